@@ -1,0 +1,28 @@
+#include "support/common/sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+Sandbox::Sandbox() {
+    qputenv("HOME", home_.path().toLocal8Bit());
+    for (const char* name :
+         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        const QString folder = home_.filePath(QString(name).toLower());
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder.toLocal8Bit());
+    }
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runTests(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+QString freshFolder() {
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    return folder.path();
+}
