@@ -1,0 +1,46 @@
+#pragma once
+
+// How the hours of a year spread over the outdoor-temperature classes.
+
+#include <cstdint>
+
+#include "core/indices.h"
+
+/// Series 1 is the outdoor temperature itself; 2 to 5 are it as ever heavier buildings feel it.
+using HeavinessSeries = Range<1, 5>;
+inline constexpr HeavinessSeries heavinessSeries;
+
+/// The heaviness scale in tenths of a series.
+using FineSeries = Range<0, 40>;
+inline constexpr FineSeries fineSeries;
+
+/// Where the heaviness series `series` lies on the fine scale.
+constexpr int fineSeriesOf(int series) { return 10 * (series - 1); }
+
+/// Hours of the year by day part, heaviness series and class.
+using HeavinessClassHours = Array<std::int16_t, DayParts, HeavinessSeries, TempClasses>;
+
+struct TempLimits {
+    float highest = 0;  ///< °C
+    float lowest = 0;   ///< °C
+    bool operator==(const TempLimits&) const = default;
+};
+
+/// The year's extreme temperatures by day part and fine series.
+using HeavyTempLimits = Array<TempLimits, DayParts, FineSeries>;
+
+/// The months, with 0 for the whole year.
+using YearAndMonths = Range<0, 12>;
+inline constexpr YearAndMonths yearAndMonths;
+
+/// Hours by month (0 the whole year) and class.
+using MonthClassHours = Array<std::int16_t, YearAndMonths, TempClasses>;
+
+/// Days of `month` in the calculation's year, which has no leap day; 0 outside 1..12.
+constexpr int DayOfMonth(int month) {
+    constexpr PerMonth<int> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Months::contains(month) ? days(month) : 0;
+}
+
+/// The day part of the hour that begins at `hour` o'clock.
+constexpr DayPart dayPartOfHour(int hour) { return hour >= 8 && hour <= 17 ? DayPart::Day : DayPart::Night; }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/indices.h"
+
+/// How much of the sun that meets the glass at a slant is reflected away. Each has its own set of curves.
+enum class Reflection : std::int16_t { None = 1, OrdinaryGlass = 2, SolarProtectionGlass = 3 };
+using Reflections = Range<Reflection::None, Reflection::SolarProtectionGlass>;
+inline constexpr Reflections reflections;
+
+/// A day's irradiation on one surface against the outdoor temperature, without ground reflection: a
+/// polynomial between two break temperatures, and a level outside each.
+struct SolarCurve {
+    float lowBreak = 0;                      ///< °C
+    float lowLevel = 0;                      ///< irradiation below `lowBreak`, Wh/m²
+    float highBreak = 0;                     ///< °C
+    float highLevel = 0;                     ///< irradiation above `highBreak`, Wh/m²
+    Array<float, Range<0, 4>> coefficients;  ///< of t⁰ to t⁴, giving Wh/m²
+
+    /// The day's irradiation at the outdoor temperature `t` (°C), Wh/m².
+    double at(double t) const {
+        if (t < lowBreak) return lowLevel;
+        if (t > highBreak) return highLevel;
+        const auto& c = coefficients;
+        return c(0) + t * (c(1) + t * (c(2) + t * (c(3) + t * c(4))));
+    }
+
+    bool operator==(const SolarCurve&) const = default;
+};
+
+using SolarCurves = Array<SolarCurve, Reflections, RadiationKinds, Directions>;
