@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/run_options.h"
+#include "results/run.h"
+
+struct ClimateClass;
+
+/// What the steps that calculate one day type work on.
+struct DayTypePass {
+    Project& project;  ///< the run's working copy; steps store derived inputs in it
+    const ClimateClass& climate;
+    const RunOptions& options;
+    const DayType dayType;
+    Run& run;
+    DayTypeTables& tables = run.day(dayType);
+    const ClassStatistics& statistics = run.statistics;
+
+    /// The day type is being calculated again, because its supply-air temperature depends on the first
+    /// result.
+    bool Pl_SecondCycle = false;
+    float Lv_FanHeatShare = 0;  ///< share of the fans' power that warms the room air
+    /// The room temperatures that a class's losses are reckoned with, °C. They start at the heating
+    /// set-points.
+    PerDayPart<float> Lv_HeatSetPointRef{};
+    float Lv_SupplyTempRatioNum = 0;  ///< the surplus heat of the class balanced last, W/m²
+    float Lv_SupplyTempRatioDen = 0;  ///< the largest surplus of any class, W/m²
+
+    void warn(const QString& text) const { run.warn(text); }
+};

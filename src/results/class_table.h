@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/indices.h"
+
+/// A value for each outdoor-temperature class, by day and by night: `table(part, c)`.
+using ClassTable = Array<float, DayParts, TempClasses>;
+/// The same with a row for the whole day.
+using WholeDayClassTable = Array<float, DayPartsAndWhole, TempClasses>;
+
+/// A stretch of classes that can be walked: `for (int c : range)`.
+struct ClassRange {
+    int low = 0;
+    int high = -1;
+
+    constexpr TempClasses::Iterator begin() const { return {low}; }
+    constexpr TempClasses::Iterator end() const { return {std::max(low, high + 1)}; }
+    constexpr bool contains(int c) const { return c >= low && c <= high; }
+};
+
+/// Hours of one year that belong to `part`.
+constexpr int hoursPerYear(DayPart part) { return 365 * hoursPerDay(part); }

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "results/term.h"
+
+/// The single terms of a result set.
+enum class Term : std::int16_t {
+    FanPart,            ///< fan electricity, also a heat gain
+    SolCellPart,        ///< electricity from solar cells
+    AuxPart,            ///< electricity of equipment, and its heat
+    LightPart,          ///< lighting electricity, and its heat
+    PersonPart,         ///< heat from persons
+    SolarPart,          ///< solar heat through windows
+    TotalHeat,          ///< radiators, heating coil and hot water
+    SecHeat,            ///< room heat that makes up for cool supply air
+    CoolTotal,          ///< cooling coil and water-borne cooling
+    CoolDistrict,       ///< district cooling
+    BuildingCool,       ///< the building's net need of cooling
+    CoolCh,             ///< the same as a negative heat need
+    CoolNeed,           ///< no calculation fills it; the user may edit it in a combined result
+    CoolMach,           ///< cooling made for the supply air
+    CoolMachEl,         ///< electricity of that cooling machine
+    CoolMachDi,         ///< district cooling for the supply air
+    CoolMachWater,      ///< water-borne cooling
+    CoolMachWaterEl,    ///< electricity of the water-side cooling machine
+    CoolMachWaterDi,    ///< district cooling on the water side
+    CoolMachWaterFree,  ///< free cooling on the water side
+    CoolBatt,           ///< the cooling coil in the supply air
+    CoolHX,             ///< cooling recovered by the heat exchanger
+    HeatRad,            ///< radiators: BuildingHeat and SecHeat
+    BuildingHeat,       ///< the building's net need of heat
+    HeatBatt,           ///< the heating coil in the supply air
+    HeatHX,             ///< heat recovered by the heat exchanger
+    HotWater,           ///< heat for domestic hot water
+    ExtraEl,            ///< extra electrical users, whose heat does not reach the rooms
+    ElTotal,            ///< all electricity but that of the heat supply
+    HeatWaterWaist,     ///< heat that leaves with the drained hot water
+
+    PrimEnergy_Radiator,        ///< energy bought for the radiators
+    PrimEnergy_Ventilation,     ///< energy bought for the heating coil
+    PrimEnergy_Hotwater,        ///< energy bought for hot water
+    PrimEnergy_Total,           ///< energy bought for all three
+    PrimEnergy_SolarCollector,  ///< heat from solar collectors
+    BBR,  ///< the rule check: Ene holds the specific energy (whole day), rule version (day) and limit (night)
+};
+using Terms = Range<Term::FanPart, Term::BBR>;
+/// The terms that the balance fills.
+using BalanceTerms = Range<Term::FanPart, Term::HeatWaterWaist>;
+/// The terms that are filled after the balance, and that adding sets does not combine.
+using SupplyTerms = Range<Term::PrimEnergy_Radiator, Term::BBR>;
+
+/// The way heat passes the envelope. Out and In are both booked as positive.
+enum class HeatFlow : std::int16_t { Sum = 0, Out = 1, In = 2 };
+using HeatFlowsAndSum = Range<HeatFlow::Sum, HeatFlow::In>;
+using HeatFlows = Range<HeatFlow::Out, HeatFlow::In>;
+inline constexpr HeatFlows heatFlows;
+
+/// The parts of the envelope and their sums. Each group of four lies in the order of Facade.
+// clang-format off
+enum class Element : std::int16_t {
+    Total = 0,
+    Base = 1,
+    WallSouth, WallEast, WallWest, WallNorth, Walls,
+    WindowSouth, WindowEast, WindowWest, WindowNorth, Windows,
+    DoorSouth, DoorEast, DoorWest, DoorNorth, Doors,
+    FacadeSouth, FacadeEast, FacadeWest, FacadeNorth, AllFacades,  ///< wall, windows and doors together
+    OpaqueRoof, RoofWindows, Roof,
+};
+// clang-format on
+using Elements = Range<Element::Total, Element::Roof>;
+inline constexpr Elements elements;
+
+/// The share of one facade in the group Walls, Windows, Doors or AllFacades.
+constexpr Element elementOf(Element group, Facade facade) {
+    return static_cast<Element>(static_cast<int>(group) - 4 + static_cast<int>(facade));
+}
+
+/// The results of a year, a month, a day type or a combination of zones: `set[Term::HeatRad].Ene(part)`.
+struct ResultatClass {
+    Array<FysikalClass, Terms> terms;
+    /// The internal loads as entered. Here Ene is a power too: the mean with the energy coincidence, W/m².
+    Array<FysikalClass, LoadKinds, Seasons> user;
+    /// The same after the building's mass has moved heat between day and night.
+    Array<FysikalClass, LoadKinds, Seasons> Exch;
+
+    // The breakdown of the losses.
+    Array<FysikalClass, HeatFlowsAndSum, Elements> Transmission;  ///< heat through the envelope
+    Array<FysikalClass, HeatFlowsAndSum> Vent;                    ///< heat with the ventilation air
+    Array<FysikalClass, HeatFlowsAndSum> OfriVent;                ///< heat with air leakage
+
+    bool operator==(const ResultatClass&) const = default;
+    [[gnu::always_inline]] FysikalClass& operator[](Term term) { return terms(term); }
+    [[gnu::always_inline]] const FysikalClass& operator[](Term term) const { return terms(term); }
+
+    /// Clears what a heat balance adds into. Loads, peaks and composite terms stay.
+    void SetNew();
+    /// Clears all powers and energies.
+    void Zero();
+    /// Sums day and night energies into the whole day, and clears the supply terms.
+    void SumEne();
+    /// Forms whole-day energies and powers of all terms but the drain loss.
+    void SumDay();
+    /// Floors all but the drain loss and the supply terms; see FysikalClass::SetMin.
+    void SetMin(float least);
+
+    // These cover the breakdown, and clear the powers of the supply terms.
+    void MultiplyEnergy(float factor);
+    void AddOne(const ResultatClass& other);
+
+    // These leave the breakdown as it is, and clear the powers of the supply terms.
+    void SetResultat(const ResultatClass& other);
+    void AddTime(const ResultatClass& other, float share);
+    void AddArea(const ResultatClass& other, float share);
+
+    /// Adds the breakdown of a period that lasts `share` of the time.
+    void addBreakdown(const ResultatClass& other, float share);
+    /// Forms the sums of Out and In and the whole-day energies of the breakdown.
+    void SetSumEne_Transmission();
+    void SetSumSolar() { terms(Term::SolarPart).SumDay(); }
+};
+
+/// The twelve months, and under 0 the year that they make up.
+using MonthSets = Array<ResultatClass, Range<0, 12>>;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "results/class_pattern.h"
+#include "results/class_statistics.h"
+#include "results/prepared_tables.h"
+#include "results/result_set.h"
+#include "results/run_means.h"
+
+struct Project;
+
+/// All that is calculated for one day type, as if every day of the year were of that type.
+struct DayTypeTables {
+    ClassSetPoints setPoints;
+    ClassIntake intake;
+    ClassGains Lv_ClassGains;
+    PerClass<ClassPattern> Lv_ClassPattern;
+
+    ResultatClass RunResult;
+    MonthSets MonthResults;
+    RunMeans means;
+};
+
+/// A calculated year.
+struct Run {
+    /// The project as it was calculated, with the inputs that the run derived.
+    std::shared_ptr<const Project> inputs;
+    QStringList warnings;  ///< for the user, without repeats
+
+    ClassStatistics statistics;
+    OperatingTimes operation;
+    BaseTemperatures base;
+    SolarTables solar;
+    HotWaterTables hotWater;
+    float Lv_ShiftShare = 0;  ///< share of a gain that the building's mass moves to the other day part
+
+    bool Pl_DayTypeSplit = false;  ///< weekends were calculated on their own
+    /// The share of the week that each day type stands for; 1 and 0 without the split.
+    PerDayType<float> dayTypeShare{1, 0};
+    /// One entry, or two with the split. Use day().
+    std::vector<DayTypeTables> dayTypeTables = std::vector<DayTypeTables>(1);
+
+    // The day types together
+    ResultatClass RunResult;
+    MonthSets MonthResults;
+    RunMeans means;
+    float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
+
+    /// The tables of a day type. Without the split the working day's hold for weekends too.
+    DayTypeTables& day(DayType type) { return dayTypeTables[Pl_DayTypeSplit && type == DayType::Weekend]; }
+    const DayTypeTables& day(DayType type) const {
+        return dayTypeTables[Pl_DayTypeSplit && type == DayType::Weekend];
+    }
+
+    void warn(const QString& text) {
+        if (!warnings.contains(text)) warnings.append(text);
+    }
+};

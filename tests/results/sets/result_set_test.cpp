@@ -1,0 +1,65 @@
+#include "results/result_set.h"
+
+#include <gtest/gtest.h>
+
+#include "results/settlement.h"
+
+namespace {
+
+using enum DayPart;
+using enum Term;
+
+ResultatClass setWith(float power, float energy) {
+    ResultatClass set;
+    set[HeatRad].SetTermParts(power, power / 2, energy, energy);
+    set[PrimEnergy_Total].SetTermParts(power, power, energy, energy);
+    set.Vent(HeatFlow::Out).SetTermParts(power, power, energy, energy);
+    return set;
+}
+
+TEST(ResultSet, PeriodsAddEnergiesAndKeepTheLargerPower) {
+    ResultatClass week;
+    week.AddTime(setWith(4, 10), 5.f / 7);
+    week.AddTime(setWith(6, 3), 2.f / 7);
+    week.AddTime(setWith(99, 99), 0);
+    EXPECT_FLOAT_EQ(week[HeatRad].Ene(Day), 8);
+    EXPECT_FLOAT_EQ(week[HeatRad].MaxEff(WholeDay), 6);
+    EXPECT_EQ(week.Vent(HeatFlow::Out), FysikalClass{});
+    EXPECT_EQ(week[PrimEnergy_Total], FysikalClass{});
+}
+
+TEST(ResultSet, ZonesAddPowersToo) {
+    ResultatClass building;
+    building.AddArea(setWith(4, 10), 0.25f);
+    building.AddArea(setWith(8, 20), 0.75f);
+    EXPECT_FLOAT_EQ(building[HeatRad].Eff(Day), 7);
+    EXPECT_FLOAT_EQ(building[HeatRad].Ene(WholeDay), 35);
+}
+
+TEST(ResultSet, FloorLeavesLargeNegativeValuesAndTheDrainLoss) {
+    ResultatClass set;
+    set[CoolCh].Ene = {0, -5e-11f, -1};
+    set.SetMin(1e-10f);
+    EXPECT_EQ(set[CoolCh].Ene, (DayPartValues{1e-10f, 1e-10f, -1}));
+    EXPECT_EQ(set[HeatWaterWaist], FysikalClass{});
+}
+
+TEST(Settlement, ScalesToAFullYearAndDropsWhatTheSystemLacks) {
+    ClassStatistics statistics;
+    statistics.Kv_PartHourFactor = {1.1f, 1};
+    statistics.Kv_LightPartHourFactor = {2, 1};
+    const Element wall = elementOf(Element::Walls, Facade::North);
+    ResultatClass treated;
+    treated.Transmission(HeatFlow::Out, wall).Ene(Day) = 2;
+    treated.Transmission(HeatFlow::In, wall).Ene(Day) = 3;
+    treated[HeatBatt].SetTermParts(1, 1, 10, 10);
+    ResultatClass exhaustOnly = treated;
+
+    Sum2(treated, statistics, true);
+    Sum2(exhaustOnly, statistics, false);
+    EXPECT_FLOAT_EQ(treated.Transmission(HeatFlow::Sum, Element::WallNorth).Ene(WholeDay), 5.5f);
+    EXPECT_FLOAT_EQ(treated[HeatBatt].Ene(Day), 20);
+    EXPECT_EQ(exhaustOnly[HeatBatt].Ene(Day), 0);
+}
+
+}  // namespace
