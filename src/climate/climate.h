@@ -8,8 +8,8 @@
 #include "climate/climate_identity.h"
 #include "climate/solar_curve.h"
 
-class DetailedTemperatures;
-class SVEBY16_ClimateClass;
+struct DetailedTemperatures;
+struct SVEBY16_ClimateClass;
 
 /// Hours of the year by whole degree (°C) and relative humidity (%).
 using HumidityHours = Array<std::int16_t, Range<-50, 50>, Range<0, 100>>;
@@ -48,6 +48,11 @@ struct ClimateClass {
     std::int16_t Kl_ReflectionSets = 10;
     /// A Sveby site's yearly radiation over its reference station's; 1 for any other climate.
     Array<float, RadiationKinds> RadCorrection{1, 1};
+
+    bool Kl_SolarDaySplitSet = false;  ///< the climate has an hourly year, which gives the next table
+    /// Share 0..1 of a day's radiation that falls in each day part, by the class of the day's mean
+    /// temperature.
+    Array<float, DayParts, TempClasses> Kv_SolarDaySplit;
 
     std::int16_t Kl_BBRZone2006 = 0;  ///< climate zone 1..2 of the rules of 2006; 0 where the file has none
     std::int16_t Kl_BBRZone2008 = 0;  ///< climate zone 1..3 of the rules of 2008; 0 where the file has none
