@@ -19,7 +19,9 @@ struct RunOptions {
 
     float ParamStudySolarFactor = 1;     ///< on the solar gain
     float ParamStudyIntLoadFactor = 1;   ///< on the sum of all gains
-    std::optional<float> Lv_FlowFactor;  ///< on the design flow of a variable-flow system
+    std::optional<float> Lv_FlowFactor;  ///< on the ventilation flows
+    float Bv_UAFactor = 1;               ///< a parametric study's, on the UA of walls and roof
+    float Bv_UAFactor2 = 1;              ///< a scenario's, on the same
 
     /// Asked between the passes. When it answers true, the run ends with RunCancelled.
     std::function<bool()> cancelled;

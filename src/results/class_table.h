@@ -4,6 +4,9 @@
 
 /// A value for each outdoor-temperature class, by day and by night: `table(part, c)`.
 using ClassTable = Array<float, DayParts, TempClasses>;
+/// The same for a record.
+template <class T>
+using PerPartAndClass = Array<T, DayParts, TempClasses>;
 /// The same with a row for the whole day.
 using WholeDayClassTable = Array<float, DayPartsAndWhole, TempClasses>;
 

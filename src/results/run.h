@@ -3,11 +3,12 @@
 #include <QStringList>
 #include <memory>
 
-#include "results/class_pattern.h"
+#include "results/balance_tables.h"
 #include "results/class_statistics.h"
 #include "results/prepared_tables.h"
 #include "results/result_set.h"
 #include "results/run_means.h"
+#include "results/system_tables.h"
 
 struct Project;
 
@@ -16,7 +17,8 @@ struct DayTypeTables {
     ClassSetPoints setPoints;
     ClassIntake intake;
     ClassGains Lv_ClassGains;
-    PerClass<ClassPattern> Lv_ClassPattern;
+    SystemTables system;
+    BalanceTables balance;
 
     ResultatClass RunResult;
     MonthSets MonthResults;

@@ -1,0 +1,56 @@
+#include "engine/ventilation/fan_power.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool hasBreakPoint(FanCurve curve) {
+    return curve == FanCurve::Linear || curve == FanCurve::SpeedControlled || curve == FanCurve::GuideVanes;
+}
+
+/// The SFP on the way from the break point to the design point, and beyond.
+double sfpFromBreakPoint(const FanLaw& fans, double flow) {
+    if (flow <= fans.breakFlow || fans.designFlow <= fans.breakFlow) return fans.breakSfp;
+    double way = (flow - fans.breakFlow) / (fans.designFlow - fans.breakFlow);
+    if (fans.curve == FanCurve::Linear) way = std::min(way, 1.0);
+    if (fans.curve == FanCurve::SpeedControlled) way = std::pow(way, 1.5);
+    return fans.breakSfp + way * (fans.designSfp - fans.breakSfp);
+}
+
+double breakPointEquivalent(const FanLaw& fans, double flow) {
+    const bool growsAboveDesign =
+        fans.curve == FanCurve::SpeedControlled && flow > fans.designFlow && fans.designFlow > fans.breakFlow;
+    const bool atDesignFlow = flow >= fans.breakFlow && flow > fans.designFlow - 0.1 && !growsAboveDesign;
+    return atDesignFlow ? flow : std::max(sfpFromBreakPoint(fans, flow), 0.0) * flow / fans.designSfp;
+}
+
+double typicalFanEquivalent(const FanLaw& fans, double flow, double exponent) {
+    const double ratio = flow / fans.designFlow;
+    double share = std::pow(ratio, exponent);
+    // Below a quarter of the design flow the losses take over: fourfold for every further 6 %.
+    if (ratio < 0.25) share += std::pow(4.0, (25 - 100 * ratio) / 6) / 100;
+    return flow * std::min<double>(share, fans.highestSfp / fans.designSfp);
+}
+
+double standardEquivalent(const FanLaw& fans, double flow) {
+    if (!fans.variableFlow) return flow;
+    return fans.baseFlow +
+           (fans.designFlow - fans.baseFlow) * std::pow(flow / fans.designFlow, fans.exponent);
+}
+
+}  // namespace
+
+float CalcFanFlowEquivalent(const FanLaw& fans, float flow) {
+    if (fans.designSfp == 0 || fans.curve == FanCurve::Constant) return flow;
+    if (hasBreakPoint(fans.curve)) return breakPointEquivalent(fans, flow);
+    if (fans.curve == FanCurve::TypicalSpeedControl) return typicalFanEquivalent(fans, flow, 2.5);
+    if (fans.curve == FanCurve::TypicalGuideVanes) return typicalFanEquivalent(fans, flow, 2);
+    return standardEquivalent(fans, flow);
+}
+
+float GetSFP_foraflow(const FanLaw& fans, float flow) {
+    if (!(flow > 0 && fans.designFlow > 0)) return fans.designSfp;
+    if (hasBreakPoint(fans.curve)) return sfpFromBreakPoint(fans, flow);
+    return CalcFanFlowEquivalent(fans, flow) * fans.designSfp / flow;
+}

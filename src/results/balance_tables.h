@@ -1,0 +1,120 @@
+#pragma once
+
+#include "results/class_table.h"
+#include "results/result_set.h"
+#include "results/run_means.h"
+
+/// The air on its way through the air-handling unit. The supply air's last station, InAirTemp_Room, and the
+/// room itself are in SystemTables. 99 °C marks a class that was not balanced.
+struct AirPath {
+    float InAirTemp_1 = 99;      ///< supply air before the heat exchanger, °C
+    float InAirTemp_2 = 99;      ///< after the heat exchanger, °C
+    float InAirTemp_3 = 99;      ///< after the batteries, °C
+    float ReturnTemp_1 = 99;     ///< exhaust air before the heat exchanger, °C
+    float ReturnTemp_2 = 99;     ///< after the heat exchanger, °C
+    float ReturnTemp_3 = 99;     ///< leaving the building, °C
+    float Lv_SupplyRefTemp = 0;  ///< supply air before treatment, raised for its moisture when cooled, °C
+    float Lv_FanHeatRise = 0;    ///< temperature rise from the fans' work, K
+    float Lv_HXHeat = 0;         ///< rise of the supply air in the heat exchanger, K
+    float Lv_HXCool = 0;         ///< its drop there under cooling recovery, K
+    bool operator==(const AirPath&) const = default;
+};
+
+/// The heat that a class is given, W/m².
+struct ClassHeating {
+    float recovery = 0;   ///< from the heat exchanger
+    float battery = 0;    ///< from the heating battery
+    float secondary = 0;  ///< from the radiators, to warm the supply air
+    float building = 0;   ///< from the radiators, to cover the building's losses
+    bool operator==(const ClassHeating&) const = default;
+};
+
+/// The cooling that a class is given, W/m².
+struct ClassCooling {
+    float battery = 0;  ///< by the cooling battery
+    float water = 0;    ///< by machine through the water circuit
+    bool operator==(const ClassCooling&) const = default;
+};
+
+/// The rows of a class's energy balance. Heat into the building counts positive.
+enum class BalanceRow : std::int16_t {
+    Radiators = 1,
+    HeatingBattery,
+    Sun,
+    Persons,
+    Fans,
+    Equipment,
+    Lighting,
+    CoolingBattery,
+    WaterCooling,
+    FreeCooling,
+    Walls,
+    Windows,
+    Doors,
+    Roof,
+    Base,
+    Ventilation,
+    Leakage,
+    Remainder,  ///< brings the sum of the rows above to 0
+    HotWaterUsed = 20,
+    HotWaterToBuilding,
+    HotWaterDrained
+};
+using BalanceRows = Range<BalanceRow::Radiators, BalanceRow::HotWaterDrained>;
+/// The energy balance of every class, W/m²: `table(part, row, c)`.
+using ClassBalanceTable = Array<float, DayPartsAndWhole, BalanceRows, TempClasses>;
+
+/// The makings of a mean air flow.
+struct FlowHours {
+    float flowHours = 0;                                                  ///< flow times hours, l/s·m² · h
+    float hours = 0;                                                      ///< h
+    float mean() const { return hours > 1e-10 ? flowHours / hours : 0; }  ///< l/s·m²
+    bool operator==(const FlowHours&) const = default;
+};
+
+/// Mean temperatures of a month, °C. All 0 for a climate without monthly statistics.
+struct MonthMeans {
+    float room = 0;
+    float outdoor = 0;
+    float intake = 0;
+    bool operator==(const MonthMeans&) const = default;
+};
+
+/// The heat that leaves a class by each way, W/m². Gains are not set off against it.
+struct ClassLosses {
+    Array<float, Elements> transmission;
+    float leakage = 0;
+    float ventilation = 0;
+    bool operator==(const ClassLosses&) const = default;
+};
+
+/// What the heat balance finds for one day type.
+struct BalanceTables {
+    PerPartAndClass<AirPath> Lv_ClassAirTemps;
+    PerPartAndClass<ClassHeating> Lv_ClassPowerRecord;
+    PerPartAndClass<ClassCooling> Lv_ClassCoolTable;
+    PerPartAndClass<ClassLosses> losses;
+    ClassBalanceTable Lv_ClassBalanceTerms;
+
+    // The powers behind the peaks, as the air-handling unit's state display shows them, W/m².
+    ClassTable Lv_ClassFanPower;       ///< fan electricity
+    ClassTable Lv_ClassHXHeatPower;    ///< heat recovery
+    ClassTable Lv_ClassHXCoolPower;    ///< cooling recovery
+    ClassTable Lv_ClassCoolBattPower;  ///< cooling battery
+    ClassTable Lv_ClassCoolMachPower;  ///< water-borne cooling
+
+    // What the heat supply is asked for, kW. Classes outside the site's range repeat the nearest class.
+    ClassTable Lv_ClassRadNeed;
+    ClassTable Lv_ClassVentNeed;
+    ClassTable Lv_ClassHotWaterNeed;
+
+    ClassTable Lv_ClassElLoad;      ///< electricity of lighting, equipment and extra users, Wh/m² a year
+    ClassTable coolingElectricity;  ///< of the cooling machines, W/m²
+
+    Array<FlowHours, FlowAverages, DayParts> Lv_AverageFlow;
+    /// Mean flows with day and night taken together, l/s·m².
+    Array<float, FlowAverages> Lv_RunRatios;
+    Array<MonthMeans, DayPartsAndWhole, Months> Lv_MonthMeans;
+
+    bool operator==(const BalanceTables&) const = default;
+};
