@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/array.h"
+#include "core/texts.h"
+
+/// The sides of a body: 0 the roof, 1 to 4 the facades, 5 the base.
+using BodySides = Range<0, 5>;
+
+/// A rectangular block of the drawn building.
+struct CubeClass {
+    std::int16_t MyNr = 0;          ///< its number in the model, from 1
+    QString Name = Strings(11420);  ///< name; "Building body 1" at first
+
+    float Xo = 10;    ///< centre along the plan's x axis, m
+    float Yo = 10;    ///< centre along the plan's y axis, m
+    float XL = 10;    ///< length along x before turning, m
+    float YL = 10;    ///< length along y before turning, m
+    float Angle = 0;  ///< turn about the centre from +y towards +x, degrees
+
+    float Height = 10;           ///< top above the ground, m
+    float Baselevel = 0;         ///< underside above the ground, m
+    float UndergroundLevel = 0;  ///< depth below the ground, m
+    std::int16_t NrFloor = 3;    ///< number of storeys
+    std::int16_t heavyness = 1;  ///< heaviness class of the interior, 0..2
+    float HeavynessValue = 0;    ///< a value that goes with it; only filed
+
+    /// The surface description of each side. For roof and base it is the description's number. For a facade,
+    /// 1 to 4 mean the same as that facade, and a higher value is the description's number plus 4.
+    Array<std::int16_t, BodySides> FasadDataRef{1, 7, 8, 1, 2, 2};
+
+    std::int16_t LineRefNr = 0;      ///< number of its lines in the editor's plan
+    std::int16_t RotateFromAct = 0;  ///< 1 once the editor has picked it up for turning
+
+    bool operator==(const CubeClass&) const = default;
+};

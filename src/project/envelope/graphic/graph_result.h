@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/array.h"
+#include "project/envelope/graphic/building_body.h"
+
+/// The figures that describe how a window's solar protection is used: four factors and two break
+/// temperatures.
+enum class ShadeParameter {
+    DirectWarm,
+    DiffuseWarm,
+    DirectCold,
+    DiffuseCold,
+    WarmTemperature,
+    ColdTemperature
+};
+using ShadeParameters = Range<ShadeParameter::DirectWarm, ShadeParameter::ColdTemperature>;
+
+/// Wall and windows of one side of the drawn building.
+struct XX_WallSimple_Class {
+    float SolarArea = 0;                            ///< glass area times solar factor, m²
+    float SolarShade = 0;                           ///< shading of that area; only filed
+    float WallArea = 0;                             ///< wall area, windows included, m²
+    float WallHeavy = 0;                            ///< heaviness figure of the wall
+    float WallUval = 0;                             ///< U-value of the wall, W/m²K
+    float WindowArea = 0;                           ///< window area, m²
+    float WindowProp = 0;                           ///< share of the windows that is glass, %
+    float WindowSolarfactor = 0;                    ///< solar factor of the windows
+    float WindowUval = 0;                           ///< U-value of the windows, W/m²K
+    float WindowShade = 0;                          ///< share of the windows that has solar protection, 0..1
+    float WindowIndCur = 0;                         ///< share of the windows that has curtains drawn, 0..1
+    Array<float, ShadeParameters> WindowShadeProp;  ///< use of the solar protection
+
+    bool operator==(const XX_WallSimple_Class&) const = default;
+};
+
+/// What the drawing says about the envelope, in the terms of the numeric input.
+struct GraphResultClass {
+    std::int16_t MyNr = 0;                  ///< number of the record
+    QString Name = "New GraphResultClass";  ///< never shown; the file's tags of the sides begin with it
+    Array<XX_WallSimple_Class, BodySides> Fasade;  ///< by side
+    Array<bool, Range<0, 200>> RevideratData;  ///< rows of the review with the user's value; 0..25 are filed
+
+    float SheildArea = 0;   ///< area of walls and roof, m²
+    float SheildHeavy = 0;  ///< their mean heaviness figure
+    float SheildUval = 0;   ///< their mean U-value, W/m²K
+
+    float WallArea = 0;      ///< area of the facades, windows included, m²
+    float WallHeavy = 0;     ///< heaviness figure of the walls
+    float WallUval = 0;      ///< U-value of the walls, W/m²K
+    float WallUvalF = 0;     ///< a second mean U-value of the outline, W/m²K
+    float WallUvalW = 0;     ///< a third mean U-value of the outline, W/m²K
+    float WallLeakage1 = 0;  ///< air changes an hour at no temperature difference
+    float WallLeakage2 = 0;  ///< air changes an hour at the reference temperature difference
+
+    float UserArea = 0;     ///< heated floor area, m²
+    float FloorArea = 0;    ///< area of one storey, m²
+    float CalcArea = 0;     ///< working area of the plan calculation, m²
+    float NrFloor = 0;      ///< mean number of storeys
+    float Volume = 0;       ///< heated volume, m³
+    float IndoorHeavy = 0;  ///< heaviness figure of the interior
+
+    float BaseArea = 0;   ///< area of the base, m²
+    float BaseUval = 0;   ///< its U-value, W/m²K
+    float BaseTemp = 0;   ///< temperature below it, °C
+    float BaseHeavy = 0;  ///< its heaviness figure
+
+    float RoofArea = 0;   ///< area of the roof, windows included, m²
+    float RoofHeavy = 0;  ///< its heaviness figure
+    float RoofUVal = 0;   ///< its U-value, W/m²K
+
+    // The rest is not filed.
+    float RoofWindowArea = 0;         ///< area of the roof windows, m²
+    float RoofWindowProp = 0;         ///< share of them that is glass, %
+    float RoofWindowSolarfactor = 0;  ///< their solar factor
+    float RoofWindowUval = 0;         ///< their U-value, W/m²K
+    float RoofWindowShade = 0;        ///< share of them that has solar protection, 0..1
+    float RoofWindowIndCur = 0;       ///< share of them that has curtains drawn, 0..1
+    Array<float, Range<0, 4>, ShadeParameters> WindowOutshadeP;  ///< solar protection of roof and facades
+
+    bool operator==(const GraphResultClass&) const = default;
+};

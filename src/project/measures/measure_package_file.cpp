@@ -1,0 +1,205 @@
+#include "project/measures/measure_package_file.h"
+
+#include <limits>
+
+#include "core/binary_filing.h"
+#include "platform/files.h"
+#include "project/measures/measure_types.h"
+
+namespace {
+
+constexpr int firstVersionWithoutCatalogue = 201400;
+constexpr int maxTexts = std::numeric_limits<std::int16_t>::max();
+constexpr std::size_t fixedListLength = 256;
+
+/// Files the length of `list`, and returns it. When reading, the list gets that many new members.
+template <class Filer, class List>
+int length(Filer& file, List& list, int max, const char* what) {
+    auto count = static_cast<std::int16_t>(std::min<std::size_t>(list.size(), maxTexts));
+    file.bounded(count, 0, max, what);
+    if constexpr (Filer::reading) list.assign(count, {});
+    return count;
+}
+
+/// A list that has all its places in the file, and in memory only those up to the last one used.
+template <class T>
+void fixedList(BinaryWriter& file, const std::vector<T>& list) {
+    for (std::size_t i = 0; i < fixedListLength; ++i) file(i < list.size() ? list[i] : T{});
+}
+
+template <class T>
+void fixedList(BinaryReader& file, std::vector<T>& list) {
+    std::vector<T> places(fixedListLength);
+    for (T& place : places) file(place);
+    while (!places.empty() && places.back() == T{}) places.pop_back();
+    list.assign(places.begin(), places.end());
+}
+
+/// The lines are counted from 0, and the file gives the number of the last. A 0 there means no lines.
+template <class Filer>
+void helpLines(Filer& file, Filed<Filer, std::vector<QString>> lines) {
+    auto HelpAntal = static_cast<std::int16_t>(lines.empty() ? 0 : lines.size() - 1);
+    file.bounded(HelpAntal, 0, maxTexts, "number of text lines");
+    if constexpr (Filer::reading) lines.assign(HelpAntal > 0 ? HelpAntal + 1 : 0, {});
+    if (HelpAntal > 0)
+        for (auto& line : lines) file(line);
+}
+
+template <class Filer>
+void measureFields(Filer& file, Filed<Filer, TotalAnalysÅtgärdClass> measure) {
+    file(measure.GlobalString, measure.nr, measure.Namn, measure.Datum, measure.typ, measure.UnderTyp,
+         measure.Version);
+    file.template spare<float>();
+    file(measure.fasad, measure.ROOF, measure.Ground, measure.Beskrivning, measure.EfterAnnanÅtgärd);
+    file(measure.kostnad, measure.KostnadSort, measure.KostnadSortAntal, measure.Brukstid, measure.prioritet,
+         measure.Färg, measure.Andel);
+    file(measure.SkallGrupp, measure.KombinationsIndex, measure.EjKombinationsIndex);
+    file(measure.UseHorisont, measure.UseHorisontFile, measure.WorkDayAction, measure.WeekEndAction,
+         measure.PartOfRoom, measure.PartOfBatch, measure.ÅtgärdadArea, measure.ÅtgärdadAreaLock);
+    file.template spare<std::int16_t>(1, 5);
+    length(file, measure.data, maxTexts, "number of data values");
+    for (auto& value : measure.data) file(value);
+    file(measure.ZonVal, measure.RumVal);
+    helpLines(file, measure.Help);
+    for (auto& detail : measure.details) file(detail.Detalj, detail.DetaljText);
+    file(measure.DayAction, measure.NightAction, measure.DriftKostnad, measure.DriftKostnadSort,
+         measure.DriftKostnadSortAntal, measure.Detajed_indata, measure.Detajed_indata_enabled,
+         measure.OrdningsPlats);
+}
+
+/// The file has an unused place before the first measure and another after the last.
+template <class Filer>
+void spareMeasure(Filer& file) {
+    TotalAnalysÅtgärdClass unused;
+    measureFields(file, unused);
+}
+
+/// The catalogue of measure types is the program's own, so an older file's copy is passed over.
+template <class Filer>
+void spareCatalogue(Filer& file) {
+    constexpr int places = 26;
+    for (int type = 0; type < places; ++type) {
+        file.template spare<std::int16_t>();
+        file.template spare<QString>(places);
+    }
+}
+
+/// The results of an analysis step. They hold for the building as it was, and are never taken from a file.
+template <class Filer>
+void spareStep(Filer& file) {
+    file.template spare<float>(16);        // rates, profitability, investments and lifetimes
+    file.template spare<QString>();        // description
+    file.template spare<std::int16_t>(2);  // kind of step and chosen measure
+    file.template spare<float>(4);         // energy profitability
+    file.template spare<std::int16_t>(2);  // order
+    file.template spare<float>(5 * 14);    // energies and savings by carrier
+}
+
+/// The temporary files of an analysis, for 9 × 9 zones. They are gone when the package is read.
+template <class Filer>
+void spareStateFiles(Filer& file, int states) {
+    for (int zone = 0; zone < 9 * 9; ++zone) {
+        file.template spare<QString>(states);
+        file.template spare<std::int16_t>();
+    }
+}
+
+template <class Filer>
+void settings(Filer& file, Filed<Filer, TotalAnalysClass> package) {
+    auto& last = package.lastAnalysis;
+    file(package.ValKod, package.Combine, last.AntalSimulations, last.ActualSimulations);
+    file(package.Namn, package.Datum, package.typ, package.Version);
+    file.template spare<std::int16_t>(1, ÅtgärdsTypAntal);
+    file(package.KombineraÅtgärder, last.ProcessSimulation);
+    fixedList(file, last.ProcessSimulationText);
+    file(package.MedelBrukstid, last.TotalInvestering, last.TotalBesparing);
+    file(package.CombinedBuilding, package.BatchRunDescriptionFile, package.BATCH_UseFile);
+    file(package.PrisVärme, package.PrisVärmeVal, package.PrisEl, package.PrisElVal, package.PrisKyla,
+         package.PrisKylaVal);
+    file(package.EfterAnnanÅtgärd, package.SparaMall_filnamn);
+    file(last.StepWidth, last.StepCombineNrOf, last.Starttid, last.ElBehov, last.SimuleringsAntal,
+         last.TotalTid, last.KvarTid, last.TidsAndel, last.AnalyticTime);
+    file(package.LägstaLönsamhet, package.LägstaLönsamhetInd, package.LägstaLönsamhetVärme,
+         package.LägstaLönsamhetIndVärme, package.TaVärmeSist);
+}
+
+template <class Filer>
+void lifetimeClasses(Filer& file, Filed<Filer, TotalAnalysClass> package) {
+    file(package.DrawBruksLines, package.AnvändBrukstidsfärg);
+    file.bounded(package.AntalBrukstider, 0, package.lifetimes.size() - 1, "number of lifetime classes");
+    for (auto& lifetime : package.lifetimes) file(lifetime.BrukstidsTid, lifetime.BrukstidsFärg);
+}
+
+template <class Filer>
+void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
+    auto& last = package.lastAnalysis;
+    const int count = length(file, package.measures, TotalAnalysClass::maxMeasures, "number of measures");
+    file.template spare<std::int16_t>();  // number of chosen steps
+    spareMeasure(file);
+    for (auto& measure : package.measures) measureFields(file, measure);
+    spareMeasure(file);
+
+    file(last.MaxTal);
+    for (int step = 0; step <= count + 1; ++step) spareStep(file);
+    file(package.SolarArea, package.SolarAreaRoof, last.Fob, last.AntalImplementeringar);
+    spareStateFiles(file, count + 1);
+    file(last.BasKostnad);
+    for (const int kind : Range<1, 3>{}) {
+        file.template spare<float>();
+        for (auto& measure : package.measures) file(measure.SolarAreaÅtgärd(kind));
+        file.template spare<float>();
+    }
+}
+
+template <class Filer>
+void analysisOrder(Filer& file, Filed<Filer, AnalysisTrace> last) {
+    length(file, last.fixedPlaces, 255, "number of fixed places");
+    file.template spare<std::int16_t>(2);  // row 0
+    for (auto& row : last.fixedPlaces) file(row.PlatsAvÅtgärd, row.ÅtgärdPåPlats);
+    fixedList(file, last.CalcPart);
+}
+
+template <class Filer>
+void fields(Filer& file, Filed<Filer, TotalAnalysClass> package) {
+    settings(file, package);
+    if (Filer::reading && file.version() < firstVersionWithoutCatalogue) spareCatalogue(file);
+    lifetimeClasses(file, package);
+    measuresAndSteps(file, package);
+    for (auto& group : package.groups)
+        file(group.GruppVal, group.Gruppnamn, group.GruppKostnad, group.GruppKostnadsSort);
+    analysisOrder(file, package.lastAnalysis);
+}
+
+TotalAnalysClass readAsVersion(const QByteArray& bytes, int version) {
+    BinaryReader file(bytes, version);
+    TotalAnalysClass package;
+    read(file, package);
+    return package;
+}
+
+/// A package file does not say whether it holds the catalogue. One that does fails the bounds of the layout
+/// without: the letters of the first names stand where the counts should.
+TotalAnalysClass readEitherLayout(const QByteArray& bytes) {
+    try {
+        return readAsVersion(bytes, firstVersionWithoutCatalogue);
+    } catch (const FileError&) {
+        return readAsVersion(bytes, firstVersionWithoutCatalogue - 1);
+    }
+}
+
+}  // namespace
+
+void write(BinaryWriter& file, const TotalAnalysClass& package) { fields(file, package); }
+void read(BinaryReader& file, TotalAnalysClass& package) { fields(file, package); }
+
+void saveMeasurePackage(const TotalAnalysClass& package, const QString& path) {
+    BinaryWriter file;
+    write(file, package);
+    writeFile(path, file.bytes());
+}
+
+TotalAnalysClass loadMeasurePackage(const QString& path) {
+    TotalAnalysClass package = readEitherLayout(readFile(path));
+    package.SparaMall_filnamn = path;
+    return package;
+}
