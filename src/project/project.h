@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/indices.h"
+#include "project/economy.h"
+#include "project/envelope/building.h"
+#include "project/envelope/pressure_test.h"
+#include "project/envelope/solar_load_table.h"
+#include "project/hvac/climate_control.h"
+#include "project/hvac/design_power.h"
+#include "project/hvac/extra_losses.h"
+#include "project/hvac/night_cooling.h"
+#include "project/hvac/window_airing.h"
+#include "project/identification.h"
+#include "project/loads/extra_electricity.h"
+#include "project/loads/internal_loads.h"
+#include "project/loads/operating_periods.h"
+#include "project/loads/standard_input.h"
+#include "project/project_site.h"
+#include "project/rules/legacy_rules.h"
+#include "project/stored_runs.h"
+#include "project/supply/hot_water_options.h"
+
+/// The version code of the project files that QH5 writes.
+inline constexpr int currentFileVersion = 201621;
+
+/// The change stamp of a project that has never been changed.
+inline constexpr double neverChanged = 999'999'999'999;
+
+/// Which of the gains count as free heat.
+struct FreeHeat {
+    bool SOLBELASTNING = true;       ///< the sun counts at all
+    float Bv_FreeSolarHeat = 99;     ///< outdoor temperature above which it does not, °C
+    float Bv_FreePersonalHeat = 99;  ///< the same for the heat from persons, °C
+    bool operator==(const FreeHeat&) const = default;
+};
+
+/// Values that a project file carries although nothing is calculated from them.
+struct CarriedValues {
+    QString Ps_OwnerText;
+    QString Ps_FileOwnerText;
+    Array<std::int16_t, Range<1, 3>> Pl_FileOwnerValue;
+    float Bl_CoolLimit = 0;
+    bool Bv_NUTEK = true;
+    Array<std::int16_t, Range<0, 1>> Pl_ProjectOption;
+    Array<std::int16_t, Range<0, 3>, Range<0, 3>> BV_PartStatus;
+    bool operator==(const CarriedValues&) const = default;
+};
+
+/// Everything that the user says about one building. The members are what the dialogs edit, one each.
+struct Project {
+    Identification identification;
+    Notes notes;
+    ProjectSite site;
+    BuildingUse Bv_Byggnad_Typ;
+
+    // The envelope
+    Building building;
+    PressureTest pressureTest;
+    SolarLoadTable solarLoad;
+    bool BL_ArchFileUsed = false;      ///< the envelope's figures come from the graphic model
+    bool BL_GraphmenuStarted = false;  ///< the graphic editor has been opened
+
+    // How the building is used
+    PerDayType<float> BV_TimePart{5, 2};  ///< days of each type in a week
+    InternalLoads loads;
+    std::vector<ExtraElUser> Bv_ExtraEl;
+    OperatingPeriods operatingPeriods;
+    StandardInputChoices standardInput;
+    FreeHeat freeHeat;
+
+    // Climate control
+    PerDayType<ClimateControl> control;
+    bool HVACDAY = false;  ///< the weekend has a climate control of its own
+    ActiveNightCooling AktivNattKyla;
+    WindowAiring Fönsteröppningar;
+    ExtraLosses extraLosses;
+    DesignPowerRecord EffDim;
+    /// Unit choices of the older air-flow inputs: 4 the form of the lowest flow, 5 that of the break point.
+    Array<std::int16_t, Range<0, 5>> Bv_FlowSort{0, 0, 0, 0, 9, 0};
+
+    // Hot water and heat supply
+    HotWaterOptions hotWaterOptions;
+
+    // Rules, costs and comparisons
+    LegacyRules legacyRules;
+    Economy economy;
+    StoredRuns storedRuns;
+    Array<bool, Range<0, 5>> Partdesk{true, false, true,
+                                      true, true,  true};  ///< diagram options; 1 guide lines
+
+    // The file
+    int Pl_FileVersion = currentFileVersion;  ///< version code of the file that the project was read from
+    double Pv_ChangeTime = neverChanged;      ///< time of the last change, as the number yymmddhhmmss
+    CarriedValues carried;
+
+    /// Some input differs between working day and weekend, so a run calculates both.
+    bool Pl_DayTypeSplit() const { return loads.USERDAY || HVACDAY || hotWaterOptions.Pl_HotWaterDaySplit; }
+
+    bool operator==(const Project&) const = default;
+};

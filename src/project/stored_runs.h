@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "core/indices.h"
+
+/// The key figures of a stored run: whole-day peak powers in W/m² and energies in Wh/m².
+enum class StoredFigure {
+    HeatPower = 1,
+    CoolingPower,
+    ElectricPower,
+    MachinePower,
+    LightingPower,
+    CoolFactor,
+    HeatEnergy,
+    CoolingEnergy,
+    ElectricEnergy,
+    MachineEnergy,
+    LightingEnergy,
+    PreviousCoolFactor,  ///< the last that the file holds
+    ExtraElectricPower,
+    ExtraElectricEnergy,
+    SolarCellEnergy,
+};
+using StoredFigures = Range<StoredFigure::HeatPower, StoredFigure::SolarCellEnergy>;
+
+/// The result terms that a stored run keeps. The first sixteen are the rows of the table of figures.
+enum class StoredQuantity {
+    HeatRad = 0,
+    HeatBatt,
+    HotWater,
+    TotalHeat,
+    HeatHX,
+    CoolMachWaterEl,
+    CoolMachEl,
+    LightPart,
+    AuxPart,
+    FanPart,
+    ExtraEl,
+    ElTotal,
+    CoolMachWater,
+    CoolBatt,
+    CoolTotal,
+    CoolHX,
+    BuildingCool,
+    BuildingHeat,
+    PersonPart = 36,
+    SolarPart = 37,
+    SolCellPart = 40,
+};
+using StoredQuantities = Range<StoredQuantity::HeatRad, StoredQuantity::SolCellPart>;
+
+struct StoredTerm {
+    Array<float, DayPartsAndWhole> MaxEff;  ///< peak power, W/m²
+    Array<float, DayPartsAndWhole> Ene;     ///< energy, Wh/m²
+    bool operator==(const StoredTerm&) const = default;
+};
+
+/// An earlier run, kept to be compared with others as a bar in the charts.
+struct StoredRun {
+    QString name;
+    QString fileName;  ///< only carried
+    Array<float, StoredFigures> StoredData;
+    Array<StoredTerm, StoredQuantities> StoredDataMem;  ///< not in the file
+    bool operator==(const StoredRun&) const = default;
+};
+
+using StoredRunSlots = Range<1, 12>;
+
+struct StoredRuns {
+    std::int16_t StaplesPropNrOfCol = 1;  ///< the slots 1 to this one are shown
+    Array<StoredRun, StoredRunSlots> slot;
+    bool operator==(const StoredRuns&) const = default;
+};
