@@ -1,0 +1,62 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "project/hvac/schedule.h"
+
+/// What a schedule governs.
+enum class ScheduleKind : std::int16_t { ExtraLoad = -1, Fan = 0, Lighting = 1, Persons = 2, Machines = 3 };
+
+constexpr ScheduleKind scheduleKindOf(LoadKind kind) { return static_cast<ScheduleKind>(kind); }
+
+/// The case that a schedule is assigned to.
+struct ScheduleKey {
+    DayType dayType = DayType::Workday;
+    ScheduleKind kind = ScheduleKind::Fan;
+    Season season = Season::Summer;  ///< the summer entry serves all year unless the seasons differ
+    int roomType = 1;                ///< from 1; the fan's schedule sits at room type 1
+    auto operator<=>(const ScheduleKey&) const = default;
+};
+
+/// The building's schedules: which one governs a load or the fan on a day type, in a season and a room type.
+class ShemaGrupp {
+public:
+    static constexpr int capacity = 99;      ///< schedules per day type
+    static constexpr int warningLevel = 90;  ///< above this the user is told that room is running out
+
+    bool ExistShema(const ScheduleKey& key) const { return schedules_.contains(key); }
+
+    /// The assigned schedule, or null.
+    const Shema* LShema(const ScheduleKey& key) const;
+    Shema* LShema(const ScheduleKey& key);
+
+    /// Assigns a copy of `schedule`. Throws an Error when that takes a new place and the day type is full.
+    Shema& Tilldela_PShema(const ScheduleKey& key, const Shema& schedule);
+
+    void RemoveShema(const ScheduleKey& key) { schedules_.erase(key); }
+    void removeDayType(DayType dayType);
+
+    /// Gives day type `to` copies of the schedules of `from`, in place of its own.
+    void copyDayType(DayType from, DayType to);
+
+    /// Number of schedules of a day type.
+    int L_Antal(DayType dayType) const;
+
+    /// What to tell the user after a new assignment, or nothing while there is room to spare.
+    QString crowdingWarning(DayType dayType) const;
+
+    const std::map<ScheduleKey, Shema>& all() const { return schedules_; }
+
+    bool operator==(const ShemaGrupp&) const = default;
+
+private:
+    friend void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes);
+
+    std::map<ScheduleKey, Shema> schedules_;
+};
+
+/// One day type's section of the project file, for the room types 1 to `roomTypes`. Reading replaces all
+/// schedules of that day type.
+void write(BinaryWriter& file, const ShemaGrupp& set, DayType dayType, int roomTypes);
+void read(BinaryReader& file, ShemaGrupp& set, DayType dayType, int roomTypes);
