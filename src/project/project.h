@@ -6,23 +6,35 @@
 
 #include "core/indices.h"
 #include "project/economy.h"
+#include "project/envelope/adjacent_area.h"
 #include "project/envelope/building.h"
+#include "project/envelope/graphic/graphic_model.h"
+#include "project/envelope/ground_constructions.h"
+#include "project/envelope/horizon.h"
+#include "project/envelope/layer_materials.h"
 #include "project/envelope/pressure_test.h"
 #include "project/envelope/solar_load_table.h"
+#include "project/envelope/thermal_bridges.h"
 #include "project/hvac/climate_control.h"
 #include "project/hvac/design_power.h"
 #include "project/hvac/extra_losses.h"
 #include "project/hvac/night_cooling.h"
+#include "project/hvac/schedule_set.h"
 #include "project/hvac/window_airing.h"
 #include "project/identification.h"
 #include "project/loads/extra_electricity.h"
 #include "project/loads/internal_loads.h"
 #include "project/loads/operating_periods.h"
 #include "project/loads/standard_input.h"
+#include "project/measures/measure_package.h"
 #include "project/project_site.h"
 #include "project/rules/legacy_rules.h"
+#include "project/rules/passive_house.h"
+#include "project/rules/rule_record.h"
 #include "project/stored_runs.h"
+#include "project/supply/hot_water_model.h"
 #include "project/supply/hot_water_options.h"
+#include "project/supply/hot_water_record.h"
 
 /// The version code of the project files that QH5 writes.
 inline constexpr int currentFileVersion = 201621;
@@ -59,14 +71,21 @@ struct Project {
 
     // The envelope
     Building building;
+    UmClass thermalBridges;
+    BuildingSheild_Class groundConstructions;
+    ExternalBuildingPart adjacentArea;
+    ShadingFactor buildingHorizon;
+    LayerMaterials layerMaterials;
     PressureTest pressureTest;
     SolarLoadTable solarLoad;
+    QH5ArchFile graphicModel;
     bool BL_ArchFileUsed = false;      ///< the envelope's figures come from the graphic model
     bool BL_GraphmenuStarted = false;  ///< the graphic editor has been opened
 
     // How the building is used
     PerDayType<float> BV_TimePart{5, 2};  ///< days of each type in a week
     InternalLoads loads;
+    ShemaGrupp schedules;
     std::vector<ExtraElUser> Bv_ExtraEl;
     OperatingPeriods operatingPeriods;
     StandardInputChoices standardInput;
@@ -83,10 +102,16 @@ struct Project {
     Array<std::int16_t, Range<0, 5>> Bv_FlowSort{0, 0, 0, 0, 9, 0};
 
     // Hot water and heat supply
+    QVV_Class hotWaterRecord;
+    HotWater_Class hotWaterModel;
     HotWaterOptions hotWaterOptions;
+    ShadingFactor collectorHorizon;
 
     // Rules, costs and comparisons
+    BBR_Class rules;
     LegacyRules legacyRules;
+    FEBY12_class passiveHouse;
+    TotalAnalysClass measurePackage;
     Economy economy;
     StoredRuns storedRuns;
     Array<bool, Range<0, 5>> Partdesk{true, false, true,

@@ -12,7 +12,7 @@ struct LegacyRuleValues {
     float installedElectricPower = 0;  ///< stored 4: for heating, kW
     int version = 6;                   ///< stored 5: 0 BBR 15, 1 BBR 16, 2..5 BBR 19..22, 6 BBR 24, 7 Estonia
     int zone = 0;                      ///< stored 6: counted from the southernmost, 0
-    float airFlowChoice = 0;           ///< stored 7: 0..3; some files hold an air flow here, l/s·m²
+    int airFlowChoice = 0;             ///< stored 7: which mean air flow counts, 0..3
     bool electricHeating = false;      ///< stored 8
     bool showRequirements = false;     ///< stored 9
     bool useHeatingUnits = false;      ///< stored 10
