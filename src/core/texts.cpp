@@ -1,3 +1,117 @@
 #include "core/texts.h"
 
-QString Strings(int number) { return QString("<%1>").arg(number); }
+#include <mutex>
+#include <shared_mutex>
+
+#include "core/language.h"
+#include "core/terminology.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr auto languageEnding = ".cod";
+constexpr int untitledText = 222;  ///< marks a project without a name, so the terminology must leave it alone
+
+struct Language {
+    QString name;
+    TextTable table;
+    QString currency = "kr";
+    BenämningarClass terminology;
+    bool showNumbers = false;
+
+    QString lookUp(int number) const {
+        switch (number) {
+            case -4: return table.text(711);
+            case -5: return currency;
+            case -6: return currency + "/kWh";
+            case -7: return currency + '/';
+            case TextTable::emptyText: return {};
+        }
+        if (number < 0) return "No string data!";
+        const QString text = table.text(number);
+        return terminology.UseThis && number != untitledText ? terminology.Benämning(number, text) : text;
+    }
+
+    void takeStandardWords() {
+        for (const int position : BenämningarClass::standardEntries) {
+            BenämningClass& entry = terminology.entries(position);
+            entry.OrtginalNamn = table.text(entry.NrInList);
+        }
+    }
+};
+
+std::shared_mutex languageMutex;
+
+Language& language() {
+    static Language instance;
+    return instance;
+}
+
+}  // namespace
+
+QString Strings(int number) {
+    const std::shared_lock lock(languageMutex);
+    if (language().showNumbers) return QString("|%1|").arg(number);
+    return language().lookUp(number).replace(QLatin1String("##currency##"), language().currency);
+}
+
+QString plainText(const QString& caption) {
+    QString text = caption;
+    // An "&" before a blank or at the end is no mnemonic but the word "and".
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == '&' && !text[i + 1].isSpace()) text.remove(i, 1);
+    return text;
+}
+
+QString yearWord() {
+    return Strings(735);  // year
+}
+
+QString shippedLanguageFolder() { return resolvePath(programFolder(), "Language"); }
+
+QStringList languagesIn(const QString& folder) {
+    QStringList names = listFiles(folder, QString("*") + languageEnding);
+    for (QString& name : names) name.truncate(name.lastIndexOf('.'));
+    return names;
+}
+
+void SetLanguage(const QString& name, const QString& folder) {
+    const QString path = resolvePath(folder, name + languageEnding);
+    TextTable table = readLanguageFile(path);
+    const std::unique_lock lock(languageMutex);
+    language().name = namePart(path).section('.', 0, -2);
+    language().table = std::move(table);
+    language().takeStandardWords();
+}
+
+QString currentLanguage() {
+    const std::shared_lock lock(languageMutex);
+    return language().name;
+}
+
+QString tableText(int number) {
+    const std::shared_lock lock(languageMutex);
+    return language().table.text(number);
+}
+
+void setCurrencySymbol(const QString& symbol) {
+    const std::unique_lock lock(languageMutex);
+    language().currency = symbol;
+}
+
+void useTerminology(const BenämningarClass& terminology) {
+    const std::unique_lock lock(languageMutex);
+    language().terminology = terminology;
+    language().takeStandardWords();
+}
+
+void setViewTextCodes(bool on) {
+    const std::unique_lock lock(languageMutex);
+    language().showNumbers = on;
+}
+
+bool viewTextCodes() {
+    const std::shared_lock lock(languageMutex);
+    return language().showNumbers;
+}

@@ -2,5 +2,14 @@
 
 #include <QString>
 
-/// The numbered text `number` in the chosen language. The wordings are in data/texts/.
+/// The numbered text `number` in the chosen language, with the user's terminology and currency put in. The
+/// wordings are in data/texts/; a number without one gives "<number>". Safe to call from any thread.
+///
+/// -5 is the currency symbol, -6 the currency per kWh, -7 the currency and "/", and -4 is text 711.
 QString Strings(int number);
+
+/// A caption without its "&" mnemonic, for use anywhere but on a button, label or menu. "&&" gives "&".
+QString plainText(const QString& caption);
+
+/// The word that ends units such as "kWh/år".
+QString yearWord();

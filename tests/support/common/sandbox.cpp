@@ -4,6 +4,17 @@
 
 #include <QDir>
 
+#include "support/common/scoped_language.h"
+
+namespace {
+
+/// Keeps what one test did to the language from reaching the next.
+class SwedishAtEveryStart : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { useSwedish(); }
+};
+
+}  // namespace
+
 Sandbox::Sandbox() {
     qputenv("HOME", home_.path().toLocal8Bit());
     for (const char* name :
@@ -17,7 +28,9 @@ Sandbox::Sandbox() {
 }
 
 int runTests(int argc, char** argv) {
+    useSwedish();
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SwedishAtEveryStart);
     return RUN_ALL_TESTS();
 }
 

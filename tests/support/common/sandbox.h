@@ -14,7 +14,7 @@ private:
     QTemporaryDir home_;
 };
 
-/// Runs the tests, once the application object exists.
+/// Runs the tests, once the application object exists. Each starts in Swedish; see scoped_language.h.
 int runTests(int argc, char** argv);
 
 /// A new, empty folder inside the sandbox.

@@ -1,0 +1,39 @@
+#pragma once
+
+// Choosing what Strings answers. This is the program's one piece of shared state: the shell sets it.
+
+#include <QString>
+#include <QStringList>
+
+#include "core/language_file.h"
+
+struct BenämningarClass;
+
+/// Names of languages, and of their files.
+inline constexpr auto swedishLanguage = "Svenska";
+inline constexpr auto englishLanguage = "English";
+
+/// The folder of the language files that ship with the program.
+QString shippedLanguageFolder();
+
+/// The languages that `folder` has files for.
+QStringList languagesIn(const QString& folder);
+
+/// Reads the file of the language `name` from `folder`, and from then on Strings answers from it. Throws a
+/// FileError for a missing or damaged file, and then nothing has changed.
+void SetLanguage(const QString& name, const QString& folder = shippedLanguageFolder());
+
+/// The language that Strings answers in; empty before one is set.
+QString currentLanguage();
+
+/// Text `number` as the language file has it, without terminology and currency.
+QString tableText(int number);
+
+void setCurrencySymbol(const QString& symbol);
+
+/// From now on Strings follows `terminology`, when that is switched on.
+void useTerminology(const BenämningarClass& terminology);
+
+/// While on, every text shows as its number between bars: an aid for translators.
+void setViewTextCodes(bool on);
+bool viewTextCodes();

@@ -1,0 +1,91 @@
+#include "core/language_file.h"
+
+#include <QDir>
+
+#include "core/number_input.h"
+#include "platform/error.h"
+#include "platform/text_files.h"
+
+// The messages here are not numbered texts: they are needed when there are none.
+
+namespace {
+
+constexpr auto lineBreakMark = "#(CrLf)#";
+
+int referredNumber(const QString& digits) {
+    const double number = leadingNumber(digits);
+    if (number < -1 || number > TextTable::lastNumber) throw FileError("bad reference " + digits);
+    return static_cast<int>(number);
+}
+
+QString withEarlierText(QString text, const TextTable& table) {
+    const qsizetype start = text.indexOf("*<");
+    const qsizetype end = text.indexOf(">*");
+    if (start < 0 || end < 0) return text;
+    if (end < start) throw FileError("bad reference in " + text);
+
+    const QString inside = text.mid(start + 2, end - start - 2);
+    const bool lower = inside.startsWith('<');
+    const bool capital = inside.startsWith('>');
+    const QString other = table.text(referredNumber(inside.mid(lower || capital ? 1 : 0)));
+    return text.replace(start, end + 2 - start, lower ? other.toLower() : capital ? capitalised(other) : other);
+}
+
+QString withOtherTexts(const QString& source, const TextTable& table) {
+    // No real text comes near these limits; one that leads back to itself does, and stays as it was written.
+    constexpr int mostReferences = 100;
+    constexpr qsizetype longestText = 100'000;
+    QString text = source;
+    for (int count = 0; count < mostReferences && text.size() < longestText; ++count) {
+        const qsizetype start = text.indexOf("#(");
+        const qsizetype end = start < 0 ? -1 : text.indexOf(")#", start + 2);
+        if (end < 0) return text;
+        text.replace(start, end + 2 - start, table.text(referredNumber(text.mid(start + 2, end - start - 2))));
+        if (start == 0) return text;
+    }
+    return source;
+}
+
+}  // namespace
+
+QString TextTable::text(int number) const {
+    const auto found = texts.find(number);
+    return found == texts.end() ? QString("<%1>").arg(number) : found->second;
+}
+
+TextTable parseLanguageFile(const QStringList& lines) {
+    TextTable table;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split('\t');
+        if (fields.size() < 2) continue;
+        bool isNumber = false;
+        const int number = fields[0].toInt(&isNumber);
+        if (!isNumber || number < -1) throw FileError(QString("line %1 has no text number").arg(i + 1));
+        if (number == 0 || number > TextTable::lastNumber) continue;
+        table.texts.insert_or_assign(number, withEarlierText(fields[1], table));
+    }
+    if (table.texts.empty()) throw FileError("no texts");
+    for (auto& [number, text] : table.texts) text.replace(QLatin1String(lineBreakMark), QLatin1String("\n"));
+    for (auto& [number, text] : table.texts) text = withOtherTexts(text, table);
+    return table;
+}
+
+TextTable readLanguageFile(const QString& path) {
+    const QStringList lines = readLines(path);
+    try {
+        return parseLanguageFile(lines);
+    } catch (const FileError& error) {
+        throw FileError(QDir::toNativeSeparators(path) + ": " + error.message());
+    }
+}
+
+void SaveLanguage(const TextTable& table, const QString& path) {
+    QStringList lines;
+    for (auto [number, text] : table.texts) lines << QString::number(number) + '\t' + text.replace('\n', lineBreakMark);
+    writeLines(path, lines);
+}
+
+QString capitalised(const QString& text) {
+    const qsizetype first = text.startsWith('&') ? 2 : 1;
+    return text.left(first).toUpper() + text.mid(first).toLower();
+}

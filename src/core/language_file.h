@@ -1,0 +1,32 @@
+#pragma once
+
+// A language file (".cod") has one text per line: its number, a tab, the text, and perhaps a tab and a comment.
+// Inside a text:
+//
+//     #(CrLf)#   a line break
+//     #(12)#     text 12, wherever in the file that stands
+//     *<12>*     text 12, from an earlier line; *<<12>* in lower case, *<>12>* capitalised. One per line.
+
+#include <QStringList>
+#include <map>
+
+/// The numbered texts of one language.
+struct TextTable {
+    static constexpr int emptyText = 9999;  ///< the number that stands for no text
+    static constexpr int lastNumber = 32767;
+
+    std::map<int, QString> texts;
+
+    /// "<number>" for a text that the table lacks.
+    QString text(int number) const;
+};
+
+/// Throws a FileError, with the line's number, for what only damage explains, and when there is no text at all.
+TextTable parseLanguageFile(const QStringList& lines);
+TextTable readLanguageFile(const QString& path);
+
+/// Writes `table` as a language file. Throws a FileError.
+void SaveLanguage(const TextTable& table, const QString& path);
+
+/// The first letter in upper case, the rest in lower.
+QString capitalised(const QString& text);

@@ -1,0 +1,106 @@
+#include "core/number_format.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/rounding.h"
+
+namespace {
+
+std::atomic<char16_t> currentDecimalSign = u',';
+
+QString shortest(double value, int digits) {
+    if (!std::isfinite(value)) return "?";
+    return value == 0 ? "0" : QString::number(value, 'G', digits).replace('.', decimalSign());
+}
+
+double tenTo(int exponent) { return std::pow(10.0, exponent); }
+int nearestDecade(double value) { return roundToInt(std::log10(std::abs(value))); }
+
+/// One decimal goes for each of the `limits` that the value exceeds.
+QString withFewerDecimals(double value, int decimals, std::initializer_list<double> limits) {
+    if (value == 0) return "0";
+    if (value < 0.001 || value > 99999) return formatNumber(value, u"0.00E+00");
+    if (decimals < 0 || decimals > 3) return numberText(value);
+    const auto allowed = std::ranges::count_if(limits, [value](double limit) { return value <= limit; });
+    return formatFixed(value, std::min(decimals, static_cast<int>(allowed)));
+}
+
+/// The first `digits` digits of `value`, but never less than its whole part.
+QString leadingDigits(double value, int digits) {
+    const QString text = formatFixed(value, 23);
+    const QString whole = text.section(decimalSign(), 0, 0);
+    const int insignificant = text.startsWith("-0") ? 2 : text.startsWith('-') || text.startsWith('0') ? 1 : 0;
+    return whole.size() < insignificant + digits ? text.left(1 + insignificant + digits) : whole;
+}
+
+bool isWholeTenth(float fraction) {
+    for (int tenths = 1; tenths <= 9; ++tenths)
+        if (fraction == static_cast<float>(tenths / 10.0)) return true;
+    return false;
+}
+
+QString aboutFourDigits(double value, const QString& plain) {
+    if (!plain.contains(decimalSign())) return plain;
+    if (plain.contains('E')) return formatNumber(value, u"0.000E+");
+    const double size = std::abs(value);
+    return formatFixed(value, size < 1 ? 4 : size < 10 ? 3 : size < 100 ? 2 : size < 1000 ? 1 : 0);
+}
+
+}  // namespace
+
+QChar decimalSign() { return currentDecimalSign.load(); }
+void setDecimalSign(QChar sign) { currentDecimalSign = sign.unicode(); }
+
+QString numberText(double value) { return shortest(value, 15); }
+QString numberText(float value) { return shortest(value, 7); }
+
+QString formatFixed(double value, int decimals) {
+    return formatNumber(value, decimals > 0 ? QString("0." + QString(decimals, '0')) : QString("0"));
+}
+
+QString SignificantText(float value, int digits) {
+    return numberText(static_cast<float>(RoundSignificant(value, digits)));
+}
+
+QString FormatByDecimals(double value, int decimals) { return withFewerDecimals(value, decimals, {10, 100, 1000}); }
+
+QString FormatByDecimalsSmall(double value, int decimals) {
+    if (decimals == 1) return withFewerDecimals(value, decimals, {1});
+    if (decimals == 2) return withFewerDecimals(value, decimals, {10, 100});
+    return FormatByDecimals(value, decimals);
+}
+
+QString FormatWithPrecision(int decimals, double value, int shift, int mode) {
+    if (!std::isfinite(value)) return "?";
+    if (value == 0) return formatFixed(0, decimals < 0 ? -decimals - 1 : decimals);
+    if (mode != byDecimalsMode) return numberText(RoundSignificant(value / tenTo(shift), std::clamp(mode, 1, 15)));
+    if (decimals >= 20) return "?";
+
+    const int decade = nearestDecade(value);
+    const float mantissa = static_cast<float>(value / tenTo(decade));
+    const double power = tenTo(decade - shift);
+    if (decimals >= 0)
+        return formatFixed(std::floor(power * mantissa * tenTo(decimals) + 0.5) / tenTo(decimals), decimals);
+    const double scale = tenTo(-decimals - 1);
+    return leadingDigits(power * (std::floor(mantissa * scale + 0.5) / scale), -decimals);
+}
+
+QString FormatPrintValue(double value, int decimals, int significantDigits) {
+    if (significantDigits > 0 && value != 0 && std::isfinite(value)) {
+        const double power = tenTo(nearestDecade(value));
+        const float mantissa = static_cast<float>(std::abs(value) / power);
+        value = SignOf(value) * power * RoundSignificant(mantissa, significantDigits);
+    }
+    const float fraction = FractionalPart(value);
+    if (fraction == 0) return numberText(value);
+    if (value < 0 || decimals <= 1 || isWholeTenth(fraction)) return formatFixed(value, 1);
+    if (decimals == 2) return formatFixed(value, 2);
+    return formatNumber(value, QString("0.0" + QString(decimals - 1, '#')));
+}
+
+QString FormatNumberForPrint(double value) { return aboutFourDigits(value, numberText(value)); }
+QString FormatNumberForPrint(float value) { return aboutFourDigits(value, numberText(value)); }
+
+QString RoundedLog10Text(double value) { return formatFixed(std::nearbyint(std::log10(value) + 0.5), 4); }

@@ -1,0 +1,92 @@
+#include "core/number_input.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+#include "core/texts.h"
+#include "platform/error.h"
+
+namespace {
+
+struct Reading {
+    std::optional<double> value;
+    bool wholeText = false;
+};
+
+/// Text pasted from other programs often has a typographic minus and no-break blanks.
+QString withoutBlanks(QString text) {
+    text.removeIf([](QChar character) { return character.isSpace(); });
+    return text.replace(u'\u2212', '-');
+}
+
+Reading readNumber(const QString& source) {
+    const QString text = withoutBlanks(source);
+    qsizetype end = 0;
+    const auto skipOneOf = [&](QStringView characters) {
+        const bool found = end < text.size() && characters.contains(text[end]);
+        end += found;
+        return found;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype start = end;
+        while (skipOneOf(u"0123456789")) {
+        }
+        return end - start;
+    };
+
+    skipOneOf(u"+-");
+    qsizetype digits = skipDigits();
+    if (skipOneOf(u".")) digits += skipDigits();
+    if (digits == 0) return {};
+    if (const qsizetype mantissaEnd = end; skipOneOf(u"EeDd")) {
+        skipOneOf(u"+-");
+        if (skipDigits() == 0) end = mantissaEnd;
+    }
+
+    const double value = text.left(end).replace('d', 'e', Qt::CaseInsensitive).toDouble();
+    if (!std::isfinite(value)) return {};
+    return {value, end == text.size()};
+}
+
+QString withPoints(QString text) { return text.replace(',', '.'); }
+
+float narrowed(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const QString& text) {
+    const Reading reading = readNumber(withPoints(text));
+    return reading.wholeText ? reading.value : std::nullopt;
+}
+
+double TextToValue(const QString& text) { return leadingNumber(withPoints(text)); }
+
+double leadingNumber(const QString& text) { return readNumber(text).value.value_or(0); }
+
+float TextBoxValueClamped(const QString& text, float minimum, float maximum) {
+    return std::min(std::max(narrowed(TextToValue(text)), minimum), maximum);
+}
+
+float ParseSIPrefixedValue(const QString& text) {
+    constexpr QStringView prefixes = u"pnym kMGT";  // a thousandfold apart
+    const qsizetype place = text.isEmpty() ? -1 : prefixes.indexOf(text.back());
+    const double exponent = place < 0 ? 0 : 3.0 * static_cast<double>(place - 4);
+    return narrowed(TextToValue(text) * std::pow(10.0, exponent));
+}
+
+std::variant<double, QString> NumberOrText(const QString& text) {
+    for (const QChar character : text)
+        if (!QStringView(u"1234567890+-,. ").contains(character)) return text;
+    return TextToValue(text);
+}
+
+void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item, int row) {
+    if (value >= minimum && value <= maximum) return;
+    // Wrong index in the file "%1" on row %2 (%3): it is %4 and must be between %5 and %6.
+    throw FileError(Strings(10030).arg(fileName, QString::number(row), item, QString::number(value),
+                                       QString::number(minimum), QString::number(maximum)));
+}
