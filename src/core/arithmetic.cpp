@@ -22,7 +22,8 @@ AxisSteps axisOf(int leadingDigit, double power) {
 }  // namespace
 
 double NonNegativeRatio(double a, double b) {
-    if (b == 0 || !(std::abs(a / b) <= std::numeric_limits<float>::max())) return SignOf(a) * 1e50 * SignOf(b);
+    if (b == 0 || !(std::abs(a / b) <= std::numeric_limits<float>::max()))
+        return SignOf(a) * 1e50 * SignOf(b);
     return std::max(static_cast<float>(a / b), 0.0f);
 }
 

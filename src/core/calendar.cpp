@@ -8,4 +8,6 @@ QString MonthName(int month) {
     return Strings(10000 + month);                                   // January to December
 }
 
-QString shortMonthName(int month) { return Months::contains(month) ? MonthName(month).left(3) : MonthName(month); }
+QString shortMonthName(int month) {
+    return Months::contains(month) ? MonthName(month).left(3) : MonthName(month);
+}

@@ -11,4 +11,6 @@ QString HeavinessText(double codeOrValue);
 constexpr int HeavinessFromWall(float wall) { return wall > 0.035f ? 0 : wall < 0.01375f ? 2 : 1; }
 
 /// 1 light, 2 medium or 3 heavy, from the building's heat storage.
-constexpr int StorageClassOfBuilding(double storage) { return storage > 1250000 ? 3 : storage < 300000 ? 1 : 2; }
+constexpr int StorageClassOfBuilding(double storage) {
+    return storage > 1250000 ? 3 : storage < 300000 ? 1 : 2;
+}

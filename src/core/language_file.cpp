@@ -28,7 +28,10 @@ QString withEarlierText(QString text, const TextTable& table) {
     const bool lower = inside.startsWith('<');
     const bool capital = inside.startsWith('>');
     const QString other = table.text(referredNumber(inside.mid(lower || capital ? 1 : 0)));
-    return text.replace(start, end + 2 - start, lower ? other.toLower() : capital ? capitalised(other) : other);
+    return text.replace(start, end + 2 - start,
+                        lower     ? other.toLower()
+                        : capital ? capitalised(other)
+                                  : other);
 }
 
 QString withOtherTexts(const QString& source, const TextTable& table) {
@@ -40,7 +43,8 @@ QString withOtherTexts(const QString& source, const TextTable& table) {
         const qsizetype start = text.indexOf("#(");
         const qsizetype end = start < 0 ? -1 : text.indexOf(")#", start + 2);
         if (end < 0) return text;
-        text.replace(start, end + 2 - start, table.text(referredNumber(text.mid(start + 2, end - start - 2))));
+        text.replace(start, end + 2 - start,
+                     table.text(referredNumber(text.mid(start + 2, end - start - 2))));
         if (start == 0) return text;
     }
     return source;
@@ -81,7 +85,8 @@ TextTable readLanguageFile(const QString& path) {
 
 void SaveLanguage(const TextTable& table, const QString& path) {
     QStringList lines;
-    for (auto [number, text] : table.texts) lines << QString::number(number) + '\t' + text.replace('\n', lineBreakMark);
+    for (auto [number, text] : table.texts)
+        lines << QString::number(number) + '\t' + text.replace('\n', lineBreakMark);
     writeLines(path, lines);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A language file (".cod") has one text per line: its number, a tab, the text, and perhaps a tab and a comment.
-// Inside a text:
+// A language file (".cod") has one text per line: its number, a tab, the text, and perhaps a tab and a
+// comment. Inside a text:
 //
 //     #(CrLf)#   a line break
 //     #(12)#     text 12, wherever in the file that stands
@@ -21,7 +21,8 @@ struct TextTable {
     QString text(int number) const;
 };
 
-/// Throws a FileError, with the line's number, for what only damage explains, and when there is no text at all.
+/// Throws a FileError, with the line's number, for what only damage explains, and when there is no text at
+/// all.
 TextTable parseLanguageFile(const QStringList& lines);
 TextTable readLanguageFile(const QString& path);
 

@@ -31,7 +31,9 @@ QString withFewerDecimals(double value, int decimals, std::initializer_list<doub
 QString leadingDigits(double value, int digits) {
     const QString text = formatFixed(value, 23);
     const QString whole = text.section(decimalSign(), 0, 0);
-    const int insignificant = text.startsWith("-0") ? 2 : text.startsWith('-') || text.startsWith('0') ? 1 : 0;
+    const int insignificant = text.startsWith("-0")                          ? 2
+                              : text.startsWith('-') || text.startsWith('0') ? 1
+                                                                             : 0;
     return whole.size() < insignificant + digits ? text.left(1 + insignificant + digits) : whole;
 }
 
@@ -64,7 +66,9 @@ QString SignificantText(float value, int digits) {
     return numberText(static_cast<float>(RoundSignificant(value, digits)));
 }
 
-QString FormatByDecimals(double value, int decimals) { return withFewerDecimals(value, decimals, {10, 100, 1000}); }
+QString FormatByDecimals(double value, int decimals) {
+    return withFewerDecimals(value, decimals, {10, 100, 1000});
+}
 
 QString FormatByDecimalsSmall(double value, int decimals) {
     if (decimals == 1) return withFewerDecimals(value, decimals, {1});
@@ -75,7 +79,8 @@ QString FormatByDecimalsSmall(double value, int decimals) {
 QString FormatWithPrecision(int decimals, double value, int shift, int mode) {
     if (!std::isfinite(value)) return "?";
     if (value == 0) return formatFixed(0, decimals < 0 ? -decimals - 1 : decimals);
-    if (mode != byDecimalsMode) return numberText(RoundSignificant(value / tenTo(shift), std::clamp(mode, 1, 15)));
+    if (mode != byDecimalsMode)
+        return numberText(RoundSignificant(value / tenTo(shift), std::clamp(mode, 1, 15)));
     if (decimals >= 20) return "?";
 
     const int decade = nearestDecade(value);

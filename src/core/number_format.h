@@ -18,7 +18,8 @@ QString numberText(std::integral auto value) { return QString::number(value); }
 ///
 ///     0   a digit that always shows       #   a digit that shows when it is significant
 ///     .   the decimal sign                ,   (between digits) blanks between groups of three
-///     %   shows a hundred times the value E+  a power of ten, with as many digits as there are zeros after it
+///     %   shows a hundred times the value E+  a power of ten, with as many digits as there are zeros after
+///     it
 ///
 /// Anything else stands for itself. Halves round away from zero, and what rounds to zero has no minus.
 QString formatNumber(double value, QStringView pattern);
@@ -38,8 +39,8 @@ QString FormatByDecimalsSmall(double value, int decimals);
 /// The mode of FormatWithPrecision in which `decimals` decides.
 inline constexpr int byDecimalsMode = 40;
 
-/// `value` divided by 10^`shift`. In byDecimalsMode it has `decimals` decimals, or -`decimals` digits where that
-/// is negative. Any other mode is itself the number of significant digits.
+/// `value` divided by 10^`shift`. In byDecimalsMode it has `decimals` decimals, or -`decimals` digits where
+/// that is negative. Any other mode is itself the number of significant digits.
 QString FormatWithPrecision(int decimals, double value, int shift = 0, int mode = 3);
 
 /// For printed input data: whole numbers and whole tenths show no more than they need. With

@@ -44,7 +44,7 @@ Reading readNumber(const QString& source) {
         if (skipDigits() == 0) end = mantissaEnd;
     }
 
-    const double value = text.left(end).replace('d', 'e', Qt::CaseInsensitive).toDouble();
+    const double value = text.left(end).toLower().replace('d', 'e').toDouble();
     if (!std::isfinite(value)) return {};
     return {value, end == text.size()};
 }
@@ -84,7 +84,8 @@ std::variant<double, QString> NumberOrText(const QString& text) {
     return TextToValue(text);
 }
 
-void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item, int row) {
+void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item,
+                     int row) {
     if (value >= minimum && value <= maximum) return;
     // Wrong index in the file "%1" on row %2 (%3): it is %4 and must be between %5 and %6.
     throw FileError(Strings(10030).arg(fileName, QString::number(row), item, QString::number(value),

@@ -26,4 +26,5 @@ float ParseSIPrefixedValue(const QString& text);
 std::variant<double, QString> NumberOrText(const QString& text);
 
 /// Throws a FileError that names the place unless `value`, read from a data file, is within its bounds.
-void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item, int row);
+void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item,
+                     int row);

@@ -11,10 +11,10 @@ bool isPlace(QChar character) { return character == '0' || character == '#'; }
 int placesIn(QStringView part) { return static_cast<int>(std::ranges::count_if(part, isPlace)); }
 
 struct Pattern {
-    QString whole;                   ///< up to the decimal sign
+    QString whole;                    ///< up to the decimal sign
     std::optional<QString> fraction;  ///< after the decimal sign, when there is one
-    QString exponentMark;            ///< "E+", "e-" and so on; empty without a power of ten
-    QString exponent;                ///< after the mark
+    QString exponentMark;             ///< "E+", "e-" and so on; empty without a power of ten
+    QString exponent;                 ///< after the mark
     bool grouped = false;
 };
 
@@ -35,7 +35,8 @@ Pattern parse(QStringView text) {
         pattern.whole.truncate(point);
     }
     for (qsizetype i = pattern.whole.size() - 2; i > 0; --i) {
-        if (pattern.whole[i] != ',' || !isPlace(pattern.whole[i - 1]) || !isPlace(pattern.whole[i + 1])) continue;
+        if (pattern.whole[i] != ',' || !isPlace(pattern.whole[i - 1]) || !isPlace(pattern.whole[i + 1]))
+            continue;
         pattern.whole.remove(i, 1);
         pattern.grouped = true;
     }
@@ -87,7 +88,8 @@ QString fillWhole(const QString& places, QString digits, bool grouped) {
             const qsizetype count = --placesLeft == 0 ? digits.size() : 1;
             text.prepend(digits.right(count));
             digits.chop(count);
-        } else if (const bool emptyGroup = places[i] == ' ' && placesLeft > 0 && digits.isEmpty(); !emptyGroup) {
+        } else if (const bool emptyGroup = places[i] == ' ' && placesLeft > 0 && digits.isEmpty();
+                   !emptyGroup) {
             text.prepend(places[i]);
         }
     }

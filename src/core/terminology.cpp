@@ -11,14 +11,35 @@ struct StandardEntry {
     const char* name;
 };
 
-// Heating, electricity and cooling each have a "Totalt", but they share one text, and the first entry decides.
-constexpr Array<StandardEntry, Range<0, 26>> standardNames{
-    {440, "Fasader"}, {444, "Fönster"}, {442, "Tak"}, {441, "Platta mot mark"}, {439, "Portar"},
-    {3604, "Köldbryggor"}, {2892, "Radiator"}, {2889, "Värmebatt"}, {2539, "Solfångarvärme"}, {2872, "Totalt"},
-    {2891, "Återvinning"}, {7420, "Kylmaskin luftkyla"}, {7419, "Kylmaskin vattenkrets"}, {879, "Belysning"},
-    {881, "Maskiner"}, {1476, "Fläktar"}, {7424, "Extra elförbrukare"}, {2538, "Solceller"}, {2872, "Totalt"},
-    {2883, "Vattenkrets"}, {2890, "Kylbatt"}, {2872, "Totalt"}, {2891, "Återvinning"}, {880, "Person"},
-    {1014, "Solinstrålning"}, {7417, "Fjärrkyla"}, {818, "Tappvarmvatten"}};
+// Heating, electricity and cooling each have a "Totalt", but they share one text, and the first entry
+// decides.
+constexpr Array<StandardEntry, Range<0, 26>> standardNames{{440, "Fasader"},
+                                                           {444, "Fönster"},
+                                                           {442, "Tak"},
+                                                           {441, "Platta mot mark"},
+                                                           {439, "Portar"},
+                                                           {3604, "Köldbryggor"},
+                                                           {2892, "Radiator"},
+                                                           {2889, "Värmebatt"},
+                                                           {2539, "Solfångarvärme"},
+                                                           {2872, "Totalt"},
+                                                           {2891, "Återvinning"},
+                                                           {7420, "Kylmaskin luftkyla"},
+                                                           {7419, "Kylmaskin vattenkrets"},
+                                                           {879, "Belysning"},
+                                                           {881, "Maskiner"},
+                                                           {1476, "Fläktar"},
+                                                           {7424, "Extra elförbrukare"},
+                                                           {2538, "Solceller"},
+                                                           {2872, "Totalt"},
+                                                           {2883, "Vattenkrets"},
+                                                           {2890, "Kylbatt"},
+                                                           {2872, "Totalt"},
+                                                           {2891, "Återvinning"},
+                                                           {880, "Person"},
+                                                           {1014, "Solinstrålning"},
+                                                           {7417, "Fjärrkyla"},
+                                                           {818, "Tappvarmvatten"}};
 
 constexpr auto noReplacement = "<>";
 

@@ -15,11 +15,12 @@ class BinaryWriter;
 struct BenämningClass {
     static constexpr std::int32_t noText = -9999;
 
-    bool RenameAllWords = true;     ///< also replace the word inside other texts
-    QString OrtginalNamn;           ///< a free entry's word to replace; a standard entry's is its text NrInList
-    QString MittNamn;               ///< the user's name; "<>" means no replacement
+    bool RenameAllWords = true;  ///< also replace the word inside other texts
+    QString OrtginalNamn;        ///< a free entry's word to replace; a standard entry's is its text NrInList
+    QString MittNamn;            ///< the user's name; "<>" means no replacement
     std::int32_t NrInList = noText;  ///< number of the text that the name stands in for
-    Array<std::int32_t, Range<1, 5>> NrInList_Ext{noText, noText, noText, noText, noText};  ///< further numbers
+    Array<std::int32_t, Range<1, 5>> NrInList_Ext{noText, noText, noText, noText,
+                                                  noText};  ///< further numbers
     bool operator==(const BenämningClass&) const = default;
 };
 
@@ -28,7 +29,7 @@ struct BenämningarClass {
     static constexpr Range<0, 26> standardEntries{};
     static constexpr Range<27, 34> freeEntries{};
 
-    bool UseThis = false;                     ///< the terminology is switched on
+    bool UseThis = false;                      ///< the terminology is switched on
     Array<BenämningClass, Positions> entries;  ///< the standard entries, then the free ones
 
     /// Switched off, with the standard names.
@@ -37,8 +38,8 @@ struct BenämningarClass {
     /// The word that the entry at `position` replaces, in the chosen language.
     QString Benämning_Org_Nr(int position) const;
 
-    /// What text number `Nr`, worded `InOrgWord`, becomes. Only entries whose OrtginalNamn is filled in replace
-    /// words; useTerminology fills in those of the standard entries.
+    /// What text number `Nr`, worded `InOrgWord`, becomes. Only entries whose OrtginalNamn is filled in
+    /// replace words; useTerminology fills in those of the standard entries.
     QString Benämning(int Nr, const QString& InOrgWord) const;
 
     /// Takes over the names of a project that was opened. A project file lacks the words of the free entries,

@@ -7,7 +7,8 @@ void TextSources::add(const QString& fileName, const QString& contents) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].trimmed().isEmpty() || rows[i].startsWith('#')) continue;
         const QString place = fileName + ':' + QString::number(i + 1);
-        if (const QString fault = addRow(rows[i], place); !fault.isEmpty()) faults_ << place + ": error: " + fault;
+        if (const QString fault = addRow(rows[i], place); !fault.isEmpty())
+            faults_ << place + ": error: " + fault;
     }
 }
 

@@ -60,7 +60,9 @@ double airFlowFactor(AirFlowUnit unit, const AirFlowBasis& basis) {
 
 }  // namespace
 
-float PowerInPresentationUnit(double power, PowerUnit unit, float area) { return scaleOf(unit).convert(power, area); }
+float PowerInPresentationUnit(double power, PowerUnit unit, float area) {
+    return scaleOf(unit).convert(power, area);
+}
 
 QString PowerUnitText(PowerUnit unit) {
     const Scale parts = scaleOf(unit);
@@ -79,12 +81,17 @@ QString EnergyUnitText(EnergyUnit unit) {
     return parts.known() ? parts.name + (parts.perArea ? "/m²," : "/") + yearWord() : QString("???");
 }
 
-QString AppendEnergyCostUnit(const QString& text, EnergyUnit unit) { return text + scaleOf(unit).costSuffix(); }
-QString AppendEnergyAreaUnit(const QString& text, EnergyUnit unit) { return text + scaleOf(unit).areaSuffix(); }
+QString AppendEnergyCostUnit(const QString& text, EnergyUnit unit) {
+    return text + scaleOf(unit).costSuffix();
+}
+QString AppendEnergyAreaUnit(const QString& text, EnergyUnit unit) {
+    return text + scaleOf(unit).areaSuffix();
+}
 
 QString AirFlowUnitText(AirFlowUnit unit) {
     constexpr Array<const char*, Range<AirFlowUnit::l_s_m2, AirFlowUnit::cfm_ft2>> labels{
-        "l/s m²", "m³/min m²", "m³/h m²", "l/s", "l/min", "m³/s", "m³/min", "m³/h", "1/h", "% ", "cfm", "cfm/ft²"};
+        "l/s m²", "m³/min m²", "m³/h m²", "l/s", "l/min", "m³/s",
+        "m³/min", "m³/h",      "1/h",     "% ",  "cfm",   "cfm/ft²"};
     if (!airFlowUnits.contains(unit)) return "???";
     if (unit == AirFlowUnit::Percent) return labels(unit) + Strings(3850);  // of reference flow
     return labels(unit);

@@ -16,7 +16,8 @@ int main(int argc, char** argv) try {
 
     const QString folder = argv[1];
     makeFolder(folder);
-    for (const auto& [name, table] : {std::pair(swedishLanguage, sources.swedish()), {englishLanguage, sources.english()}}) {
+    for (const auto& [name, table] :
+         {std::pair(swedishLanguage, sources.swedish()), {englishLanguage, sources.english()}}) {
         const QString path = folder + '/' + name + ".cod";
         SaveLanguage(table, path);
         readLanguageFile(path);  // A bad reference must stop the build, not the program.
