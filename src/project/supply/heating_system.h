@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "project/supply/circuit_temperatures.h"
+#include "project/supply/supply_unit.h"
+
+/// The building's heating system. A new project's is standardHeatingSystem.
+struct Primärenergi {
+    static constexpr int maxUnits = 25;
+
+    /// In order of service: each unit is offered the need that those before it have left.
+    std::vector<PrimärEnergiUnits> units;
+    CircuitTemperatures circuits;  ///< flow and return temperatures; not stored
+    std::int16_t MaxType = 9;      ///< only stored
+    std::int16_t Advanced = 0;     ///< 1: any number of primary heat sources, 0: two; only stored
+
+    int UnitNr() const { return static_cast<int>(units.size()); }
+    bool SolarcellExist() const;
+    bool ElectricHeatExist() const;
+    /// A surplus of solar electricity is sold. The first field of solar cells decides for all.
+    bool Solceller_Export() const;
+
+    // Places count from 1, as the user sees them. Each of these gives false, and changes nothing, when there
+    // is no such place or no room.
+    bool Add_SpecItem(PrimärEnergiUnits unit, int place);
+    bool Replace_SpecItem(PrimärEnergiUnits unit, int place);
+    bool Remove_SpecItem(int place);
+    bool SwitchUnit(int place, int otherPlace);
+
+    bool operator==(const Primärenergi&) const = default;
+};
+
+/// The block of a project file, with its own leading and trailing version codes. Version 201010 comes with
+/// and without the leading one, and reading takes both. After reading, call restoreFromCatalogue.
+void write(BinaryWriter& file, const Primärenergi& system);
+void read(BinaryReader& file, Primärenergi& system);
+
+/// One unit of that block.
+void write(BinaryWriter& file, const PrimärEnergiUnits& unit);
+void read(BinaryReader& file, PrimärEnergiUnits& unit);
+
+/// The same blocks in a file of their own. Such a file holds tariffs and the use of solar cells also where it
+/// gives its version as 201602.
+Primärenergi readSeparateHeatingSystem(BinaryReader& file);
+PrimärEnergiUnits readSeparateUnit(BinaryReader& file);

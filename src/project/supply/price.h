@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "project/supply/tariff.h"
+
+/// What bought energy costs: a fixed price or a tariff.
+struct PriceAdvanced {
+    float Value = 0;          ///< fixed price, kr per unit of the fuel (kWh, m³, ton)
+    bool TaxeSystem = false;  ///< the tariff applies in place of the fixed price
+    Taxesystem_Class Taxa;    ///< kept also while it does not apply
+    std::int16_t Types = 0;   ///< a kind of price; only stored
+    bool operator==(const PriceAdvanced&) const = default;
+};
+
+void write(BinaryWriter& file, const PriceAdvanced& price);
+void read(BinaryReader& file, PriceAdvanced& price);

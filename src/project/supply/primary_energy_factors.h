@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/array.h"
+
+class BinaryReader;
+class BinaryWriter;
+
+/// A project's own weights for bought energy, in place of those of the building rules.
+struct PE_Faktorer_Class {
+    using Factors = Array<float, Range<1, 30>>;
+
+    bool UseStandard = true;  ///< the rules' factors apply, not TAL
+    /// Primary energy per bought energy, by carrier: 1 electricity, 2 district heating, 3 district cooling,
+    /// 4 biofuel, 5 oil, 6 gas, 7 to 22 single fuels. The rest are only stored.
+    Factors TAL = [] {
+        Factors factors = Factors::filledWith(1);
+        factors(1) = 1.6f;
+        return factors;
+    }();
+    bool operator==(const PE_Faktorer_Class&) const = default;
+};
+
+/// Files up to version 201614 have no such block: nothing is written, and reading gives the defaults.
+void write(BinaryWriter& file, const PE_Faktorer_Class& factors);
+void read(BinaryReader& file, PE_Faktorer_Class& factors);
