@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "results/class_table.h"
+
+struct ClassStatistics;
+struct ExternalBuildingPart;
+
+/// What the adjacent area's heat balance needs of a run, for one day type.
+struct AdjacentSurroundings {
+    const ClassStatistics& classes;
+    const ClassTable& returnTemp;  ///< the building's return-air temperature, °C
+    float groundTemp;              ///< temperature below the building's base, °C
+    std::function<float(Direction, Radiation, float outdoorTemp)> SolarAtTemp;  ///< W/m²
+};
+
+/// The adjacent area in one class and day part.
+struct AdjacentState {
+    float temperature = 0;  ///< °C
+    float Heat = 0;         ///< power that holds it at its lowest accepted temperature, W
+    float Cool = 0;         ///< power that holds it at its highest, W
+};
+
+/// The steady heat balance of the area beside a building at `buildingTemp` °C, in class `c`.
+AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings,
+                       float buildingTemp, DayPart part, int c);
+
+/// The area's temperature in the class nearest to `outdoorTemp`, °C.
+float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings, DayPart part,
+                  float buildingTemp, float outdoorTemp);

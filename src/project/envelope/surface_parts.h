@@ -1,0 +1,8 @@
+#pragma once
+
+#include "project/envelope/thermal_bridges.h"
+
+struct Building;
+
+/// The building's six surfaces, as IntegratedCalc and the thermal-bridge block take them.
+PerSurface<SurfaceParts> surfacePartsOf(const Building& building);

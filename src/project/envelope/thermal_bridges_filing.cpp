@@ -1,0 +1,102 @@
+// The thermal-bridge block of the project file.
+
+#include "core/binary_filing.h"
+#include "core/coded_text.h"
+#include "project/envelope/thermal_bridges.h"
+
+namespace {
+
+constexpr int versionWithLeadingVersion = 201010;
+constexpr int versionWithTwoLeadingVersions = 201200;
+constexpr int smallestGroupSize = 1 + 7 * sizeof(float);
+
+void leadingVersions(BinaryWriter& file) {
+    if (file.version() >= versionWithLeadingVersion) file.as<float>(file.version());
+    if (file.version() >= versionWithTwoLeadingVersions) file.as<float>(file.version());
+}
+
+void leadingVersions(BinaryReader& file) {
+    if (file.version() < versionWithLeadingVersion) return;
+    // Older blocks come with one copy or two. What follows them is a small count.
+    const float first = file.next<float>();
+    const qsizetype afterFirst = file.position();
+    const float second = file.next<float>();
+    if (second <= 1000)
+        file.seek(afterFirst);
+    else if (first != versionWithLeadingVersion && second != static_cast<float>(file.version()))
+        file.fail("thermal bridges out of step");
+}
+
+template <class Filer>
+void separator(Filer& file) {
+    if (file.version() > versionWithTwoLeadingVersions) file.checkWord(static_cast<float>(file.version()));
+}
+
+template <class Filer>
+void groupFields(Filer& file, Filed<Filer, UmClass> bridges, BridgeKind kind) {
+    auto& groups = bridges.groups(kind);
+    if constexpr (Filer::reading) {
+        std::int16_t count = 0;
+        file.bounded(count, 0, file.remaining() / smallestGroupSize, "number of thermal bridges");
+        groups.resize(count);
+    } else {
+        if (groups.size() > INT16_MAX) throw FileError("too many thermal bridges");
+        file.template as<std::int16_t>(groups.size());
+    }
+    for (auto& group : groups) {
+        codedText(file, group.Name);
+        file(group.Uvalue);
+        if (kind != BridgeKind::Point) file(group.size);
+        file(group.NumberPerDirection);
+    }
+}
+
+// The spare numbers are the counts and sums of a summary that is no longer kept.
+template <class Filer>
+void fields(Filer& file, Filed<Filer, UmClass> bridges) {
+    leadingVersions(file);
+    file.template spare<float>();
+    separator(file);
+    file.template spare<float>(2);
+    for (BridgeKind kind : {BridgeKind::Area, BridgeKind::Linear, BridgeKind::Point}) {
+        separator(file);
+        file.template spare<float>();
+        groupFields(file, bridges, kind);
+    }
+    file.template spare<float>(2);
+
+    QString endMark = "BreakUm";
+    codedText(file, endMark);
+    if constexpr (Filer::reading)
+        if (endMark != "BreakUm") file.fail("thermal bridges out of step");
+    separator(file);
+}
+
+/// The simplest spread that holds the numbers, so that the editor shows all that differs.
+BridgeSpread spreadOf(const PerSurface<float>& number) {
+    using enum EnvelopeSurface;
+    if (number(South) != number(North) || number(East) != number(West)) return BridgeSpread::AllDifferent;
+    if (number(South) != number(East)) return BridgeSpread::SameOnOppositeWalls;
+    if (number(Roof) != number(South) || number(Base) != number(South)) return BridgeSpread::SameOnWalls;
+    return BridgeSpread::SameOnAll;
+}
+
+}  // namespace
+
+void write(BinaryWriter& file, const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
+    UmClass counted = bridges;
+    for (auto& groups : counted.groups)
+        for (BridgeGroup& group : groups)
+            for (EnvelopeSurface surface : envelopeSurfaces)
+                group.NumberPerDirection(surface) =
+                    group.NumberPerDirectionC(surface, surfaces(surface).opaqueArea());
+    fields(file, counted);
+}
+
+void read(BinaryReader& file, UmClass& bridges) {
+    bridges = {};
+    fields(file, bridges);
+    for (auto& groups : bridges.groups)
+        for (BridgeGroup& group : groups) group.Detalj = spreadOf(group.NumberPerDirection);
+    bridges.BridgesIncluded = bridges.TotalNrBridge() == 0;
+}

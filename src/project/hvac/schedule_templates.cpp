@@ -1,0 +1,114 @@
+#include "project/hvac/schedule_templates.h"
+
+#include "core/field_filing.h"
+#include "core/texts.h"
+
+namespace {
+
+Shema dayAndNightSchedule(const QString& name, float day, float night) {
+    Shema schedule;
+    schedule.Namn = name;
+    schedule.Mat = {{0, night}, {480, day}, {1080, night}, {minutesPerDay, night}};
+    schedule.MaxEVärde = 1;
+    schedule.MaxEVärdeAuto = true;
+    schedule.UppEVärde = 0.1f;
+    schedule.UppTVärde = 1;
+    return schedule;
+}
+
+template <class Filer>
+void pointFields(Filer& file, Filed<Filer, Shema> schedule) {
+    const auto point = [&](int row, auto&& value) {
+        file(indexed("mvarMat", row, 0), value.time);
+        file(indexed("mvarMat", row, 1), value.level);
+    };
+    for (int unusedRow : {-2, -1}) point(unusedRow, SchedulePoint{});
+    for (int row = 0; row < std::ssize(schedule.Mat); ++row) point(row, schedule.Mat[row]);
+}
+
+template <class Filer>
+void scheduleFields(Filer& file, Filed<Filer, Shema> schedule, const QString& description) {
+    file.spare("Shema:", description);
+    int Ntal = schedule.Ntal();
+    file.bounded("Ntal", Ntal, 0, Shema::maxNtal);
+    if constexpr (Filer::reading) schedule.Mat.resize(Ntal + 2);
+    file("Namn", schedule.Namn);
+    file("OneStep", schedule.OneStep);
+    file("TwoStep", schedule.TwoStep);
+    file("UppTVärde", schedule.UppTVärde);
+    file("MinTVärde", schedule.MinTVärde);
+    file("MaxTVärde", schedule.MaxTVärde);
+    file("UppEVärde", schedule.UppEVärde);
+    file("VagHygDag", schedule.VagHygDag);
+    file("VagHygNatt", schedule.VagHygNatt);
+    file("VagHel", schedule.VagHel);
+    file("VagHalv", schedule.VagHalv);
+    file("Vag", schedule.Vag);
+    file("MinEVärde", schedule.MinEVärde);
+    file("MaxEVärde", schedule.MaxEVärde);
+    file.flag("MaxEVärdeAuto", schedule.MaxEVärdeAuto);
+    file.spare("Satt", "False");
+    file.spare("mvarExist", "True");
+    pointFields(file, schedule);
+    for (DayPart part : dayParts) file(indexed("mvarAvg", static_cast<int>(part)), schedule.Avg(part));
+    ScheduleExtremes extremes = schedule.extremes();
+    for (DayPart part : dayPartsAndWhole)
+        file(indexed("mvarMax", static_cast<int>(part)), extremes.max(part));
+    for (DayPart part : dayPartsAndWhole)
+        file(indexed("mvarMin", static_cast<int>(part)), extremes.min(part));
+    file("ScaleVärde", schedule.ScaleVärde);
+}
+
+/// The places of a project's schedules: an index by kind, season and room type, then the schedules.
+template <class Filer>
+void passProjectSchedules(Filer& file, int count, int lastRoomType) {
+    for (int kind = 0; kind <= 3; ++kind)
+        for (int season = 1; season <= 2; ++season)
+            for (int roomType = 0; roomType <= lastRoomType; ++roomType)
+                file.spare(QString("mvarLShemaI(USERDAY_I,%1,%2,%3)").arg(kind).arg(season).arg(roomType),
+                           "0");
+    for (int i = 0; i < count; ++i) {
+        Shema dropped;
+        file.spare({});
+        scheduleFields(file, dropped, {});
+    }
+}
+
+template <class Filer>
+void blockFields(Filer& file, Filed<Filer, ScheduleTemplates> templates) {
+    file.spare("ShemaGrupp:", "LGS");
+    file.spare("Exist", "True");
+    int L_Antal = 0;
+    int G_Antal = static_cast<int>(templates.GShema.size());
+    file.bounded("L_Antal", L_Antal, 0, ScheduleTemplates::capacity);
+    file.bounded("G_Antal", G_Antal, 0, ScheduleTemplates::capacity);
+    passProjectSchedules(file, L_Antal, std::max(L_Antal, G_Antal));
+    if constexpr (Filer::reading) templates.GShema.assign(G_Antal, {});
+    for (int n = 1; n <= G_Antal; ++n) {
+        file.spare(indexed("mvarGShemaS", n), "1");
+        scheduleFields(file, templates.GShema[n - 1], indexed("mvarGShema", n));
+    }
+}
+
+}  // namespace
+
+ScheduleTemplates ScheduleTemplates::standard() {
+    return {{dayAndNightSchedule(Strings(11010), 1, 0),    // Day
+             dayAndNightSchedule(Strings(11011), 0, 1)}};  // Night
+}
+
+void write(BinaryWriter& file, const ScheduleTemplates& templates) {
+    file.bounded(static_cast<std::int16_t>(templates.GShema.size()), 0, ScheduleTemplates::capacity,
+                 "number of schedule templates");
+    for (const Shema& schedule : templates.GShema) writeTemplate(file, schedule);
+}
+
+void read(BinaryReader& file, ScheduleTemplates& templates) {
+    std::int16_t count = 0;
+    file.bounded(count, 0, ScheduleTemplates::capacity, "number of schedule templates");
+    templates.GShema.assign(count, {});
+    for (Shema& schedule : templates.GShema) readTemplate(file, schedule);
+}
+
+void write(FieldWriter& file, const ScheduleTemplates& templates) { blockFields(file, templates); }
+void read(FieldReader& file, ScheduleTemplates& templates) { blockFields(file, templates); }
