@@ -2,24 +2,16 @@
 
 #include <limits>
 
-#include "core/binary_filing.h"
+#include "core/list_filing.h"
 #include "platform/files.h"
 #include "project/measures/measure_types.h"
 
 namespace {
 
 constexpr int firstVersionWithoutCatalogue = 201400;
+constexpr int cataloguePlaces = 26;
 constexpr int maxTexts = std::numeric_limits<std::int16_t>::max();
 constexpr std::size_t fixedListLength = 256;
-
-/// Files the length of `list`, and returns it. When reading, the list gets that many new members.
-template <class Filer, class List>
-int length(Filer& file, List& list, int max, const char* what) {
-    auto count = static_cast<std::int16_t>(std::min<std::size_t>(list.size(), maxTexts));
-    file.bounded(count, 0, max, what);
-    if constexpr (Filer::reading) list.assign(count, {});
-    return count;
-}
 
 /// A list that has all its places in the file, and in memory only those up to the last one used.
 template <class T>
@@ -57,7 +49,7 @@ void measureFields(Filer& file, Filed<Filer, TotalAnalysÅtgärdClass> measure) 
     file(measure.UseHorisont, measure.UseHorisontFile, measure.WorkDayAction, measure.WeekEndAction,
          measure.PartOfRoom, measure.PartOfBatch, measure.ÅtgärdadArea, measure.ÅtgärdadAreaLock);
     file.template spare<std::int16_t>(1, 5);
-    length(file, measure.data, maxTexts, "number of data values");
+    listLength(file, measure.data, maxTexts, "number of data values");
     for (auto& value : measure.data) file(value);
     file(measure.ZonVal, measure.RumVal);
     helpLines(file, measure.Help);
@@ -75,13 +67,19 @@ void spareMeasure(Filer& file) {
 }
 
 /// The catalogue of measure types is the program's own, so an older file's copy is passed over.
-template <class Filer>
-void spareCatalogue(Filer& file) {
-    constexpr int places = 26;
-    for (int type = 0; type < places; ++type) {
-        file.template spare<std::int16_t>();
-        file.template spare<QString>(places);
+void skipCatalogue(BinaryReader& file) {
+    for (int type = 0; type < cataloguePlaces; ++type) {
+        file.spare<std::int16_t>();
+        file.spare<QString>(cataloguePlaces);
     }
+}
+
+/// A package file does not say whether it holds the catalogue. That begins with type 0, which has no subtypes
+/// and no names, and the count of type 1. A package without it has its lifetimes there.
+bool catalogueFollows(BinaryReader file) {
+    for (int word = 0; word <= cataloguePlaces; ++word)
+        if (file.next<std::int16_t>() != 0) return false;
+    return file.next<std::int16_t>() == ÅtgärdsSubTypAntal(1);
 }
 
 /// The results of an analysis step. They hold for the building as it was, and are never taken from a file.
@@ -133,7 +131,7 @@ void lifetimeClasses(Filer& file, Filed<Filer, TotalAnalysClass> package) {
 template <class Filer>
 void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     auto& last = package.lastAnalysis;
-    const int count = length(file, package.measures, TotalAnalysClass::maxMeasures, "number of measures");
+    const int count = listLength(file, package.measures, TotalAnalysClass::maxMeasures, "number of measures");
     file.template spare<std::int16_t>();  // number of chosen steps
     spareMeasure(file);
     for (auto& measure : package.measures) measureFields(file, measure);
@@ -153,16 +151,14 @@ void measuresAndSteps(Filer& file, Filed<Filer, TotalAnalysClass> package) {
 
 template <class Filer>
 void analysisOrder(Filer& file, Filed<Filer, AnalysisTrace> last) {
-    length(file, last.fixedPlaces, 255, "number of fixed places");
+    listLength(file, last.fixedPlaces, 255, "number of fixed places");
     file.template spare<std::int16_t>(2);  // row 0
     for (auto& row : last.fixedPlaces) file(row.PlatsAvÅtgärd, row.ÅtgärdPåPlats);
     fixedList(file, last.CalcPart);
 }
 
 template <class Filer>
-void fields(Filer& file, Filed<Filer, TotalAnalysClass> package) {
-    settings(file, package);
-    if (Filer::reading && file.version() < firstVersionWithoutCatalogue) spareCatalogue(file);
+void afterCatalogue(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     lifetimeClasses(file, package);
     measuresAndSteps(file, package);
     for (auto& group : package.groups)
@@ -170,27 +166,18 @@ void fields(Filer& file, Filed<Filer, TotalAnalysClass> package) {
     analysisOrder(file, package.lastAnalysis);
 }
 
-TotalAnalysClass readAsVersion(const QByteArray& bytes, int version) {
-    BinaryReader file(bytes, version);
-    TotalAnalysClass package;
-    read(file, package);
-    return package;
-}
-
-/// A package file does not say whether it holds the catalogue. One that does fails the bounds of the layout
-/// without: the letters of the first names stand where the counts should.
-TotalAnalysClass readEitherLayout(const QByteArray& bytes) {
-    try {
-        return readAsVersion(bytes, firstVersionWithoutCatalogue);
-    } catch (const FileError&) {
-        return readAsVersion(bytes, firstVersionWithoutCatalogue - 1);
-    }
-}
-
 }  // namespace
 
-void write(BinaryWriter& file, const TotalAnalysClass& package) { fields(file, package); }
-void read(BinaryReader& file, TotalAnalysClass& package) { fields(file, package); }
+void write(BinaryWriter& file, const TotalAnalysClass& package) {
+    settings(file, package);
+    afterCatalogue(file, package);
+}
+
+void read(BinaryReader& file, TotalAnalysClass& package) {
+    settings(file, package);
+    if (file.version() < firstVersionWithoutCatalogue) skipCatalogue(file);
+    afterCatalogue(file, package);
+}
 
 void saveMeasurePackage(const TotalAnalysClass& package, const QString& path) {
     BinaryWriter file;
@@ -199,7 +186,11 @@ void saveMeasurePackage(const TotalAnalysClass& package, const QString& path) {
 }
 
 TotalAnalysClass loadMeasurePackage(const QString& path) {
-    TotalAnalysClass package = readEitherLayout(readFile(path));
+    BinaryReader file(readFile(path));
+    TotalAnalysClass package;
+    settings(file, package);
+    if (catalogueFollows(file)) skipCatalogue(file);
+    afterCatalogue(file, package);
     package.SparaMall_filnamn = path;
     return package;
 }

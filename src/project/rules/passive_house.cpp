@@ -1,19 +1,14 @@
 #include "project/rules/passive_house.h"
 
 #include "core/binary_filing.h"
+#include "core/flag_filing.h"
 
 namespace {
-
-/// Flags are filed as 1 or 0.
-template <class Filer, class... Flags>
-void flags(Filer& file, Flags&... values) {
-    (file.template as<std::int16_t>(values), ...);
-}
 
 template <class Filer, class Value, class Flag>
 void withFlag(Filer& file, Value& value, Flag& automatic) {
     file(value);
-    flags(file, automatic);
+    fileFlags(file, automatic);
 }
 
 template <class Filer>
@@ -33,7 +28,7 @@ void passiveHouseFields(Filer& file, Filed<Filer, FEBY12_PAM_Class> house) {
     withFlag(file, house.Klimatzon_, house.Klimatzon_Auto);
     withFlag(file, house.DVUT_12_, house.DVUT_12_Auto);
     file(house.Verksamhetstid);
-    flags(file, house.El_värmd, house.Blandade);
+    fileFlags(file, house.El_värmd, house.Blandade);
     withFlag(file, house.UM_, house.UM_Auto);
     withFlag(file, house.AOMSLUT_, house.AOMSLUT_Auto);
     withFlag(file, house.VentilationsFlöde_, house.VentilationsFlöde_Auto);
@@ -41,7 +36,7 @@ void passiveHouseFields(Filer& file, Filed<Filer, FEBY12_PAM_Class> house) {
     withFlag(file, house.LäckageFlöde_, house.LäckageFlöde_Auto);
     file(house.OBalans_LäckageFlöde, house.Koefficient_E, house.Koefficient_F);
     file(house.E_sum_, house.E_el_, house.E_ö_, house.E_fjv_, house.E_kyla_);
-    flags(file, house.E_el_Auto, house.E_ö_Auto, house.E_fjv_Auto, house.E_kyla_Auto);
+    fileFlags(file, house.E_el_Auto, house.E_ö_Auto, house.E_fjv_Auto, house.E_kyla_Auto);
 }
 
 template <class Filer>

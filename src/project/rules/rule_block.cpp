@@ -1,6 +1,7 @@
 // The building-rule record as a block of the project file.
 
 #include "core/binary_filing.h"
+#include "core/flag_filing.h"
 #include "project/rules/rule_record.h"
 
 namespace {
@@ -16,12 +17,11 @@ void buildingAndPower(Filer& file, Filed<Filer, BBR_Class> rules) {
     auto& check = rules.lastCheck;
     file(rules.A_Temp, check.A_Temp_ÖverGräns, check.TillLägg_Area_Effekt);
     file(rules.Byggnads_Index, check.Byggnads_Kod, check.Effekt_ÄrVärde, check.Effekt_MaxInstallerad);
-    file.template as<std::int16_t>(rules.Effekt_MaxInstallerad_Auto);
+    fileFlags(file, rules.Effekt_MaxInstallerad_Auto);
     file(rules.Effekt_MaxInstallerad_Eget);
     realVerdict(file, check.Effekt_MaxInstallerad_Godkänd);
     file(check.Effekt_MaxInstallerad_UtanTillägg, rules.carried.Effekt_Ok);
-    file.template as<std::int16_t>(rules.ElUppvärmt);
-    file.template as<std::int16_t>(rules.ElUppvärmt_Auto);
+    fileFlags(file, rules.ElUppvärmt, rules.ElUppvärmt_Auto);
     file(rules.carried.ElUppvärmt_Effekt, rules.carried.Energi, check.Energi_Ok);
 }
 
@@ -44,7 +44,7 @@ void airFlows(Filer& file, Filed<Filer, BBR_Class> rules) {
     auto& check = rules.lastCheck;
     file(check.Luftflöde_ÄrVärde, check.Luftflöde_Övergräns, rules.carried.Luftflöde_Auto);
     file(check.Luftflöde_DVUT_ÄrVärde, check.Luftflöde_DVUT_Övergräns);
-    file.template as<std::int16_t>(rules.Luftflöde_DVUT_Auto);
+    fileFlags(file, rules.Luftflöde_DVUT_Auto);
     file(rules.Luftflöde_DVUT_Eget, check.Luftflöde_DVUT_tillskott);
     file(rules.Luftflöde_Eget, check.Luftflöde_Tillskott, rules.Luftflöde_Typ, check.Luftläckage_Max);
 }
@@ -52,15 +52,14 @@ void airFlows(Filer& file, Filed<Filer, BBR_Class> rules) {
 template <class Filer>
 void energyAndZone(Filer& file, Filed<Filer, BBR_Class> rules) {
     auto& check = rules.lastCheck;
-    file.template as<std::int16_t>(rules.NormalStorlek);
-    file.template as<std::int16_t>(rules.NormalStorlek_Auto);
+    fileFlags(file, rules.NormalStorlek, rules.NormalStorlek_Auto);
     file(check.Solceller_ÄrVärde, check.Solfångare_ÄrVärde);
     file(check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max, check.SpecifikEnergi_Max_UtanTillägg);
     file(check.UM_Ärvärde, check.UM_Godkänd, check.UM_Max);
     file(check.Värme_ÄrVärde, rules.carried.Värme_Köpt_ÄrVärde, check.Värme_Radiator_ÄrVärde,
          check.Värme_Varmvatten_ÄrVärde, check.Värme_Ventilation_ÄrVärde);
     file(rules.Version, rules.Version_Index, rules.carried.Version_Nr, rules.Zon);
-    file.template as<std::int16_t>(rules.Zon_Auto);
+    fileFlags(file, rules.Zon_Auto);
 }
 
 template <class Filer>

@@ -53,7 +53,7 @@ struct GraphResultClass {
     float WallUvalF = 0;     ///< a second mean U-value of the outline, W/m²K
     float WallUvalW = 0;     ///< a third mean U-value of the outline, W/m²K
     float WallLeakage1 = 0;  ///< air changes an hour at no temperature difference
-    float WallLeakage2 = 0;  ///< air changes an hour at the reference temperature difference
+    float WallLeakage2 = 0;  ///< air changes an hour when it is 20 K colder outdoors
 
     float UserArea = 0;     ///< heated floor area, m²
     float FloorArea = 0;    ///< area of one storey, m²

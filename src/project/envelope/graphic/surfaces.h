@@ -13,7 +13,7 @@ struct LeakageData {
     std::int16_t MyNr = 0;          ///< its number in the model, from 1
     QString Name = Strings(11421);  ///< name; "Normal Swedish construction" at first
     float Data1 = 0.1f;             ///< air changes an hour at no temperature difference
-    float Data2 = 0.2f;             ///< air changes an hour at the reference temperature difference
+    float Data2 = 0.2f;             ///< air changes an hour when it is 20 K colder outdoors
 
     bool operator==(const LeakageData&) const = default;
 };

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/coded_text.h"
+#include "platform/files.h"
+#include "project/envelope/graphic/graphic_model_file.h"
+#include "support/common/sandbox.h"
+#include "support/records/block_bytes.h"
+#include "support/records/varied_graphic_model.h"
+
+namespace {
+
+/// Texts and numbers as a section holds them.
+template <class... Values>
+QByteArray coded(const Values&... values) {
+    BinaryWriter file;
+    const auto put = [&]<class T>(const T& value) {
+        if constexpr (std::is_arithmetic_v<T>)
+            file(value);
+        else
+            WriteCodedText(file, value);
+    };
+    (put(values), ...);
+    return file.bytes();
+}
+
+using Short = std::int16_t;
+
+QByteArray head() {
+    return coded("A1", "", std::int32_t{0}, Short{250}, Short{0}, "") + QByteArray(22, 0) + coded("", "", "");
+}
+
+QH5ArchFile readItems(const QByteArray& items) {
+    return readBlock<QH5ArchFile>(head() + items + coded("EndQH5ArchFile"));
+}
+
+}  // namespace
+
+TEST(GraphicSection, ComesBackUnchanged) {
+    QH5ArchFile large;
+    large.Cube.resize(400);
+    const QString path = freshFolder() + "/hus.qh5_graph";
+    for (const QH5ArchFile& model : {QH5ArchFile{}, variedGraphicModel(), large}) {
+        saveGraphicModel(model, path);
+        EXPECT_EQ(loadGraphicModel(path), model);
+    }
+}
+
+TEST(GraphicSection, IsWrittenAsTaggedRecords) {
+    QH5ArchFile model;
+    model.Leakage = {{.MyNr = 1, .Name = "Tät"}};
+    const QByteArray bytes = blockBytes(model);
+    EXPECT_TRUE(bytes.startsWith(head() + coded("Multi-Steps,Description", Short{0}, Short{11})));
+    EXPECT_TRUE(bytes.contains(coded("LeakageList", Short{1}, "1", "ConstructData", Short{40}, "Name", "Tät", "Data1",
+                                     0.1f, "Data2", 0.2f, "LDEnd", "Verification", "MyNr", Short{0}, "Name",
+                                     "New GraphResultClass", "New GraphResultClass:Fasad:0", "Name")));
+    EXPECT_TRUE(bytes.endsWith(coded("Multi-Steps,CombiData", Short{1}, Short{0}, "EndQH5ArchFile")));
+}
+
+TEST(GraphicSection, TagsMayBeMissingUnknownOrInAnotherOrder) {
+    const QH5ArchFile model = readItems(coded("Lot_Width", 30.0f, "Unknown", "CubeList", Short{1}, "7", "", Short{500},
+                                              "YL", 4.0f, "Height", 3.0f, "BPEnd7"));
+    EXPECT_EQ(model.lot.Lot_Width, 30);
+    EXPECT_EQ(model.Cube, (std::vector<CubeClass>{{.MyNr = 7, .YL = 4, .Height = 3}}));
+    EXPECT_EQ(model.Construct.size(), 1u);
+    EXPECT_TRUE(model.Leakage.empty());
+}
+
+TEST(GraphicSection, DamageIsAnError) {
+    for (const QByteArray& items : {
+             coded("CubeList", Short{1000}),
+             coded("LeakageList", Short{-1}),
+             coded("Multi-Steps,Description", Short{0}, Short{12}),
+             coded("CubeList", Short{1}, "x", "", Short{500}, "BPEndx"),
+             coded("CubeList", Short{1}, "1", "", Short{500}, "BPEnd2"),
+             coded("Unknown").repeated(400),
+         })
+        EXPECT_THROW(readItems(items), FileError);
+
+    const QByteArray bytes = blockBytes(variedGraphicModel());
+    EXPECT_THROW(readBlock<QH5ArchFile>(coded("A2") + bytes.mid(3)), FileError);
+    for (qsizetype size = 0; size < bytes.size() - 1; size += 97)
+        EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
+}

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "project/measures/measure_package_file.h"
+#include "project/measures/measure_types.h"
+#include "support/common/sandbox.h"
+#include "support/records/block_bytes.h"
+#include "support/records/varied_measures.h"
+
+namespace {
+
+/// Bytes before the lifetime settings when the package's own texts are empty: 150 of numbers and 259 texts.
+constexpr int settingsSize = 150 + 259 * 2;
+constexpr int measureCountOffset = settingsSize + 3 * 2 + 26 * 8;
+
+}  // namespace
+
+TEST(MeasurePackage, StartsWithFiveMeasures) {
+    const TotalAnalysClass package;
+    ASSERT_EQ(package.AntalÅtgärder(), 5);
+    EXPECT_EQ(package.Åtgärd(2).Namn, "Byte av fönster");
+    EXPECT_EQ(package.Åtgärd(2).Data(3), "80");
+    EXPECT_EQ(package.lifetimes(package.Åtgärd(4).Brukstid).BrukstidsTid, 30);
+    EXPECT_EQ(package.groups(MeasureGroupKind::Combination, 1).Gruppnamn, "Fasad & fönsterbyte");
+    EXPECT_THROW(package.Åtgärd(6), RangeError);
+}
+
+TEST(Measure, DataValuesThatWereNeverSetAreZero) {
+    TotalAnalysÅtgärdClass measure;
+    measure.setData(3, "12,5");
+    EXPECT_EQ(measure.data, (std::vector<QString>{"0", "0", "12,5"}));
+    EXPECT_EQ(measure.Data(5), "0");
+    EXPECT_THROW(measure.Data(0), RangeError);
+}
+
+TEST(MeasureTypes, HaveTheirSubtypes) {
+    std::vector<int> counts;
+    for (int typ = 1; typ <= ÅtgärdsTypAntal; ++typ) counts.push_back(ÅtgärdsSubTypAntal(typ));
+    EXPECT_EQ(counts, (std::vector{2, 5, 1, 5, 5, 6, 4, 4, 4, 2, 4, 4, 0, 1, 4, 4, 1}));
+    EXPECT_EQ(GetÅtgärdsTypNamn(8, 2), "Byte av uppvärmningssystemsdel");
+    EXPECT_EQ(GetÅtgärdsTypNamn(18, 0), "");
+}
+
+TEST(MeasureBlock, ComesBackUnchanged) {
+    for (const TotalAnalysClass& package : {TotalAnalysClass{}, variedMeasurePackage()})
+        EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
+}
+
+TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
+    TotalAnalysClass package;
+    for (MeasureGroup& group : package.groups) group.Gruppnamn.clear();
+    for (const int count : {0, 3}) {
+        package.measures.assign(count, {});
+        const int measure = 1522 + 30 * 2 + 2 * TotalAnalysÅtgärdClass{}.Namn.size();
+        const int step = 90 * 4 + 4 * 2 + 2;
+        const int stateFiles = 81 * ((count + 1) * 2 + 2);
+        const int rest = 2 + 12 + 4 + 78 * 10 + 2 + 4 + 256 * 2;
+        const QByteArray bytes = blockBytes(package);
+        EXPECT_EQ(valueAt<std::int16_t>(bytes, measureCountOffset), count);
+        EXPECT_EQ(bytes.size(), measureCountOffset + 4 + (count + 2) * (measure + step + 3 * 4) + stateFiles + rest);
+    }
+}
+
+TEST(MeasureBlock, RefusesMoreMeasuresThanThereArePlaces) {
+    QByteArray bytes = blockBytes(TotalAnalysClass{});
+    bytes[measureCountOffset] = '\xFF';
+    EXPECT_THROW(readBlock<TotalAnalysClass>(bytes), FileError);
+
+    TotalAnalysClass package;
+    package.measures.resize(255);
+    EXPECT_THROW(blockBytes(package), Error);
+}
+
+TEST(MeasureFile, IsReadWithOrWithoutTheCatalogue) {
+    const QString path = freshFolder() + "/paket.tot";
+    TotalAnalysClass package;
+    package.PrisEl = 2;
+    saveMeasurePackage(package, path);
+    const QByteArray saved = readFile(path);
+
+    BinaryWriter catalogue;
+    for (int typ = 0; typ <= 25; ++typ) {
+        catalogue.as<std::int16_t>(ÅtgärdsSubTypAntal(typ));
+        for (int subtype = 0; subtype <= 25; ++subtype) catalogue(GetÅtgärdsTypNamn(typ, subtype));
+    }
+    const QByteArray older = QByteArray(saved).insert(settingsSize, catalogue.bytes());
+    EXPECT_EQ(readBlock<TotalAnalysClass>(older, 201301), package);
+
+    package.SparaMall_filnamn = path;
+    for (const QByteArray& bytes : {saved, older, QByteArray(saved + "left-overs")}) {
+        writeFile(path, bytes);
+        EXPECT_EQ(loadMeasurePackage(path), package);
+    }
+    writeFile(path, saved.chopped(1));
+    EXPECT_THROW(loadMeasurePackage(path), FileError);
+}
