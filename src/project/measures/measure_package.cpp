@@ -25,10 +25,10 @@ struct StandardMeasure {
 
 std::vector<StandardMeasure> standardMeasures() {
     return {
-        {11326, 2, 2, {formatFixed(0.2, 2)}, 50, 1, 1},                        // Added insulation of the facades
-        {11327, 3, 1, {formatFixed(0.45, 2), "1", "80"}, 40, 1, 1},            // New windows
+        {11326, 2, 2, {formatFixed(0.2, 2)}, 50, 1, 1},                 // Added insulation of the facades
+        {11327, 3, 1, {formatFixed(0.45, 2), "1", "80"}, 40, 1, 1},     // New windows
         {11328, 1, 1, {"10", "0", "0", "0", "0", "0", "0"}, 30, 1, 0},  // Saving hot water
-        {11329, 6, 3, {formatFixed(0.3, 2)}, 100, 2, 0},                       // Lower air flow
+        {11329, 6, 3, {formatFixed(0.3, 2)}, 100, 2, 0},                // Lower air flow
         {11330, 1, 1, {"10", "0", "0", "0", "1", "1", "1"}, 80, 3, 0},  // New heating system
     };
 }

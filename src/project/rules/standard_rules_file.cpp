@@ -127,7 +127,9 @@ class LineWriter {
 public:
     void operator()(const QString& tag, float value) { add(tag, numberText(value)); }
     template <class Whole>
-    void operator()(const QString& tag, Whole value) { add(tag, QString::number(static_cast<int>(value))); }
+    void operator()(const QString& tag, Whole value) {
+        add(tag, QString::number(static_cast<int>(value)));
+    }
     void verdict(const QString& tag, bool passed) { add(tag, passed ? "True" : "False"); }
     void realVerdict(const QString& tag, bool passed) { add(tag, passed ? "-1" : "0"); }
 
@@ -189,7 +191,9 @@ void LoadTextFile(const QString& text, BBR_Class& rules) {
 
 QString standardRulesPath() { return resolvePath(userFolder(), "BBRStandard.txt"); }
 
-void saveStandardRules(const BBR_Class& rules) { writeFile(standardRulesPath(), toAnsi(SaveTextFile(rules))); }
+void saveStandardRules(const BBR_Class& rules) {
+    writeFile(standardRulesPath(), toAnsi(SaveTextFile(rules)));
+}
 
 bool loadStandardRules(BBR_Class& rules) {
     if (!fileExists(standardRulesPath())) return false;

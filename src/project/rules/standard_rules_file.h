@@ -11,8 +11,8 @@ QString standardRulesPath();
 /// Throws a FileError, and then the old file stays.
 void saveStandardRules(const BBR_Class& rules);
 
-/// Sets the values that the file has a line for. False when no standard has been saved. Throws a FileError, and
-/// then `rules` is as it was.
+/// Sets the values that the file has a line for. False when no standard has been saved. Throws a FileError,
+/// and then `rules` is as it was.
 bool loadStandardRules(BBR_Class& rules);
 
 /// The same, to and from the text of such a file.

@@ -50,15 +50,16 @@ TEST(GraphicSection, IsWrittenAsTaggedRecords) {
     model.Leakage = {{.MyNr = 1, .Name = "Tät"}};
     const QByteArray bytes = blockBytes(model);
     EXPECT_TRUE(bytes.startsWith(head() + coded("Multi-Steps,Description", Short{0}, Short{11})));
-    EXPECT_TRUE(bytes.contains(coded("LeakageList", Short{1}, "1", "ConstructData", Short{40}, "Name", "Tät", "Data1",
-                                     0.1f, "Data2", 0.2f, "LDEnd", "Verification", "MyNr", Short{0}, "Name",
-                                     "New GraphResultClass", "New GraphResultClass:Fasad:0", "Name")));
+    EXPECT_TRUE(
+        bytes.contains(coded("LeakageList", Short{1}, "1", "ConstructData", Short{40}, "Name", "Tät", "Data1",
+                             0.1f, "Data2", 0.2f, "LDEnd", "Verification", "MyNr", Short{0}, "Name",
+                             "New GraphResultClass", "New GraphResultClass:Fasad:0", "Name")));
     EXPECT_TRUE(bytes.endsWith(coded("Multi-Steps,CombiData", Short{1}, Short{0}, "EndQH5ArchFile")));
 }
 
 TEST(GraphicSection, TagsMayBeMissingUnknownOrInAnotherOrder) {
-    const QH5ArchFile model = readItems(coded("Lot_Width", 30.0f, "Unknown", "CubeList", Short{1}, "7", "", Short{500},
-                                              "YL", 4.0f, "Height", 3.0f, "BPEnd7"));
+    const QH5ArchFile model = readItems(coded("Lot_Width", 30.0f, "Unknown", "CubeList", Short{1}, "7", "",
+                                              Short{500}, "YL", 4.0f, "Height", 3.0f, "BPEnd7"));
     EXPECT_EQ(model.lot.Lot_Width, 30);
     EXPECT_EQ(model.Cube, (std::vector<CubeClass>{{.MyNr = 7, .YL = 4, .Height = 3}}));
     EXPECT_EQ(model.Construct.size(), 1u);

@@ -57,7 +57,8 @@ TEST(MeasureBlock, HasTheSizeThatItsCountsGive) {
         const int rest = 2 + 12 + 4 + 78 * 10 + 2 + 4 + 256 * 2;
         const QByteArray bytes = blockBytes(package);
         EXPECT_EQ(valueAt<std::int16_t>(bytes, measureCountOffset), count);
-        EXPECT_EQ(bytes.size(), measureCountOffset + 4 + (count + 2) * (measure + step + 3 * 4) + stateFiles + rest);
+        EXPECT_EQ(bytes.size(),
+                  measureCountOffset + 4 + (count + 2) * (measure + step + 3 * 4) + stateFiles + rest);
     }
 }
 

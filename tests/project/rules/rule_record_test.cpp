@@ -15,21 +15,36 @@ TEST(RuleBlock, HasItsLayoutAndComesBackUnchanged) {
     ASSERT_EQ(bytes.size(), 306);
     EXPECT_EQ(readBlock<BBR_Class>(bytes), rules);
 
-    for (const auto& [offset, value] : std::map<int, int>{
-             {0, 25}, {14, 2}, {26, 0}, {42, 1}, {54, -1}, {124, 1}, {176, 1}, {210, -1}, {236, 25}, {242, 2}})
+    for (const auto& [offset, value] : std::map<int, int>{{0, 25},
+                                                          {14, 2},
+                                                          {26, 0},
+                                                          {42, 1},
+                                                          {54, -1},
+                                                          {124, 1},
+                                                          {176, 1},
+                                                          {210, -1},
+                                                          {236, 25},
+                                                          {242, 2}})
         EXPECT_EQ(valueAt<std::int16_t>(bytes, offset), value) << offset;
-    for (const auto& [offset, value] : std::map<int, float>{
-             {28, rules.Effekt_MaxInstallerad_Eget}, {32, -1}, {56, rules.Fastighetsel_Maskiner},
-             {72, rules.Fastighetsel_Belysning_Andel}, {130, rules.Frikyla_ÄrVärde},
-             {160, rules.Luftflöde_DVUT_Eget}, {168, rules.Luftflöde_Eget}, {228, check.Värme_Varmvatten_ÄrVärde},
-             {250, rules.Primärenergifaktor_Ort}, {266, check.Primärenergifaktor_Värme_TOT(Värmetyp::Radiators)},
-             {302, check.Byggnadens_primärenergital}})
+    for (const auto& [offset, value] :
+         std::map<int, float>{{28, rules.Effekt_MaxInstallerad_Eget},
+                              {32, -1},
+                              {56, rules.Fastighetsel_Maskiner},
+                              {72, rules.Fastighetsel_Belysning_Andel},
+                              {130, rules.Frikyla_ÄrVärde},
+                              {160, rules.Luftflöde_DVUT_Eget},
+                              {168, rules.Luftflöde_Eget},
+                              {228, check.Värme_Varmvatten_ÄrVärde},
+                              {250, rules.Primärenergifaktor_Ort},
+                              {266, check.Primärenergifaktor_Värme_TOT(Värmetyp::Radiators)},
+                              {302, check.Byggnadens_primärenergital}})
         EXPECT_EQ(valueAt<float>(bytes, offset), value) << offset;
 }
 
 TEST(RuleBlock, OlderLayoutsLackTheHeadAndAsARuleThePrimaryEnergy) {
     const QByteArray bytes = blockBytes(variedRules());
-    EXPECT_EQ(readBlock<BBR_Class>(bytes.mid(2), 201605, OldRuleBlock{.hasPrimaryEnergy = true}), variedRules());
+    EXPECT_EQ(readBlock<BBR_Class>(bytes.mid(2), 201605, OldRuleBlock{.hasPrimaryEnergy = true}),
+              variedRules());
 
     const auto old = readBlock<BBR_Class>(bytes.mid(2, 244), 201611, OldRuleBlock{.siteFactor = 1.3f});
     EXPECT_EQ(old.Version, 25);
@@ -51,7 +66,8 @@ TEST(RuleRecord, ResetKeepsTheFactorsAndTheFreeCooling) {
     EXPECT_EQ(rules.Version, 24);
     EXPECT_EQ(rules.lastCheck.SpecifikEnergi_Max, 0);
     EXPECT_EQ(rules.Frikyla_ÄrVärde, variedRules().Frikyla_ÄrVärde);
-    EXPECT_EQ(rules.lastCheck.Primärenergifaktor_Värme_PE, variedRules().lastCheck.Primärenergifaktor_Värme_PE);
+    EXPECT_EQ(rules.lastCheck.Primärenergifaktor_Värme_PE,
+              variedRules().lastCheck.Primärenergifaktor_Värme_PE);
 }
 
 TEST(RuleRecord, BuildingCodesHaveNames) {
@@ -84,9 +100,10 @@ TEST(StandardRules, TheFileCarriesAllButAFewFigures) {
 TEST(StandardRules, OnlyLinesWithAnExactTagAndAValueCount) {
     BBR_Class rules;
     rules.A_Temp = 100;
-    LoadTextFile("<ZON>4</>\n<ZON>2,5</>\r\n<Zon>3</>\n<Version\n<A_Temp></>\n<Luftflöde_DVUT_Övergräns>9</>\n"
-                 "<Luftflöde_Eget>1,25</>\n<Luftflöde_DVUT_Eget>1.25>7</>",
-                 rules);
+    LoadTextFile(
+        "<ZON>4</>\n<ZON>2,5</>\r\n<Zon>3</>\n<Version\n<A_Temp></>\n<Luftflöde_DVUT_Övergräns>9</>\n"
+        "<Luftflöde_Eget>1,25</>\n<Luftflöde_DVUT_Eget>1.25>7</>",
+        rules);
     BBR_Class expected;
     expected.Zon = 2;
     expected.Luftflöde_Eget = expected.Luftflöde_DVUT_Eget = 1.25f;

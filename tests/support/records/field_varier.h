@@ -5,8 +5,8 @@
 
 #include "core/array.h"
 
-/// Moves fields off the values they have. No two real numbers or texts come out alike, so a field that is filed
-/// in another's place shows.
+/// Moves fields off the values they have. No two real numbers or texts come out alike, so a field that is
+/// filed in another's place shows.
 class FieldVarier {
 public:
     template <class... Fields>

@@ -11,7 +11,8 @@ constexpr std::int16_t lastFiledReviewRow = 25;
 
 /// The head of a list member: its number, a label and how many tags it may have. Returns the number as filed.
 template <class Filer>
-QString memberHead(Filer& file, Filed<Filer, std::int16_t> MyNr, const QString& kind, std::int16_t tagBudget) {
+QString memberHead(Filer& file, Filed<Filer, std::int16_t> MyNr, const QString& kind,
+                   std::int16_t tagBudget) {
     QString number = QString::number(MyNr);
     payload(file, number);
     if constexpr (Filer::reading) {
@@ -42,7 +43,8 @@ void member(Filer& file, Filed<Filer, CubeClass> body) {
         item("UndergroundLevel", body.UndergroundLevel);
         item("Heavyness", body.heavyness);
         item("HeavynessValue", body.HeavynessValue);
-        item.with("Multi-Steps,FasadDataRef", [&] { indexedTable(file, body.FasadDataRef, BodySides::last); });
+        item.with("Multi-Steps,FasadDataRef",
+                  [&] { indexedTable(file, body.FasadDataRef, BodySides::last); });
     });
 }
 
@@ -89,7 +91,8 @@ void member(Filer& file, Filed<Filer, FasadeData> surface) {
         item.with("Multi-Steps,Construct", [&] {
             file.checkWord(std::int16_t{1});  // first index
             listLength(file, surface.parts, FasadeData::maxParts, "number of parts of a surface");
-            for (auto& part : surface.parts) file(part.ConstructRef, part.ConstructMeasureType, part.ConstructPart);
+            for (auto& part : surface.parts)
+                file(part.ConstructRef, part.ConstructMeasureType, part.ConstructPart);
         });
         item("FormType", surface.FormType);
         item("FormFactor", surface.FormFactor);
@@ -121,7 +124,8 @@ void sideRecord(Filer& file, Filed<Filer, XX_WallSimple_Class> side, const QStri
         item("WindowShade", side.WindowShade);
         item("WindowIndCur", side.WindowIndCur);
         for (const ShadeParameter parameter : ShadeParameters{})
-            item(QString("WindowShadeProp(%1)").arg(static_cast<int>(parameter)), side.WindowShadeProp(parameter));
+            item(QString("WindowShadeProp(%1)").arg(static_cast<int>(parameter)),
+                 side.WindowShadeProp(parameter));
     });
 }
 
@@ -163,7 +167,7 @@ void resultRecord(Filer& file, Filed<Filer, GraphResultClass> result) {
         }
         item.with("Multi-Steps,RevideratData", [&] {
             indexedTable(file, result.RevideratData, lastFiledReviewRow,
-                    [&](auto& ticked) { file.template as<std::int16_t>(ticked); });
+                         [&](auto& ticked) { file.template as<std::int16_t>(ticked); });
         });
         totals(item, result);
     });

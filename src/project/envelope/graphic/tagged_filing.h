@@ -18,9 +18,9 @@
 template <class Filer, class T>
 void payload(Filer& file, T& value) {
     if constexpr (std::same_as<std::remove_const_t<T>, QString>)
- codedText(file, value);
- else
- file(value);
+        codedText(file, value);
+    else
+        file(value);
 }
 
 /// A text that is written for the eye, and passed over when read.
