@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calendar.h"
 #include "core/rounding.h"
 #include "engine/prepare/solar_geometry.h"
 #include "project/envelope/horizon.h"
 
 namespace {
 
-constexpr int daysPerYear = 365;
+constexpr int daysPerYear = DaysInMonth(0);
 constexpr int skyGridStep = 3;        // degrees
 constexpr float evenSkyShare = 0.8f;  // of the diffuse light; the rest comes from around the sun
 

@@ -1,0 +1,64 @@
+#include "engine/prepare/adjacent_area_temperature.h"
+
+#include <gtest/gtest.h>
+
+#include "project/envelope/adjacent_area.h"
+#include "results/class_statistics.h"
+
+namespace {
+
+/// A yard at 0 °C outdoors, with 100 W/K to the outdoors and as much to the building, and nothing else.
+class AdjacentAreaTemperature : public testing::Test {
+protected:
+    AdjacentAreaTemperature() {
+        area.Area(AdjacentSide::East) = 100;
+        area.Area(AdjacentSide::Partition) = 500;
+        area.operation.fill({.Internalload = 0, .InternalloadE = 0});
+    }
+
+    AdjacentState beside(float buildingTemp) {
+        return GetATemp(area, surroundings, buildingTemp, DayPart::Day, 0);
+    }
+    AdjacentOperation& winter() { return area.operation(Season::Winter, DayPart::Day); }
+
+    ExternalBuildingPart area;
+    ClassStatistics classes;
+    ClassTable returnTemp = ClassTable::filledWith(25);
+    PerDirection<float> sun;
+    AdjacentSurroundings surroundings{
+        classes, returnTemp, 8, [this](Direction direction, Radiation, float) { return sun(direction); }};
+};
+
+}  // namespace
+
+TEST_F(AdjacentAreaTemperature, FloatsOrIsHeatedAiredAndCooled) {
+    EXPECT_FLOAT_EQ(beside(20).temperature, 10);
+    EXPECT_FLOAT_EQ(beside(4).temperature, 5);
+    EXPECT_FLOAT_EQ(beside(4).Heat, 200 * 3);
+    EXPECT_FLOAT_EQ(beside(58).temperature, 20);  // Airing stops at its start temperature.
+    winter().AirCooling = 0.1f;
+    EXPECT_FLOAT_EQ(beside(50).temperature, 25 * 0.95f);
+    EXPECT_FLOAT_EQ(beside(80).temperature, 30);
+    EXPECT_FLOAT_EQ(beside(80).Cool, 200 * 10);
+}
+
+TEST_F(AdjacentAreaTemperature, EastGlassTakesTheEastSunThroughTheSeasonsShading) {
+    sun(Direction::West) = 1000;
+    sun(Direction::East) = 50;
+    EXPECT_FLOAT_EQ(beside(20).temperature, 10 + 0.3f * 50 * 0.7f * 100 / 200);
+    classes.Kv_FikPartOfYear(DayPart::Day, 0) = 45;
+    EXPECT_FLOAT_EQ(beside(20).temperature, 10 + 0.25f * 50 * 0.7f * 100 / 200);
+}
+
+TEST_F(AdjacentAreaTemperature, AirAndBuildingTemperaturesComeFromWhereTheUserChose) {
+    winter().Flow = 100;
+    area.FlowTempLogic = true;
+    area.BuildingTempLogic = false;
+    EXPECT_FLOAT_EQ(beside(-50).temperature, (100 * 20 + 121.56f * 25) / 321.56f);
+}
+
+TEST_F(AdjacentAreaTemperature, ASpaceWithoutSurfacesIsCooledByItsLoads) {
+    area = {};
+    EXPECT_FLOAT_EQ(beside(20).Cool, 20);
+    EXPECT_FLOAT_EQ(MaxCalcTemp(area, surroundings, DayPart::Night, 20, 75), 40);
+}

@@ -1,0 +1,48 @@
+#include "project/envelope/building.h"
+#include "project/envelope/ground_constructions.h"
+#include "project/envelope/ground_sums.h"
+#include "support/common/block_bytes.h"
+
+TEST(GroundConstructions, BlockHasItsLayout) {
+    BuildingSheild_Class ground;
+    ground.Base.Basement.Ground.SetValue(30, 0.5f);
+    ground.Base.FloorHeat.Different_Day = true;
+    ground.Base.FloorHeat.Value(DayType::Weekend, DayPart::Night).FloorTemp_HighAuto = true;
+    ground.Base.GroundSlab.GroundTemp = 8;
+    const QByteArray bytes = blockBytes(ground);
+    EXPECT_EQ(bytes.size(), 1070);
+    EXPECT_EQ(storedAt<float>(bytes, 34), 15);
+    EXPECT_EQ(storedAt<float>(bytes, 58), 16);
+    EXPECT_EQ(storedAt<float>(bytes, 186 + 46 + 18), 1);  // The working day's night serves the weekend too.
+    EXPECT_EQ(storedAt<float>(bytes, 314), 8);
+    EXPECT_EQ(blockFrom<BuildingSheild_Class>(bytes), ground);
+    EXPECT_THROW(blockFrom<BuildingSheild_Class>(withStoredAt<std::int16_t>(bytes, 318, 5)), FileError);
+}
+
+TEST(GroundConstructions, CurvesRunBetweenTheirTwoOutdoorTemperatures) {
+    const Floorheat_Value_Class floor;
+    EXPECT_EQ(floor.MediaTemp(-41), 22);
+    EXPECT_FLOAT_EQ(floor.MediaTemp(0), 27.405405f);
+    EXPECT_EQ(floor.MediaTemp(34), 32);
+
+    const Basement_Value_Class step{.BasementTemp_High = 18, .OutDoorTemp_High = 5, .OutDoorTemp_Low = 5};
+    EXPECT_EQ(step.SetTemp(9), 16);
+    EXPECT_EQ(step.SetTemp(10), 18);
+}
+
+TEST(GroundConstructions, WallsAboveGroundLoseToOutdoorAir) {
+    BuildingSheild_Class ground;
+    Building building;
+    applyGroundConstructions(ground, building);
+    EXPECT_EQ(building.Bv_Base.uValue, 0);
+    EXPECT_EQ(building.Bv_BaseFloor_AirInfluence, 0);
+
+    ground.Base.GroundSlab = {.AirInfluence = 0.25f, .Area = 100, .Uval = 0.2f, .GroundTemp = 6};
+    ground.Base.Basement.Ground.SetValue(20, 1);
+    ground.Base.Basement.Outdoor.SetValue(80, 0.125f);
+    applyGroundConstructions(ground, building);
+    EXPECT_EQ(building.Bv_BasementWall, (BasementWall{20, 80, 1, 0.125f}));
+    EXPECT_FLOAT_EQ(building.Bv_Base.area, 200);
+    EXPECT_FLOAT_EQ(building.Bv_Base.uValue, 50.0f / 200);
+    EXPECT_FLOAT_EQ(building.Bv_BaseFloor_AirInfluence, (5.0f + 20) / 50);
+}

@@ -1,0 +1,90 @@
+#include "project/envelope/horizon.h"
+
+#include <numeric>
+
+#include "project/envelope/horizon_texts.h"
+#include "support/common/block_bytes.h"
+
+namespace {
+
+ShadingFactorData wall(float from, float to, float top, float opacity = 1) {
+    return {0, "Hus", from, to, top, top, 0, 0, opacity, opacity, opacity, opacity};
+}
+
+ShadingFactor horizonOf(std::initializer_list<ShadingFactorData> parts) {
+    ShadingFactor horizon;
+    horizon.reset();
+    for (const ShadingFactorData& part : parts) horizon.AddPart(part);
+    horizon.rebuildSkyView();
+    return horizon;
+}
+
+double hiddenCells(const ShadingFactor& horizon) {
+    return SkyViewMap::size() - std::accumulate(horizon.SkyView.begin(), horizon.SkyView.end(), 0.0);
+}
+
+}  // namespace
+
+TEST(Horizon, PartsHideTheirShareOfEachCell) {
+    EXPECT_EQ(hiddenCells(horizonOf({})), 0);
+    EXPECT_EQ(hiddenCells(horizonOf({wall(-10, 10, 20)})), 21 * 21);
+    EXPECT_EQ(hiddenCells(horizonOf({wall(-10.5f, 10.25f, 20.5f, 0.5f)})), 20.75 * 20.5 * 0.5);
+    EXPECT_EQ(hiddenCells(horizonOf({wall(0.25f, 0.75f, 10.5f)})), 0.5 * 10.5);
+    EXPECT_EQ(hiddenCells(horizonOf({wall(-10, 10, 20), wall(-10, 10, 20)})), 21 * 21);
+    EXPECT_EQ(hiddenCells(horizonOf({wall(-200, 200, 95, 1.5f)})), SkyViewMap::size());
+}
+
+TEST(Horizon, LinesAndOpacityRunStraightBetweenTheCorners) {
+    ShadingFactorData slope = wall(0, 40, 0);
+    slope.TopAngleHigh = 40;
+    slope.OpacTopAngleLow = slope.OpacTopAngleHigh = 0;
+    const ShadingFactor horizon = horizonOf({slope});
+    EXPECT_FLOAT_EQ(horizon.SkyView(200, 10), 10.5f / 20.5f);
+    EXPECT_EQ(horizon.SkyView(200, 21), 1);
+}
+
+TEST(Horizon, TheBasePartStaysAndTheListHasAnEnd) {
+    ShadingFactor horizon = horizonOf({wall(0, 1, 5), wall(2, 3, 5)});
+    EXPECT_FALSE(horizon.DelPart(0));
+    EXPECT_FALSE(horizon.DelPart(3));
+    EXPECT_TRUE(horizon.DelPart(1));
+    EXPECT_EQ(horizon.Parts.at(1).nr, 2);
+    while (horizon.AddPart({})) {
+    }
+    EXPECT_EQ(horizon.NrOfPart(), 256);
+}
+
+TEST(Horizon, RecordHasItsLayoutWithEastBeforeWest) {
+    ShadingFactor horizon;
+    horizon.Factors(Radiation::Direct, Direction::East, YearPeriod::Winter) = 0.25f;
+    horizon.SkyView(1, 0) = 0.5f;
+    const QByteArray bytes = blockBytes(horizon);
+    EXPECT_EQ(bytes.size(), 146522 + 44);
+    constexpr int factors = 10 + 44 + 8;
+    EXPECT_EQ(storedAt<float>(bytes, factors + ((6 + 2) * 204 + 2) * 4), 0.25f);
+    EXPECT_EQ(storedAt<float>(bytes, factors + 14688 + 360 + 91 * 4), 0.5f);
+    for (float lastPart : {-1.0f, 257.0f, 1e30f})
+        EXPECT_THROW(blockFrom<ShadingFactor>(withStoredAt(bytes, 6, lastPart)), FileError);
+
+    const ShadingFactor entered = horizonOf({wall(-30, 10, 20, 0.5f)});
+    EXPECT_TRUE(blockFrom<ShadingFactor>(blockBytes(entered)) == entered);
+}
+
+TEST(Horizon, ClassFactorsGoFromOneSeasonToTheOther) {
+    ShadingFactor horizon;
+    horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter) = 0;
+    horizon.TempDistrube_SFT({});
+    Array<float, DayParts, TempClasses> percentages;
+    for (int c = 1; c <= 100; ++c) percentages(DayPart::Day, c) = percentages(DayPart::Night, c) = 100;
+    horizon.TempDistrube_SFT(percentages);
+    for (const auto& [c, factor] : {std::pair{-50, 1.0}, {20, 1.0}, {50, 0.5}, {80, 0.0}})
+        EXPECT_NEAR(horizon.ClassFactors(Radiation::Direct, Direction::South, c), factor, 1e-6);
+}
+
+TEST(Horizon, IsDescribedInWords) {
+    const ShadingFactor horizon = horizonOf({wall(-30, 10, 20, 0.5f)});
+    EXPECT_EQ(BaseDescription(horizon), "Ingen generell skuggning för alla väderstreck.");
+    EXPECT_EQ(PointDescription(horizon, 2), "Del 2 är ej definierad!");
+    EXPECT_TRUE(
+        PointDescription(horizon, 1).endsWith("höjdvinkel på 20 grader med en skuggningseffekt på 50%."));
+}

@@ -1,0 +1,40 @@
+#include "project/envelope/adjacent_area.h"
+#include "project/envelope/layer_materials.h"
+#include "project/library/standard_materials.h"
+#include "support/common/block_bytes.h"
+#include "support/common/recorded_messages.h"
+
+TEST(AdjacentArea, BlockHasItsLayout) {
+    ExternalBuildingPart area;
+    area.Area(AdjacentSide::South) = 12;
+    area.operation(Season::Summer, DayPart::Day).Flow = 50;
+    const QByteArray bytes = blockBytes(area);
+    EXPECT_EQ(bytes.size(), 2108);
+    EXPECT_EQ(storedAt<float>(bytes, 12), 0.5f);
+    EXPECT_EQ(storedAt<float>(bytes, 36), 12);
+    EXPECT_EQ(storedAt<float>(bytes, 40), 12);
+    EXPECT_EQ(storedAt<float>(bytes, 2108 - 80 + 8), 50);
+    EXPECT_EQ(blockFrom<ExternalBuildingPart>(bytes), area);
+}
+
+TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {
+    LayerMaterials layers;
+    layers.LagerMaterial(0) = {7, 120, true, true};
+    const QByteArray bytes = blockBytes(layers);
+    EXPECT_EQ(bytes.size(), 140);
+    EXPECT_EQ(storedAt<float>(bytes, 2), 0.04f);
+    EXPECT_EQ(storedAt<std::int16_t>(bytes, 16), 1);
+    EXPECT_EQ(blockFrom<LayerMaterials>(bytes), layers);
+}
+
+TEST(StandardMaterials, FieldsAreSeparatedByTwoOrMoreSpaces) {
+    RecordedMessages messages;
+    const StdMaterial_Class list =
+        readStandardMaterials({"Name  Nr  Favourite", "Lätt betong     3  1  1800  840  0,6  120  255  2  0",
+                               "  short   ", "Okänt ämne  4"},
+                              messages);
+    ASSERT_EQ(list.Material.size(), 2);
+    EXPECT_EQ(list.Material[0],
+              (StdMaterialPart_Class{"Lätt betong", 3, 1, 1800, 840, 0.6f, 120, 255, 2, 0}));
+    EXPECT_EQ(messages.told, QStringList{"Lambda för Okänt ämne är noll!"});
+}

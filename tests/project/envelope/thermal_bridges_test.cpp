@@ -1,0 +1,79 @@
+#include "project/envelope/building.h"
+#include "project/envelope/integrated_u_value.h"
+#include "project/envelope/surface_parts.h"
+#include "support/common/block_bytes.h"
+
+using enum EnvelopeSurface;
+
+namespace {
+
+/// The east facade has 100 m², of which 20 are windows and 4 doors.
+PerSurface<SurfaceParts> surfaces() {
+    Building building;
+    building.walls.Bv_Wall(Facade::East) = {.area = 100, .uValue = 0.2f};
+    building.windows.Bv_Window(Facade::East) = {.area = 20, .uValue = 1.2f};
+    building.doors.Bv_PortArea(Facade::East) = 4;
+    building.doors.Bv_PortUVal(Facade::East) = 1;
+    return surfacePartsOf(building);
+}
+
+}  // namespace
+
+TEST(ThermalBridges, FacadeSumsWallWindowsDoorsAndBridges) {
+    UmClass bridges;
+    BridgeGroup& joints = bridges.addGroup(BridgeKind::Linear);
+    joints.Uvalue = 0.05f;
+    joints.size = 10;
+    joints.NumberPerDirection(East) = 2;
+    joints.NumberPerDirection(Base) = 6;
+
+    const IntegratedUValues result = IntegratedCalc(bridges, surfaces());
+    EXPECT_FLOAT_EQ(result.NetArea(East), 76);
+    EXPECT_FLOAT_EQ(result.All_NoCoolBridge_Direction_UA(East), 43.2f);
+    EXPECT_FLOAT_EQ(result.Net_Direction_UA(East), 16.2f);
+    EXPECT_FLOAT_EQ(result.Total_Uvalue(East), 0.442f);
+    EXPECT_FLOAT_EQ(result.AllCoolBridge_ToFTemp_UA, 1);
+    EXPECT_FLOAT_EQ(result.AllCoolBridge_ToUnderBuildingTemp_UA, 3);
+}
+
+TEST(ThermalBridges, BridgesPerSquareMetreFollowTheOpaqueAreaAndReplaceWall) {
+    UmClass bridges;
+    BridgeGroup& columns = bridges.addGroup(BridgeKind::Area);
+    columns = {.Uvalue = 1, .size = 0.1f, .Meas = BridgeMeasure::PerSquareMetre};
+    columns.NumberPerDirection(East) = 0.5f;
+
+    const IntegratedUValues result = IntegratedCalc(bridges, surfaces());
+    EXPECT_FLOAT_EQ(result.Area_Bridge_Direction_Area(East), 3.8f);
+    EXPECT_FLOAT_EQ(result.Net_Direction_UA(East), 3.8f + 72.2f * 0.2f);
+}
+
+TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
+    UmClass bridges;
+    bridges.addGroup(BridgeKind::Point).Uvalue = 0.01f;
+    bridges.addGroup(BridgeKind::Linear) = {"Balkong", 0.3f, 4, {}, {}, {0, 2, 2, 2, 2, 0}};
+    bridges.addGroup(BridgeKind::Area) = {"Pelare", 0.9f, 1.5f, {}, {}, {0, 3, 1, 1, 3, 0}};
+    const QByteArray bytes = blockBytes(bridges, surfaces());
+
+    const auto opened = blockFrom<UmClass>(bytes);
+    EXPECT_FLOAT_EQ(IntegratedCalc(opened, surfaces()).Point_Bridge_Direction_UA(East), 0.76f);
+    EXPECT_EQ(IntegratedCalc(opened, surfaces()), IntegratedCalc(bridges, surfaces()));
+    EXPECT_EQ(blockBytes(opened, surfaces()), bytes);
+    EXPECT_FALSE(opened.BridgesIncluded);
+    EXPECT_EQ(opened.groups(BridgeKind::Linear).at(0).Detalj, BridgeSpread::SameOnWalls);
+    EXPECT_EQ(opened.groups(BridgeKind::Area).at(0).Detalj, BridgeSpread::SameOnOppositeWalls);
+}
+
+TEST(ThermalBridges, EmptyBlockInEveryLayout) {
+    const QByteArray bytes = blockBytes(UmClass(), surfaces());
+    EXPECT_EQ(bytes.size(), 74);
+    for (int offset : {0, 4, 12, 24, 34, 44, 70}) EXPECT_EQ(storedAt<float>(bytes, offset), 201621);
+    EXPECT_THROW(blockFrom<UmClass>(withStoredAt<std::int16_t>(bytes, 32, 30000)), FileError);
+    EXPECT_THROW(blockFrom<UmClass>(withStoredAt<float>(bytes, 44, 0)), FileError);
+
+    for (const auto& [version, size] : {std::pair{200999, 46}, {201010, 50}, {201112, 50}, {201200, 54}}) {
+        BinaryWriter file(version);
+        write(file, UmClass(), surfaces());
+        EXPECT_EQ(file.bytes().size(), size);
+        EXPECT_EQ(blockFrom<UmClass>(file.bytes(), version), UmClass());
+    }
+}

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "core/field_filing.h"
+#include "project/hvac/schedule_set.h"
+#include "project/hvac/schedule_templates.h"
+#include "support/common/block_bytes.h"
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+namespace {
+
+Shema scheduleOf(std::vector<SchedulePoint> points) {
+    Shema schedule;
+    schedule.Mat = std::move(points);
+    return schedule;
+}
+
+Shema fanSchedule() {
+    Shema fan = scheduleOf({{0, 0}, {420, 1}, {1140, 0.5f}, {1440, 0.5f}});
+    fan.Namn = "Fläkt";
+    fan.Vag = true;
+    fan.VagHel = 2;
+    fan.VagHalv = 1;
+    fan.VagHygDag = 0.5f;
+    fan.VagHygNatt = 0.25f;
+    fan.CalcAverFan();
+    return fan;
+}
+
+template <class Table>
+std::vector<float> values(const Table& table) {
+    return {table.begin(), table.end()};
+}
+
+}  // namespace
+
+TEST(Schedule, MeansAndExtremesOfDayAndNight) {
+    const Shema longDay = scheduleOf({{0, 1}, {360, 2}, {1200, 1}, {1440, 7}});
+    EXPECT_THAT(values(longDay.meanLevels()), ElementsAre(2, FloatEq(1080.0f / 840)));
+    EXPECT_THAT(values(longDay.extremes().max), ElementsAre(2, 2, 2));
+    EXPECT_THAT(values(longDay.extremes().min), ElementsAre(1, 2, 1));
+
+    const Shema officeHours = scheduleOf({{0, 0}, {480, 1}, {1080, 0}, {1440, 0}});
+    EXPECT_THAT(values(officeHours.meanLevels()), ElementsAre(1, 0));
+    EXPECT_THAT(values(officeHours.extremes().max), ElementsAre(1, 1, 0));
+    EXPECT_THAT(values(officeHours.extremes().min), ElementsAre(0, 1, 0));
+
+    EXPECT_THAT(values(Shema().meanLevels()), ElementsAre(1, 1));
+}
+
+TEST(Schedule, FanCodesBecomeFlows) {
+    Shema fan = fanSchedule();
+    EXPECT_THAT(values(fan.Avg), ElementsAre(2, FloatEq((420 * 0.25f + 120 * 2 + 300 * 1) / 840)));
+    fan.Mat = {{0, 0}, {780, 0.7f}, {1440, 0}};
+    EXPECT_THAT(values(fan.meanFlows()), ElementsAre(0.25f, FloatEq(480 * 0.25f / 840)));
+    fan.Mat = {{0, 0}, {1440, 0}};
+    EXPECT_THAT(values(fan.meanFlows()), ElementsAre(2, 2));
+}
+
+TEST(Schedule, AutomaticAxisEndsAtOneTwoOrFive) {
+    const float cases[][3] = {{0.3f, 0.5f, 5}, {0.2f, 0.2f, 2}, {1, 1, 1}, {1.5f, 2, 2},
+                              {7, 10, 1},      {1000, 1000, 1}, {-1, 0, 0}};
+    for (const auto& [level, top, digit] : cases) {
+        Shema schedule = scheduleOf({{0, level}, {1440, level}});
+        schedule.MaxEVärdeAuto = true;
+        schedule.SetMax();
+        EXPECT_EQ(schedule.MaxEVärde, top) << level;
+        EXPECT_EQ(schedule.ScaleVärde, digit) << level;
+    }
+}
+
+TEST(Schedule, ProjectRecordHasItsLayoutAndRefusesTooManyPoints) {
+    const QByteArray bytes = blockBytes(Shema());
+    EXPECT_EQ(bytes.size(), 4 + 12 + 4 + 8 + 16 + 16 + 2);
+    EXPECT_EQ(storedAt<float>(bytes, 12), 10);
+    EXPECT_EQ(storedAt<float>(bytes, 36), 1440);
+    EXPECT_THROW(blockFrom<Shema>(withStoredAt<std::int16_t>(bytes, 18, 100)), FileError);
+}
+
+TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
+    Shema schedule = fanSchedule();
+    schedule.TwoStep = true;
+    schedule.ScaleVärde = 5;
+    BinaryWriter file;
+    writeChecked(file, schedule);
+    // 233 check words; the name; 7 whole numbers and 225 reals.
+    EXPECT_EQ(file.bytes().size(), 233 * 2 + 12 + 7 * 2 + 225 * 4);
+
+    Shema back;
+    BinaryReader whole(file.bytes());
+    readChecked(whole, back);
+    EXPECT_EQ(back, schedule);
+    BinaryReader shifted(file.bytes().left(100) + file.bytes().mid(102));
+    EXPECT_THROW(readChecked(shifted, back), FileError);
+}
+
+TEST(ScheduleSet, SectionHoldsOneDayTypeInRoomKindSeasonOrder) {
+    const ScheduleKey persons{DayType::Weekend, ScheduleKind::Persons, Season::Winter, 2};
+    ShemaGrupp set;
+    set.Tilldela_PShema(persons, fanSchedule());
+    const QByteArray bytes = blockBytes(set, DayType::Weekend, 2);
+    EXPECT_EQ(bytes.size(), 16 * 4 + blockBytes(fanSchedule()).size());
+    EXPECT_EQ(storedAt<std::int16_t>(bytes, 13 * 4), 99);
+    EXPECT_EQ(storedAt<std::int16_t>(bytes, 13 * 4 + 2), 1);
+    EXPECT_EQ(blockFrom<ShemaGrupp>(bytes, testedFileVersion, DayType::Weekend, 2), set);
+    EXPECT_EQ(blockBytes(set, DayType::Workday, 2).size(), 16 * 4);
+}
+
+TEST(ScheduleSet, CopyingADayTypeReplacesTheOther) {
+    ShemaGrupp set;
+    set.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan}, fanSchedule());
+    set.Tilldela_PShema({DayType::Weekend, ScheduleKind::Lighting}, {});
+    set.copyDayType(DayType::Workday, DayType::Weekend);
+    EXPECT_EQ(set.LShema({DayType::Weekend, ScheduleKind::Lighting}), nullptr);
+    ASSERT_TRUE(set.ExistShema({DayType::Weekend, ScheduleKind::Fan}));
+    EXPECT_EQ(*set.LShema({DayType::Weekend, ScheduleKind::Fan}), fanSchedule());
+}
+
+TEST(ScheduleSet, AFullDayTypeTakesReplacementsOnly) {
+    ShemaGrupp set;
+    for (int room = 1; room <= 99; ++room) {
+        set.Tilldela_PShema({.roomType = room}, {});
+        EXPECT_EQ(set.crowdingWarning(DayType::Workday).isEmpty(), room <= 90);
+    }
+    EXPECT_THROW(set.Tilldela_PShema({.roomType = 100}, {}), Error);
+    EXPECT_NO_THROW(set.Tilldela_PShema({.roomType = 99}, fanSchedule()));
+    EXPECT_NO_THROW(set.Tilldela_PShema({.dayType = DayType::Weekend}, {}));
+}
+
+TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) {
+    const ScheduleTemplates templates = ScheduleTemplates::standard();
+    FieldWriter file;
+    write(file, templates);
+    QStringList lines = file.lines();
+    constexpr int indexEnd = 4 + 8 * 3;
+    constexpr int scheduleLines = 1 + 40;
+    ASSERT_EQ(lines.size(), indexEnd + 2 * scheduleLines);
+    EXPECT_EQ(lines[indexEnd + 20], "mvarMat(-2,0)\t0");
+
+    lines[2] = "L_Antal\t1";
+    lines = lines.mid(0, indexEnd) + lines.mid(indexEnd + scheduleLines) + lines.mid(indexEnd);
+    FieldReader reader(lines);
+    ScheduleTemplates back;
+    read(reader, back);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(back, templates);
+    EXPECT_EQ(blockFrom<ScheduleTemplates>(blockBytes(templates)).GShema.at(1).Mat, templates.GShema[1].Mat);
+}
