@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "core/interpolation.h"
 
-/// The straight line through two points, also outside them.
-float lineAt(float x, float xLow, float xHigh, float yLow, float yHigh) {
-    if (std::abs(xHigh - xLow) < 1e-20f) return yLow;
-    return static_cast<float>(yLow + (double{yHigh} - yLow) * (double{x} - xLow) / (double{xHigh} - xLow));
-}
+namespace {
 
 /// Goes through the one-degree cells from `from` to `to`, both 0 or more: `first` and `last` get a partly
 /// covered cell at either end with its covered share, `whole` the others. An end on a whole degree takes in
@@ -26,7 +22,7 @@ void forEachCell(float from, float to, First first, Last last, Whole whole) {
 /// Shades one column, of which the part covers the share `width`, as the part stands at `position`.
 void SetSkyLine(SkyViewMap& sky, const ShadingFactorData& part, int column, float position, float width) {
     const auto along = [&](float atStart, float atEnd) {
-        return lineAt(position, part.AngleLow + 180, part.AngleHigh + 180, atStart, atEnd);
+        return InterpolLinear(position, part.AngleLow + 180, part.AngleHigh + 180, atStart, atEnd);
     };
     const float top = std::clamp(along(part.TopAngleLow, part.TopAngleHigh), 0.0f, 90.0f);
     const float bottom = std::clamp(along(part.BottomAngleLow, part.BottomAngleHigh), 0.0f, 90.0f);
@@ -40,7 +36,7 @@ void SetSkyLine(SkyViewMap& sky, const ShadingFactorData& part, int column, floa
     forEachCell(
         bottom, top, [&](int row, float share) { shade(row, share * bottomOpacity); },
         [&](int row, float share) { shade(row, share * topOpacity); },
-        [&](int row) { shade(row, lineAt(row + 0.5f, bottom, top, bottomOpacity, topOpacity)); });
+        [&](int row) { shade(row, InterpolLinear(row + 0.5f, bottom, top, bottomOpacity, topOpacity)); });
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "project/envelope/building.h"
 #include "project/envelope/ground_constructions.h"
 #include "project/envelope/ground_sums.h"
-#include "support/common/block_bytes.h"
+#include "support/records/block_bytes.h"
 
 TEST(GroundConstructions, BlockHasItsLayout) {
     BuildingSheild_Class ground;
@@ -11,12 +11,12 @@ TEST(GroundConstructions, BlockHasItsLayout) {
     ground.Base.GroundSlab.GroundTemp = 8;
     const QByteArray bytes = blockBytes(ground);
     EXPECT_EQ(bytes.size(), 1070);
-    EXPECT_EQ(storedAt<float>(bytes, 34), 15);
-    EXPECT_EQ(storedAt<float>(bytes, 58), 16);
-    EXPECT_EQ(storedAt<float>(bytes, 186 + 46 + 18), 1);  // The working day's night serves the weekend too.
-    EXPECT_EQ(storedAt<float>(bytes, 314), 8);
-    EXPECT_EQ(blockFrom<BuildingSheild_Class>(bytes), ground);
-    EXPECT_THROW(blockFrom<BuildingSheild_Class>(withStoredAt<std::int16_t>(bytes, 318, 5)), FileError);
+    EXPECT_EQ(valueAt<float>(bytes, 34), 15);
+    EXPECT_EQ(valueAt<float>(bytes, 58), 16);
+    EXPECT_EQ(valueAt<float>(bytes, 186 + 46 + 18), 1);  // The working day's night serves the weekend too.
+    EXPECT_EQ(valueAt<float>(bytes, 314), 8);
+    EXPECT_EQ(readBlock<BuildingSheild_Class>(bytes), ground);
+    EXPECT_THROW(readBlock<BuildingSheild_Class>(withValueAt<std::int16_t>(bytes, 318, 5)), FileError);
 }
 
 TEST(GroundConstructions, CurvesRunBetweenTheirTwoOutdoorTemperatures) {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "project/envelope/horizon_texts.h"
-#include "support/common/block_bytes.h"
+#include "support/records/block_bytes.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ TEST(Horizon, RecordHasItsLayoutWithEastBeforeWest) {
     const QByteArray bytes = blockBytes(horizon);
     EXPECT_EQ(bytes.size(), 146522 + 44);
     constexpr int factors = 10 + 44 + 8;
-    EXPECT_EQ(storedAt<float>(bytes, factors + ((6 + 2) * 204 + 2) * 4), 0.25f);
-    EXPECT_EQ(storedAt<float>(bytes, factors + 14688 + 360 + 91 * 4), 0.5f);
+    EXPECT_EQ(valueAt<float>(bytes, factors + ((6 + 2) * 204 + 2) * 4), 0.25f);
+    EXPECT_EQ(valueAt<float>(bytes, factors + 14688 + 360 + 91 * 4), 0.5f);
     for (float lastPart : {-1.0f, 257.0f, 1e30f})
-        EXPECT_THROW(blockFrom<ShadingFactor>(withStoredAt(bytes, 6, lastPart)), FileError);
+        EXPECT_THROW(readBlock<ShadingFactor>(withValueAt(bytes, 6, lastPart)), FileError);
 
     const ShadingFactor entered = horizonOf({wall(-30, 10, 20, 0.5f)});
-    EXPECT_TRUE(blockFrom<ShadingFactor>(blockBytes(entered)) == entered);
+    EXPECT_TRUE(readBlock<ShadingFactor>(blockBytes(entered)) == entered);
 }
 
 TEST(Horizon, ClassFactorsGoFromOneSeasonToTheOther) {

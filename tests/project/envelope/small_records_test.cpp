@@ -1,8 +1,8 @@
 #include "project/envelope/adjacent_area.h"
 #include "project/envelope/layer_materials.h"
 #include "project/library/standard_materials.h"
-#include "support/common/block_bytes.h"
 #include "support/common/recorded_messages.h"
+#include "support/records/block_bytes.h"
 
 TEST(AdjacentArea, BlockHasItsLayout) {
     ExternalBuildingPart area;
@@ -10,11 +10,11 @@ TEST(AdjacentArea, BlockHasItsLayout) {
     area.operation(Season::Summer, DayPart::Day).Flow = 50;
     const QByteArray bytes = blockBytes(area);
     EXPECT_EQ(bytes.size(), 2108);
-    EXPECT_EQ(storedAt<float>(bytes, 12), 0.5f);
-    EXPECT_EQ(storedAt<float>(bytes, 36), 12);
-    EXPECT_EQ(storedAt<float>(bytes, 40), 12);
-    EXPECT_EQ(storedAt<float>(bytes, 2108 - 80 + 8), 50);
-    EXPECT_EQ(blockFrom<ExternalBuildingPart>(bytes), area);
+    EXPECT_EQ(valueAt<float>(bytes, 12), 0.5f);
+    EXPECT_EQ(valueAt<float>(bytes, 36), 12);
+    EXPECT_EQ(valueAt<float>(bytes, 40), 12);
+    EXPECT_EQ(valueAt<float>(bytes, 2108 - 80 + 8), 50);
+    EXPECT_EQ(readBlock<ExternalBuildingPart>(bytes), area);
 }
 
 TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {
@@ -22,9 +22,9 @@ TEST(LayerMaterials, BlockStartsWithTheOuterSurface) {
     layers.LagerMaterial(0) = {7, 120, true, true};
     const QByteArray bytes = blockBytes(layers);
     EXPECT_EQ(bytes.size(), 140);
-    EXPECT_EQ(storedAt<float>(bytes, 2), 0.04f);
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 16), 1);
-    EXPECT_EQ(blockFrom<LayerMaterials>(bytes), layers);
+    EXPECT_EQ(valueAt<float>(bytes, 2), 0.04f);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 16), 1);
+    EXPECT_EQ(readBlock<LayerMaterials>(bytes), layers);
 }
 
 TEST(StandardMaterials, FieldsAreSeparatedByTwoOrMoreSpaces) {

@@ -1,7 +1,7 @@
 #include "project/envelope/building.h"
 #include "project/envelope/integrated_u_value.h"
 #include "project/envelope/surface_parts.h"
-#include "support/common/block_bytes.h"
+#include "support/records/block_bytes.h"
 
 using enum EnvelopeSurface;
 
@@ -54,7 +54,7 @@ TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
     bridges.addGroup(BridgeKind::Area) = {"Pelare", 0.9f, 1.5f, {}, {}, {0, 3, 1, 1, 3, 0}};
     const QByteArray bytes = blockBytes(bridges, surfaces());
 
-    const auto opened = blockFrom<UmClass>(bytes);
+    const auto opened = readBlock<UmClass>(bytes);
     EXPECT_FLOAT_EQ(IntegratedCalc(opened, surfaces()).Point_Bridge_Direction_UA(East), 0.76f);
     EXPECT_EQ(IntegratedCalc(opened, surfaces()), IntegratedCalc(bridges, surfaces()));
     EXPECT_EQ(blockBytes(opened, surfaces()), bytes);
@@ -66,14 +66,14 @@ TEST(ThermalBridges, HeatLossSurvivesSavingWhateverTheMeasure) {
 TEST(ThermalBridges, EmptyBlockInEveryLayout) {
     const QByteArray bytes = blockBytes(UmClass(), surfaces());
     EXPECT_EQ(bytes.size(), 74);
-    for (int offset : {0, 4, 12, 24, 34, 44, 70}) EXPECT_EQ(storedAt<float>(bytes, offset), 201621);
-    EXPECT_THROW(blockFrom<UmClass>(withStoredAt<std::int16_t>(bytes, 32, 30000)), FileError);
-    EXPECT_THROW(blockFrom<UmClass>(withStoredAt<float>(bytes, 44, 0)), FileError);
+    for (int offset : {0, 4, 12, 24, 34, 44, 70}) EXPECT_EQ(valueAt<float>(bytes, offset), 201621);
+    EXPECT_THROW(readBlock<UmClass>(withValueAt<std::int16_t>(bytes, 32, 30000)), FileError);
+    EXPECT_THROW(readBlock<UmClass>(withValueAt<float>(bytes, 44, 0)), FileError);
 
     for (const auto& [version, size] : {std::pair{200999, 46}, {201010, 50}, {201112, 50}, {201200, 54}}) {
         BinaryWriter file(version);
         write(file, UmClass(), surfaces());
         EXPECT_EQ(file.bytes().size(), size);
-        EXPECT_EQ(blockFrom<UmClass>(file.bytes(), version), UmClass());
+        EXPECT_EQ(readBlock<UmClass>(file.bytes(), version), UmClass());
     }
 }

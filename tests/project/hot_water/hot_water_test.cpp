@@ -1,6 +1,6 @@
 #include "project/supply/hot_water_model.h"
 #include "project/supply/hot_water_record.h"
-#include "support/common/block_bytes.h"
+#include "support/records/block_bytes.h"
 
 TEST(HotWaterRecord, ColdWaterFollowsTheSeasons) {
     const QVV_Class record;
@@ -19,15 +19,15 @@ TEST(HotWaterRecord, EachVersionReadsItsOwnLength) {
     record.Name = "VV";
     const QByteArray bytes = blockBytes(record);
     EXPECT_EQ(bytes.size(), 114 + 20 + 6);
-    EXPECT_EQ(storedAt<float>(bytes, 20), 14);
-    EXPECT_EQ(storedAt<float>(bytes, 90), 8);
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 102), 1);
-    EXPECT_EQ(blockFrom<QVV_Class>(bytes), record);
+    EXPECT_EQ(valueAt<float>(bytes, 20), 14);
+    EXPECT_EQ(valueAt<float>(bytes, 90), 8);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 102), 1);
+    EXPECT_EQ(readBlock<QVV_Class>(bytes), record);
 
     record.Name = "Hotwater";
-    EXPECT_EQ(blockFrom<QVV_Class>(bytes.left(118), 200998), record);
+    EXPECT_EQ(readBlock<QVV_Class>(bytes.left(118), 200998), record);
     record.ford = 41.67f;
-    EXPECT_EQ(blockFrom<QVV_Class>(bytes.left(114), 200100), record);
+    EXPECT_EQ(readBlock<QVV_Class>(bytes.left(114), 200100), record);
 }
 
 TEST(HotWaterModel, FullBlockHasItsLayout) {
@@ -38,17 +38,17 @@ TEST(HotWaterModel, FullBlockHasItsLayout) {
     model.Qm(1, HotWaterFigure::NightPower) = 3;
     const QByteArray bytes = blockBytes(model);
     EXPECT_EQ(bytes.size(), 424);
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 0), 2);
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 54), 1);
-    EXPECT_EQ(storedAt<float>(bytes, 94), 1);
-    EXPECT_EQ(storedAt<float>(bytes, 178), 12);
-    EXPECT_EQ(storedAt<float>(bytes, 206 + 5 * 4), 3);
-    EXPECT_EQ(blockFrom<HotWater_Class>(bytes, testedFileVersion, QVV_Class(), 100.0f), model);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 0), 2);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 54), 1);
+    EXPECT_EQ(valueAt<float>(bytes, 94), 1);
+    EXPECT_EQ(valueAt<float>(bytes, 178), 12);
+    EXPECT_EQ(valueAt<float>(bytes, 206 + 5 * 4), 3);
+    EXPECT_EQ(readBlock<HotWater_Class>(bytes, currentBlockVersion, QVV_Class(), 100.0f), model);
 }
 
 TEST(HotWaterModel, ShortBlockHoldsTheDayShare) {
-    const QByteArray bytes = withStoredAt(withStoredAt(QByteArray(98, 0), 8, 30.0f), 18, 500.0f);
-    const auto model = blockFrom<HotWater_Class>(bytes, 201201, QVV_Class(), 100.0f);
+    const QByteArray bytes = withValueAt(withValueAt(QByteArray(98, 0), 8, 30.0f), 18, 500.0f);
+    const auto model = readBlock<HotWater_Class>(bytes, 201201, QVV_Class(), 100.0f);
     EXPECT_EQ(model.PartNightTime, 70);
     EXPECT_EQ(model.Volume, 500);
     EXPECT_EQ(model.PartSummerTime, 50);
@@ -62,7 +62,7 @@ TEST(HotWaterModel, OlderFilesGetItFromTheSimpleRecord) {
     record.Ene = {20, 15, 5};
     record.TempVarmvatten = 55;
     record.TempKallvatten = 10;
-    const auto model = blockFrom<HotWater_Class>({}, 201112, record, 1000.0f);
+    const auto model = readBlock<HotWater_Class>({}, 201112, record, 1000.0f);
     EXPECT_EQ(model.PartNightTime, 25);
     EXPECT_EQ(model.DimEffekt, 20);
     EXPECT_NEAR(model.MaxFlow, 6.378, 0.001);

@@ -3,7 +3,7 @@
 #include "core/field_filing.h"
 #include "project/hvac/schedule_set.h"
 #include "project/hvac/schedule_templates.h"
-#include "support/common/block_bytes.h"
+#include "support/records/block_bytes.h"
 
 using testing::ElementsAre;
 using testing::FloatEq;
@@ -73,9 +73,9 @@ TEST(Schedule, AutomaticAxisEndsAtOneTwoOrFive) {
 TEST(Schedule, ProjectRecordHasItsLayoutAndRefusesTooManyPoints) {
     const QByteArray bytes = blockBytes(Shema());
     EXPECT_EQ(bytes.size(), 4 + 12 + 4 + 8 + 16 + 16 + 2);
-    EXPECT_EQ(storedAt<float>(bytes, 12), 10);
-    EXPECT_EQ(storedAt<float>(bytes, 36), 1440);
-    EXPECT_THROW(blockFrom<Shema>(withStoredAt<std::int16_t>(bytes, 18, 100)), FileError);
+    EXPECT_EQ(valueAt<float>(bytes, 12), 10);
+    EXPECT_EQ(valueAt<float>(bytes, 36), 1440);
+    EXPECT_THROW(readBlock<Shema>(withValueAt<std::int16_t>(bytes, 18, 100)), FileError);
 }
 
 TEST(Schedule, CheckedRecordComesBackAndNoticesALostStep) {
@@ -101,9 +101,9 @@ TEST(ScheduleSet, SectionHoldsOneDayTypeInRoomKindSeasonOrder) {
     set.Tilldela_PShema(persons, fanSchedule());
     const QByteArray bytes = blockBytes(set, DayType::Weekend, 2);
     EXPECT_EQ(bytes.size(), 16 * 4 + blockBytes(fanSchedule()).size());
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 13 * 4), 99);
-    EXPECT_EQ(storedAt<std::int16_t>(bytes, 13 * 4 + 2), 1);
-    EXPECT_EQ(blockFrom<ShemaGrupp>(bytes, testedFileVersion, DayType::Weekend, 2), set);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 13 * 4), 99);
+    EXPECT_EQ(valueAt<std::int16_t>(bytes, 13 * 4 + 2), 1);
+    EXPECT_EQ(readBlock<ShemaGrupp>(bytes, currentBlockVersion, DayType::Weekend, 2), set);
     EXPECT_EQ(blockBytes(set, DayType::Workday, 2).size(), 16 * 4);
 }
 
@@ -145,5 +145,5 @@ TEST(ScheduleTemplates, SettingsBlockKeepsTemplatesAndPassesAProjectsSchedules) 
     read(reader, back);
     EXPECT_TRUE(reader.atEnd());
     EXPECT_EQ(back, templates);
-    EXPECT_EQ(blockFrom<ScheduleTemplates>(blockBytes(templates)).GShema.at(1).Mat, templates.GShema[1].Mat);
+    EXPECT_EQ(readBlock<ScheduleTemplates>(blockBytes(templates)).GShema.at(1).Mat, templates.GShema[1].Mat);
 }

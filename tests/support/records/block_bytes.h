@@ -8,10 +8,10 @@
 
 inline constexpr int currentBlockVersion = 201621;
 
-template <class Record>
-QByteArray blockBytes(const Record& record) {
+template <class Record, class... Options>
+QByteArray blockBytes(const Record& record, const Options&... options) {
     BinaryWriter file(currentBlockVersion);
-    write(file, record);
+    write(file, record, options...);
     return file.bytes();
 }
 
@@ -28,4 +28,12 @@ Record readBlock(const QByteArray& bytes, int version = currentBlockVersion, con
 template <class T>
 T valueAt(const QByteArray& bytes, qsizetype offset) {
     return BinaryReader(bytes.mid(offset)).next<T>();
+}
+
+/// A copy of `bytes` with `value` written over what stood at `offset`.
+template <class T>
+QByteArray withValueAt(QByteArray bytes, qsizetype offset, T value) {
+    BinaryWriter file;
+    file(value);
+    return bytes.replace(offset, file.bytes().size(), file.bytes());
 }
