@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "core/binary_filing.h"
+#include "core/flag_filing.h"
 #include "project/supply/heating_system.h"
 #include "project/supply/key_values.h"
 
@@ -30,12 +31,6 @@ void priced(BinaryReader& file, Block& block, Layout layout) {
     const auto restore = qScopeGuard([&file, version = file.version()] { file.setVersion(version); });
     file.setVersion(layout.extrasVersion);
     read(file, block);
-}
-
-/// Flags are stored as 1 and 0.
-template <class Filer, class... Flags>
-void flags(Filer& file, Flags&... values) {
-    (file.template as<std::int16_t>(values), ...);
 }
 
 template <class Filer>
@@ -84,7 +79,7 @@ void catalogueFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
 template <class Filer>
 void powerAndCostFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout layout) {
     file(unit.Energy, unit.retained.Advance, unit.Efficiency, unit.retained.AckTank);
-    flags(file, unit.Limited);
+    fileFlags(file, unit.Limited);
     file(unit.LimitedPower);
     workingValues(file, 1);  // compressor power
     file(unit.LimitedPowerType, unit.LimitedPowerTypeData, unit.CapitalCost, unit.LifeTime);
@@ -103,12 +98,12 @@ void solarFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
 template <class Filer>
 void useFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
     file(unit.retained.UseOwnHeater);
-    flags(file, unit.UseOwnFuel);
+    fileFlags(file, unit.UseOwnFuel);
     file(unit.retained.UseOwnSort);
-    flags(file, unit.Use, unit.UseDispName);
+    fileFlags(file, unit.Use, unit.UseDispName);
     file(unit.DispName, unit.retained.Complexity);
     for (HeatConsumer consumer : heatConsumers)
-        for (int level : PriorityLevels{}) flags(file, unit.Prior(level, consumer));
+        for (int level : PriorityLevels{}) fileFlags(file, unit.Prior(level, consumer));
 }
 
 template <class Filer>
@@ -156,7 +151,7 @@ void textFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit) {
 
 template <class Filer>
 void solarCellFields(Filer& file, Filed<Filer, SolarCellUse> use) {
-    flags(file, use.Solceller_Export, use.Solceller_YearAcumulate);
+    fileFlags(file, use.Solceller_Export, use.Solceller_YearAcumulate);
     file(use.Solceller_UseForLight_U, use.Solceller_UseForLight_B, use.Solceller_UseForAux_U,
          use.Solceller_UseForAux_B, use.Solceller_UseForExtra_U, use.Solceller_UseForExtra_B);
     for (int position = 0; position <= Primärenergi::maxUnits; ++position)
@@ -172,13 +167,13 @@ void laterAdditions(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout l
     if (file.version() >= 200800) file(unit.solar.UseHorisont);
     if (file.version() >= 201201) {
         file(unit.FuelCO2);
-        flags(file, unit.solarCellUse.Solceller_Export, unit.solarCellUse.Solceller_Export);
+        fileFlags(file, unit.solarCellUse.Solceller_Export, unit.solarCellUse.Solceller_Export);
     } else if constexpr (Filer::reading) {
         unit.lacksFuelCO2 = true;
         unit.solarCellUse.Solceller_Export = false;
     }
     if (file.version() >= 201206) {
-        flags(file, pump.LimetedSourcePower);
+        fileFlags(file, pump.LimetedSourcePower);
         file(pump.LimetedSourcePowerValue_v, pump.LimetedSourcePowerValue_s, pump.EfficencyMode);
     }
     if (layout.extrasVersion >= firstWithSolarCellUse) solarCellFields(file, unit.solarCellUse);
@@ -205,7 +200,7 @@ void unitFields(Filer& file, Filed<Filer, PrimärEnergiUnits> unit, Layout layou
     file(pump.UMinDt, pump.NoLoEff);
     priced(file, unit.Fuel, layout);
     file(pump.StorageTankVolume, pump.DtSet, pump.MaxTempHP, pump.DeadTime, unit.Connect);
-    for (HeatConsumer consumer : heatConsumers) flags(file, unit.DayAcc(consumer));
+    for (HeatConsumer consumer : heatConsumers) fileFlags(file, unit.DayAcc(consumer));
     laterAdditions(file, unit, layout);
 }
 
