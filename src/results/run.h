@@ -8,6 +8,7 @@
 #include "results/prepared_tables.h"
 #include "results/result_set.h"
 #include "results/run_means.h"
+#include "results/supply_results.h"
 #include "results/system_tables.h"
 
 struct Project;
@@ -49,6 +50,7 @@ struct Run {
     MonthSets MonthResults;
     RunMeans means;
     float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
+    SupplyResults supply;      ///< what the heating system made of the demand
 
     /// The tables of a day type. Without the split the working day's hold for weekends too.
     DayTypeTables& day(DayType type) { return dayTypeTables[Pl_DayTypeSplit && type == DayType::Weekend]; }

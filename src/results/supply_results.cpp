@@ -20,7 +20,8 @@ float UnitClassResult::producedPerBought(DayPart part, HeatConsumer consumer) co
 float UnitResults::cost(HeatConsumer consumer) const {
     if (!tariff) return yearly(EnergyStep::Cost, consumer);
     if (consumer == HeatConsumer::All) return tariff->Totalkostnad_Resultat;
-    return tariff->Totalkostnad_Resultat * divideOr(yearly(EnergyStep::Bought, consumer), yearly(EnergyStep::Bought));
+    return tariff->Totalkostnad_Resultat *
+           divideOr(yearly(EnergyStep::Bought, consumer), yearly(EnergyStep::Bought));
 }
 
 UnitClassResult SupplyResults::weekMean(std::size_t index, int c) const {
@@ -46,12 +47,14 @@ void SupplyResults::addWeighted(const SupplyResults& other, float factor) {
     if (units.size() < other.units.size()) units.resize(other.units.size());
     for (std::size_t i = 0; i < other.units.size(); ++i) {
         addScaled(units[i].Energy, other.units[i].Energy, factor);
-        for (int month : months) addScaled(units[i].EnergyMonth(month), other.units[i].EnergyMonth(month), factor);
+        for (int month : months)
+            addScaled(units[i].EnergyMonth(month), other.units[i].EnergyMonth(month), factor);
     }
     addScaled(Combined.all, other.Combined.all, factor);
     addScaled(Combined.electricity, other.Combined.electricity, factor);
     addScaled(Combined.solarCollectors, other.Combined.solarCollectors, factor);
-    for (const auto& [heater, table] : other.Combined.byHeater) addScaled(Combined.byHeater[heater], table, factor);
+    for (const auto& [heater, table] : other.Combined.byHeater)
+        addScaled(Combined.byHeater[heater], table, factor);
     addScaled(uncoveredEnergy, other.uncoveredEnergy, factor);
     OkCalc = OkCalc && other.OkCalc;
 }

@@ -16,8 +16,8 @@ using ConsumerPowers = Array<float, DayParts, HeatConsumers>;
 /// The three consumers together.
 float sumOf(const ConsumerPowers& powers, DayPart part);
 
-/// What one unit did in one outdoor-temperature class. All is 0 for a unit that is out of use, or that was not
-/// needed.
+/// What one unit did in one outdoor-temperature class. All is 0 for a unit that is out of use, or that was
+/// not needed.
 struct UnitClassResult {
     ConsumerPowers need;      ///< offered to the unit, kW
     ConsumerPowers produced;  ///< kW
@@ -101,8 +101,8 @@ struct SupplyResults {
     /// What the unit at `index` of `units` did in class `c`, as a mean over the week.
     UnitClassResult weekMean(std::size_t index, int c) const;
 
-    /// Adds `factor` times the yearly and monthly energies of `other`, unit by unit. For summing the zones of a
-    /// building by their shares of its area or of the time.
+    /// Adds `factor` times the yearly and monthly energies of `other`, unit by unit. For summing the zones of
+    /// a building by their shares of its area or of the time.
     void addWeighted(const SupplyResults& other, float factor);
 };
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-float carnotCop(float warmSide, float lift) { return std::abs(lift) < 1e-12f ? 1e12f : (warmSide + 273) / lift; }
+float carnotCop(float warmSide, float lift) {
+    return std::abs(lift) < 1e-12f ? 1e12f : (warmSide + 273) / lift;
+}
 
 }  // namespace
 
@@ -27,6 +29,7 @@ float CarnotModel::GetHeatPumpDft() const {
 
 float CarnotModel::GetHeatPumpVF(float outdoor) const {
     const float brine = InterpolOrMean(outdoor, other.outdoor, rating.outdoor, other.brine, rating.brine);
-    const float heatCarrier = InterpolOrMean(outdoor, other.outdoor, rating.outdoor, other.heatCarrier, rating.heatCarrier);
+    const float heatCarrier =
+        InterpolOrMean(outdoor, other.outdoor, rating.outdoor, other.heatCarrier, rating.heatCarrier);
     return carnotCop(heatCarrier, std::max(heatCarrier - brine, lowestLift)) * GetHeatPumpDft();
 }

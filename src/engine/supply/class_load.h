@@ -14,8 +14,9 @@ struct ClassLoad {
         input(part, consumer) += heat / cop;
     }
 
-    /// Meets the need of several consumers at once, from the input power that is `available`, and lowers that.
-    /// Where it does not suffice, each gets the same share of its need. A COP of 0 leaves a consumer out.
+    /// Meets the need of several consumers at once, from the input power that is `available`, and lowers
+    /// that. Where it does not suffice, each gets the same share of its need. A COP of 0 leaves a consumer
+    /// out.
     void serveTogether(DayPart part, const PerConsumer<float>& cop, float& available);
 
     /// A tank lets day and night carry the same load.

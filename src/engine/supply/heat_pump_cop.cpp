@@ -6,13 +6,17 @@ namespace {
 
 constexpr float bandMargin = 0.05f;
 
-bool inBand(float value, float low, float high) { return value >= low - bandMargin && value <= high + bandMargin; }
+bool inBand(float value, float low, float high) {
+    return value >= low - bandMargin && value <= high + bandMargin;
+}
 
 bool inWorkingRange(const PrimärEnergiUnits& unit, float outdoor) {
     return outdoor >= unit.OutdoorTempMin && outdoor <= unit.OutdoorTempMax;
 }
 
-bool brineInBand(const HeatPumpData& pump, float brine) { return inBand(brine, pump.BrineLowLimit, pump.BrineHighLimit); }
+bool brineInBand(const HeatPumpData& pump, float brine) {
+    return inBand(brine, pump.BrineLowLimit, pump.BrineHighLimit);
+}
 
 bool heatCircInBand(const HeatPumpData& pump, float value) {
     return inBand(value, pump.HeatCircLowLimit, pump.HeatCircHighLimit);
@@ -32,31 +36,37 @@ float alongHeatCirc(const HeatPumpData& pump, float value, float atLow, float at
 PerConsumer<float> heatCircTemps(const HeatPumpData& pump, float outdoor) {
     PerConsumer<float> temps;
     for (HeatConsumer consumer : heatConsumers)
-        temps(consumer) = alongOutdoor(pump, outdoor, pump.SysTempHeatCircLow(consumer), pump.SysTempHeatCircHigh(consumer));
+        temps(consumer) = alongOutdoor(pump, outdoor, pump.SysTempHeatCircLow(consumer),
+                                       pump.SysTempHeatCircHigh(consumer));
     return temps;
 }
 
 HeatPumpPoint atBrine(const HeatPumpData& pump, float brine) {
     HeatPumpPoint point;
     point.BrineTemp = brine;
-    point.HeatCircTempMinCOPRes = alongBrine(pump, brine, pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow);
-    point.HeatCircTempMaxCOPRes = alongBrine(pump, brine, pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh);
+    point.HeatCircTempMinCOPRes =
+        alongBrine(pump, brine, pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow);
+    point.HeatCircTempMaxCOPRes =
+        alongBrine(pump, brine, pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh);
     return point;
 }
 
 HeatPumpPoint atSystemTemperatures(const HeatPumpData& pump, float outdoor) {
-    HeatPumpPoint point = atBrine(pump, alongOutdoor(pump, outdoor, pump.SysTempBrineLow, pump.SysTempBrineHigh));
+    HeatPumpPoint point =
+        atBrine(pump, alongOutdoor(pump, outdoor, pump.SysTempBrineLow, pump.SysTempBrineHigh));
     point.HeatCircTemp = heatCircTemps(pump, outdoor);
     return point;
 }
 
 float copAtTemperature(const HeatPumpData& pump, const HeatPumpPoint& point, HeatConsumer consumer) {
-    return alongHeatCirc(pump, point.HeatCircTemp(consumer), point.HeatCircTempMinCOPRes, point.HeatCircTempMaxCOPRes);
+    return alongHeatCirc(pump, point.HeatCircTemp(consumer), point.HeatCircTempMinCOPRes,
+                         point.HeatCircTempMaxCOPRes);
 }
 
 void setCopsByTemperature(const HeatPumpData& pump, HeatPumpPoint& point) {
     for (HeatConsumer consumer : heatConsumers)
-        if (heatCircInBand(pump, point.HeatCircTemp(consumer))) point.COPres(consumer) = copAtTemperature(pump, point, consumer);
+        if (heatCircInBand(pump, point.HeatCircTemp(consumer)))
+            point.COPres(consumer) = copAtTemperature(pump, point, consumer);
 }
 
 /// Each consumer's COP at the two ends of the power axis, and the load to read them at.
@@ -72,9 +82,11 @@ PowerDependence byPowerAlone(const HeatPumpPoint& point, const PerConsumer<float
             PerConsumer<float>::filledWith(point.HeatCircTempMaxCOPRes), need, 2};
 }
 
-PowerDependence byTemperatureAndPower(const HeatPumpData& pump, const HeatPumpPoint& point, const PerConsumer<float>& need) {
+PowerDependence byTemperatureAndPower(const HeatPumpData& pump, const HeatPumpPoint& point,
+                                      const PerConsumer<float>& need) {
     const auto atThisBrine = [&](float atLow, float atHigh) {
-        return pump.BrineLow == pump.BrineHigh ? (atLow + atHigh) / 2 : alongBrine(pump, point.BrineTemp, atLow, atHigh);
+        return pump.BrineLow == pump.BrineHigh ? (atLow + atHigh) / 2
+                                               : alongBrine(pump, point.BrineTemp, atLow, atHigh);
     };
     const float highPowerCool = atThisBrine(pump.AdvancedCOP(1), pump.AdvancedCOP(3));
     const float highPowerWarm = atThisBrine(pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh);
@@ -160,17 +172,27 @@ HeatPumpPoint CalcHeatPumpCOP(const PrimärEnergiUnits& unit, float outdoor) {
 
     const float brine = alongOutdoor(pump, outdoor, pump.BrineLow, pump.BrineHigh);
     if (brine < pump.BrineLowLimit)
-        return {pump.BrineLowLimit, PerConsumer<float>::filledWith(pump.HeatCircLowLimit), {},
-                pump.COPBrineLowHeatCircLow, pump.COPBrineLowHeatCircHigh, {}};
+        return {pump.BrineLowLimit,
+                PerConsumer<float>::filledWith(pump.HeatCircLowLimit),
+                {},
+                pump.COPBrineLowHeatCircLow,
+                pump.COPBrineLowHeatCircHigh,
+                {}};
     if (brine > pump.BrineHighLimit)
-        return {pump.BrineHighLimit, PerConsumer<float>::filledWith(pump.HeatCircHighLimit), {},
-                pump.COPBrineHighHeatCircLow, pump.COPBrineHighHeatCircHigh, {}};
+        return {pump.BrineHighLimit,
+                PerConsumer<float>::filledWith(pump.HeatCircHighLimit),
+                {},
+                pump.COPBrineHighHeatCircLow,
+                pump.COPBrineHighHeatCircHigh,
+                {}};
 
     HeatPumpPoint point = atBrine(pump, brine);
     const PerConsumer<float> wanted = heatCircTemps(pump, outdoor);
     for (HeatConsumer consumer : heatConsumers) {
-        point.HeatCircTemp(consumer) = std::min(std::max(wanted(consumer), pump.HeatCircLowLimit), pump.HeatCircHighLimit);
-        if (point.HeatCircTemp(consumer) == wanted(consumer)) point.COPres(consumer) = copAtTemperature(pump, point, consumer);
+        point.HeatCircTemp(consumer) =
+            std::min(std::max(wanted(consumer), pump.HeatCircLowLimit), pump.HeatCircHighLimit);
+        if (point.HeatCircTemp(consumer) == wanted(consumer))
+            point.COPres(consumer) = copAtTemperature(pump, point, consumer);
     }
     return point;
 }

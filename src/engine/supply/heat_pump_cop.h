@@ -18,14 +18,14 @@ struct HeatPumpPoint {
     std::optional<float> compressorLimit;
 };
 
-/// The pump as the year's calculation runs it, against a heat need (kW) and with the power that its source can
-/// give (kW), if that is limited.
+/// The pump as the year's calculation runs it, against a heat need (kW) and with the power that its source
+/// can give (kW), if that is limited.
 HeatPumpPoint CalcHeatPumpCOPAll(const PrimärEnergiUnits& unit, float outdoor, const PerConsumer<float>& need,
                                  std::optional<float> sourcePower);
 
 /// The pump by its temperatures alone, whatever its working range and CopMode. For the cycling test.
 HeatPumpPoint CalcHeatPumpCOPone(const HeatPumpData& pump, float outdoor);
 
-/// The pump with the table's own two brine temperatures in place of the system's, and with temperatures beyond
-/// its limits shown at the limit. For an overview of what it can deliver.
+/// The pump with the table's own two brine temperatures in place of the system's, and with temperatures
+/// beyond its limits shown at the limit. For an overview of what it can deliver.
 HeatPumpPoint CalcHeatPumpCOP(const PrimärEnergiUnits& unit, float outdoor);

@@ -11,7 +11,8 @@ namespace {
 /// The power that the heat source can give in a class, kW, if it is limited.
 std::optional<float> LimetedSourcePowerValue(const HeatPumpData& pump, int c) {
     if (!pump.LimetedSourcePower) return std::nullopt;
-    return InterpolClamped(classTemperature(c), -10.0f, 10.0f, pump.LimetedSourcePowerValue_v, pump.LimetedSourcePowerValue_s);
+    return InterpolClamped(classTemperature(c), -10.0f, 10.0f, pump.LimetedSourcePowerValue_v,
+                           pump.LimetedSourcePowerValue_s);
 }
 
 /// A heat pump in one day part: its COPs, and how hard its compressor may work.
@@ -19,8 +20,13 @@ class PumpOperation {
 public:
     PumpOperation(const PrimärEnergiUnits& unit, float outdoor, const PerConsumer<float>& need,
                   std::optional<float> sourcePower)
-        : unit_(unit), outdoor_(outdoor), sourcePower_(sourcePower), fullNeed_(need), need_(need),
-          point_(CalcHeatPumpCOPAll(unit, outdoor, need, sourcePower)), compressorLimit_(unit.compressorPower()) {
+        : unit_(unit),
+          outdoor_(outdoor),
+          sourcePower_(sourcePower),
+          fullNeed_(need),
+          need_(need),
+          point_(CalcHeatPumpCOPAll(unit, outdoor, need, sourcePower)),
+          compressorLimit_(unit.compressorPower()) {
         if (point_.compressorLimit)
             compressorLimit_ = std::min(compressorLimit_, *point_.compressorLimit);
         else if (sourcePower && followsPowerAlone())
@@ -38,7 +44,9 @@ public:
 
 private:
     bool followsPowerAlone() const { return unit_.heatPump.EfficencyMode == CopMode::Power; }
-    bool loadsSource(HeatConsumer consumer) const { return unit_.DayAcc(consumer) && point_.COPres(consumer) != 0; }
+    bool loadsSource(HeatConsumer consumer) const {
+        return unit_.DayAcc(consumer) && point_.COPres(consumer) != 0;
+    }
 
     float totalSourceHeat() const {
         float sum = 0;
@@ -70,7 +78,8 @@ private:
         float compressor = 0;
         for (HeatConsumer consumer : heatConsumers)
             if (loadsSource(consumer)) compressor += need_(consumer) / point_.COPres(consumer);
-        compressorLimit_ = totalSourceHeat() <= negligible ? 0 : std::min(unit_.compressorPower(), compressor);
+        compressorLimit_ =
+            totalSourceHeat() <= negligible ? 0 : std::min(unit_.compressorPower(), compressor);
     }
 
     const PrimärEnergiUnits& unit_;

@@ -20,7 +20,8 @@ bool hasTank(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
 /// The compressor in one day part, and the ways of sharing it.
 class Compressor {
 public:
-    Compressor(const PrimärEnergiUnits& unit, const ConsumerPowers& COPResAll, DayPart part, float limit, ClassLoad& load)
+    Compressor(const PrimärEnergiUnits& unit, const ConsumerPowers& COPResAll, DayPart part, float limit,
+               ClassLoad& load)
         : unit_(unit), part_(part), available_(limit), load_(load) {
         for (HeatConsumer consumer : heatConsumers) {
             const float cop = COPResAll(part, consumer);
@@ -57,7 +58,8 @@ private:
         serve(cops);
     }
 
-    /// The usual orders between the heating circuit and hot water. False when the priorities are none of them.
+    /// The usual orders between the heating circuit and hot water. False when the priorities are none of
+    /// them.
     bool shareBetweenTwoCircuits() {
         const auto SumPrior = std::ranges::count(unit_.Prior, true);
         const bool heatingFirst = unit_.Prior(1, Radiators);
@@ -104,8 +106,8 @@ private:
         return wanted;
     }
 
-    /// Each consumer gets the compressor's power in proportion to its need for heat, and passes on the heat that
-    /// it has no use for.
+    /// Each consumer gets the compressor's power in proportion to its need for heat, and passes on the heat
+    /// that it has no use for.
     void shareByHeatNeed() {
         const float total = sumOf(load_.Powerneed, part_);
         float excess = 0;

@@ -28,9 +28,11 @@ public:
     /// The yield of the solar unit at `index` of the system's units in class `c`: its 24-hour mean, W.
     float SolarProdFast(std::size_t index, int c) const;
 
-    /// What the unit at `index` did in class `c`, once AddEnergy has been called for it. This is also where the
-    /// balance books the electricity of solar cells, which take no part in AddEnergy.
-    UnitClassResult& unitResult(std::size_t index, int c) { return results_.units.at(index).classes(dayType_)(c); }
+    /// What the unit at `index` did in class `c`, once AddEnergy has been called for it. This is also where
+    /// the balance books the electricity of solar cells, which take no part in AddEnergy.
+    UnitClassResult& unitResult(std::size_t index, int c) {
+        return results_.units.at(index).classes(dayType_)(c);
+    }
 
 private:
     const Primärenergi& system_;
@@ -45,7 +47,8 @@ struct SupplyYear {
     const ClassStatistics& statistics;
     const WholeDayClassTable& Kv_ClassRunHours;  ///< the hours that the run counts
     PerDayType<float> dayTypeShare{1, 0};        ///< of the week; 1 and 0 when weekends are not set apart
-    PerMonth<float> operatingShare = PerMonth<float>::filledWith(1);  ///< of each month that the building runs
+    PerMonth<float> operatingShare =
+        PerMonth<float>::filledWith(1);  ///< of each month that the building runs
 };
 
 /// Sums the classes into each unit's year and months, peaks and tariff bill, and groups the units in

@@ -22,7 +22,8 @@ SurfaceWeights surfaceWeights(const SolarPanelData& panel) {
     const bool facesUp = tilt <= 90;
     SurfaceWeights weights;
 
-    // Direct radiation is projected onto the panel; diffuse radiation follows the share of the sky that it sees.
+    // Direct radiation is projected onto the panel; diffuse radiation follows the share of the sky that it
+    // sees.
     const float directFromSide = Trigmetric::SinOfDegrees(tilt);
     const float diffuseFromSide = static_cast<float>(facesUp ? tilt : 180 - tilt) / 90;
     if (facesUp) {
@@ -42,7 +43,8 @@ SurfaceWeights surfaceWeights(const SolarPanelData& panel) {
 }
 
 /// What the whole panel takes up at an outdoor temperature, W.
-float absorbedPower(const SolarPanelData& panel, const SurfaceWeights& weights, const SupplySite& site, float outdoor) {
+float absorbedPower(const SolarPanelData& panel, const SurfaceWeights& weights, const SupplySite& site,
+                    float outdoor) {
     const auto incident = [&](Radiation kind) {
         float sum = 0;
         for (Direction surface : directions)
@@ -65,7 +67,8 @@ float SolarProdFast(const SolarPanelData& panel, const SupplySite& site, int c) 
     const float nightTemp = site.statistics.Kv_ClassTemp(DayPart::Night, c);
     const SurfaceWeights weights = surfaceWeights(panel);
     const float gross = (absorbedPower(panel, weights, site, dayTemp) * hoursPerDay(DayPart::Day) +
-                         absorbedPower(panel, weights, site, nightTemp) * sunnyNightHours) / 24;
+                         absorbedPower(panel, weights, site, nightTemp) * sunnyNightHours) /
+                        24;
 
     const float overTemp = panel.SolarMediaTemp - dayTemp;
     const float heatLoss = panel.SolarArea * panel.SolarUValue * overTemp * runningHours(dayTemp) / 24;

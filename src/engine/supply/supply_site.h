@@ -8,7 +8,7 @@
 /// The weather that supply units work in.
 struct SupplySite {
     const ClassStatistics& statistics;  ///< for the classes' outdoor temperatures
-    /// Mean radiation on a surface at an outdoor temperature, behind the chosen horizon, W/m². Only solar units
-    /// ask for it.
+    /// Mean radiation on a surface at an outdoor temperature, behind the chosen horizon, W/m². Only solar
+    /// units ask for it.
     std::function<float(Direction, Radiation, float outdoor, HorizonChoice)> radiation;
 };

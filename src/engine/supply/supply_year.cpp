@@ -55,7 +55,8 @@ UnitYear bookClasses(const UnitResults& unit, const SupplyYear& year) {
 
         const Booked allYearRound = energyOf(result, year.statistics.Kv_ClassHours, c);
         for (int month : months) {
-            const float weight = year.statistics.Kv_ClassMonthHours(month, c) * year.operatingShare(month) * share;
+            const float weight =
+                year.statistics.Kv_ClassMonthHours(month, c) * year.operatingShare(month) * share;
             if (weight > 0) addScaled(booked.monthWeights(month), allYearRound, weight);
         }
     });
@@ -94,7 +95,8 @@ PerMonth<Booked> calendarMonths(const UnitYear& unit) {
         const float* sum = total.begin();
         const float* year = unit.year.begin();
         for (std::size_t i = 0; i < Booked::size(); ++i)
-            result(month).begin()[i] = std::abs(sum[i]) <= 1e-10f ? year[i] / 12 : year[i] * (weight[i] / sum[i]);
+            result(month).begin()[i] =
+                std::abs(sum[i]) <= 1e-10f ? year[i] / 12 : year[i] * (weight[i] / sum[i]);
     }
     return result;
 }
@@ -129,7 +131,8 @@ float findPeaks(UnitResults& unit, const SupplyYear& year) {
                 peaks(part, consumer) = std::max(peaks(part, consumer), result.bought(part, consumer));
             peaks(part, All) = std::max(peaks(part, All), sumOf(result.bought, part));
         }
-        highestMean = std::max(highestMean, wholeDayMean(sumOf(result.bought, Day), sumOf(result.bought, Night)));
+        highestMean =
+            std::max(highestMean, wholeDayMean(sumOf(result.bought, Day), sumOf(result.bought, Night)));
     });
     for (HeatConsumer consumer : heatConsumersAndAll)
         peaks(WholeDay, consumer) = std::max(peaks(Day, consumer), peaks(Night, consumer));
@@ -158,7 +161,8 @@ void sumSolarCells(UnitResults& unit, const SupplyYear& year) {
     });
 }
 
-void closeUnit(UnitResults& results, const PrimärEnergiUnits& unit, const UnitYear& booked, const SupplyYear& year) {
+void closeUnit(UnitResults& results, const PrimärEnergiUnits& unit, const UnitYear& booked,
+               const SupplyYear& year) {
     results.Energy = completed(booked.year, unit);
     const PerMonth<Booked> monthly = calendarMonths(booked);
     for (int month : months) results.EnergyMonth(month) = completed(monthly(month), unit);
@@ -202,7 +206,8 @@ void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system)
         addScaled(results.MaxPower_Tot, peaks, unit.Energy);
         if (!unit.isElectric()) continue;
         for (DayPart part : dayPartsAndWhole)
-            results.MaxPower_Electric(part) = std::max(results.MaxPower_Electric(part), peaks(part, All) * unit.Energy);
+            results.MaxPower_Electric(part) =
+                std::max(results.MaxPower_Electric(part), peaks(part, All) * unit.Energy);
     }
 }
 
@@ -213,7 +218,8 @@ void sumUncovered(SupplyResults& results, const SupplyYear& year) {
         if (isShortfall(left)) results.OkCalc = false;
         for (DayPart part : dayParts)
             for (HeatConsumer consumer : heatConsumers)
-                results.uncoveredEnergy(consumer) += left(part, consumer) * year.Kv_ClassRunHours(part, c) * share;
+                results.uncoveredEnergy(consumer) +=
+                    left(part, consumer) * year.Kv_ClassRunHours(part, c) * share;
     });
 }
 
@@ -239,12 +245,14 @@ float SolCellMonthEnergy(const SupplyResults& results, const Primärenergi& syst
                          const SupplyYear& year, DayPart part, int month) {
     float hours = 0;
     float weighted = 0;
-    forEachClass(results.units.at(index).classes, year, [&](const UnitClassResult& result, int c, float share) {
-        const auto& energy = result.SolCellEnergy;
-        const float weight = year.statistics.Kv_ClassHours(part, c) * year.statistics.Kv_ClassMonthHours(month, c) * share;
-        hours += weight;
-        weighted += weight * (part == WholeDay ? energy(Day) + energy(Night) : energy(part));
-    });
+    forEachClass(
+        results.units.at(index).classes, year, [&](const UnitClassResult& result, int c, float share) {
+            const auto& energy = result.SolCellEnergy;
+            const float weight =
+                year.statistics.Kv_ClassHours(part, c) * year.statistics.Kv_ClassMonthHours(month, c) * share;
+            hours += weight;
+            weighted += weight * (part == WholeDay ? energy(Day) + energy(Night) : energy(part));
+        });
     if (hours < 0.001f) return 0;
     const bool exports = system.units.at(index).solarCellUse.Solceller_Export;
     return weighted / hours * (exports ? 1 : year.operatingShare(month));

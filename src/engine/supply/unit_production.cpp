@@ -84,7 +84,8 @@ float MyEnergyPart(const PrimärEnergiUnits& unit) {
 
 }  // namespace
 
-UnitClassResult CalcForTemp(const PrimärEnergiUnits& unit, const SupplySite& site, int c, const ConsumerPowers& need) {
+UnitClassResult CalcForTemp(const PrimärEnergiUnits& unit, const SupplySite& site, int c,
+                            const ConsumerPowers& need) {
     UnitClassResult result;
     result.need = result.left = need;
 
@@ -113,6 +114,8 @@ UnitClassResult CalcForTemp(const PrimärEnergiUnits& unit, const SupplySite& si
     return result;
 }
 
-float totalOf(const ConsumerPowers& powers) { return sumOf(powers, DayPart::Day) + sumOf(powers, DayPart::Night); }
+float totalOf(const ConsumerPowers& powers) {
+    return sumOf(powers, DayPart::Day) + sumOf(powers, DayPart::Night);
+}
 
 bool isShortfall(const ConsumerPowers& left) { return totalOf(left) > 0.00001f; }
