@@ -73,8 +73,8 @@ float SnapToStep(float value, float step) {
     for (int decimals = 0; decimals <= 5; ++decimals)
         if (step == static_cast<float>(tenTo(-decimals)))
             return static_cast<float>(TextToValue(formatFixed(value, decimals)));
-    const auto whole = [value](double steps) { return value > 0 ? std::floor(steps) : std::trunc(steps); };
-    return static_cast<float>(step == 0 ? whole(value * 10 + 0.5) / 10 : whole(value / step + 0.5) * step);
+    const double grid = step == 0 ? 0.1 : step;
+    return static_cast<float>(std::floor(value / grid + 0.5) * grid);
 }
 
 float FractionalPart(double value) {

@@ -1,0 +1,157 @@
+#pragma once
+
+// How the user wants results shown. These are parts of ProgramSettings.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "core/array.h"
+#include "core/start_up_texts.h"
+#include "core/texts.h"
+#include "core/units.h"
+
+/// Result tables and the results window.
+struct ResultSettings {
+    int Precentation_Mode_G = 1;       ///< what the results window and the monthly table show
+    int Precentation_Mode_D = 1;       ///< what the main window's diagrams show
+    int Precentation_Mode_PE = 1;      ///< what the primary-energy views show
+    bool ResPer_m2 = true;             ///< per m² of heated area, not for the whole building
+    bool ResPer_m2Co = false;          ///< the same for co-run results
+    std::int16_t ResPrefixCo = 0;      ///< unit prefix of co-run results, list position
+    std::int16_t ResDecimals = 0;      ///< decimals in result tables
+    std::int16_t PrimEnergySort = 2;   ///< unit of primary energy, list position
+    bool ShowBuildingNetNeed = false;  ///< also show the theoretical net need; not kept between starts
+    bool operator==(const ResultSettings&) const = default;
+};
+
+/// A named size and font for copying a graph.
+struct CopySizeClass {
+    QString Name = "Undifined";  ///< shown in the list of sizes
+    float Fontsize = 12;         ///< points
+    QString FontName = "Arial";  ///< font of the copy
+    bool FontBold = false;       ///< the font is bold
+    bool FontItalic = false;     ///< the font is italic
+    float Height = 5000;         ///< twips (1/1440 inch)
+    float Width = 10000;         ///< twips
+    bool Legend = true;          ///< with legend
+    bool BW = false;             ///< black and white
+    bool operator==(const CopySizeClass&) const = default;
+};
+
+/// The bar charts of stored runs, and the units of all results. E is the energy chart, P the power chart.
+struct BarChartSettings {
+    static constexpr int lastSizeSlot = 100;
+
+    EnergyUnit StaplesPropESort = EnergyUnit::kWh_m2;  ///< unit of energies
+    PowerUnit StaplesPropPSort = PowerUnit::W_m2;      ///< unit of powers
+    QString StaplesPropESortText = "kW";  ///< axis text as last stored; EnergyUnitText gives the true one
+    QString StaplesPropPSortText = "kW";  ///< axis text as last stored; PowerUnitText gives the true one
+
+    bool StaplesPropEAuto = true;  ///< the energy axis scales itself
+    float StaplesPropEMax = 100;   ///< otherwise its top, in the chosen unit
+    float StaplesPropEMin = 0;     ///< and its bottom
+    int StaplesPropELab = 10;      ///< labelled ticks
+    int StaplesPropETic = 20;      ///< minor ticks
+    bool StaplesPropPAuto = true;  ///< the power axis scales itself
+    float StaplesPropPMax = 100;   ///< otherwise its top, in the chosen unit
+    int StaplesPropPMin = 0;       ///< and its bottom
+    int StaplesPropPLab = 10;      ///< labelled ticks
+    int StaplesPropPTic = 20;      ///< minor ticks
+
+    std::int16_t StaplesPropMaxCol = 12;              ///< most bars in a chart
+    std::int16_t StaplesPropNrOfCol = 1;              ///< bars shown
+    bool StaplesPropAutoStore = true;                 ///< the latest run goes into a bar by itself
+    std::int16_t StaplesPropAutoStoreInCol = 1;       ///< that bar
+    QString StaplesPropAutoStoreName = LStrings(52);  ///< its name, "Latest simulation"
+    bool StaplesPropShowInternalElec = true;          ///< show internal electricity
+    bool StaplesPropCompare = false;                  ///< compare with a reference
+    std::int16_t StaplesNrOfDecimals = 1;             ///< decimals of the bars' values
+    std::int16_t StaplesDigs = 3;                     ///< significant digits of the bars' values
+    bool StaplesPropStacking = false;                 ///< stacked bars
+    bool StaplesPropBW = false;                       ///< black and white
+    bool StaplesPropCool = true;                      ///< show district cooling
+
+    /// Sizes for copying a graph, by slot. Slot 0 is always there; the named sizes begin at 1.
+    std::vector<CopySizeClass> StapleSizeData{{},
+                                              {.Name = "Bred", .Height = 10000, .Width = 14000},
+                                              {.Name = "Smal", .Height = 10000, .Width = 6000},
+                                              {.Name = "Liten", .Fontsize = 6, .Height = 5000, .Width = 7000}};
+    bool operator==(const BarChartSettings&) const = default;
+};
+
+/// The simple prices of the cost views.
+struct CostSettings {
+    bool UseEnergyCost = false;            ///< show energy as cost
+    bool UsePowerCost = false;             ///< show power as installation cost
+    bool UseEnergyCostTable = true;        ///< energy costs in the tables too
+    bool UsePowerCostTable = true;         ///< power costs in the tables too
+    QString EnergyCostSort = Strings(-5);  ///< currency of the energy prices
+    QString PowerCostSort = Strings(-5);   ///< currency of the power prices
+    float EnergyCostHeat = 1;              ///< price of heat, per chosen energy unit
+    float EnergyCostElectr = 1;            ///< price of electricity, per chosen energy unit
+    float EnergyCostCool = 1;              ///< price of cooling, per chosen energy unit
+    float PowerCostHeat = 1;               ///< price of heating power, per chosen power unit
+    float PowerCostElectr = 1;             ///< price of electric power, per chosen power unit
+    float PowerCostCool = 1;               ///< price of cooling power, per chosen power unit
+    bool CostSame = false;                 ///< the same prices in every window
+    bool operator==(const CostSettings&) const = default;
+};
+
+/// A colour as files hold it: red + 256 × green + 65536 × blue.
+using StoredColour = std::int32_t;
+using LineColours = Array<StoredColour, Range<0, 10>, Range<0, 10>>;
+LineColours standardLineColours();
+
+/// The energy and temperature diagrams.
+struct DiagramSettings {
+    static constexpr int energyCurves = 2;       ///< row of LineColor, three curves
+    static constexpr int temperatureCurves = 3;  ///< row of LineColor, five curves
+    static constexpr int auxiliaryLines = 1;     ///< index of Partdesk
+
+    bool ColorMeny = true;        ///< in colour
+    bool Raster = true;           ///< with a grid
+    bool HourScale = true;        ///< the duration axis counts hours
+    bool ManuelScale = false;     ///< the power axis ends at SKALA and does not scale itself
+    std::int16_t SKALA = 0;       ///< end of the power axis, W/m²
+    std::int16_t Pv_Enlarge = 0;  ///< where the power axis starts, %
+    bool Symetri = false;         ///< symmetric axes when systems are compared
+    bool Pl_BalMem = false;       ///< also draw the previous run's balance curve
+    bool Pl_RetMem = false;       ///< also its room temperature
+    bool Pl_OutMem = false;       ///< also its outdoor temperature
+    LineColours LineColor = standardLineColours();  ///< by diagram and curve
+    Array<std::int16_t, Range<0, 5>> Partdesk;      ///< drawing options, on when not 0
+
+    /// What the indoor-temperature diagram shows: 0 the warmest season only, 1 the mean, 3 the lowest, 5 the
+    /// highest, 7 the sorted hours, 9 the outdoor temperature, 10 symmetric axes.
+    Array<bool, Range<0, 10>> DiagOption_m2{true, false, false, true, false, true, false, true};
+
+    std::int16_t Temptyp = 2;  ///< which temperatures the extreme-temperature views show
+    std::int16_t FixTyp = 0;   ///< which kind of limit they hold fixed
+    /// Their five limits, each of kind 1 (temperature, °C) and kind 2 (duration, hours).
+    Array<float, Range<1, 5>, Range<1, 2>> LimitValue{28, 1, 27, 6, 26, 24, 25, 48, 24, 96};
+    bool operator==(const DiagramSettings&) const = default;
+};
+
+/// The duration diagrams. Not kept between starts.
+struct DurationDiagramSettings {
+    std::int16_t VarakPropType = 0;               ///< kind of diagram
+    QString VarakPropFontName = "MS Sans Serif";  ///< its font
+    float VarakPropFontsize = 12;                 ///< points
+    bool VarakPropFontBold = false;               ///< the font is bold
+    bool VarakPropFontitalic = false;             ///< the font is italic
+    bool operator==(const DurationDiagramSettings&) const = default;
+};
+
+/// The user's standard choice of sheets to print.
+struct StandardPrint {
+    using Places = Range<0, 40>;
+
+    Array<bool, Places> StdPr1;          ///< duration diagram i is printed
+    Array<bool, Places> StdPr2;          ///< part i is printed
+    Array<bool, Places> StdPr2a;         ///< the "Auto" box beside part i
+    Array<std::int16_t, Places> StdPr3;  ///< list positions: 0-1 energy values, 2-3 power values, 4-6 units
+
+    StandardPrint() { std::fill_n(StdPr2a.begin(), 17, true); }
+    bool operator==(const StandardPrint&) const = default;
+};

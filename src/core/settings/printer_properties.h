@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class FieldReader;
+class FieldWriter;
+
+/// The font and page corrections of all printouts.
+struct PrinterProp {
+    QString FontName = "Arial";  ///< the printing font
+    std::int16_t FontSize = 8;   ///< base size, points
+    bool FontBold = false;       ///< the font is bold
+    bool FontItalic = false;     ///< the font is italic
+    float Xo = 0;                ///< the page origin's distance from the left of the printable area, cm
+    float Xs = 0;                ///< correction of the page's width, cm
+    float Yo = 0;                ///< the page origin's distance from the top, cm
+    float Ys = 0;                ///< correction of the page's height, cm
+    bool preview = false;        ///< printouts go to the screen first
+    bool mm_scale = false;       ///< a page centimetre is a paper centimetre; otherwise the page is fitted
+    bool operator==(const PrinterProp&) const = default;
+};
+
+/// The record of the settings file.
+void write(FieldWriter& file, const PrinterProp& prints);
+void read(FieldReader& file, PrinterProp& prints);

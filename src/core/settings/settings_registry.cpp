@@ -1,0 +1,24 @@
+#include <QDate>
+
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file.h"
+#include "platform/registry.h"
+
+QString settingsDate() { return QDate::currentDate().toString("yyyy/MM/dd"); }
+
+void saveToRegistry(const ProgramSettings& settings) {
+    RegWriteString("FirstDate", settings.FirstDate);
+    RegWriteString("LatestDate", settingsDate());
+    RegWriteString("DefinedLanguage", settings.DefinedLanguage);
+    for (const FileKind kind : fileKinds) {
+        if (kind == FileKind::Primenergy) continue;
+        const AdressSpec& entry = settings.folders(kind);
+        // The first two value names are crosswise, and stay so for those who read them.
+        RegWriteString(kindName(kind) + "_InfoFilename", entry.FileName);
+        RegWriteString(kindName(kind) + "_Filename", entry.InfoFilename);
+        RegWriteString(kindName(kind) + "_Dir", entry.Dir);
+        RegWriteLong(kindName(kind) + "_Update", entry.Update);
+    }
+    RegWriteLong("ProjectFileMemoryNrMax", settings.recent.ProjectFileMemoryNrMax());
+    RegWriteLong("ProjectFileMemoryNrAct", static_cast<int>(settings.recent.files().size()));
+}

@@ -1,0 +1,181 @@
+#include "core/settings/start_up.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/settings/settings_file.h"
+#include "platform/registry.h"
+#include "platform/text_files.h"
+
+namespace {
+
+QString settingsPathIn(const QString& folder) { return resolvePath(folder, settingsFileName); }
+
+QString registeredFolder() {
+    const QString folder = RegReadString("Ini_Dir");
+    return folderExists(folder) ? folder : userFolder();
+}
+
+QString systemLanguage(const RegionalSettings& regional) {
+    return regional.SLANGUAGE.compare(swedishLanguage, Qt::CaseInsensitive) == 0 ? swedishLanguage : englishLanguage;
+}
+
+/// Keeps a trace of the languages that users have and QH5 has not.
+void logUnknownLanguage(const RegionalSettings& regional) {
+    if (regional.SLANGUAGE.compare(systemLanguage(regional), Qt::CaseInsensitive) == 0) return;
+    QFile log(resolvePath(ProgramTempFolder(), "Language_Error.Err"));
+    if (!log.open(QIODevice::Append)) return;
+    log.write(linesToAnsi({"Date" + QDate::currentDate().toString(Qt::ISODate) +
+                           " No knowledge of you language:" + regional.SLANGUAGE.toLower()}));
+}
+
+struct LanguageOutcome {
+    bool loaded = false;
+    QString fault;  ///< why the wanted file would not do; empty when it did
+};
+
+/// Loads the first that works of `wanted` and the other languages, in the first of `folders` that has it.
+LanguageOutcome loadAnyLanguage(const QString& wanted, const QStringList& folders) {
+    QStringList names{wanted, swedishLanguage, englishLanguage};
+    for (const QString& folder : folders) names << languagesIn(folder);
+    names.removeDuplicates();
+    QString firstFault;
+    for (const QString& name : names) {
+        for (const QString& folder : folders) {
+            try {
+                SetLanguage(name, folder);
+                return {true, name == wanted ? QString() : firstFault};
+            } catch (const FileError& error) {
+                if (firstFault.isEmpty()) firstFault = error.message();
+            }
+        }
+    }
+    return {false, firstFault};
+}
+
+QString describeSettingsFile(const QString& folder) {
+    const QString path = settingsPathIn(folder);
+    // <path> of date <date>, program version = <code>
+    return QString("%1 %2 %3, %4 = %5")
+        .arg(QDir::toNativeSeparators(path), LStrings(44), QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"),
+             LStrings(46).toLower(), QString::number(settingsFileVersion(path)));
+}
+
+/// The registered folder, unless the program was started among other settings and the user prefers those.
+QString chooseSettingsFolder(bool firstStart, Messages& messages) {
+    const QString registered = registeredFolder();
+    const QString current = QDir::currentPath();
+    if (firstStart || RegReadLong("Ini_Dir_Force") == 1 || QDir(current) == QDir(registered) ||
+        settingsFileVersion(settingsPathIn(current)) < settingsVersion || !fileExists(settingsPathIn(registered)))
+        return registered;
+
+    // It is uncertain where the right settings are … Use the settings file in <current>?
+    const QStringList question{LStrings(41) + '.', describeSettingsFile(registered), describeSettingsFile(current),
+                               LStrings(45) + ' ' + QDir::toNativeSeparators(current) + '?'};
+    if (!messages.askYesNo(question.join("\n\n"))) {
+        RegWriteLong("Ini_Dir_Force", messages.askYesNo(LStrings(49) + '?'));  // Don't ask this again
+        return registered;
+    }
+    if (messages.askYesNo(LStrings(48) + '?')) RegWriteString("Ini_Dir", current);  // And set this as standard
+    return current;
+}
+
+/// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's templates.
+std::optional<ProgramSettings> readSettings(const QString& path, QStringList& warnings) {
+    if (!fileExists(path)) return std::nullopt;
+    try {
+        return loadSettings(path);
+    } catch (const Error& error) {
+        const QString aside = path + ".bak";
+        QFile::remove(aside);
+        QFile::rename(path, aside);
+        // The settings file %1 cannot be read. %2 QH5 starts with the default settings …
+        warnings << Strings(10112).arg(QDir::toNativeSeparators(path), error.message(), namePart(aside));
+        return std::nullopt;
+    }
+}
+
+void noteLanguage(ProgramSettings& settings) {
+    AdressSpec& entry = settings.folders(FileKind::Language);
+    settings.DefinedLanguage = currentLanguage();
+    entry.FileName = settings.DefinedLanguage + ".cod";
+    RegWriteString("LanguageString", entry.FileName);
+    RegWriteString("DefinedLanguage", settings.DefinedLanguage);
+}
+
+void storeFirstSettings(ProgramSettings& settings) {
+    settings.LatestDate = settingsDate();
+    RegWriteString("Ini_Dir2007", settings.folders(FileKind::Ini).Dir);
+    RegWriteLong("Ini_Dir_Force2007", 0);
+    saveToRegistry(settings);
+    SaveIniFile(settings);
+}
+
+/// Runs a step that the program can do without.
+void attempt(QStringList& warnings, const auto& step) {
+    try {
+        step();
+    } catch (const Error& error) {
+        warnings << Strings(10114).arg(error.message());  // Something went wrong at the start: %1
+    }
+}
+
+}  // namespace
+
+std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, const RegionalSettings& regional,
+                                  const QString& root) {
+    setDecimalSign(regional.SDECIMAL);
+    setCurrencySymbol(regional.SCURRENCY);
+    logUnknownLanguage(regional);
+
+    const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
+    if (reset) {
+        for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
+        DeleteRegistryKey();
+    }
+    const QString FirstDate = RegReadString("FirstDate");
+    const bool firstStart = FirstDate.isEmpty() || FirstDate == "-";
+
+    // The system's language serves until the settings have told which one the user wants.
+    const QString shippedTexts = Adress(root).DirName(FileKind::Language);
+    LanguageOutcome language = loadAnyLanguage(systemLanguage(regional), {shippedTexts});
+    const QString IniFileFolder = chooseSettingsFolder(firstStart, messages);
+    QStringList warnings;
+    std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), warnings);
+    if (stored) {
+        stored->folders.moveProgramTo(root);
+        language = loadAnyLanguage(stored->DefinedLanguage, {stored->folders.DirName(FileKind::Language), shippedTexts});
+    }
+    if (!language.loaded) {
+        // Can't find the file <name> that holds the texts of QH5
+        const QString name = systemLanguage(regional);
+        messages.warn(LStrings(2, name) + name + ".cod" + LStrings(3, name) + ".\n\n" + language.fault);
+        return std::nullopt;
+    }
+    // The language file cannot be read: %1 QH5 uses %2 instead.
+    if (!language.fault.isEmpty()) warnings << Strings(10113).arg(language.fault, currentLanguage());
+
+    StartUp start{.settings = stored.value_or(ProgramSettings{.folders = Adress(root)}),
+                  .StartString = reset ? QString() : commandText,
+                  .firstStart = firstStart};
+    ProgramSettings& settings = start.settings;
+    settings.folders(FileKind::Ini).Dir = IniFileFolder;
+    if (settings.FirstDate.isEmpty()) settings.FirstDate = firstStart ? settingsDate() : FirstDate;
+    if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket();
+    noteLanguage(settings);
+    if (firstStart || !stored) attempt(warnings, [&] { storeFirstSettings(settings); });
+    attempt(warnings, [&] { start.terminology = loadTerminology(); });
+    useTerminology(start.terminology);
+
+    for (const QString& warning : warnings) messages.warn(warning);
+    return start;
+}
+
+void chooseLanguage(ProgramSettings& settings, const QString& name) {
+    SetLanguage(name, settings.folders.DirName(FileKind::Language));
+    noteLanguage(settings);
+    settings.header = ResetBlanket();
+}

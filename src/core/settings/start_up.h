@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/settings/program_settings.h"
+#include "core/terminology.h"
+#include "platform/regional_settings.h"
+
+class Messages;
+
+/// What the shell owns from the start.
+struct StartUp {
+    ProgramSettings settings;      ///< read from the settings file, or the defaults
+    BenämningarClass terminology;  ///< the user's own names, already in use
+    QString StartString;           ///< the command text; empty after a reset
+    bool firstStart = false;       ///< this user has never started the program, or has just reset it
+};
+
+/// The start-up sequence. It sets the number format, finds and reads the settings file or writes a first one,
+/// and puts the language and the terminology to work. The command text "reset" first forgets all settings.
+/// Whatever goes wrong is told through `messages`. Gives nothing when the program cannot run, which is when no
+/// language file can be read.
+std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
+                                  const RegionalSettings& regional = GetSystemValues(),
+                                  const QString& root = programFolder());
+
+/// Changes to another language while the program runs. The form header follows it. Throws a FileError, and then
+/// nothing has changed.
+void chooseLanguage(ProgramSettings& settings, const QString& name);

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "core/arithmetic.h"
+#include "core/calendar.h"
+#include "core/heaviness.h"
+#include "core/interpolation.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/trigonometry.h"
+#include "core/units.h"
+#include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
+
+TEST(NumberInput, LenientReadingTakesWhatItCan) {
+    const std::pair<const char*, double> cases[] = {{"", 0}, {"-", 0}, {"+7", 7}, {"1,5", 1.5}, {"1.5", 1.5}, {",5", 0.5},
+        {"5,", 5}, {"1 000,5", 1000.5}, {"1.000,5", 1}, {"2,5e3", 2500}, {"2D-1", 0.2}, {"12e", 12}, {"12abc", 12},
+        {"abc", 0}, {"1e400", 0}, {"−3", -3}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(TextToValue(text), value) << text;
+    EXPECT_EQ(leadingNumber("0,5"), 0);
+    EXPECT_EQ(ParseSIPrefixedValue("2,5k"), 2500);
+    EXPECT_FLOAT_EQ(ParseSIPrefixedValue("3y"), 3e-6f);
+    EXPECT_EQ(TextBoxValueClamped("1e300", 0, 10), 10);
+    EXPECT_EQ(std::get<double>(NumberOrText("1 234,5")), 1234.5);
+    EXPECT_EQ(std::get<QString>(NumberOrText("1e5")), "1e5");
+}
+
+TEST(NumberInput, AFieldMustHoldNothingButTheNumber) {
+    EXPECT_EQ(parseNumber(" -1 200,5 "), -1200.5);
+    for (const char* text : {"", "-", "1.2.3", "12abc", "1e", "1e400", "nan", "inf"}) EXPECT_FALSE(parseNumber(text)) << text;
+}
+
+TEST(NumberFormat, Patterns) {
+    const std::tuple<double, QString, QString> cases[] = {
+        {2.675, "0.00", "2,68"}, {-2.5, "0", "-3"}, {0.5, "0", "1"}, {0.049, "0.0", "0,0"}, {0.05, "0.0", "0,1"},
+        {-0.004, "0.00", "0,00"}, {99.96, "0.0", "100,0"}, {0, "0.00", "0,00"}, {5, "00", "05"}, {123, "00", "123"},
+        {21.04, "0.0 °C", "21,0 °C"}, {0.256, "0%", "26%"}, {0, "0.0 %", "0,0 %"}, {12, "0 ", "12 "},
+        {1234567, "### ### ### ##0", "1 234 567"}, {-12, "### ### ##0.00", "-12,00"}, {500, "0 000", "0 500"},
+        {1234567, "#,##0", "1 234 567"}, {1.5, "0.0##", "1,5"}, {2, "0.##", "2"}, {1.26, "0.0 l/s,m²", "1,3 l/s,m²"},
+        {123456, "0,00E+00", "1,23E+05"}, {-0.00099996, "0.00E+00", "-1,00E-03"}, {0, "0.0E+00", "0,0E+00"},
+        {1e20, "0", "100000000000000000000"}, {NAN, "0.0", "?"}};
+    for (const auto& [value, pattern, text] : cases) EXPECT_EQ(formatNumber(value, pattern), text);
+}
+
+TEST(NumberFormat, ShortestFormFollowsWidthAndDecimalSign) {
+    EXPECT_EQ(numberText(0.1f), "0,1");
+    EXPECT_EQ(numberText(0.1 + 0.2), "0,3");
+    EXPECT_EQ(numberText(-0.00001f), "-1E-05");
+    EXPECT_EQ(SignificantText(0.012345f, 3), "0,0123");
+    const InEnglish english;
+    EXPECT_EQ(formatFixed(1.5, 2) + ' ' + numberText(2.5), "1.50 2.5");
+}
+
+TEST(NumberFormat, ResultFormats) {
+    const std::pair<QString, const char*> cases[] = {
+        {FormatByDecimals(0, 2), "0"}, {FormatByDecimals(1000, 1), "1000,0"}, {FormatByDecimals(1000.5, 1), "1001"},
+        {FormatByDecimals(12.3456, 3), "12,35"}, {FormatByDecimals(5.4321, 3), "5,432"},
+        {FormatByDecimals(0.0005, 2), "5,00E-04"}, {FormatByDecimalsSmall(1, 1), "1,0"},
+        {FormatByDecimalsSmall(50, 2), "50,0"}, {FormatWithPrecision(1, 1234.5, 0, 40), "1234,5"},
+        {FormatWithPrecision(-3, 12.345, 0, 40), "12,3"}, {FormatWithPrecision(-3, 1234.5, 0, 40), "1230"},
+        {FormatWithPrecision(-3, 0.012345, 0, 40), "0,012"}, {FormatWithPrecision(2, 0, 0, 40), "0,00"},
+        {FormatWithPrecision(1, 1234, 3, 40), "1,2"}, {FormatWithPrecision(20, 1, 0, 40), "?"},
+        {FormatWithPrecision(3, 1234), "1230"}, {FormatWithPrecision(3, 5678, 3), "5,68"},
+        {FormatPrintValue(12.5, 3), "12,5"}, {FormatPrintValue(12.345, 5), "12,345"}, {FormatPrintValue(7, 2), "7"},
+        {FormatPrintValue(-1.5, 1), "-1,5"}, {FormatPrintValue(1234.5, 1, 2), "1200"},
+        {FormatNumberForPrint(12.0), "12"}, {FormatNumberForPrint(0.5f), "0,5000"},
+        {FormatNumberForPrint(-3.14159), "-3,142"}, {FormatNumberForPrint(999.96), "1000,0"},
+        {FormatNumberForPrint(1.5e-7), "1,500E-7"}, {RoundedLog10Text(150), "3,0000"}, {RoundedLog10Text(1), "0,0000"},
+        {HeavinessText(2), "Tung"}, {HeavinessText(0.02), "0,02"}, {MonthName(13), "Periodtyp 13"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
+}
+
+TEST(Arithmetic, Rounding) {
+    EXPECT_DOUBLE_EQ(RoundSignificant(1234.5, 2), 1200);
+    EXPECT_DOUBLE_EQ(RoundSignificant(-2.5, 1), -2);
+    EXPECT_DOUBLE_EQ(CutSignificantDigits(12.789, 3), 12.7);
+    EXPECT_DOUBLE_EQ(TruncateSignificant(0.04567, 2), 0.045);
+    EXPECT_EQ(RoundToLeadingDigit(-3400, AxisEnd::Max), -4000);
+    EXPECT_EQ(RoundToLeadingDigit(3400, AxisEnd::Min), 3000);
+    EXPECT_EQ(SnapToStep(0.26f, 0.1f), 0.3f);
+    EXPECT_EQ(SnapToStep(2.26f, 0.5f), 2.5f);
+    EXPECT_EQ(SnapToStep(-2.26f, 0.5f), -2.5f);
+    EXPECT_EQ(SnapToStep(-2, 0.5f), -2);
+    EXPECT_EQ(FractionalPart(-2.25), -0.25f);
+    EXPECT_EQ(ReduceModulo(725, 360), 5);
+    EXPECT_EQ(ReduceModulo(360, 360), 360);
+}
+
+TEST(Arithmetic, AxesEndOnOneTwoOrFive) {
+    const std::pair<double, AxisSteps> cases[] = {{1.5, {2, 1, 0.2f}}, {2, {5, 1, 0.5f}}, {10, {20, 10, 2}},
+        {0.15, {0.2f, 0.1f, 0.02f}}, {0.5, {0.5f, 0.1f, 0.05f}}, {1, {1, 0.2f, 0.1f}}, {0, {1, 0.2f, 0.1f}}, {-3, {}}};
+    for (const auto& [value, axis] : cases) EXPECT_EQ(RoundUpTo125(value), axis) << value;
+}
+
+TEST(Arithmetic, GuardedDivisionAndAngles) {
+    EXPECT_EQ(SafeDivide(5, 0), 0);
+    EXPECT_EQ(SafeDivide(1, 2), 0.5f);
+    EXPECT_EQ(SafeDivide(-1e300, 1e-300), -1e25);
+    EXPECT_EQ(DivideOrZero(1, 5e-7), 0);
+    EXPECT_EQ(NonNegativeRatio(-3, 0), -1e50);
+    EXPECT_EQ(NonNegativeRatio(-1, 2), 0);
+    EXPECT_NEAR(Trigmetric::CosOfDegrees(60), 0.4999979, 1e-7);
+    EXPECT_NEAR(Trigmetric::ArcSinOf(1.0000001), 1.5707963, 1e-6);
+}
+
+TEST(Interpolation, VariantsDifferOutsideAndAtCoincidingPoints) {
+    EXPECT_EQ(InterpolClamped(5, 0, 10, 10, 20), 15);
+    EXPECT_EQ(InterpolClamped(12, 0, 10, 10, 20), 20);
+    EXPECT_EQ(InterpolClamped(5, 10, 0, 10, 20), 10);
+    EXPECT_EQ(InterpolOrMean(20, 0, 10, 10, 20), 30);
+    EXPECT_EQ(InterpolOrMean(1, 3, 3, 10, 21), 15.5f);
+    EXPECT_EQ(InterpolCapped(2.5, 10, 0, 20, 10), 12.5);
+    EXPECT_EQ(InterpolCapped(9.99999999995, 10, 0, 20, 10), 20);
+    EXPECT_EQ(InterpolLinear(-10, 0, 10, 10, 20), 0);
+    EXPECT_EQ(InterpolLimited(4, 3, 3, 10, 20), 20);
+    EXPECT_EQ(InterpolLimitedSafe(4, 3, 3, 10, 20), 10);
+}
+
+TEST(Units, PowersAndEnergies) {
+    EXPECT_EQ(PowerInPresentationUnit(12.5, PowerUnit::kW, 2000), 25);
+    EXPECT_EQ(PowerInPresentationUnit(12.5, PowerUnit{9}, 2000), 0);
+    EXPECT_EQ(EnergyInPresentationUnit(85000, EnergyUnit::kWh_m2, 2000), 85);
+    EXPECT_EQ(EnergyInPresentationUnit(85000, EnergyUnit::MWh, 2000), 170);
+    EXPECT_EQ(EnergyUnitText(EnergyUnit::kWh_m2), "kWh/m²,år");
+    EXPECT_EQ(EnergyUnitText(EnergyUnit::GWh), "GWh/år");
+    EXPECT_EQ(PowerUnitText(PowerUnit::kW_m2), "kW/m²");
+    EXPECT_EQ(AppendPowerCostUnit("kr", PowerUnit::MW), "kr/MW");
+    EXPECT_EQ(AppendEnergyAreaUnit("kr", EnergyUnit::kWh), "kr");
+}
+
+TEST(Units, AirFlowsGoBothWays) {
+    const AirFlowBasis basis{.area = 100, .volume = 300, .reference = 2};
+    const float oneLitre[] = {1, 0.06f, 3.6f, 100, 6000, 0.1f, 6, 360, 1.2f, 50, 211.9f, 0.19696f};
+    for (const AirFlowUnit unit : airFlowUnits) {
+        const float flow = oneLitre[static_cast<int>(unit)];
+        EXPECT_NEAR(AirFlowToUnit(1, unit, basis) / flow, 1, 1e-4) << static_cast<int>(unit);
+        EXPECT_NEAR(AirFlowFromUnit(flow, unit, basis), 1, 1e-4) << static_cast<int>(unit);
+    }
+    EXPECT_EQ(AirFlowTextFromUnit("3", AirFlowUnit::AirChanges, basis), 2.5f);
+    EXPECT_EQ(AirFlowFromUnit(5, AirFlowUnit::l_s, {}), 0);
+}

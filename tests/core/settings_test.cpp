@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "core/settings/backups.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/start_up.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "platform/text_files.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
+    ProgramSettings settings;
+    settings.folders(FileKind::Ini).Dir = freshFolder();
+    settings.recent.SetMemory("/hus/Åsen.qh5");
+    settings.GS << "mvarGShemaS(1)\t1";
+    settings.prints.Yo = 0.6f;
+    settings.bars.StaplesPropESort = EnergyUnit::MWh;
+    settings.bars.StapleSizeData.pop_back();
+    settings.standardPrint.StdPr3(1) = 12;
+    settings.favourites = {{"Mitt", "a.tot"}};
+    settings.ExcelExportToClipboard = true;
+    SaveIniFile(settings);
+
+    const QString path = settings.folders(FileKind::Ini).Dir + "/QH5.INI";
+    EXPECT_TRUE(loadSettings(path) == settings);
+    const QStringList lines = readLines(path);
+    EXPECT_EQ(lines.first(), "gN   Version of program:20071");
+    // The version and 120 single lines; schedules, folders, recent files, printer, limits, directories, diagram
+    // options, colours, drawing options, language, forms, sizes, labels, header, print set, favourites.
+    EXPECT_EQ(lines.size(), 1 + 120 + 13 + 106 + 1 + 22 + 10 + 16 + 11 + 121 + 6 + 2 + 21 + 27 + 11 + 180 + 41 + 2);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680", "LLimitValue(2,2)\t6",
+                                              "StandardPrint(1)\t00112", "StaplesPropCool\tTrue"}));
+}
+
+TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
+    const QString root = freshFolder();
+    Adress table(root);
+    const std::pair<QString, QString> folders[] = {{root + '/', root}, {"*", ""}, {"gone", ""},
+        {"D:\\Old\\Reports\\", root + "/Reports"}, {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"}};
+    for (const auto& [stored, found] : folders) {
+        table(FileKind::Reports).Dir = stored;
+        EXPECT_EQ(table.DirName(FileKind::Reports), found);
+    }
+    EXPECT_EQ(table.FileName(FileKind::People), "People [Svenska].QHI");
+    EXPECT_EQ(table.FileName(FileKind::TypeStart1, " English "), "Kontor [English].QH5");
+    table.moveProgramTo("/new");
+    EXPECT_EQ(table(FileKind::Climate).Dir, "/new/Climate");
+}
+
+TEST(FolderTable, EditedLibrariesGoToTheUsersFolder) {
+    const Adress table("/opt/qh5");
+    EXPECT_EQ(table.pathToRead(FileKind::Window), "/opt/qh5/Window_Descript/Window [Svenska].QHI");
+    writeFile(table.pathToWrite(FileKind::Window), "");
+    EXPECT_EQ(table.pathToRead(FileKind::Window), userFolder() + "/Window_Descript/Window [Svenska].QHI");
+}
+
+TEST(RecentFiles, NewestFirstAndOnlyOnce) {
+    RecentFiles recent;
+    recent.setProjectFileMemoryNrMax(3);
+    recent.setProjectFileMemoryNrMax(16);
+    recent.setFiles({"A", "", "B", "C"});
+    EXPECT_EQ(recent.SetMemory("D"), -1);
+    EXPECT_EQ(recent.SetMemory("b"), 3);
+    EXPECT_EQ(recent.files(), QStringList({"b", "D", "A"}));
+    EXPECT_EQ(recentFileCaption("C:\\Projekt\\Skola.QH5"), "Skola (C:\\Projekt)");
+}
+
+TEST(FormHeader, FileHoldsTheLayoutAndPerhapsTheContents) {
+    const FormHeader header = ResetBlanket();
+    EXPECT_EQ(header.rows(13), (HeaderRow{"Projekt", true, HeaderItem{5}}));
+    const QString path = freshFolder() + "/a.QH5HEAD";
+    IdentificationValues values, loaded;
+    values(5) = {"Två\nrader", true};
+
+    StoreHeader(path, header, &values);
+    EXPECT_EQ(readLines(path).size(), 213);
+    EXPECT_EQ(readLines(path)[12], " 1 ");
+    EXPECT_EQ(LoadHeader(path, &loaded), header);
+    EXPECT_EQ(loaded, values);
+
+    StoreHeader(path, header);
+    LoadHeader(path, &loaded);
+    EXPECT_EQ(loaded, values);
+    writeLines(path, readLines(path).first(190));
+    EXPECT_THROW(LoadHeader(path), FileError);
+}
+
+/// A new user, and a program folder whose language files can be damaged.
+class Start : public testing::Test {
+protected:
+    Start() {
+        DeleteRegistryKey();
+        QFile::remove(settingsPath);
+        makeFolder(root + "/Language");
+        for (const QString name : {"/Svenska.cod", "/English.cod"})
+            QFile::copy(shippedLanguageFolder() + name, root + "/Language" + name);
+    }
+    std::optional<StartUp> start(const char* locale = "sv_SE", const QString& command = {}) {
+        return Initialize(command, messages, GetSystemValues(QLocale(locale)), root);
+    }
+
+    QString root = freshFolder();
+    QString settingsPath = userFolder() + "/QH5.INI";
+    RecordedMessages messages;
+};
+
+TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
+    StartUp first = start("de_DE").value();
+    EXPECT_TRUE(first.firstStart);
+    EXPECT_EQ(Strings(481) + Strings(-5), "Day€");
+    chooseLanguage(first.settings, "svenska");
+    SaveIniFile(first.settings);
+
+    const StartUp second = start("en_US").value();
+    EXPECT_FALSE(second.firstStart);
+    EXPECT_EQ(Strings(481), "Dag");
+    EXPECT_TRUE(second.settings == first.settings);
+
+    const StartUp afterReset = start("en_US", "Reset").value();
+    EXPECT_TRUE(afterReset.firstStart && afterReset.StartString.isEmpty());
+    EXPECT_EQ(afterReset.settings.DefinedLanguage, "English");
+    EXPECT_EQ(messages.told + messages.asked, QStringList());
+}
+
+TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
+    ProgramSettings settings = start().value().settings;
+    settings.AutoCalc = false;
+    SaveIniFile(settings);
+    const QByteArray good = readFile(settingsPath);
+    const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2), with("isa\t0\r\n", ""),
+          with("Fav_ant\t7", "Fav_ant\t30000"), with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
+        messages.told.clear();
+        writeFile(settingsPath, damaged);
+        EXPECT_TRUE(start().value().settings.AutoCalc);
+        start();
+        ASSERT_EQ(messages.told.size(), 1);
+        EXPECT_TRUE(messages.told[0].contains(settingsPath));
+        EXPECT_EQ(readFile(settingsPath + ".bak"), damaged);
+    }
+}
+
+TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
+    writeFile(root + "/Language/Svenska.cod", "1\tA\nx\tB\n");
+    EXPECT_EQ(start().value().settings.DefinedLanguage, "English");
+    QFile::remove(root + "/Language/English.cod");
+    EXPECT_FALSE(start());
+    ASSERT_EQ(messages.told.size(), 2);
+    EXPECT_TRUE(messages.told[0].contains("Svenska.cod"));
+    EXPECT_TRUE(messages.told[1].startsWith("Kan inte hitta filen"));
+}
+
+TEST_F(Start, AmongOtherSettingsTheUserChooses) {
+    ProgramSettings other = start().value().settings;
+    other.folders(FileKind::Ini).Dir = root;
+    other.AutoCalc = false;
+    SaveIniFile(other);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(root);
+    messages.answer = Answer::No;
+    EXPECT_TRUE(start().value().settings.AutoCalc);
+    messages.answer = Answer::Yes;
+    EXPECT_FALSE(start().value().settings.AutoCalc);
+    QDir::setCurrent(before);
+    EXPECT_FALSE(start().value().settings.AutoCalc);
+    EXPECT_EQ(messages.asked.size(), 4);
+}
+
+TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {
+    const QString area = freshFolder();
+    ProgramBackup_Class backups(area);
+    EXPECT_FALSE(backups.StartProgram());
+    EXPECT_EQ(readLines(area + "/BackUp.ini").first(), "\"<NumberOfDaysToStore>1</>\"");
+    for (const int age : {2, 1}) {
+        QFile file(area + QString("/QH5_2024030%1-141500 Grund.qhb").arg(6 - age));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-age), QFile::FileModificationTime);
+    }
+
+    EXPECT_TRUE(ProgramBackup_Class(area).StartProgram());
+    EXPECT_EQ(backups.BackUpList().size(), 2);
+
+    backups.QuitSafe();
+    writeFile(area + "/BackUp.ini", "garbled");
+    EXPECT_FALSE(ProgramBackup_Class(area).StartProgram());
+    ASSERT_EQ(backups.BackUpList().size(), 1);
+    EXPECT_EQ(backupCaption(backups.BackUpList()[0]), "5/3 2024 - 14:15:00  Grund");
+
+    backups.Option_Set({0, false, true, 5});
+    backups.QuitSafe();
+    ProgramBackup_Class later(area);
+    later.StartProgram();
+    EXPECT_EQ(later.options(), backups.options());
+    EXPECT_TRUE(later.hasRoom() && later.BackUpList().isEmpty());
+}

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include <QSettings>
+
+#include "core/coded_text.h"
+#include "core/field_filing.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/common/sandbox.h"
+
+TEST(FieldFiling, WritesOneLinePerFieldWhateverItHolds) {
+    FieldWriter file;
+    file("Färg", QString("a\tb\r\nc"));
+    file(indexed("Share", 2, 1), 0.6f);
+    file("On", true);
+    file.flag("Flag", true, -1);
+    EXPECT_EQ(file.bytes(), "F\xe4rg\ta b c\r\nShare(2,1)\t0.6\r\nOn\tTrue\r\nFlag\t-1\r\n");
+}
+
+TEST(FieldFiling, ReadsByPosition) {
+    FieldReader file(QByteArray("x\t2.5\nno tab\r\nx\ttrue\nx\ttext\tcomment\nx\t40000\n"));
+    std::int16_t whole = 0;
+    bool flag = true;
+    QString text;
+    file("Whole", whole);
+    file("Whole", whole);
+    file("Flag", flag);
+    file("Text", text);
+    EXPECT_EQ(std::tuple(whole, flag, text), std::tuple(2, false, "text"));
+    EXPECT_THROW(file("TooLarge", whole), FileError);
+    EXPECT_THROW(file("PastTheEnd", text), FileError);
+}
+
+TEST(CodedText, EndsAtAZeroOrWithTheFile) {
+    BinaryWriter out;
+    WriteCodedText(out, "Vägg");
+    WriteCodedText(out, "");
+    EXPECT_EQ(out.bytes(), QByteArray("V\xe4gg\0\0", 6));
+    BinaryReader in(out.bytes() + "cut");
+    for (const char* text : {"Vägg", "", "cut", ""}) EXPECT_EQ(ReadCodedText(in), text);
+}
+
+TEST(Paths, AnyLetterCaseAndEitherSlash) {
+    const QString root = freshFolder();
+    makeFolder(root + "/Climate");
+    for (const char* name : {"b.CLM", "Åre.clm", "a.clm", "c.txt"}) writeFile(root + "/Climate/" + name, "");
+    EXPECT_EQ(resolvePath(root, "CLIMATE\\åre.CLM"), root + "/Climate/Åre.clm");
+    EXPECT_EQ(resolvePath(root + "\\climate\\New.clm"), root + "/Climate/New.clm");
+    EXPECT_EQ(listFiles(root + "\\climate", "*.clm"), QStringList({"a.clm", "b.CLM", "Åre.clm"}));
+    EXPECT_GT(FreeDiskSpace(root), 0);
+    EXPECT_EQ(FreeDiskSpace(root + "/gone"), 0);
+}
+
+TEST(Paths, TestsStayOutOfTheRealUsersFolders) {
+    const QString sandbox = qEnvironmentVariable("HOME");
+    ASSERT_TRUE(freshFolder().startsWith(sandbox));
+    for (const QString& folder : {userFolder(), ProgramTempFolder(), documentsFolder(), QSettings("a", "b").fileName()})
+        EXPECT_TRUE(folder.startsWith(sandbox)) << folder.toStdString();
+}

@@ -1,0 +1,103 @@
+#include "core/texts.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "core/binary_filing.h"
+#include "core/start_up_texts.h"
+#include "core/text_sources.h"
+#include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
+
+TEST(Texts, FollowTheLanguage) {
+    EXPECT_EQ(plainText(Strings(287)), "Avbryt");
+    EXPECT_EQ(plainText("R&&D & &more"), "R&D & more");
+    EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
+    EXPECT_TRUE(Strings(10114).contains('\n'));
+    EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60), "AvbrytKatkestaCancel");
+    const InEnglish english;
+    EXPECT_EQ(Strings(287), "&Cancel");
+    setViewTextCodes(true);
+    EXPECT_EQ(Strings(440), "|440|");
+}
+
+TEST(Texts, CanBeReadWhileTheLanguageChanges) {
+    std::jthread reader([](std::stop_token stop) {
+        while (!stop.stop_requested()) ASSERT_THAT(Strings(481), testing::AnyOf("Dag", "Day"));
+    });
+    for (int i = 0; i < 3; ++i) const InEnglish english;
+}
+
+TEST(LanguageFile, ResolvesReferences) {
+    const TextTable table = parseLanguageFile(
+        {"19\tEarly *<12>*", "12\tHEATING\tcomment", "", "no tab", "20\tA *<<12>* B", "21\t*<>12>* and *<13>*",
+         "22\tX#(CrLf)#Y #(30)#.", "30\tlate", "40\tloop #(41)#", "41\tback #(40)# #(40)#"});
+    const std::pair<int, const char*> cases[] = {{12, "HEATING"}, {19, "Early <12>"}, {20, "A heating B"},
+        {21, "Heating and *<13>*"}, {22, "X\nY late."}, {40, "loop #(41)#"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(table.text(number), text);
+}
+
+TEST(LanguageFile, DamageIsRefused) {
+    for (const QStringList& lines : {QStringList{}, {"rubbish"}, {"1\tA", "x\tB"}, {"1\t>* *<"}, {"1\tA #(1e99)#"}})
+        EXPECT_THROW(parseLanguageFile(lines), FileError);
+}
+
+TEST(TextSources, FaultsNameFileAndLine) {
+    TextSources sources;
+    sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n");
+    sources.add("b.tsv", "2\tTvå\tTwo\n2\tTvå\tBoth\n3\tTre\n4\tλ\tlambda\n9999\ta\tb\n");
+    EXPECT_EQ(sources.swedish().text(1), "Ett\nTvå?");
+    EXPECT_THAT(sources.faults(), testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
+                             "b.tsv:3: error: text 3 needs one Swedish and one English wording",
+                             "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
+                             "b.tsv:5: error: \"9999\" is not a text number"));
+}
+
+TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        {"Fönster", "Glas", "Fönster och dörrar", "Glas och dörrar"}, {"Fönster", "Glas", "FÖNSTER", "GLAS"},
+        {"Tak", "Yttertak", "Tak A", "Tak A"}, {"Tak", "Yttertak", "Takt i kWh", "Takt i kWh"},
+        {"radiator", "element", "radiatorer i rummet", "element i rummet"},
+        {"fläkt", "ventilator", "Fläkteffekt totalt", "Ventilatoreffekt totalt"},
+        {"fläkt", "fläkteffekt", "Fläkteffekt totalt", "Fläkt-effekt totalt"},
+        {"tak", "<>", "tak och golv", "tak och golv"}};
+    for (const auto& [word, name, text, expected] : cases) {
+        BenämningarClass terminology;
+        terminology.entries(27) = {.OrtginalNamn = word, .MittNamn = name};
+        EXPECT_EQ(terminology.Benämning(1, text), expected);
+    }
+}
+
+TEST(Terminology, ActsOnStringsOnlyWhenSwitchedOn) {
+    BenämningarClass terminology;
+    terminology.entries(0).MittNamn = "ytterväggar";
+    terminology.entries(1).MittNamn = "<>";
+    useTerminology(terminology);
+    EXPECT_EQ(Strings(440), "Fasader");
+    terminology.UseThis = true;
+    useTerminology(terminology);
+    EXPECT_EQ(Strings(440) + Strings(444) + Strings(10027), "YtterväggarFönsterkWh/år");
+}
+
+TEST(Terminology, SurvivesItsFileAndTheProjectFile) {
+    BenämningarClass terminology;
+    terminology.UseThis = true;
+    terminology.entries(9).MittNamn = "Värme; allt";  // Shares its standard word with 18 and 21.
+    terminology.entries(2).MittNamn = "<>";
+    terminology.entries(28) = {.RenameAllWords = false, .OrtginalNamn = "golv", .MittNamn = "bjälklag"};
+    const QString path = freshFolder() + "/names.txt";
+    saveTerminology(terminology, path);
+    EXPECT_EQ(loadTerminology(path), terminology);
+
+    BinaryWriter out;
+    write(out, terminology);
+    BinaryReader in(out.bytes());
+    BenämningarClass ofProject;
+    read(in, ofProject);
+    EXPECT_TRUE(in.atEnd());
+    BenämningarClass mine;
+    mine.entries(28).OrtginalNamn = "golv";
+    mine.adopt(ofProject);
+    EXPECT_EQ(mine, terminology);
+}
