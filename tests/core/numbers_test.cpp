@@ -12,9 +12,11 @@
 #include "support/common/scoped_language.h"
 
 TEST(NumberInput, LenientReadingTakesWhatItCan) {
-    const std::pair<const char*, double> cases[] = {{"", 0}, {"-", 0}, {"+7", 7}, {"1,5", 1.5}, {"1.5", 1.5}, {",5", 0.5},
-        {"5,", 5}, {"1 000,5", 1000.5}, {"1.000,5", 1}, {"2,5e3", 2500}, {"2D-1", 0.2}, {"12e", 12}, {"12abc", 12},
-        {"abc", 0}, {"1e400", 0}, {"−3", -3}};
+    const std::pair<const char*, double> cases[] = {
+        {"", 0},        {"-", 0},        {"+7", 7},     {"1,5", 1.5},
+        {"1.5", 1.5},   {",5", 0.5},     {"5,", 5},     {"1 000,5", 1000.5},
+        {"1.000,5", 1}, {"2,5e3", 2500}, {"2D-1", 0.2}, {"12e", 12},
+        {"12abc", 12},  {"abc", 0},      {"1e400", 0},  {"−3", -3}};
     for (const auto& [text, value] : cases) EXPECT_EQ(TextToValue(text), value) << text;
     EXPECT_EQ(leadingNumber("0,5"), 0);
     EXPECT_EQ(ParseSIPrefixedValue("2,5k"), 2500);
@@ -26,18 +28,37 @@ TEST(NumberInput, LenientReadingTakesWhatItCan) {
 
 TEST(NumberInput, AFieldMustHoldNothingButTheNumber) {
     EXPECT_EQ(parseNumber(" -1 200,5 "), -1200.5);
-    for (const char* text : {"", "-", "1.2.3", "12abc", "1e", "1e400", "nan", "inf"}) EXPECT_FALSE(parseNumber(text)) << text;
+    for (const char* text : {"", "-", "1.2.3", "12abc", "1e", "1e400", "nan", "inf"})
+        EXPECT_FALSE(parseNumber(text)) << text;
 }
 
 TEST(NumberFormat, Patterns) {
-    const std::tuple<double, QString, QString> cases[] = {
-        {2.675, "0.00", "2,68"}, {-2.5, "0", "-3"}, {0.5, "0", "1"}, {0.049, "0.0", "0,0"}, {0.05, "0.0", "0,1"},
-        {-0.004, "0.00", "0,00"}, {99.96, "0.0", "100,0"}, {0, "0.00", "0,00"}, {5, "00", "05"}, {123, "00", "123"},
-        {21.04, "0.0 °C", "21,0 °C"}, {0.256, "0%", "26%"}, {0, "0.0 %", "0,0 %"}, {12, "0 ", "12 "},
-        {1234567, "### ### ### ##0", "1 234 567"}, {-12, "### ### ##0.00", "-12,00"}, {500, "0 000", "0 500"},
-        {1234567, "#,##0", "1 234 567"}, {1.5, "0.0##", "1,5"}, {2, "0.##", "2"}, {1.26, "0.0 l/s,m²", "1,3 l/s,m²"},
-        {123456, "0,00E+00", "1,23E+05"}, {-0.00099996, "0.00E+00", "-1,00E-03"}, {0, "0.0E+00", "0,0E+00"},
-        {1e20, "0", "100000000000000000000"}, {NAN, "0.0", "?"}};
+    const std::tuple<double, QString, QString> cases[] = {{2.675, "0.00", "2,68"},
+                                                          {-2.5, "0", "-3"},
+                                                          {0.5, "0", "1"},
+                                                          {0.049, "0.0", "0,0"},
+                                                          {0.05, "0.0", "0,1"},
+                                                          {-0.004, "0.00", "0,00"},
+                                                          {99.96, "0.0", "100,0"},
+                                                          {0, "0.00", "0,00"},
+                                                          {5, "00", "05"},
+                                                          {123, "00", "123"},
+                                                          {21.04, "0.0 °C", "21,0 °C"},
+                                                          {0.256, "0%", "26%"},
+                                                          {0, "0.0 %", "0,0 %"},
+                                                          {12, "0 ", "12 "},
+                                                          {1234567, "### ### ### ##0", "1 234 567"},
+                                                          {-12, "### ### ##0.00", "-12,00"},
+                                                          {500, "0 000", "0 500"},
+                                                          {1234567, "#,##0", "1 234 567"},
+                                                          {1.5, "0.0##", "1,5"},
+                                                          {2, "0.##", "2"},
+                                                          {1.26, "0.0 l/s,m²", "1,3 l/s,m²"},
+                                                          {123456, "0,00E+00", "1,23E+05"},
+                                                          {-0.00099996, "0.00E+00", "-1,00E-03"},
+                                                          {0, "0.0E+00", "0,0E+00"},
+                                                          {1e20, "0", "100000000000000000000"},
+                                                          {NAN, "0.0", "?"}};
     for (const auto& [value, pattern, text] : cases) EXPECT_EQ(formatNumber(value, pattern), text);
 }
 
@@ -51,21 +72,38 @@ TEST(NumberFormat, ShortestFormFollowsWidthAndDecimalSign) {
 }
 
 TEST(NumberFormat, ResultFormats) {
-    const std::pair<QString, const char*> cases[] = {
-        {FormatByDecimals(0, 2), "0"}, {FormatByDecimals(1000, 1), "1000,0"}, {FormatByDecimals(1000.5, 1), "1001"},
-        {FormatByDecimals(12.3456, 3), "12,35"}, {FormatByDecimals(5.4321, 3), "5,432"},
-        {FormatByDecimals(0.0005, 2), "5,00E-04"}, {FormatByDecimalsSmall(1, 1), "1,0"},
-        {FormatByDecimalsSmall(50, 2), "50,0"}, {FormatWithPrecision(1, 1234.5, 0, 40), "1234,5"},
-        {FormatWithPrecision(-3, 12.345, 0, 40), "12,3"}, {FormatWithPrecision(-3, 1234.5, 0, 40), "1230"},
-        {FormatWithPrecision(-3, 0.012345, 0, 40), "0,012"}, {FormatWithPrecision(2, 0, 0, 40), "0,00"},
-        {FormatWithPrecision(1, 1234, 3, 40), "1,2"}, {FormatWithPrecision(20, 1, 0, 40), "?"},
-        {FormatWithPrecision(3, 1234), "1230"}, {FormatWithPrecision(3, 5678, 3), "5,68"},
-        {FormatPrintValue(12.5, 3), "12,5"}, {FormatPrintValue(12.345, 5), "12,345"}, {FormatPrintValue(7, 2), "7"},
-        {FormatPrintValue(-1.5, 1), "-1,5"}, {FormatPrintValue(1234.5, 1, 2), "1200"},
-        {FormatNumberForPrint(12.0), "12"}, {FormatNumberForPrint(0.5f), "0,5000"},
-        {FormatNumberForPrint(-3.14159), "-3,142"}, {FormatNumberForPrint(999.96), "1000,0"},
-        {FormatNumberForPrint(1.5e-7), "1,500E-7"}, {RoundedLog10Text(150), "3,0000"}, {RoundedLog10Text(1), "0,0000"},
-        {HeavinessText(2), "Tung"}, {HeavinessText(0.02), "0,02"}, {MonthName(13), "Periodtyp 13"}};
+    const std::pair<QString, const char*> cases[] = {{FormatByDecimals(0, 2), "0"},
+                                                     {FormatByDecimals(1000, 1), "1000,0"},
+                                                     {FormatByDecimals(1000.5, 1), "1001"},
+                                                     {FormatByDecimals(12.3456, 3), "12,35"},
+                                                     {FormatByDecimals(5.4321, 3), "5,432"},
+                                                     {FormatByDecimals(0.0005, 2), "5,00E-04"},
+                                                     {FormatByDecimalsSmall(1, 1), "1,0"},
+                                                     {FormatByDecimalsSmall(50, 2), "50,0"},
+                                                     {FormatWithPrecision(1, 1234.5, 0, 40), "1234,5"},
+                                                     {FormatWithPrecision(-3, 12.345, 0, 40), "12,3"},
+                                                     {FormatWithPrecision(-3, 1234.5, 0, 40), "1230"},
+                                                     {FormatWithPrecision(-3, 0.012345, 0, 40), "0,012"},
+                                                     {FormatWithPrecision(2, 0, 0, 40), "0,00"},
+                                                     {FormatWithPrecision(1, 1234, 3, 40), "1,2"},
+                                                     {FormatWithPrecision(20, 1, 0, 40), "?"},
+                                                     {FormatWithPrecision(3, 1234), "1230"},
+                                                     {FormatWithPrecision(3, 5678, 3), "5,68"},
+                                                     {FormatPrintValue(12.5, 3), "12,5"},
+                                                     {FormatPrintValue(12.345, 5), "12,345"},
+                                                     {FormatPrintValue(7, 2), "7"},
+                                                     {FormatPrintValue(-1.5, 1), "-1,5"},
+                                                     {FormatPrintValue(1234.5, 1, 2), "1200"},
+                                                     {FormatNumberForPrint(12.0), "12"},
+                                                     {FormatNumberForPrint(0.5f), "0,5000"},
+                                                     {FormatNumberForPrint(-3.14159), "-3,142"},
+                                                     {FormatNumberForPrint(999.96), "1000,0"},
+                                                     {FormatNumberForPrint(1.5e-7), "1,500E-7"},
+                                                     {RoundedLog10Text(150), "3,0000"},
+                                                     {RoundedLog10Text(1), "0,0000"},
+                                                     {HeavinessText(2), "Tung"},
+                                                     {HeavinessText(0.02), "0,02"},
+                                                     {MonthName(13), "Periodtyp 13"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
@@ -86,8 +124,9 @@ TEST(Arithmetic, Rounding) {
 }
 
 TEST(Arithmetic, AxesEndOnOneTwoOrFive) {
-    const std::pair<double, AxisSteps> cases[] = {{1.5, {2, 1, 0.2f}}, {2, {5, 1, 0.5f}}, {10, {20, 10, 2}},
-        {0.15, {0.2f, 0.1f, 0.02f}}, {0.5, {0.5f, 0.1f, 0.05f}}, {1, {1, 0.2f, 0.1f}}, {0, {1, 0.2f, 0.1f}}, {-3, {}}};
+    const std::pair<double, AxisSteps> cases[] = {
+        {1.5, {2, 1, 0.2f}},        {2, {5, 1, 0.5f}},    {10, {20, 10, 2}},    {0.15, {0.2f, 0.1f, 0.02f}},
+        {0.5, {0.5f, 0.1f, 0.05f}}, {1, {1, 0.2f, 0.1f}}, {0, {1, 0.2f, 0.1f}}, {-3, {}}};
     for (const auto& [value, axis] : cases) EXPECT_EQ(RoundUpTo125(value), axis) << value;
 }
 

@@ -28,18 +28,25 @@ TEST(SettingsFile, HasEveryLineInItsPlaceAndReadsBack) {
     EXPECT_TRUE(loadSettings(path) == settings);
     const QStringList lines = readLines(path);
     EXPECT_EQ(lines.first(), "gN   Version of program:20071");
-    // The version and 120 single lines; schedules, folders, recent files, printer, limits, directories, diagram
-    // options, colours, drawing options, language, forms, sizes, labels, header, print set, favourites.
-    EXPECT_EQ(lines.size(), 1 + 120 + 13 + 106 + 1 + 22 + 10 + 16 + 11 + 121 + 6 + 2 + 21 + 27 + 11 + 180 + 41 + 2);
-    EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680", "LLimitValue(2,2)\t6",
-                                              "StandardPrint(1)\t00112", "StaplesPropCool\tTrue"}));
+    // The version and 120 single lines; schedules, folders, recent files, printer, limits, directories,
+    // diagram options, colours, drawing options, language, forms, sizes, labels, header, print set,
+    // favourites.
+    EXPECT_EQ(lines.size(),
+              1 + 120 + 13 + 106 + 1 + 22 + 10 + 16 + 11 + 121 + 6 + 2 + 21 + 27 + 11 + 180 + 41 + 2);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Yo\t0.6", "AutoCalc\t-1", "LLineColor(3,1)\t16711680",
+                                              "LLimitValue(2,2)\t6", "StandardPrint(1)\t00112",
+                                              "StaplesPropCool\tTrue"}));
 }
 
 TEST(FolderTable, FindsMovedFoldersAndLanguageFiles) {
     const QString root = freshFolder();
     Adress table(root);
-    const std::pair<QString, QString> folders[] = {{root + '/', root}, {"*", ""}, {"gone", ""},
-        {"D:\\Old\\Reports\\", root + "/Reports"}, {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"}};
+    const std::pair<QString, QString> folders[] = {
+        {root + '/', root},
+        {"*", ""},
+        {"gone", ""},
+        {"D:\\Old\\Reports\\", root + "/Reports"},
+        {"D:\\Old\\Climate\\InfoFiles", root + "/Climate/InfoFiles"}};
     for (const auto& [stored, found] : folders) {
         table(FileKind::Reports).Dir = stored;
         EXPECT_EQ(table.DirName(FileKind::Reports), found);
@@ -131,8 +138,9 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     SaveIniFile(settings);
     const QByteArray good = readFile(settingsPath);
     const auto with = [&](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
-    for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2), with("isa\t0\r\n", ""),
-          with("Fav_ant\t7", "Fav_ant\t30000"), with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
+    for (const QByteArray& damaged : {QByteArray(), QByteArray(999, 'z'), good.left(good.size() / 2),
+                                      with("isa\t0\r\n", ""), with("Fav_ant\t7", "Fav_ant\t30000"),
+                                      with("DataNrOf\t3", "DataNrOf\t-5"), with("SKALA\t0", "SKALA\t1e30")}) {
         messages.told.clear();
         writeFile(settingsPath, damaged);
         EXPECT_TRUE(start().value().settings.AutoCalc);

@@ -54,6 +54,7 @@ TEST(Paths, AnyLetterCaseAndEitherSlash) {
 TEST(Paths, TestsStayOutOfTheRealUsersFolders) {
     const QString sandbox = qEnvironmentVariable("HOME");
     ASSERT_TRUE(freshFolder().startsWith(sandbox));
-    for (const QString& folder : {userFolder(), ProgramTempFolder(), documentsFolder(), QSettings("a", "b").fileName()})
+    for (const QString& folder :
+         {userFolder(), ProgramTempFolder(), documentsFolder(), QSettings("a", "b").fileName()})
         EXPECT_TRUE(folder.startsWith(sandbox)) << folder.toStdString();
 }

@@ -15,7 +15,8 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(plainText("R&&D & &more"), "R&D & more");
     EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
     EXPECT_TRUE(Strings(10114).contains('\n'));
-    EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60), "AvbrytKatkestaCancel");
+    EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60),
+              "AvbrytKatkestaCancel");
     const InEnglish english;
     EXPECT_EQ(Strings(287), "&Cancel");
     setViewTextCodes(true);
@@ -30,16 +31,19 @@ TEST(Texts, CanBeReadWhileTheLanguageChanges) {
 }
 
 TEST(LanguageFile, ResolvesReferences) {
-    const TextTable table = parseLanguageFile(
-        {"19\tEarly *<12>*", "12\tHEATING\tcomment", "", "no tab", "20\tA *<<12>* B", "21\t*<>12>* and *<13>*",
-         "22\tX#(CrLf)#Y #(30)#.", "30\tlate", "40\tloop #(41)#", "41\tback #(40)# #(40)#"});
-    const std::pair<int, const char*> cases[] = {{12, "HEATING"}, {19, "Early <12>"}, {20, "A heating B"},
-        {21, "Heating and *<13>*"}, {22, "X\nY late."}, {40, "loop #(41)#"}};
+    const TextTable table =
+        parseLanguageFile({"19\tEarly *<12>*", "12\tHEATING\tcomment", "", "no tab", "20\tA *<<12>* B",
+                           "21\t*<>12>* and *<13>*", "22\tX#(CrLf)#Y #(30)#.", "30\tlate", "40\tloop #(41)#",
+                           "41\tback #(40)# #(40)#"});
+    const std::pair<int, const char*> cases[] = {{12, "HEATING"},     {19, "Early <12>"},
+                                                 {20, "A heating B"}, {21, "Heating and *<13>*"},
+                                                 {22, "X\nY late."},  {40, "loop #(41)#"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(table.text(number), text);
 }
 
 TEST(LanguageFile, DamageIsRefused) {
-    for (const QStringList& lines : {QStringList{}, {"rubbish"}, {"1\tA", "x\tB"}, {"1\t>* *<"}, {"1\tA #(1e99)#"}})
+    for (const QStringList& lines :
+         {QStringList{}, {"rubbish"}, {"1\tA", "x\tB"}, {"1\t>* *<"}, {"1\tA #(1e99)#"}})
         EXPECT_THROW(parseLanguageFile(lines), FileError);
 }
 
@@ -48,16 +52,19 @@ TEST(TextSources, FaultsNameFileAndLine) {
     sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n");
     sources.add("b.tsv", "2\tTvå\tTwo\n2\tTvå\tBoth\n3\tTre\n4\tλ\tlambda\n9999\ta\tb\n");
     EXPECT_EQ(sources.swedish().text(1), "Ett\nTvå?");
-    EXPECT_THAT(sources.faults(), testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
-                             "b.tsv:3: error: text 3 needs one Swedish and one English wording",
-                             "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
-                             "b.tsv:5: error: \"9999\" is not a text number"));
+    EXPECT_THAT(sources.faults(),
+                testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
+                                     "b.tsv:3: error: text 3 needs one Swedish and one English wording",
+                                     "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
+                                     "b.tsv:5: error: \"9999\" is not a text number"));
 }
 
 TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {
     const std::tuple<QString, QString, QString, QString> cases[] = {
-        {"Fönster", "Glas", "Fönster och dörrar", "Glas och dörrar"}, {"Fönster", "Glas", "FÖNSTER", "GLAS"},
-        {"Tak", "Yttertak", "Tak A", "Tak A"}, {"Tak", "Yttertak", "Takt i kWh", "Takt i kWh"},
+        {"Fönster", "Glas", "Fönster och dörrar", "Glas och dörrar"},
+        {"Fönster", "Glas", "FÖNSTER", "GLAS"},
+        {"Tak", "Yttertak", "Tak A", "Tak A"},
+        {"Tak", "Yttertak", "Takt i kWh", "Takt i kWh"},
         {"radiator", "element", "radiatorer i rummet", "element i rummet"},
         {"fläkt", "ventilator", "Fläkteffekt totalt", "Ventilatoreffekt totalt"},
         {"fläkt", "fläkteffekt", "Fläkteffekt totalt", "Fläkt-effekt totalt"},

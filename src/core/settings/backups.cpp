@@ -96,7 +96,8 @@ QString backupCaption(const QString& path) {
     const QDate date = QDate::fromString(name.mid(4, 8), "yyyyMMdd");
     const QTime time = QTime::fromString(name.mid(13, 6), "HHmmss");
     if (!date.isValid() || !time.isValid()) return name;
-    return date.toString("d/M yyyy") + " - " + time.toString("HH:mm:ss") + ' ' + name.chopped(backupEnding.size()).mid(19);
+    return date.toString("d/M yyyy") + " - " + time.toString("HH:mm:ss") + ' ' +
+           name.chopped(backupEnding.size()).mid(19);
 }
 
 QString SetAux_One(const QString& note, const QString& longText, const QString& shortText) {

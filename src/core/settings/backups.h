@@ -14,8 +14,9 @@ struct BackupOptions {
     bool operator==(const BackupOptions&) const = default;
 };
 
-/// The backup area: timestamped copies of the project (".qhb"), their options, and a marker file that is there
-/// while the program runs and so betrays a crash. Reading and writing the projects is the caller's business.
+/// The backup area: timestamped copies of the project (".qhb"), their options, and a marker file that is
+/// there while the program runs and so betrays a crash. Reading and writing the projects is the caller's
+/// business.
 class ProgramBackup_Class {
 public:
     explicit ProgramBackup_Class(QString area = userFolder()) : area_(std::move(area)) {}

@@ -42,9 +42,10 @@ constexpr Array<KindDefaults, FileKinds> defaults{
 };
 
 /// TypeStart3 has no place in the settings file.
-constexpr FileKind filingOrder[] = {Program, Ini, Language, Reports, Climate, ClimateKLM, Schedule, Project, Material,
-    Window, People, Authority, Ashrae, Energy, TypeBuild, HeatPlant, Primenergy, TypeStart1, TypeStart2,
-    ClimateControl, AverageYear};
+constexpr FileKind filingOrder[] = {
+    Program,   Ini,       Language,   Reports,    Climate,    ClimateKLM,     Schedule,
+    Project,   Material,  Window,     People,     Authority,  Ashrae,         Energy,
+    TypeBuild, HeatPlant, Primenergy, TypeStart1, TypeStart2, ClimateControl, AverageYear};
 
 QString filingLabel(FileKind kind) {
     switch (kind) {
@@ -86,7 +87,8 @@ QString ResolveDir(QString folder, const QString& root) {
 }
 
 QString LanguageFileName(const QString& name, const QString& language, const QString& ending) {
-    const QString stem = name.contains('[') ? name.section('[', 0, 0) : name.left(name.lastIndexOf('.')) + ' ';
+    const QString stem =
+        name.contains('[') ? name.section('[', 0, 0) : name.left(name.lastIndexOf('.')) + ' ';
     return stem + '[' + language.trimmed() + ']' + ending;
 }
 
@@ -135,9 +137,11 @@ void Adress::moveProgramTo(const QString& root) {
     const QString oldRoot = entries_(Program).Dir;
     for (const FileKind kind : filingOrder) {
         const bool usersOwn = kind == Ini || kind == Project || kind == Reports || kind == Schedule;
-        if (const auto rest = below(oldRoot, entries_(kind).Dir); rest && !usersOwn) entries_(kind).Dir = root + *rest;
+        if (const auto rest = below(oldRoot, entries_(kind).Dir); rest && !usersOwn)
+            entries_(kind).Dir = root + *rest;
     }
     entries_(Program).Dir = root;
+    entries_(TypeStart3).Dir = root;
 }
 
 QString kindName(FileKind kind) { return defaults(kind).name; }

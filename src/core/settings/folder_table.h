@@ -53,7 +53,8 @@ struct AdressSpec {
 /// The folder table.
 class Adress {
 public:
-    /// Shipped data lies under `root`, the settings in the user's folder, and the user's work among the documents.
+    /// Shipped data lies under `root`, the settings in the user's folder, and the user's work among the
+    /// documents.
     explicit Adress(const QString& root = programFolder());
 
     AdressSpec& operator()(FileKind kind) { return entries_(kind); }
@@ -65,8 +66,8 @@ public:
     /// The kind's file name. Libraries come in one file per language: "People [Svenska].QHI".
     QString FileName(FileKind kind, const QString& language = currentLanguage()) const;
 
-    /// Where to save the kind's file. The program folder is read-only, so an edited copy of a shipped file goes
-    /// to the user's folder. Makes the folder, or throws a FileError.
+    /// Where to save the kind's file. The program folder is read-only, so an edited copy of a shipped file
+    /// goes to the user's folder. Makes the folder, or throws a FileError.
     QString pathToWrite(FileKind kind) const;
 
     /// Where to read it: the user's edited copy when there is one.
@@ -75,8 +76,8 @@ public:
     /// After a file dialog: the next one starts in the same folder, if the entry allows that.
     void remember(FileKind kind, const QString& chosenPath);
 
-    /// Lets all that lay in the stored program folder lie in `root`, so that a new installation does not go on
-    /// using the data of an old one.
+    /// Lets all that lay in the stored program folder lie in `root`, so that a new installation does not go
+    /// on using the data of an old one.
     void moveProgramTo(const QString& root);
 
     bool operator==(const Adress&) const = default;

@@ -53,14 +53,17 @@ QString FormHeader::Standard_Header(HeaderItem item) const {
 
 FormHeader ResetBlanket() {
     // Assignment no., Project, Customer, Customer's ref., Our ref., Description, Date, ID1 to ID4
-    constexpr Array<int, IdentificationFields> labels{832, 833, 2476, 835, 836, 983, 2475, 7085, 7086, 7087, 7088};
+    constexpr Array<int, IdentificationFields> labels{832,  833,  2476, 835,  836, 983,
+                                                      2475, 7085, 7086, 7087, 7088};
     constexpr std::pair<int, int> fieldOfRow[] = {{3, 0}, {4, 2}, {5, 5}, {13, 1}, {14, 3}, {23, 6}, {24, 4}};
     constexpr int descriptionRow = 5;
 
     FormHeader header;
     for (const int field : IdentificationFields{}) header.BlanketOriginal(field) = Strings(labels(field));
     for (const int row : FormHeader::Rows{}) header.rows(row).BlanketHeader = "Head " + QString::number(row);
-    const auto show = [&](int row, HeaderItem item) { header.rows(row) = {header.Standard_Header(item), true, item}; };
+    const auto show = [&](int row, HeaderItem item) {
+        header.rows(row) = {header.Standard_Header(item), true, item};
+    };
     show(0, HeaderItem::ProjectFile);
     for (const auto& [row, field] : fieldOfRow) show(row, identificationItem(field));
     header.rows(descriptionRow).BlanketHeaderMLine = true;

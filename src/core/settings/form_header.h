@@ -62,7 +62,7 @@ struct IdentificationValue {
 };
 using IdentificationValues = Array<IdentificationValue, IdentificationFields>;
 
-/// Header files (".QH5HEAD"), with the fields' contents when `values` is given. Both throw a FileError; a failed
-/// load changes nothing. A file without contents leaves `values` as they are.
+/// Header files (".QH5HEAD"), with the fields' contents when `values` is given. Both throw a FileError; a
+/// failed load changes nothing. A file without contents leaves `values` as they are.
 void StoreHeader(const QString& path, const FormHeader& header, const IdentificationValues* values = nullptr);
 FormHeader LoadHeader(const QString& path, IdentificationValues* values = nullptr);

@@ -73,10 +73,11 @@ struct BarChartSettings {
     bool StaplesPropCool = true;                      ///< show district cooling
 
     /// Sizes for copying a graph, by slot. Slot 0 is always there; the named sizes begin at 1.
-    std::vector<CopySizeClass> StapleSizeData{{},
-                                              {.Name = "Bred", .Height = 10000, .Width = 14000},
-                                              {.Name = "Smal", .Height = 10000, .Width = 6000},
-                                              {.Name = "Liten", .Fontsize = 6, .Height = 5000, .Width = 7000}};
+    std::vector<CopySizeClass> StapleSizeData{
+        {},
+        {.Name = "Bred", .Height = 10000, .Width = 14000},
+        {.Name = "Smal", .Height = 10000, .Width = 6000},
+        {.Name = "Liten", .Fontsize = 6, .Height = 5000, .Width = 7000}};
     bool operator==(const BarChartSettings&) const = default;
 };
 

@@ -19,7 +19,8 @@ void fields(Filer& file, Filed<Filer, PrinterProp> prints) {
     file.spare("ActivePrint", "0");
     file("preview", prints.preview);
     // Every printout works out its own scale and limits.
-    for (const char* label : {"Scale_X0", "Scale_Y0", "Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"})
+    for (const char* label :
+         {"Scale_X0", "Scale_Y0", "Scale_X1", "Scale_Y1", "Max_X", "Max_Y", "Min_X", "Min_Y"})
         file.spare(label, "0");
     file.flag("mm_scale", prints.mm_scale);
     file.spare("Status", "0");

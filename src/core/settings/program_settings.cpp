@@ -6,7 +6,8 @@ LineColours standardLineColours() {
     constexpr StoredColour black = 0, red = 0x0000ff, green = 0x00ff00, blue = 0xff0000, white = 0xffffff;
     LineColours colours;
     std::ranges::copy(std::array{red, blue, green}, &colours(DiagramSettings::energyCurves, 0));
-    std::ranges::copy(std::array{white, blue, red, black, green}, &colours(DiagramSettings::temperatureCurves, 0));
+    std::ranges::copy(std::array{white, blue, red, black, green},
+                      &colours(DiagramSettings::temperatureCurves, 0));
     return colours;
 }
 

@@ -48,8 +48,8 @@ std::vector<AnalysisFavourite> standardFavourites();
 /// The schedule record of a settings file that has no templates yet.
 QStringList emptyScheduleRecord();
 
-/// All that QH5 remembers about its user, as against a project. A fresh value holds the defaults, worded in the
-/// chosen language. The shell owns the one in use; start_up.h gets it and settings_file.h stores it.
+/// All that QH5 remembers about its user, as against a project. A fresh value holds the defaults, worded in
+/// the chosen language. The shell owns the one in use; start_up.h gets it and settings_file.h stores it.
 struct ProgramSettings {
     QString DefinedLanguage = currentLanguage();  ///< "Svenska", "English"
     QString FirstDate;                            ///< of the user's first start, yyyy/mm/dd

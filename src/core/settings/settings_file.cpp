@@ -97,11 +97,13 @@ void options(Filer& file, Filed<Filer, ProgramSettings> settings) {
     file("Temptyp", diagrams.Temptyp);
     file("FixTyp", diagrams.FixTyp);
     for (const int i : Range<1, 5>{})
-        for (const int kind : Range<1, 2>{}) file(indexed("LLimitValue", i, kind), diagrams.LimitValue(i, kind));
+        for (const int kind : Range<1, 2>{})
+            file(indexed("LLimitValue", i, kind), diagrams.LimitValue(i, kind));
     for (const int i : Range<0, 3>{})
         for (const int j : Range<0, 3>{}) file.spare(indexed("lPs_directory", i, j));
     file.flag("NewStart", settings.NewStart, minusOne);
-    for (const int i : Range<0, 10>{}) file.flag(indexed("LDiagOption_m2", i), diagrams.DiagOption_m2(i), minusOne);
+    for (const int i : Range<0, 10>{})
+        file.flag(indexed("LDiagOption_m2", i), diagrams.DiagOption_m2(i), minusOne);
 }
 
 template <class Filer>
@@ -115,7 +117,8 @@ void windows(Filer& file, Filed<Filer, ProgramSettings> settings) {
     file("Grunden_WindowStateOld", window.Grunden_WindowStateOld);
     file("OptionTap", settings.OptionTap);
     for (const int i : Range<0, 10>{})
-        for (const int j : Range<0, 10>{}) file(indexed("LLineColor", i, j), settings.diagrams.LineColor(i, j));
+        for (const int j : Range<0, 10>{})
+            file(indexed("LLineColor", i, j), settings.diagrams.LineColor(i, j));
     for (const int i : Range<0, 5>{}) file(indexed("LPartdesk", i), settings.diagrams.Partdesk(i));
     file("HourScale", settings.diagrams.HourScale);
     file.flag("SelectedPrinter", settings.SelectedPrinter);
@@ -227,7 +230,8 @@ void formHeader(Filer& file, Filed<Filer, FormHeader> header) {
 template <class Filer>
 void standardPrint(Filer& file, Filed<Filer, StandardPrint> set) {
     for (const int i : StandardPrint::Places{}) {
-        QString packed = QString::asprintf("%d%d%d%d", set.StdPr1(i), set.StdPr2(i), set.StdPr2a(i), set.StdPr3(i));
+        QString packed =
+            QString::asprintf("%d%d%d%d", set.StdPr1(i), set.StdPr2(i), set.StdPr2a(i), set.StdPr3(i));
         file(indexed("StandardPrint", i), packed);
         if constexpr (Filer::reading) {
             set.StdPr1(i) = packed.mid(0, 1).toInt() != 0;
@@ -253,7 +257,12 @@ void closing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     }
     file("CheckVersionStatus", settings.CheckVersionStatus);
     file("ExcelExportVersion", settings.ExcelExportVersion);
-    file.flag("ExcelExportToClipboard", settings.ExcelExportToClipboard);
+    // A line lost or added anywhere puts all later values in the wrong fields, and shows here.
+    constexpr auto lastLabel = "ExcelExportToClipboard";
+    if constexpr (Filer::reading)
+        if (!file.atEnd() && file.nextLabel() != lastLabel)
+            throw FileError(Strings(10115));  // Lines are out of step.
+    file.flag(lastLabel, settings.ExcelExportToClipboard);
 }
 
 template <class Filer>
@@ -268,7 +277,9 @@ void filing(Filer& file, Filed<Filer, ProgramSettings> settings) {
     closing(file, settings);
 }
 
-int versionOf(const QByteArray& bytes) { return bytes.size() < 2 ? 0 : BinaryReader(bytes).next<std::int16_t>(); }
+int versionOf(const QByteArray& bytes) {
+    return bytes.size() < 2 ? 0 : BinaryReader(bytes).next<std::int16_t>();
+}
 
 }  // namespace
 

@@ -20,7 +20,8 @@ QString registeredFolder() {
 }
 
 QString systemLanguage(const RegionalSettings& regional) {
-    return regional.SLANGUAGE.compare(swedishLanguage, Qt::CaseInsensitive) == 0 ? swedishLanguage : englishLanguage;
+    return regional.SLANGUAGE.compare(swedishLanguage, Qt::CaseInsensitive) == 0 ? swedishLanguage
+                                                                                 : englishLanguage;
 }
 
 /// Keeps a trace of the languages that users have and QH5 has not.
@@ -60,8 +61,9 @@ QString describeSettingsFile(const QString& folder) {
     const QString path = settingsPathIn(folder);
     // <path> of date <date>, program version = <code>
     return QString("%1 %2 %3, %4 = %5")
-        .arg(QDir::toNativeSeparators(path), LStrings(44), QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"),
-             LStrings(46).toLower(), QString::number(settingsFileVersion(path)));
+        .arg(QDir::toNativeSeparators(path), LStrings(44),
+             QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"), LStrings(46).toLower(),
+             QString::number(settingsFileVersion(path)));
 }
 
 /// The registered folder, unless the program was started among other settings and the user prefers those.
@@ -69,21 +71,25 @@ QString chooseSettingsFolder(bool firstStart, Messages& messages) {
     const QString registered = registeredFolder();
     const QString current = QDir::currentPath();
     if (firstStart || RegReadLong("Ini_Dir_Force") == 1 || QDir(current) == QDir(registered) ||
-        settingsFileVersion(settingsPathIn(current)) < settingsVersion || !fileExists(settingsPathIn(registered)))
+        settingsFileVersion(settingsPathIn(current)) < settingsVersion ||
+        !fileExists(settingsPathIn(registered)))
         return registered;
 
     // It is uncertain where the right settings are … Use the settings file in <current>?
-    const QStringList question{LStrings(41) + '.', describeSettingsFile(registered), describeSettingsFile(current),
+    const QStringList question{LStrings(41) + '.', describeSettingsFile(registered),
+                               describeSettingsFile(current),
                                LStrings(45) + ' ' + QDir::toNativeSeparators(current) + '?'};
     if (!messages.askYesNo(question.join("\n\n"))) {
         RegWriteLong("Ini_Dir_Force", messages.askYesNo(LStrings(49) + '?'));  // Don't ask this again
         return registered;
     }
-    if (messages.askYesNo(LStrings(48) + '?')) RegWriteString("Ini_Dir", current);  // And set this as standard
+    if (messages.askYesNo(LStrings(48) + '?'))
+        RegWriteString("Ini_Dir", current);  // And set this as standard
     return current;
 }
 
-/// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's templates.
+/// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's
+/// templates.
 std::optional<ProgramSettings> readSettings(const QString& path, QStringList& warnings) {
     if (!fileExists(path)) return std::nullopt;
     try {
@@ -125,15 +131,16 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
-std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, const RegionalSettings& regional,
-                                  const QString& root) {
+std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
+                                  const RegionalSettings& regional, const QString& root) {
     setDecimalSign(regional.SDECIMAL);
     setCurrencySymbol(regional.SCURRENCY);
     logUnknownLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     if (reset) {
-        for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
+        for (const QString& folder : {registeredFolder(), userFolder()})
+            QFile::remove(settingsPathIn(folder));
         DeleteRegistryKey();
     }
     const QString FirstDate = RegReadString("FirstDate");
@@ -147,7 +154,8 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), warnings);
     if (stored) {
         stored->folders.moveProgramTo(root);
-        language = loadAnyLanguage(stored->DefinedLanguage, {stored->folders.DirName(FileKind::Language), shippedTexts});
+        language = loadAnyLanguage(stored->DefinedLanguage,
+                                   {stored->folders.DirName(FileKind::Language), shippedTexts});
     }
     if (!language.loaded) {
         // Can't find the file <name> that holds the texts of QH5

@@ -19,12 +19,12 @@ struct StartUp {
 
 /// The start-up sequence. It sets the number format, finds and reads the settings file or writes a first one,
 /// and puts the language and the terminology to work. The command text "reset" first forgets all settings.
-/// Whatever goes wrong is told through `messages`. Gives nothing when the program cannot run, which is when no
-/// language file can be read.
+/// Whatever goes wrong is told through `messages`. Gives nothing when the program cannot run, which is when
+/// no language file can be read.
 std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
                                   const RegionalSettings& regional = GetSystemValues(),
                                   const QString& root = programFolder());
 
-/// Changes to another language while the program runs. The form header follows it. Throws a FileError, and then
-/// nothing has changed.
+/// Changes to another language while the program runs. The form header follows it. Throws a FileError, and
+/// then nothing has changed.
 void chooseLanguage(ProgramSettings& settings, const QString& name);
