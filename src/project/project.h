@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/indices.h"
+#include "core/terminology.h"
 #include "project/economy.h"
 #include "project/envelope/adjacent_area.h"
 #include "project/envelope/building.h"
@@ -32,9 +33,11 @@
 #include "project/rules/passive_house.h"
 #include "project/rules/rule_record.h"
 #include "project/stored_runs.h"
+#include "project/supply/heating_system.h"
 #include "project/supply/hot_water_model.h"
 #include "project/supply/hot_water_options.h"
 #include "project/supply/hot_water_record.h"
+#include "project/supply/primary_energy_factors.h"
 
 /// The version code of the project files that QH5 writes.
 inline constexpr int currentFileVersion = 201621;
@@ -105,6 +108,8 @@ struct Project {
     QVV_Class hotWaterRecord;
     HotWater_Class hotWaterModel;
     HotWaterOptions hotWaterOptions;
+    Primärenergi HeatingSystem;
+    PE_Faktorer_Class primaryEnergyFactors;
     ShadingFactor collectorHorizon;
 
     // Rules, costs and comparisons
@@ -114,6 +119,7 @@ struct Project {
     TotalAnalysClass measurePackage;
     Economy economy;
     StoredRuns storedRuns;
+    BenämningarClass terminology;  ///< the user's names of result items
     Array<bool, Range<0, 5>> Partdesk{true, false, true,
                                       true, true,  true};  ///< diagram options; 1 guide lines
 

@@ -12,7 +12,7 @@ enum class LegacyClimateZone : std::int16_t { Unspecified = 0, North = 1, Middle
 struct ProjectSite {
     ClimateIdentity climate;
     QString climateName;  ///< for those who list files without loading their climates
-    LegacyClimateZone Pl_ClimateZoneCode = LegacyClimateZone::Unspecified;  ///< filed through BBRMinne
+    LegacyClimateZone Pl_ClimateZoneCode = LegacyClimateZone::South;  ///< filed through BBRMinne
 
     /// Added to every outdoor temperature, K; 0 when the correction is off. Filed as the working day's
     /// Bv_SpecialInairV(12).

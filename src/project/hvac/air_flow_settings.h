@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "core/units.h"
 
 enum class DesignFlowChoice : std::int16_t { Computed = -1, ComputedUpToMax = 0, Max = 1 };
 
@@ -51,6 +52,6 @@ struct AirFlowSettings {
     /// The flows as they were typed. Opening a file works the numbers above out from them again, so whoever
     /// changes a flow changes its text too, or empties it.
     Array<QString, FlowInputs> Bv_FlowExcData;
-    Array<std::int16_t, FlowInputs> Bv_FlowExcSort;  ///< their units
+    Array<AirFlowUnit, FlowInputs> Bv_FlowExcSort;  ///< their units
     bool operator==(const AirFlowSettings&) const = default;
 };

@@ -8,7 +8,7 @@ struct HotWaterOptions {
     /// Months 1..12, with December repeated at 0 and January at 13. Not in the file.
     Array<float, Range<0, 13>> DedoVEVU_Factors{1.2F, 1.3F, 1.2F, 1.3F, 1.1F, 0.9F, 0.8F,
                                                 0.6F, 0.7F, 0.8F, 1.0F, 1.1F, 1.2F, 1.3F};
-    bool Pl_HotWaterDaySplit = false;  ///< the weekend has a need of its own; not in the file
+    bool Pl_HotWaterDaySplit = false;  ///< the weekend has a need of its own; opening derives it
     bool Bl_VvcSplit = false;          ///< the energy is entered as two parts
     float Bv_VvcValue1 = 0;            ///< circulation losses, kWh/m² a year
     float Bv_VvcValue2 = 0;            ///< hot water, kWh/m² a year
