@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/indices.h"
+#include "project/supply/tariff.h"
 
 enum class CostRow { Heat = 0, Electricity, Cooling, Maintenance };
 using CostRows = Range<CostRow::Heat, CostRow::Maintenance>;
@@ -47,9 +48,6 @@ struct EconomyReferenceInputs {
     float Pv_EkoRefInvestment = 0;   ///< investment; not in the file
     bool operator==(const EconomyReferenceInputs&) const = default;
 };
-
-enum class TariffSeason { Winter = 0, SpringAndAutumn, Summer };
-using TariffSeasons = Range<TariffSeason::Winter, TariffSeason::Summer>;
 
 struct Economy {
     EconomyInputs KalkylInst;
