@@ -100,3 +100,9 @@ function(qh5_ship target)
   add_custom_target(${target} DEPENDS ${arg_OUTPUT})
   add_dependencies(program_data ${target})
 endfunction()
+
+# qh5_always_optimise(sources...): for number crunching that the build itself waits for. The precompiled
+# header fits only the preset's own optimisation, so these go without it.
+function(qh5_always_optimise)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()

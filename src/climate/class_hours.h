@@ -36,11 +36,5 @@ inline constexpr YearAndMonths yearAndMonths;
 /// Hours by month (0 the whole year) and class.
 using MonthClassHours = Array<std::int16_t, YearAndMonths, TempClasses>;
 
-/// Days of `month` in the calculation's year, which has no leap day; 0 outside 1..12.
-constexpr int DayOfMonth(int month) {
-    constexpr PerMonth<int> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return Months::contains(month) ? days(month) : 0;
-}
-
 /// The day part of the hour that begins at `hour` o'clock.
 constexpr DayPart dayPartOfHour(int hour) { return hour >= 8 && hour <= 17 ? DayPart::Day : DayPart::Night; }

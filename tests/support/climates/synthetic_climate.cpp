@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/calendar.h"
 #include "core/rounding.h"
 #include "support/climates/climates.h"
 
@@ -32,7 +33,7 @@ ClimateClass climateAt(const std::vector<float>& temperatures) {
 
     climate.Kl_StaFileRead = true;
     for (int month : months)
-        share(24 * DayOfMonth(month), temperatures, [&](int c, int hours) {
+        share(24 * DaysInMonth(month), temperatures, [&](int c, int hours) {
             climate.Kl_MonthClassHours(month, c) += hours;
             climate.Kl_MonthClassHours(0, c) += hours;
         });

@@ -1,0 +1,42 @@
+#include "climate/climate_catalogue.h"
+
+#include <QLocale>
+
+#include "climate/text_table.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "platform/code_page.h"
+
+namespace {
+
+QDate parseDate(const QString& text, std::size_t lineIndex) {
+    QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid()) date = QLocale().toDate(text, QLocale::ShortFormat);
+    if (!date.isValid())
+        failAtLine(lineIndex, Strings(12214).arg(4).arg(text));  // field %1 has the impossible value %2
+    return date;
+}
+
+ClimatInfoClass parseCatalogue(const QByteArray& contents) {
+    const TextFields lines = splitLines(contents);
+    ClimatInfoClass catalogue;
+    // The last line closes the list, and only a field that ends in a tab counts.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const TextFields fields = SplitAtTabs(lines[i]);
+        ClimatInfoClass::Entry& entry = catalogue.entries.emplace_back();
+        if (fields.size() > 1) entry.IdNr = roundToInt(leadingNumber(fields[0]));
+        if (fields.size() > 2) entry.FileName = fromAnsi(fields[1]);
+        if (fields.size() > 3) entry.Name = fromAnsi(fields[2]);
+        if (fields.size() > 4) entry.Dates = parseDate(fromAnsi(fields[3]).trimmed(), i);
+    }
+    return catalogue;
+}
+
+}  // namespace
+
+QString ClimatInfoClass::Name(int IdNr) const {
+    const auto entry = std::ranges::find(entries, IdNr, &Entry::IdNr);
+    return entry == entries.end() ? QString() : entry->Name;
+}
+
+ClimatInfoClass readClimateCatalogue(const QString& path) { return parseFile(path, parseCatalogue); }

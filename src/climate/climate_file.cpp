@@ -1,0 +1,146 @@
+#include "climate/climate_file.h"
+
+#include <QFileInfo>
+
+#include "climate/temperature_statistics.h"
+#include "climate/text_table.h"
+#include "core/binary_filing.h"
+#include "core/messages.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+
+namespace {
+
+constexpr std::int16_t curvesBegin = 1111;
+constexpr std::int16_t curvesEnd = 2222;
+constexpr std::int16_t noReflectionTag = 20061;
+constexpr std::int16_t solarProtectionTag = 20062;
+constexpr std::int16_t closingTag = 20063;
+constexpr std::int16_t zoneTag = 20101;
+
+template <class Filer>
+void headerFields(Filer& file, Filed<Filer, ClimateClass> climate) {
+    file(climate.Name, climate.Latitude, climate.Longitude, climate.AverageTemperature, climate.SiteName,
+         climate.Description, climate.TypeCode, climate.Altitude, climate.Humidity, climate.Station);
+    file.template spare<std::int32_t>(2);
+    file(climate.SiteArea);
+    file.template spare<std::int16_t>(4);
+    file.template spare<QString>(5);
+}
+
+void tenths(BinaryWriter& file, float value) { file(roundToInt16(10 * value)); }
+void tenths(BinaryReader& file, float& value) {
+    value = static_cast<float>(file.next<std::int16_t>() / 10.0);
+}
+
+template <class Filer>
+void temperatureFields(Filer& file, Filed<Filer, ClimateClass> climate) {
+    file(climate.Kv_BodyHead);
+    for (int c : tempClasses)
+        for (DayPart part : dayParts)
+            for (int series : heavinessSeries) file(climate.Kl_ClassHoursHeavy(part, series, c));
+    for (int fine : fineSeries)
+        for (DayPart part : dayParts) {
+            tenths(file, climate.Kv_HeavyTempLimits(part, fine).highest);
+            tenths(file, climate.Kv_HeavyTempLimits(part, fine).lowest);
+        }
+}
+
+template <class Filer>
+void curveFields(Filer& file, Filed<Filer, ClimateClass> climate, Reflection set) {
+    for (Radiation kind : radiationKinds)
+        for (Direction direction : directions) {
+            auto& curve = climate.Kv_SolarCurve(set, kind, direction);
+            file(curve.lowBreak, curve.lowLevel, curve.highBreak, curve.highLevel, curve.coefficients);
+        }
+}
+
+void writePlainBody(BinaryWriter& file, const ClimateClass& climate, Reflection set) {
+    temperatureFields(file, climate);
+    file(curvesBegin);
+    curveFields(file, climate, set);
+    file(curvesEnd);
+}
+
+/// The next word, or 0 where the file has ended.
+std::int16_t optionalWord(BinaryReader& file) {
+    return file.remaining() >= 2 ? file.next<std::int16_t>() : std::int16_t{0};
+}
+
+/// After the curves a file may hold either further sets of them or the site's climate zones.
+void readTail(BinaryReader& file, ClimateClass& climate, QStringList& oddities) {
+    for (Radiation kind : radiationKinds)
+        for (Direction direction : directions)
+            for (Reflection set : {Reflection::None, Reflection::SolarProtectionGlass})
+                climate.Kv_SolarCurve(set, kind, direction) =
+                    climate.Kv_SolarCurve(Reflection::OrdinaryGlass, kind, direction);
+
+    if (optionalWord(file) == noReflectionTag) {
+        curveFields(file, climate, Reflection::None);
+        climate.Kl_ReflectionSets += 1;
+        if (optionalWord(file) != solarProtectionTag) return;
+        curveFields(file, climate, Reflection::SolarProtectionGlass);
+        climate.Kl_ReflectionSets += 100;
+    } else if (optionalWord(file) == zoneTag) {
+        file.bounded(climate.Kl_BBRZone2006, 0, 2, "Kl_BBRZone2006");
+        file.bounded(climate.Kl_BBRZone2008, 0, 3, "Kl_BBRZone2008");
+        if (optionalWord(file) != zoneTag) oddities << Strings(12221);  // error last part of 2010
+    }
+}
+
+void readBody(BinaryReader& file, ClimateClass& climate, QStringList& oddities) {
+    temperatureFields(file, climate);
+    checkClassHours(climate.Kl_ClassHoursHeavy);
+    const auto begin = file.next<std::int16_t>();
+    curveFields(file, climate, Reflection::OrdinaryGlass);
+    const auto end = file.next<std::int16_t>();
+    if (begin != curvesBegin && end != curvesEnd)  // The climate file's check values are wrong
+        oddities << Strings(1252) + QString("\n<%1> -< %2>").arg(begin).arg(end);
+    readTail(file, climate, oddities);
+}
+
+ClimateClass readClimate(const QString& path, bool hasHeader, Messages* messages) {
+    ClimateClass climate;
+    QStringList oddities;
+    parseFile(path, [&](const QByteArray& contents) {
+        BinaryReader file(contents);
+        if (hasHeader) headerFields(file, climate);
+        readBody(file, climate, oddities);
+    });
+    if (hasHeader)
+        climate.Fuktkompensering = climate.Humidity;
+    else
+        climate.AverageTemperature = meanTemperature(climate.Kl_ClassHoursHeavy);
+    climate.FileName = QFileInfo(path).fileName();
+    climate.FilenameFull = path;
+    if (messages && !oddities.isEmpty()) messages->warn(oddities.join('\n') + '\n' + path);
+    return climate;
+}
+
+}  // namespace
+
+ClimateClass readClmFile(const QString& path, Messages* messages) {
+    return readClimate(path, true, messages);
+}
+
+ClimateClass readKlmFile(const QString& path, Messages* messages) {
+    return readClimate(path, false, messages);
+}
+
+QByteArray formatClmFile(const ClimateClass& climate) {
+    BinaryWriter file;
+    headerFields(file, climate);
+    writePlainBody(file, climate, Reflection::OrdinaryGlass);
+    file(noReflectionTag);
+    curveFields(file, climate, Reflection::None);
+    file(solarProtectionTag);
+    curveFields(file, climate, Reflection::SolarProtectionGlass);
+    file(closingTag);
+    return file.bytes();
+}
+
+void SaveClimateTables(const QString& path, const ClimateClass& climate, Reflection reflection) {
+    BinaryWriter file;
+    writePlainBody(file, climate, reflection);
+    writeFile(path, file.bytes());
+}

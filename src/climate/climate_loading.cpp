@@ -1,0 +1,199 @@
+#include "climate/climate_loading.h"
+
+#include <cmath>
+#include <optional>
+
+#include "climate/built_in_sites.h"
+#include "climate/climate_catalogue.h"
+#include "climate/climate_file.h"
+#include "climate/hourly_year.h"
+#include "climate/sites.h"
+#include "climate/statistics_files.h"
+#include "climate/text_table.h"
+#include "core/messages.h"
+#include "core/texts.h"
+
+namespace {
+
+const QString normalYearFolder = SVEBY16_GenerationPlace(SvebyGeneration::NormalYear);
+
+/// What the folders' catalogue calls the climate `number`, or an empty text.
+QString cataloguedName(const ClimateFolders& folders, int number) {
+    const QString path = findClimateFile(folders, climateCatalogueName);
+    try {
+        return path.isEmpty() ? QString() : readClimateCatalogue(path).Name(number);
+    } catch (const FileError&) {
+        return {};  // The missing climate is what the user needs to hear of.
+    }
+}
+
+[[noreturn]] void failMissing(const QString& what, const ClimateFolders& folders) {
+    throw MissingClimate(what + '\n' + Strings(12223).arg(folders.join(", ")));  // Looked in: %1
+}
+
+ClimateClass readNumbered(const ClimateFolders& folders, int number, const QString& subfolder,
+                          Messages* messages) {
+    const QString path = findNumberedClimate(folders, number, subfolder);
+    if (!path.isEmpty()) return readClmFile(path, messages);
+    const QString name = cataloguedName(folders, number);
+    failMissing(
+        Strings(12224).arg(number) + (name.isEmpty() ? "" : " (" + name + ')'),  // Cannot find climate no. %1
+        folders);
+}
+
+/// The monthly statistics beside `path`. Those of another year would not fit the class hours.
+void SetMonthHours_FromFile(ClimateClass& climate, const QString& path) {
+    const QString sta = findCompanion(path, ".sta");
+    climate.Kl_StaFileRead = !sta.isEmpty();
+    if (climate.Kl_StaFileRead) climate.Kl_MonthClassHours = parseFile(sta, parseMonthStatistics);
+}
+
+void readHumidityAndDetail(ClimateClass& climate) {
+    const QString hum = findCompanion(climate.FilenameFull, ".hum");
+    climate.Kl_HumFileRead = !hum.isEmpty();
+    if (climate.Kl_HumFileRead) climate.Kl_HumidityHours = parseFile(hum, parseHumidityStatistics);
+    if (const QString stf = findCompanion(climate.FilenameFull, ".stf"); !stf.isEmpty())
+        climate.DetaljedTemp =
+            std::make_shared<DetailedTemperatures>(parseFile(stf, parseDetailedTemperatures));
+}
+
+ClimateClass loadBuiltIn(int siteNr, const ClimateFolders& folders, Messages* messages) {
+    const BuiltInSite& site = builtInSite(siteNr);
+    const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
+    if (path.isEmpty())  // The older climate file is missing
+        failMissing(Strings(1228) + ' ' + site.FileName + '\n' + Strings(1229) + '\n' + Strings(1230),
+                    folders);
+    ClimateClass climate = readKlmFile(path, messages);
+    climate.Name = site.FileIdText();
+    climate.SiteName = site.SiteName();
+    climate.Description = Strings(site.descriptionText);
+    climate.DescriptionSmall = site.DescriptionSmall;
+    climate.Latitude = site.Latitude;
+    climate.Longitude = site.Longitude;
+    return climate;
+}
+
+ClimateClass loadNumbered(int siteNr, const ClimateFolders& folders, Messages* messages) {
+    ClimateClass climate = readNumbered(folders, siteNr, {}, messages);
+    climate.Name = CheckFilenameId(siteNr, climate.FileName);
+    SetMonthHours_FromFile(climate, climate.FilenameFull);
+    readHumidityAndDetail(climate);
+    return climate;
+}
+
+/// A reference station's climate with the temperatures of the hourly year `year`, which came from `path`.
+ClimateClass stationWithYear(const ReferenceStation& station, SVEBY16_ClimateClass year, const QString& path,
+                             const ClimateFolders& folders, Messages* messages) {
+    ClimateClass climate = readNumbered(folders, station.QH5_NR, normalYearFolder, messages);
+    readHumidityAndDetail(climate);
+    SetMonthHours_FromFile(climate, path);
+    climate.Kl_ClassHoursHeavy = year.heaviness.Frequency;
+    // The run drops the hours beyond the limits, so the station's would rob a colder site of its coldest.
+    climate.Kv_HeavyTempLimits = year.heaviness.limits;
+    climate.AverageTemperature = year.AverageTemp(DayPart::WholeDay);
+    climate.Kl_SolarDaySplitSet = true;
+    climate.Kv_SolarDaySplit = year.radiation.Kv_SolarDaySplit;
+    climate.SVEBYFIL = climate.siteYear = std::make_shared<SVEBY16_ClimateClass>(std::move(year));
+    return climate;
+}
+
+/// Scales the station's radiation curves to the site, by the two years' radiation sums.
+void CalcCorr(ClimateClass& climate, const ReferenceStation& station, const ClimateFolders& folders,
+              Messages* messages) {
+    const QString path = findClimateFile(folders, normalYearFolder + '/' + station.SVEBY_Name);
+    if (path.isEmpty()) {
+        if (messages)
+            messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Cannot find the climate file %1
+        return;
+    }
+    climate.SVEBYFIL = std::make_shared<SVEBY16_ClimateClass>(ReadHourFile(path));
+    const RadiationTables& reference = climate.SVEBYFIL->radiation;
+    climate.Kv_SolarDaySplit = reference.Kv_SolarDaySplit;
+    for (Radiation kind : radiationKinds)
+        if (reference.STRL(kind) > 0)
+            climate.RadCorrection(kind) = climate.siteYear->radiation.STRL(kind) / reference.STRL(kind);
+}
+
+/// The identity with a site number that fits its name; the name holds where the two disagree.
+ClimateIdentity withMatchingNumber(ClimateIdentity identity) {
+    const QString& name = identity.SVEBY16_SiteName;
+    const auto fits = [&](int site) {
+        return SvebySites::contains(site) &&
+               (name.isEmpty() || svebySiteName(site, identity.SVEBY16_Generation) == name);
+    };
+    const int site = fits(identity.SVEBY16) ? identity.SVEBY16 : findSvebySite(name);
+    using Generations = Range<SvebyGeneration::NormalYear, SvebyGeneration::TestYear2016>;
+    if (!fits(site) || !Generations::contains(identity.SVEBY16_Generation))
+        throw Error(
+            Strings(12226).arg(name).arg(identity.SVEBY16));  // There is no Sveby climate for %1 (no. %2)
+    identity.SVEBY16 = static_cast<std::int16_t>(site);
+    identity.SVEBY16_SiteName = svebySiteName(site, identity.SVEBY16_Generation);
+    return identity;
+}
+
+ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders& folders,
+                              Messages* messages) {
+    const ClimateIdentity identity = withMatchingNumber(named);
+    const QString path = findHourlyFile(folders, identity.SVEBY16, identity.SVEBY16_Generation);
+    if (path.isEmpty())  // The site %1 has no climate file (%2)
+        failMissing(Strings(12227).arg(identity.SVEBY16_SiteName,
+                                       SVEBY16_GenerationPlace(identity.SVEBY16_Generation) + '/' +
+                                           hourlyFileStem(identity.SVEBY16) + ".csv"),
+                    folders);
+    const ReferenceStation& station = referenceStation(svebySite(identity.SVEBY16).referenceStation);
+    ClimateClass climate = stationWithYear(station, ReadHourFile(path), path, folders, messages);
+    CalcCorr(climate, station, folders, messages);
+    climate.identity = identity;
+    // (Sveby 2016), (Sveby 2015 test year), (Sveby 2016 test year)
+    climate.Name = identity.SVEBY16_SiteName + Strings(12228 + static_cast<int>(identity.SVEBY16_Generation));
+    return climate;
+}
+
+/// An hourly file does not say where it is from. The station of the most alike year is the best guess.
+const ReferenceStation& stationNearestInTemperature(float meanTemperature, const ClimateFolders& folders) {
+    int best = 1;
+    std::optional<float> smallest;
+    for (int station : referenceStations) {
+        const QString path = findNumberedClimate(folders, referenceStation(station).QH5_NR, normalYearFolder);
+        if (path.isEmpty()) continue;
+        const float difference = std::abs(readClmFile(path).AverageTemperature - meanTemperature);
+        if (smallest && difference >= *smallest) continue;
+        smallest = difference;
+        best = station;
+    }
+    return referenceStation(best);
+}
+
+ClimateClass loadSpecialSite(const ClimateIdentity& identity, const ClimateFolders& folders,
+                             Messages* messages) {
+    const QString& name = identity.SVEBY16_SiteName;
+    const QString file = SVEBY16_GenerationPlace(SvebyGeneration::SpecialSite) + '/' + name + ".csv";
+    // The name comes from a project file, so it must be one of the folder's own and not a path.
+    const QString path =
+        specialSiteNames(folders).contains(name, Qt::CaseInsensitive) ? findClimateFile(folders, file) : "";
+    if (path.isEmpty())
+        failMissing(Strings(12227).arg(name, file), folders);  // The site %1 has no climate file (%2)
+    SVEBY16_ClimateClass year = ReadHourFile(path);
+    const ReferenceStation& station =
+        stationNearestInTemperature(year.AverageTemp(DayPart::WholeDay), folders);
+    ClimateClass climate = stationWithYear(station, std::move(year), path, folders, messages);
+    climate.identity = identity;
+    climate.Name = name;
+    climate.Description = Strings(12231).arg(name, climate.SiteName);  // Temperatures from %1, sun from %2
+    return climate;
+}
+
+}  // namespace
+
+ClimateClass LoadClimate(const ClimateIdentity& identity, const ClimateFolders& folders, Messages* messages) {
+    if (identity.isSveby())
+        return identity.SVEBY16_Generation == SvebyGeneration::SpecialSite
+                   ? loadSpecialSite(identity, folders, messages)
+                   : LoadSvebyClimate(identity, folders, messages);
+    if (identity.Kl_SiteNr < 0) throw Error(Strings(12232));  // Unset climate file
+    ClimateClass climate = BuiltInSites::contains(identity.Kl_SiteNr)
+                               ? loadBuiltIn(identity.Kl_SiteNr, folders, messages)
+                               : loadNumbered(identity.Kl_SiteNr, folders, messages);
+    climate.identity = identity;
+    return climate;
+}

@@ -1,0 +1,99 @@
+#include "climate/hourly_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "climate/text_table.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "platform/code_page.h"
+
+namespace {
+
+constexpr std::size_t headingLines = 3;
+
+/// Measured years lack an hour here and there; a file that lacks more than five days has been cut short.
+constexpr std::size_t fewestHours = 360 * 24;
+/// The statistics count hours in 16 bits.
+constexpr std::size_t mostHours = INT16_MAX;
+
+enum Field { Month = 1, Day, Hour, Temperature = 6, Humidity, Wind, Direct = 10, Diffuse, FieldCount };
+
+ClimateHour parseHour(const TextFields& fields, char NSP, std::size_t lineIndex) {
+    if (fields.size() < FieldCount) failAtLine(lineIndex, Strings(12213));  // too few fields
+    const auto number = [&](Field field, double min, double max) {
+        const double value = leadingNumber(fields[field], NSP);
+        if (value < min || value > max)  // field %1 has the impossible value %2
+            failAtLine(lineIndex, Strings(12214).arg(field + 1).arg(value));
+        return static_cast<float>(value);
+    };
+    constexpr double any = 1e6;
+    return {.month = roundToInt(number(Month, 1, 12)),
+            .day = roundToInt(number(Day, 1, 31)),
+            .hour = roundToInt(number(Hour, 0, 23)),
+            .temperature = number(Temperature, -50, 50),
+            .humidity = number(Humidity, -1, any),
+            .Windspeed = number(Wind, -any, any),
+            .direct = number(Direct, -any, any),
+            .diffuse = number(Diffuse, -any, any)};
+}
+
+void appendWhole(std::string& text, long value) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void appendTenths(std::string& text, float value) {
+    const long tenths = std::lround(value * 10);
+    if (tenths < 0) text += '-';
+    appendWhole(text, std::abs(tenths) / 10);
+    if (tenths % 10 == 0) return;
+    text += ',';
+    text += static_cast<char>('0' + std::abs(tenths) % 10);
+}
+
+}  // namespace
+
+ClimateHours parseHourlyFile(const QByteArray& contents, char NSP) {
+    const TextFields lines = splitLines(contents);
+    ClimateHours hours;
+    hours.reserve(lines.size());
+    TextFields fields;
+    for (std::size_t i = headingLines; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        splitFields(lines[i], ';', fields);
+        hours.push_back(parseHour(fields, NSP, i));
+    }
+    if (hours.size() < fewestHours || hours.size() > mostHours)
+        throw FileError(Strings(12215).arg(hours.size()));  // it holds %1 hours, and a year has 8760
+    return hours;
+}
+
+QByteArray formatHourlyFile(const ClimateHours& hours, const QString& description) {
+    std::string text = toAnsi(description +
+                              "\r\n"
+                              "År;Månad;Dag;Timme;;;Temperatur;Relativ fuktighet;Vindhastighet;;"
+                              "Direkt normalstrålning;Diffus horisontell strålning\r\n"
+                              ";;;;;;°C;%;m/s;;W/m²;W/m²\r\n")
+                           .toStdString();
+    text.reserve(40 * hours.size());
+    for (const ClimateHour& hour : hours) {
+        for (int whole : {0, hour.month, hour.day, hour.hour}) {
+            appendWhole(text, whole);
+            text += ';';
+        }
+        text += ';';
+        for (float value : {hour.temperature, hour.humidity, hour.Windspeed}) {
+            text += ';';
+            appendTenths(text, value);
+        }
+        text += ';';
+        for (float value : {hour.direct, hour.diffuse}) {
+            text += ';';
+            appendTenths(text, value);
+        }
+        text += "\r\n";
+    }
+    return QByteArray::fromStdString(text);
+}

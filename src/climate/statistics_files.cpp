@@ -1,0 +1,81 @@
+#include "climate/statistics_files.h"
+
+#include <cmath>
+#include <string>
+
+#include "climate/text_table.h"
+#include "core/texts.h"
+
+namespace {
+
+using Degrees = Range<-50, 50>;
+using Percents = Range<0, 100>;
+
+/// The run divides by each month's hours.
+void checkEveryMonthHasHours(const MonthClassHours& hours) {
+    for (int month : yearAndMonths) {
+        int total = 0;
+        for (int c : tempClasses) total += hours(month, c);
+        if (total == 0) throw FileError(Strings(12219));  // a month has no hours
+    }
+}
+
+}  // namespace
+
+MonthClassHours parseMonthStatistics(const QByteArray& contents) {
+    const TextFields lines = splitLines(contents);
+    if (lines.size() < DayPartsAndWhole::size * TempClasses::size)
+        throw FileError(Strings(12218));  // it ends too early
+    MonthClassHours hours;
+    for (int c : tempClasses) {
+        const std::size_t index = TempClasses::offset(c);
+        // A label, the year and twelve months; what follows the last tab may be anything.
+        const TextFields fields = SplitAtTabs(lines[index]);
+        if (fields.size() > YearAndMonths::size + 2) failAtLine(index, Strings(12220));  // too many fields
+        for (int month : yearAndMonths)
+            if (month + 1 < std::ssize(fields))
+                hours(month, c) = hourCount(leadingNumber(fields[month + 1]), index);
+    }
+    checkEveryMonthHasHours(hours);
+    return hours;
+}
+
+QByteArray formatMonthStatistics(const Array<MonthClassHours, DayPartsAndWhole>& blocks) {
+    std::string text;
+    for (const MonthClassHours& block : blocks)
+        for (int c : tempClasses) {
+            text += QByteArray::number(classTemperature(c), 'f', 1).toStdString();
+            for (int month : yearAndMonths) text.append("\t").append(std::to_string(block(month, c)));
+            text += "\r\n";
+        }
+    return QByteArray::fromStdString(text);
+}
+
+HumidityHours parseHumidityStatistics(const QByteArray& contents) {
+    const TextFields lines = splitLines(contents);
+    HumidityHours hours;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        TextFields fields = SplitAtTabs(lines[index]);
+        fields.pop_back();  // Only a field that ends in a tab counts.
+        if (fields.empty()) continue;
+        const double degree = std::floor(leadingNumber(fields[0], ','));
+        if (degree < Degrees::first || degree > Degrees::last)
+            failAtLine(index, Strings(12214).arg(1).arg(degree));  // field %1 has the impossible value %2
+        for (int percent : Percents{}) {
+            const double count =
+                percent + 1 < std::ssize(fields) ? leadingNumber(fields[percent + 1], ',') : 0;
+            hours(static_cast<int>(degree), percent) = hourCount(std::floor(count), index);
+        }
+    }
+    return hours;
+}
+
+QByteArray formatHumidityStatistics(const HumidityHours& hours) {
+    std::string text = "T/RH\t";
+    for (int percent : Percents{}) text.append(std::to_string(percent)).append("\t");
+    for (int degree : Degrees{}) {
+        text.append("\r\n").append(std::to_string(degree)).append("\t");
+        for (int percent : Percents{}) text.append(std::to_string(hours(degree, percent))).append("\t");
+    }
+    return QByteArray::fromStdString(text + "\r\n");
+}

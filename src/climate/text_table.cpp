@@ -1,0 +1,94 @@
+#include "climate/text_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/rounding.h"
+#include "core/texts.h"
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// Takes a sign off the front of `text`, and gives it as 1 or -1.
+int takeSign(std::string_view& text) {
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    return negative ? -1 : 1;
+}
+
+/// The power of ten that `text` begins with, as in "E-3", or 0.
+int leadingExponent(std::string_view text) {
+    if (!text.starts_with('e') && !text.starts_with('E')) return 0;
+    text.remove_prefix(1);
+    const int sign = takeSign(text);
+    int exponent = 0;
+    for (; !text.empty() && isDigit(text[0]) && exponent < 100; text.remove_prefix(1))
+        exponent = 10 * exponent + (text[0] - '0');
+    return sign * exponent;
+}
+
+}  // namespace
+
+TextFields splitLines(const QByteArray& text) {
+    TextFields lines;
+    splitFields({text.constData(), static_cast<std::size_t>(text.size())}, '\n', lines);
+    if (lines.back().empty()) lines.pop_back();
+    for (std::string_view& line : lines)
+        if (line.ends_with('\r')) line.remove_suffix(1);
+    return lines;
+}
+
+void splitFields(std::string_view line, char separator, TextFields& fields) {
+    fields.clear();
+    const char* start = line.data();
+    const char* const end = start + line.size();
+    for (const char* at = start; at != end; ++at) {
+        if (*at != separator) continue;
+        fields.push_back({start, at});
+        start = at + 1;
+    }
+    fields.push_back({start, end});
+}
+
+TextFields SplitAtTabs(std::string_view line) {
+    TextFields fields;
+    splitFields(line, '\t', fields);
+    return fields;
+}
+
+double leadingNumber(std::string_view text, char decimalSign) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    const int sign = takeSign(text);
+    double digits = 0;
+    double divisor = 1;
+    bool inDecimals = false;
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (isDigit(text[0])) {
+            digits = 10 * digits + (text[0] - '0');
+            if (inDecimals) divisor *= 10;
+        } else if (!inDecimals && (text[0] == '.' || text[0] == decimalSign)) {
+            inDecimals = true;
+        } else if (text[0] != ' ') {
+            break;
+        }
+    }
+    const int exponent = leadingExponent(text);
+    const double value = sign * digits / divisor * (exponent == 0 ? 1 : std::pow(10.0, exponent));
+    // Whatever a damaged file holds, the result fits a float.
+    constexpr double largest = 1e30;
+    return std::isnan(value) ? largest : std::clamp(value, -largest, largest);
+}
+
+std::int16_t hourCount(double hours, std::size_t lineIndex) {
+    if (hours < 0 || hours > INT16_MAX) failAtLine(lineIndex, Strings(12212));  // impossible number of hours
+    return roundToInt16(hours);
+}
+
+void failAtLine(std::size_t lineIndex, const QString& reason) {
+    throw FileError(Strings(12211).arg(lineIndex + 1).arg(reason));  // line %1: %2
+}
+
+void failDamaged(const QString& path, const QString& reason) {
+    throw FileError(Strings(12210).arg(path, reason));  // The climate file %1 is damaged: %2
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the readers of the climate's text files share. They work on bytes, as an hourly year has more than a
+// hundred thousand fields.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/files.h"
+
+using TextFields = std::vector<std::string_view>;
+
+/// The lines of `text` without their line ends. They point into `text`.
+TextFields splitLines(const QByteArray& text);
+
+/// Replaces `fields` by the parts of `line` between its separators; there is always at least one.
+void splitFields(std::string_view line, char separator, TextFields& fields);
+TextFields SplitAtTabs(std::string_view line);
+
+/// The number that `text` begins with, or 0. Blanks are passed over; "." and `decimalSign` mark the decimals.
+double leadingNumber(std::string_view text, char decimalSign = '.');
+
+/// A number of hours as the statistics store it. Throws for one that is negative or too large.
+std::int16_t hourCount(double hours, std::size_t lineIndex);
+
+/// Throws a FileError about the line `lineIndex`, counted from 0.
+[[noreturn]] void failAtLine(std::size_t lineIndex, const QString& reason);
+
+/// Throws a FileError that says that the file at `path` is damaged, and how.
+[[noreturn]] void failDamaged(const QString& path, const QString& reason);
+
+/// `parse(contents)` of the file at `path`. Whatever is wrong, the FileError names the file.
+template <class Parse>
+auto parseFile(const QString& path, Parse parse) {
+    const QByteArray contents = readFile(path);
+    try {
+        return parse(contents);
+    } catch (const Error& error) {
+        failDamaged(path, error.message());
+    }
+}
