@@ -1,0 +1,188 @@
+#include "printing/canvas/canvas.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <cmath>
+
+#include "core/rounding.h"
+
+namespace {
+
+constexpr double pixelsPerPoint = 96.0 / 72;
+constexpr double unlimited = 1e5;
+
+QPen penOf(const Stroke& stroke) { return {stroke.colour, stroke.width, stroke.style, Qt::FlatCap, Qt::RoundJoin}; }
+
+/// Fonts come in whole pixels only; `zoom` makes up the difference.
+struct SizedFont {
+    SizedFont(QFont base, const TextStyle& style) : font(std::move(base)) {
+        const double pixels = std::max(style.size, 0.5) * pixelsPerPoint;
+        if (!style.family.isEmpty()) font.setFamilies({style.family});
+        font.setPixelSize(std::max(1, qRound(pixels)));
+        font.setBold(style.bold);
+        font.setItalic(style.italic);
+        font.setStrikeOut(style.struck);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        zoom = pixels / font.pixelSize();
+    }
+
+    QFont font;
+    double zoom;
+};
+
+/// Parallel lines at `angle` that cover `rect`. They are laid from the page's origin, so neighbours join up.
+void hatchLines(QPainter& painter, const QRectF& rect, double angle, double spacing) {
+    QTransform turn;
+    turn.rotate(angle);
+    const QRectF cover = turn.inverted().mapRect(rect);
+    for (double y = std::floor(cover.top() / spacing) * spacing; y < cover.bottom(); y += spacing)
+        painter.drawLine(turn.map(QLineF(std::floor(cover.left() / spacing) * spacing, y, cover.right(), y)));
+}
+
+void hatch(QPainter& painter, const QRectF& rect, const Fill& fill) {
+    const double spacing = std::max(fill.spacing, 1.0);
+    QPen pen(fill.hatchColour, fill.hatchWidth);
+    if (fill.hatch == Hatch::Dots) {
+        pen.setWidthF(1.5);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setDashPattern({0.01, spacing / 1.5 - 0.01});
+    }
+    painter.setPen(pen);
+    const auto is = [&](auto... kinds) { return ((fill.hatch == kinds) || ...); };
+    if (is(Hatch::Horizontal, Hatch::Grid, Hatch::Dots)) hatchLines(painter, rect, 0, spacing);
+    if (is(Hatch::Vertical, Hatch::Grid)) hatchLines(painter, rect, 90, spacing);
+    if (is(Hatch::Rising, Hatch::Crossed)) hatchLines(painter, rect, -45, spacing);
+    if (is(Hatch::Falling, Hatch::Crossed)) hatchLines(painter, rect, 45, spacing);
+}
+
+}  // namespace
+
+Mapping::Mapping(const QRectF& area, const Scale& scale) : area_(area) {
+    transform_.translate(area.left(), area.top());
+    transform_.scale(divideOr(area.width(), scale.right - scale.left, 1),
+                     divideOr(area.height(), scale.bottom - scale.top, 1));
+    transform_.translate(-scale.left, -scale.top);
+}
+
+/// Sets the painter up for one call, and restores it afterwards.
+class Canvas::State {
+public:
+    explicit State(const Canvas& canvas) : painter_(*canvas.painter_) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing);
+        if (canvas.clipped_) painter_.setClipRect(canvas.area().adjusted(-1, -1, 1, 1), Qt::IntersectClip);
+    }
+    ~State() { painter_.restore(); }
+
+private:
+    QPainter& painter_;
+};
+
+Canvas::Canvas(QPainter& painter, const QRectF& area)
+    : painter_(&painter), mapping_(area, {area.left(), area.right(), area.top(), area.bottom()}) {}
+
+Canvas Canvas::scaled(const Scale& scale) const {
+    Canvas canvas = *this;
+    canvas.mapping_ = Mapping(area(), scale);
+    return canvas;
+}
+
+Canvas Canvas::clipped() const {
+    Canvas canvas = *this;
+    canvas.clipped_ = true;
+    return canvas;
+}
+
+void Canvas::line(QPointF from, QPointF to, const Stroke& stroke) const { polyline({from, to}, stroke); }
+
+void Canvas::polyline(const QPolygonF& points, const Stroke& stroke) const {
+    const State state(*this);
+    painter_->setPen(penOf(stroke));
+    painter_->drawPolyline(mapping_.toPixels(points));
+}
+
+void Canvas::shape(const QPainterPath& outline, const Fill& fill, const Stroke& stroke) const {
+    const State state(*this);
+    if (fill.colour.alpha() > 0) painter_->fillPath(outline, fill.colour);
+    if (fill.hatch != Hatch::None && fill.spacing > 0) {
+        const State hatching(*this);
+        painter_->setClipPath(outline, Qt::IntersectClip);
+        hatch(*painter_, outline.boundingRect() & area(), fill);
+    }
+    if (stroke.style != Qt::NoPen) painter_->strokePath(outline, penOf(stroke));
+}
+
+void Canvas::polygon(const QPolygonF& points, const Fill& fill, const Stroke& stroke) const {
+    QPainterPath outline;
+    outline.addPolygon(mapping_.toPixels(points));
+    outline.closeSubpath();
+    shape(outline, fill, stroke);
+}
+
+void Canvas::box(const QRectF& rect, const Fill& fill, const Stroke& stroke) const {
+    polygon({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}, fill, stroke);
+}
+
+void Canvas::ellipse(const QRectF& rect, const Fill& fill, const Stroke& stroke) const {
+    QPainterPath outline;
+    outline.addEllipse(mapping_.toPixels(rect));
+    shape(outline, fill, stroke);
+}
+
+void Canvas::dot(QPointF centre, double radius, const Fill& fill, const Stroke& stroke) const {
+    QPainterPath outline;
+    outline.addEllipse(mapping_.toPixels(centre), radius, radius);
+    shape(outline, fill, stroke);
+}
+
+void Canvas::arrow(QPointF from, QPointF to, const Stroke& stroke) const {
+    const QLineF back(mapping_.toPixels(to), mapping_.toPixels(from));
+    const double headLength = 5 + 2 * stroke.width;
+    const auto point = [&](double length, double turn) {
+        return back.p1() + QLineF::fromPolar(length, back.angle() + turn).p2();
+    };
+    const Canvas pixels = scaled({area().left(), area().right(), area().top(), area().bottom()});
+    pixels.line(back.p2(), point(0.8 * headLength, 0), stroke);
+    pixels.polygon({back.p1(), point(headLength, 25), point(headLength, -25)}, {stroke.colour});
+}
+
+void Canvas::text(QPointF anchor, const QString& text, const TextStyle& style, QPointF offset) const {
+    const State state(*this);
+    const SizedFont sized(painter_->font(), style);
+    painter_->translate(mapping_.toPixels(anchor) + offset);
+    painter_->rotate(-style.angle);
+    painter_->scale(sized.zoom, sized.zoom);
+    painter_->setFont(sized.font);
+    painter_->setPen(style.colour);
+    painter_->drawText(QRectF(), static_cast<int>(style.align) | Qt::TextDontClip, text);
+}
+
+void Canvas::paragraph(const QRectF& rect, const QString& text, const TextStyle& style) const {
+    const State state(*this);
+    const SizedFont sized(painter_->font(), style);
+    const QRectF pixels = mapping_.toPixels(rect);
+    painter_->translate(pixels.topLeft());
+    painter_->scale(sized.zoom, sized.zoom);
+    painter_->setFont(sized.font);
+    painter_->setPen(style.colour);
+    const int flags = static_cast<int>(style.align) | Qt::TextWordWrap | Qt::TextDontClip;
+    painter_->drawText(QRectF(QPointF(), pixels.size() / sized.zoom), flags, text);
+}
+
+QSizeF Canvas::textSize(const QString& text, const TextStyle& style, double width) const {
+    const SizedFont sized(painter_->font(), style);
+    const QSizeF unit = mapping_.unit() / sized.zoom;
+    const QRectF room(0, 0, width > 0 ? width * unit.width() : unlimited, unlimited);
+    const QSizeF size = QFontMetricsF(sized.font).boundingRect(room, Qt::TextWordWrap, text).size();
+    return {divideOr(size.width(), unit.width()), divideOr(size.height(), unit.height())};
+}
+
+QImage renderImage(const Drawing& drawing, QSize size, double sharpness) {
+    QImage image(size * sharpness, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(sharpness, sharpness);
+    drawing(Canvas(painter, QRectF(QPointF(), size)));
+    painter.end();
+    return image;
+}

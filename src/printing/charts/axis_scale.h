@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// The values of an axis.
+struct AxisScale {
+    double min = 0;
+    double max = 1;
+    int divisions = 5;     ///< steps between labelled values
+    int subdivisions = 1;  ///< grid steps within each of those
+
+    double step() const { return (max - min) / divisions; }
+    /// Decimals that the labels need.
+    int decimals() const;
+    /// The label of the value `division` steps above `min`.
+    QString label(int division) const;
+    bool operator==(const AxisScale&) const = default;
+};
+
+/// Round values that enclose `low`..`high` in at most about `most` steps of 1, 2 or 5 times a power of ten.
+AxisScale automaticScale(double low, double high, int most = 8);

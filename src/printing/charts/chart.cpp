@@ -1,0 +1,73 @@
+#include "printing/charts/chart.h"
+
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+AxisScale scaleOf(const Axis& axis, QList<double> values, int most = 8) {
+    if (axis.scale && axis.scale->max > axis.scale->min) {
+        AxisScale scale = *axis.scale;
+        scale.divisions = std::clamp(scale.divisions, 1, 50);
+        scale.subdivisions = std::clamp(scale.subdivisions, 1, 20);
+        return scale;
+    }
+    values.removeIf([](double value) { return !std::isfinite(value); });
+    if (axis.fromZero || values.isEmpty()) values << 0;
+    const auto [low, high] = std::ranges::minmax(values);
+    return automaticScale(low, high, most);
+}
+
+QList<double> lineValues(const Chart& chart, bool secondAxis) {
+    QList<double> values;
+    for (const LineSeries& line : chart.lines) {
+        if (line.onSecondAxis != secondAxis) continue;
+        for (const QPointF& point : line.points + line.base) values << point.y();
+        if (line.area && line.base.isEmpty()) values << 0;
+    }
+    return values;
+}
+
+}  // namespace
+
+AxisScale horizontalScale(const Chart& chart) {
+    if (const auto count = static_cast<int>(chart.categories.size())) return {-0.5, count - 0.5, count};
+    QList<double> values;
+    for (const LineSeries& line : chart.lines)
+        for (const QPointF& point : line.points) values << point.x();
+    return scaleOf(chart.x, values, 10);
+}
+
+AxisScale valueScale(const Chart& chart) {
+    QList<double> values = lineValues(chart, false);
+    for (const BarPiece& piece : barPieces(chart)) values << piece.from << piece.to;
+    return scaleOf(chart.y, values);
+}
+
+AxisScale secondValueScale(const Chart& chart) { return scaleOf(chart.secondY, lineValues(chart, true)); }
+
+QList<BarPiece> barPieces(const Chart& chart) {
+    QList<int> stacks;
+    for (const BarSeries& series : chart.bars)
+        if (!stacks.contains(series.stack)) stacks << series.stack;
+    const auto stackCount = static_cast<double>(stacks.size());
+    // A lone bar should not fill the whole chart.
+    const double groupWidth = std::min(0.76, 0.2 * stackCount * static_cast<double>(chart.categories.size()));
+
+    QList<BarPiece> pieces;
+    for (int category = 0; category < chart.categories.size(); ++category) {
+        QMap<std::pair<int, bool>, double> reached;
+        for (int index = 0; index < chart.bars.size(); ++index) {
+            const BarSeries& series = chart.bars[index];
+            const double value = series.values.value(category);
+            if (value == 0 || !std::isfinite(value)) continue;
+            const double width = groupWidth / stackCount;
+            const double left = category - groupWidth / 2 + width * static_cast<double>(stacks.indexOf(series.stack));
+            double& end = reached[{series.stack, value > 0}];
+            pieces << BarPiece{index, category, left + 0.04 * width, left + 0.96 * width, end, end + value};
+            end += value;
+        }
+    }
+    return pieces;
+}

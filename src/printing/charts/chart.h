@@ -1,0 +1,69 @@
+#pragma once
+
+// What a chart shows, apart from where: the same description goes to the screen, the paper and the clipboard.
+
+#include <QList>
+#include <QPointF>
+#include <QStringList>
+#include <optional>
+
+#include "printing/canvas/style.h"
+#include "printing/charts/axis_scale.h"
+
+struct Axis {
+    QString title;                   ///< with the unit: "Power [kW]"
+    std::optional<AxisScale> scale;  ///< nothing: chosen to fit the values
+    bool fromZero = false;           ///< an automatic scale includes 0 (that of bars always does)
+};
+
+/// One value per category. Series with the same `stack` stand on each other, negative values downwards;
+/// different stacks stand side by side.
+struct BarSeries {
+    QString name;
+    QList<double> values;
+    Fill fill;
+    int stack = 0;
+};
+
+/// In a chart with categories, x is the category's index.
+struct LineSeries {
+    QString name;  ///< empty: not in the legend
+    QList<QPointF> points;
+    Stroke stroke{.width = 2};
+    bool markers = false;
+    std::optional<QColor> area;  ///< fills down to `base`, or to 0
+    QList<QPointF> base;
+    bool onSecondAxis = false;
+};
+
+struct PieSlice {
+    QString name;
+    double value = 0;
+    QColor colour;
+};
+
+/// Bars, lines or both on a pair of axes; or a pie.
+struct Chart {
+    QString title;
+    Axis x;
+    Axis y;
+    Axis secondY;            ///< at the right, when a line uses it
+    QStringList categories;  ///< under the bars
+    QList<BarSeries> bars;
+    QList<LineSeries> lines;
+    QList<PieSlice> slices;
+    bool legend = true;
+};
+
+/// The scales that the chart is drawn with.
+AxisScale horizontalScale(const Chart& chart);
+AxisScale valueScale(const Chart& chart);
+AxisScale secondValueScale(const Chart& chart);
+
+/// One piece of a bar, in the chart's own units: x counts categories.
+struct BarPiece {
+    int series;
+    int category;
+    double left, right, from, to;
+};
+QList<BarPiece> barPieces(const Chart& chart);

@@ -1,0 +1,48 @@
+#include "ui/kit/appearance.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace {
+
+class PlainStyle : public QProxyStyle {
+public:
+    PlainStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* details) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
+        if (hint == SH_ItemView_ActivateItemOnSingleClick) return false;
+        if (hint == SH_DialogButtonLayout) return 0;  // OK before Cancel, whatever the desktop.
+        return QProxyStyle::styleHint(hint, option, widget, details);
+    }
+};
+
+}  // namespace
+
+void applyAppearance() {
+    QApplication::setStyle(new PlainStyle);
+    QPalette palette(QColor(244, 245, 247), QColor(244, 245, 247));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(240, 244, 249));
+    palette.setColor(QPalette::Highlight, QColor(38, 106, 176));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(238, 239, 241));
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(140, 144, 150));
+    QApplication::setPalette(palette);
+
+    QFont font({"Liberation Sans", "Segoe UI", "Arial"});
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+}
+
+void translateStandardDialogs(const QString& languageCode) {
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    auto* translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load("qtbase_" + languageCode, folder) || translator->load("qt_" + languageCode, folder))
+        QApplication::installTranslator(translator);
+}

@@ -1,0 +1,79 @@
+#include "ui/kit/dialog.h"
+
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "core/texts.h"
+#include "platform/desktop.h"
+#include "platform/error.h"
+#include "ui/kit/widgets.h"
+
+Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
+    : QDialog(parent), form_(bindings_, new QWidget(this)), buttons_(new QDialogButtonBox), footer_(new QHBoxLayout) {
+    setWindowTitle(plainText(title));
+    setModal(true);
+    form_.widget()->layout()->setContentsMargins({});
+
+    const auto addStandard = [this](QDialogButtonBox::StandardButton which, int text) {
+        QPushButton* button = buttons_->addButton(which);
+        button->setText(Strings(text));
+        button->setIcon({});
+    };
+    if (buttons == Buttons::OkCancel) {
+        addStandard(QDialogButtonBox::Ok, 13004);      // OK
+        addStandard(QDialogButtonBox::Cancel, 13005);  // Cancel
+    } else {
+        addStandard(QDialogButtonBox::Close, 13006);  // Close
+    }
+    connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);
+
+    footer_->addStretch();
+    footer_->addWidget(buttons_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->addWidget(form_.widget(), 1);
+    layout->addLayout(footer_);
+}
+
+Dialog::~Dialog() {
+    // A field that loses the focus from now on must not reach for a draft that is gone.
+    for (QWidget* child : findChildren<QWidget*>()) child->blockSignals(true);
+}
+
+void Dialog::accept() {
+    try {
+        if (bindings_.confirmFields() && confirm()) QDialog::accept();
+    } catch (const Error& error) {
+        prompts().warn(error.message());
+    }
+    refresh();
+}
+
+void Dialog::setVisible(bool visible) {
+    if (visible) refresh();
+    QDialog::setVisible(visible);
+}
+
+void Dialog::addToFooter(QWidget* widget) { footer_->insertWidget(footer_->count() - 2, widget); }
+
+QPushButton* Dialog::addButton(LiveText caption, Action action) {
+    QPushButton* button = bindings_.button(std::move(caption), std::move(action));
+    addToFooter(button);
+    return button;
+}
+
+void Dialog::addHelp(LiveText text) { addToFooter(helpButton(std::move(text))); }
+
+void Dialog::addCalculator() {
+    if (hasCalculator()) addButton(Strings(13007), startCalculator);  // Calculator
+}
+
+void showInformation(QWidget* parent, const QString& title, const QString& text) {
+    Dialog dialog(title, parent, Dialog::Buttons::Close);
+    auto* view = new QPlainTextEdit(text);
+    view->setReadOnly(true);
+    dialog.form().add(view, 1);
+    dialog.resize(560, 360);
+    dialog.exec();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <optional>
+
+#include "ui/kit/form.h"
+#include "ui/kit/prompts.h"
+
+/// A modal window with a form above a standard button box. Its controls show their values when it opens.
+class Dialog : public QDialog {
+public:
+    enum class Buttons { OkCancel, Close };
+
+    Dialog(const QString& title, QWidget* parent, Buttons buttons = Buttons::OkCancel);
+    ~Dialog() override;
+
+    /// OK: closes when every field is readable and `confirm` agrees.
+    void accept() override;
+    void setVisible(bool visible) override;
+
+    Form& form() { return form_; }
+    Bindings& bindings() { return bindings_; }
+    void refresh() { bindings_.refresh(); }
+    Prompts prompts() { return Prompts(this); }
+
+    /// A button at the left of the button box, such as Print.
+    QPushButton* addButton(LiveText caption, Action action);
+    void addHelp(LiveText text);
+    /// A button that starts the desktop's calculator, where one is installed.
+    void addCalculator();
+    QDialogButtonBox* buttonBox() const { return buttons_; }
+
+protected:
+    /// The last word before OK closes the window: the place for checks across fields, for questions and for
+    /// what OK derives. To refuse, say why and return false, or throw an Error.
+    virtual bool confirm() { return true; }
+
+private:
+    void addToFooter(QWidget* widget);
+
+    Bindings bindings_;
+    Form form_;
+    QDialogButtonBox* buttons_;
+    QHBoxLayout* footer_;
+};
+
+/// A dialog that edits its own copy of a value, so that only OK can change anything.
+///
+///     DoorDialog::DoorDialog(Doors doors, QWidget* parent) : DraftDialog(Strings(1885), doors, parent) {
+///         form().number(Strings(1888), draft().area, {.unit = "m²", .min = 0}).help(Strings(1899));
+///     }
+///     DoorDialog(doors, this).editInto(doors);
+template <class Draft>
+class DraftDialog : public Dialog {
+public:
+    DraftDialog(const QString& title, Draft draft, QWidget* parent)
+        : Dialog(title, parent), draft_(std::move(draft)) {}
+
+    Draft& draft() { return draft_; }
+    const Draft& draft() const { return draft_; }
+
+    /// Shows the dialog, and gives the draft after OK.
+    std::optional<Draft> edit() { return exec() == Accepted ? std::optional(draft_) : std::nullopt; }
+
+    /// Shows the dialog, and after OK stores the draft in `target` and returns true.
+    bool editInto(Draft& target) {
+        if (exec() != Accepted) return false;
+        target = draft_;
+        return true;
+    }
+
+private:
+    Draft draft_;
+};
+
+/// Shows a longer text in a window of its own.
+void showInformation(QWidget* parent, const QString& title, const QString& text);

@@ -1,0 +1,62 @@
+#include "ui/kit/list_view.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+void showRows(QTreeWidget& list, const QList<ListColumn>& columns, const QList<QStringList>& rows) {
+    // Items are reused, so the list keeps its scroll position.
+    while (list.topLevelItemCount() > rows.size()) delete list.topLevelItem(list.topLevelItemCount() - 1);
+    while (list.topLevelItemCount() < rows.size()) new QTreeWidgetItem(&list);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns.size(); ++column) {
+            QTreeWidgetItem& item = *list.topLevelItem(row);
+            item.setText(column, rows[row].value(column));
+            if (columns[column].numeric) item.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
+
+QTreeWidget* emptyList(const QList<ListColumn>& columns) {
+    auto* list = new QTreeWidget;
+    list->setRootIsDecorated(false);
+    list->setAlternatingRowColors(true);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    for (int column = 0; column < columns.size(); ++column) {
+        list->headerItem()->setText(column, columns[column].title);
+        if (columns[column].numeric) list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    list->setHeaderHidden(columns.size() == 1 && columns.first().title.isEmpty());
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const auto widest = std::ranges::find(columns, false, &ListColumn::numeric);
+    if (widest != columns.end())
+        list->header()->setSectionResizeMode(static_cast<int>(widest - columns.begin()), QHeaderView::Stretch);
+    return list;
+}
+
+}  // namespace
+
+QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, std::function<QList<QStringList>()> rows,
+                       Bound<int> current, Action open) {
+    QTreeWidget* list = emptyList(columns);
+    QObject::connect(list, &QTreeWidget::itemSelectionChanged, list, [=, &bindings] {
+        const int chosen = list->indexOfTopLevelItem(list->selectedItems().value(0));
+        bindings.edit(list, [&] {
+            if (chosen >= 0 && bindings.confirmFields()) current.set(chosen);
+        });
+    });
+    if (open) QObject::connect(list, &QTreeWidget::itemActivated, list, [=, &bindings] { bindings.edit(list, open); });
+    bindings.watch(list, [=, shown = QList<QStringList>()]() mutable {
+        const QSignalBlocker blocker(list);
+        if (QList<QStringList> now = rows(); now != shown) showRows(*list, columns, shown = std::move(now));
+        QTreeWidgetItem* item = list->topLevelItem(current.get());
+        if (item != list->selectedItems().value(0)) list->setCurrentItem(item);
+        if (!item) list->clearSelection();
+    });
+    return list;
+}

@@ -1,0 +1,95 @@
+#include "ui/kit/number_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "ui/kit/widgets.h"
+
+QString fieldText(double value, int decimals) {
+    constexpr int significantDigits = 6;  // What a float is sure to hold.
+    const int wholeDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+    const int meaningful = std::clamp(significantDigits - wholeDigits, 0, 9);
+    QString text = QString::number(value, 'f', decimals < 0 ? meaningful : std::min(decimals, meaningful));
+    if (text.contains('.')) {
+        while (text.endsWith('0')) text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text == "-0" ? "0" : text.replace('.', decimalSign());
+}
+
+NumberField::NumberField(Bound<double> value, NumberOptions options, std::function<void()> edited)
+    : value_(std::move(value)), options_(std::move(options)), edited_(std::move(edited)) {
+    setAlignment(Qt::AlignRight);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        pending_ = true;
+        if (!options_.applyOnLeave) flush();
+    });
+    connect(this, &QLineEdit::editingFinished, this, &NumberField::finishEditing);
+}
+
+void NumberField::refresh() {
+    const bool abandoned = !problem_.isEmpty() && !isOffered(this);
+    if (value_.get() != shown_ || abandoned) showValue();
+}
+
+void NumberField::flush() {
+    if (!std::exchange(pending_, false)) return;
+    take();
+    shown_ = value_.get();
+    edited_();
+}
+
+void NumberField::take() {
+    const std::optional<double> number = text().trimmed().isEmpty() ? 0 : parseNumber(text());
+    setProblem(number ? rangeProblem(*number) : Strings(13000).arg(text()));  // "%1" is not a number.
+    try {
+        if (problem_.isEmpty()) value_.set(std::clamp(*number, options_.min, options_.max));
+    } catch (const Error& error) {
+        setProblem(error.message());
+    }
+    if (!problem_.isEmpty() && value_.get() != beforeTyping_) value_.set(beforeTyping_);
+}
+
+QString NumberField::rangeProblem(double number) const {
+    if (options_.clamp) return {};
+    if (number < options_.min) return Strings(13001).arg(fieldText(options_.min));  // At least %1
+    if (number > options_.max) return Strings(13002).arg(fieldText(options_.max));  // At most %1
+    return {};
+}
+
+void NumberField::finishEditing() {
+    flush();
+    if (problem_.isEmpty()) showValue();
+}
+
+void NumberField::showValue() {
+    shown_ = beforeTyping_ = value_.get();
+    pending_ = false;
+    setProblem({});
+    if (const QString shown = fieldText(*shown_, options_.decimals); shown != text()) setText(shown);
+}
+
+void NumberField::setProblem(const QString& problem) {
+    if (problem == problem_) return;
+    problem_ = problem;
+    QPalette colours;
+    if (!problem.isEmpty()) {
+        colours.setColor(QPalette::Base, QColor(255, 205, 200));
+        colours.setColor(QPalette::Text, Qt::black);
+    }
+    setPalette(colours);
+    setToolTip(problem);
+}
+
+QSize NumberField::sizeHint() const {
+    return {fontMetrics().horizontalAdvance("000000,00") + 12, QLineEdit::sizeHint().height()};
+}
+
+QSize NumberField::minimumSizeHint() const {
+    return {fontMetrics().horizontalAdvance("0000,00") + 12, QLineEdit::sizeHint().height()};
+}

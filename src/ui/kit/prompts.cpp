@@ -1,0 +1,104 @@
+#include "ui/kit/prompts.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/texts.h"
+
+namespace {
+
+/// A question is no time for a busy cursor.
+struct ArrowCursor {
+    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+class AnswerBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool dismissed = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        dismissed = event->spontaneous();
+        QDialog::closeEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Cancel)) return QMessageBox::keyPressEvent(event);
+        dismissed = true;
+        reject();
+    }
+};
+
+std::optional<int> showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                           const QStringList& answers) {
+    const ArrowCursor cursor;
+    AnswerBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::ActionRole);
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.setEscapeButton(buttons.last());  // Without one, the close box is disabled.
+    box.exec();
+    const auto index = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return box.dismissed || index < 0 ? std::nullopt : std::optional(index);
+}
+
+QString chosenIn(QFileDialog& dialog) {
+    const ArrowCursor cursor;
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+QString Prompts::title() const { return title_.isEmpty() ? "QH5" : plainText(title_); }
+
+void Prompts::inform(const QString& text) {
+    showBox(parent_, QMessageBox::Information, title(), text, {Strings(13004)});  // OK
+}
+
+void Prompts::warn(const QString& text) {
+    showBox(parent_, QMessageBox::Warning, title(), text, {Strings(13004)});  // OK
+}
+
+std::optional<int> Prompts::choose(const QString& question, const QStringList& answers) {
+    return showBox(parent_, QMessageBox::Question, title(), question, answers);
+}
+
+bool Prompts::askYesNo(const QString& question) {
+    return choose(question, {Strings(13008), Strings(13009)}) == 0;  // Yes, No
+}
+
+Answer Prompts::askYesNoCancel(const QString& question) {
+    const auto answer = choose(question, {Strings(13008), Strings(13009), Strings(13005)});  // Yes, No, Cancel
+    return answer == 0 ? Answer::Yes : answer == 1 ? Answer::No : Answer::Cancel;
+}
+
+QString Prompts::fileToOpen(const QString& folder, const QString& filter) {
+    QFileDialog dialog(parent_, plainText(title_), folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenIn(dialog);
+}
+
+QString Prompts::fileToSave(const QString& proposal, const QString& filter, const QString& suffix) {
+    QFileDialog dialog(parent_, plainText(title_), proposal, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    return chosenIn(dialog);
+}
+
+QString Prompts::folder(const QString& start) {
+    QFileDialog dialog(parent_, plainText(title_), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenIn(dialog);
+}
+
+void openWithDesktop(QWidget* parent, const QString& pathOrUrl) {
+    const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
+    if (!QDesktopServices::openUrl(url))
+        Prompts(parent).inform(Strings(13014).arg(pathOrUrl));  // No program to open %1 with
+}

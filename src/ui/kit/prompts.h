@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "core/messages.h"
+
+class QWidget;
+
+/// Message boxes, questions and file dialogs over a window.
+class Prompts : public Messages {
+public:
+    explicit Prompts(QWidget* parent = nullptr, QString title = {}) : parent_(parent), title_(std::move(title)) {}
+
+    void inform(const QString& text) override;
+    void warn(const QString& text) override;
+    bool askYesNo(const QString& question) override;
+    Answer askYesNoCancel(const QString& question) override;
+
+    /// A question with a button for each answer. Gives the answer's index, or nothing for Escape and the close box.
+    std::optional<int> choose(const QString& question, const QStringList& answers);
+
+    /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
+    QString fileToOpen(const QString& folder, const QString& filter);
+    /// A name without an ending gets `suffix`, before the question about replacing a file.
+    QString fileToSave(const QString& proposal, const QString& filter, const QString& suffix);
+    QString folder(const QString& start);
+
+private:
+    QString title() const;
+
+    QWidget* parent_;
+    QString title_;
+};
+
+/// Opens a file or web address with the desktop's own program, and says so when that fails.
+void openWithDesktop(QWidget* parent, const QString& pathOrUrl);

@@ -1,0 +1,71 @@
+#include "ui/kit/widgets.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWhatsThis>
+
+#include "core/texts.h"
+
+QTabWidget* tabsOf(const QWidget* widget) {
+    const auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+QToolButton* helpButton(LiveText text) {
+    auto* button = new QToolButton;
+    button->setText("?");
+    button->setAccessibleName(Strings(13003));  // Help
+    button->setProperty("helpButton", true);
+    QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
+        const QString markup = Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal);
+        QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), markup);
+    });
+    return button;
+}
+
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* headingLabel(const QString& text) {
+    QLabel* label = plainLabel(text);
+    QFont font;
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* noteLabel(const QString& text) {
+    QLabel* label = plainLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+bool isOffered(const QWidget* widget) {
+    if (!widget->isEnabled()) return false;
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (const QTabWidget* tabs = tabsOf(widget)) {
+            if (!tabs->isTabVisible(tabs->indexOf(widget))) return false;
+        } else if (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void reveal(QWidget* widget) {
+    for (QWidget* outer = widget; outer && !outer->isWindow(); outer = outer->parentWidget()) {
+        if (QTabWidget* tabs = tabsOf(outer)) tabs->setCurrentWidget(outer);
+        if (auto* area = qobject_cast<QScrollArea*>(outer)) area->ensureWidgetVisible(widget);
+    }
+    widget->setFocus();
+}
+
+BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
