@@ -1,0 +1,119 @@
+#include "printing/pages/page.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double smallestSize = 2;  ///< points
+constexpr double sizeStep = 0.25;
+constexpr double textMargin = 0.12;  ///< cm
+
+QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
+
+QString joined(const QString& label, const QString& value) { return value.isEmpty() ? label : label + " : " + value; }
+
+TextStyle textStyleOf(const CellStyle& style) {
+    return {.size = style.size,
+            .bold = style.bold,
+            .italic = style.italic,
+            .align = style.align | Qt::AlignVCenter,
+            .struck = style.struck,
+            .family = style.family};
+}
+
+}  // namespace
+
+QRectF Page::inside(const QRectF& cell) const {
+    const QRectF limit = usable_.adjusted(0.01, 0.01, -0.01, -0.01);
+    const auto clamp = [&](QPointF point) {
+        return QPointF(std::max(limit.left(), std::min(point.x(), limit.right())),
+                       std::max(limit.top(), std::min(point.y(), limit.bottom())));
+    };
+    return {clamp(cell.topLeft()), clamp(cell.bottomRight())};
+}
+
+void Page::ground(const QRectF& cell, Frame frame) const {
+    if (frame != Frame::None) canvas_.box(inside(frame == Frame::Double ? innerFrame(cell) : cell), {Qt::white});
+}
+
+void Page::outline(const QRectF& cell, const CellStyle& style) const {
+    const Stroke stroke{.width = hairline * style.lineWidth};
+    if (style.frame != Frame::None) canvas_.box(inside(cell), {}, stroke);
+    if (style.frame == Frame::Double) canvas_.box(inside(innerFrame(cell)), {}, stroke);
+}
+
+void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
+    if (text.isEmpty()) return;
+    const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
+    TextStyle style = textStyleOf(cellStyle);
+    QSizeF size = canvas_.textSize(text, style);
+    for (; size.width() > room.width() && style.size > smallestSize; size = canvas_.textSize(text, style))
+        style.size -= sizeStep;
+
+    const double spare = room.width() - size.width();
+    const double left = room.left() + (style.align & Qt::AlignRight ? spare : style.align & Qt::AlignHCenter ? spare / 2 : 0);
+    const double x = std::max(usable_.left(), std::min(left, usable_.right() - size.width()));
+    const double y = std::max(usable_.top() + size.height() / 2,
+                              std::min(cell.center().y(), usable_.bottom() - size.height() / 2));
+    style.align = Qt::AlignLeft | Qt::AlignVCenter;
+    canvas_.text({x, y}, text, style);
+}
+
+void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell, const CellStyle& labelStyle,
+                     const CellStyle& valueStyle) const {
+    ground(cell, labelStyle.frame == Frame::None ? Frame::None : Frame::Single);
+    outline(cell, labelStyle);
+    TextStyle first = textStyleOf(labelStyle);
+    TextStyle second = textStyleOf(valueStyle);
+    const auto labelWidth = [&] { return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + textMargin; };
+    while (labelWidth() + canvas_.textSize(value, second).width() > cell.width() - 2 * textMargin &&
+           first.size > smallestSize) {
+        first.size -= sizeStep;
+        second.size = first.size * valueStyle.size / labelStyle.size;
+    }
+    const QPointF start(inside(cell).left() + textMargin, inside(cell).center().y());
+    canvas_.text(start, label, first);
+    canvas_.text(start + QPointF(labelWidth(), 0), value, second);
+}
+
+void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,
+                               const CellStyle& style) const {
+    ground(cell, style.frame);
+    PrintLabelBox(label, value, cell, style);
+}
+
+void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell, const CellStyle& style) const {
+    fittedText(joined(label, value), cell, style);
+    outline(cell, style);
+}
+
+void Page::PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style) const {
+    ground(cell, style.frame);
+    fittedText(text, cell, style);
+}
+
+void Page::PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
+                         const CellStyle& style) const {
+    outline(cell, style);
+    const double height = cell.height();
+    const auto at = [&](double x, double y) { return cell.topLeft() + QPointF(x, y) * height; };
+    canvas_.box({at(0.2, 0.2), at(0.7, 0.7)}, {}, {.width = hairline * style.lineWidth});
+    if (ticked) {
+        const Stroke cross{.width = 3 * hairline * style.lineWidth};
+        canvas_.line(at(0.3, 0.3), at(0.6, 0.6), cross);
+        canvas_.line(at(0.3, 0.6), at(0.6, 0.3), cross);
+    }
+    fittedText(joined(label, value), cell.adjusted(0.8 * height, 0, 0, 0), style);
+}
+
+QRectF Page::PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const {
+    if (place.height() <= 0) place.setHeight(place.width() * size.height() / size.width());
+    const QRectF pixels = canvas_.mapping().toPixels(place);
+    QPainter& painter = canvas_.painter();
+    painter.save();
+    painter.translate(pixels.topLeft());
+    painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
+    drawing(Canvas(painter, {QPointF(), size}));
+    painter.restore();
+    return place;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "printing/canvas/canvas.h"
+
+enum class Frame { None = 0, Single = 1, Double = 2 };
+
+struct CellStyle {
+    double size = 9;  ///< points; a text too wide for its cell gets a smaller size
+    bool bold = false;
+    bool italic = false;
+    Frame frame = Frame::Single;
+    Qt::Alignment align = Qt::AlignLeft;
+    double lineWidth = 1;  ///< in hairlines
+    bool struck = false;
+    QString family;  ///< empty for the printing font
+};
+
+/// One sheet of paper, drawn on in centimetres from the top left corner of the logical page. Cells are kept
+/// inside the usable area.
+class Page {
+public:
+    Page(const Canvas& centimetres, const QRectF& usable) : canvas_(centimetres), usable_(usable) {}
+
+    /// The page in centimetres, for lines and free text. `canvas().part(rect)` takes a chart or a drawing.
+    const Canvas& canvas() const { return canvas_; }
+    const QRectF& usable() const { return usable_; }
+    /// What the page frame leaves for the sheet's own content.
+    const QRectF& body() const { return body_; }
+    void setBody(const QRectF& body) { body_ = body; }
+
+    /// A label followed directly by a value, each in its own font. The label's style gives the frame.
+    void PrintCell(const QString& label, const QString& value, const QRectF& cell, const CellStyle& labelStyle = {},
+                   const CellStyle& valueStyle = {}) const;
+    /// "label : value", or the label alone, on a white ground when it is framed.
+    void PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,
+                             const CellStyle& style = {}) const;
+    void PrintLabelBoxFilled(const QString& text, const QRectF& cell, const CellStyle& style = {}) const {
+        PrintLabelBoxFilled(text, {}, cell, style);
+    }
+    /// The same over whatever is there already.
+    void PrintLabelBox(const QString& label, const QString& value, const QRectF& cell,
+                       const CellStyle& style = {}) const;
+    /// A text without frame lines; the frame style only says how much is cleared behind it.
+    void PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style = {}) const;
+    void PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
+                       const CellStyle& style = {}) const;
+    /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height gets
+    /// the drawing's proportions. Gives the place that it took.
+    QRectF PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const;
+
+private:
+    QRectF inside(const QRectF& cell) const;
+    void ground(const QRectF& cell, Frame frame) const;
+    void outline(const QRectF& cell, const CellStyle& style) const;
+    void fittedText(const QString& text, const QRectF& cell, const CellStyle& style) const;
+
+    Canvas canvas_;
+    QRectF usable_;
+    QRectF body_;
+};
+
+/// Width of the thinnest line on paper, in pixels.
+inline constexpr double hairline = 0.5;

@@ -1,0 +1,73 @@
+#include "printing/pages/page_frame.h"
+
+#include "core/texts.h"
+
+namespace {
+
+constexpr double headBottom = 1.2;  ///< cm
+constexpr double footerTop = 27.85;
+constexpr int linesPerColumn = 10;
+constexpr auto programYear = "2016";
+
+CellStyle bare(double size) { return {.size = size, .frame = Frame::None}; }
+
+void drawFooter(const Page& page, int number, int total) {
+    CellStyle style = bare(8);
+    style.align = Qt::AlignRight;
+    const QString text = Strings(13022).arg(programYear).arg(number).arg(total);  // QH5 %1 page %2 (%3)
+    page.PrintLabelBoxFilled(text, {15, footerTop, 4.6, 0.5}, style);
+}
+
+void drawLogo(const Page& page) {
+    page.PrintLabelBoxFilled("QH5", {1.5, 0.1, 3.9, 1}, {.size = 20, .bold = true});
+    page.PrintLabelBoxFilled(Strings(2431), {3.6, 0.2, 1.8, 0.5}, bare(8));  // Version
+    page.PrintLabelBoxFilled(programYear, {3.6, 0.55, 1.7, 0.5}, bare(8));
+}
+
+void drawTitle(const Page& page, const PageHead& head, double width) {
+    const QString title = plainText(head.title);
+    if (!head.subtitle) return page.PrintLabelBoxFilled(title, {5.5, 0.1, width, 1}, {.size = 20});
+    page.PrintLabelBoxFilled({}, {5.5, 0.1, width, 1});
+    page.PrintLabelBoxFilled(title, {5.5, 0.1, width, 0.5}, bare(12));
+    page.PrintLabelBoxFilled(*head.subtitle, {5.5, 0.6, width, 0.5}, bare(12));
+}
+
+/// Three columns of ten lines. A field spreads over the empty ones to its right. Gives the lower edge.
+double drawFormHeader(const Page& page, const Letterhead& letterhead) {
+    const auto& fields = letterhead.fields;
+    double bottom = headBottom;
+    for (int row = 0; row < std::ssize(fields); ++row) {
+        if (!fields[row]) continue;
+        int columns = 1;
+        for (int next = row + linesPerColumn; next < std::ssize(fields) && !fields[next]; next += linesPerColumn)
+            ++columns;
+        const QRectF cell(1.5 + 6 * (row / linesPerColumn), headBottom + 0.5 * (row % linesPerColumn), 6 * columns, 0.5);
+        page.PrintCell(fields[row]->label, fields[row]->text, cell, {.size = 7}, {.size = 9});
+        bottom = std::max(bottom, cell.bottom());
+    }
+    return bottom;
+}
+
+}  // namespace
+
+void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& head, int number, int total) {
+    page.PrintLabelBoxFilled({}, page.usable());
+    drawFooter(page, number, total);
+    drawLogo(page);
+    const CellStyle normal{.size = 10};
+    const CellStyle bold{.size = 10, .bold = true};
+    double bottom = headBottom;
+    if (head.layout == PageHead::Layout::Plain) {
+        drawTitle(page, head, 10.5);
+        page.PrintCell(letterhead.time.toString("yyyy-MM-dd"), {}, {16.1, 0.1, 3.5, 0.45}, bold);
+        page.PrintCell(letterhead.time.toString("HH:mm:ss"), {}, {16.1, 0.65, 3.5, 0.45}, normal);
+    } else {
+        drawTitle(page, head, 5.5);
+        page.PrintCell(letterhead.climate, {}, {11.1, 0.65, 8.5, 0.45}, normal);
+        if (!letterhead.system.isEmpty())
+            page.PrintCell(letterhead.system, letterhead.systemFlow, {11.1, 0.1, 8.5, 0.45}, bold, normal);
+        bottom = drawFormHeader(page, letterhead);
+    }
+    const QRectF usable = page.usable();
+    page.setBody({QPointF(1.6, bottom + 0.3), QPointF(usable.right() - 0.2, std::min(footerTop, usable.bottom() - 0.5) - 0.1)});
+}

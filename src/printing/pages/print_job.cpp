@@ -1,0 +1,106 @@
+#include "printing/pages/print_job.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <deque>
+
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "printing/pages/page_frame.h"
+
+namespace {
+
+constexpr double pixelsPerInch = 96;
+constexpr double pixelsPerCm = pixelsPerInch / 2.54;
+constexpr QSizeF logicalPage(19.7, 28.35);  ///< cm
+constexpr double bindingMargin = 1.4;       ///< cm
+
+/// A4 with margins that leave just the logical page.
+QPageLayout standardPaper() {
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 6.5, 8, 7), QPageLayout::Millimeter};
+}
+
+/// Lays the logical page on the printable area: fitted to it, or in true centimetres.
+Page BeginPrintPage(const Canvas& printable, const PrinterProp& printer) {
+    const QSizeF paper = printable.area().size() / pixelsPerCm;
+    const auto fit = [](double room, double size) { return room > 0 ? room / size : 1; };
+    double scaleX = fit(paper.width() + printer.Xo + printer.Xs, logicalPage.width());
+    double scaleY = fit(paper.height() + printer.Yo + printer.Ys, logicalPage.height());
+    QPointF corner(logicalPage.width(), logicalPage.height());
+    if (printer.mm_scale) {
+        scaleX = scaleY = 1;
+        corner = {paper.width() - printer.Xo - 0.2, paper.height() - printer.Yo - 0.2};
+    }
+    printable.painter().setFont(QFont({printer.FontName, "Liberation Sans"}));
+    const Scale centimetres{-printer.Xo / scaleX, (paper.width() - printer.Xo) / scaleX, -printer.Yo / scaleY,
+                            (paper.height() - printer.Yo) / scaleY};
+    return {printable.scaled(centimetres), {QPointF(bindingMargin, 0), corner}};
+}
+
+QRectF printableArea(const QPageLayout& layout) {
+    const QRectF inches = layout.paintRect(QPageLayout::Inch);
+    return {inches.topLeft() * pixelsPerInch, inches.size() * pixelsPerInch};
+}
+
+int countPages(const Letterhead& letterhead, const Printout& printout, const QPageLayout& layout) {
+    QImage nowhere(1, 1, QImage::Format_RGB32);
+    QPainter painter(&nowhere);
+    PrintJob job(letterhead, [&] { return Canvas(painter, printableArea(layout)); });
+    printout(job);
+    return job.pageCount();
+}
+
+}  // namespace
+
+Page PrintJob::newPage(const PageHead& head) {
+    Page page = BeginPrintPage(feed_(), letterhead_.printer);
+    PrintPageFrame(page, letterhead_, head, ++pageCount_, pageTotal_);
+    return page;
+}
+
+void useStandardPaper(QPagedPaintDevice& device) { device.setPageLayout(standardPaper()); }
+
+void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout) {
+    const auto check = [](bool succeeded) {
+        if (!succeeded) throw Error(Strings(13020));  // The printer does not answer.
+    };
+    const int pageTotal = countPages(letterhead, printout, device.pageLayout());
+    if (pageTotal == 0) throw Error(Strings(13021));  // There is nothing to print.
+    QPainter painter;
+    const auto feed = [&] {
+        check(painter.isActive() ? device.newPage() : painter.begin(&device));
+        painter.setTransform(QTransform::fromScale(device.logicalDpiX() / pixelsPerInch, device.logicalDpiY() / pixelsPerInch));
+        return Canvas(painter, {QPointF(), printableArea(device.pageLayout()).size()});
+    };
+    PrintJob job(letterhead, feed, pageTotal);
+    printout(job);
+    check(painter.end());
+}
+
+void printToPdf(const QString& path, const Letterhead& letterhead, const Printout& printout) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator("QH5");
+    useStandardPaper(writer);
+    printOn(writer, letterhead, printout);
+    writeFile(path, buffer.data());
+}
+
+QList<QImage> printToImages(const Letterhead& letterhead, const Printout& printout, int dotsPerInch) {
+    const QPageLayout paper = standardPaper();
+    std::deque<QImage> pages;
+    QPainter painter;
+    const auto feed = [&] {
+        if (painter.isActive()) painter.end();
+        pages.emplace_back(paper.fullRectPixels(dotsPerInch).size(), QImage::Format_RGB32).fill(Qt::white);
+        painter.begin(&pages.back());
+        painter.scale(dotsPerInch / pixelsPerInch, dotsPerInch / pixelsPerInch);
+        return Canvas(painter, printableArea(paper));
+    };
+    PrintJob job(letterhead, feed, countPages(letterhead, printout, paper));
+    printout(job);
+    if (painter.isActive()) painter.end();
+    return {pages.begin(), pages.end()};
+}

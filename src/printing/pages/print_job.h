@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <functional>
+#include <optional>
+
+#include "printing/pages/letterhead.h"
+#include "printing/pages/page.h"
+
+class QPagedPaintDevice;
+
+/// What a page says about itself at the top.
+struct PageHead {
+    enum class Layout {
+        Form,   ///< system, climate and the user's form header
+        Plain,  ///< a wide title with date and time
+    };
+
+    QString title;
+    std::optional<QString> subtitle;
+    Layout layout = Layout::Form;
+};
+
+/// Hands out framed and numbered pages as a printout asks for them, so there are never blank ones.
+class PrintJob {
+public:
+    /// Starts a page and gives its printable area as a canvas.
+    using Feed = std::function<Canvas()>;
+
+    /// `pageTotal` is 0 while it is not known.
+    PrintJob(const Letterhead& letterhead, Feed feed, int pageTotal = 0)
+        : letterhead_(letterhead), feed_(std::move(feed)), pageTotal_(pageTotal) {}
+
+    /// The page serves until the next one is begun.
+    Page newPage(const PageHead& head);
+    int pageCount() const { return pageCount_; }
+    const Letterhead& letterhead() const { return letterhead_; }
+
+private:
+    const Letterhead& letterhead_;
+    Feed feed_;
+    int pageTotal_;
+    int pageCount_ = 0;
+};
+
+/// A sheet or a report. It is run twice, first to count its pages, so it must change nothing.
+using Printout = std::function<void(PrintJob&)>;
+
+/// Prints on a printer or PDF writer. Stops with an Error as soon as the device fails.
+void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout);
+void printToPdf(const QString& path, const Letterhead& letterhead, const Printout& printout);
+/// The pages as A4 pictures, for previews.
+QList<QImage> printToImages(const Letterhead& letterhead, const Printout& printout, int dotsPerInch = 110);
+
+/// Gives a printer or PDF writer the paper that the logical page is made for.
+void useStandardPaper(QPagedPaintDevice& device);
