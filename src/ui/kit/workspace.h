@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class ClimateClass;
+class ProgramSettings;
+struct Libraries;
+struct Project;
+struct Run;
+
+/// What the shell owns, as the windows see it.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    virtual const Project& project() const = 0;
+    /// Empty for a project that has never been saved.
+    virtual QString projectPath() const = 0;
+    virtual const ClimateClass& climate() const = 0;
+    /// The calculation of the project as it stands, or null when that failed.
+    virtual const Run* run() const = 0;
+    virtual Libraries& libraries() = 0;
+    virtual ProgramSettings& settings() = 0;
+
+    /// What a dialog's OK does: makes `edited` the open project, marks it as changed if it differs, loads its
+    /// climate if that is another, recalculates and refreshes the results. `action` names the change among the
+    /// backups.
+    virtual void commit(const Project& edited, const QString& action) = 0;
+
+    /// The same without calculating, for changes that cannot move a figure, such as the name of a stored run.
+    virtual void amend(const Project& edited) = 0;
+};

@@ -1,0 +1,135 @@
+#include "support/gui/gallery.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
+#include "ui/kit/print_command.h"
+
+namespace {
+
+constexpr QSize smallestScreen(1366, 768);
+constexpr int titleBarHeight = 30;
+
+void expectNoPlaceholder(const QString& text) {
+    static const QRegularExpression placeholder(R"(<\d+>|%[1-9]\b|\b-?(nan|inf)\b)");
+    EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
+}
+
+QStringList textsOf(const QAbstractItemModel& model) {
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; model.hasIndex(row, column); ++column) {
+            texts << model.index(row, column).data().toString();
+            if (row == 0) texts << model.headerData(column, Qt::Horizontal).toString();
+        }
+    return texts;
+}
+
+QStringList textsOf(const QWidget& widget) {
+    QStringList texts;
+    for (const char* property : {"text", "title", "windowTitle", "toolTip", "plainText"})
+        texts << widget.property(property).toString();
+    for (const QAction* action : widget.actions()) texts << action->text();
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) texts << textsOf(*view->model());
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget)) texts << textsOf(*box->model());
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget))
+        for (int index = 0; index < tabs->count(); ++index) texts << tabs->tabText(index);
+    return texts;
+}
+
+void expectWholeCaption(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    const QString caption = widget.property("text").toString();
+    if (!widget.isVisible() || caption.isEmpty() || !(label || widget.inherits("QAbstractButton"))) return;
+    const bool fits = label && label->wordWrap() ? widget.height() + 1 >= widget.heightForWidth(widget.width())
+                                                 : widget.width() + 1 >= widget.minimumSizeHint().width();
+    EXPECT_TRUE(fits) << "cut off: " << caption.toStdString();
+}
+
+QString picturePath(const QString& name, int number, const QString& language) {
+    const QString folder = QCoreApplication::applicationDirPath() + "/../gallery";
+    QDir().mkpath(folder);
+    return QString("%1/%2-%3.%4.png").arg(folder, name).arg(number).arg(language);
+}
+
+/// Calls `visit` with each tab of the window in front, or once when it has none.
+void forEachTab(QWidget& window, const std::function<void()>& visit) {
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (!tabs->isTabVisible(index)) continue;
+            tabs->setCurrentIndex(index);
+            forEachTab(*tabs->currentWidget(), visit);
+        }
+        return;
+    }
+    visit();
+}
+
+void inEachLanguage(const std::function<void(TestWorkspace&, const QString& code)>& test) {
+    const auto run = [&](const QString& code) {
+        SCOPED_TRACE(code.toStdString());
+        TestWorkspace workspace;
+        test(workspace, code);
+    };
+    run("sv");
+    const InEnglish english;
+    run("en");
+}
+
+}  // namespace
+
+void expectFinishedLook(QWidget& window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>() << &window) {
+        for (const QString& text : textsOf(*widget)) expectNoPlaceholder(text);
+        expectWholeCaption(*widget);
+    }
+    EXPECT_LE(window.width(), smallestScreen.width());
+    EXPECT_LE(window.height(), smallestScreen.height() - titleBarHeight);
+}
+
+void showInGallery(const QString& name, const std::function<QWidget*(TestWorkspace&)>& open) {
+    inEachLanguage([&](TestWorkspace& workspace, const QString& language) {
+        const std::unique_ptr<QWidget> window(open(workspace));
+        window->show();
+        int number = 0;
+        forEachTab(*window, [&] {
+            for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();  // Nested layouts settle in turn.
+            EXPECT_TRUE(window->grab().save(picturePath(name, ++number, language)));
+            expectFinishedLook(*window);
+        });
+    });
+}
+
+QString textOfPdf(const QString& path) {
+    QProcess reader;
+    reader.start("pdftotext", {"-layout", path, "-"});
+    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << path.toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+QString printedText(TestWorkspace& workspace, const Printout& printout) {
+    const QString path = freshFolder() + "/sheet.pdf";
+    printToPdf(path, letterheadOf(workspace), printout);
+    return textOfPdf(path);
+}
+
+void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet) {
+    inEachLanguage([&](TestWorkspace& workspace, const QString& language) {
+        const Printout printout = sheet(workspace);
+        expectNoPlaceholder(printedText(workspace, printout));
+        int number = 0;
+        for (const QImage& page : printToImages(letterheadOf(workspace), printout))
+            EXPECT_TRUE(page.save(picturePath(name, ++number, language)));
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Every window and printout joins the gallery with one line in its topic's tests:
+//
+//     GALLERY_WINDOW(Doors, new DoorDialog(workspace.project().envelope.doors, nullptr))
+//     GALLERY_PRINTOUT(DoorSheet, [&](PrintJob& job) { printDoors(job, workspace.project()); })
+//
+// It is made on the default office in each language, and must show no placeholder, cut off no caption and fit
+// a screen of 1366×768. Its pictures, one for each tab or page, go to gallery/ in the build folder.
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "printing/pages/print_job.h"
+#include "support/gui/test_workspace.h"
+
+void showInGallery(const QString& name, const std::function<QWidget*(TestWorkspace&)>& open);
+void printInGallery(const QString& name, const std::function<Printout(TestWorkspace&)>& sheet);
+
+/// The texts of a PDF file, laid out as on its pages.
+QString textOfPdf(const QString& path);
+/// The texts of a printout, by way of a PDF file.
+QString printedText(TestWorkspace& workspace, const Printout& printout);
+
+/// Fails the test for every placeholder or cut-off caption that the window shows.
+void expectFinishedLook(QWidget& window);
+
+#define GALLERY_WINDOW(name, ...)                                                                   \
+    TEST(Gallery, name) {                                                                           \
+        showInGallery(#name, []([[maybe_unused]] TestWorkspace& workspace) -> QWidget* { return __VA_ARGS__; }); \
+    }
+
+#define GALLERY_PRINTOUT(name, ...)                                                                  \
+    TEST(Gallery, name) {                                                                            \
+        printInGallery(#name, []([[maybe_unused]] TestWorkspace& workspace) -> Printout { return __VA_ARGS__; }); \
+    }
