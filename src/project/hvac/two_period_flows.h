@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/units.h"
+#include "project/hvac/climate_control.h"
+
+/// The air flows of one of the day's two periods.
+struct PeriodFlows {
+    int StartTimeHour = 0;
+    int StartTimeMinute = 0;
+    float MaxFlow = 0;            ///< full flow, in SelSortMaxFlow
+    float MinFlow = 0;            ///< flow at low fan speed, in SelSortMinFlow
+    float MinFlowBreakPoint = 0;  ///< outdoor temperature at which the speed changes, °C
+    float HygFlow = 0;            ///< hygiene flow, in SelSortHygFlow
+    AirFlowUnit SelSortMaxFlow{};
+    AirFlowUnit SelSortMinFlow{};
+    AirFlowUnit SelSortHygFlow{};
+    bool Auto_flow = false;         ///< the program chooses the full flow
+    bool OutdoorTempFlow = false;   ///< the flow follows the outdoor temperature
+    bool IndoorTempFlow = false;    ///< the flow follows the indoor temperature
+    bool OnlyNightLowFlow = false;  ///< only the low flow runs at night
+    /// Outdoor temperatures of the full flow and of the hygiene flow, °C.
+    Array<float, Range<1, 2>> ControlPoints{-20, 20};
+    bool operator==(const PeriodFlows&) const = default;
+};
+
+enum class FanSpeeds { Single = 0, Two = 1, Variable = 2 };
+
+/// The flow settings of one day type in the layout of 2012. Neither stored nor calculated with: it is derived
+/// from the climate control whenever it is needed.
+struct QH5_2012_HVAC {
+    PerDayPart<PeriodFlows> period{{.StartTimeHour = 8}, {.StartTimeHour = 18}};
+    bool DiffDayAndNight = false;  ///< the two periods differ
+    FanSpeeds Fantype = FanSpeeds::Single;
+
+    static QH5_2012_HVAC SetFromOld(const ClimateControl& control) {
+        if (control.Bv_Systemval == SystemType::VariableAirVolume) return {.Fantype = FanSpeeds::Variable};
+        const bool twoSpeeds = control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
+        return {.Fantype = twoSpeeds ? FanSpeeds::Two : FanSpeeds::Single};
+    }
+    void SetOldData(ClimateControl& control) const { control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two; }
+    bool operator==(const QH5_2012_HVAC&) const = default;
+};
