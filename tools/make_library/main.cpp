@@ -1,4 +1,4 @@
-// make-library SOURCE.txt SWEDISH.QHI ENGLISH.QHI: see data/libraries/README.md.
+// make_library SOURCE.txt SWEDISH.QHI ENGLISH.QHI: see data/libraries/README.md.
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -20,7 +20,7 @@ void writeLibrary(const QString& path, QStringList lines, bool swedish) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc != 4) throw Error("Usage: make-library SOURCE.txt SWEDISH.QHI ENGLISH.QHI");
+    if (argc != 4) throw Error("Usage: make_library SOURCE.txt SWEDISH.QHI ENGLISH.QHI");
     QStringList lines = QString::fromUtf8(readFile(argv[1])).split('\n', Qt::SkipEmptyParts);
     lines.removeIf([](const QString& line) { return line.startsWith('#'); });
     writeLibrary(argv[2], lines, true);

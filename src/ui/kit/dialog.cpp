@@ -20,10 +20,10 @@ Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
         button->setIcon({});
     };
     if (buttons == Buttons::OkCancel) {
-        addStandard(QDialogButtonBox::Ok, 13004);      // OK
-        addStandard(QDialogButtonBox::Cancel, 13005);  // Cancel
+        addStandard(QDialogButtonBox::Ok, 16);      // OK
+        addStandard(QDialogButtonBox::Cancel, 287);  // Cancel
     } else {
-        addStandard(QDialogButtonBox::Close, 13006);  // Close
+        addStandard(QDialogButtonBox::Close, 10040);  // Close
     }
     connect(buttons_, &QDialogButtonBox::accepted, this, &Dialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &Dialog::reject);

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "core/index_names.h"
 #include "core/texts.h"
 #include "ui/kit/equal_cells.h"
 #include "ui/kit/widgets.h"
@@ -42,10 +43,6 @@ QList<QWidget*> widgetsOfRow(const QGridLayout* grid, int row) {
 }
 
 }  // namespace
-
-QString facadeName(Facade facade) {
-    return Strings(13010 + static_cast<int>(facade));  // South, east, west, north
-}
 
 Row& Row::help(LiveText text) { return append(helpButton(std::move(text))); }
 
@@ -239,7 +236,7 @@ Row Form::cells(LiveText label, const QList<QWidget*>& cells, LiveText unit) {
 
 Row Form::facadeHeadings() {
     QList<LiveText> names;
-    for (Facade facade : facades) names << facadeName(facade);
+    for (Facade facade : facades) names << nameOf(facade);
     return headings(names);
 }
 

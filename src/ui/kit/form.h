@@ -95,5 +95,3 @@ private:
     Bindings* bindings_;
     QGridLayout* grid_;
 };
-
-QString facadeName(Facade facade);

@@ -57,11 +57,11 @@ QString chosenIn(QFileDialog& dialog) {
 QString Prompts::title() const { return title_.isEmpty() ? "QH5" : plainText(title_); }
 
 void Prompts::inform(const QString& text) {
-    showBox(parent_, QMessageBox::Information, title(), text, {Strings(13004)});  // OK
+    showBox(parent_, QMessageBox::Information, title(), text, {Strings(16)});  // OK
 }
 
 void Prompts::warn(const QString& text) {
-    showBox(parent_, QMessageBox::Warning, title(), text, {Strings(13004)});  // OK
+    showBox(parent_, QMessageBox::Warning, title(), text, {Strings(16)});  // OK
 }
 
 std::optional<int> Prompts::choose(const QString& question, const QStringList& answers) {
@@ -69,11 +69,11 @@ std::optional<int> Prompts::choose(const QString& question, const QStringList& a
 }
 
 bool Prompts::askYesNo(const QString& question) {
-    return choose(question, {Strings(13008), Strings(13009)}) == 0;  // Yes, No
+    return choose(question, {Strings(1843), Strings(1842)}) == 0;  // Yes, No
 }
 
 Answer Prompts::askYesNoCancel(const QString& question) {
-    const auto answer = choose(question, {Strings(13008), Strings(13009), Strings(13005)});  // Yes, No, Cancel
+    const auto answer = choose(question, {Strings(1843), Strings(1842), Strings(287)});  // Yes, No, Cancel
     return answer == 0 ? Answer::Yes : answer == 1 ? Answer::No : Answer::Cancel;
 }
 

@@ -18,7 +18,7 @@ QTabWidget* tabsOf(const QWidget* widget) {
 QToolButton* helpButton(LiveText text) {
     auto* button = new QToolButton;
     button->setText("?");
-    button->setAccessibleName(Strings(13003));  // Help
+    button->setAccessibleName(Strings(10041));  // Help
     button->setProperty("helpButton", true);
     QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
         const QString markup = Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal);

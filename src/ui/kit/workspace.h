@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ClimateClass;
+struct ClimateClass;
 class ProgramSettings;
 struct Libraries;
 struct Project;

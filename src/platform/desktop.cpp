@@ -1,0 +1,18 @@
+#include "platform/desktop.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QString calculatorProgram() {
+    for (const char* name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc", "calc.exe"})
+        if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty()) return path;
+    return {};
+}
+
+}  // namespace
+
+bool hasCalculator() { return !calculatorProgram().isEmpty(); }
+
+void startCalculator() { QProcess::startDetached(calculatorProgram(), {}); }

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Whether the desktop has a pocket calculator.
+bool hasCalculator();
+void startCalculator();
