@@ -1,0 +1,65 @@
+#include "printing/charts/draw_chart.h"
+
+#include "support/gui/gallery.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+Chart twoRuns() {
+    return {.title = "Köpt energi",
+            .y = {"Energi [kWh/m²,år]"},
+            .categories = {"Före åtgärd", "Nya fönster och solceller"},
+            .bars = {{"Belysning", {20, 20}, {QColor(190, 230, 190), Hatch::Rising}},
+                     {"Solceller", {0, -15}, {colours::sun, Hatch::Dots}},
+                     {"Fläktar", {10, 12}, {QColor(190, 230, 190), Hatch::Grid}},
+                     {"Värme", {83, 61}, {colours::heat}, 1}}};
+}
+
+Chart curves() {
+    return {.x = {"Utetemperatur [°C]"},
+            .y = {"Effekt [W/m²]"},
+            .secondY = {"Luftflöde [l/s·m²]"},
+            .lines = {{"Värme", {{-20, 40}, {0, 18}, {15, 0}}, {colours::heat, 2}, false, QColor(250, 215, 210)},
+                      {"Flöde", {{-20, 0.5}, {10, 0.5}, {25, 2.2}}, {colours::cooling, 2}, true, {}, {}, true}}};
+}
+
+Chart pie() { return {.slices = {{"Väggar", 3, colours::series(0)}, {"Fönster", 5, colours::series(1)}}}; }
+
+void drawAllKinds(const Canvas& canvas) {
+    const Canvas thirds = canvas.scaled({0, 5, 0, 1});
+    drawChart(thirds.part({0, 0, 2, 1}), twoRuns());
+    drawChart(thirds.part({2, 0, 2, 1}), curves()).dot({0, 18}, 5, {}, {});
+    drawChart(thirds.part({4, 0, 1, 1}), pie());
+}
+
+}  // namespace
+
+GALLERY_WINDOW(Charts, new CanvasView(drawAllKinds, {980, 320}))
+
+TEST(AxisScale, AutomaticValuesAreRoundAndEncloseTheData) {
+    EXPECT_EQ(automaticScale(0, 83), (AxisScale{0, 100, 5}));
+    EXPECT_EQ(automaticScale(-15, 32), (AxisScale{-20, 40, 6}));
+    EXPECT_EQ(automaticScale(0, 0.4F).divisions, 4);
+    EXPECT_EQ(automaticScale(0, 0).max, 1);
+    EXPECT_EQ(automaticScale(-0.3, 0.3).label(3), "0,0");
+    EXPECT_EQ((AxisScale{0, 1, 4}).label(1), "0,25");
+}
+
+TEST(Chart, NegativeValuesStackApartAndAClickFindsItsBar) {
+    EXPECT_EQ(valueScale(twoRuns()), (AxisScale{-20, 100, 6}));
+    ChartView view;
+    view.setChart(twoRuns());
+    view.resize(600, 400);
+    for (const auto& [point, series] : {std::pair{QPointF(0.8, 25), 2}, {{0.8, -5}, 1}, {{1.2, 25}, 3}, {{1.2, 70}, -1}}) {
+        const auto bar = view.barAt(view.plot().toPixels(point));
+        EXPECT_EQ(bar ? bar->series : -1, series);
+    }
+}
+
+TEST(Chart, ALineRunsThroughItsOwnValues) {
+    QPointF expected;
+    const Chart chart{.lines = {{.points = {{0, 0}, {10, 30}}, .stroke = {Qt::red, 3}}}};
+    const QImage image = renderImage(
+        [&](const Canvas& canvas) { expected = drawChart(canvas, chart).mapping().toPixels(QPointF(9, 27)); }, {400, 300}, 1);
+    EXPECT_EQ(image.pixelColor(expected.toPoint()), QColor(Qt::red));
+}

@@ -1,0 +1,63 @@
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "platform/error.h"
+#include "printing/pages/page_flow.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/kit/print_command.h"
+
+namespace {
+
+Printout tableOf(int rowCount) {
+    return [rowCount](PrintJob& job) {
+        PageFlow flow(job, {"Köldbryggor"});
+        QList<TableRow> rows;
+        for (int row = 1; row <= rowCount; ++row) rows << TableRow{{QString("Brygga %1.").arg(row), "12,5"}};
+        flow.heading("Linjer");
+        flow.table({{"Namn", 3, Qt::AlignLeft}, {"Längd [m]"}}, rows);
+    };
+}
+
+void cells(PrintJob& job) {
+    const Page page = job.newPage({"Celler", "Undertitel", PageHead::Layout::Plain});
+    page.PrintLabelBoxFilled("Area", "600 m²", {1.5, 2, 6, 0.5});
+    page.PrintLabelBoxFilled("En text som är alldeles för lång för sin ruta", {8, 2, 4, 0.5}, {.bold = true});
+    page.PrintCheckBox(true, "Frikyla", {}, {12.5, 2, 4, 0.5}, {.frame = Frame::Double});
+}
+
+}  // namespace
+
+GALLERY_PRINTOUT(PageFrames, [](PrintJob& job) {
+    tableOf(8)(job);
+    cells(job);
+})
+
+TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    project.identification.Bs_beskriv(IdText::ProjectName) = "Kv. Björken";
+    workspace.amend(project);
+    const QString text = printedText(workspace, tableOf(120));
+    for (int row = 1; row <= 120; ++row) EXPECT_EQ(text.count(QString("Brygga %1.").arg(row)), 1) << row;
+    const auto pages = text.count('\f');
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(text.count("Kv. Björken"), pages);
+    EXPECT_EQ(text.count("Längd"), pages);
+    EXPECT_TRUE(text.contains(QString("sida %1 (%1)").arg(pages)));
+}
+
+TEST(PrintJob, RichTextGoesOnOverThePages) {
+    TestWorkspace workspace;
+    const QTextDocument notes(QString("En rad\n").repeated(200) + "Slut");
+    const QString text = printedText(workspace, [&](PrintJob& job) { PageFlow(job, {"Anteckningar"}).PrintRichText(notes); });
+    EXPECT_EQ(text.count("En rad"), 200);
+    EXPECT_TRUE(text.contains("Slut"));
+}
+
+TEST(PrintJob, StopsWhenTheDeviceFails) {
+    TestWorkspace workspace;
+    QPdfWriter nowhere(freshFolder() + "/missing/sheet.pdf");
+    EXPECT_THROW(printOn(nowhere, letterheadOf(workspace), cells), Error);
+}

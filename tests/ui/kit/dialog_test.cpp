@@ -1,0 +1,145 @@
+#include "ui/kit/dialog.h"
+
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+struct Shed {
+    float volume = 1.0F / 3;
+    std::int16_t doors = 1;
+    bool heated = false;
+    PerDayType<float> temperature{20, 15};
+    PerFacade<float> wallArea{10, 20, 20, 10};
+    Facade entrance = Facade::South;
+    QString name = "Förråd";
+    bool operator==(const Shed&) const = default;
+};
+
+/// A dialog with one of everything.
+class ShedDialog : public DraftDialog<Shed> {
+public:
+    explicit ShedDialog(const Shed& shed = {}) : DraftDialog("Förråd", shed, nullptr) {
+        QTabWidget* tabs = form().tabs();
+        const auto sides = form().page(tabs, "Allmänt").columns({0, 1});
+        addSizes(Form(sides[0]).group("Mått"));
+        addHeating(Form(sides[0]).group("Värme"));
+        Form(sides[1]).add(boundChart(bindings(), [this] { return wallChart(); }), 1);
+        addWalls(form().page(tabs, "Väggar"));
+        addHelp("Ett förråd.");
+    }
+
+private:
+    void addSizes(Form sizes) {
+        sizes.text("Namn", draft().name);
+        sizes.number("Volym", draft().volume, {.unit = "m³", .decimals = 2, .min = 0}).help("Invändig.").named("volume");
+        sizes.number("Antal dörrar", draft().doors).named("doors");
+        sizes.figure("Volym per dörr", [this] { return fieldText(divideOr(draft().volume, draft().doors), 1); }, "m³").named("perDoor");
+        sizes.choice("Ingång", draft().entrance, {{Facade::South, "Söder"}, {Facade::North, "Norr"}}).help("Sida.").named("entrance");
+    }
+
+    void addHeating(Form heating) {
+        heating.check("Uppvärmt", draft().heated).help("Med radiator.");
+        heating.radios({}, day_, {{DayType::Workday, "Arbetsdag"}, {DayType::Weekend, "Helg"}}, Qt::Horizontal);
+        heating.number("Temperatur", [this]() -> float& { return draft().temperature(day_); }, {.unit = "°C"})
+            .enabledIf([this] { return draft().heated; })
+            .named("temperature");
+    }
+
+    void addWalls(Form walls) {
+        walls.facadeHeadings();
+        walls.facadeNumbers("Area", [this](Facade f) -> float& { return draft().wallArea(f); }, {.unit = "m²"}).named("area");
+        const auto rows = [this] {
+            QList<QStringList> rows;
+            for (Facade facade : facades) rows << QStringList{nameOf(facade), fieldText(draft().wallArea(facade))};
+            return rows;
+        };
+        walls.add(boundList(bindings(), {{"Fasad"}, {"Area [m²]", true}}, rows, draft().entrance), 1).named("walls");
+    }
+
+    Chart wallChart() const {
+        Chart chart{.y = {"Area [m²]"}, .bars = {{.name = "Vägg", .fill = {colours::sun}}}};
+        for (Facade facade : facades) {
+            chart.categories << nameOf(facade);
+            chart.bars[0].values << draft().wallArea(facade);
+        }
+        return chart;
+    }
+
+    DayType day_ = DayType::Workday;
+};
+
+}  // namespace
+
+GALLERY_WINDOW(FormKit, new ShedDialog)
+
+TEST(Dialog, OkKeepsUntouchedValuesExactlyAndTakesEitherDecimalSign) {
+    ShedDialog dialog;
+    EXPECT_EQ(shownText(dialog, "volume"), "0,33");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft(), Shed{});
+
+    type(dialog, "volume", "12.5");
+    type(dialog, "doors", "2,5");
+    choose(dialog, "entrance", static_cast<int>(Facade::North));
+    EXPECT_EQ(shownText(dialog, "volume"), "12,5");
+    EXPECT_EQ(shownText(dialog, "doors"), "2");
+    EXPECT_EQ(control<QTreeWidget>(dialog, "walls").currentIndex().row(), 3);
+    chooseRow(dialog, "walls", 1);
+    EXPECT_EQ(dialog.draft(), (Shed{.volume = 12.5, .doors = 2, .entrance = Facade::East}));
+}
+
+TEST(Dialog, WhatAFieldCannotTakeStopsOkAndEverythingTypedStays) {
+    for (const auto& [field, text] : {std::pair{"volume", "12x"}, {"volume", "-1"}, {"doors", "40000"}, {"area1", "1e40"}}) {
+        ShedDialog dialog;
+        type(dialog, field, text);
+        type(dialog, "area0", "7");
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog)) << text;
+        EXPECT_EQ(shownText(dialog, field), text);
+        EXPECT_TRUE(control(dialog, field).isVisible());
+        EXPECT_EQ(dialog.draft(), (Shed{.wallArea = {7, 20, 20, 10}}));
+    }
+}
+
+TEST(Dialog, AFieldFollowsTheChoiceItDependsOnAndAnUnusedOneStopsNothing) {
+    ShedDialog dialog;
+    click(dialog, "Uppvärmt");
+    click(dialog, "Helg");
+    EXPECT_EQ(shownText(dialog, "temperature"), "15");
+    type(dialog, "temperature", "10");
+    type(dialog, "temperature", "varmt");
+    click(dialog, "Uppvärmt");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().temperature, (PerDayType<float>{20, 10}));
+}
+
+TEST(Dialog, OnlyOkReachesTheCallersValue) {
+    Shed shed;
+    User user;
+    for (const bool ok : {false, true}) {
+        user.inDialog([ok](QDialog& dialog) {
+            type(dialog, "doors", "3");
+            ok ? void(pressOk(dialog)) : pressCancel(dialog);
+        });
+        EXPECT_EQ(ShedDialog(shed).editInto(shed), ok);
+        EXPECT_EQ(shed.doors, ok ? 3 : 1);
+    }
+}
+
+TEST(Prompts, EscapeIsNeverAnAnswer) {
+    User user;
+    user.answers("Nej").inDialog(pressCancel).inDialog(pressCancel).picksFile(freshFolder() + "/hus");
+    EXPECT_EQ(Prompts().askYesNoCancel("Spara?"), Answer::No);
+    EXPECT_EQ(Prompts().askYesNoCancel("Spara?"), Answer::Cancel);
+    EXPECT_EQ(Prompts().choose("Vilken?", {"A", "B"}), std::nullopt);
+    EXPECT_TRUE(Prompts().fileToSave({}, "*.pdf", "pdf").endsWith("/hus.pdf"));
+}
