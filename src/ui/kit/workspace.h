@@ -3,8 +3,9 @@
 #include <QString>
 
 struct ClimateClass;
-class ProgramSettings;
+
 struct Libraries;
+struct ProgramSettings;
 struct Project;
 struct Run;
 

@@ -1,0 +1,56 @@
+#include "printing/pages/letterhead.h"
+
+#include <cmath>
+
+#include "climate/climate.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+
+namespace {
+
+QString systemName(SystemType type) {
+    switch (type) {
+        case SystemType::None: return Strings(2457);              // No climate-control system
+        case SystemType::ConstantAirVolume: return Strings(895);  // CAV
+        case SystemType::VariableAirVolume: return Strings(896);  // VAV
+        case SystemType::WaterBorneCooling: return Strings(2460);  // Water-borne cooling
+        case SystemType::ExhaustAir: return Strings(2436);         // Exhaust air
+        case SystemType::NaturalDraught: return Strings(3990);     // Natural draught
+        case SystemType::Other: break;
+    }
+    return {};
+}
+
+QString designFlowText(const ClimateControl& control) {
+    if (control.Bv_Systemval != SystemType::ConstantAirVolume && control.Bv_Systemval != SystemType::VariableAirVolume)
+        return {};
+    const float flow = std::floor(100 * control.flows.Bv_SupplyAirFlow_Dim) / 100;
+    return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s,m²";  // Design flow
+}
+
+}  // namespace
+
+QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath) {
+    if (row.item == HeaderItem::ProjectFile) return projectPath;
+    const int field = identificationField(row.item);
+    return field < 0 ? QString() : project.identification.Bs_beskriv(static_cast<IdText>(field));
+}
+
+Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
+                          const ProgramSettings& settings, const QDateTime& time, DayType dayType) {
+    const ClimateControl& control = project.control(dayType);
+    Letterhead letterhead{.printer = settings.prints,
+                          .time = time,
+                          .system = plainText(systemName(control.Bv_Systemval)),
+                          .systemFlow = designFlowText(control),
+                          .climate = Strings(1467) + ": " + climate.Name};  // Climate
+    if (const float correction = project.site.temperatureCorrection; correction != 0)
+        letterhead.climate += ' ' + Strings(13025).arg(numberText(correction));  // Yearly mean changed by %1 °C
+    for (int index : FormHeader::Rows{}) {
+        const HeaderRow& row = settings.header.rows(index);
+        if (row.BlanketHeaderVisible) letterhead.fields.at(index) = {row.BlanketHeader, BlanketFieldText(row, project, projectPath)};
+    }
+    return letterhead;
+}

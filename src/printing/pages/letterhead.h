@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <array>
+#include <optional>
+
+#include "core/indices.h"
+#include "core/settings/form_header.h"
+#include "core/settings/printer_properties.h"
+
+struct ClimateClass;
+struct ProgramSettings;
+struct Project;
+
+struct HeaderField {
+    QString label;
+    QString text;
+};
+
+/// What all pages of a printout have in common.
+struct Letterhead {
+    PrinterProp printer;
+    QDateTime time;
+    QString system;      ///< the kind of climate-control system; empty for no cell
+    QString systemFlow;  ///< its design air flow, where it has one
+    QString climate;
+    std::array<std::optional<HeaderField>, FormHeader::Rows::size> fields;  ///< the visible rows of the header
+};
+
+Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
+                          const ProgramSettings& settings, const QDateTime& time, DayType dayType = DayType::Workday);
+
+/// What a row of the form header shows after its label.
+QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "climate/reference_libraries.h"
+#include "core/settings/folder_table.h"
+#include "project/library/energy_catalogue.h"
+#include "project/library/material_library.h"
+#include "project/library/reference_lists.h"
+
+class Messages;
+
+/// The reference data that the program reads when it starts, and again when the language changes.
+struct Libraries {
+    QList<WindowType> WindowTypeList;
+    QList<PeopleEntry> PeopleList;
+    AuthoritySections AuthorityTexts;
+    Material MaterialLibrary;
+    bool MaterialListChanged = false;  ///< the user has edited the materials since they were read
+    PrimEnergyData EnergyCatalogue;
+    ClimateLibClass Climate;
+};
+
+struct MissingFile {
+    QString folder;
+    QString name;
+    QString description;  ///< what the file is for, in the user's words
+};
+
+/// Where the user says that a missing file is.
+struct LocatedFile {
+    QString folder;
+    QString name;
+    bool asDefault = true;  ///< use this place from now on; otherwise look for the missing name there, this once
+};
+
+/// The user's part in the loading. Either may be left out.
+struct LibraryDialogue {
+    std::function<void(const QString& text)> progress;
+    /// Gives nothing when the user goes on without the file.
+    std::function<std::optional<LocatedFile>(const MissingFile&)> locate;
+};
+
+/// Reads all libraries. One that is missing or damaged is reported and stays empty, or keeps its built-in
+/// contents; the others are read all the same. Places that the user points out go into `folders`.
+Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialogue& dialogue = {});
+
+/// The path of the file of a kind: in the chosen language, or else in another, or else where the user says.
+/// Empty when it is not to be found.
+QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& description, Messages& messages,
+                       const LibraryDialogue& dialogue);
+
+/// Saves the materials in the user's own folder, if they have been changed. Throws a FileError.
+void storeMaterials(const Libraries& libraries, const Adress& folders);

@@ -1,0 +1,53 @@
+#include "ui/kit/print_command.h"
+
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+void printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout) {
+    const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
+    QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred, QPrinter::HighResolution);
+    useStandardPaper(printer);
+    const bool mustAsk = workspace.settings().SelectedPrinter || printer.printerName().isEmpty();
+    if (mustAsk && QPrintDialog(&printer, parent).exec() != QDialog::Accepted) return;
+    const BusyCursor busy;
+    printOn(printer, letterheadOf(workspace), printout);
+}
+
+void printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout) {
+    const QString folder = workspace.settings().folders.DirName(FileKind::Reports);
+    const QString project = QFileInfo(workspace.projectPath()).completeBaseName();
+    const QString proposal = project.isEmpty() ? folder : folder + '/' + project + ".pdf";
+    // Save as PDF; PDF documents
+    const QString path = Prompts(parent, Strings(13023)).fileToSave(proposal, Strings(13024), "pdf");
+    if (path.isEmpty()) return;
+    printToPdf(path, letterheadOf(workspace), printout);
+    workspace.settings().folders.remember(FileKind::Reports, path);
+    openWithDesktop(parent, path);
+}
+
+}  // namespace
+
+Letterhead letterheadOf(Workspace& workspace) {
+    return makeLetterhead(workspace.project(), workspace.projectPath(), workspace.climate(), workspace.settings(),
+                          QDateTime::currentDateTime());
+}
+
+void print(QWidget* parent, Workspace& workspace, const Printout& printout) {
+    try {
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) return printAsPdf(parent, workspace, printout);
+        printOnPrinter(parent, workspace, printout);
+    } catch (const Error& error) {
+        Prompts(parent, Strings(2730)).warn(error.message());  // Printing failed
+    }
+}

@@ -1,0 +1,85 @@
+#include "project/library/libraries.h"
+
+#include <gmock/gmock.h>
+
+#include "core/number_input.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
+
+namespace {
+
+struct LibrariesTest : testing::Test {
+    Libraries load() { return loadLibraries(folders, messages, {.locate = [this](const MissingFile& file) {
+        missing << file.name;
+        return answer;
+    }}); }
+
+    Adress folders;
+    RecordedMessages messages;
+    QStringList missing;
+    std::optional<LocatedFile> answer;
+};
+
+}  // namespace
+
+TEST_F(LibrariesTest, AllShippedOnesLoadWithoutAQuestionInBothLanguages) {
+    const auto check = [&](const QString& passiveHouse, const QString& concrete) {
+        const Libraries libraries = load();
+        EXPECT_EQ(missing + messages.told, QStringList());
+        EXPECT_EQ(libraries.WindowTypeList.value(14).Name, passiveHouse);
+        EXPECT_EQ(TextToValue(libraries.WindowTypeList.value(14).UValueText), 0.8);
+        EXPECT_EQ(libraries.MaterialLibrary.NrOfMaterial(), 39);
+        EXPECT_EQ(libraries.MaterialLibrary.Lists(1).Name, concrete);
+        EXPECT_FALSE(libraries.PeopleList.isEmpty() || libraries.AuthorityTexts(3).isEmpty() || libraries.Climate.AverageYear.empty());
+    };
+    check("Passivhusfönster", "Betong");
+    const InEnglish english;
+    check("Passive-house window", "Concrete");
+}
+
+TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays) {
+    folders(FileKind::People).Dir = freshFolder();
+    EXPECT_TRUE(load().PeopleList.isEmpty());
+    EXPECT_EQ(missing, QStringList{"People [Svenska].QHI"});
+
+    answer = LocatedFile{freshFolder() + "/CLM", "Mine [Eesti].QHI"};
+    makeFolder(answer->folder);
+    writeLines(answer->folder + "/Mine [Eesti].QHI", {"Kontor\t100"});
+    EXPECT_EQ(load().PeopleList, (QList<PeopleEntry>{{"Kontor", "100"}}));
+    EXPECT_EQ(load().PeopleList.size(), 1);
+    EXPECT_EQ(missing.size(), 2) << "the place is remembered";
+    EXPECT_EQ(messages.told, QStringList());
+}
+
+TEST_F(LibrariesTest, OneThatIsTooLongIsReportedAndTheOthersAreRead) {
+    folders(FileKind::Window).Dir = freshFolder();
+    writeLines(folders.pathToRead(FileKind::Window), QStringList(501, "Fönster\t1\t0,5"));
+    const Libraries libraries = load();
+    EXPECT_TRUE(libraries.WindowTypeList.isEmpty());
+    EXPECT_FALSE(libraries.PeopleList.isEmpty());
+    EXPECT_TRUE(messages.told.size() == 1 && messages.told[0].contains("Window [Svenska].QHI"));
+}
+
+TEST_F(LibrariesTest, EditedMaterialsComeBack) {
+    folders(FileKind::Material).Dir = freshFolder();
+    Libraries edited = load();
+    edited.MaterialLibrary.materials << MaterialSpec{"Skiva, \"ny\"", 0.033F, MaterialKind::FixedResistance, 45, 3, 255, 65280};
+    edited.MaterialListChanged = true;
+    storeMaterials(edited, folders);
+    EXPECT_TRUE(load().MaterialLibrary == edited.MaterialLibrary);
+}
+
+TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
+    EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}), (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
+    EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}), (AuthoritySections{{"a"}, {"b, c", "d"}}));
+    EXPECT_THROW(parseAuthorityTexts({"§4"}), FileError);
+
+    const Material old = parseMaterials({"2", "Titel", "Luft,1,0,10,Red,\"255\",0", "\"Ull, lös\",0,0.04,95,0,0,2"}, builtInMaterials());
+    EXPECT_TRUE(old.airGap == (MaterialSpec{"Luft", 0, MaterialKind::AirGap, 10, 0, 255, 0}));
+    EXPECT_EQ(old.Lists(0).Name, "Ull, lös");
+    EXPECT_EQ(old.Lists(1).Name, "Betong") << "a record that the file lacks stays";
+    EXPECT_THROW(parseMaterials({"-252"}, {}), FileError);
+}

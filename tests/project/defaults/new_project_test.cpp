@@ -1,0 +1,76 @@
+#include "project/defaults/new_project.h"
+
+#include <gmock/gmock.h>
+
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using enum DefaultBuilding;
+
+Project newProject(DefaultBuilding building) {
+    Adress folders;
+    RecordedMessages messages;
+    return NewProject(building, loadLibraries(folders, messages).EnergyCatalogue);
+}
+
+struct Envelope {
+    double area = 0;  ///< m²
+    double ua = 0;    ///< W/K
+};
+
+Envelope envelopeOf(const Building& building) {
+    Envelope sum;
+    const auto add = [&](double area, double uValue) { sum = {sum.area + area, sum.ua + area * uValue}; };
+    for (Facade facade : facades) {
+        const Window& window = building.windows.Bv_Window(facade);
+        add(window.area, window.uValue);
+        add(building.walls.Bv_Wall(facade).area - window.area, building.walls.Bv_Wall(facade).uValue);
+    }
+    add(building.Bv_Roof.area, building.Bv_Roof.uValue);
+    add(building.Bv_Base.area, building.Bv_Base.uValue);
+    return sum;
+}
+
+}  // namespace
+
+TEST(NewProject, EnvelopesAddUpAsByHand) {
+    EXPECT_NEAR(envelopeOf(newProject(Office).building).area, 1080, 0.01);
+    EXPECT_NEAR(envelopeOf(newProject(Office).building).ua, 331.8, 0.05);
+    EXPECT_NEAR(envelopeOf(newProject(Apartments).building).ua, 276.6, 0.05);
+}
+
+TEST(NewProject, BothDayTypesAreTheChosenBuildingAndTheSlabIsInItsDialogToo) {
+    for (const auto& [building, system] : {std::pair{Office, SystemType::WaterBorneCooling}, {Apartments, SystemType::ExhaustAir},
+                                           {School, SystemType::ConstantAirVolume}, {General, SystemType::VariableAirVolume}}) {
+        const Project project = newProject(building);
+        EXPECT_EQ(project.control(DayType::Workday).Bv_Systemval, system);
+        EXPECT_TRUE(project.control(DayType::Workday) == project.control(DayType::Weekend));
+        EXPECT_TRUE(project.loads.roomType(1).day(DayType::Workday) == project.loads.roomType(1).day(DayType::Weekend));
+        EXPECT_EQ(project.groundConstructions.Base.GroundSlab.Area, 237);
+        EXPECT_EQ(project.heatingSystem.UnitNr(), 1);
+        EXPECT_TRUE(project == newProject(building));
+    }
+}
+
+TEST(NewProject, TheSchoolIsFullerInWinterAndDwellingsAtNight) {
+    const RoomLoad pupils = newProject(School).loads.roomType(1).load(DayType::Workday, LoadKind::Persons);
+    EXPECT_TRUE(pupils.LI_Different_in_Year);
+    EXPECT_EQ(pupils.Lv_Load(DayPart::Day, Season::Winter), 5);
+    EXPECT_EQ(pupils.Lv_Load(DayPart::Night, Season::Summer), 0);
+    const Project flats = newProject(Apartments);
+    EXPECT_EQ(flats.loads.roomType(1).load(DayType::Workday, LoadKind::Persons).Lv_Load(DayPart::Night, Season::Summer), 4);
+    EXPECT_EQ(flats.hotWaterRecord.Ene(DayPart::Night), 17.5);
+}
+
+TEST(NewProject, OnlyLockedTextsPassOn) {
+    Identification previous;
+    previous.Bs_beskriv.fill("Förra");
+    previous.Bl_beskriv(IdText::OurReference) = true;
+    const Identification next = lockedTextsOf(previous);
+    EXPECT_EQ(next.Bs_beskriv(IdText::OurReference), "Förra");
+    EXPECT_EQ(next.Bs_beskriv(IdText::ProjectName), "Projekt");
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "project/defaults/new_project.h"
+#include "ui/kit/workspace.h"
+
+/// A workspace without a main window: a default building, the shipped libraries and the default settings.
+class TestWorkspace : public Workspace {
+public:
+    explicit TestWorkspace(DefaultBuilding building = DefaultBuilding::Office);
+    ~TestWorkspace() override;
+
+    const Project& project() const override;
+    QString projectPath() const override { return path; }
+    const ClimateClass& climate() const override;
+    const Run* run() const override;
+    Libraries& libraries() override;
+    ProgramSettings& settings() override;
+    /// A calculation that fails, fails the test.
+    void commit(const Project& edited, const QString& action) override;
+    void amend(const Project& edited) override;
+
+    /// Changes the project as a dialog would: `workspace.change([](Project& p) { p.HVACDAY = true; })`.
+    void change(const std::function<void(Project&)>& edit);
+    /// Saves the project in a file, opens that and calculates it.
+    void saveAndOpen();
+
+    QString path;
+    QStringList actions;  ///< of the commits so far, apart from those through `change`
+
+private:
+    void activate(const Project& project);
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
