@@ -6,7 +6,8 @@
 namespace {
 
 QString calculatorProgram() {
-    for (const char* name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc", "calc.exe"})
+    for (const char* name :
+         {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc", "calc.exe"})
         if (const QString path = QStandardPaths::findExecutable(name); !path.isEmpty()) return path;
     return {};
 }

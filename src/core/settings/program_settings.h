@@ -96,9 +96,9 @@ struct ProgramSettings {
     bool ExcelExportToClipboard = false;    ///< the export also goes to the clipboard
 
     // Not kept between starts.
-    QString printerName;  ///< the printer chosen in the options; empty for the default one
-    bool ShowNoClimateSystem = false;              ///< offer "no climate-control system"
-    std::int16_t CustomCimate_Source = 0;          ///< where a user-added climate comes from, 0 or 1
+    QString printerName;                   ///< the printer chosen in the options; empty for the default one
+    bool ShowNoClimateSystem = false;      ///< offer "no climate-control system"
+    std::int16_t CustomCimate_Source = 0;  ///< where a user-added climate comes from, 0 or 1
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate
     QString CustomCimate_fileName;                 ///< its file
 

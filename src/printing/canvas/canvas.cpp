@@ -11,7 +11,9 @@ namespace {
 constexpr double pixelsPerPoint = 96.0 / 72;
 constexpr double unlimited = 1e5;
 
-QPen penOf(const Stroke& stroke) { return {stroke.colour, stroke.width, stroke.style, Qt::FlatCap, Qt::RoundJoin}; }
+QPen penOf(const Stroke& stroke) {
+    return {stroke.colour, stroke.width, stroke.style, Qt::FlatCap, Qt::RoundJoin};
+}
 
 /// Fonts come in whole pixels only; `zoom` makes up the difference.
 struct SizedFont {

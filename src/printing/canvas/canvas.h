@@ -8,7 +8,8 @@
 
 #include "printing/canvas/style.h"
 
-/// The scale of a canvas: which user coordinates lie at its edges. `bottom` less than `top` makes y grow upwards.
+/// The scale of a canvas: which user coordinates lie at its edges. `bottom` less than `top` makes y grow
+/// upwards.
 struct Scale {
     double left = 0;
     double right = 1;

@@ -17,7 +17,8 @@ int AxisScale::decimals() const {
 
 QString AxisScale::label(int division) const {
     const double value = min + division * step();
-    return QString::number(std::abs(value) < step() * 1e-6 ? 0 : value, 'f', decimals()).replace('.', decimalSign());
+    return QString::number(std::abs(value) < step() * 1e-6 ? 0 : value, 'f', decimals())
+        .replace('.', decimalSign());
 }
 
 AxisScale automaticScale(double low, double high, int most) {

@@ -63,7 +63,8 @@ QList<BarPiece> barPieces(const Chart& chart) {
             const double value = series.values.value(category);
             if (value == 0 || !std::isfinite(value)) continue;
             const double width = groupWidth / stackCount;
-            const double left = category - groupWidth / 2 + width * static_cast<double>(stacks.indexOf(series.stack));
+            const double left =
+                category - groupWidth / 2 + width * static_cast<double>(stacks.indexOf(series.stack));
             double& end = reached[{series.stack, value > 0}];
             pieces << BarPiece{index, category, left + 0.04 * width, left + 0.96 * width, end, end + value};
             end += value;

@@ -25,7 +25,9 @@ TextStyle textStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
-bool usesSecondAxis(const Chart& chart) { return std::ranges::any_of(chart.lines, &LineSeries::onSecondAxis); }
+bool usesSecondAxis(const Chart& chart) {
+    return std::ranges::any_of(chart.lines, &LineSeries::onSecondAxis);
+}
 
 struct Scales {
     explicit Scales(const Chart& chart)
@@ -37,7 +39,8 @@ QList<LegendEntry> legendOf(const Chart& chart) {
     QList<LegendEntry> entries;
     for (const BarSeries& bar : chart.bars) entries << LegendEntry{bar.name, bar.fill};
     for (const LineSeries& line : chart.lines)
-        entries << LegendEntry{line.name, line.area ? std::optional(Fill{*line.area}) : std::nullopt, line.stroke};
+        entries << LegendEntry{line.name, line.area ? std::optional(Fill{*line.area}) : std::nullopt,
+                               line.stroke};
     for (const PieSlice& slice : chart.slices) entries << LegendEntry{slice.name, Fill{slice.colour}};
     entries.removeIf([](const LegendEntry& entry) { return entry.name.isEmpty(); });
     return entries;
@@ -56,7 +59,8 @@ QRectF drawHead(const Canvas& pixels, const Chart& chart) {
 }
 
 double widestLabel(const Canvas& pixels, const AxisScale& scale) {
-    return std::max(pixels.textSize(scale.label(0)).width(), pixels.textSize(scale.label(scale.divisions)).width());
+    return std::max(pixels.textSize(scale.label(0)).width(),
+                    pixels.textSize(scale.label(scale.divisions)).width());
 }
 
 /// Thickness of an axis title that is wrapped to `length`.
@@ -73,14 +77,16 @@ TextStyle categoryStyle(const Canvas& pixels, const Chart& chart, double width) 
 }
 
 double categoryWidth(const Chart& chart, const QRectF& plot) {
-    return std::max(1.0, plot.width() / static_cast<double>(std::max<qsizetype>(1, chart.categories.size())) - 2);
+    return std::max(1.0,
+                    plot.width() / static_cast<double>(std::max<qsizetype>(1, chart.categories.size())) - 2);
 }
 
 QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, QRectF room) {
     const auto side = [&](const Axis& axis, const AxisScale& scale) {
         return titleRoom(pixels, axis, room.height()) + widestLabel(pixels, scale) + labelGap;
     };
-    const double right = usesSecondAxis(chart) ? side(chart.secondY, scales.secondY) : widestLabel(pixels, scales.x) / 2;
+    const double right =
+        usesSecondAxis(chart) ? side(chart.secondY, scales.secondY) : widestLabel(pixels, scales.x) / 2;
     room.adjust(side(chart.y, scales.y), 0, -right, 0);
     double labels = chart.categories.isEmpty() ? lineHeight : 0;
     const double width = categoryWidth(chart, room);
@@ -106,7 +112,8 @@ void drawValueTexts(const Canvas& pixels, const Axis& axis, const AxisScale& sca
     QPainter& painter = pixels.painter();
     const double thickness = titleRoom(pixels, axis, room.height()) - labelGap;
     painter.save();
-    painter.translate(atRight ? room.right() - thickness : room.left(), plot.center().y() + room.height() / 2);
+    painter.translate(atRight ? room.right() - thickness : room.left(),
+                      plot.center().y() + room.height() / 2);
     painter.rotate(-90);
     pixels.paragraph({0, 0, room.height(), thickness}, axis.title, textStyle(Qt::AlignCenter));
     painter.restore();
@@ -230,7 +237,8 @@ void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
     auto* pie = new QPieSeries;
     pie->setPieSize(0.96);
     for (const PieSlice& slice : chart.slices)
-        if (slice.value > 0 && std::isfinite(slice.value)) pie->append({}, slice.value)->setBrush(slice.colour);
+        if (slice.value > 0 && std::isfinite(slice.value))
+            pie->append({}, slice.value)->setBrush(slice.colour);
     for (QPieSlice* slice : pie->slices()) {
         slice->setLabel(QString("%1 %").arg(qRound(100 * slice->percentage())));
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
@@ -242,7 +250,9 @@ void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
     plot.draw(painter, area);
 }
 
-QRectF rectOf(const BarPiece& piece) { return QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)).normalized(); }
+QRectF rectOf(const BarPiece& piece) {
+    return QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)).normalized();
+}
 
 }  // namespace
 
@@ -257,7 +267,8 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
 
     const Scales scales(chart);
     const QRectF area = plotArea(pixels, chart, scales, room);
-    const Canvas plot = pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
+    const Canvas plot =
+        pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
     drawGrid(painter, chart, scales, area);
     for (const BarPiece& piece : barPieces(chart))
         plot.box(rectOf(piece), chart.bars[piece.series].fill, {colours::text, 0.7});

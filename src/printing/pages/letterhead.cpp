@@ -12,9 +12,9 @@ namespace {
 
 QString systemName(SystemType type) {
     switch (type) {
-        case SystemType::None: return Strings(2457);              // No climate-control system
-        case SystemType::ConstantAirVolume: return Strings(895);  // CAV
-        case SystemType::VariableAirVolume: return Strings(896);  // VAV
+        case SystemType::None: return Strings(2457);               // No climate-control system
+        case SystemType::ConstantAirVolume: return Strings(895);   // CAV
+        case SystemType::VariableAirVolume: return Strings(896);   // VAV
         case SystemType::WaterBorneCooling: return Strings(2460);  // Water-borne cooling
         case SystemType::ExhaustAir: return Strings(2436);         // Exhaust air
         case SystemType::NaturalDraught: return Strings(3990);     // Natural draught
@@ -24,7 +24,8 @@ QString systemName(SystemType type) {
 }
 
 QString designFlowText(const ClimateControl& control) {
-    if (control.Bv_Systemval != SystemType::ConstantAirVolume && control.Bv_Systemval != SystemType::VariableAirVolume)
+    if (control.Bv_Systemval != SystemType::ConstantAirVolume &&
+        control.Bv_Systemval != SystemType::VariableAirVolume)
         return {};
     const float flow = std::floor(100 * control.flows.Bv_SupplyAirFlow_Dim) / 100;
     return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s,m²";  // Design flow
@@ -47,10 +48,12 @@ Letterhead makeLetterhead(const Project& project, const QString& projectPath, co
                           .systemFlow = designFlowText(control),
                           .climate = Strings(1467) + ": " + climate.Name};  // Climate
     if (const float correction = project.site.temperatureCorrection; correction != 0)
-        letterhead.climate += ' ' + Strings(13025).arg(numberText(correction));  // Yearly mean changed by %1 °C
+        letterhead.climate +=
+            ' ' + Strings(13025).arg(numberText(correction));  // Yearly mean changed by %1 °C
     for (int index : FormHeader::Rows{}) {
         const HeaderRow& row = settings.header.rows(index);
-        if (row.BlanketHeaderVisible) letterhead.fields.at(index) = {row.BlanketHeader, BlanketFieldText(row, project, projectPath)};
+        if (row.BlanketHeaderVisible)
+            letterhead.fields.at(index) = {row.BlanketHeader, BlanketFieldText(row, project, projectPath)};
     }
     return letterhead;
 }

@@ -24,11 +24,13 @@ struct Letterhead {
     QString system;      ///< the kind of climate-control system; empty for no cell
     QString systemFlow;  ///< its design air flow, where it has one
     QString climate;
-    std::array<std::optional<HeaderField>, FormHeader::Rows::size> fields;  ///< the visible rows of the header
+    std::array<std::optional<HeaderField>, FormHeader::Rows::size>
+        fields;  ///< the visible rows of the header
 };
 
 Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,
-                          const ProgramSettings& settings, const QDateTime& time, DayType dayType = DayType::Workday);
+                          const ProgramSettings& settings, const QDateTime& time,
+                          DayType dayType = DayType::Workday);
 
 /// What a row of the form header shows after its label.
 QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath);

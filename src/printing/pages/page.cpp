@@ -10,7 +10,9 @@ constexpr double textMargin = 0.12;  ///< cm
 
 QRectF innerFrame(const QRectF& cell) { return cell.adjusted(0.05, 0.05, -0.1, -0.1); }
 
-QString joined(const QString& label, const QString& value) { return value.isEmpty() ? label : label + " : " + value; }
+QString joined(const QString& label, const QString& value) {
+    return value.isEmpty() ? label : label + " : " + value;
+}
 
 TextStyle textStyleOf(const CellStyle& style) {
     return {.size = style.size,
@@ -33,7 +35,8 @@ QRectF Page::inside(const QRectF& cell) const {
 }
 
 void Page::ground(const QRectF& cell, Frame frame) const {
-    if (frame != Frame::None) canvas_.box(inside(frame == Frame::Double ? innerFrame(cell) : cell), {Qt::white});
+    if (frame != Frame::None)
+        canvas_.box(inside(frame == Frame::Double ? innerFrame(cell) : cell), {Qt::white});
 }
 
 void Page::outline(const QRectF& cell, const CellStyle& style) const {
@@ -51,7 +54,9 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
         style.size -= sizeStep;
 
     const double spare = room.width() - size.width();
-    const double left = room.left() + (style.align & Qt::AlignRight ? spare : style.align & Qt::AlignHCenter ? spare / 2 : 0);
+    const double left = room.left() + (style.align & Qt::AlignRight     ? spare
+                                       : style.align & Qt::AlignHCenter ? spare / 2
+                                                                        : 0);
     const double x = std::max(usable_.left(), std::min(left, usable_.right() - size.width()));
     const double y = std::max(usable_.top() + size.height() / 2,
                               std::min(cell.center().y(), usable_.bottom() - size.height() / 2));
@@ -59,13 +64,15 @@ void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& 
     canvas_.text({x, y}, text, style);
 }
 
-void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell, const CellStyle& labelStyle,
-                     const CellStyle& valueStyle) const {
+void Page::PrintCell(const QString& label, const QString& value, const QRectF& cell,
+                     const CellStyle& labelStyle, const CellStyle& valueStyle) const {
     ground(cell, labelStyle.frame == Frame::None ? Frame::None : Frame::Single);
     outline(cell, labelStyle);
     TextStyle first = textStyleOf(labelStyle);
     TextStyle second = textStyleOf(valueStyle);
-    const auto labelWidth = [&] { return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + textMargin; };
+    const auto labelWidth = [&] {
+        return label.isEmpty() ? 0 : canvas_.textSize(label, first).width() + textMargin;
+    };
     while (labelWidth() + canvas_.textSize(value, second).width() > cell.width() - 2 * textMargin &&
            first.size > smallestSize) {
         first.size -= sizeStep;
@@ -82,7 +89,8 @@ void Page::PrintLabelBoxFilled(const QString& label, const QString& value, const
     PrintLabelBox(label, value, cell, style);
 }
 
-void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell, const CellStyle& style) const {
+void Page::PrintLabelBox(const QString& label, const QString& value, const QRectF& cell,
+                         const CellStyle& style) const {
     fittedText(joined(label, value), cell, style);
     outline(cell, style);
 }

@@ -29,8 +29,8 @@ public:
     void setBody(const QRectF& body) { body_ = body; }
 
     /// A label followed directly by a value, each in its own font. The label's style gives the frame.
-    void PrintCell(const QString& label, const QString& value, const QRectF& cell, const CellStyle& labelStyle = {},
-                   const CellStyle& valueStyle = {}) const;
+    void PrintCell(const QString& label, const QString& value, const QRectF& cell,
+                   const CellStyle& labelStyle = {}, const CellStyle& valueStyle = {}) const;
     /// "label : value", or the label alone, on a white ground when it is framed.
     void PrintLabelBoxFilled(const QString& label, const QString& value, const QRectF& cell,
                              const CellStyle& style = {}) const;
@@ -44,8 +44,8 @@ public:
     void PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style = {}) const;
     void PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                        const CellStyle& style = {}) const;
-    /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height gets
-    /// the drawing's proportions. Gives the place that it took.
+    /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height
+    /// gets the drawing's proportions. Gives the place that it took.
     QRectF PrintPictureBox(const Drawing& drawing, QSizeF size, QRectF place) const;
 
 private:

@@ -60,7 +60,8 @@ double PageFlow::rowHeight(const QList<TableColumn>& columns, const TableRow& ro
     return height + cellMargin;
 }
 
-void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, double fontSize, const QColor& ground) {
+void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, double fontSize,
+                       const QColor& ground) {
     const QRectF place = take(rowHeight(columns, row, fontSize));
     const QList<double> edges = columnEdges(columns, place);
     const Canvas& canvas = page_->canvas();
@@ -68,8 +69,9 @@ void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, d
     canvas.line(place.bottomLeft(), place.bottomRight(), {Qt::gray, hairline});
     for (int index = 0; index < columns.size(); ++index) {
         const QRectF cell(edges[index], place.top(), edges[index + 1] - edges[index], place.height());
-        canvas.paragraph(cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index),
-                         {.size = fontSize, .bold = row.bold, .align = columns[index].align | Qt::AlignVCenter});
+        canvas.paragraph(
+            cell.adjusted(cellMargin, 0, -cellMargin, 0), row.cells.value(index),
+            {.size = fontSize, .bold = row.bold, .align = columns[index].align | Qt::AlignVCenter});
     }
 }
 

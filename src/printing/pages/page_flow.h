@@ -43,7 +43,8 @@ private:
     /// Gives true when it had to start a page.
     bool makeRoom(double height);
     double rowHeight(const QList<TableColumn>& columns, const TableRow& row, double fontSize) const;
-    void drawRow(const QList<TableColumn>& columns, const TableRow& row, double fontSize, const QColor& ground);
+    void drawRow(const QList<TableColumn>& columns, const TableRow& row, double fontSize,
+                 const QColor& ground);
 
     PrintJob& job_;
     PageHead head_;

@@ -39,9 +39,11 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead) {
     for (int row = 0; row < std::ssize(fields); ++row) {
         if (!fields[row]) continue;
         int columns = 1;
-        for (int next = row + linesPerColumn; next < std::ssize(fields) && !fields[next]; next += linesPerColumn)
+        for (int next = row + linesPerColumn; next < std::ssize(fields) && !fields[next];
+             next += linesPerColumn)
             ++columns;
-        const QRectF cell(1.5 + 6 * (row / linesPerColumn), headBottom + 0.5 * (row % linesPerColumn), 6 * columns, 0.5);
+        const QRectF cell(1.5 + 6 * (row / linesPerColumn), headBottom + 0.5 * (row % linesPerColumn),
+                          6 * columns, 0.5);
         page.PrintCell(fields[row]->label, fields[row]->text, cell, {.size = 7}, {.size = 9});
         bottom = std::max(bottom, cell.bottom());
     }
@@ -69,5 +71,6 @@ void PrintPageFrame(Page& page, const Letterhead& letterhead, const PageHead& he
         bottom = drawFormHeader(page, letterhead);
     }
     const QRectF usable = page.usable();
-    page.setBody({QPointF(1.6, bottom + 0.3), QPointF(usable.right() - 0.2, std::min(footerTop, usable.bottom() - 0.5) - 0.1)});
+    page.setBody({QPointF(1.6, bottom + 0.3),
+                  QPointF(usable.right() - 0.2, std::min(footerTop, usable.bottom() - 0.5) - 0.1)});
 }

@@ -18,7 +18,8 @@ constexpr double bindingMargin = 1.4;       ///< cm
 
 /// A4 with margins that leave just the logical page.
 QPageLayout standardPaper() {
-    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 6.5, 8, 7), QPageLayout::Millimeter};
+    return {QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 6.5, 8, 7),
+            QPageLayout::Millimeter};
 }
 
 /// Lays the logical page on the printable area: fitted to it, or in true centimetres.
@@ -70,7 +71,8 @@ void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Prin
     QPainter painter;
     const auto feed = [&] {
         check(painter.isActive() ? device.newPage() : painter.begin(&device));
-        painter.setTransform(QTransform::fromScale(device.logicalDpiX() / pixelsPerInch, device.logicalDpiY() / pixelsPerInch));
+        painter.setTransform(QTransform::fromScale(device.logicalDpiX() / pixelsPerInch,
+                                                   device.logicalDpiY() / pixelsPerInch));
         return Canvas(painter, {QPointF(), printableArea(device.pageLayout()).size()});
     };
     PrintJob job(letterhead, feed, pageTotal);

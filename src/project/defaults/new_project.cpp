@@ -44,7 +44,9 @@ AirFlowSettings airFlows(const BuildingValues& values) {
                           .Bv_SupplyAirFlow_Dim = values.designFlow,
                           .Bv_HygienFlow = {values.hygieneDay, values.hygieneNight}};
     flows.Bv_FlowExcData.fill("0");
-    const auto show = [&](float flow, auto... fields) { ((flows.Bv_FlowExcData(fields) = SignificantText(flow, 2)), ...); };
+    const auto show = [&](float flow, auto... fields) {
+        ((flows.Bv_FlowExcData(fields) = SignificantText(flow, 2)), ...);
+    };
     show(values.maxFlow, FlowInput::Reference, FlowInput::Max);
     show(flows.Bv_MinFlow, FlowInput::Min);
     show(values.hygieneDay, FlowInput::HygieneDay, FlowInput::SupportDay);
@@ -77,7 +79,8 @@ ClimateControl climateControl(const BuildingValues& values) {
 QVV_Class hotWaterRecord(const DefaultHotWater& values) {
     QVV_Class record;
     record.Eff.fill(values.power);
-    for (DayPart part : dayPartsAndWhole) record.Ene(part) = static_cast<float>(values.energy * (hoursPerDay(part) / 24.0));
+    for (DayPart part : dayPartsAndWhole)
+        record.Ene(part) = static_cast<float>(values.energy * (hoursPerDay(part) / 24.0));
     record.ford = 41.67F;
     record.TempKallvatten = 10;
     record.TempVarmvatten = 55;
@@ -110,7 +113,8 @@ HotWater_Class hotWaterModel() {
     model.PartNightTime = HotWater_Class::equalNightShare;
     model.PartSummerTime = HotWater_Class::equalSummerShare;
     model.PartWeekendTime = HotWater_Class::equalWeekendShare;
-    model.ColdWatertempAuto = model.PartNightTimeAuto = model.PartSummerTimeAuto = model.PartWeekendTimeAuto = true;
+    model.ColdWatertempAuto = model.PartNightTimeAuto = model.PartSummerTimeAuto = model.PartWeekendTimeAuto =
+        true;
     model.Volume = 500;
     model.UA = 5;
     model.SommerTemp = 14;
@@ -121,7 +125,8 @@ HotWater_Class hotWaterModel() {
 void setTexts(Project& project) {
     SetDefaultProjectIdTexts(project.identification);
     project.economy.KalkylInst.Comment = project.economy.RefKalkyl.Comment = Strings(723);  // Comment
-    for (int slot : StoredRunSlots{}) project.storedRuns.slot(slot).name = Strings(13040).arg(slot);  // Simulation %1
+    for (int slot : StoredRunSlots{})
+        project.storedRuns.slot(slot).name = Strings(13040).arg(slot);  // Simulation %1
 }
 
 }  // namespace
@@ -144,8 +149,9 @@ Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
 
 void SetDefaultProjectIdTexts(Identification& identification) {
     // Assignment number, project, customer, customer's reference, our reference, description, date
-    const Array<QString, IdTexts> wordings{Strings(832), Strings(833), Strings(2476), Strings(835), Strings(836),
-                                           Strings(983), Strings(2475), "ID1", "ID2", "ID3", "ID4"};
+    const Array<QString, IdTexts> wordings{Strings(832), Strings(833), Strings(2476), Strings(835),
+                                           Strings(836), Strings(983), Strings(2475), "ID1",
+                                           "ID2",        "ID3",        "ID4"};
     for (IdText text : IdTexts{})
         if (!identification.Bl_beskriv(text)) identification.Bs_beskriv(text) = wordings(text);
 }

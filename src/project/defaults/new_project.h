@@ -8,14 +8,15 @@ struct Project;
 
 enum class DefaultBuilding { General = 0, Office = 1, Apartments = 2, School = 3 };
 
-/// A complete project of a built-in building, with its texts in the chosen language. It depends on nothing but
-/// its arguments, so it is the same every time.
+/// A complete project of a built-in building, with its texts in the chosen language. It depends on nothing
+/// but its arguments, so it is the same every time.
 Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue);
 
 /// Gives every text that is not locked its default wording.
 void SetDefaultProjectIdTexts(Identification& identification);
 
-/// The one thing that passes from a project to the new one that replaces it: the texts that the user has locked.
+/// The one thing that passes from a project to the new one that replaces it: the texts that the user has
+/// locked.
 Identification lockedTextsOf(Identification previous);
 
 /// The name that a room type starts with. They are counted from 1, and only the first five have one.

@@ -34,7 +34,8 @@ struct QH5_2012_HVAC {
 
     static QH5_2012_HVAC SetFromOld(const ClimateControl& control) {
         if (control.Bv_Systemval == SystemType::VariableAirVolume) return {.Fantype = FanSpeeds::Variable};
-        const bool twoSpeeds = control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
+        const bool twoSpeeds =
+            control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
         return {.Fantype = twoSpeeds ? FanSpeeds::Two : FanSpeeds::Single};
     }
     void SetOldData(ClimateControl& control) const { control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two; }

@@ -32,7 +32,8 @@ struct MissingFile {
 struct LocatedFile {
     QString folder;
     QString name;
-    bool asDefault = true;  ///< use this place from now on; otherwise look for the missing name there, this once
+    bool asDefault =
+        true;  ///< use this place from now on; otherwise look for the missing name there, this once
 };
 
 /// The user's part in the loading. Either may be left out.

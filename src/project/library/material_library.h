@@ -16,7 +16,7 @@ struct MaterialSpec {
     QString Name;
     float Lambda = 0;  ///< conductivity in W/mK, or for a fixed resistance that resistance in m²K/W
     MaterialKind Types = MaterialKind::Conducting;
-    float Thickness = 0;  ///< typical thickness, mm
+    float Thickness = 0;       ///< typical thickness, mm
     std::int16_t Pattern = 0;  ///< fill pattern of a drawn layer
     int BaseColor = 0;         ///< its background
     int FrontColor = 0;        ///< the colour of its pattern
@@ -25,8 +25,8 @@ struct MaterialSpec {
     bool operator==(const MaterialSpec&) const = default;
 };
 
-/// The materials that layered constructions are made of. Layers name them by index: -1 is the air gap, and the
-/// ordinary materials count from 0.
+/// The materials that layered constructions are made of. Layers name them by index: -1 is the air gap, and
+/// the ordinary materials count from 0.
 struct Material {
     static constexpr int airGapIndex = -1;
     static constexpr int maxMaterials = 251;

@@ -58,8 +58,8 @@ public:
     void showIf(QWidget* widget, Condition condition);
     void enableIf(QWidget* widget, Condition condition);
 
-    /// Runs something that the user asked for, reports an Error that it throws, and refreshes. Handlers of any
-    /// other control go through here.
+    /// Runs something that the user asked for, reports an Error that it throws, and refreshes. Handlers of
+    /// any other control go through here.
     void edit(QWidget* source, const Action& action);
 
     /// Sets what is done after every change by the user, before the controls are refreshed: the place to
@@ -69,8 +69,8 @@ public:
     /// Shows the draft in all controls.
     void refresh();
 
-    /// Whether every number field that the user can reach holds a number it can take. If not, says so and puts
-    /// the cursor in the first that does not. Ask this before showing another day type or list item too.
+    /// Whether every number field that the user can reach holds a number it can take. If not, says so and
+    /// puts the cursor in the first that does not. Ask this before showing another day type or list item too.
     bool confirmFields();
 
 private:

@@ -20,21 +20,22 @@ template <class T>
 class Bound {
     template <class Field>
     static constexpr bool fits = std::same_as<Field, T> ||
-                                 (std::is_arithmetic_v<T> && (std::is_arithmetic_v<Field> || std::is_enum_v<Field>));
+                                 (std::is_arithmetic_v<T> &&
+                                  (std::is_arithmetic_v<Field> || std::is_enum_v<Field>));
 
 public:
     template <class Field>
-    requires fits<Field> && (!std::is_const_v<Field>)
-    Bound(Field& field) : Bound([&field]() -> Field& { return field; }) {}
+    requires fits<Field> &&(!std::is_const_v<Field>)Bound(Field& field)
+        : Bound([&field]() -> Field& { return field; }) {}
 
     template <std::invocable Locate>
-    requires std::is_lvalue_reference_v<std::invoke_result_t<Locate>>
-    Bound(Locate locate)
+    requires std::is_lvalue_reference_v<std::invoke_result_t<Locate>> Bound(Locate locate)
         : get([locate] { return static_cast<T>(locate()); }),
           set([locate](const T& value) { store(locate(), value); }) {}
 
     template <std::invocable Get, class Set>
-    Bound(Get getter, Set setter) : get([getter] { return static_cast<T>(getter()); }), set(std::move(setter)) {}
+    Bound(Get getter, Set setter)
+        : get([getter] { return static_cast<T>(getter()); }), set(std::move(setter)) {}
 
     std::function<T()> get;
     std::function<void(const T&)> set;
@@ -56,8 +57,8 @@ inline Bound<bool> flagStoredAs(int on, const Bound<int>& field) {
     return {[field] { return field.get() != 0; }, [field, on](bool checked) { field.set(checked ? on : 0); }};
 }
 
-/// A number shown as `factor()` times what is stored, as when the user chooses the unit. While the factor is 0
-/// nothing can be converted back, and the stored value stays.
+/// A number shown as `factor()` times what is stored, as when the user chooses the unit. While the factor is
+/// 0 nothing can be converted back, and the stored value stays.
 inline Bound<double> scaled(const Bound<double>& stored, const std::function<double()>& factor) {
     return {[=] { return stored.get() * factor(); },
             [=](double shown) { stored.set(divideOr(shown, factor(), stored.get())); }};

@@ -8,7 +8,8 @@
 #include "printing/charts/draw_chart.h"
 #include "ui/kit/bindings.h"
 
-CanvasView::CanvasView(Drawing drawing, QSize preferred) : drawing_(std::move(drawing)), preferred_(preferred) {
+CanvasView::CanvasView(Drawing drawing, QSize preferred)
+    : drawing_(std::move(drawing)), preferred_(preferred) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::ClickFocus);
 }

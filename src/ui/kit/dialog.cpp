@@ -9,7 +9,10 @@
 #include "ui/kit/widgets.h"
 
 Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
-    : QDialog(parent), form_(bindings_, new QWidget(this)), buttons_(new QDialogButtonBox), footer_(new QHBoxLayout) {
+    : QDialog(parent),
+      form_(bindings_, new QWidget(this)),
+      buttons_(new QDialogButtonBox),
+      footer_(new QHBoxLayout) {
     setWindowTitle(plainText(title));
     setModal(true);
     form_.widget()->layout()->setContentsMargins({});
@@ -20,7 +23,7 @@ Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
         button->setIcon({});
     };
     if (buttons == Buttons::OkCancel) {
-        addStandard(QDialogButtonBox::Ok, 16);      // OK
+        addStandard(QDialogButtonBox::Ok, 16);       // OK
         addStandard(QDialogButtonBox::Cancel, 287);  // Cancel
     } else {
         addStandard(QDialogButtonBox::Close, 10040);  // Close

@@ -79,8 +79,10 @@ Row& Row::enabledIf(Condition condition) {
         for (QWidget* widget : widgetsOfRow(grid, row)) {
             const QList<QWidget*> inside = childrenOf(widget);
             const auto isHelp = [](const QWidget* child) { return child->property("helpButton").toBool(); };
-            if (std::ranges::none_of(inside, isHelp)) widget->setEnabled(enabled);
-            else for (QWidget* child : inside) child->setEnabled(enabled || isHelp(child));
+            if (std::ranges::none_of(inside, isHelp))
+                widget->setEnabled(enabled);
+            else
+                for (QWidget* child : inside) child->setEnabled(enabled || isHelp(child));
         }
     });
     return *this;
@@ -120,7 +122,8 @@ Row Form::place(const LiveText& label, QWidget* control, const LiveText& unit, i
     const int row = nextRow();
     if (!label.isNone()) {
         QLabel* caption = bindings_->label(label);
-        const QList<QWidget*> inside = control->property("strip").toBool() ? childrenOf(control) : QList{control};
+        const QList<QWidget*> inside =
+            control->property("strip").toBool() ? childrenOf(control) : QList{control};
         caption->setBuddy(inside.value(0, control));
         bindings_->watch(control, [inside, label] {
             for (QWidget* widget : inside) widget->setAccessibleName(plainText(label()));
@@ -172,11 +175,11 @@ Row Form::radios(LiveText label, Bound<int> value, const Options& options, Qt::O
         holder->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
         QWidget* wrapper = leftAligned(strip({holder}));
         if (label.isNone()) {
- add(wrapper);
-} else {
- add(label, wrapper);
- grid_->itemAtPosition(lastRow(), labelColumn)->setAlignment(Qt::AlignTop);
-}
+            add(wrapper);
+        } else {
+            add(label, wrapper);
+            grid_->itemAtPosition(lastRow(), labelColumn)->setAlignment(Qt::AlignTop);
+        }
         return {*bindings_, grid_, lastRow(), holder};
     }
     return label.isNone() ? add(holder) : add(label, holder);
@@ -240,7 +243,8 @@ Row Form::facadeHeadings() {
     return headings(names);
 }
 
-Row Form::facadeNumbers(LiveText label, const std::function<Bound<double>(Facade)>& value, NumberOptions options) {
+Row Form::facadeNumbers(LiveText label, const std::function<Bound<double>(Facade)>& value,
+                        NumberOptions options) {
     QList<Bound<double>> values;
     for (Facade facade : facades) values << value(facade);
     return numbers(std::move(label), values, std::move(options));
@@ -296,8 +300,10 @@ Form Form::page(QTabWidget* tabs, const QString& title) {
 Form& Form::visibleIf(Condition condition) {
     QWidget* host = widget();
     bindings_->watch(host, [host, condition] {
-        if (QTabWidget* tabs = tabsOf(host)) tabs->setTabVisible(tabs->indexOf(host), condition());
-        else host->setVisible(condition());
+        if (QTabWidget* tabs = tabsOf(host))
+            tabs->setTabVisible(tabs->indexOf(host), condition());
+        else
+            host->setVisible(condition());
     });
     return *this;
 }

@@ -28,21 +28,23 @@ QTreeWidget* emptyList(const QList<ListColumn>& columns) {
     list->setColumnCount(static_cast<int>(columns.size()));
     for (int column = 0; column < columns.size(); ++column) {
         list->headerItem()->setText(column, columns[column].title);
-        if (columns[column].numeric) list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        if (columns[column].numeric)
+            list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     list->setHeaderHidden(columns.size() == 1 && columns.first().title.isEmpty());
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const auto widest = std::ranges::find(columns, false, &ListColumn::numeric);
     if (widest != columns.end())
-        list->header()->setSectionResizeMode(static_cast<int>(widest - columns.begin()), QHeaderView::Stretch);
+        list->header()->setSectionResizeMode(static_cast<int>(widest - columns.begin()),
+                                             QHeaderView::Stretch);
     return list;
 }
 
 }  // namespace
 
-QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, std::function<QList<QStringList>()> rows,
-                       Bound<int> current, Action open) {
+QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns,
+                       std::function<QList<QStringList>()> rows, Bound<int> current, Action open) {
     QTreeWidget* list = emptyList(columns);
     QObject::connect(list, &QTreeWidget::itemSelectionChanged, list, [=, &bindings] {
         const int chosen = list->indexOfTopLevelItem(list->selectedItems().value(0));
@@ -50,7 +52,9 @@ QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, std
             if (chosen >= 0 && bindings.confirmFields()) current.set(chosen);
         });
     });
-    if (open) QObject::connect(list, &QTreeWidget::itemActivated, list, [=, &bindings] { bindings.edit(list, open); });
+    if (open)
+        QObject::connect(list, &QTreeWidget::itemActivated, list,
+                         [=, &bindings] { bindings.edit(list, open); });
     bindings.watch(list, [=, shown = QList<QStringList>()]() mutable {
         const QSignalBlocker blocker(list);
         if (QList<QStringList> now = rows(); now != shown) showRows(*list, columns, shown = std::move(now));

@@ -8,7 +8,8 @@
 
 struct NumberOptions {
     LiveText unit;
-    int decimals = -1;  ///< most decimals shown; -1 for all that the value has. Showing never rounds the draft.
+    int decimals =
+        -1;  ///< most decimals shown; -1 for all that the value has. Showing never rounds the draft.
     double min = -1e9;
     double max = 1e9;
     bool clamp = false;  ///< a number outside min..max is moved to the limit instead of being refused

@@ -16,7 +16,8 @@ namespace {
 
 void printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout) {
     const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
-    QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred, QPrinter::HighResolution);
+    QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred,
+                     QPrinter::HighResolution);
     useStandardPaper(printer);
     const bool mustAsk = workspace.settings().SelectedPrinter || printer.printerName().isEmpty();
     if (mustAsk && QPrintDialog(&printer, parent).exec() != QDialog::Accepted) return;
@@ -39,8 +40,8 @@ void printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout)
 }  // namespace
 
 Letterhead letterheadOf(Workspace& workspace) {
-    return makeLetterhead(workspace.project(), workspace.projectPath(), workspace.climate(), workspace.settings(),
-                          QDateTime::currentDateTime());
+    return makeLetterhead(workspace.project(), workspace.projectPath(), workspace.climate(),
+                          workspace.settings(), QDateTime::currentDateTime());
 }
 
 void print(QWidget* parent, Workspace& workspace, const Printout& printout) {

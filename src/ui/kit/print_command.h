@@ -8,6 +8,6 @@ class Workspace;
 /// The letterhead of the open project, stamped with the present time.
 Letterhead letterheadOf(Workspace& workspace);
 
-/// What every Print button does. It prints on the default printer, or asks which when the settings say so. On a
-/// computer without printers it asks for the name of a PDF file and opens that. Failures are reported.
+/// What every Print button does. It prints on the default printer, or asks which when the settings say so. On
+/// a computer without printers it asks for the name of a PDF file and opens that. Failures are reported.
 void print(QWidget* parent, Workspace& workspace, const Printout& printout);

@@ -10,14 +10,16 @@ class QWidget;
 /// Message boxes, questions and file dialogs over a window.
 class Prompts : public Messages {
 public:
-    explicit Prompts(QWidget* parent = nullptr, QString title = {}) : parent_(parent), title_(std::move(title)) {}
+    explicit Prompts(QWidget* parent = nullptr, QString title = {})
+        : parent_(parent), title_(std::move(title)) {}
 
     void inform(const QString& text) override;
     void warn(const QString& text) override;
     bool askYesNo(const QString& question) override;
     Answer askYesNoCancel(const QString& question) override;
 
-    /// A question with a button for each answer. Gives the answer's index, or nothing for Escape and the close box.
+    /// A question with a button for each answer. Gives the answer's index, or nothing for Escape and the
+    /// close box.
     std::optional<int> choose(const QString& question, const QStringList& answers);
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".

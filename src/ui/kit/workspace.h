@@ -24,8 +24,8 @@ public:
     virtual ProgramSettings& settings() = 0;
 
     /// What a dialog's OK does: makes `edited` the open project, marks it as changed if it differs, loads its
-    /// climate if that is another, recalculates and refreshes the results. `action` names the change among the
-    /// backups.
+    /// climate if that is another, recalculates and refreshes the results. `action` names the change among
+    /// the backups.
     virtual void commit(const Project& edited, const QString& action) = 0;
 
     /// The same without calculating, for changes that cannot move a figure, such as the name of a stored run.

@@ -16,11 +16,12 @@ Chart twoRuns() {
 }
 
 Chart curves() {
-    return {.x = {"Utetemperatur [°C]"},
-            .y = {"Effekt [W/m²]"},
-            .secondY = {"Luftflöde [l/s·m²]"},
-            .lines = {{"Värme", {{-20, 40}, {0, 18}, {15, 0}}, {colours::heat, 2}, false, QColor(250, 215, 210)},
-                      {"Flöde", {{-20, 0.5}, {10, 0.5}, {25, 2.2}}, {colours::cooling, 2}, true, {}, {}, true}}};
+    return {
+        .x = {"Utetemperatur [°C]"},
+        .y = {"Effekt [W/m²]"},
+        .secondY = {"Luftflöde [l/s·m²]"},
+        .lines = {{"Värme", {{-20, 40}, {0, 18}, {15, 0}}, {colours::heat, 2}, false, QColor(250, 215, 210)},
+                  {"Flöde", {{-20, 0.5}, {10, 0.5}, {25, 2.2}}, {colours::cooling, 2}, true, {}, {}, true}}};
 }
 
 Chart pie() { return {.slices = {{"Väggar", 3, colours::series(0)}, {"Fönster", 5, colours::series(1)}}}; }
@@ -50,7 +51,8 @@ TEST(Chart, NegativeValuesStackApartAndAClickFindsItsBar) {
     ChartView view;
     view.setChart(twoRuns());
     view.resize(600, 400);
-    for (const auto& [point, series] : {std::pair{QPointF(0.8, 25), 2}, {{0.8, -5}, 1}, {{1.2, 25}, 3}, {{1.2, 70}, -1}}) {
+    for (const auto& [point, series] :
+         {std::pair{QPointF(0.8, 25), 2}, {{0.8, -5}, 1}, {{1.2, 25}, 3}, {{1.2, 70}, -1}}) {
         const auto bar = view.barAt(view.plot().toPixels(point));
         EXPECT_EQ(bar ? bar->series : -1, series);
     }
@@ -60,6 +62,7 @@ TEST(Chart, ALineRunsThroughItsOwnValues) {
     QPointF expected;
     const Chart chart{.lines = {{.points = {{0, 0}, {10, 30}}, .stroke = {Qt::red, 3}}}};
     const QImage image = renderImage(
-        [&](const Canvas& canvas) { expected = drawChart(canvas, chart).mapping().toPixels(QPointF(9, 27)); }, {400, 300}, 1);
+        [&](const Canvas& canvas) { expected = drawChart(canvas, chart).mapping().toPixels(QPointF(9, 27)); },
+        {400, 300}, 1);
     EXPECT_EQ(image.pixelColor(expected.toPoint()), QColor(Qt::red));
 }

@@ -51,7 +51,8 @@ TEST(PrintJob, ALongTableLosesNoRowAndEveryPageIsHeadedAndNumbered) {
 TEST(PrintJob, RichTextGoesOnOverThePages) {
     TestWorkspace workspace;
     const QTextDocument notes(QString("En rad\n").repeated(200) + "Slut");
-    const QString text = printedText(workspace, [&](PrintJob& job) { PageFlow(job, {"Anteckningar"}).PrintRichText(notes); });
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { PageFlow(job, {"Anteckningar"}).PrintRichText(notes); });
     EXPECT_EQ(text.count("En rad"), 200);
     EXPECT_TRUE(text.contains("Slut"));
 }

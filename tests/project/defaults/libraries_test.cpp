@@ -12,10 +12,12 @@
 namespace {
 
 struct LibrariesTest : testing::Test {
-    Libraries load() { return loadLibraries(folders, messages, {.locate = [this](const MissingFile& file) {
-        missing << file.name;
-        return answer;
-    }}); }
+    Libraries load() {
+        return loadLibraries(folders, messages, {.locate = [this](const MissingFile& file) {
+                                 missing << file.name;
+                                 return answer;
+                             }});
+    }
 
     Adress folders;
     RecordedMessages messages;
@@ -33,7 +35,8 @@ TEST_F(LibrariesTest, AllShippedOnesLoadWithoutAQuestionInBothLanguages) {
         EXPECT_EQ(TextToValue(libraries.WindowTypeList.value(14).UValueText), 0.8);
         EXPECT_EQ(libraries.MaterialLibrary.NrOfMaterial(), 39);
         EXPECT_EQ(libraries.MaterialLibrary.Lists(1).Name, concrete);
-        EXPECT_FALSE(libraries.PeopleList.isEmpty() || libraries.AuthorityTexts(3).isEmpty() || libraries.Climate.AverageYear.empty());
+        EXPECT_FALSE(libraries.PeopleList.isEmpty() || libraries.AuthorityTexts(3).isEmpty() ||
+                     libraries.Climate.AverageYear.empty());
     };
     check("Passivhusfönster", "Betong");
     const InEnglish english;
@@ -66,18 +69,21 @@ TEST_F(LibrariesTest, OneThatIsTooLongIsReportedAndTheOthersAreRead) {
 TEST_F(LibrariesTest, EditedMaterialsComeBack) {
     folders(FileKind::Material).Dir = freshFolder();
     Libraries edited = load();
-    edited.MaterialLibrary.materials << MaterialSpec{"Skiva, \"ny\"", 0.033F, MaterialKind::FixedResistance, 45, 3, 255, 65280};
+    edited.MaterialLibrary.materials << MaterialSpec{
+        "Skiva, \"ny\"", 0.033F, MaterialKind::FixedResistance, 45, 3, 255, 65280};
     edited.MaterialListChanged = true;
     storeMaterials(edited, folders);
     EXPECT_TRUE(load().MaterialLibrary == edited.MaterialLibrary);
 }
 
 TEST(LibraryFormats, ShortLinesAndOlderLayouts) {
-    EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}), (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
+    EXPECT_EQ(parseWindowTypes({"A", "B\t2.9", "C\t1.1\t0.6\tx"}),
+              (QList<WindowType>{{"A"}, {"B", "2.9"}, {"C", "1.1", "0.6\tx"}}));
     EXPECT_EQ(parseAuthorityTexts({"a, §2", "\"b, c\",d"}), (AuthoritySections{{"a"}, {"b, c", "d"}}));
     EXPECT_THROW(parseAuthorityTexts({"§4"}), FileError);
 
-    const Material old = parseMaterials({"2", "Titel", "Luft,1,0,10,Red,\"255\",0", "\"Ull, lös\",0,0.04,95,0,0,2"}, builtInMaterials());
+    const Material old = parseMaterials(
+        {"2", "Titel", "Luft,1,0,10,Red,\"255\",0", "\"Ull, lös\",0,0.04,95,0,0,2"}, builtInMaterials());
     EXPECT_TRUE(old.airGap == (MaterialSpec{"Luft", 0, MaterialKind::AirGap, 10, 0, 255, 0}));
     EXPECT_EQ(old.Lists(0).Name, "Ull, lös");
     EXPECT_EQ(old.Lists(1).Name, "Betong") << "a record that the file lacks stays";

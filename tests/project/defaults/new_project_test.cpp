@@ -44,12 +44,15 @@ TEST(NewProject, EnvelopesAddUpAsByHand) {
 }
 
 TEST(NewProject, BothDayTypesAreTheChosenBuildingAndTheSlabIsInItsDialogToo) {
-    for (const auto& [building, system] : {std::pair{Office, SystemType::WaterBorneCooling}, {Apartments, SystemType::ExhaustAir},
-                                           {School, SystemType::ConstantAirVolume}, {General, SystemType::VariableAirVolume}}) {
+    for (const auto& [building, system] : {std::pair{Office, SystemType::WaterBorneCooling},
+                                           {Apartments, SystemType::ExhaustAir},
+                                           {School, SystemType::ConstantAirVolume},
+                                           {General, SystemType::VariableAirVolume}}) {
         const Project project = newProject(building);
         EXPECT_EQ(project.control(DayType::Workday).Bv_Systemval, system);
         EXPECT_TRUE(project.control(DayType::Workday) == project.control(DayType::Weekend));
-        EXPECT_TRUE(project.loads.roomType(1).day(DayType::Workday) == project.loads.roomType(1).day(DayType::Weekend));
+        EXPECT_TRUE(project.loads.roomType(1).day(DayType::Workday) ==
+                    project.loads.roomType(1).day(DayType::Weekend));
         EXPECT_EQ(project.groundConstructions.Base.GroundSlab.Area, 237);
         EXPECT_EQ(project.heatingSystem.UnitNr(), 1);
         EXPECT_TRUE(project == newProject(building));
@@ -62,7 +65,10 @@ TEST(NewProject, TheSchoolIsFullerInWinterAndDwellingsAtNight) {
     EXPECT_EQ(pupils.Lv_Load(DayPart::Day, Season::Winter), 5);
     EXPECT_EQ(pupils.Lv_Load(DayPart::Night, Season::Summer), 0);
     const Project flats = newProject(Apartments);
-    EXPECT_EQ(flats.loads.roomType(1).load(DayType::Workday, LoadKind::Persons).Lv_Load(DayPart::Night, Season::Summer), 4);
+    EXPECT_EQ(flats.loads.roomType(1)
+                  .load(DayType::Workday, LoadKind::Persons)
+                  .Lv_Load(DayPart::Night, Season::Summer),
+              4);
     EXPECT_EQ(flats.hotWaterRecord.Ene(DayPart::Night), 17.5);
 }
 

@@ -51,8 +51,9 @@ void expectWholeCaption(const QWidget& widget) {
     const auto* label = qobject_cast<const QLabel*>(&widget);
     const QString caption = widget.property("text").toString();
     if (!widget.isVisible() || caption.isEmpty() || !(label || widget.inherits("QAbstractButton"))) return;
-    const bool fits = label && label->wordWrap() ? widget.height() + 1 >= widget.heightForWidth(widget.width())
-                                                 : widget.width() + 1 >= widget.minimumSizeHint().width();
+    const bool fits = label && label->wordWrap()
+                          ? widget.height() + 1 >= widget.heightForWidth(widget.width())
+                          : widget.width() + 1 >= widget.minimumSizeHint().width();
     EXPECT_TRUE(fits) << "cut off: " << caption.toStdString();
 }
 
@@ -104,7 +105,8 @@ void showInGallery(const QString& name, const std::function<QWidget*(TestWorkspa
         window->show();
         int number = 0;
         forEachTab(*window, [&] {
-            for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();  // Nested layouts settle in turn.
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();  // Nested layouts settle in turn.
             EXPECT_TRUE(window->grab().save(picturePath(name, ++number, language)));
             expectFinishedLook(*window);
         });

@@ -26,12 +26,14 @@ QString printedText(TestWorkspace& workspace, const Printout& printout);
 /// Fails the test for every placeholder or cut-off caption that the window shows.
 void expectFinishedLook(QWidget& window);
 
-#define GALLERY_WINDOW(name, ...)                                                                   \
-    TEST(Gallery, name) {                                                                           \
-        showInGallery(#name, []([[maybe_unused]] TestWorkspace& workspace) -> QWidget* { return __VA_ARGS__; }); \
+#define GALLERY_WINDOW(name, ...)                                                                         \
+    TEST(Gallery, name) {                                                                                 \
+        showInGallery(#name,                                                                              \
+                      []([[maybe_unused]] TestWorkspace& workspace) -> QWidget* { return __VA_ARGS__; }); \
     }
 
-#define GALLERY_PRINTOUT(name, ...)                                                                  \
-    TEST(Gallery, name) {                                                                            \
-        printInGallery(#name, []([[maybe_unused]] TestWorkspace& workspace) -> Printout { return __VA_ARGS__; }); \
+#define GALLERY_PRINTOUT(name, ...)                                                                        \
+    TEST(Gallery, name) {                                                                                  \
+        printInGallery(#name,                                                                              \
+                       []([[maybe_unused]] TestWorkspace& workspace) -> Printout { return __VA_ARGS__; }); \
     }

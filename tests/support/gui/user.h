@@ -41,8 +41,8 @@ void pressCancel(QDialog& dialog);
 ///     user.inDialog([](QDialog& doors) { type(doors, "Area0", "4"); pressOk(doors); }).answers("Ja");
 ///     click(building, "doors");
 ///
-/// A window that nobody expects, or that its step leaves open, fails the test and is cancelled. So does a step
-/// that is never reached.
+/// A window that nobody expects, or that its step leaves open, fails the test and is cancelled. So does a
+/// step that is never reached.
 class User : public QObject {
 public:
     User();

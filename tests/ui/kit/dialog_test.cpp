@@ -39,15 +39,24 @@ public:
 private:
     void addSizes(Form sizes) {
         sizes.text("Namn", draft().name);
-        sizes.number("Volym", draft().volume, {.unit = "m³", .decimals = 2, .min = 0}).help("Invändig.").named("volume");
+        sizes.number("Volym", draft().volume, {.unit = "m³", .decimals = 2, .min = 0})
+            .help("Invändig.")
+            .named("volume");
         sizes.number("Antal dörrar", draft().doors).named("doors");
-        sizes.figure("Volym per dörr", [this] { return fieldText(divideOr(draft().volume, draft().doors), 1); }, "m³").named("perDoor");
-        sizes.choice("Ingång", draft().entrance, {{Facade::South, "Söder"}, {Facade::North, "Norr"}}).help("Sida.").named("entrance");
+        sizes
+            .figure(
+                "Volym per dörr", [this] { return fieldText(divideOr(draft().volume, draft().doors), 1); },
+                "m³")
+            .named("perDoor");
+        sizes.choice("Ingång", draft().entrance, {{Facade::South, "Söder"}, {Facade::North, "Norr"}})
+            .help("Sida.")
+            .named("entrance");
     }
 
     void addHeating(Form heating) {
         heating.check("Uppvärmt", draft().heated).help("Med radiator.");
-        heating.radios({}, day_, {{DayType::Workday, "Arbetsdag"}, {DayType::Weekend, "Helg"}}, Qt::Horizontal);
+        heating.radios({}, day_, {{DayType::Workday, "Arbetsdag"}, {DayType::Weekend, "Helg"}},
+                       Qt::Horizontal);
         heating.number("Temperatur", [this]() -> float& { return draft().temperature(day_); }, {.unit = "°C"})
             .enabledIf([this] { return draft().heated; })
             .named("temperature");
@@ -55,13 +64,17 @@ private:
 
     void addWalls(Form walls) {
         walls.facadeHeadings();
-        walls.facadeNumbers("Area", [this](Facade f) -> float& { return draft().wallArea(f); }, {.unit = "m²"}).named("area");
+        walls
+            .facadeNumbers("Area", [this](Facade f) -> float& { return draft().wallArea(f); }, {.unit = "m²"})
+            .named("area");
         const auto rows = [this] {
             QList<QStringList> rows;
-            for (Facade facade : facades) rows << QStringList{nameOf(facade), fieldText(draft().wallArea(facade))};
+            for (Facade facade : facades)
+                rows << QStringList{nameOf(facade), fieldText(draft().wallArea(facade))};
             return rows;
         };
-        walls.add(boundList(bindings(), {{"Fasad"}, {"Area [m²]", true}}, rows, draft().entrance), 1).named("walls");
+        walls.add(boundList(bindings(), {{"Fasad"}, {"Area [m²]", true}}, rows, draft().entrance), 1)
+            .named("walls");
     }
 
     Chart wallChart() const {
@@ -97,7 +110,8 @@ TEST(Dialog, OkKeepsUntouchedValuesExactlyAndTakesEitherDecimalSign) {
 }
 
 TEST(Dialog, WhatAFieldCannotTakeStopsOkAndEverythingTypedStays) {
-    for (const auto& [field, text] : {std::pair{"volume", "12x"}, {"volume", "-1"}, {"doors", "40000"}, {"area1", "1e40"}}) {
+    for (const auto& [field, text] :
+         {std::pair{"volume", "12x"}, {"volume", "-1"}, {"doors", "40000"}, {"area1", "1e40"}}) {
         ShedDialog dialog;
         type(dialog, field, text);
         type(dialog, "area0", "7");
