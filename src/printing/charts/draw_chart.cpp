@@ -3,7 +3,6 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QCoreApplication>
-#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -144,7 +143,6 @@ public:
         chart_->legend()->hide();
         chart_->setBackgroundVisible(false);
         chart_->setMargins({});
-        chart_->layout()->setContentsMargins(0, 0, 0, 0);
     }
 
     QValueAxis* addAxis(const AxisScale& scale, Qt::Alignment side, bool grid) {
@@ -170,7 +168,7 @@ public:
         const QRectF whole = plot.adjusted(-margin, -margin, margin, margin);
         chart_->resize(whole.size());
         chart_->setPlotArea({QPointF(margin, margin), plot.size()});
-        chart_->layout()->activate();
+        QCoreApplication::sendPostedEvents(chart_, QEvent::LayoutRequest);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         scene_.render(&painter, whole, QRectF(QPointF(), whole.size()), Qt::IgnoreAspectRatio);

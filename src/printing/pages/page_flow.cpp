@@ -1,6 +1,5 @@
 #include "printing/pages/page_flow.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <memory>
 
