@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "project/envelope/building.h"
+#include "project/envelope/ground_constructions.h"
+#include "project/envelope/layer_materials.h"
+#include "project/envelope/thermal_bridges.h"
+
+struct Project;
+
+/// What the building dialog and the dialogs opened from it edit. It reaches the project whole or not at all.
+struct EnvelopeDraft {
+    Building building;
+    UmClass thermalBridges;
+    BuildingSheild_Class groundConstructions;
+    LayerMaterials layerMaterials;  ///< the U-value calculator's construction
+    bool operator==(const EnvelopeDraft&) const = default;
+};
+
+EnvelopeDraft envelopeOf(const Project& project);
+
+/// `project` with the draft as its envelope. Air flows that were typed for the whole building keep their
+/// typed size when the floor area or the volume changes.
+Project withEnvelope(Project project, const EnvelopeDraft& draft);
+
+/// Names the change among the backups: "Building construction Facades - Roof".
+QString envelopeChangeNote(const EnvelopeDraft& before, const EnvelopeDraft& after);

@@ -1,0 +1,27 @@
+#include "project/envelope/leakage.h"
+
+#include <cmath>
+
+#include "project/envelope/building.h"
+
+namespace {
+
+constexpr double indoorTemp = 20;       ///< °C
+constexpr double typedDifference = 20;  ///< at which the second air change holds, K
+
+double growthPerRootKelvin(double base, double atTypedDifference) {
+    return (atTypedDifference / base - 1) / std::sqrt(typedDifference);
+}
+
+}  // namespace
+
+float leakageFactor(const Leakage& leakage) {
+    if (std::abs(leakage.Bv_Leaking) <= 0.01) return 0;
+    return static_cast<float>(100 * growthPerRootKelvin(leakage.Bv_Leaking, leakage.Bv_Leaking2));
+}
+
+double leakageAt(const Leakage& leakage, double outdoorTemp) {
+    const double base = std::abs(leakage.Bv_Leaking) > 0.0001 ? leakage.Bv_Leaking : 0.0001;
+    const double growth = growthPerRootKelvin(base, leakage.Bv_Leaking2);
+    return std::abs(leakage.Bv_Leaking * (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))));
+}

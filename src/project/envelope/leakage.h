@@ -1,0 +1,11 @@
+#pragma once
+
+// The leakage grows with the stack effect, which goes as the root of the temperature difference.
+
+struct Leakage;
+
+/// Bv_Leakfakt for the two typed air changes, % per √K; 0 where the first is next to nothing.
+float leakageFactor(const Leakage& leakage);
+
+/// The air change at an outdoor temperature, with 20 °C indoors, 1/h.
+double leakageAt(const Leakage& leakage, double outdoorTemp);
