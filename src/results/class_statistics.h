@@ -1,9 +1,7 @@
 #pragma once
 
+#include "project/envelope/solar_load_table.h"
 #include "results/class_table.h"
-
-/// How much heat the building's structure stores.
-enum class StorageClass : std::int16_t { Light = 1, Medium = 2, Heavy = 3 };
 
 /// How the year's hours spread over the outdoor-temperature classes, for this site and this building.
 ///

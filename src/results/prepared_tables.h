@@ -49,8 +49,6 @@ struct SurfaceSun {
 
 /// The sun on the building; the same for both day types.
 struct SolarTables {
-    /// Share (0 to 1) of the solar heat that acts by day. The structure gives off the rest at night.
-    Array<float, Directions, Seasons, RadiationKinds> Lv_SolarLoadShare;
     /// Share (0 to 1) of a facade's windows that counts as facing a direction, given the building's angle.
     Array<float, Directions, Facades> Bv_FacadeDirShare;
     Array<SurfaceSun, Directions, DayParts, TempClasses> Lv_ClassSolar;
@@ -71,11 +69,9 @@ struct HotWaterTables {
     } Kv_ColdWaterFit;
 };
 
-/// The temperature on the far side of the base and the basement walls, °C: mixes of ground and outdoor air.
 struct BaseTemperatures {
-    ClassTable Lv_BaseTemp;       ///< for base and basement walls together
-    ClassTable underSlab;         ///< for the slab, by the stated influence of the outdoor air
-    ClassTable behindCellarWall;  ///< for the basement walls, by their share above ground
+    /// On the far side of the base and the basement walls: a mix of the ground and the outdoor air, °C.
+    ClassTable Lv_BaseTemp;
 };
 
 /// What the monthly operating times leave of the year.

@@ -48,6 +48,12 @@ using BalanceTerms = Range<Term::FanPart, Term::HeatWaterWaist>;
 /// The terms that are filled after the balance, and that adding sets does not combine.
 using SupplyTerms = Range<Term::PrimEnergy_Radiator, Term::BBR>;
 
+constexpr Term termOf(LoadKind kind) {
+    return kind == LoadKind::Lighting  ? Term::LightPart
+           : kind == LoadKind::Persons ? Term::PersonPart
+                                       : Term::AuxPart;
+}
+
 /// The way heat passes the envelope. Out and In are both booked as positive.
 enum class HeatFlow : std::int16_t { Sum = 0, Out = 1, In = 2 };
 using HeatFlowsAndSum = Range<HeatFlow::Sum, HeatFlow::In>;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <span>
 
 #include "results/balance_tables.h"
 #include "results/class_statistics.h"
@@ -49,8 +50,17 @@ struct Run {
     ResultatClass RunResult;
     MonthSets MonthResults;
     RunMeans means;
+    Array<float, FlowAverages> Lv_BBRFlows;  ///< the mean flows that the building rules ask for, l/s·m²
+    ClassBalanceTable Lv_ClassBalanceTerms;  ///< scaled so that the classes add up to RunResult
+    /// By how much the gains exceeded the losses before the losses were adjusted to them, Wh/m².
+    float closingCorrection = 0;
     float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
     SupplyResults supply;      ///< what the heating system made of the demand
+
+    std::span<const DayType> calculatedDayTypes() const {
+        static constexpr std::array both{DayType::Workday, DayType::Weekend};
+        return {both.data(), dayTypeTables.size()};
+    }
 
     /// The tables of a day type. Without the split the working day's hold for weekends too.
     DayTypeTables& day(DayType type) { return dayTypeTables[Pl_DayTypeSplit && type == DayType::Weekend]; }

@@ -143,7 +143,7 @@ Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     project.Fönsteröppningar = values.airing;
     project.hotWaterRecord = hotWaterRecord(values.hotWater);
     project.hotWaterModel = hotWaterModel();
-    project.heatingSystem = standardHeatingSystem(catalogue);
+    project.HeatingSystem = standardHeatingSystem(catalogue);
     return project;
 }
 

@@ -47,8 +47,9 @@ struct OperatingPeriods {
     Array<float, OperatingRows, MonthsAndYear> MonthDistrub_Factors;  ///< share, 0..1; the year has their sum
     Array<float, OperatingRows, MonthsAndYear> DaysOnMonth;           ///< days in operation
     Array<float, OperatingRows, MonthsAndYear> MonthPart_Factors;     ///< hours in operation, as last derived
-    bool MonthDistrub_Site = false;  ///< the climate has statistics per month
-    bool Pl_PartOfYear = false;      ///< results are summed over chosen months only; not in the file
+    bool MonthDistrub_Site = false;     ///< the climate has statistics per month
+    bool Pl_PartOfYear = false;         ///< results are summed over chosen months only; not in the file
+    PerMonth<float> Lv_PartOfYearDays;  ///< the days of each month that then count; not in the file
     bool operator==(const OperatingPeriods&) const = default;
 };
 

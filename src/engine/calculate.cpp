@@ -1,0 +1,77 @@
+#include "engine/calculate.h"
+
+#include "core/texts.h"
+#include "engine/day_type_pass.h"
+#include "engine/day_type_run.h"
+#include "engine/prepare/class_hours.h"
+#include "engine/prepare/derived_inputs.h"
+#include "engine/prepare/hot_water.h"
+#include "engine/prepare/operating_times.h"
+#include "engine/prepare/set_points.h"
+#include "engine/prepare/solar_gains.h"
+#include "engine/prepare/surroundings.h"
+#include "engine/prepare/thermal_mass.h"
+#include "engine/totals/year_totals.h"
+#include "project/project.h"
+
+namespace {
+
+void setUpDayTypes(const Project& project, Run& run) {
+    run.Pl_DayTypeSplit = project.Pl_DayTypeSplit();
+    if (!run.Pl_DayTypeSplit) return;
+    run.dayTypeTables.resize(2);
+    for (DayType dayType : dayTypes) run.dayTypeShare(dayType) = project.BV_TimePart(dayType) / 7;
+}
+
+/// All that the day types have in common.
+void prepare(Project& project, const ClimateClass& climate, Run& run, RunStep& step) {
+    if (!(project.building.Bv_Totalyta > 0)) throw Error(Strings(12505));  // There is no floor area
+    deriveInputs(project, climate);
+    setUpDayTypes(project, run);
+    run.Lv_ShiftShare = 1 - ValueByHeaviness(project.building, 0.72f, 0.70f, 0.67f);
+
+    step = RunStep::ClimateStatistics;
+    ClimateClassStatistics(project, climate, run);
+    run.operation = operatedClassHours(project.operatingPeriods, run.statistics);
+    run.base = SetBaseTemperatures(project.building, run.statistics);
+
+    step = RunStep::SolarGains;
+    SolarPerClass(project, climate, run);
+
+    step = RunStep::HotWater;
+    PrepareHotWaterPerClass(project, climate, run);
+}
+
+/// The year is gone through twice: from the set-points as entered, and from the temperatures that this gave.
+void runYear(Project& project, const ClimateClass& climate, const RunOptions& options, Run& run,
+             RunStep& step) {
+    for (const bool first : {true, false})
+        for (DayType dayType : run.calculatedDayTypes()) {
+            DayTypePass pass{project, climate, options, dayType, run};
+            if (first)
+                pass.tables.setPoints = SetClassSetPoints(project.control(dayType).setPoints);
+            else
+                AdjustClassSetPoints(pass);
+            runDayType(pass, step);
+        }
+}
+
+}  // namespace
+
+Run calculate(const Project& project, const ClimateClass& climate, const RunOptions& options) {
+    const auto inputs = std::make_shared<Project>(project);
+    Run run;
+    run.inputs = inputs;
+    RunStep step = RunStep::SetUp;
+    try {
+        prepare(*inputs, climate, run, step);
+        runYear(*inputs, climate, options, run, step);
+        step = RunStep::Totals;
+        sumYear(*inputs, options.mode, run);
+    } catch (const RunCancelled&) {
+        throw;
+    } catch (const Error& error) {  // The calculation failed at step %1: %2
+        throw Error(Strings(12506).arg(Strings(static_cast<int>(step)), error.message()));
+    }
+    return run;
+}

@@ -1,0 +1,95 @@
+#include "engine/day_type_run.h"
+
+#include <cmath>
+
+#include "core/texts.h"
+#include "engine/balance/heat_balance.h"
+#include "engine/calculate.h"
+#include "engine/day_type_pass.h"
+#include "engine/prepare/class_gains.h"
+#include "engine/prepare/design_flow.h"
+#include "engine/prepare/internal_loads.h"
+#include "engine/prepare/set_points.h"
+#include "engine/prepare/surroundings.h"
+#include "engine/totals/window_airing.h"
+#include "engine/ventilation/climate_control.h"
+#include "project/project.h"
+
+namespace {
+
+using enum DayPart;
+
+void prepareCycle(DayTypePass& pass, RunStep& step) {
+    step = RunStep::SetUp;
+    ClimateControl& control = pass.project.control(pass.dayType);
+    DayTypeTables& tables = pass.tables;
+    pass.Lv_SupplyTempRatioNum = 0;
+    pass.Lv_FanHeatShare = fanHeatShare(control);
+    for (DayPart part : dayParts) pass.Lv_HeatSetPointRef(part) = tables.setPoints.Lv_InDoorTemp_Min(part, 0);
+    ResetRunClassTables(pass);
+    CalcDirectionUA(pass);
+    tables.intake = {intakeTemperatures(control.supplyAir.intake, pass.statistics),
+                     SetClassRecoveryEfficiency(control.recovery)};
+
+    step = RunStep::InternalLoads;
+    tables.RunResult = {};
+    CalcInternalLoads(pass.project, pass.dayType, tables.RunResult);
+    ExchangeDayNightLoads(tables.RunResult, pass.run.Lv_ShiftShare);
+    Dd_PowerSet(pass);
+    CalcClassGains(pass);
+
+    step = RunStep::DesignFlow;
+    startDesignFlow(pass);
+    ResetClassBalance(pass);
+}
+
+void runPass(DayTypePass& pass, RunStep& step) {
+    if (pass.options.cancelled && pass.options.cancelled()) throw RunCancelled(Strings(12504));  // Cancelled
+
+    step = RunStep::DesignFlow;
+    const auto& warmest = pass.statistics.Kl_HighClass;
+    CalcFanAirFlow(pass, warmest(WholeDay), Day);  // for the fan schedule's shares, which PreTemp needs
+    PreTemp(pass);
+    const float byDay = CalcFanAirFlow(pass, warmest(Day), Day);
+    const float computedFlow = std::max(byDay, CalcFanAirFlow(pass, warmest(Night), Night));
+    pass.tables.system.design.Bv_SupplyAirFlow_Calc = computedFlow;
+    DesignBuildingFlows(pass, computedFlow);
+
+    step = RunStep::ClimateControl;
+    ActivCool(pass);
+
+    step = RunStep::HeatBalance;
+    PrepareClassLoads(pass);
+    Df_MainFlowCalc(pass);
+}
+
+void runCycle(DayTypePass& pass, RunStep& step) {
+    prepareCycle(pass, step);
+    runPass(pass, step);
+    // The fans' heat is known only once the flows are.
+    if (std::abs(pass.Lv_FanHeatShare) > 0.01f) {
+        AdjustClassSetPoints(pass);
+        runPass(pass, step);
+    }
+}
+
+bool supplyTempFollowsResult(const ClimateControl& control) {
+    return control.recovery.Bv_VerkningsgradVariUse.noHeatAfter ||
+           (control.Bv_Systemval == SystemType::WaterBorneCooling &&
+            control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp);
+}
+
+}  // namespace
+
+void runDayType(DayTypePass& pass, RunStep& step) {
+    const ClimateControl& control = pass.project.control(pass.dayType);
+    pass.tables.system.design.Lv_HygienFlowCopy = control.flows.Bv_HygienFlow;
+    runCycle(pass, step);
+    if (supplyTempFollowsResult(control)) {
+        pass.Pl_SecondCycle = true;
+        runCycle(pass, step);
+    }
+    if (control.Bv_Systemval == SystemType::ConstantAirVolume ||
+        control.Bv_Systemval >= SystemType::ExhaustAir)
+        WindowAiringPerClass(pass);
+}

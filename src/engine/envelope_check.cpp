@@ -1,0 +1,24 @@
+#include "engine/envelope_check.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/integrated_u_value.h"
+#include "project/envelope/surface_parts.h"
+#include "project/project.h"
+
+float roofAndFacadeArea(const Building& building) {
+    float area = building.Bv_Roof.area;
+    for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
+    return area;
+}
+
+QString envelopeProblem(const Project& project) {
+    if (const float area = roofAndFacadeArea(project.building); area < 0.1f)
+        return Strings(408) + numberText(area) + " m²\n" +
+               Strings(409);  // The area is only … Check the input
+
+    float ua = 0;
+    for (float surface : IntegratedCalc(project.thermalBridges, surfacePartsOf(project.building)).Total_UA)
+        ua += surface;
+    return ua < 0.1f ? Strings(410) + '\n' + Strings(409) : QString();  // The envelope loses no heat
+}

@@ -1,0 +1,122 @@
+#include "engine/prepare/class_hours.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "climate/average_year.h"
+#include "climate/climate.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "engine/prepare/class_shares.h"
+#include "engine/prepare/thermal_mass.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+using Hours = PerClass<float>;
+
+/// The smoothing per hour with which each of the climate's series was made.
+constexpr Array<float, HeavinessSeries> seriesSmoothing{0.2f, 0.069f, 0.024f, 0.0083f, 0.0029f};
+
+struct SeriesChoice {
+    int series;  ///< the nearest series on the light side
+    int fine;    ///< the building's place on the fine scale
+};
+
+SeriesChoice chooseSeries(float massFactor) {
+    if (massFactor > seriesSmoothing(1)) return {1, 0};
+    for (int series = 1; series < 5; ++series) {
+        const double lighter = seriesSmoothing(series), heavier = seriesSmoothing(series + 1);
+        if (massFactor > heavier)
+            return {series, roundToInt(fineSeriesOf(series) +
+                                       9 * (1 - (massFactor - heavier) / (lighter - heavier)))};
+    }
+    return {5, fineSeriesOf(5)};
+}
+
+void warnIfLight(float massFactor, Run& run) {
+    const auto text = [](float factor) { return formatNumber(factor, u"0.###"); };
+    if (massFactor > seriesSmoothing(1))  // Lighter than the climate data cover; calculated as 0.2
+        run.warn(Strings(1337) + text(massFactor) + ")\n" + Strings(1338) + '\n' + Strings(1339) +
+                 text(seriesSmoothing(1)));
+    else if (massFactor > seriesSmoothing(2))  // Very light; the result is less certain
+        run.warn(Strings(1341) + text(massFactor) + ")\n" + Strings(1342) + '\n' + Strings(1343));
+}
+
+Hours seriesHours(const ClimateClass& climate, DayPart part, int series) {
+    Hours hours;
+    for (int c : tempClasses) hours(c) = climate.Kl_ClassHoursHeavy(part, series, c);
+    return hours;
+}
+
+double sumOf(const Hours& hours) { return std::accumulate(hours.begin(), hours.end(), 0.0); }
+
+int nearestClass(double c) { return static_cast<int>(std::clamp(std::round(c), -100.0, 100.0)); }
+
+/// Draws the series together about 0 °C until it has the extremes of the fine series. Where two classes meet,
+/// the one nearer to 0 °C stays, and all are then scaled back to the series' hours.
+Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice choice, Run& run) {
+    const Hours source = seriesHours(climate, part, choice.series);
+    if (!Range<1, 4>::contains(choice.series)) return source;
+    const TempLimits from = climate.Kv_HeavyTempLimits(part, fineSeriesOf(choice.series));
+    const TempLimits to = climate.Kv_HeavyTempLimits(part, choice.fine);
+    const QString partNumber = QString::number(static_cast<int>(part));
+    if (from.highest == 0) run.warn(Strings(1348) + partNumber);  // No highest temperature for day part
+    if (from.lowest == 0) run.warn(Strings(1350) + partNumber);   // No lowest temperature for day part
+
+    Hours hours;
+    const double warmRatio = divideOr(double{to.highest}, from.highest, 1);
+    const double coldRatio = divideOr(double{to.lowest}, from.lowest, 1);
+    for (int c = nearestClass(std::floor(2 * from.highest)); c >= 0; --c)
+        hours(nearestClass(warmRatio * c)) = source(c);
+    for (int c = nearestClass(std::floor(2 * from.lowest)); c < 0; ++c)
+        hours(nearestClass(coldRatio * c)) = source(c);
+
+    const double kept = sumOf(hours);
+    if (kept == 0) return source;
+    const double scale = sumOf(source) / kept;
+    for (float& value : hours) value = static_cast<float>(value * scale);
+    return hours;
+}
+
+Hours correctedToMean(Hours hours, DayPart part, float meanTemp) {
+    const Hours factors = CreateTempFactor_AverageYear(hours, part, meanTemp);
+    for (int c : tempClasses) hours(c) *= std::max(factors(c), 0.0f);
+    return hours;
+}
+
+Hours shifted(const Hours& hours, float kelvin) {
+    const double classes = std::floor(2 * kelvin);
+    Hours result;
+    for (int c : tempClasses) result(nearestClass(c + classes)) += hours(c);
+    return result;
+}
+
+}  // namespace
+
+void ClimateClassStatistics(const Project& project, const ClimateClass& climate, Run& run) {
+    const float massFactor = thermalMassFactor(project.building);
+    warnIfLight(massFactor, run);
+    const SeriesChoice choice = chooseSeries(massFactor);
+
+    ClassStatistics& statistics = run.statistics;
+    statistics.Kl_HeavinessSeries = choice.fine;
+    statistics.Kl_StorageClass = StorageClassOfBuilding(project.building.Lv_MaxStoreEffekt);
+    for (DayPart part : dayParts) {
+        Hours building = stretchedHours(climate, part, choice, run);
+        Hours light = seriesHours(climate, part, 1);
+        if (project.site.Kl_AverageYearOn) {
+            building = correctedToMean(building, part, project.site.Kv_AverageYearTemp);
+            light = correctedToMean(light, part, project.site.Kv_AverageYearTemp);
+        }
+        building = shifted(building, project.site.temperatureCorrection);
+        light = shifted(light, project.site.temperatureCorrection);
+        for (int c : tempClasses) {
+            statistics.Kv_ClassHours(part, c) = building(c);
+            statistics.Kl_SeriesCount(part, c) = static_cast<float>(roundToInt(light(c)));
+        }
+    }
+    deriveClassShares(statistics, climate);
+}

@@ -1,0 +1,91 @@
+#include "engine/prepare/derived_inputs.h"
+
+#include "climate/climate.h"
+#include "engine/calculate.h"
+#include "engine/envelope_check.h"
+#include "engine/prepare/shading_factors.h"
+#include "engine/prepare/solar_gains.h"
+#include "engine/prepare/solar_load_shares.h"
+#include "engine/prepare/surroundings.h"
+#include "project/project.h"
+
+namespace {
+
+using enum DayType;
+
+void CopyClimateDayTypeInputs(Project& project) {
+    const float ownDesignTemp = project.control(Weekend).cooling.Bv_CoolingDimTemp;
+    project.control(Weekend) = project.control(Workday);
+    project.control(Weekend).cooling.Bv_CoolingDimTemp = ownDesignTemp;
+
+    if (const Shema* fan = project.schedules.LShema({Workday, ScheduleKind::Fan}))
+        project.schedules.Tilldela_PShema({Weekend, ScheduleKind::Fan}, *fan);
+    else
+        project.schedules.RemoveShema({Weekend, ScheduleKind::Fan});
+}
+
+void CopyLoadsToHoliday(InternalLoads& loads) {
+    for (RoomType& room : loads.roomTypes) room.day(Weekend) = room.day(Workday);
+}
+
+void updateHorizons(Project& project, float latitude) {
+    if (project.buildingHorizon.EditData) updateShadingFactors(project.buildingHorizon, latitude);
+    const auto behindOwnHorizon = [](const PrimärEnergiUnits& unit) {
+        return unit.solar.UseHorisont == HorizonChoice::Collectors;
+    };
+    if (std::ranges::any_of(project.HeatingSystem.units, behindOwnHorizon))
+        updateShadingFactors(project.collectorHorizon, latitude);
+}
+
+void adoptFlows(AirFlowSettings& flows, const AirFlowSettings& derived) {
+    flows.Bv_SupplyAirFlow_Dim = derived.Bv_SupplyAirFlow_Dim;
+    if (flows.Bv_SupplyAirFlow_Max != derived.Bv_SupplyAirFlow_Max) {
+        flows.Bv_SupplyAirFlow_Max = derived.Bv_SupplyAirFlow_Max;
+        flows.Bv_FlowExcData(FlowInput::Max).clear();
+    }
+}
+
+}  // namespace
+
+void copyUnsplitInputs(Project& project) {
+    if (!project.Pl_DayTypeSplit()) return;
+    if (!project.HVACDAY) CopyClimateDayTypeInputs(project);
+    if (!project.loads.USERDAY) CopyLoadsToHoliday(project.loads);
+}
+
+void deriveInputs(Project& project, const ClimateClass& climate) {
+    Building& building = project.building;
+    building.Lv_MaxStoreEffekt = std::max(building.Lv_MaxStoreEffekt, 1.0f);
+    building.Omgivning.ByggnadsVinkel = reducedAngle(building.Omgivning.ByggnadsVinkel);
+    building.Bv_TotalOmgivningsyta = roofAndFacadeArea(building);
+    project.hotWaterModel.Menu = 0;
+    project.Bv_FlowSort(5) = 1;  // a run takes flows in l/s·m², never in percent
+
+    OperatingPeriods& periods = project.operatingPeriods;
+    periods.MonthDistrub_Site = climate.Kl_StaFileRead;
+    if (!periods.MonthDistrub_Site) periods.MonthDistrub_Control.inUse = false;
+
+    CalcSolarLoadShares(project.solarLoad, building, climate.Latitude);
+    updateHorizons(project, climate.Latitude);
+    copyUnsplitInputs(project);
+}
+
+void adoptDerivedInputs(Project& project, const Run& run) {
+    const Project& derived = *run.inputs;
+    project.building = derived.building;
+    project.solarLoad = derived.solarLoad;
+    project.buildingHorizon = derived.buildingHorizon;
+    project.collectorHorizon = derived.collectorHorizon;
+    project.loads = derived.loads;
+    project.schedules = derived.schedules;
+    project.operatingPeriods = derived.operatingPeriods;
+    project.hotWaterModel = derived.hotWaterModel;
+    project.Bv_FlowSort = derived.Bv_FlowSort;
+
+    // A run also overrides choices that its type of system rules out. The user gets to keep those.
+    for (DayType dayType : dayTypes) {
+        adoptFlows(project.control(dayType).flows, derived.control(dayType).flows);
+        SetClassRecoveryEfficiency(project.control(dayType).recovery);  // for the nominal efficiency
+    }
+    copyUnsplitInputs(project);
+}

@@ -1,0 +1,84 @@
+#include "engine/prepare/hot_water.h"
+
+#include <cmath>
+
+#include "climate/climate.h"
+#include "core/rounding.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+float TruncateDecimals(float value) {
+    const double scale = value < 10 ? 1000 : 100;
+    return static_cast<float>(std::floor(value * scale) / scale);
+}
+
+void setSeasonLimits(HotWater_Class& model, const ClassStatistics& statistics) {
+    if (model.SommerTemp == HotWater_Class::notSet)
+        model.SommerTemp = TruncateDecimals(statistics.Kv_LightFik80Temp(DayPart::WholeDay));
+    if (model.WinterTemp == HotWater_Class::notSet)
+        model.WinterTemp = TruncateDecimals(statistics.Kv_LightFik20Temp(DayPart::WholeDay));
+}
+
+/// Each class weighs with the share of its hours that falls in the month.
+PerMonth<float> MonthlyMeanOutdoorTemps(const ClimateClass& climate, const ClassStatistics& statistics) {
+    PerMonth<float> means;
+    for (int month : months) {
+        double sum = 0, weights = 0;
+        for (int c : statistics.classes()) {
+            const double weight = divideOr(climate.Kl_MonthClassHours(month, c),
+                                           statistics.Kv_ClassHours(DayPart::WholeDay, c));
+            sum += weight * classTemperature(c);
+            weights += weight;
+        }
+        means(month) = static_cast<float>(divideOr(sum, weights, climate.AverageTemperature));
+    }
+    return means;
+}
+
+/// The least-squares line through the twelve months; level where they are all equally warm.
+HotWaterTables::ColdWaterLine FitColdWaterLine(const PerMonth<float>& outdoor,
+                                               const WrappedMonthProfile& water) {
+    double meanOutdoor = 0, meanWater = 0, spread = 0, covariance = 0;
+    for (int month : months) {
+        meanOutdoor += outdoor(month) / 12.0;
+        meanWater += water(month) / 12.0;
+    }
+    for (int month : months) {
+        spread += (outdoor(month) - meanOutdoor) * (outdoor(month) - meanOutdoor);
+        covariance += (outdoor(month) - meanOutdoor) * (water(month) - meanWater);
+    }
+    const double slope = spread > 1e-6 ? covariance / spread : 0;
+    const auto [low, high] = std::ranges::minmax(outdoor);
+    return {static_cast<float>(meanWater - slope * meanOutdoor), static_cast<float>(slope), low, high};
+}
+
+}  // namespace
+
+void PrepareHotWaterPerClass(Project& project, const ClimateClass& climate, Run& run) {
+    const ClassStatistics& statistics = run.statistics;
+    HotWaterTables& tables = run.hotWater;
+    setSeasonLimits(project.hotWaterModel, statistics);
+    tables.Kv_MonthMeanTemp = MonthlyMeanOutdoorTemps(climate, statistics);
+    tables.Kv_ColdWaterFit = FitColdWaterLine(tables.Kv_MonthMeanTemp, project.hotWaterRecord.Profile_Temp);
+
+    constexpr DayPartValues thousandsOfHours{8.765f, 3.65f, 5.115f};
+    const bool followsYear = project.hotWaterOptions.DedoVEVU_Aktiv && climate.Kl_StaFileRead;
+    const auto powerOf = [&](DayPart part, int c) {
+        const auto& energy = project.hotWaterRecord.Ene;
+        if (followsYear)
+            return statistics.Kv_ClassHours(DayPart::WholeDay, c) > 0 ? energy(DayPart::WholeDay) / 8.76f : 0;
+        return statistics.Kv_FikPartOfYear(part, c) > 0 ? energy(part) / thousandsOfHours(part) : 0;
+    };
+    for (DayPart part : dayPartsAndWhole)
+        for (int c : tempClasses) {
+            tables.Lv_HotWaterPower(part, c) = powerOf(part, c);
+            tables.Lv_HotWaterToHouse(part, c) = project.hotWaterModel.HeatBalance * powerOf(part, c) / 100;
+        }
+}
+
+float LinearOfClampedTemp(const HotWaterTables& tables, int c) {
+    const auto& line = tables.Kv_ColdWaterFit;
+    return line.intercept + line.slope * std::clamp(classTemperature(c), line.lowOutdoor, line.highOutdoor);
+}

@@ -1,0 +1,63 @@
+#include "engine/prepare/operating_times.h"
+
+#include "results/class_statistics.h"
+#include "results/prepared_tables.h"
+
+namespace {
+
+using enum OperatingRow;
+
+float classShare(const OperatingPeriods& periods, const ClassStatistics& statistics, int c) {
+    float operated = 0, all = 0;
+    for (int month : months) {
+        operated += statistics.Kv_ClassMonthHours(month, c) * periods.MonthDistrub_Factors(Total, month);
+        all += statistics.Kv_ClassMonthHours(month, c);
+    }
+    // The smoothed temperature can fall in a class that no real hour does, and so in no known month.
+    return all > 0.01f ? operated / all : periods.MonthDistrub_Factors(Total, 0);
+}
+
+void storeOperatedHours(OperatingPeriods& periods, const ClassStatistics& statistics, OperatingRow row) {
+    periods.MonthPart_Factors(row, 0) = 0;
+    for (int month : months) {
+        float hours = 0;
+        for (int c : statistics.classes())
+            hours += statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
+        periods.MonthPart_Factors(row, month) = hours * periods.MonthDistrub_Factors(row, month);
+        periods.MonthPart_Factors(row, 0) += periods.MonthPart_Factors(row, month);
+    }
+}
+
+}  // namespace
+
+float yearlyShare(const OperatingPeriods& periods, OperatingRow row) {
+    float sum = 0;
+    for (int month : months) sum += periods.MonthDistrub_Factors(row, month);
+    return sum / 12;
+}
+
+bool closesPartOfYear(const OperatingPeriods& periods) {
+    return periods.MonthDistrub_Control.inUse && yearlyShare(periods, Total) < 0.9999f;
+}
+
+float Lv_MonthCutOffFactor(const OperatingPeriods& periods, OperatingRow row) {
+    float sum = 0;
+    for (int month : months)
+        sum += std::min(
+            1.0f, 1 - periods.MonthDistrub_Factors(Total, month) + periods.MonthDistrub_Factors(row, month));
+    return sum / 12;
+}
+
+OperatingTimes operatedClassHours(OperatingPeriods& periods, const ClassStatistics& statistics) {
+    for (OperatingRow row : Range<Total, ExtraElectricity>{}) {
+        periods.MonthDistrub_Factors(row, 0) = yearlyShare(periods, row);
+        storeOperatedHours(periods, statistics, row);
+    }
+    OperatingTimes times;
+    for (int c : tempClasses) {
+        times.OpClassShare(c) = periods.MonthDistrub_Control.inUse ? classShare(periods, statistics, c) : 1;
+        for (DayPart part : dayPartsAndWhole)
+            times.Kv_ClassRunHours(part, c) = statistics.Kv_ClassHours(part, c) * times.OpClassShare(c);
+    }
+    return times;
+}

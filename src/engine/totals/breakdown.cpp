@@ -1,0 +1,52 @@
+#include "engine/totals/breakdown.h"
+
+#include <cmath>
+
+#include "results/result_set.h"
+
+namespace {
+
+/// The transmission of one flow and day part, Wh/m².
+struct Energies {
+    ResultatClass& set;
+    HeatFlow flow;
+    DayPart part;
+
+    float& operator()(Element element) const { return set.Transmission(flow, element).Ene(part); }
+};
+
+void fitPartsToTotal(const Energies& energy, std::initializer_list<Element> parts, float total, bool spread) {
+    float sum = 0;
+    for (Element part : parts) sum += energy(part);
+    for (Element part : parts) {
+        if (std::abs(sum) > 0.001f)
+            energy(part) *= total / sum;
+        else
+            energy(part) = spread ? total / static_cast<float>(parts.size()) : 0;
+    }
+}
+
+void breakDown(const Energies& energy, bool hasFacades) {
+    using enum Element;
+    fitPartsToTotal(energy, {WallSouth, WallEast, WallWest, WallNorth}, energy(Walls), hasFacades);
+    fitPartsToTotal(energy, {WindowSouth, WindowEast, WindowWest, WindowNorth}, energy(Windows), hasFacades);
+    fitPartsToTotal(energy, {DoorSouth, DoorEast, DoorWest, DoorNorth}, energy(Doors), hasFacades);
+    fitPartsToTotal(energy, {OpaqueRoof, RoofWindows}, energy(Roof), true);
+
+    energy(AllFacades) = 0;
+    for (Facade facade : facades) {
+        float& whole = energy(elementOf(AllFacades, facade));
+        whole = energy(elementOf(Walls, facade)) + energy(elementOf(Windows, facade)) +
+                energy(elementOf(Doors, facade));
+        energy(AllFacades) += whole;
+    }
+    energy(Total) = energy(AllFacades) + energy(Roof) + energy(Base);
+}
+
+}  // namespace
+
+void TransmissionPerWall(ResultatClass& set, bool hasFacades) {
+    for (HeatFlow flow : heatFlows)
+        for (DayPart part : dayPartsAndWhole) breakDown({set, flow, part}, hasFacades);
+    set.SetSumEne_Transmission();
+}

@@ -1,0 +1,132 @@
+#include "engine/totals/composite_terms.h"
+
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+using enum Term;
+using enum DayPart;
+
+constexpr std::array electricityUsers{LightPart, FanPart, AuxPart, ExtraEl, CoolMachEl, CoolMachWaterEl};
+
+bool buysCooling(const ClimateControl& control) { return control.cooling.Bv_CoolFactor == 1; }
+
+/// Makes `total` the sum of `factor` times `first`, and `second`.
+void setSum(FysikalClass& total, const FysikalClass& first, const FysikalClass& second, float factor = 1) {
+    for (DayPart part : dayParts) {
+        total.Eff(part) = factor * first.Eff(part) + second.Eff(part);
+        total.Ene(part) = factor * first.Ene(part) + second.Ene(part);
+    }
+    total.resetFromOwnParts();
+}
+
+void clearMissingParts(ResultatClass& set, const PlantParts& plant) {
+    const auto keepIf = [&](bool present, std::initializer_list<Term> terms) {
+        if (present) return;
+        for (Term term : terms) set[term] = {};
+    };
+    keepIf(plant.heatingCoil, {HeatBatt});
+    keepIf(plant.cooling, {CoolBatt, CoolNeed, CoolHX, CoolCh});
+    keepIf(plant.districtCooling, {CoolMachDi, CoolMachWaterDi});
+    keepIf(plant.coolingMachine, {CoolMachEl, CoolMachWaterEl});
+    keepIf(plant.waterBorneCooling, {CoolMachWaterEl, CoolMachWaterDi, CoolMachWaterFree});
+}
+
+}  // namespace
+
+PlantParts plantPartsOf(const Project& project) {
+    const auto onSomeDay = [&](auto test) {
+        return test(project.control(DayType::Workday)) ||
+               (project.HVACDAY && test(project.control(DayType::Weekend)));
+    };
+    PlantParts plant;
+    plant.heatingCoil = onSomeDay([](const ClimateControl& control) {
+        return control.Bv_Systemval != SystemType::ExhaustAir &&
+               control.Bv_Systemval != SystemType::NaturalDraught;
+    });
+    plant.cooling = plant.heatingCoil && onSomeDay([](const ClimateControl& control) {
+                        return control.supplyAir.Bv_SupplyAirTemp_high != -999;
+                    });
+    if (!plant.cooling) return plant;
+    plant.districtCooling = onSomeDay(buysCooling);
+    plant.coolingMachine = onSomeDay(std::not_fn(buysCooling));
+    plant.waterBorneCooling = onSomeDay(
+        [](const ClimateControl& control) { return control.Bv_Systemval == SystemType::WaterBorneCooling; });
+    return plant;
+}
+
+float CoolFactorUsed(const Project& project, const Run& run) {
+    const auto factor = [&](DayType dayType) { return project.control(dayType).cooling.Bv_CoolFactor; };
+    if (!project.HVACDAY || buysCooling(project.control(DayType::Weekend))) return factor(DayType::Workday);
+    if (buysCooling(project.control(DayType::Workday))) return factor(DayType::Weekend);
+
+    float electricity = 0, cooling = 0, byDays = 0;
+    for (DayType dayType : dayTypes) {
+        const ResultatClass& set = run.day(dayType).RunResult;
+        const float share = run.dayTypeShare(dayType);
+        for (DayPart part : dayParts) {
+            const float used = share * (set[CoolMachEl].Ene(part) + set[CoolMachWaterEl].Ene(part));
+            electricity += used;
+            cooling += used * factor(dayType);
+        }
+        byDays += share * factor(dayType);
+    }
+    return electricity > 0.001f ? cooling / electricity : byDays;
+}
+
+FysikalClass yearlyExtraElectricity(const Project& project) {
+    float power = 0, energy = 0;
+    for (const ExtraElUser& user : project.Bv_ExtraEl) {
+        power += user.Effekt * 1000 / project.building.Bv_Totalyta;
+        energy += user.Effekt * 1000 * user.Drifttid / project.building.Bv_Totalyta;
+    }
+    FysikalClass term;
+    term.SetTermParts(power, power, energy * 10 / 24, energy * 14 / 24);
+    return term;
+}
+
+FysikalClass yearlyHotWater(const Project& project) {
+    const QVV_Class& record = project.hotWaterRecord;
+    const float perPercent = record.Ene(WholeDay) * 10;  // kWh to Wh, for one percent
+    FysikalClass term;
+    term.SetTermParts(record.Eff(Day), record.Eff(Night), perPercent * record.ford,
+                      perPercent * (100 - record.ford));
+    return term;
+}
+
+void formCompositeTerms(ResultatClass& set, const Project& project, float coolFactor) {
+    setSum(set[BuildingCool], set[CoolCh], {}, -1);
+    clearMissingParts(set, plantPartsOf(project));
+    setSum(set[CoolMach], set[CoolMachEl], set[CoolMachDi], coolFactor);
+    setSum(set[CoolMachWater], set[CoolMachWaterEl], set[CoolMachWaterDi], coolFactor);
+    setSum(set[CoolDistrict], set[CoolMachDi], set[CoolMachWaterDi]);
+    setSum(set[CoolTotal], set[CoolMachWater], set[CoolBatt]);
+
+    for (DayPart part : dayParts) {
+        set[TotalHeat].Eff(part) =
+            std::max(0.0f, set[HeatRad].Eff(part) + set[HeatBatt].Eff(part)) + set[HotWater].Eff(part);
+        set[ElTotal].Eff(part) = 0;
+        for (Term term : electricityUsers) set[ElTotal].Eff(part) += set[term].MaxEff(part);
+        set[HeatWaterWaist].Ene(part) =
+            set[HotWater].Ene(part) * (1 - project.hotWaterModel.HeatBalance / 100);
+    }
+    sumCompositeEnergies(set);
+    for (Term term : {BuildingHeat, SecHeat, HeatRad, HeatBatt, HeatHX, TotalHeat, ElTotal})
+        set[term].resetFromOwnParts();
+    for (Term term : BalanceTerms{}) set[term].SumTermParts();
+}
+
+void sumCompositeEnergies(ResultatClass& set) {
+    const auto sumInto = [&](Term total, std::span<const Term> terms) {
+        for (DayPart part : dayParts) {
+            set[total].Ene(part) = 0;
+            for (Term term : terms) set[total].Ene(part) += set[term].Ene(part);
+        }
+        set[total].SumEne();
+    };
+    sumInto(HeatRad, std::array{BuildingHeat, SecHeat});
+    sumInto(TotalHeat, std::array{HeatRad, HeatBatt, HotWater});
+    sumInto(CoolTotal, std::array{CoolBatt, CoolMachWater});
+    sumInto(ElTotal, electricityUsers);
+}

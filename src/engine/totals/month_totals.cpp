@@ -1,0 +1,93 @@
+#include "engine/totals/month_totals.h"
+
+#include "core/calendar.h"
+#include "core/rounding.h"
+#include "engine/prepare/operating_times.h"
+#include "engine/totals/composite_terms.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+using enum Term;
+
+/// The share of a year's use that falls in `month`, for a use that follows the days in operation, its own row
+/// of the operating times and a `profile` over the months.
+template <class Profile>
+float monthShare(const OperatingPeriods& periods, OperatingRow row, int month, Profile profile) {
+    const auto weight = [&](int m) {
+        const float operated =
+            periods.MonthDistrub_Control.inUse
+                ? periods.MonthDistrub_Factors(OperatingRow::Total, m) * periods.MonthDistrub_Factors(row, m)
+                : 1;
+        return static_cast<float>(DaysInMonth(m)) * operated * profile(m);
+    };
+    float year = 0;
+    for (int m : months) year += weight(m);
+    return divideOr(weight(month), year, static_cast<float>(DaysInMonth(month)) / 365);
+}
+
+void setExtraElAndHotWater(const Project& project, ResultatClass& set, int month) {
+    const OperatingPeriods& periods = project.operatingPeriods;
+    set[ExtraEl] = yearlyExtraElectricity(project);
+    set[ExtraEl].MultiplyEnergy(
+        monthShare(periods, OperatingRow::ExtraElectricity, month, [](int) { return 1.0f; }));
+
+    const HotWaterOptions& options = project.hotWaterOptions;
+    const auto profile = [&](int m) { return options.DedoVEVU_Aktiv ? options.DedoVEVU_Factors(m) : 1; };
+    set[HotWater] = yearlyHotWater(project);
+    set[HotWater].MultiplyEnergy(monthShare(periods, OperatingRow::HotWater, month, profile));
+}
+
+void setHeatingPowers(const DesignPowerRecord& design, ResultatClass& set, DayPart part) {
+    set[HeatRad].Eff(part) = set[BuildingHeat].Eff(part) + set[SecHeat].Eff(part);
+    if (!design.Fixed) return;
+    set[BuildingHeat].Eff(part) = design.DUTEffA(part).perArea;
+    set[HeatRad].Eff(part) = design.DUTEff(part).perArea;
+    set[HeatBatt].Eff(part) = design.EUTEff(part).perArea;
+    set[HeatHX].Eff(part) = design.EUTEffA(part).perArea;
+}
+
+void setOperatedLoads(const OperatingPeriods& periods, const ClassGains& gains, ResultatClass& set,
+                      int month) {
+    for (LoadKind kind : loadKinds)
+        for (DayPart part : dayParts)
+            set[termOf(kind)].Ene(part) = gains.Lv_MonthLoadEnergy(part, kind, month) *
+                                          periods.MonthDistrub_Factors(operatingRowOf(kind), month);
+}
+
+}  // namespace
+
+void SumMonthResults(DayTypeTables& tables, const PerMonth<float>& days) {
+    tables.RunResult.SetNew();
+    for (int month : months) {
+        ResultatClass& set = tables.MonthResults(month);
+        if (days(month) > 0)
+            set.MultiplyEnergy(days(month) / static_cast<float>(DaysInMonth(month)));
+        else
+            set = {};
+        tables.RunResult.AddOne(set);
+    }
+}
+
+void FillMonthResult(const Project& project, DayType dayType, DayTypeTables& tables, int month) {
+    ResultatClass& set = tables.MonthResults(month);
+    // A month's peak is the highest power of its classes.
+    for (Term term : BalanceTerms{})
+        for (DayPart part : dayParts)
+            set[term].MaxEff(part) = std::max(set[term].MaxEff(part), set[term].Eff(part));
+
+    for (DayPart part : dayParts) setHeatingPowers(project.EffDim, set, part);
+    setExtraElAndHotWater(project, set, month);
+    if (project.operatingPeriods.MonthDistrub_Control.inUse && !project.operatingPeriods.Pl_PartOfYear)
+        setOperatedLoads(project.operatingPeriods, tables.Lv_ClassGains, set, month);
+    formCompositeTerms(set, project, project.control(dayType).cooling.Bv_CoolFactor);
+}
+
+void sumMonths(MonthSets& sets) {
+    sets(0) = {};
+    for (int month : months) {
+        sets(0).AddTime(sets(month), 1);
+        sets(0).addBreakdown(sets(month), 1);
+    }
+}

@@ -1,0 +1,92 @@
+#include "engine/totals/year_totals.h"
+
+#include <cmath>
+
+#include "core/texts.h"
+#include "engine/prepare/operating_times.h"
+#include "engine/totals/bought_energy.h"
+#include "engine/totals/breakdown.h"
+#include "engine/totals/closing.h"
+#include "engine/totals/composite_terms.h"
+#include "engine/totals/means.h"
+#include "engine/totals/month_totals.h"
+#include "engine/totals/power_totals.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+void completeDayType(const Project& project, DayType dayType, DayTypeTables& tables) {
+    const OperatingPeriods& periods = project.operatingPeriods;
+    if (periods.Pl_PartOfYear) {
+        SumMonthResults(tables, periods.Lv_PartOfYearDays);
+    } else if (periods.MonthDistrub_Control.inUse) {
+        // The months have their loads cut off already; the year has only lost the hours of total standstill.
+        for (LoadKind kind : {LoadKind::Lighting, LoadKind::Machines})
+            tables.RunResult[termOf(kind)].MultiplyEnergy(
+                Lv_MonthCutOffFactor(periods, operatingRowOf(kind)));
+    }
+    tables.RunResult.SumEne();
+    for (int month : months) FillMonthResult(project, dayType, tables, month);
+    sumMonths(tables.MonthResults);
+}
+
+void AddResult(ResultatClass& week, const ResultatClass& dayType, float share) {
+    week.AddTime(dayType, share);
+    week.addBreakdown(dayType, share);
+}
+
+void addToWeek(Run& run, DayType dayType) {
+    const DayTypeTables& tables = run.day(dayType);
+    const float share = run.dayTypeShare(dayType);
+    AddResult(run.RunResult, tables.RunResult, share);
+    for (int month : months) AddResult(run.MonthResults(month), tables.MonthResults(month), share);
+    std::ranges::transform(run.Lv_ClassBalanceTerms, tables.balance.Lv_ClassBalanceTerms,
+                           run.Lv_ClassBalanceTerms.begin(),
+                           [share](float week, float added) { return week + share * added; });
+}
+
+void closeBalances(const Project& project, Run& run) {
+    run.closingCorrection = CloseYearBalance(run.RunResult);
+    CloseMonthBalances(run.MonthResults, run.RunResult);
+    CloseClassBalances(run.Lv_ClassBalanceTerms, run.operation.Kv_ClassRunHours, run.RunResult);
+
+    const bool hasFacades =
+        std::ranges::any_of(project.building.walls.Bv_Wall, [](const Wall& wall) { return wall.area > 0; });
+    TransmissionPerWall(run.RunResult, hasFacades);
+    for (int month : months) TransmissionPerWall(run.MonthResults(month), hasFacades);
+}
+
+template <class Terms>
+bool allFinite(const Terms& terms) {
+    for (const FysikalClass& term : terms)
+        for (const DayPartValues* values : {&term.Eff, &term.MaxEff, &term.Ene})
+            for (float value : *values)
+                if (!std::isfinite(value)) return false;
+    return true;
+}
+
+void requireFinite(const ResultatClass& set) {
+    if (!allFinite(set.terms) || !allFinite(set.Transmission) || !allFinite(set.Vent) ||
+        !allFinite(set.OfriVent))
+        throw Error(Strings(12507));  // A result is not a number
+}
+
+}  // namespace
+
+void sumYear(const Project& project, RunMode mode, Run& run) {
+    formMeans(run);
+    for (DayType dayType : run.calculatedDayTypes()) {
+        completeDayType(project, dayType, run.day(dayType));
+        addToWeek(run, dayType);
+    }
+    run.CoolFactorUsed = CoolFactorUsed(project, run);
+    SumPowerResults(project, run);
+    if (mode != RunMode::Automatic) closeBalances(project, run);
+    sumMonths(run.MonthResults);
+    sumHeatSupply(project, run);
+    if (mode == RunMode::Full)
+        CalcPrimaryEnergy(run.RunResult, run.supply.Combined, project.building.Bv_Totalyta);
+    requireFinite(run.RunResult);
+    requireFinite(run.MonthResults(0));
+}

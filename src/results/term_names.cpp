@@ -1,0 +1,64 @@
+#include "results/term_names.h"
+
+#include "core/texts.h"
+
+namespace {
+
+struct TermNames {
+    const char* key;
+    int name = 0;  ///< text number; 0 for none
+    int shortName = 0;
+};
+
+constexpr Array<TermNames, Terms> names{
+    {"FanPart", 1474, 1476},
+    {"SolCell", 12500, 12500},
+    {"AuxPart", 1478, 881},
+    {"LightPart", 1481, 879},
+    {"PersonPart", 1484, 1485},
+    {"SolarPart", 1014, 1014},
+    {"TotalHeat", 1487, 1487},
+    {"SecHeat", 1489, 1491},
+    {"CoolTotal", 1493, 1493},
+    {"CoolDistrict"},
+    {"BuildingCool", 1497, 1497},
+    {"CoolCh", 1502, 1504},
+    {"CoolNeed", 1497, 713},
+    {"CoolMach", 1507, 1509},
+    {"CoolMachEl", 1511, 1513},
+    {"CoolMachDi"},
+    {"CoolMachWater", 1515, 1517},
+    {"CoolMachWaterEl", 1519, 1521},
+    {"CoolMachWaterDi"},
+    {"CoolMachWaterFree", 1523, 1523},
+    {"CoolBatt", 1525, 1527},
+    {"CoolHX", 1529, 1529},
+    {"HeatRad", 1531, 1531},
+    {"BuildingHeat", 1500, 1500},
+    {"HeatBatt", 2889, 2889},
+    {"HeatHX", 2891, 2891},
+    {"HotWater", 818, 818},
+    {"ExtraEl", 7424, 7424},
+    {"ElTotal", 1543, 1543},
+    {"HeatWaterWaist", 12501, 12501},
+    {"PrimEnergy_Radiator"},
+    {"PrimEnergy_Ventilation"},
+    {"PrimEnergy_Hotwater"},
+    {"PrimEnergy_Total"},
+    {"SolarCollector"},
+    {"BBR"},
+};
+
+QString textOrNone(int number) { return number == 0 ? QString() : Strings(number); }
+
+}  // namespace
+
+QString Namn(Term term) { return textOrNone(names(term).name); }
+
+QString sNamn(Term term) { return textOrNone(names(term).shortName); }
+
+std::optional<Term> termOfKey(const QString& key) {
+    for (Term term : Terms{})
+        if (key == QLatin1String(names(term).key)) return term;
+    return std::nullopt;
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/prepare/class_hours.h"
+#include "engine/prepare/operating_times.h"
+#include "engine/prepare/surroundings.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum DayPart;
+
+::Run statisticsRun(const Project& project, const ClimateClass& climate) {
+    ::Run run;
+    ClimateClassStatistics(project, climate, run);
+    return run;
+}
+
+Project boxWithMass(float factor) {
+    Project project = plainBox();
+    for (Wall& wall : project.building.walls.Bv_Wall) wall.heaviness = factor;
+    project.building.Bv_Roof.heaviness = factor;
+    return project;
+}
+
+TEST(ClassStatistics, EveryMassGetsItsSeriesAndAFullYear) {
+    const struct {
+        float mass;
+        int fineSeries;
+        bool warns;
+    } cases[] = {{0.5f, 0, true}, {0.2f, 0, true}, {0.1f, 7, true}, {0.05f, 14, false}, {0.001f, 40, false}};
+    for (const auto& [mass, fineSeries, warns] : cases) {
+        SCOPED_TRACE(mass);
+        const auto run = statisticsRun(boxWithMass(mass), climateAt({-10, 10}));
+        EXPECT_EQ(run.statistics.Kl_HeavinessSeries, fineSeries);
+        EXPECT_EQ(run.warnings.size(), warns);
+        EXPECT_FLOAT_EQ(run.statistics.Kv_PartHours(Night), 5110);
+        EXPECT_FLOAT_EQ(run.statistics.Kv_FikPartOfYear(Day, 0), 50);
+    }
+}
+
+TEST(ClassStatistics, AHeavierBuildingsClassesKeepTheirRealTemperatures) {
+    ClimateClass climate = climateAt({-20, -10, 0, 10, 20});
+    for (DayPart part : dayParts) climate.Kv_HeavyTempLimits(part, 14) = {.highest = 15, .lowest = -15};
+    const auto s = statisticsRun(boxWithMass(0.05f), climate).statistics;
+
+    EXPECT_EQ(s.classes().low, -30);
+    EXPECT_EQ(s.classes().high, 30);
+    EXPECT_EQ(s.wideClasses().low, -40);
+    EXPECT_NEAR(s.Kv_ClassTemp(Day, -30), -20, 1e-3);
+    EXPECT_NEAR(s.Kv_ClassTemp(Day, -15), -10, 1e-3);
+    EXPECT_NEAR(s.Kv_ClassTemp(Day, -9), -10, 1e-3);  // no hours: as the class below
+    EXPECT_NEAR(s.Kv_ClassTemp(Night, 15), 10, 1e-3);
+}
+
+TEST(ClassStatistics, MarksLieInsideTheirClass) {
+    const auto s = statisticsRun(plainBox(), climateAt({-10, 10})).statistics;
+    EXPECT_FLOAT_EQ(s.Kv_Fik20Temp(Day), -10.3f);  // 30 of the class's 50 % lie above the mark
+    EXPECT_FLOAT_EQ(s.Kv_Fik80Temp(Day), 9.8f);
+}
+
+TEST(ClassStatistics, ACorrectionMovesWholeClassesDownwardsRounded) {
+    for (const auto& [kelvin, lowest] : {std::pair{1.3f, -18}, {-1.3f, -23}, {-45.f, -100}}) {
+        Project project = plainBox();
+        project.site.temperatureCorrection = kelvin;
+        const auto s = statisticsRun(project, climateAt({-10, 10})).statistics;
+        EXPECT_EQ(s.classes().low, lowest);
+        EXPECT_FLOAT_EQ(s.Kv_PartHours(Day), 3650);
+    }
+}
+
+TEST(ClassStatistics, AClimateWithoutHoursIsAnError) { EXPECT_THROW(statisticsRun(plainBox(), {}), Error); }
+
+TEST(ClassStatistics, AClosedMonthLosesItsCalendarHours) {
+    const auto s = statisticsRun(plainBox(), climateAt({-10, 10})).statistics;
+    OperatingPeriods periods;
+    periods.MonthDistrub_Control.inUse = true;
+    periods.MonthDistrub_Factors(OperatingRow::Total, 2) = 0;
+    const auto hours = operatedClassHours(periods, s).Kv_ClassRunHours;
+    EXPECT_NEAR(hours(WholeDay, -20) + hours(WholeDay, 20), 8760 - 28 * 24, 0.1);
+}
+
+TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
+    const auto s = statisticsRun(plainBox(), climateAt({-10, 7.5f, 20})).statistics;
+
+    Building building;  // ground at 8 °C
+    building.Bv_BaseFloor_AirInfluence = 0.25f;
+    EXPECT_NEAR(SetBaseTemperatures(building, s).Lv_BaseTemp(Day, -20), 3.5, 1e-3);
+    building.Bv_Base.area = 0;
+    EXPECT_EQ(SetBaseTemperatures(building, s).Lv_BaseTemp(Day, -20), 8);
+
+    const ClassTable intake = intakeTemperatures({true, 0, 15, 5, 15}, s);
+    EXPECT_NEAR(intake(Day, -20), 5, 1e-3);
+    EXPECT_NEAR(intake(Day, 15), 10, 1e-3);
+    EXPECT_NEAR(intake(Night, 40), 15, 1e-3);
+
+    HeatRecoverySettings recovery{.Bv_Verkningsgrad = 50};
+    recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;
+    recovery.Bv_VerkningsgradVariabel = {0, 20, 60, 80};
+    EXPECT_EQ(SetClassRecoveryEfficiency(recovery)(20), 70);  // class 20 is 10 °C
+    EXPECT_EQ(recovery.Bv_Verkningsgrad, 80);
+}
+
+}  // namespace

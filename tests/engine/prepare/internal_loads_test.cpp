@@ -1,0 +1,59 @@
+#include "engine/prepare/internal_loads.h"
+
+#include <gtest/gtest.h>
+
+#include "support/buildings/buildings.h"
+
+namespace {
+
+using enum DayPart;
+using enum LoadKind;
+
+FysikalClass winterLoad(Project& project, LoadKind kind, DayType dayType = DayType::Workday) {
+    ResultatClass set;
+    CalcInternalLoads(project, dayType, set);
+    return set.user(kind, Season::Winter);
+}
+
+TEST(InternalLoads, RoomTypesWeighByAreaAndCoincidence) {
+    Project project;
+    project.loads.roomTypes = {{.Lv_diff_area = 60}, {.Lv_diff_area = 40}};
+    for (int number : {1, 2}) {
+        RoomLoad& load = project.loads.roomType(number).load(DayType::Workday, Machines);
+        load.Lv_Load.fill(10.0f * number);
+        load.Lv_SamEff.fill(0.5f);
+    }
+    const FysikalClass load = winterLoad(project, Machines);
+    EXPECT_FLOAT_EQ(load.Eff(Day), 7);
+    EXPECT_FLOAT_EQ(load.Ene(Day), 14);
+}
+
+TEST(InternalLoads, AScheduleOfPersonsCountsAtOnceAndOnWeekendsWithoutLoadsOfTheirOwn) {
+    Project project;
+    project.building.Bv_Totalyta = 1000;
+    project.loads.Lv_PersonAntal = true;
+    project.loads.roomTypes = {{.Lv_diff_area = 50}, {.Lv_diff_area = 0}};
+    project.schedules.Tilldela_PShema({.kind = ScheduleKind::Persons},
+                                      {.Mat = {{0, 0}, {480, 10}, {780, 0}, {1440, 0}}});
+    for (DayType dayType : {DayType::Weekend, DayType::Workday}) {
+        const FysikalClass load = winterLoad(project, Persons, dayType);
+        EXPECT_FLOAT_EQ(load.MaxEff(Day), 0.8f);  // ten persons at 80 W
+        EXPECT_FLOAT_EQ(load.Ene(Day), 0.4f);     // for five of the ten hours
+        EXPECT_EQ(load.MaxEff(Night), 0);
+    }
+}
+
+TEST(InternalLoads, TheMassMovesPartOfTheDifferenceAndKeepsTheEnergy) {
+    const struct {
+        float day, night, newDay, newNight;
+    } cases[] = {{10, 0, 7, 2.142857f}, {0, 10, 4.2f, 7}, {10, -5, 4.9f, -1.357143f}, {6, 6, 6, 6}};
+    for (const auto& [day, night, newDay, newNight] : cases) {
+        ResultatClass set;
+        set.user(Lighting, Season::Summer).Eff = {0, day, night};
+        ExchangeDayNightLoads(set, 0.3f);
+        EXPECT_NEAR(set.Exch(Lighting, Season::Summer).Eff(Day), newDay, 1e-5);
+        EXPECT_NEAR(set.Exch(Lighting, Season::Summer).Eff(Night), newNight, 1e-5);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "engine/prepare/solar_gains.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/prepare/class_hours.h"
+#include "engine/prepare/solar_load_shares.h"
+#include "engine/prepare/thermal_mass.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum DayPart;
+constexpr int warmClass = 40;
+
+/// 10 m² of clear glass on the east facade only, and direct sun from the east only: 86 W/m².
+class LopsidedBuilding : public testing::Test {
+protected:
+    LopsidedBuilding() {
+        project.building.windows.Bv_Window(Facade::East) = {.area = 10, .solarFactor = 1};
+        project.solarLoad.Kv_SolarStorageFactor = {};
+        climate.Latitude = 60;
+        climate.Kv_SolarCurve(Reflection::OrdinaryGlass, Radiation::Direct, Direction::East) = {
+            .lowBreak = 99, .lowLevel = 1000};
+    }
+
+    float gain(DayPart part = WholeDay) {
+        ::Run run;
+        CalcSolarLoadShares(project.solarLoad, project.building, climate.Latitude);
+        ClimateClassStatistics(project, climate, run);
+        SolarPerClass(project, climate, run);
+        float sum = 0;
+        for (Direction direction : directions)
+            for (DayPart counted : dayParts)
+                if (part == WholeDay || part == counted)
+                    sum += run.solar.Lv_ClassSolar(direction, counted, warmClass).gain;
+        return sum;
+    }
+
+    Project project = plainBox();
+    ClimateClass climate = climateAt({-10, 10});
+};
+
+TEST_F(LopsidedBuilding, GetsTheEastCurveAndTheDayShareOfMorningSun) {
+    EXPECT_NEAR(gain(), 860, 0.01);
+    EXPECT_NEAR(gain(Day), 0.73 * 860, 0.01);  // the afternoon sun's share would be 0.41
+}
+
+TEST_F(LopsidedBuilding, AnswersToItsOwnProtectionAndToTheEastHorizon) {
+    Building& building = project.building;
+    for (MovableShade& shade : building.shading.facade) shade = {{16, 24}, {1, 0.3f}};
+    building.windows.Bl_Avskuggning(Facade::West) = true;
+    project.buildingHorizon.EditData = true;
+    project.buildingHorizon.Factors(Radiation::Direct, Direction::West, YearPeriod::Summer) = 0;
+    EXPECT_NEAR(gain(), 860, 0.01);
+
+    building.windows.Bl_Avskuggning(Facade::East) = true;
+    EXPECT_NEAR(gain(), 0.65 * 860, 0.01);
+    project.buildingHorizon.Factors(Radiation::Direct, Direction::East, YearPeriod::Summer) = 0.5f;
+    EXPECT_NEAR(gain(), 0.5 * 0.65 * 860, 0.01);
+}
+
+TEST_F(LopsidedBuilding, APositiveAngleTurnsTheSouthFacadeEastWithItsProtection) {
+    Building& building = project.building;
+    std::swap(building.windows.Bv_Window(Facade::East), building.windows.Bv_Window(Facade::South));
+    for (const auto& [angle, share] : {std::pair{90.f, 1.}, {30.f, 1. / 3}, {-90.f, 0.}, {-225.f, 0.5}}) {
+        building.Omgivning.ByggnadsVinkel = angle;
+        EXPECT_NEAR(gain(), share * 860, 0.01) << angle;
+    }
+    building.windows.Bl_Avskuggning(Facade::South) = true;  // shuts out all direct sun above 15 °C
+    EXPECT_EQ(gain(), 0);
+}
+
+TEST(SolarLoadShares, FollowLatitudeStorageAndCurtains) {
+    const auto share = [](float latitude, float storage, float curtains) {
+        Building building;
+        building.Lv_MaxStoreEffekt = storage;
+        building.windows.Lv_InternalShade = curtains;
+        SolarLoadTable table;
+        CalcSolarLoadShares(table, building, latitude);
+        return Lv_SolarLoadShare(table, Direction::South, Season::Summer, Radiation::Direct);
+    };
+    EXPECT_NEAR(share(57.7f, 2e6f, 0), 0.6254, 1e-4);
+    EXPECT_NEAR(share(0, 2e6f, 0), 0.64, 1e-4);
+    EXPECT_NEAR(share(60, 1'250'000, 0), 0.86, 1e-4);
+    EXPECT_NEAR(share(60, 5e6f, 0.5f), (0.5 + 0.95) / 2, 1e-4);
+}
+
+TEST(ThermalMass, AnOwnTimeConstantKeepsLessWithoutJumps) {
+    Building building;
+    building.Bv_HeavySelect = IndoorHeaviness::OwnValue;
+    float last = 1;
+    for (building.Lv_MaxStoreEffekt = 1; building.Lv_MaxStoreEffekt < 5e6f;
+         building.Lv_MaxStoreEffekt += 10'000) {
+        const float value = ValueByHeaviness(building, 0.72f, 0.70f, 0.67f);
+        ASSERT_NEAR(value, last - 0.01, 0.01001);
+        last = value;
+    }
+    EXPECT_EQ(last, 0.5f);
+}
+
+}  // namespace

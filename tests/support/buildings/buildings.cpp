@@ -1,0 +1,60 @@
+#include "support/buildings/buildings.h"
+
+Project plainBox(BoxOptions options) {
+    constexpr float heaviness = 0.0235f;
+    Project project;
+    Building& building = project.building;
+    building.Bv_Totalyta = 100;
+    building.Bv_VOLYM = 250;
+    building.walls.Bv_Wall.fill({.area = 30, .heaviness = heaviness, .uValue = 0.005f * options.ua});
+    building.windows.Bv_Window.fill({});
+    building.Bv_Roof = {.area = 100, .heaviness = heaviness, .uValue = 0.004f * options.ua};
+    building.Bv_Base.area = 0;
+    building.leakage = {options.airChanges, options.airChanges, 0};
+    setLoad(project, LoadKind::Machines, options.equipment, options.equipment);
+
+    for (ClimateControl& control : project.control) {
+        control.Bv_Systemval = SystemType::None;
+        control.flows.Bv_HygienFlow = {};
+        control.fans.Bv_Details = Bv_DetailsDefault(SystemType::None);
+        control.cooling.Bl_AC = false;
+    }
+    return project;
+}
+
+Project ventilatedOffice(SystemType type, bool weekendSplit) {
+    Project project;
+    setLoad(project, LoadKind::Lighting, 8, 0.5f);
+    setLoad(project, LoadKind::Persons, 5, 0);
+    setLoad(project, LoadKind::Machines, 10, 2);
+    project.hotWaterRecord.Ene = {4, 3, 1};
+    project.hotWaterRecord.Eff = {2, 2, 1};
+    project.hotWaterRecord.ford = 75;
+
+    const bool treatsAir = type >= SystemType::ConstantAirVolume && type <= SystemType::WaterBorneCooling;
+    for (ClimateControl& control : project.control) {
+        control.Bv_Systemval = type;
+        control.setPoints.Lv_MaxTillatenTemp.fill(treatsAir ? 25 : 999);
+        control.setPoints.Lv_BörTemp.fill(treatsAir ? 23 : 999);
+        control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+        control.flows.Bv_SupplyAirFlow_Max = 2;
+        control.flows.Bv_MinFlow = control.flows.olderMinFlow = 0.5f;
+        control.flows.Bv_HygienFlow = {1, 0.35f};
+        control.fans.Bv_Details = Bv_DetailsDefault(type);
+        control.cooling.Bl_AC = treatsAir;
+    }
+    if (weekendSplit) {
+        project.HVACDAY = project.loads.USERDAY = true;
+        setLoad(project, LoadKind::Machines, 2, 2, DayType::Weekend);
+        project.control(DayType::Weekend).flows.Bv_HygienFlow = {0.35f, 0.35f};
+    }
+    return project;
+}
+
+void setLoad(Project& project, LoadKind kind, float day, float night, DayType dayType) {
+    project.loads.roomType(1).load(dayType, kind).Lv_Load = {day, day, night, night};
+}
+
+float yearlyKwh(const Run& run, Term term) {
+    return run.RunResult[term].Ene(DayPart::WholeDay) * run.inputs->building.Bv_Totalyta / 1000;
+}

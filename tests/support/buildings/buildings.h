@@ -1,0 +1,25 @@
+#pragma once
+
+#include "project/project.h"
+#include "results/run.h"
+
+struct BoxOptions {
+    float ua = 100;        ///< of walls and roof together, W/K
+    float airChanges = 0;  ///< leakage, 1/h
+    float equipment = 0;   ///< around the clock, W/m²
+};
+
+/// 100 m² and 250 m³ kept at 20 °C, with four walls of 30 m² and a roof, which at a UA of 100 W/K have the
+/// U-values 0.5 and 0.4. It has no windows, base, ventilation, hot water or supply units.
+Project plainBox(BoxOptions options = {});
+
+/// 600 m² with windows, office loads by day, hot water and a system of the given type. With `weekendSplit` it
+/// stands empty and less ventilated at weekends.
+Project ventilatedOffice(SystemType type = SystemType::VariableAirVolume, bool weekendSplit = false);
+
+/// Gives a load the same power in both seasons, W/m².
+void setLoad(Project& project, LoadKind kind, float day, float night, DayType dayType = DayType::Workday);
+
+/// A term's energy for the whole building, kWh.
+float yearlyKwh(const Run& run, Term term);
+inline float yearlyHeatKwh(const Run& run) { return yearlyKwh(run, Term::TotalHeat); }
