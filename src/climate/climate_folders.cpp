@@ -2,6 +2,7 @@
 
 #include "climate/built_in_sites.h"
 #include "climate/sites.h"
+#include "core/settings/folder_table.h"
 #include "platform/paths.h"
 
 namespace {
@@ -29,6 +30,13 @@ bool isNamedFor(const QString& fileName, const QString& stem) {
 }  // namespace
 
 QString shippedClimateFolder() { return programFolder() + "/Climate"; }
+
+ClimateFolders climateFolders(const Adress& folderTable) {
+    ClimateFolders folders{resolvePath(folderTable.DirName(FileKind::Climate)), userFolder() + "/Climate"};
+    folders.removeAll(shippedClimateFolder());
+    folders.removeDuplicates();
+    return folders << shippedClimateFolder();
+}
 
 QString SVEBY16_GenerationPlace(SvebyGeneration generation) {
     switch (generation) {

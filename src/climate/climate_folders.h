@@ -7,12 +7,17 @@
 
 #include "climate/climate_identity.h"
 
-/// Folders that hold climate files, in the order in which they are searched: as a rule the one in the
-/// settings, then the one beside the program.
+class Adress;
+
+/// Folders that hold climate files, in the order in which they are searched.
 using ClimateFolders = QStringList;
 
 /// The climate folder beside the program.
 QString shippedClimateFolder();
+
+/// The climate folder of the settings, if it is not the shipped one; "Climate" in the user's own folder; and
+/// last the shipped one.
+ClimateFolders climateFolders(const Adress& folderTable);
 
 /// The subfolder of the built-in sites' files.
 inline constexpr char klmSubfolder[] = "klm";

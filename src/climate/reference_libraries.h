@@ -3,11 +3,13 @@
 // Three lists of weather stations that the climate windows show beside the project's own climate.
 
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <vector>
 
 #include "core/array.h"
+
+class Adress;
+class Messages;
 
 /// The numbers of a station's line, counted from 1 with its name as the first.
 using StationData = Array<float, Range<1, 50>>;
@@ -77,3 +79,7 @@ inline constexpr char averageYearLibraryFile[] = "InfoFiles/AverageYear_SW.QHI";
 std::vector<ClimateRefEnergyClass> LoadEnergyFromFile(const QString& path);
 std::vector<ClimateRefAshraeClass> LoadAshraeFromFile(const QString& path);
 std::vector<ClimateRefAverageYearClass> LoadAverageYearFromFile(const QString& path);
+
+/// The three libraries of the folder table. One that is missing stays empty; so does one that is damaged,
+/// after a warning.
+ClimateLibClass loadClimateLibraries(const Adress& folderTable, Messages& messages);

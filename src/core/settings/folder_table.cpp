@@ -60,13 +60,7 @@ QString filingLabel(FileKind kind) {
 template <class Filer>
 void fields(Filer& file, Filed<Filer, Adress> table) {
     file.spare("AdressClass:", "LAdress");
-    for (const FileKind kind : filingOrder) {
-        file.spare(filingLabel(kind), "AdressSpecClass:");
-        file("Dir", table(kind).Dir);
-        file("FileName", table(kind).FileName);
-        file("InfoFileName", table(kind).InfoFilename);
-        file.flag("Update", table(kind).Update);
-    }
+    for (const FileKind kind : filingOrder) fileAdressSpec(file, filingLabel(kind), table(kind));
 }
 
 /// The rest of `folder` after `root`, or nothing when it lies elsewhere.

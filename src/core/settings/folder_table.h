@@ -50,6 +50,16 @@ struct AdressSpec {
     bool operator==(const AdressSpec&) const = default;
 };
 
+/// An entry's lines in a field list.
+template <class Filer, class Entry>
+void fileAdressSpec(Filer& file, const QString& label, Entry& entry) {
+    file.spare(label, "AdressSpecClass:");
+    file("Dir", entry.Dir);
+    file("FileName", entry.FileName);
+    file("InfoFileName", entry.InfoFilename);
+    file.flag("Update", entry.Update);
+}
+
 /// The folder table.
 class Adress {
 public:

@@ -1,0 +1,166 @@
+#include "climate/climate_loading.h"
+
+#include <gmock/gmock.h>
+
+#include "climate/built_in_sites.h"
+#include "climate/hourly_year.h"
+#include "climate/sites.h"
+#include "core/settings/folder_table.h"
+#include "platform/files.h"
+#include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// A user's climate folder, filled with copies of shipped files.
+struct ClimateLoading : testing::Test {
+    const QString own = freshFolder();
+    const ClimateFolders ownFirst{own, shippedClimateFolder()};
+
+    static QByteArray shipped(const QString& name) { return readFile(shippedClimateFolder() + '/' + name); }
+    void put(const QString& name, const QByteArray& contents) const {
+        makeFolder(folderPart(own + '/' + name));
+        writeFile(own + '/' + name, contents);
+    }
+    static ClimateIdentity site(const QString& name) { return svebyIdentity(findSvebySite(name)); }
+};
+
+TEST_F(ClimateLoading, StandardClimatesComeWithWhatTheirFormatHas) {
+    const ClimateClass numbered = LoadClimate({.Kl_SiteNr = 37416}, climateFolders(Adress()));
+    EXPECT_EQ(numbered.Name, "Stockholm");
+    EXPECT_NEAR(numbered.AverageTemperature, 7.8, 0.1);
+    EXPECT_NEAR(numbered.Longitude, -18, 0.1);
+    EXPECT_TRUE(numbered.Description.contains("Inte en officiell"));
+    EXPECT_TRUE(numbered.Kl_StaFileRead && numbered.Kl_HumFileRead && numbered.DetaljedTemp);
+    EXPECT_EQ(numbered.Kl_ReflectionSets, 111);
+    EXPECT_EQ(std::accumulate(numbered.Kl_HumidityHours.begin(), numbered.Kl_HumidityHours.end(), 0), 8760);
+
+    const ClimateClass& builtIn = shippedClimate(3);
+    EXPECT_EQ(builtIn.Name, "Stockholm version 2000");
+    EXPECT_EQ(builtIn.Kl_ClassHoursHeavy, numbered.Kl_ClassHoursHeavy);
+    EXPECT_FALSE(builtIn.Kl_StaFileRead || builtIn.Kl_HumFileRead || builtIn.DetaljedTemp);
+}
+
+TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
+    const ClimateClass& kiruna = shippedClimate("Kiruna");
+    const ClimateClass& jokkmokk = shippedClimate("Jokkmokk");
+    EXPECT_EQ(kiruna.Name, "Kiruna(Sveby 2016)");
+    EXPECT_NEAR(kiruna.AverageTemperature, -0.35, 0.1);
+    EXPECT_NE(kiruna.Kl_MonthClassHours, jokkmokk.Kl_MonthClassHours);
+    EXPECT_EQ(kiruna.Kv_SolarCurve, jokkmokk.Kv_SolarCurve);
+    EXPECT_NEAR(kiruna.RadCorrection(Radiation::Diffuse), 803.0 / 851, 0.01);
+    EXPECT_THAT(jokkmokk.RadCorrection, testing::Each(1));
+
+    // Its coldest day is 9 K below that of its station, Östersund.
+    EXPECT_LT(shippedClimate("Hemavan").Kv_HeavyTempLimits(DayPart::Night, 0).lowest, -30.9);
+}
+
+TEST_F(ClimateLoading, NumbersAndNamesMatchExactlyInAnyLetterCase) {
+    put("123 Other.CLM", shipped("37416 Stockholm.clm"));
+    put("123 OTHER.STA", shipped("37416 Stockholm.sta"));
+    EXPECT_TRUE(LoadClimate({.Kl_SiteNr = 123}, {own}).Kl_StaFileRead);
+    EXPECT_THROW(LoadClimate({.Kl_SiteNr = 12}, {own}), MissingClimate);
+
+    for (const char* name : {"Edsbyn.csv", "Habo.csv", "Stockholm-Bromma.csv", "Malmö 81-10 SvebySMHI.csv",
+                             "HEDE_1981.CSV", "Växjö.csv"})
+        put(QString("sveby16/") + name, "");
+    const auto fileOf = [&](const char* name) {
+        return namePart(findHourlyFile({own}, findSvebySite(name), SvebyGeneration::NormalYear));
+    };
+    for (const char* name : {"Ed", "Håbo", "Stockholm", "Malmö"}) EXPECT_EQ(fileOf(name), "") << name;
+    EXPECT_EQ(fileOf("Hede"), "HEDE_1981.CSV");
+    EXPECT_EQ(fileOf("Växjö"), "Växjö.csv");
+}
+
+TEST_F(ClimateLoading, NameFindsASiteWhoseNumberIsStale) {
+    ClimateIdentity identity = site("Österåker");
+    identity.SVEBY16 = 5;
+    EXPECT_EQ(LoadClimate(identity, ownFirst).identity.SVEBY16, 306);
+    identity.SVEBY16_SiteName = "Atlantis";
+    EXPECT_THAT([&] { LoadClimate(identity, ownFirst); }, ThrowsMessage<Error>(HasSubstr("Atlantis")));
+}
+
+TEST_F(ClimateLoading, MissingFilesAreReportedWhenTheSiteIsChosen) {
+    put("ClimateFiles.qhi", shipped("ClimateFiles.qhi"));
+    EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 337418}, {own}); },
+                ThrowsMessage<MissingClimate>(HasSubstr("337418 (Tallinn)")));
+    EXPECT_THAT([&] { LoadClimate({.Kl_SiteNr = 3}, {own}); },
+                ThrowsMessage<MissingClimate>(HasSubstr("Stokholm.klm")));
+    EXPECT_THAT([&] { LoadClimate(site("Ed"), {own}); }, ThrowsMessage<MissingClimate>(HasSubstr("Ed.csv")));
+
+    // Without the station's hourly file the site still loads, with its sun uncorrected.
+    put("Sveby16/Ed.csv", shipped("Sveby16/Ed.csv"));
+    put("Sveby16/57405.clm", shipped("Sveby16/57405 Göteborg.clm"));
+    RecordedMessages messages;
+    EXPECT_THAT(LoadClimate(site("Ed"), {own}, &messages).RadCorrection, testing::Each(1));
+    EXPECT_EQ(messages.told.size(), 1);
+}
+
+TEST_F(ClimateLoading, TestYearsAndSpecialSitesComeFromTheUsersFiles) {
+    const ClimateIdentity testYear = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
+    EXPECT_FALSE(hasHourlyFiles(ownFirst, SvebyGeneration::TestYear2015));
+    EXPECT_THROW(LoadClimate(testYear, ownFirst), MissingClimate);
+    put("Sveby15/Lund 2015.csv", shipped("Sveby16/Visby.csv"));
+    const ClimateClass lund = LoadClimate(testYear, ownFirst);
+    EXPECT_EQ(lund.Name, "Lund SVEBY TESTÅR 2015(Sveby 2015 Testår)");
+    EXPECT_EQ(lund.Kl_ClassHoursHeavy, shippedClimate("Visby").Kl_ClassHoursHeavy);
+    EXPECT_FALSE(lund.Kl_StaFileRead);  // The station's would not fit this year.
+
+    put("SpecialSite/København.csv", shipped("Sveby16/Falsterbo.csv"));
+    ASSERT_EQ(specialSiteNames(ownFirst), QStringList{"København"});
+    ClimateIdentity special{
+        .SVEBY16 = 1, .SVEBY16_Generation = SvebyGeneration::SpecialSite, .SVEBY16_SiteName = "København"};
+    const ClimateClass climate = LoadClimate(special, ownFirst);
+    EXPECT_EQ(climate.Name, "København");
+    EXPECT_EQ(climate.Kl_ClassHoursHeavy, shippedClimate("Falsterbo").Kl_ClassHoursHeavy);
+    EXPECT_EQ(climate.Kv_SolarCurve, shippedClimate("Malmö").Kv_SolarCurve);
+    EXPECT_THAT(climate.RadCorrection, testing::Each(1));
+    special.SVEBY16_SiteName = "../Sveby15/Lund 2015";
+    EXPECT_THROW(LoadClimate(special, ownFirst), MissingClimate);
+}
+
+TEST_F(ClimateLoading, DamagedFileIsNamed) {
+    const QStringList files{"Sveby16/Lund.csv", "Sveby16/Lund.sta", "Sveby16/Malmö 81-10 SvebySMHI.csv",
+                            "Sveby16/57401 Malmo.clm", "Sveby16/57401 Malmo.stf"};
+    for (const QString& file : files) put(file, shipped(file));
+    for (const QString& file : files) {
+        const QByteArray sound = shipped(file);
+        for (const QByteArray& damaged :
+             {QByteArray(), sound.left(sound.size() / 2 + 1), QByteArray(sound.size(), '\xfe')}) {
+            put(file, damaged);
+            EXPECT_THAT([&] { LoadClimate(site("Lund"), ownFirst); },
+                        ThrowsMessage<FileError>(HasSubstr(file.toStdString())));
+        }
+        put(file, sound);
+    }
+    put(files[0], shipped(files[0]).replace("\n0;1;1;5;;;", "\n0;1;1;5;;;999;"));
+    EXPECT_THAT([&] { LoadClimate(site("Lund"), ownFirst); },
+                ThrowsMessage<FileError>(HasSubstr("rad 9: fält 7")));
+}
+
+TEST(ClimateNames, FileNamesGiveNumbersAndIds) {
+    for (const auto& [name, number] : {std::pair{" 37416 Stockholm.clm", 37416},
+                                       {"Stockholm.clm", 0},
+                                       {"borlänge.klm", 4},
+                                       {"Ostersnd.klm", 5},
+                                       {"abc.klm", -1}})
+        EXPECT_EQ(CheckSiteNr(name), number) << name;
+    EXPECT_EQ(CheckFilenameId(2, "x"), "(version 2000) Göteborg");
+    EXPECT_EQ(CheckFilenameId(37416, "Malmo.clm"), "Ort 37416");
+}
+
+TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
+    ClimatID_Class met;
+    EXPECT_TRUE(met.SameClimate(shippedClimate("Kiruna")));
+    EXPECT_FALSE(met.SameClimate(shippedClimate("Jokkmokk")));  // the same climate file
+    EXPECT_TRUE(met.SameClimate(shippedClimate("Kiruna")));
+    EXPECT_FALSE(met.SameClimate(shippedClimate(3)));
+    EXPECT_FALSE(met.SameClimate(shippedClimate(37416)));
+    EXPECT_EQ(met.ClimateID_Text(), "SVEBY NORMALÅR Kiruna och SVEBY NORMALÅR Jokkmokk och Stokholm.klm...");
+}
+
+}  // namespace

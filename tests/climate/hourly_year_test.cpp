@@ -1,0 +1,92 @@
+#include "climate/hourly_year.h"
+
+#include <gmock/gmock.h>
+
+#include "climate/average_year.h"
+#include "core/calendar.h"
+
+namespace {
+
+/// A year at 0 °C without sun, in which `change(hour)` has been applied to every hour.
+template <class Change>
+ClimateHours yearWith(Change change) {
+    ClimateHours hours;
+    for (int month : months)
+        for (int day = 1; day <= DaysInMonth(month); ++day)
+            for (int hour : hoursOfDay) change(hours.emplace_back(ClimateHour{month, day, hour}));
+    return hours;
+}
+
+TEST(HourlyFile, FieldsAreReadByPlaceWithEitherDecimalSign) {
+    QByteArray text = "a\nb\nc\n1981;3;4;5;x;y; -1,25 C;104;2.5;z;1e2;40,5;more\r\n\n";
+    text += QByteArray("0;1;1;0;;;0;0;0;;0;0\n").repeated(8759);
+    const ClimateHours hours = parseHourlyFile(text);
+    ASSERT_EQ(hours.size(), 8760u);
+    EXPECT_THAT(hours[0], testing::FieldsAre(3, 4, 5, -1.25f, 104, 2.5f, 100, 40.5f));
+}
+
+TEST(HourlyYear, DayAndNightAreCountedApart) {
+    const SVEBY16_ClimateClass year(yearWith([](ClimateHour& at) {
+        at.temperature = at.hour >= 8 && at.hour < 18 ? 12 : -0.25f;
+        at.humidity = at.hour == 8 ? 104 : 60;
+    }));
+    EXPECT_EQ(year.Frequency(DayPart::Day, 1, 24), 3650);
+    EXPECT_EQ(year.Frequency(DayPart::Night, 1, 0), 5110);  // halves go up
+    EXPECT_FLOAT_EQ(year.Part(DayPart::WholeDay, 1, 24), 10 / 24.0f);
+    EXPECT_EQ(year.Temp(1, 1, 0), -2);  // halves go to the even tenth
+    EXPECT_FLOAT_EQ(year.AverageTemp(DayPart::WholeDay), (120 - 3.5f) / 24);
+    EXPECT_EQ(year.TempExtremes(DayPart::WholeDay), (TempLimits{12, -0.2f}));
+    EXPECT_EQ(year.Humidity_Freq(24, 100), 365);
+    EXPECT_EQ(year.DryTemp_Freq(DayPart::Night, 0), 5110);
+}
+
+TEST(HourlyYear, HeavySeriesFollowAStepWithTheirTimeConstants) {
+    const auto smoothed = smoothedTemperatures(yearWith([](ClimateHour& at) { at.temperature = 10; }));
+    const SeriesTemperatures& afterADay = smoothed[23].temperatures;
+    EXPECT_EQ(smoothed[0].temperatures(0), 10);
+    EXPECT_NEAR(afterADay(10), 10 * (1 - std::exp(-0.069 * 24)), 1e-3);
+    EXPECT_NEAR(afterADay(25), 10 * (1 - std::exp(-(0.024 + 0.0083) / 2 * 24)), 1e-3);
+    EXPECT_NEAR(afterADay(40), 10 * (1 - std::exp(-0.0029 * 24)), 1e-3);
+
+    const DetailedTemperatures detail =
+        parseDetailedTemperatures(formatDetailedTemperatures(smoothed) + "\xff\xff");
+    EXPECT_EQ(detail.DetailedDayTemp.size(), 365u);
+    EXPECT_EQ(detail.OutDoorTempHour(24, 10), afterADay(10));
+    EXPECT_EQ(detail.OutdoorTempDay(DayPart::Night, 365, 0), 10);
+}
+
+TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {
+    // 3 March is at 3 °C with sun at 06 and 12; all other days are at 1 °C with sun at 12.
+    const RadiationTables tables(yearWith([](ClimateHour& at) {
+        const bool warm = at.month == 3 && at.day == 3;
+        at.temperature = warm ? 3 : 1;
+        at.direct = at.hour == 12 ? (warm ? 600 : 300) : 0;
+        at.diffuse = warm && at.hour == 6 ? 150 : 0;
+    }));
+    EXPECT_EQ(tables.STRL.direct, 364 * 300 + 600);
+    EXPECT_EQ(tables.RadTot(DayPart::Night, 6).diffuse, 150);
+    EXPECT_EQ(tables.Radiation_FindIndex(6), "6;3-3");
+    for (const auto& [c, direct] :
+         {std::pair{1, 0}, {2, 300}, {3, 400}, {4, 500}, {5, 600}, {6, 600}, {7, 0}})
+        EXPECT_FLOAT_EQ(tables.meanProfile(3, c, 12).direct, direct) << c;
+    EXPECT_EQ(tables.RadiationPart(0, 6, 6).diffuse, 1);
+    EXPECT_EQ(tables.Rad_Simplified(0, 40, HourIndex(12)).direct, 600 / 4);
+    EXPECT_EQ(tables.Rad_Simplified(0, 2, HourIndex(12)).direct, 300 / 4);
+    // The only class with sun outside the day part lends its shares downwards and upwards.
+    for (int c : {-100, 2, 6, 100}) EXPECT_FLOAT_EQ(tables.Kv_SolarDaySplit(DayPart::Day, c), 0.8f) << c;
+}
+
+TEST(AverageYear, FactorsMoveTheMeanToTheTarget) {
+    PerClass<float> hours;
+    for (int c = -10; c < 40; ++c) hours(c) = 3650 / 50.0f;
+    EXPECT_THAT(CreateTempFactor_AverageYear(hours, DayPart::Day, 7.25f),
+                testing::Each(testing::FloatNear(1, 1e-5f)));
+
+    const PerClass<float> factors = CreateTempFactor_AverageYear(hours, DayPart::Day, 8);
+    float mean = 0;
+    for (int c : tempClasses) mean += classTemperature(c) * hours(c) * factors(c) / 3650;
+    EXPECT_NEAR(mean, 8, 1e-3);
+    EXPECT_THROW(CreateTempFactor_AverageYear(hours, DayPart::Day, 31), Error);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include "climate/sites.h"
+
+#include <gmock/gmock.h>
+
+#include "climate/site_record.h"
+#include "core/field_filing.h"
+#include "platform/files.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+TEST(SvebySites, StationsAndSubstitutesAreTheNearest) {
+    for (int number : svebySites) {
+        const SvebySite& site = svebySite(number);
+        const auto distanceTo = [&](int station) {
+            const SvebySite& other = svebySite(referenceStation(station).site);
+            return std::abs(site.Latitude - other.Latitude) + std::abs(site.Longitud - other.Longitud);
+        };
+        if (site.name != "Gäddede" && site.name != "Norberg") {
+            for (int station : referenceStations)
+                EXPECT_LE(distanceTo(site.referenceStation), distanceTo(station)) << number;
+        }
+        EXPECT_THAT(geographicFactor(number), testing::AllOf(testing::Ge(0.8f), testing::Le(1.9f))) << number;
+        if (site.NearPrimEnergyFaktorOrt != 0) {
+            EXPECT_EQ(svebySite(site.NearPrimEnergyFaktorOrt).Lan, site.Lan);
+        }
+    }
+    EXPECT_EQ(svebySite(96).NearPrimEnergyFaktorOrt, findSvebySite("Gällivare"));
+    EXPECT_EQ(referenceStation(svebySite(1).referenceStation).QH5_NR, 57403);
+    EXPECT_EQ(SelSiteFromLatAndLong(55.6f, 13.0f), 147);
+    EXPECT_EQ(RemoveSwedSign("Sälen (Hög fjäll)"), "Salen_Hogfjall");
+}
+
+QString fileWith(const QByteArray& contents) {
+    const QString path = freshFolder() + "/library.qhi";
+    writeFile(path, contents);
+    return path;
+}
+
+TEST(ReferenceLibraries, EachHasItsOwnColumns) {
+    const auto energy = LoadEnergyFromFile(fileWith("' comment\nKiruna\t12\t\t3.5\t\nEND\n"));
+    ASSERT_EQ(energy.size(), 1u);
+    EXPECT_EQ(energy[0].Data, (StationData{0, 12, -999, 3.5f, 0}));
+    EXPECT_THROW(LoadEnergyFromFile(fileWith("no tab\nEND\n")), FileError);
+
+    const auto design =
+        LoadAshraeFromFile(fileWith("0\ttitle\n1\tSWEDEN\t\n2\t123 STOCKHOLM\t59.65\t17.95\t61\n"));
+    ASSERT_EQ(design.size(), 1u);
+    EXPECT_THAT(design[0],
+                testing::FieldsAre("123 STOCKHOLM", "SWEDEN", 123, StationData{123, 59.65f, 17.95f, 61}));
+
+    ClimateLibClass library;
+    library.AverageYear = LoadAverageYearFromFile(fileWith(
+        "A\t\t1\t60\t15\t0\t-99\t-99\nB\t\t2\t61,5\t15\t0\t4,5\t-99\nC\t\t3\t58,5\t15\t0\t6\t7\n' end\n"));
+    EXPECT_EQ(library.Nearast_AverageYear(60, 15), 1u);  // A has no temperature, and B wins the tie.
+    EXPECT_EQ(library.AverageYear[1].N(), 4.5);
+    EXPECT_EQ(library.AverageYear[2].N(), 7);
+}
+
+TEST(ReferenceLibraries, ShippedOnesHoldEverySite) {
+    RecordedMessages messages;
+    const ClimateLibClass library = loadClimateLibraries(Adress(), messages);
+    EXPECT_TRUE(messages.told.isEmpty() && library.Ashrae.empty());
+    ASSERT_EQ(library.Energy.size(), 311u);
+    EXPECT_EQ(library.Energy[62].Name, "Göteborg");
+    EXPECT_NEAR(library.Energy[62].normalMean(), 8.7, 0.11);
+    EXPECT_EQ(library.Energy[62].lowestTemperature(), ClimateRefEnergyClass::missing);
+    EXPECT_EQ(library.AverageYear.at(library.Nearast_AverageYear(67.9f, 20.2f).value()).Name, "Kiruna");
+}
+
+TEST(SiteRecord, SurvivesBothFormats) {
+    Sites record;
+    record.FileName = record.klimatfilsnamn(3);
+    record.places(10).MySitesMTempOldv = 6.5f;
+    record.Adress.Dir = "here";
+    EXPECT_EQ(klimatfilsnr(record.FileName), 3);
+    EXPECT_EQ(klimatfilsnr("nowhere\\stokholm.klm"), 6);
+
+    BinaryWriter binary;
+    write(binary, record);
+    Sites copy;
+    BinaryReader binaryReader(binary.bytes());
+    read(binaryReader, copy);
+    EXPECT_EQ(copy.places, record.places);
+    EXPECT_EQ(copy.FilenameId, "(version 2000) Stockholm");
+
+    FieldWriter text;
+    write(text, record, "LSites");
+    EXPECT_EQ(text.lines().size(), 11 + 5 + 1);
+    FieldReader textReader(text.bytes());
+    read(textReader, copy = {});
+    EXPECT_EQ(copy.SiteName, "STOCKHOLM");
+    EXPECT_EQ(copy.Adress, record.Adress);
+}
+
+}  // namespace
