@@ -1,0 +1,199 @@
+#include "engine/supply/carnot_model.h"
+#include "engine/supply/heat_pump_cop.h"
+#include "engine/supply/solar_yield.h"
+#include "supply_fixture.h"
+
+namespace {
+
+using enum HeatConsumer;
+using enum DayPart;
+using Priorities = Array<bool, PriorityLevels, HeatConsumers>;
+
+class Boiler : public SupplyTest {};
+class Collector : public SupplyTest {};
+
+class HeatPump : public SupplyTest {
+protected:
+    /// COP 4 for radiators, 3 for ventilation and 2 for hot water, whatever the weather. No tank.
+    PrimärEnergiUnits pump(float compressor) const {
+        PrimärEnergiUnits result = limited(groundPump, compressor);
+        HeatPumpData& data = result.heatPump;
+        data.COPBrineLowHeatCircLow = data.COPBrineHighHeatCircLow = 4;
+        data.COPBrineLowHeatCircHigh = data.COPBrineHighHeatCircHigh = 2;
+        data.SysTempHeatCircLow = data.SysTempHeatCircHigh = {35, 45, 55};
+        result.DayAcc = {};
+        return result;
+    }
+};
+
+struct Sharing {
+    const char* what;
+    WorkMode mode;
+    Priorities priorities;
+    float limit;
+    ConsumerPowers produced;
+};
+
+}  // namespace
+
+TEST_F(Boiler, LimitHoldsForEachDayPart) {
+    PrimärEnergiUnits boiler = limited(districtHeating, 10);
+    EXPECT_EQ(CalcForTemp(boiler, site, cold, allDay(8, 0, 0)).left, ConsumerPowers{});
+    EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, {10, 6, 4, 4, 2, 2}).produced), powersNear({5, 3, 2, 4, 2, 2}));
+}
+
+TEST_F(Boiler, SharesByWorkModeWithPowerToSpareAndByPriorityWithout) {
+    using enum WorkMode;
+    for (const Sharing& test : std::vector<Sharing>{
+             {"off", Off, {1, 1, 1}, 99, {}},
+             {"radiators alone", Separately, {1, 0, 0}, 99, allDay(6, 0, 0)},
+             {"ventilation follows", RadiatorsWithVentilation, {1, 0, 0}, 99, allDay(6, 4, 0)},
+             {"all follow", AllTogether, {0, 0, 0, 0, 0, 1}, 99, allDay(6, 4, 6)},
+             {"first level takes all", Separately, {1, 0, 1, 0, 1, 0}, 10, allDay(5, 0, 5)},
+             {"second level gets the rest", Separately, {1, 0, 1, 0, 1, 0}, 13, allDay(6, 1, 6)},
+             {"no first level", Separately, {0, 0, 0, 1, 1, 1}, 10, {}},
+         }) {
+        PrimärEnergiUnits boiler = limited(districtHeating, test.limit);
+        boiler.Connect = test.mode;
+        boiler.Prior = test.priorities;
+        EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, allDay(6, 4, 6)).produced), powersNear(test.produced)) << test.what;
+    }
+}
+
+TEST_F(HeatPump, LeavesConsumersThatItCannotServe) {
+    for (float radiators : {0.0f, 1.0f}) {
+        const ConsumerPowers need{radiators, 2, 5, radiators, 2, 1};
+        EXPECT_EQ(CalcForTemp(unit(airToAirPump), site, mild, need).left, (ConsumerPowers{0, 2, 5, 0, 2, 1}));
+    }
+}
+
+TEST_F(HeatPump, SharesItsCompressorByWorkModeAndPriority) {
+    using enum WorkMode;
+    // At their own COPs the needs 8, 12 and 6 take 2, 4 and 3 kW; ventilation on the radiator circuit takes 3.
+    for (const Sharing& test : std::vector<Sharing>{
+             {"off", Off, {1, 1, 1}, 99, {}},
+             {"two circuits alike", RadiatorsWithVentilation, {1, 1, 1}, 4, allDay(4, 6, 3)},
+             {"water first", RadiatorsWithVentilation, {0, 0, 1, 1, 0, 0}, 4, allDay(1.6f, 2.4f, 6)},
+             {"water first, by levels", RadiatorsWithVentilation, {0, 0, 1, 1, 1, 0}, 4, allDay(1.6f, 2.4f, 6)},
+             {"heating first", RadiatorsWithVentilation, {1, 1, 0, 0, 0, 1}, 6, allDay(8, 12, 2)},
+             {"by heat need", RadiatorsWithVentilation, {1, 1, 1, 1, 0, 0}, 2.6f, allDay(3.2f, 4.8f, 1.2f)},
+             {"separately alike", Separately, {1, 1, 1}, 4.5f, allDay(4, 6, 3)},
+             {"the same with a further level", Separately, {1, 1, 1, 1, 0, 0}, 4.5f, allDay(4, 6, 3)},
+             {"one after the other", Separately, {0, 1, 0, 0, 0, 1, 1, 0, 0}, 5, allDay(0, 12, 2)},
+             {"at the worst COP", AllTogether, {1, 1, 1}, 6.5f, allDay(4, 6, 3)},
+         }) {
+        PrimärEnergiUnits unit = pump(test.limit);
+        unit.Connect = test.mode;
+        unit.Prior = test.priorities;
+        const UnitClassResult result = CalcForTemp(unit, site, cold, allDay(8, 12, 6));
+        EXPECT_THAT(listOf(result.produced), powersNear(test.produced)) << test.what;
+        EXPECT_NEAR(sumOf(result.bought, Day), test.mode == Off ? 0 : test.limit, 1e-4) << test.what;
+    }
+}
+
+TEST_F(HeatPump, DeliversNothingOutsideItsRange) {
+    for (WorkMode mode : {WorkMode::Separately, WorkMode::RadiatorsWithVentilation, WorkMode::AllTogether}) {
+        PrimärEnergiUnits unit = pump(99);
+        unit.Connect = mode;
+        unit.OutdoorTempMin = -10;
+        EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(8, 12, 6)).left, ConsumerPowers{});
+        const UnitClassResult colder = CalcForTemp(unit, site, cold - 1, allDay(8, 12, 6));
+        EXPECT_EQ(colder.left, allDay(8, 12, 6));
+        EXPECT_EQ(colder.bought, ConsumerPowers{});
+    }
+    PrimärEnergiUnits unit = pump(99);
+    unit.heatPump.HeatCircHighLimit = 50;
+    EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(8, 12, 6)).left, allDay(0, 0, 6)) << "the water is too hot for it";
+}
+
+TEST_F(HeatPump, TankEvensOutTheDay) {
+    PrimärEnergiUnits unit = pump(2);
+    unit.DayAcc(HotWater) = true;
+    const UnitClassResult result = CalcForTemp(unit, site, cold, {0, 0, 12, 0, 0, 0});
+    EXPECT_THAT(listOf(result.produced), powersNear(allDay(0, 0, 4)));
+    EXPECT_THAT(listOf(result.left), powersNear(allDay(0, 0, 1)));
+}
+
+TEST_F(HeatPump, WeakSourceHoldsItBack) {
+    PrimärEnergiUnits unit = pump(99);
+    unit.DayAcc(Radiators) = true;
+    unit.heatPump.LimetedSourcePower = true;
+    unit.heatPump.LimetedSourcePowerValue_s = 12;
+    // At 0 °C the source gives 6 kW, which is three quarters of the heat.
+    EXPECT_NEAR(CalcForTemp(unit, site, mild, allDay(30, 0, 0)).produced(Day, Radiators), 8, 0.08);
+    EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(30, 0, 0)).produced, ConsumerPowers{});
+}
+
+TEST_F(HeatPump, CopCanFollowThePower) {
+    PrimärEnergiUnits unit = pump(99);
+    unit.heatPump.EfficencyMode = CopMode::Power;  // COP 4 up to 35 kW and 2 from 55 kW; runs from 15 kW
+    for (auto [need, cop] : {std::pair{14.0f, 0.0f}, {20, 4}, {45, 3}, {70, 2}})
+        EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(need, 0, 0)).producedPerBought(Day, All), cop) << need;
+
+    unit.LimitedPower = 5;
+    EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(45, 0, 0)).bought(Night, Radiators), 5);
+    const HeatPumpPoint weak = CalcHeatPumpCOPAll(unit, 0, {45, 0, 0}, 15.0f);
+    EXPECT_FLOAT_EQ(weak.compressorLimit.value(), 5) << "15 kW from the source make 20 kW at a COP of 4";
+
+    // At 45 °C the COP is (6 + 4) / 2 at low power and (4 + 2) / 2 at high power.
+    unit.heatPump.EfficencyMode = CopMode::TemperatureAndPower;
+    unit.heatPump.AdvancedCOP = {4, 0, 4, 6, 0, 6};
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {0, 40, 0}, {}).COPres(Ventilation), 4.5f);
+}
+
+TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
+    PrimärEnergiUnits unit = pump(1);
+    HeatPumpData& data = unit.heatPump;
+    data.BrineLow = 0, data.BrineHigh = 10, data.SysTempBrineLow = 0, data.SysTempBrineHigh = 5;
+    data.COPBrineHighHeatCircLow = 6, data.COPBrineHighHeatCircHigh = 3;
+    data.SysTempHeatCircLow(Radiators) = 55;
+    // At 0 °C outdoors the radiators are at 45 °C and the brine at 2.5 °C; the overview takes the brine as 5 °C.
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {}, {}).COPres(Radiators), (4.5f + 2.25f) / 2);
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOPone(data, 0).COPres(HotWater), 2.25f);
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOP(unit, 0).COPres(Radiators), (5 + 2.5f) / 2);
+    data.BrineLowLimit = 6;
+    EXPECT_EQ(CalcHeatPumpCOPAll(unit, 0, {}, {}).COPres, PerConsumer<float>{});
+    EXPECT_EQ(CalcHeatPumpCOP(unit, 0).BrineTemp, 6);
+}
+
+TEST(CarnotModel, ScalesTheRatedCop) {
+    const CarnotModel model{.rating = {0, 47, 7}, .other = {-20, 57, -3}, .lowestLift = 20, .SEffi = 4};
+    EXPECT_FLOAT_EQ(model.GetHeatPumpDft(), 0.5f);
+    EXPECT_FLOAT_EQ(model.GetHeatPumpVF(-20), 0.5f * 330 / 60);
+    EXPECT_FLOAT_EQ(model.GetHeatPumpVF(30), 0.5f * 305 / 20);
+}
+
+TEST_F(Collector, TakesDirectAndDiffuseSunByItsOrientation) {
+    struct Case {
+        int tilt, direction;
+        float direct, diffuse;  // on the panel, W/m²
+    };
+    for (const Case& test : std::vector<Case>{{0, 77, 240, 120},
+                                              {90, 0, 300, 60},
+                                              {90, 90, 180, 60},
+                                              {90, -90, 120, 60},
+                                              {90, 45, 240, 60},
+                                              {30, 0, 150 + 207.85f, 100},
+                                              {-30, 180, 150 + 207.85f, 100},
+                                              {150, 0, 150, 20}}) {
+        SolarPanelData panel;
+        panel.SolarInClin = test.tilt, panel.SolarDirection = test.direction;
+        panel.SolarArea = 10, panel.SolarEfficiencyDirect = 0.8f, panel.SolarEfficiencyDiffuse = 0.5f;
+        // The sun counts for 12 hours of 24.
+        EXPECT_NEAR(SolarProdFast(panel, site, warm), (8 * test.direct + 5 * test.diffuse) / 2, 0.05) << test.tilt << ' ' << test.direction;
+    }
+}
+
+TEST_F(Collector, LosesHeatWhileItIsWarm) {
+    SolarPanelData panel;
+    panel.SolarInClin = 0, panel.SolarArea = 10, panel.SolarMediaTemp = 38, panel.SolarUValue = 3, panel.SolarMediaMass = 24;
+    // It takes up 10 * 0.8 * 360 / 2 = 1440 W.
+    EXPECT_NEAR(SolarProdFast(panel, site, cold), 1440 - 30 * 48 * 8 / 24 - 48, 0.05);
+    EXPECT_NEAR(SolarProdFast(panel, site, mild), 1440 - 30 * 38 * 10 / 24 - 38, 0.05);
+    panel.SolarUValue = 30;
+    EXPECT_EQ(SolarProdFast(panel, site, mild), 0);
+
+    PrimärEnergiUnits collector = unit(solarCollectorHeater);
+    collector.OutdoorTempMin = 16;
+    EXPECT_EQ(CalcForTemp(collector, site, warm, allDay(0, 0, 1)).produced, ConsumerPowers{});
+}

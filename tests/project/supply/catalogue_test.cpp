@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+QString shippedFile(const QString& language) { return programFolder() + "/HeatPlants/Data [" + language + "].QH5HPData"; }
+
+}  // namespace
+
+TEST(EnergyCatalogue, HasTheNumbersThatTheProgramReliesOn) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const Primärenergi system = standardHeatingSystem(catalogue);
+    ASSERT_EQ(system.UnitNr(), 1);
+    EXPECT_EQ(system.units[0].Name, "Fjärrvärme");
+    EXPECT_GT(system.units[0].FuelCO2, 0);
+
+    for (int heater = -1; heater <= 14; ++heater) {
+        const PrimärEnergiUnits unit = standardUnit(catalogue, heater);
+        const bool heatPump = heater == 1 || heater == 6 || heater == 12 || heater == 13;
+        const bool solar = heater == 9 || heater == solarCollectorHeater || heater == solarCellHeater;
+        EXPECT_EQ(unit.Heater_TypeNr == UnitKind::HeatPump, heatPump) << heater;
+        EXPECT_EQ(unit.Heater_TypeNr == UnitKind::Solar, solar) << heater;
+        EXPECT_EQ(unit.isElectric(), heatPump || heater == 2) << heater;
+        EXPECT_EQ(unit.SortNr == noFuelSort, solar || heater == -1) << heater;
+    }
+    EXPECT_THAT(catalogue.Lista_Fuel(false), testing::AllOf(testing::Contains(3), testing::Not(testing::Contains(15))));
+    EXPECT_THAT(catalogue.Lista_Fuel(true), testing::Contains(15));
+}
+
+TEST(EnergyCatalogue, LanguagesDifferInNamesOnly) {
+    const PrimEnergyData swedish = loadEnergyCatalogue(shippedFile("Svenska"));
+    const PrimEnergyData english = loadEnergyCatalogue(shippedFile("English"));
+    EXPECT_EQ(english.Heaters.Unit(7).Name, "Oil boiler");
+    EXPECT_EQ(swedish.Sorts.Unit(2).Name, "m³");
+    for (const auto& entry : swedish.Heaters.entries) {
+        const PrimärEnergiUnits expected = standardUnit(swedish, entry.first);
+        PrimärEnergiUnits unit = standardUnit(english, entry.first);
+        unit.Name = expected.Name;
+        unit.Fuel.Name = expected.Fuel.Name;
+        unit.Fuel.NameShort = expected.Fuel.NameShort;
+        EXPECT_TRUE(unit == expected) << entry.first;
+    }
+}
+
+TEST(EnergyCatalogue, ReadsLooseSpellingAndKeepsBlocksThatAreNotNamed) {
+    const PrimEnergyData shipped = shippedEnergyCatalogue();
+    const PrimEnergyData catalogue = readEnergyCatalogue(
+        {"Title", "** a comment, with a comma", "  ", "HEATER+, anything", "  options- , 0, 0, default = 4, DEFAULT=2",
+         "OPTIONS*, 0, 0, 1, 2, \"One, two\" dropped, 7, v1", "OPTIONS*, 4, 0, 1, 2, Key, Key",
+         "OPTIONS*, 2, 0, 1, 2, \"1,5\", 2.5", "OPTIONS*, 9, 0, 2, 2, Avaktivera"},
+        "file", shipped);
+    EXPECT_TRUE(catalogue.Heaters == shipped.Heaters);
+    EXPECT_EQ(catalogue.Options.StandardNr, 2);
+    const ParameterSet& set = catalogue.Options.Unit(0);
+    EXPECT_EQ(set.Name, "One, two");
+    EXPECT_EQ(set.ReadParam("Key"), 1.5f);
+    EXPECT_TRUE(set.parameters.at(2).Disabled);
+    EXPECT_THROW(set.ReadParam("key"), Error);
+}
+
+TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
+    const QStringList good = readLines(shippedFile("English"));
+    const auto rowOf = [&good](const QString& start) {
+        return std::ranges::find_if(good, [&](const QString& line) { return line.startsWith(start); }) - good.begin();
+    };
+    struct Case {
+        QString line, from, to, blamed;
+    };
+    for (const Case& damage : std::vector<Case>{
+             {"FUEL*, 2,", "9960", "99x0", "FUEL*, 2,"},         // not a number
+             {"FUEL*, 2,", "FUEL*", "FULE*", "FUEL*, 2,"},       // unknown keyword
+             {"FUEL*, 2,", "*, 2,", "*, 22,", "FUEL*, 2,"},      // outside its block
+             {"FUEL*, 2,", "FUEL*", "**", "FUEL-"},              // a lost line
+             {"FUEL*, 2,", "9960", "0", "HEATER*, 7,"},          // no energy in the oil
+             {"HEATER*, 7,", "0.85", "85", "HEATER*, 7,"},       // per cent for a fraction
+             {"HEATER*, 7,", "1, 1, 1, 0", "1", "HEATER*, 7,"},  // cut short
+             {"COPS*, 2, 4, 9,", "COPS*", "**", "HEATER*, 6,"},  // keys without values
+             {"COPS*, 2, 4, 9,", "*, 2,", "*, 7,", "COPS*, 2, 4, 9,"},
+         }) {
+        QStringList lines = good;
+        lines[rowOf(damage.line)].replace(damage.from, damage.to);
+        const QString place = QString("rad %1:").arg(rowOf(damage.blamed) + 1);
+        EXPECT_THAT([&] { readEnergyCatalogue(lines, "file"); },
+                    testing::ThrowsMessage<FileError>(testing::HasSubstr(place.toStdString())))
+            << damage.to.toStdString();
+    }
+    for (int kept = 0; kept <= rowOf("SYSTEMP*, 2, 6, 7,"); ++kept)
+        EXPECT_THROW(readEnergyCatalogue(good.first(kept), "file"), FileError) << kept;
+}

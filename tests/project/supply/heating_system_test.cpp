@@ -1,0 +1,177 @@
+#include "project/supply/heating_system.h"
+
+#include <gmock/gmock.h>
+
+#include "core/binary_filing.h"
+#include "platform/text_files.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
+#include "project/supply/heat_plant_file.h"
+#include "project/supply/key_values.h"
+#include "project/supply/primary_energy_factors.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+template <class Block>
+QByteArray bytesOf(const Block& block, int version = 201621) {
+    BinaryWriter file(version);
+    write(file, block);
+    return file.bytes();
+}
+
+Primärenergi reopened(const QByteArray& bytes, int version) {
+    BinaryReader file(bytes, version);
+    Primärenergi system;
+    read(file, system);
+    EXPECT_TRUE(file.atEnd());
+    restoreFromCatalogue(system, shippedEnergyCatalogue());
+    return system;
+}
+
+Primärenergi everyHeater() {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    Primärenergi system;
+    for (const auto& entry : catalogue.Heaters.entries) system.units.push_back(standardUnit(catalogue, entry.first));
+    PrimärEnergiUnits& unit = system.units[2];
+    unit.DispName = "Källaren";
+    unit.Connect = WorkMode::Separately;
+    unit.Prior = {false, false, true, true, false, false, false, true, false};
+    unit.DayAcc = {true, false, false};
+    unit.Price.TaxeSystem = true;
+    unit.Price.Taxa.EnergiAvgift(TariffSeason::Summer, 2) = 0.5f;
+    unit.heatPump.EfficencyMode = CopMode::TemperatureAndPower;
+    unit.heatPump.AdvancedCOP(6) = 3.3f;
+    unit.heatPump.StorageTankVolume(2) = 300;
+    unit.solar.UseHorisont = HorizonChoice::Collectors;
+    unit.solarCellUse.Solceller_UseForVent(25) = 7;
+    unit.curves.NrOfSetPointE = 2;
+    unit.curves.TempE(2) = unit.curves.TempER(7) = 12;
+    return system;
+}
+
+}  // namespace
+
+TEST(HeatingSystemFile, EveryHeaterComesBackWhole) {
+    const Primärenergi system = everyHeater();
+    EXPECT_TRUE(reopened(bytesOf(system), 201621) == system);
+}
+
+TEST(HeatingSystemFile, BlocksHaveTheirSizes) {
+    EXPECT_EQ(bytesOf(Primärenergi{}), QByteArray::fromHex("95130300 0900 0000 0000 95130300"));
+    EXPECT_EQ(bytesOf(Taxesystem_Class{}).size(), 126);
+    EXPECT_EQ(bytesOf(PriceAdvanced{}).size(), 150);
+    EXPECT_EQ(bytesOf(PriceAdvanced{}, 201604).size(), 22);
+    EXPECT_EQ(bytesOf(PE_Faktorer_Class{}).size(), 126);
+    EXPECT_EQ(bytesOf(PE_Faktorer_Class{}, 201614).size(), 0);
+
+    // A new unit, group by group, with 2 bytes for each character and for the end of each text.
+    const PrimärEnergiUnits unit;
+    qsizetype labels = 0;
+    for (KeyValue key : KeyValues{}) labels += 2 * (PreText(key).size() + PostText(unit, key, "kr").size());
+    const int identityAndTemperatures = 2 + 4 + 4 * (13 + 4 + 9 + 2 + 3 + 6 + 2);
+    const int catalogue = 6 + 8 + 8 + 16 + 10 + 16 + 12 + 16 + 6;
+    const int powerToPriorities = 36 + 150 + 8 + 42 + 10 + 2 + 2 + 18;
+    const int curves = 48 + 4 * (2 + 44) + 2 + 32 + 12 + 28;
+    const int texts = 4 + 2 + 4 + 2 + 3 * 14;
+    const int fuelAndTanks = 432 + 6 + 6 + (2 + 12 + 12 + 6 + 12 + 2 + 2 + 150) + 52 + 10 + 6;
+    const int additions = 2 + 8 + 12 + 180 + 32 + 2;
+    EXPECT_EQ(bytesOf(unit).size(),
+              identityAndTemperatures + catalogue + powerToPriorities + curves + texts + labels + fuelAndTanks + additions);
+}
+
+TEST(HeatingSystemFile, OldVersionsKeepTheirFuelAndGetItsCo2) {
+    const Primärenergi system = everyHeater();
+    for (int version : {200700, 201010, 201100, 201203, 201605, 201619}) {
+        const Primärenergi old = reopened(bytesOf(system, version), version);
+        const PrimärEnergiUnits& pump = old.units.at(2);
+        EXPECT_TRUE(pump.isElectric()) << version;
+        EXPECT_EQ(pump.FuelCO2, system.units[2].FuelCO2) << version;
+        EXPECT_EQ(pump.Price.TaxeSystem, version >= 201605) << version;
+        EXPECT_EQ(pump.heatPump.AdvancedCOP(6), version >= 201619 ? 3.3f : 5) << version;
+        EXPECT_EQ(old.Solceller_Export(), version >= 201201) << version;
+    }
+    EXPECT_EQ(reopened(bytesOf(system, 201010).mid(4), 201010).UnitNr(), 16) << "without the leading version";
+}
+
+TEST(HeatingSystemFile, SeparateFileOf201602HoldsTariffAndSolarCellUse) {
+    BinaryReader file(bytesOf(everyHeater(), 201606), 201602);
+    const PrimärEnergiUnits unit = readSeparateHeatingSystem(file).units.at(2);
+    EXPECT_TRUE(file.atEnd());
+    EXPECT_TRUE(unit.Price.TaxeSystem);
+    EXPECT_EQ(unit.solarCellUse.Solceller_UseForVent(25), 7);
+}
+
+TEST(HeatingSystemFile, DamageGivesASystemOrAFileError) {
+    Primärenergi system = everyHeater();
+    system.units.resize(2);
+    const QByteArray good = bytesOf(system);
+    const auto open = [](const QByteArray& bytes) {
+        BinaryReader file(bytes, 201621);
+        readSeparateHeatingSystem(file);
+    };
+    EXPECT_THROW(open(QByteArray(good).replace(6, 1, "\x1a")), FileError) << "26 units";
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        try {
+            open(QByteArray(good).replace(at, 1, at % 3 ? "\x7f" : "\xfe"));
+        } catch (const FileError&) {
+        }
+    }
+}
+
+TEST(HeatingSystem, ListOperationsKeepWithinTheList) {
+    Primärenergi system;
+    const auto named = [](const char* name) {
+        PrimärEnergiUnits unit;
+        unit.Name = name;
+        return unit;
+    };
+    EXPECT_TRUE(system.Add_SpecItem(named("a"), 1) && system.Add_SpecItem(named("b"), 2) && system.Add_SpecItem(named("c"), 1));
+    EXPECT_TRUE(system.SwitchUnit(2, 3) && system.Replace_SpecItem(named("d"), 3) && system.Remove_SpecItem(1));
+    EXPECT_FALSE(system.Add_SpecItem({}, 0) || system.Add_SpecItem({}, 4) || system.Remove_SpecItem(3) || system.SwitchUnit(0, 2));
+    EXPECT_EQ(system.units.at(0).Name + system.units.at(1).Name, "bd");
+    system.units.resize(Primärenergi::maxUnits);
+    EXPECT_FALSE(system.Add_SpecItem({}, 1));
+}
+
+TEST(SupplyUnit, SolarUnitsHaveNoKeyValues) {
+    PrimärEnergiUnits unit;
+    setValueOf(unit, KeyValue::Price, 2);
+    unit.TypeNr = ProductionType::Solar;
+    setValueOf(unit, KeyValue::Price, 3);
+    EXPECT_EQ(unit.Price.Value, 2);
+    EXPECT_EQ(ValueOf(unit, KeyValue::Price), std::nullopt);
+}
+
+TEST(HeatPlantFile, NeedsItsHeader) {
+    const QString path = freshFolder() + "/plant.qh5heatp";
+    EXPECT_FALSE(LoadLong(path));
+    writeLines(path, {"QH5 HEATPLANT FILE", "Id=4", "Name=Panna"});
+    EXPECT_EQ(LoadLong(path).value().Name, "Panna");
+    EXPECT_EQ(LoadLong(path).value().ID, 4);
+    writeLines(path, {"Id=4", "Name=Panna"});
+    EXPECT_FALSE(LoadLong(path));
+}
+
+TEST(FlowCurve, FollowsItsPointsAndEnds) {
+    FlowCurve curve;
+    EXPECT_EQ(curve.at(1), (CircuitPoint{1, 45, 40}));
+    EXPECT_NEAR(curve.at(-28).Fram, 83.2, 0.05);
+    EXPECT_NEAR(curve.at(25).Retur, 14.7, 0.05);
+    curve.LowConst = true;
+    curve.breakPoints = {{-5, 50, 45}, {5, 35, 32}, {5, 30, 33}};
+    EXPECT_EQ(curve.at(0), (CircuitPoint{0, 42.5f, 38.5f}));
+    EXPECT_EQ(curve.at(5), (CircuitPoint{5, 35, 33}));
+    EXPECT_EQ(curve.chartPoints().front(), (CircuitPoint{-23, 70, 60}));
+}
+
+TEST(UnitCurves, GiveNoPowerBeyondTheirEnds) {
+    UnitCurves curves;
+    curves.MinTempE = 0, curves.MinPower = 10, curves.MaxTempE = 40, curves.MaxPower = 2;
+    EXPECT_FLOAT_EQ(FindTemp(curves, 10).Effekt, 8);
+    EXPECT_EQ(FindTemp(curves, 41).Effekt, 0);
+    curves.MaxTempE = UnitCurves::notSet;
+    EXPECT_EQ(FindTemp(curves, 41).Effekt, 10);
+    curves.NrOfSetPointE = 1, curves.TempE(1) = 50, curves.POwer(1) = 20, curves.PowerType = 2;
+    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1).Effekt, 19) << "read at a flow of 45 °C";
+}
