@@ -1,4 +1,5 @@
-// make_library SOURCE.txt SWEDISH.QHI ENGLISH.QHI: see data/libraries/README.md.
+// make_library SOURCE.txt SWEDISH.QHI ENGLISH.QHI
+// See data/libraries/README.md and data/catalogue/README.md.
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -12,7 +13,9 @@ namespace {
 
 void writeLibrary(const QString& path, QStringList lines, bool swedish) {
     lines.replaceInStrings(QRegularExpression(R"(\{([^|]*)\|([^}]*)\})"), swedish ? "\\1" : "\\2");
-    if (swedish) lines.replaceInStrings(QRegularExpression(R"((?<=\d)\.(?=\d))"), ",");
+    const bool commasSeparateFields = path.endsWith(".QH5HPData");
+    if (swedish && !commasSeparateFields)
+        lines.replaceInStrings(QRegularExpression(R"((?<=\d)\.(?=\d))"), ",");
     makeFolder(folderPart(path));
     writeLines(path, lines);
 }

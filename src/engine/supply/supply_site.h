@@ -5,6 +5,9 @@
 #include "project/supply/solar_unit.h"
 #include "results/class_statistics.h"
 
+struct ClimateClass;
+struct Project;
+
 /// The weather that supply units work in.
 struct SupplySite {
     const ClassStatistics& statistics;  ///< for the classes' outdoor temperatures
@@ -12,3 +15,6 @@ struct SupplySite {
     /// units ask for it.
     std::function<float(Direction, Radiation, float outdoor, HorizonChoice)> radiation;
 };
+
+/// A project's site, with its sun and its two horizons. It refers to its arguments, which must outlive it.
+SupplySite supplySite(const Project& project, const ClimateClass& climate, const ClassStatistics& statistics);

@@ -64,7 +64,8 @@ int CatalogueLine::whole(int field, int min, int max) const {
 std::optional<int> CatalogueLine::flag(const QString& name, int lastField) const {
     for (int field = lastField; field >= 2; --field) {
         const QString content = squeezed(text(field));
-        if (content.startsWith(name + '=')) return roundToInt16(numberIn(content.mid(name.size() + 1), field));
+        if (content.startsWith(name + '='))
+            return roundToInt16(numberIn(content.mid(name.size() + 1), field));
     }
     return std::nullopt;
 }

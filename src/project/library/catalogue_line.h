@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <optional>
 
-/// One line of the energy catalogue: a keyword, and fields numbered from 0. Whatever is not what it is asked to
-/// be throws an Error.
+/// One line of the energy catalogue: a keyword, and fields numbered from 0. Whatever is not what it is asked
+/// to be throws an Error.
 class CatalogueLine {
 public:
     explicit CatalogueLine(const QString& line);

@@ -69,20 +69,23 @@ void readEntry(const CatalogueLine& line, ParameterSet& set) {
 /// A unit that buys its heat needs an efficiency that is a fraction, and a fuel with some energy in it.
 void checkBuysSensibly(const PrimärEnergiUnits& unit) {
     if (unit.Heater_TypeNr == UnitKind::Solar || !unit.canServe(HeatConsumer::All)) return;
-    if (unit.Efficiency <= 0 || unit.Efficiency > 1.5f) throw Error(Strings(11808));  // Efficiency is no fraction
+    if (unit.Efficiency <= 0 || unit.Efficiency > 1.5f)
+        throw Error(Strings(11808));                                        // Efficiency is no fraction
     if (unit.Energy <= 0) throw Error(Strings(11809).arg(unit.Fuel.Name));  // The fuel has no energy content
 }
 
 class CatalogueReader {
 public:
-    CatalogueReader(QString fileName, PrimEnergyData base) : fileName_(std::move(fileName)), catalogue_(std::move(base)) {}
+    CatalogueReader(QString fileName, PrimEnergyData base)
+        : fileName_(std::move(fileName)), catalogue_(std::move(base)) {}
 
     PrimEnergyData read(const QStringList& lines) {
         for (int index = 0; index < lines.size(); ++index) {
             row_ = index + 1;
             QString text = lines[index];
             if (index == 0) text = afterFirstItem(text);
-            if (!text.startsWith("**") && !text.trimmed().isEmpty()) atRow(row_, [&] { readLine(CatalogueLine(text)); });
+            if (!text.startsWith("**") && !text.trimmed().isEmpty())
+                atRow(row_, [&] { readLine(CatalogueLine(text)); });
         }
         checkWhole();
         return std::move(catalogue_);
@@ -110,7 +113,8 @@ private:
             action();
         } catch (const Error& error) {
             // Error when loading data about primary energy, in file %1 at line %2: %3
-            throw FileError(Strings(11802).arg(fileName_, QString::number(row > 0 ? row : row_), error.message()));
+            throw FileError(
+                Strings(11802).arg(fileName_, QString::number(row > 0 ? row : row_), error.message()));
         }
     }
 
@@ -191,7 +195,8 @@ private:
 
 PrimEnergyData shippedEnergyCatalogue() {
     const QString language = currentLanguage() == swedishLanguage ? swedishLanguage : englishLanguage;
-    return loadEnergyCatalogue(resolvePath(programFolder(), QString("HeatPlants/Data [%1].QH5HPData").arg(language)));
+    return loadEnergyCatalogue(
+        resolvePath(programFolder(), QString("HeatPlants/Data [%1].QH5HPData").arg(language)));
 }
 
 PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Reading the energy catalogue. Its format is described in data/catalogue/README.md. A file that is damaged, or
-// whose entries do not fit together, throws a FileError that names the line.
+// Reading the energy catalogue. Its format is described in data/catalogue/README.md. A file that is damaged,
+// or whose entries do not fit together, throws a FileError that names the line.
 
 #include <QStringList>
 
@@ -14,4 +14,5 @@ PrimEnergyData shippedEnergyCatalogue();
 PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base = {});
 
 /// The same from the lines of a file; `fileName` is for messages.
-PrimEnergyData readEnergyCatalogue(const QStringList& lines, const QString& fileName, PrimEnergyData base = {});
+PrimEnergyData readEnergyCatalogue(const QStringList& lines, const QString& fileName,
+                                   PrimEnergyData base = {});

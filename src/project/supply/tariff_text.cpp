@@ -46,7 +46,9 @@ QStringList tariffLines(const Taxesystem_Class& tariff) {
     return lines << tagged("EffektberäkningsTyp", numberText(static_cast<int>(tariff.EffektberäkningsTyp)));
 }
 
-void SaveTextFile(const QString& path, const Taxesystem_Class& tariff) { writeLines(path, tariffLines(tariff)); }
+void SaveTextFile(const QString& path, const Taxesystem_Class& tariff) {
+    writeLines(path, tariffLines(tariff));
+}
 
 Taxesystem_Class tariffFromLines(const QStringList& lines, Taxesystem_Class base) {
     for (QString line : lines) {
@@ -57,7 +59,8 @@ Taxesystem_Class tariffFromLines(const QStringList& lines, Taxesystem_Class base
         const QString value = line.mid(tagEnd + 1);
         if (tag == "Namn") base.Namn = value;
         if (tag == "EffektberäkningsTyp")
-            base.EffektberäkningsTyp = TextToValue(value) == 0 ? ChargedPower::HighestDailyMean : ChargedPower::HighestDayPart;
+            base.EffektberäkningsTyp =
+                TextToValue(value) == 0 ? ChargedPower::HighestDailyMean : ChargedPower::HighestDayPart;
         forEachRow(base, [&](const QString& rowTag, std::span<float> values) {
             if (tag == rowTag) readRow(tag, value.split(';'), values);
         });
@@ -78,9 +81,11 @@ QString CopyData(const Taxesystem_Class& tariff, const TariffCost& cost) {
 
     add({Strings(1820), power, "kW"});  // Maximum power
     // Power class, to
-    add({Strings(11813), numberText(tariff.EffektNivå(k)), Strings(11814), numberText(tariff.EffektNivå(k + 1)), "kW"});
+    add({Strings(11813), numberText(tariff.EffektNivå(k)), Strings(11814),
+         numberText(tariff.EffektNivå(k + 1)), "kW"});
     add({Strings(11815), numberText(cost.FastAvgift_Resultat), currency});  // Fixed charge
-    add({Strings(11816), numberText(tariff.EffektAvgift(k)), currency + "/kW *", power, "kW =",  // Power charge
+    add({Strings(11816), numberText(tariff.EffektAvgift(k)), currency + "/kW *", power,
+         "kW =",  // Power charge
          numberText(cost.Effektavgift_Resultat), currency});
     add({Strings(11817), numberText(cost.Energiavgift_Resultat), currency});  // Energy charge
     add({Strings(11818), numberText(cost.Totalkostnad_Resultat), currency});  // Total cost

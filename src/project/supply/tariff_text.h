@@ -10,8 +10,8 @@
 QStringList tariffLines(const Taxesystem_Class& tariff);
 void SaveTextFile(const QString& path, const Taxesystem_Class& tariff);
 
-/// `base` with what the lines say. Unknown lines are passed over. One with too few values, or with values that
-/// are not numbers, throws a FileError.
+/// `base` with what the lines say. Unknown lines are passed over. One with too few values, or with values
+/// that are not numbers, throws a FileError.
 Taxesystem_Class tariffFromLines(const QStringList& lines, Taxesystem_Class base = {});
 Taxesystem_Class LoadTextFile(const QString& path, Taxesystem_Class base = {});
 

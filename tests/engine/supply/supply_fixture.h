@@ -23,14 +23,17 @@ inline std::vector<float> listOf(const ConsumerPowers& powers) { return {powers.
 class SupplyTest : public testing::Test {
 protected:
     static constexpr int cold = -20, mild = 0, warm = 30;
-    static constexpr int groundPump = 1, electricBoiler = 2, districtHeating = 3, oilBoiler = 7, airToAirPump = 13;
+    static constexpr int groundPump = 1, electricBoiler = 2, districtHeating = 3, oilBoiler = 7,
+                         airToAirPump = 13;
 
     SupplyTest() {
         for (int c : tempClasses)
             for (DayPart part : dayParts) statistics.Kv_ClassTemp(part, c) = classTemperature(c);
-        for (int month : months) statistics.Kv_ClassMonthHours(month, month <= 4 ? cold : month <= 8 ? warm : mild) = 0.25f;
+        for (int month : months)
+            statistics.Kv_ClassMonthHours(month, month <= 4 ? cold : month <= 8 ? warm : mild) = 0.25f;
         for (int c : {cold, mild, warm})
-            for (DayPart part : dayPartsAndWhole) statistics.Kv_ClassHours(part, c) = hoursPerYear(part) / 3.0f;
+            for (DayPart part : dayPartsAndWhole)
+                statistics.Kv_ClassHours(part, c) = hoursPerYear(part) / 3.0f;
     }
 
     PrimärEnergiUnits unit(int heater) const { return standardUnit(catalogue, heater); }

@@ -10,7 +10,8 @@ using enum DayPart;
 
 class SupplyYearTest : public SupplyTest {
 protected:
-    SupplyResults run(std::vector<PrimärEnergiUnits> units, std::function<ConsumerPowers(int c, DayType)> need) {
+    SupplyResults run(std::vector<PrimärEnergiUnits> units,
+                      std::function<ConsumerPowers(int c, DayType)> need) {
         system.units = std::move(units);
         SupplyResults results;
         for (DayType dayType : dayTypes) {
@@ -27,7 +28,8 @@ protected:
     }
 
     static ConsumerPowers seasonal(int c, DayType dayType) {
-        const float heat = c == warm ? 0 : (20 - classTemperature(c)) * (dayType == DayType::Workday ? 1 : 0.6f);
+        const float heat =
+            c == warm ? 0 : (20 - classTemperature(c)) * (dayType == DayType::Workday ? 1 : 0.6f);
         return {heat, heat / 2, 4, heat * 0.8f, 0, 0.5f};
     }
 
@@ -36,12 +38,14 @@ protected:
             for (int c : {cold, mild, warm}) {
                 ConsumerPowers rest = seasonal(c, dayType);
                 addScaled(rest, results.uncovered(dayType)(c), -1);
-                for (const UnitResults& unit : results.units) addScaled(rest, unit.classes(dayType)(c).produced, -1);
+                for (const UnitResults& unit : results.units)
+                    addScaled(rest, unit.classes(dayType)(c).produced, -1);
                 for (HeatConsumer consumer : heatConsumers)
                     EXPECT_NEAR(wholeDayMean(rest(Day, consumer), rest(Night, consumer)), 0, 1e-4);
             }
         }
-        for (std::size_t i = 0; i < system.units.size(); ++i) expectSoundYear(system.units[i], results.units[i]);
+        for (std::size_t i = 0; i < system.units.size(); ++i)
+            expectSoundYear(system.units[i], results.units[i]);
     }
 
     static void expectSoundYear(const PrimärEnergiUnits& unit, const UnitResults& results) {
@@ -100,7 +104,8 @@ TEST_F(SupplyYearTest, MixedSystemsBalance) {
         std::vector<PrimärEnergiUnits> units;
         for (int i = 0; i < 4; ++i) {
             PrimärEnergiUnits& added = units.emplace_back(limited(random() % 15, random() % 12));
-            added.Connect = std::array{WorkMode::Separately, WorkMode::RadiatorsWithVentilation, WorkMode::AllTogether}[random() % 3];
+            added.Connect = std::array{WorkMode::Separately, WorkMode::RadiatorsWithVentilation,
+                                       WorkMode::AllTogether}[random() % 3];
             added.Prior = {};
             for (HeatConsumer consumer : heatConsumers) {
                 added.Prior(1 + random() % 5 / 2, consumer) = true;
@@ -118,7 +123,8 @@ TEST_F(SupplyYearTest, MixedSystemsBalance) {
 TEST_F(SupplyYearTest, NoUnitInUseIsAShortfall) {
     PrimärEnergiUnits off = unit(districtHeating);
     off.Use = false;
-    for (const auto& units : {std::vector{off}, std::vector{unit(solarCellHeater)}, std::vector<PrimärEnergiUnits>{}}) {
+    for (const auto& units :
+         {std::vector{off}, std::vector{unit(solarCellHeater)}, std::vector<PrimärEnergiUnits>{}}) {
         const SupplyResults results = run(units, steady(allDay(0, 0, 1)));
         EXPECT_FALSE(results.OkCalc);
         EXPECT_NEAR(results.uncoveredEnergy(HotWater), 8760, 0.1);
@@ -128,7 +134,8 @@ TEST_F(SupplyYearTest, NoUnitInUseIsAShortfall) {
 TEST_F(SupplyYearTest, GroupsCountEachUnitOnce) {
     PrimärEnergiUnits first = limited(electricBoiler, 3), second = limited(electricBoiler, 5);
     first.Efficiency = second.Efficiency = 1;
-    const SupplyResults results = run({first, second, unit(solarCollectorHeater), unit(0)}, steady(allDay(10, 0, 0)));
+    const SupplyResults results =
+        run({first, second, unit(solarCollectorHeater), unit(0)}, steady(allDay(10, 0, 0)));
     const CombinedEnergy& combined = results.Combined;
     const float sun = combined.solarCollectors(WholeDay, All, Produced);
     EXPECT_GT(sun, 0);
@@ -146,7 +153,9 @@ TEST_F(SupplyYearTest, GroupsCountEachUnitOnce) {
 
 TEST_F(SupplyYearTest, WeekAndOperatingTimesWeighTheYear) {
     year.dayTypeShare = {6 / 7.0f, 1 / 7.0f};
-    const auto workdaysOnly = [](int, DayType dayType) { return allDay(dayType == DayType::Workday ? 7 : 0, 0, 0); };
+    const auto workdaysOnly = [](int, DayType dayType) {
+        return allDay(dayType == DayType::Workday ? 7 : 0, 0, 0);
+    };
     SupplyResults results = run({unit(districtHeating)}, workdaysOnly);
     EXPECT_NEAR(results.units[0].yearly(Produced), 6 * 8760, 1);
     EXPECT_FLOAT_EQ(results.weekMean(0, cold).produced(Day, Radiators), 6);
@@ -157,7 +166,8 @@ TEST_F(SupplyYearTest, WeekAndOperatingTimesWeighTheYear) {
     closedInJuly.operatingShare(7) = 0;
     SumEnergy(results, system, closedInJuly);
     for (int month : months)
-        EXPECT_NEAR(results.units[0].EnergyMonth(month)(WholeDay, All, Produced), month == 7 ? 0 : 6 * 730, 0.1);
+        EXPECT_NEAR(results.units[0].EnergyMonth(month)(WholeDay, All, Produced), month == 7 ? 0 : 6 * 730,
+                    0.1);
 }
 
 TEST_F(SupplyYearTest, TariffChargesTheWeeksPeakAndEachSeason) {
@@ -166,16 +176,19 @@ TEST_F(SupplyYearTest, TariffChargesTheWeeksPeakAndEachSeason) {
     heat.Price.TaxeSystem = true;
     year.dayTypeShare = {0.75f, 0.25f};
     const auto coldWeekends = [](int c, DayType dayType) {
-        return c == cold && dayType == DayType::Weekend ? ConsumerPowers{100, 0, 0, 40, 0, 0} : ConsumerPowers{};
+        return c == cold && dayType == DayType::Weekend ? ConsumerPowers{100, 0, 0, 40, 0, 0}
+                                                        : ConsumerPowers{};
     };
     const float energy = 65 * 2920 * 0.25f;  // half of it in winter, half in spring
-    EXPECT_NEAR(run({heat}, coldWeekends).units[0].cost(), 9060 + 960 * 65 + energy * (0.734 + 0.394) / 2, 0.1);
+    EXPECT_NEAR(run({heat}, coldWeekends).units[0].cost(), 9060 + 960 * 65 + energy * (0.734 + 0.394) / 2,
+                0.1);
     heat.Price.Taxa.EffektberäkningsTyp = ChargedPower::HighestDayPart;
     EXPECT_FLOAT_EQ(run({heat}, coldWeekends).units[0].tariff->MaxEffekt_Resultat, 100);
     EXPECT_EQ(run({heat}, steady({})).units[0].cost(), 9060);
 
     statistics.Kv_ClassMonthHours = {};
-    EXPECT_NEAR(run({heat}, coldWeekends).units[0].cost(Radiators), ManCalc(heat.Price.Taxa, 100, energy), 0.1)
+    EXPECT_NEAR(run({heat}, coldWeekends).units[0].cost(Radiators), ManCalc(heat.Price.Taxa, 100, energy),
+                0.1)
         << "a climate without months still has an energy charge";
 }
 
@@ -199,6 +212,7 @@ TEST_F(SupplyYearTest, SolarCellsAreSummedOverTheWeek) {
     HeatSupply(system, site, DayType::Workday, results).unitResult(0, warm).SolCellEnergy = {80, 20};
     HeatSupply(system, site, DayType::Weekend, results).unitResult(0, warm).SolCellEnergy = {40, 20};
     SumEnergy(results, system, year);
-    EXPECT_FLOAT_EQ(results.units[0].SolarCellEnergy(WholeDay), 90) << "a day type calculated again starts afresh";
+    EXPECT_FLOAT_EQ(results.units[0].SolarCellEnergy(WholeDay), 90)
+        << "a day type calculated again starts afresh";
     EXPECT_FLOAT_EQ(SolCellMonthEnergy(results, system, 0, year, Day, 6), 70);
 }

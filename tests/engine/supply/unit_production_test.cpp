@@ -39,7 +39,8 @@ struct Sharing {
 TEST_F(Boiler, LimitHoldsForEachDayPart) {
     PrimärEnergiUnits boiler = limited(districtHeating, 10);
     EXPECT_EQ(CalcForTemp(boiler, site, cold, allDay(8, 0, 0)).left, ConsumerPowers{});
-    EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, {10, 6, 4, 4, 2, 2}).produced), powersNear({5, 3, 2, 4, 2, 2}));
+    EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, {10, 6, 4, 4, 2, 2}).produced),
+                powersNear({5, 3, 2, 4, 2, 2}));
 }
 
 TEST_F(Boiler, SharesByWorkModeWithPowerToSpareAndByPriorityWithout) {
@@ -56,7 +57,9 @@ TEST_F(Boiler, SharesByWorkModeWithPowerToSpareAndByPriorityWithout) {
         PrimärEnergiUnits boiler = limited(districtHeating, test.limit);
         boiler.Connect = test.mode;
         boiler.Prior = test.priorities;
-        EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, allDay(6, 4, 6)).produced), powersNear(test.produced)) << test.what;
+        EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, allDay(6, 4, 6)).produced),
+                    powersNear(test.produced))
+            << test.what;
     }
 }
 
@@ -69,12 +72,17 @@ TEST_F(HeatPump, LeavesConsumersThatItCannotServe) {
 
 TEST_F(HeatPump, SharesItsCompressorByWorkModeAndPriority) {
     using enum WorkMode;
-    // At their own COPs the needs 8, 12 and 6 take 2, 4 and 3 kW; ventilation on the radiator circuit takes 3.
+    // At their own COPs the needs 8, 12 and 6 take 2, 4 and 3 kW; ventilation on the radiator circuit
+    // takes 3.
     for (const Sharing& test : std::vector<Sharing>{
              {"off", Off, {1, 1, 1}, 99, {}},
              {"two circuits alike", RadiatorsWithVentilation, {1, 1, 1}, 4, allDay(4, 6, 3)},
              {"water first", RadiatorsWithVentilation, {0, 0, 1, 1, 0, 0}, 4, allDay(1.6f, 2.4f, 6)},
-             {"water first, by levels", RadiatorsWithVentilation, {0, 0, 1, 1, 1, 0}, 4, allDay(1.6f, 2.4f, 6)},
+             {"water first, by levels",
+              RadiatorsWithVentilation,
+              {0, 0, 1, 1, 1, 0},
+              4,
+              allDay(1.6f, 2.4f, 6)},
              {"heating first", RadiatorsWithVentilation, {1, 1, 0, 0, 0, 1}, 6, allDay(8, 12, 2)},
              {"by heat need", RadiatorsWithVentilation, {1, 1, 1, 1, 0, 0}, 2.6f, allDay(3.2f, 4.8f, 1.2f)},
              {"separately alike", Separately, {1, 1, 1}, 4.5f, allDay(4, 6, 3)},
@@ -103,7 +111,8 @@ TEST_F(HeatPump, DeliversNothingOutsideItsRange) {
     }
     PrimärEnergiUnits unit = pump(99);
     unit.heatPump.HeatCircHighLimit = 50;
-    EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(8, 12, 6)).left, allDay(0, 0, 6)) << "the water is too hot for it";
+    EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(8, 12, 6)).left, allDay(0, 0, 6))
+        << "the water is too hot for it";
 }
 
 TEST_F(HeatPump, TankEvensOutTheDay) {
@@ -128,7 +137,8 @@ TEST_F(HeatPump, CopCanFollowThePower) {
     PrimärEnergiUnits unit = pump(99);
     unit.heatPump.EfficencyMode = CopMode::Power;  // COP 4 up to 35 kW and 2 from 55 kW; runs from 15 kW
     for (auto [need, cop] : {std::pair{14.0f, 0.0f}, {20, 4}, {45, 3}, {70, 2}})
-        EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(need, 0, 0)).producedPerBought(Day, All), cop) << need;
+        EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(need, 0, 0)).producedPerBought(Day, All), cop)
+            << need;
 
     unit.LimitedPower = 5;
     EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(45, 0, 0)).bought(Night, Radiators), 5);
@@ -147,7 +157,8 @@ TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
     data.BrineLow = 0, data.BrineHigh = 10, data.SysTempBrineLow = 0, data.SysTempBrineHigh = 5;
     data.COPBrineHighHeatCircLow = 6, data.COPBrineHighHeatCircHigh = 3;
     data.SysTempHeatCircLow(Radiators) = 55;
-    // At 0 °C outdoors the radiators are at 45 °C and the brine at 2.5 °C; the overview takes the brine as 5 °C.
+    // At 0 °C outdoors the radiators are at 45 °C and the brine at 2.5 °C; the overview takes the brine as 5
+    // °C.
     EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {}, {}).COPres(Radiators), (4.5f + 2.25f) / 2);
     EXPECT_FLOAT_EQ(CalcHeatPumpCOPone(data, 0).COPres(HotWater), 2.25f);
     EXPECT_FLOAT_EQ(CalcHeatPumpCOP(unit, 0).COPres(Radiators), (5 + 2.5f) / 2);
@@ -180,13 +191,15 @@ TEST_F(Collector, TakesDirectAndDiffuseSunByItsOrientation) {
         panel.SolarInClin = test.tilt, panel.SolarDirection = test.direction;
         panel.SolarArea = 10, panel.SolarEfficiencyDirect = 0.8f, panel.SolarEfficiencyDiffuse = 0.5f;
         // The sun counts for 12 hours of 24.
-        EXPECT_NEAR(SolarProdFast(panel, site, warm), (8 * test.direct + 5 * test.diffuse) / 2, 0.05) << test.tilt << ' ' << test.direction;
+        EXPECT_NEAR(SolarProdFast(panel, site, warm), (8 * test.direct + 5 * test.diffuse) / 2, 0.05)
+            << test.tilt << ' ' << test.direction;
     }
 }
 
 TEST_F(Collector, LosesHeatWhileItIsWarm) {
     SolarPanelData panel;
-    panel.SolarInClin = 0, panel.SolarArea = 10, panel.SolarMediaTemp = 38, panel.SolarUValue = 3, panel.SolarMediaMass = 24;
+    panel.SolarInClin = 0, panel.SolarArea = 10, panel.SolarMediaTemp = 38, panel.SolarUValue = 3,
+    panel.SolarMediaMass = 24;
     // It takes up 10 * 0.8 * 360 / 2 = 1440 W.
     EXPECT_NEAR(SolarProdFast(panel, site, cold), 1440 - 30 * 48 * 8 / 24 - 48, 0.05);
     EXPECT_NEAR(SolarProdFast(panel, site, mild), 1440 - 30 * 38 * 10 / 24 - 38, 0.05);

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString shippedFile(const QString& language) { return programFolder() + "/HeatPlants/Data [" + language + "].QH5HPData"; }
+QString shippedFile(const QString& language) {
+    return programFolder() + "/HeatPlants/Data [" + language + "].QH5HPData";
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ TEST(EnergyCatalogue, HasTheNumbersThatTheProgramReliesOn) {
         EXPECT_EQ(unit.isElectric(), heatPump || heater == 2) << heater;
         EXPECT_EQ(unit.SortNr == noFuelSort, solar || heater == -1) << heater;
     }
-    EXPECT_THAT(catalogue.Lista_Fuel(false), testing::AllOf(testing::Contains(3), testing::Not(testing::Contains(15))));
+    EXPECT_THAT(catalogue.Lista_Fuel(false),
+                testing::AllOf(testing::Contains(3), testing::Not(testing::Contains(15))));
     EXPECT_THAT(catalogue.Lista_Fuel(true), testing::Contains(15));
 }
 
@@ -50,9 +53,10 @@ TEST(EnergyCatalogue, LanguagesDifferInNamesOnly) {
 TEST(EnergyCatalogue, ReadsLooseSpellingAndKeepsBlocksThatAreNotNamed) {
     const PrimEnergyData shipped = shippedEnergyCatalogue();
     const PrimEnergyData catalogue = readEnergyCatalogue(
-        {"Title", "** a comment, with a comma", "  ", "HEATER+, anything", "  options- , 0, 0, default = 4, DEFAULT=2",
-         "OPTIONS*, 0, 0, 1, 2, \"One, two\" dropped, 7, v1", "OPTIONS*, 4, 0, 1, 2, Key, Key",
-         "OPTIONS*, 2, 0, 1, 2, \"1,5\", 2.5", "OPTIONS*, 9, 0, 2, 2, Avaktivera"},
+        {"Title", "** a comment, with a comma", "  ", "HEATER+, anything",
+         "  options- , 0, 0, default = 4, DEFAULT=2", "OPTIONS*, 0, 0, 1, 2, \"One, two\" dropped, 7, v1",
+         "OPTIONS*, 4, 0, 1, 2, Key, Key", "OPTIONS*, 2, 0, 1, 2, \"1,5\", 2.5",
+         "OPTIONS*, 9, 0, 2, 2, Avaktivera"},
         "file", shipped);
     EXPECT_TRUE(catalogue.Heaters == shipped.Heaters);
     EXPECT_EQ(catalogue.Options.StandardNr, 2);
@@ -66,7 +70,8 @@ TEST(EnergyCatalogue, ReadsLooseSpellingAndKeepsBlocksThatAreNotNamed) {
 TEST(EnergyCatalogue, DamageIsReportedWithItsLine) {
     const QStringList good = readLines(shippedFile("English"));
     const auto rowOf = [&good](const QString& start) {
-        return std::ranges::find_if(good, [&](const QString& line) { return line.startsWith(start); }) - good.begin();
+        return std::ranges::find_if(good, [&](const QString& line) { return line.startsWith(start); }) -
+               good.begin();
     };
     struct Case {
         QString line, from, to, blamed;

@@ -32,7 +32,8 @@ Primärenergi reopened(const QByteArray& bytes, int version) {
 Primärenergi everyHeater() {
     const PrimEnergyData catalogue = shippedEnergyCatalogue();
     Primärenergi system;
-    for (const auto& entry : catalogue.Heaters.entries) system.units.push_back(standardUnit(catalogue, entry.first));
+    for (const auto& entry : catalogue.Heaters.entries)
+        system.units.push_back(standardUnit(catalogue, entry.first));
     PrimärEnergiUnits& unit = system.units[2];
     unit.DispName = "Källaren";
     unit.Connect = WorkMode::Separately;
@@ -76,8 +77,8 @@ TEST(HeatingSystemFile, BlocksHaveTheirSizes) {
     const int texts = 4 + 2 + 4 + 2 + 3 * 14;
     const int fuelAndTanks = 432 + 6 + 6 + (2 + 12 + 12 + 6 + 12 + 2 + 2 + 150) + 52 + 10 + 6;
     const int additions = 2 + 8 + 12 + 180 + 32 + 2;
-    EXPECT_EQ(bytesOf(unit).size(),
-              identityAndTemperatures + catalogue + powerToPriorities + curves + texts + labels + fuelAndTanks + additions);
+    EXPECT_EQ(bytesOf(unit).size(), identityAndTemperatures + catalogue + powerToPriorities + curves + texts +
+                                        labels + fuelAndTanks + additions);
 }
 
 TEST(HeatingSystemFile, OldVersionsKeepTheirFuelAndGetItsCo2) {
@@ -126,9 +127,12 @@ TEST(HeatingSystem, ListOperationsKeepWithinTheList) {
         unit.Name = name;
         return unit;
     };
-    EXPECT_TRUE(system.Add_SpecItem(named("a"), 1) && system.Add_SpecItem(named("b"), 2) && system.Add_SpecItem(named("c"), 1));
-    EXPECT_TRUE(system.SwitchUnit(2, 3) && system.Replace_SpecItem(named("d"), 3) && system.Remove_SpecItem(1));
-    EXPECT_FALSE(system.Add_SpecItem({}, 0) || system.Add_SpecItem({}, 4) || system.Remove_SpecItem(3) || system.SwitchUnit(0, 2));
+    EXPECT_TRUE(system.Add_SpecItem(named("a"), 1) && system.Add_SpecItem(named("b"), 2) &&
+                system.Add_SpecItem(named("c"), 1));
+    EXPECT_TRUE(system.SwitchUnit(2, 3) && system.Replace_SpecItem(named("d"), 3) &&
+                system.Remove_SpecItem(1));
+    EXPECT_FALSE(system.Add_SpecItem({}, 0) || system.Add_SpecItem({}, 4) || system.Remove_SpecItem(3) ||
+                 system.SwitchUnit(0, 2));
     EXPECT_EQ(system.units.at(0).Name + system.units.at(1).Name, "bd");
     system.units.resize(Primärenergi::maxUnits);
     EXPECT_FALSE(system.Add_SpecItem({}, 1));
@@ -173,5 +177,6 @@ TEST(UnitCurves, GiveNoPowerBeyondTheirEnds) {
     curves.MaxTempE = UnitCurves::notSet;
     EXPECT_EQ(FindTemp(curves, 41).Effekt, 10);
     curves.NrOfSetPointE = 1, curves.TempE(1) = 50, curves.POwer(1) = 20, curves.PowerType = 2;
-    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1).Effekt, 19) << "read at a flow of 45 °C";
+    EXPECT_FLOAT_EQ(FindTempP(curves, {}, HeatConsumer::Radiators, 1).Effekt, 19)
+        << "read at a flow of 45 °C";
 }

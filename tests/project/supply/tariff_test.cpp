@@ -37,7 +37,8 @@ TEST(TariffFile, ChangesOnlyWhatItNamesAndRefusesShortLines) {
 
 TEST(Tariff, BillCopiesAsATable) {
     const Taxesystem_Class tariff;
-    const QStringList lines = CopyData(tariff, tariffCost(tariff, 35, PerMonth<float>::filledWith(1000))).split('\r');
+    const QStringList lines =
+        CopyData(tariff, tariffCost(tariff, 35, PerMonth<float>::filledWith(1000))).split('\r');
     ASSERT_EQ(lines.size(), 18);
     EXPECT_EQ(lines[1], "Effektklass\t31\ttill\t111\tkW");
     EXPECT_EQ(lines[3], "Effektavgift\t960\tkr/kW *\t35\tkW =\t33600\tkr");
