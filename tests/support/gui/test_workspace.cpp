@@ -1,0 +1,68 @@
+#include "support/gui/test_workspace.h"
+
+#include <gmock/gmock.h>
+
+#include "climate/climate.h"
+#include "climate/climate_loading.h"
+#include "core/settings/program_settings.h"
+#include "engine/calculate.h"
+#include "project/file/project_file.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+struct TestWorkspace::State {
+    ProgramSettings settings;
+    Libraries libraries;
+    Project project;
+    std::optional<ClimateClass> climate;
+    std::optional<Run> run;
+};
+
+TestWorkspace::TestWorkspace(DefaultBuilding building) : state_(std::make_unique<State>()) {
+    RecordedMessages messages;
+    state_->libraries = loadLibraries(state_->settings.folders, messages);
+    EXPECT_EQ(messages.told, QStringList());
+    activate(NewProject(building, state_->libraries.EnergyCatalogue));
+}
+
+TestWorkspace::~TestWorkspace() = default;
+
+const Project& TestWorkspace::project() const { return state_->project; }
+const ClimateClass& TestWorkspace::climate() const { return *state_->climate; }
+const Run* TestWorkspace::run() const { return state_->run ? &*state_->run : nullptr; }
+Libraries& TestWorkspace::libraries() { return state_->libraries; }
+ProgramSettings& TestWorkspace::settings() { return state_->settings; }
+
+void TestWorkspace::commit(const Project& edited, const QString& action) {
+    actions << action;
+    activate(edited);
+}
+
+void TestWorkspace::amend(const Project& edited) { state_->project = edited; }
+
+void TestWorkspace::change(const std::function<void(Project&)>& edit) {
+    Project edited = project();
+    edit(edited);
+    activate(edited);
+}
+
+void TestWorkspace::saveAndOpen() {
+    path = freshFolder() + "/Hus.qh5";
+    WriteProjectFile(project(), path);
+    activate(ReadProjectFile(path, libraries().EnergyCatalogue));
+}
+
+void TestWorkspace::activate(const Project& project) {
+    if (!state_->climate || project.site.climate != state_->project.site.climate)
+        state_->climate = LoadClimate(project.site.climate, {shippedClimateFolder()});
+    state_->project = project;
+    state_->run.reset();
+    try {
+        state_->run = calculate(state_->project, climate());
+        adoptDerivedInputs(state_->project, *state_->run);
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
