@@ -31,11 +31,13 @@ public:
 
     void load(FileKind kind, const QString& description, const QString& progress,
               const std::function<void(const QString& path)>& read) {
-        if (const QString path = OpenFileAtNear(folders_, kind, description, messages_, dialogue_); !path.isEmpty())
+        if (const QString path = OpenFileAtNear(folders_, kind, description, messages_, dialogue_);
+            !path.isEmpty())
             load(path, progress, read);
     }
 
-    void load(const QString& path, const QString& progress, const std::function<void(const QString& path)>& read) {
+    void load(const QString& path, const QString& progress,
+              const std::function<void(const QString& path)>& read) {
         if (dialogue_.progress && !progress.isEmpty()) dialogue_.progress(progress);
         try {
             read(path);
@@ -55,11 +57,13 @@ void loadLists(Loader& loader, Libraries& libraries) {
                 [&](const QString& path) { libraries.WindowTypeList = parseWindowTypes(readLines(path)); });
     loader.load(FileKind::People, Strings(1429), Strings(1430),  // Heat from people
                 [&](const QString& path) { libraries.PeopleList = parsePeopleList(readLines(path)); });
-    loader.load(FileKind::Authority, Strings(1432), Strings(1433),  // Authority texts
-                [&](const QString& path) { libraries.AuthorityTexts = parseAuthorityTexts(readLines(path)); });
+    loader.load(
+        FileKind::Authority, Strings(1432), Strings(1433),  // Authority texts
+        [&](const QString& path) { libraries.AuthorityTexts = parseAuthorityTexts(readLines(path)); });
 }
 
-/// There is no file until the user has edited the built-in list, so a missing one is no matter for a question.
+/// There is no file until the user has edited the built-in list, so a missing one is no matter for a
+/// question.
 void loadMaterials(Loader& loader, const Adress& folders, Material& materials) {
     materials = builtInMaterials();
     const QString file = withMaterialFileName(folders).pathToRead(FileKind::Material);
@@ -70,8 +74,10 @@ void loadMaterials(Loader& loader, const Adress& folders, Material& materials) {
 
 void loadClimateLibraries(Loader& loader, ClimateLibClass& climate) {
     const QString description = Strings(13047);  // Climate reference library
-    loader.load(FileKind::Ashrae, description, {}, [&](const QString& path) { climate.Ashrae = LoadAshraeFromFile(path); });
-    loader.load(FileKind::Energy, description, {}, [&](const QString& path) { climate.Energy = LoadEnergyFromFile(path); });
+    loader.load(FileKind::Ashrae, description, {},
+                [&](const QString& path) { climate.Ashrae = LoadAshraeFromFile(path); });
+    loader.load(FileKind::Energy, description, {},
+                [&](const QString& path) { climate.Energy = LoadEnergyFromFile(path); });
     loader.load(FileKind::AverageYear, description, {},
                 [&](const QString& path) { climate.AverageYear = LoadAverageYearFromFile(path); });
 }
@@ -103,7 +109,8 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
 Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialogue& dialogue) {
     const Adress standard;
     for (FileKind kind : {FileKind::Window, FileKind::People, FileKind::Authority, FileKind::HeatPlant})
-        if (kind == FileKind::Authority || folders(kind).FileName.isEmpty()) folders(kind).FileName = standard(kind).FileName;
+        if (kind == FileKind::Authority || folders(kind).FileName.isEmpty())
+            folders(kind).FileName = standard(kind).FileName;
 
     Libraries libraries;
     Loader loader(folders, messages, dialogue);
@@ -117,5 +124,6 @@ Libraries loadLibraries(Adress& folders, Messages& messages, const LibraryDialog
 
 void storeMaterials(const Libraries& libraries, const Adress& folders) {
     if (!libraries.MaterialListChanged) return;
-    writeLines(withMaterialFileName(folders).pathToWrite(FileKind::Material), materialLines(libraries.MaterialLibrary));
+    writeLines(withMaterialFileName(folders).pathToWrite(FileKind::Material),
+               materialLines(libraries.MaterialLibrary));
 }

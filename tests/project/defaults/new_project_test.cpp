@@ -54,7 +54,7 @@ TEST(NewProject, BothDayTypesAreTheChosenBuildingAndTheSlabIsInItsDialogToo) {
         EXPECT_TRUE(project.loads.roomType(1).day(DayType::Workday) ==
                     project.loads.roomType(1).day(DayType::Weekend));
         EXPECT_EQ(project.groundConstructions.Base.GroundSlab.Area, 237);
-        EXPECT_EQ(project.heatingSystem.UnitNr(), 1);
+        EXPECT_EQ(project.HeatingSystem.UnitNr(), 1);
         EXPECT_TRUE(project == newProject(building));
     }
 }
