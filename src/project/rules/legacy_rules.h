@@ -36,3 +36,8 @@ struct LegacyRules {
     LegacyRuleOptions BBR_Text;          ///< also known as Bl_BBRLegacy
     bool operator==(const LegacyRules&) const = default;
 };
+
+struct BBR_Class;
+
+/// Carries the older settings over into `rules`. A Sveby site above 0 gives the zone of the newer versions.
+void SetFromLegacy(BBR_Class& rules, const LegacyRules& legacy, int SVEBY16);

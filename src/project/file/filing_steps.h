@@ -1,0 +1,48 @@
+#pragma once
+
+// Steps that the field lists of the project file share.
+
+#include <cstdint>
+
+#include "core/binary_filing.h"
+#include "core/flag_filing.h"
+
+/// Flags and whole numbers that the file holds as real numbers.
+template <class Filer, class... Values>
+void fileAsReals(Filer& file, Values&... values) {
+    (file.template as<float>(values), ...);
+}
+
+/// A choice from a list, filed as `Stored`. One that is not on the list leaves `value` as it was: no project
+/// is refused for the sake of a list position.
+template <class Stored = std::int16_t, class Filer, class T>
+void fileChoice(Filer& file, T& value, std::remove_const_t<T> first, std::remove_const_t<T> last) {
+    auto stored = static_cast<Stored>(value);
+    file(stored);
+    if constexpr (Filer::reading)
+        if (stored >= static_cast<Stored>(first) && stored <= static_cast<Stored>(last))
+            value = static_cast<T>(stored);
+}
+
+/// A check-box flag that only a positive number sets.
+template <class Filer>
+void fileStrictFlag(Filer& file, Filed<Filer, bool> flag) {
+    std::int16_t stored = flag;
+    file(stored);
+    if constexpr (Filer::reading) flag = stored > 0;
+}
+
+/// A second copy of a value, which the reader passes over.
+template <class Filer, class T>
+void fileCopy(Filer& file, const T& value) {
+    file.template spare<T>(1, value);
+}
+
+/// A record that files itself.
+template <class Filer, class Record, class... Arguments>
+void fileBlock(Filer& file, Record& record, const Arguments&... arguments) {
+    if constexpr (Filer::reading)
+        read(file, record, arguments...);
+    else
+        write(file, record, arguments...);
+}

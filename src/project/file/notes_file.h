@@ -1,0 +1,21 @@
+#pragma once
+
+// Formatted notes live in an ".rtf" file beside the project file.
+
+#include <QString>
+
+struct Notes;
+
+/// `path` with all after the last point of its name replaced. A name without one gets the extension added.
+QString ReplaceExtension(const QString& path, const QString& extension);
+
+/// Where the project at `projectPath` keeps its notes.
+QString notesPathFor(const QString& projectPath);
+
+/// The notes file that a project file means by `storedPath`: the one of that name in its own folder, so that
+/// a project from outside cannot pull in other files. Empty unless the name ends in ".rtf".
+QString notesPathBeside(const QString& projectPath, const QString& storedPath);
+
+/// Plain notes need no file. Notes that could not be found on opening never replace a file that exists.
+/// Throws a FileError.
+void writeNotesFile(const Notes& notes, const QString& path);

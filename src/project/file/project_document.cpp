@@ -1,0 +1,155 @@
+#include "project/file/project_document.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "core/texts.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/auto_backup.h"
+#include "project/file/notes_file.h"
+#include "project/file/project_file.h"
+
+namespace {
+
+constexpr int firstModernVersion = 200201;
+constexpr int firstFutureVersion = 220001;
+
+QString generationLabel(int version) {
+    if (version < 199901) return " QH5-1998";
+    if (version < 200101) return " QH5-2000";
+    if (version < 200301) return " QH5-2002";
+    return version < 210001 ? " QH5-2007" : " QH5-2200";
+}
+
+QString versionAndDate(const QString& path, int version) {
+    return Strings(1449) + QString::number(version) + '\n' +                                // Version code:
+           Strings(1450) + QFileInfo(path).lastModified().toString("yyyy/MM/dd HH:mm:ss");  // Saved:
+}
+
+QString oldFileNotice(const QString& path, int version) {
+    // The project is from an older program (year), and what that means for its inputs
+    QStringList paragraphs{Strings(1452) + QString::number(version / 100) + ')'};
+    for (int text : Range<1453, 1456>{}) paragraphs << Strings(text);
+    return (paragraphs << versionAndDate(path, version)).join("\n\n");
+}
+
+/// Leakage can only grow as it gets colder outdoors.
+void checkLeakage(Leakage& leakage, Messages& messages) {
+    if (leakage.Bv_Leaking <= leakage.Bv_Leaking2) return;
+    // Suspect value! The leakage at 20 K is the smaller. Use these all the same?
+    if (messages.askYesNo(Strings(10505).arg(Strings(388)))) return;
+    leakage.Bv_Leaking2 = leakage.Bv_Leaking;
+    leakage.Bv_Leakfakt = 0;
+}
+
+double changeStamp() { return QDateTime::currentDateTime().toString("yyMMddHHmmss").toDouble(); }
+
+}  // namespace
+
+QString describeProjectFile(const QString& path, int version) {
+    const QString text = Strings(1448) + '\n' + versionAndDate(path, version);  // Project file read
+    if (version >= firstFutureVersion) return text;
+    return text + '\n' + Strings(5105) + generationLabel(version);  // Program version:
+}
+
+ProjectDocument::ProjectDocument(Messages& messages, const PrimEnergyData& catalogue, SaveDialogs dialogs)
+    : messages_(messages), catalogue_(catalogue), dialogs_(std::move(dialogs)) {}
+
+QString ProjectDocument::title() const {
+    return path_.isEmpty() ? Strings(222) : namePart(path_);  // Untitled
+}
+
+void ProjectDocument::change(Project project) {
+    if (project == project_) return;
+    project_ = std::move(project);
+    project_.Pv_ChangeTime = changeStamp();
+    changed_ = true;
+}
+
+void ProjectDocument::adopt(Project project) { project_ = std::move(project); }
+
+void ProjectDocument::startNew(Project project) {
+    project_ = std::move(project);
+    path_.clear();
+    changed_ = false;
+}
+
+std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
+    try {
+        Project project = ReadProjectFile(path, catalogue_, options);
+        const int version = project.Pl_FileVersion;
+        if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
+        if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
+        if (version >= 200401) checkLeakage(project.building.leakage, messages_);
+        return project;
+    } catch (const Error& error) {
+        messages_.warn(error.message());
+        return std::nullopt;
+    }
+}
+
+bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& options) {
+    const QString found = resolvePath(path);
+    std::optional<Project> project = readReporting(found, options);
+    if (!project) return false;
+    startNew(std::move(*project));
+    path_ = QFileInfo(found).absoluteFilePath();
+    return true;
+}
+
+bool ProjectDocument::restoreFrom(const QString& path, const ReadOptions& options) {
+    std::optional<Project> project = readReporting(path, options);
+    if (project) change(std::move(*project));
+    return project.has_value();
+}
+
+bool ProjectDocument::SaveProject() { return path_.isEmpty() ? SaveProjectAs() : saveTo(path_); }
+
+bool ProjectDocument::SaveProjectAs() {
+    const QString path = dialogs_.chooseProjectPath(Strings(216), path_);  // Save project
+    return !path.isEmpty() && saveTo(path);
+}
+
+QString ProjectDocument::writableNotesPath(const QString& projectPath) {
+    // Opening looks for the notes beside the project file only.
+    const auto chooseName = [&](const QString& title, const QString& start) {
+        const QString chosen = dialogs_.chooseNotesPath(title, start);
+        return chosen.isEmpty() ? chosen : notesPathBeside(projectPath, notesPathFor(chosen));
+    };
+    return EnsureWritablePath(notesPathFor(projectPath), Strings(10506), messages_,
+                              chooseName);  // Notes file
+}
+
+bool ProjectDocument::saveTo(QString path) {
+    if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
+    const QString notesPath = project_.notes.Bv_NoteMode ? writableNotesPath(path) : QString();
+    const bool notesGivenUp = project_.notes.Bv_NoteMode && notesPath.isEmpty();
+    try {
+        if (notesGivenUp)
+            writeFile(path, projectFileBytes(project_, path));
+        else
+            WriteProjectFile(project_, path, notesPath);
+    } catch (const Error& error) {
+        messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    project_.Pl_FileVersion = currentFileVersion;
+    changed_ = notesGivenUp;
+    return true;
+}
+
+bool ProjectDocument::AskSaveChanges(std::optional<Answer> answer) {
+    if (!changed_) return true;
+    if (!answer) answer = messages_.askYesNoCancel(Strings(1742));  // Save the changes?
+    return answer == Answer::No || (answer == Answer::Yes && SaveProject() && !changed_);
+}
+
+bool ProjectDocument::backUp(const QString& note) const {
+    try {
+        return MakeAutoBackup(project_, userFolder(), {path_, note});
+    } catch (const FileError&) {
+        return false;
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/messages.h"
+#include "project/file/read_options.h"
+#include "project/file/writable_path.h"
+#include "project/project.h"
+
+struct PrimEnergyData;
+
+/// The save dialogs that a document may need to show.
+struct SaveDialogs {
+    SavePathChooser chooseProjectPath;
+    SavePathChooser chooseNotesPath;
+};
+
+/// The open project, its file, and whether it has changes that the file lacks. Operations that return a bool
+/// have told the user what went wrong, and leave everything as it was when they give false.
+class ProjectDocument {
+public:
+    /// `messages` and `catalogue` must outlive the document.
+    ProjectDocument(Messages& messages, const PrimEnergyData& catalogue, SaveDialogs dialogs);
+
+    const Project& project() const { return project_; }
+    /// Empty while the project has no file.
+    const QString& path() const { return path_; }
+    /// The file's name, or the word for untitled.
+    QString title() const;
+    bool isChanged() const { return changed_; }
+
+    /// Takes what the user has confirmed, and stamps it with the time. An equal project is no change.
+    void change(Project project);
+    /// Takes the inputs that a run has derived. They are no change of the user's.
+    void adopt(Project project);
+    /// Begins an untitled, unchanged project.
+    void startNew(Project project);
+
+    /// Neither of these asks about unsaved changes: call AskSaveChanges first.
+    bool OpenProject(const QString& path, const ReadOptions& options = {});
+    /// Takes the contents of a backup as an unsaved change of the open project, which keeps its own file.
+    bool restoreFrom(const QString& path, const ReadOptions& options = {});
+
+    /// Asks for a name when the project has none.
+    bool SaveProject();
+    bool SaveProjectAs();
+    /// A name without the ending ".qh5" gets it. If the user gives up on the notes file, the rest is saved
+    /// and the project stays changed.
+    bool saveTo(QString path);
+
+    /// True when the caller may replace the project: it is saved, or the user lets the changes go. A given
+    /// `answer` stands in for the user's.
+    bool AskSaveChanges(std::optional<Answer> answer = {});
+
+    /// Makes an automatic backup in the user's folder. `note` says what the user has just done.
+    bool backUp(const QString& note) const;
+
+private:
+    std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
+    QString writableNotesPath(const QString& projectPath);
+
+    Messages& messages_;
+    const PrimEnergyData& catalogue_;
+    SaveDialogs dialogs_;
+    Project project_;
+    QString path_;
+    bool changed_ = false;
+};
+
+/// A few lines on a project file that has been read: its version code, its date and which program wrote it.
+QString describeProjectFile(const QString& path, int version);

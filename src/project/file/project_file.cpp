@@ -1,0 +1,121 @@
+#include "project/file/project_file.h"
+
+#include <QDir>
+
+#include "core/binary_filing.h"
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/derived_inputs.h"
+#include "project/file/notes_file.h"
+#include "project/file/older_versions.h"
+#include "project/file/project_layout.h"
+#include "project/site_rule_data.h"
+
+namespace {
+
+constexpr int firstKnownVersion = 199500;
+constexpr int firstReadableVersion = 199801;
+constexpr int lastKnownVersion = 300000;
+
+int readableVersion(const QByteArray& bytes, const QString& shownPath) {
+    const float code = bytes.size() < 4 ? 0 : qFromLittleEndian<float>(bytes.constData());
+    if (!(code >= firstKnownVersion && code <= lastKnownVersion))
+        throw FileError(Strings(10502).arg(shownPath));  // … is not a QH5 project file
+    const int version = roundToInt(code);
+    if (version < firstReadableVersion)
+        throw FileError(Strings(10503).arg(shownPath).arg(version / 100));  // … is from …, too old to be read
+    return version;
+}
+
+void readNotes(Notes& notes, const QString& storedText, const QString& projectPath) {
+    if (!notes.Bv_NoteMode) {
+        notes.Ps_Notes = storedText;
+    } else if (const QString path = notesPathBeside(projectPath, storedText); fileExists(path)) {
+        try {
+            notes.richText = readFile(path);
+        } catch (const FileError&) {
+            // The project opens without its notes, and saving it leaves their file alone.
+        }
+    }
+}
+
+/// What the file does not say about the site's place in the building rules follows from the site.
+void completeSiteRuleData(Project& project, int version) {
+    const int fromSouth = project.legacyRules.BBRMinne.zone;
+    const bool hasLegacyRules = version >= 201004;
+    const bool hasZone = hasLegacyRules && fromSouth >= 0 && fromSouth <= 2;
+    project.site.Pl_ClimateZoneCode =
+        hasZone ? static_cast<LegacyClimateZone>(3 - fromSouth) : LegacyClimateZone::Unspecified;
+    if (project.site.climate.isSveby() && version >= 201604) return;
+    SetSiteRuleData(project, hasZone);
+    if (hasLegacyRules) project.legacyRules.BBRMinne.zone = fromSouth;
+}
+
+}  // namespace
+
+QByteArray projectFileBytes(const Project& project, const QString& path, const QString& notesPath) {
+    FileMarks marks{currentFileVersion, decimalSign() + QDir::toNativeSeparators(path),
+                    project.notes.Ps_Notes};
+    if (project.notes.Bv_NoteMode)
+        marks.notesText = QDir::toNativeSeparators(notesPath.isEmpty() ? notesPathFor(path) : notesPath);
+    BinaryWriter file(currentFileVersion);
+    writeProjectLayout(file, project, marks);
+    return file.bytes();
+}
+
+Project projectFromBytes(const QByteArray& bytes, const QString& path, const PrimEnergyData& catalogue,
+                         const ReadOptions& options) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    FileMarks marks{.version = readableVersion(bytes, shownPath)};
+    const int firstVersion = options.Pl_ReadAsVersion > 0 ? options.Pl_ReadAsVersion : marks.version;
+    BinaryReader file(bytes, firstVersion);
+    file.spare<float>();
+
+    Project project;
+    project.Pl_FileVersion = marks.version;
+    try {
+        ReadProjectBody(file, project, marks, options);
+        const int version = file.version();
+        completeSiteRuleData(project, version);
+        completeOlderProject(project, firstVersion, version, catalogue);
+        deriveUnstoredInputs(project, catalogue);
+        if (version >= 200701) applyTypedFlows(project, marks.lead);
+    } catch (const Error& error) {
+        // The project file could not be read. It is damaged, or …
+        throw FileError(QStringList{Strings(1462), Strings(1463), "", shownPath, error.message()}.join('\n'));
+    }
+    readNotes(project.notes, marks.notesText, path);
+    return project;
+}
+
+void WriteProjectFile(const Project& project, const QString& path, const QString& notesPath) {
+    const QByteArray bytes = projectFileBytes(project, path, notesPath);
+    writeNotesFile(project.notes, notesPath.isEmpty() ? notesPathFor(path) : notesPath);
+    writeFile(path, bytes);
+}
+
+Project ReadProjectFile(const QString& path, const PrimEnergyData& catalogue, const ReadOptions& options) {
+    const QString found = resolvePath(path);
+    if (!fileExists(found))
+        throw FileError(Strings(1445) + '\n' + QDir::toNativeSeparators(path) +
+                        " !");  // Cannot find the file
+    return projectFromBytes(readFile(found), found, catalogue, options);
+}
+
+float GetProjectFileArea(const QString& path, float fallback, Messages& messages) {
+    if (!fileExists(path)) {
+        messages.warn(Strings(10504).arg(path));  // No file: …
+        return fallback;
+    }
+    try {
+        BinaryReader file(readFile(resolvePath(path)));
+        file.spare<float>();
+        return readFloorArea(file);
+    } catch (const FileError&) {
+        return fallback;
+    }
+}

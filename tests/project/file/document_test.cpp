@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <csignal>
+
+#include "laid_out_file.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/auto_backup.h"
+#include "project/file/project_document.h"
+#include "project/file/project_file.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+/// While it lives, the disk is full for any file that grows beyond 4 kB.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{4096, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+Project projectOfArea(float area, const QByteArray& richNotes = {}) {
+    Project project;
+    project.building.Bv_Totalyta = area;
+    project.notes = {.Bv_NoteMode = !richNotes.isEmpty(), .richText = richNotes};
+    return project;
+}
+
+Project inFile(const QString& path) { return ReadProjectFile(path, catalogue()); }
+
+struct Document : testing::Test {
+    float area() const { return document.project().building.Bv_Totalyta; }
+
+    const QString folder = freshFolder();
+    const QString path = folder + "/Villa.qh5";
+    QString chosen;
+    SavePathChooser choose = [this](const QString&, const QString&) { return chosen; };
+    RecordedMessages messages;
+    ProjectDocument document{messages, catalogue(), {choose, choose}};
+};
+
+TEST_F(Document, AsksWheneverThereAreChanges) {
+    EXPECT_TRUE(document.AskSaveChanges());
+    EXPECT_TRUE(messages.asked.isEmpty());
+
+    document.change(projectOfArea(100));
+    EXPECT_NE(document.project().Pv_ChangeTime, neverChanged);
+    EXPECT_FALSE(document.AskSaveChanges(Answer::Cancel));
+    EXPECT_TRUE(document.AskSaveChanges(Answer::No));
+    EXPECT_FALSE(document.AskSaveChanges()) << "the save dialog was cancelled";
+    EXPECT_TRUE(document.isChanged());
+
+    chosen = folder + "/Villa";
+    EXPECT_TRUE(document.AskSaveChanges());
+    EXPECT_EQ(messages.asked.size(), 2);
+    EXPECT_FALSE(document.isChanged());
+    EXPECT_EQ(document.title(), "Villa.qh5");
+    EXPECT_EQ(inFile(path).building.Bv_Totalyta, 100);
+}
+
+TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
+    ASSERT_TRUE(document.saveTo(path));
+    const QByteArray before = readFile(path);
+    document.change(projectOfArea(100));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(document.AskSaveChanges());
+        EXPECT_FALSE(document.saveTo(folder + "/Annan.qh5"));
+    }
+    EXPECT_EQ(messages.told.size(), 2);
+    EXPECT_TRUE(document.isChanged());
+    EXPECT_EQ(document.path(), path);
+    EXPECT_TRUE(readFile(path) == before);
+    EXPECT_EQ(listFiles(folder), QStringList{"Villa.qh5"});
+}
+
+TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
+    document.saveTo(path);
+    document.change(projectOfArea(100));
+    writeFile(folder + "/kort.qh5", readFile(path).left(5000));
+    writeFile(folder + "/1995.qh5", QByteArray::fromHex("40D34248"));
+    writeFile(folder + "/tom.qh5", {});
+    for (const char* name : {"/kort.qh5", "/1995.qh5", "/tom.qh5", "/saknas.qh5"}) {
+        EXPECT_FALSE(document.OpenProject(folder + name));
+        EXPECT_TRUE(messages.told.takeLast().contains(name));
+    }
+    EXPECT_EQ(area(), 100);
+    EXPECT_EQ(document.path(), path);
+    EXPECT_TRUE(document.isChanged());
+}
+
+TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
+    writeFile(path, LaidOutFile({.version = 199901}).bytes);
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_TRUE(messages.told.join("").contains("1999)"));
+
+    Project project;
+    project.building.leakage = {0.5F, 0.2F, -13};
+    WriteProjectFile(project, path);
+    messages.answer = Answer::No;
+    EXPECT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(document.project().building.leakage, (Leakage{0.5F, 0.5F, 0}));
+}
+
+TEST_F(Document, FormattedNotesTravelWithTheProjectsFolder) {
+    WriteProjectFile(projectOfArea(1, "{\\rtf1 villa}"), path);
+    WriteProjectFile(projectOfArea(2, "{\\rtf1 kontor}"), folder + "/Kontor.qh5");
+    const QString moved = freshFolder() + "/flyttad";
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    EXPECT_EQ(inFile(moved + "/Villa.qh5").notes.richText, "{\\rtf1 villa}");
+}
+
+TEST_F(Document, AProjectFileCannotPullInOtherFiles) {
+    const QString elsewhere = freshFolder() + "/hemlig.rtf";
+    const QString beside = folder + "/nyckel.txt";
+    for (const QString& secret : {elsewhere, beside}) {
+        writeFile(secret, "secret");
+        for (const QString& stored : {secret, QDir(folder).relativeFilePath(secret)}) {
+            writeFile(path, projectFileBytes(projectOfArea(1, "-"), path, stored));
+            EXPECT_EQ(inFile(path).notes.richText, "") << stored.toStdString();
+        }
+    }
+}
+
+TEST_F(Document, BlockedNotesGetAnotherNameOrKeepTheProjectChanged) {
+    makeFolder(folder + "/Villa.rtf");
+    document.change(projectOfArea(100, "{\\rtf1 villa}"));
+    EXPECT_TRUE(document.saveTo(path));
+    EXPECT_TRUE(document.isChanged());
+    EXPECT_FALSE(document.AskSaveChanges());
+
+    chosen = folder + "/Noter.rtf";
+    EXPECT_TRUE(document.AskSaveChanges());
+    EXPECT_EQ(inFile(path).notes, document.project().notes);
+}
+
+TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
+    const QDateTime start({2026, 3, 1}, {14, 5, 0});
+    for (int n = 1; n <= 4; ++n)
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(n, QByteArray::number(n)), folder,
+                                   {"C:\\Data\\Villa.qh5", "Tak/../golv", start.addSecs(n)}));
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(5 - generation));
+    if (FreeDiskSpace(folder) > 2e9) {
+        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
+    }
+    EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
+
+    document.saveTo(path);
+    EXPECT_TRUE(document.restoreFrom(backupPath(folder, 2)));
+    EXPECT_EQ(area(), 3);
+    EXPECT_EQ(document.path(), path);
+    EXPECT_TRUE(document.isChanged());
+}
+
+TEST_F(Document, TheFloorAreaIsReadWithoutTheRest) {
+    EXPECT_EQ(GetProjectFileArea(path, 7, messages), 7);
+    const QByteArray bytes = projectFileBytes(projectOfArea(1234), "a");
+    const qsizetype areaEnd = 230 + 6 + 2 + 4;
+    writeFile(path, bytes.left(areaEnd));
+    EXPECT_EQ(GetProjectFileArea(path, 7, messages), 1234);
+    writeFile(path, bytes.left(areaEnd - 1));
+    EXPECT_EQ(GetProjectFileArea(path, 7, messages), 7);
+    EXPECT_EQ(messages.told.size(), 1);
+}
+
+}  // namespace

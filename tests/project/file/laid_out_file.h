@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "project/project.h"
+
+struct PrimEnergyData;
+
+const PrimEnergyData& catalogue();
+
+/// The records that file themselves, all off their defaults.
+Project projectWithRecords();
+
+struct LayoutChoices {
+    int version = 201621;
+    unsigned flagSeed = 0;     ///< each flag is set for some of the seeds 0 to 7 and clear for the others
+    bool extraNumber = false;  ///< as some files from 200002 to 200599 have
+};
+
+/// A project file put together value by value from the description of the format, without the program's own
+/// field lists. No two real numbers in it are alike.
+struct LaidOutFile {
+    explicit LaidOutFile(const LayoutChoices& choices = {});
+
+    /// The value filed as number `index` under `name`. The weekend's names end in "/2".
+    float operator()(const std::string& name, int index = 0) const { return values.at(name).at(index); }
+
+    QByteArray bytes;
+    std::map<std::string, std::vector<float>> values;
+    std::vector<qsizetype> marks;  ///< where the check words and the repeats of the version code stand
+};
+
+inline const QString laidOutPath = "/projects/Kontor.qh5";
