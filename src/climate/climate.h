@@ -42,7 +42,7 @@ struct ClimateClass {
     HeavyTempLimits Kv_HeavyTempLimits;           ///< extreme temperatures, by (day part, fine series 0..40)
     Array<float, Range<0, 10>> Kv_ClimateChange;  ///< the user's change of the climate; 0 is the shift, K
 
-    SolarCurves Kv_SolarCurve;  ///< by (Reflection, Radiation, Direction)
+    SolarCurves Kv_SolarCurve;  ///< by (GlassReflection, Radiation, Direction)
     /// The sets of curves that the file holds, summed: 1 no reflection, 10 ordinary glass, 100
     /// solar-protection glass. A set that it lacks is a copy of that of ordinary glass.
     std::int16_t Kl_ReflectionSets = 10;

@@ -47,7 +47,7 @@ void temperatureFields(Filer& file, Filed<Filer, ClimateClass> climate) {
 }
 
 template <class Filer>
-void curveFields(Filer& file, Filed<Filer, ClimateClass> climate, Reflection set) {
+void curveFields(Filer& file, Filed<Filer, ClimateClass> climate, GlassReflection set) {
     for (Radiation kind : radiationKinds)
         for (Direction direction : directions) {
             auto& curve = climate.Kv_SolarCurve(set, kind, direction);
@@ -55,7 +55,7 @@ void curveFields(Filer& file, Filed<Filer, ClimateClass> climate, Reflection set
         }
 }
 
-void writePlainBody(BinaryWriter& file, const ClimateClass& climate, Reflection set) {
+void writePlainBody(BinaryWriter& file, const ClimateClass& climate, GlassReflection set) {
     temperatureFields(file, climate);
     file(curvesBegin);
     curveFields(file, climate, set);
@@ -71,15 +71,15 @@ std::int16_t optionalWord(BinaryReader& file) {
 void readTail(BinaryReader& file, ClimateClass& climate, QStringList& oddities) {
     for (Radiation kind : radiationKinds)
         for (Direction direction : directions)
-            for (Reflection set : {Reflection::None, Reflection::SolarProtectionGlass})
+            for (GlassReflection set : {GlassReflection::None, GlassReflection::SolarProtectionGlass})
                 climate.Kv_SolarCurve(set, kind, direction) =
-                    climate.Kv_SolarCurve(Reflection::OrdinaryGlass, kind, direction);
+                    climate.Kv_SolarCurve(GlassReflection::OrdinaryGlass, kind, direction);
 
     if (optionalWord(file) == noReflectionTag) {
-        curveFields(file, climate, Reflection::None);
+        curveFields(file, climate, GlassReflection::None);
         climate.Kl_ReflectionSets += 1;
         if (optionalWord(file) != solarProtectionTag) return;
-        curveFields(file, climate, Reflection::SolarProtectionGlass);
+        curveFields(file, climate, GlassReflection::SolarProtectionGlass);
         climate.Kl_ReflectionSets += 100;
     } else if (optionalWord(file) == zoneTag) {
         file.bounded(climate.Kl_BBRZone2006, 0, 2, "Kl_BBRZone2006");
@@ -92,7 +92,7 @@ void readBody(BinaryReader& file, ClimateClass& climate, QStringList& oddities) 
     temperatureFields(file, climate);
     checkClassHours(climate.Kl_ClassHoursHeavy);
     const auto begin = file.next<std::int16_t>();
-    curveFields(file, climate, Reflection::OrdinaryGlass);
+    curveFields(file, climate, GlassReflection::OrdinaryGlass);
     const auto end = file.next<std::int16_t>();
     if (begin != curvesBegin && end != curvesEnd)  // The climate file's check values are wrong
         oddities << Strings(1252) + QString("\n<%1> -< %2>").arg(begin).arg(end);
@@ -130,16 +130,16 @@ ClimateClass readKlmFile(const QString& path, Messages* messages) {
 QByteArray formatClmFile(const ClimateClass& climate) {
     BinaryWriter file;
     headerFields(file, climate);
-    writePlainBody(file, climate, Reflection::OrdinaryGlass);
+    writePlainBody(file, climate, GlassReflection::OrdinaryGlass);
     file(noReflectionTag);
-    curveFields(file, climate, Reflection::None);
+    curveFields(file, climate, GlassReflection::None);
     file(solarProtectionTag);
-    curveFields(file, climate, Reflection::SolarProtectionGlass);
+    curveFields(file, climate, GlassReflection::SolarProtectionGlass);
     file(closingTag);
     return file.bytes();
 }
 
-void SaveClimateTables(const QString& path, const ClimateClass& climate, Reflection reflection) {
+void SaveClimateTables(const QString& path, const ClimateClass& climate, GlassReflection reflection) {
     BinaryWriter file;
     writePlainBody(file, climate, reflection);
     writeFile(path, file.bytes());

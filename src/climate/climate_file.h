@@ -21,4 +21,4 @@ ClimateClass readKlmFile(const QString& path, Messages* messages = nullptr);
 QByteArray formatClmFile(const ClimateClass& climate);
 
 /// Writes a ".klm" file, whose one set of radiation curves is that of `reflection`.
-void SaveClimateTables(const QString& path, const ClimateClass& climate, Reflection reflection);
+void SaveClimateTables(const QString& path, const ClimateClass& climate, GlassReflection reflection);

@@ -5,9 +5,9 @@
 #include "core/indices.h"
 
 /// How much of the sun that meets the glass at a slant is reflected away. Each has its own set of curves.
-enum class Reflection : std::int16_t { None = 1, OrdinaryGlass = 2, SolarProtectionGlass = 3 };
-using Reflections = Range<Reflection::None, Reflection::SolarProtectionGlass>;
-inline constexpr Reflections reflections;
+enum class GlassReflection : std::int16_t { None = 1, OrdinaryGlass = 2, SolarProtectionGlass = 3 };
+using GlassReflections = Range<GlassReflection::None, GlassReflection::SolarProtectionGlass>;
+inline constexpr GlassReflections reflections;
 
 /// A day's irradiation on one surface against the outdoor temperature, without ground reflection: a
 /// polynomial between two break temperatures, and a level outside each.
@@ -29,4 +29,4 @@ struct SolarCurve {
     bool operator==(const SolarCurve&) const = default;
 };
 
-using SolarCurves = Array<SolarCurve, Reflections, RadiationKinds, Directions>;
+using SolarCurves = Array<SolarCurve, GlassReflections, RadiationKinds, Directions>;

@@ -50,12 +50,12 @@ TEST(ClimateFile, BodyHasItsFixedLayoutAndIsWrittenBackAlike) {
     EXPECT_EQ(climate.Kl_ClassHoursHeavy(DayPart::Night, 1, -100), 6);
     EXPECT_EQ(climate.Kv_HeavyTempLimits(DayPart::Day, 40), (TempLimits{30.1f, -23.4f}));
     EXPECT_EQ(climate.Kv_HeavyTempLimits(DayPart::Night, 0), (TempLimits{22.2f, -25.6f}));
-    for (Reflection set : reflections)
+    for (GlassReflection set : reflections)
         EXPECT_EQ(climate.Kv_SolarCurve(set, Radiation::Diffuse, Direction::West),
                   (SolarCurve{63, 64, 65, 66, {67, 68, 69, 70, 71}}));
 
     const QString path = freshFolder() + "/copy.klm";
-    SaveClimateTables(path, climate, Reflection::None);
+    SaveClimateTables(path, climate, GlassReflection::None);
     EXPECT_EQ(readFile(path), plainBody());
 }
 
@@ -73,12 +73,12 @@ TEST(ClimateFile, TailHoldsFurtherCurvesOrZones) {
     for (const auto& expected : cases) {
         RecordedMessages messages;
         const ClimateClass climate = readBody(plainBody() + expected.tail, &messages);
-        const auto firstValue = [&](Reflection set) {
+        const auto firstValue = [&](GlassReflection set) {
             return climate.Kv_SolarCurve(set, Radiation::Direct, Direction::Horizontal).lowBreak;
         };
         EXPECT_EQ(climate.Kl_ReflectionSets, expected.sets);
-        EXPECT_EQ(firstValue(Reflection::None), expected.none);
-        EXPECT_EQ(firstValue(Reflection::SolarProtectionGlass), expected.solarProtection);
+        EXPECT_EQ(firstValue(GlassReflection::None), expected.none);
+        EXPECT_EQ(firstValue(GlassReflection::SolarProtectionGlass), expected.solarProtection);
         EXPECT_EQ(climate.Kl_BBRZone2008, expected.zone2008);
         EXPECT_EQ(messages.told.size(), expected.warnings);
     }

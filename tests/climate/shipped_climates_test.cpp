@@ -148,7 +148,7 @@ TEST(SunPath, MidsummerInStockholm) {
 }
 
 /// The year's irradiation as the class hours of `series` give it, Wh/m².
-double summedOverClasses(const ClimateClass& climate, Reflection set, Direction direction, int series) {
+double summedOverClasses(const ClimateClass& climate, GlassReflection set, Direction direction, int series) {
     double total = 0;
     for (Radiation kind : radiationKinds)
         for (DayPart part : dayParts)
@@ -167,11 +167,13 @@ TEST(ShippedClimates, CurvesGiveBackTheYearsIrradiationAndAreNeverNegative) {
         for (Direction direction : directions) {
             const double hourly = sum(year.irradiance(direction));
             for (int series : heavinessSeries)
-                EXPECT_NEAR(summedOverClasses(climate, Reflection::None, direction, series) / hourly, 1, 0.05)
+                EXPECT_NEAR(summedOverClasses(climate, GlassReflection::None, direction, series) / hourly, 1,
+                            0.05)
                     << series;
-            const double ordinary = summedOverClasses(climate, Reflection::OrdinaryGlass, direction, 2);
+            const double ordinary = summedOverClasses(climate, GlassReflection::OrdinaryGlass, direction, 2);
             EXPECT_NEAR(ordinary / hourly, 0.9, 0.06);  // the usual allowance for slanting light
-            EXPECT_LT(summedOverClasses(climate, Reflection::SolarProtectionGlass, direction, 2), ordinary);
+            EXPECT_LT(summedOverClasses(climate, GlassReflection::SolarProtectionGlass, direction, 2),
+                      ordinary);
         }
         double lowest = 0;
         for (const SolarCurve& curve : climate.Kv_SolarCurve)
@@ -195,8 +197,8 @@ TEST(MakeClimate, MorningSunGoesToTheEastCurve) {
     EXPECT_EQ(climate.Description, "Hazy afternoons");
     for (Direction direction : {Direction::East, Direction::West})
         EXPECT_NEAR(
-            summedOverClasses(climate, Reflection::None, direction, 2) / sum(year.irradiance(direction)), 1,
-            0.03);
+            summedOverClasses(climate, GlassReflection::None, direction, 2) / sum(year.irradiance(direction)),
+            1, 0.03);
     EXPECT_EQ(listFiles(folder, "900 Mine.*").size(), 4);
 }
 

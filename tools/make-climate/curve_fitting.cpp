@@ -12,10 +12,11 @@ using std::numbers::pi;
 
 /// What a window lets through of radiation that meets it at `cosine`, over what it lets through head-on,
 /// which is what its solar factor tells. After Karlsson and Roos (2000), for two panes.
-double transmitted(Reflection set, double cosine) {
-    if (set == Reflection::None || cosine <= 0) return 1;
+double transmitted(GlassReflection set, double cosine) {
+    if (set == GlassReflection::None || cosine <= 0) return 1;
     constexpr double panes = 2;
-    const double coating = set == Reflection::OrdinaryGlass ? 4 : 1;  // clear glass, or two layers of silver
+    const double coating =
+        set == GlassReflection::OrdinaryGlass ? 4 : 1;  // clear glass, or two layers of silver
     const double z = std::acos(std::min(cosine, 1.0)) / (pi / 2);
     const double b = 0.25 / coating;
     return 1 - 8 * std::pow(z, 5.2 + 0.7 * coating) - b * z * z +
@@ -23,7 +24,7 @@ double transmitted(Reflection set, double cosine) {
 }
 
 /// The same for an evenly bright sky.
-double transmittedFromSky(Reflection set) {
+double transmittedFromSky(GlassReflection set) {
     constexpr int rings = 100;
     double total = 0;
     for (int ring = 0; ring < rings; ++ring) total += transmitted(set, std::sqrt((ring + 0.5) / rings));
@@ -152,7 +153,7 @@ SolarCurves fitSolarCurves(const ClimateHours& hours, Position position,
     std::ranges::transform(temperatures, counts, temperatures.begin(), std::divides());
 
     SolarCurves curves;
-    for (Reflection set : reflections)
+    for (GlassReflection set : reflections)
         for (Direction direction : directions) {
             const auto fit = [&](Radiation kind, auto irradiance) {
                 const Series days = sumByDay(hours, irradiance);

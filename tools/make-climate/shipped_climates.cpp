@@ -63,7 +63,7 @@ void writeSite(const SiteFigures& figures, const QString& folder) {
     for (int siteNr : builtInSites)
         if (figures.name == builtInSite(siteNr).place)
             SaveClimateTables(folder + '/' + klmSubfolder + '/' + builtInSite(siteNr).FileName,
-                              climateOfYear(hours, figures.position), Reflection::OrdinaryGlass);
+                              climateOfYear(hours, figures.position), GlassReflection::OrdinaryGlass);
 }
 
 void writeSitesSideBySide(const std::vector<SiteFigures>& sites, const QString& folder) {

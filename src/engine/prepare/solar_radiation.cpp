@@ -22,7 +22,7 @@ float storageFactor(const SolarRadiation& sun, Direction direction) {
 
 float SolarRadiation::SolarAtTemp(Direction direction, Radiation kind, float t) const {
     if (!project.freeHeat.SOLBELASTNING) return 0;
-    const auto reflection = static_cast<Reflection>(project.building.windows.Kl_ReflectionKind);
+    const auto reflection = project.building.windows.Kl_ReflectionKind;
     const double power =
         climate.Kv_SolarCurve(reflection, kind, direction).at(t - climate.temperatureShift() / 2) *
         perEffectiveHour;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "climate/solar_curve.h"
 #include "core/indices.h"
 
 /// How a value was entered for the four facades.
@@ -52,8 +53,6 @@ struct WindowInputModes {
     FacadeInputMode uValue = FacadeInputMode::SameForAll;       ///< stored 2
     bool operator==(const WindowInputModes&) const = default;
 };
-
-enum class GlassReflection : std::int16_t { None = 1, OrdinaryGlass = 2, SolarProtectionGlass = 3 };
 
 struct Windows {
     PerFacade<Window> Bv_Window{{.area = 40.3F}, {.area = 5.04F}, {.area = 5.04F}, {.area = 40.3F}};

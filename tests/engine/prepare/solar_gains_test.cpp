@@ -20,7 +20,7 @@ protected:
         project.building.windows.Bv_Window(Facade::East) = {.area = 10, .solarFactor = 1};
         project.solarLoad.Kv_SolarStorageFactor = {};
         climate.Latitude = 60;
-        climate.Kv_SolarCurve(Reflection::OrdinaryGlass, Radiation::Direct, Direction::East) = {
+        climate.Kv_SolarCurve(GlassReflection::OrdinaryGlass, Radiation::Direct, Direction::East) = {
             .lowBreak = 99, .lowLevel = 1000};
     }
 
