@@ -91,6 +91,7 @@ struct ClassLosses {
 /// What the heat balance finds for one day type.
 struct BalanceTables {
     PerPartAndClass<AirPath> Lv_ClassAirTemps;
+    PerClass<bool> LowExhaustReduced;  ///< the efficiency has been lowered for cold exhaust air
     PerPartAndClass<ClassHeating> Lv_ClassPowerRecord;
     PerPartAndClass<ClassCooling> Lv_ClassCoolTable;
     PerPartAndClass<ClassLosses> losses;

@@ -22,3 +22,10 @@ struct ClassRange {
 
 /// Hours of one year that belong to `part`.
 constexpr int hoursPerYear(DayPart part) { return 365 * hoursPerDay(part); }
+
+/// Gives the classes outside `range` the values of its nearest end.
+inline void repeatEdgeClasses(ClassTable& table, ClassRange range) {
+    for (DayPart part : dayParts)
+        for (int c : tempClasses)
+            if (!range.contains(c)) table(part, c) = table(part, c < range.low ? range.low : range.high);
+}

@@ -60,7 +60,6 @@ struct SystemTables {
     ClassTable Lv_InvLossCoeff;  ///< its inverse, m²K/W
     PerClass<float> Lv_LeakUA;   ///< leakage loss by day, W/K
     ClassTable Lv_GainTempRise;  ///< how far the gains alone lift the room above outdoors, K
-    ClassTable Lv_ClassFanHeat;  ///< heat of fan motors that stand in the heated space, W/m²
 
     ClassTable Lv_ClassIndoorTemp = ClassTable::filledWith(20);           ///< mean room temperature, °C
     PerClass<float> highestIndoorTemp = PerClass<float>::filledWith(20);  ///< of the 24 hours, °C

@@ -5,22 +5,22 @@
 
 namespace {
 
-bool hasBreakPoint(FanCurve curve) {
-    return curve == FanCurve::Linear || curve == FanCurve::SpeedControlled || curve == FanCurve::GuideVanes;
+bool hasBreakPoint(FanCurveKind curve) {
+    return curve == FanCurveKind::Linear || curve == FanCurveKind::SpeedControlledWithFloor || curve == FanCurveKind::GuideVaneWithFloor;
 }
 
 /// The SFP on the way from the break point to the design point, and beyond.
 double sfpFromBreakPoint(const FanLaw& fans, double flow) {
     if (flow <= fans.breakFlow || fans.designFlow <= fans.breakFlow) return fans.breakSfp;
     double way = (flow - fans.breakFlow) / (fans.designFlow - fans.breakFlow);
-    if (fans.curve == FanCurve::Linear) way = std::min(way, 1.0);
-    if (fans.curve == FanCurve::SpeedControlled) way = std::pow(way, 1.5);
+    if (fans.curve == FanCurveKind::Linear) way = std::min(way, 1.0);
+    if (fans.curve == FanCurveKind::SpeedControlledWithFloor) way = std::pow(way, 1.5);
     return fans.breakSfp + way * (fans.designSfp - fans.breakSfp);
 }
 
 double breakPointEquivalent(const FanLaw& fans, double flow) {
     const bool growsAboveDesign =
-        fans.curve == FanCurve::SpeedControlled && flow > fans.designFlow && fans.designFlow > fans.breakFlow;
+        fans.curve == FanCurveKind::SpeedControlledWithFloor && flow > fans.designFlow && fans.designFlow > fans.breakFlow;
     const bool atDesignFlow = flow >= fans.breakFlow && flow > fans.designFlow - 0.1 && !growsAboveDesign;
     return atDesignFlow ? flow : std::max(sfpFromBreakPoint(fans, flow), 0.0) * flow / fans.designSfp;
 }
@@ -41,11 +41,24 @@ double standardEquivalent(const FanLaw& fans, double flow) {
 
 }  // namespace
 
+FanLaw fanLawOf(const FanSettings& settings, SystemType type, float designFlow) {
+    const float standardExponent = settings.Bv_FreqContr ? 1.5f : 1;
+    return {.curve = settings.Bv_SFP_SI,
+            .designFlow = designFlow,
+            .designSfp = settings.Bv_Fantal,
+            .breakFlow = settings.Bv_SFP_SV.breakFlow,
+            .breakSfp = settings.Bv_SFP_SV.breakSfp,
+            .highestSfp = settings.Bv_SFP_SV.breakFlow,  // the typical curves keep it in that place
+            .variableFlow = type == SystemType::VariableAirVolume,
+            .exponent = settings.Bv_UseAdvancedSystem ? settings.Bv_SFP_Exponent : standardExponent,
+            .baseFlow = settings.Bv_SFP_ZeroFlow * designFlow / 100};
+}
+
 float CalcFanFlowEquivalent(const FanLaw& fans, float flow) {
-    if (fans.designSfp == 0 || fans.curve == FanCurve::Constant) return flow;
+    if (fans.designSfp == 0 || fans.curve == FanCurveKind::Constant) return flow;
     if (hasBreakPoint(fans.curve)) return breakPointEquivalent(fans, flow);
-    if (fans.curve == FanCurve::TypicalSpeedControl) return typicalFanEquivalent(fans, flow, 2.5);
-    if (fans.curve == FanCurve::TypicalGuideVanes) return typicalFanEquivalent(fans, flow, 2);
+    if (fans.curve == FanCurveKind::SpeedControlledTypical) return typicalFanEquivalent(fans, flow, 2.5);
+    if (fans.curve == FanCurveKind::GuideVaneTypical) return typicalFanEquivalent(fans, flow, 2);
     return standardEquivalent(fans, flow);
 }
 

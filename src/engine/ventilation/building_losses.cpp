@@ -1,0 +1,124 @@
+#include "engine/ventilation/building_losses.h"
+
+#include "engine/ventilation/climate_control.h"
+#include "engine/ventilation/leakage.h"
+#include "engine/ventilation/system_model.h"
+#include "project/envelope/integrated_u_value.h"
+
+namespace {
+
+constexpr float smallestUA = 0.1f;        // W/K
+constexpr float noLossCoefficient = 1e-15f;  // W/m²K; stands for 0, so that it has an inverse
+
+/// Loss through the base per kelvin, W/m²K.
+double baseLossCoefficient(const SystemModel& model) {
+    return static_cast<double>(model.building.Bv_Base.uValue) * model.building.Bv_Base.area / model.area;
+}
+
+/// The room and balance temperature of a building without ventilation, held between its limits.
+void setPassiveTemperatures(SystemModel& model, DayPart part, int c, double baseFactor) {
+    SystemTables& system = model.system;
+    const double outdoor = classTemperature(c);
+    const double lowest = model.setPoints.Lv_InDoorTemp_Min(part, c);
+    const double highest = model.setPoints.Lv_InDoorTemp_Max(part, c);
+    const double underBase = model.baseTemp(part, c);
+    const double rise = system.Lv_GainTempRise(part, c) = model.gains.total(part, c) * system.Lv_InvLossCoeff(part, c);
+    float& room = system.Lv_ClassIndoorTemp(part, c);
+    float& balance = system.Lv_BalansTemp(part, c);
+
+    const double heatingStops = lowest - rise + baseFactor * (lowest - model.building.Bv_Base.groundTemp);
+    const double coolingStarts = highest - rise + baseFactor * ((part == DayPart::Day ? room : highest) - underBase);
+    if (outdoor < heatingStops) {
+        balance = heatingStops;
+        room = lowest;
+    } else if (outdoor < coolingStarts) {
+        balance = outdoor;
+        room = outdoor + rise - baseFactor * (outdoor + rise - underBase);
+    } else {
+        balance = highest - rise + baseFactor * (highest - underBase);
+        room = highest;
+    }
+}
+
+}  // namespace
+
+EnvelopeUA envelopeUAOf(const Project& project, const RunOptions& options) {
+    const IntegratedUValues values = IntegratedCalc(project.thermalBridges, envelopeSurfacesOf(project.building));
+    EnvelopeUA ua{.opaqueRoof = values.Net_Direction_UA(EnvelopeSurface::Roof),
+                  .roofWindows = values.Window_UA(EnvelopeSurface::Roof),
+                  .base = values.Total_UA(EnvelopeSurface::Base),
+                  .adjacentArea = project.adjacentArea.UA(AdjacentSide::Partition),
+                  .wallsAndRoof = values.Total_UA(EnvelopeSurface::Roof)};
+    for (Facade facade : facades) {
+        ua.wall(facade) = values.Net_Direction_UA(surfaceOf(facade));
+        ua.windows(facade) = values.Window_UA(surfaceOf(facade));
+        ua.doors(facade) = values.Port_UA(surfaceOf(facade));
+        ua.wallsAndRoof += ua.wall(facade);
+        ua.openings += ua.windows(facade) + ua.doors(facade);
+    }
+    ua.wallsAndRoof *= options.Bv_UAFactor;
+    if (ua.wallsAndRoof < smallestUA) ua.wallsAndRoof = ua.base;
+    ua.wallsAndRoof *= options.Bv_UAFactor2;
+    return ua;
+}
+
+void CalcDirectionUA(DayTypePass& pass) { pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options); }
+
+double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
+    return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, classTemperature(c));
+}
+
+void ClassLossCoeffs(SystemModel& model, int c, const PerDayPart<float>& roomTemp) {
+    SystemTables& system = model.system;
+    for (DayPart part : dayParts) {
+        float coefficient = 0;
+        if (model.ua.toOutdoorAir() > smallestUA) {
+            const double leakage = leakageUA(model, part, c, roomTemp(part));
+            if (part == DayPart::Day) system.Lv_LeakUA(c) = leakage;
+            coefficient = (model.ua.toOutdoorAir() + leakage) / model.area;
+        }
+        if (coefficient == 0) coefficient = noLossCoefficient;
+        system.Lv_LossCoeff(part, c) = coefficient;
+        system.Lv_InvLossCoeff(part, c) = 1 / coefficient;
+    }
+}
+
+void SetClassLossCoeffs(SystemModel& model, int c) {
+    PerDayPart<float> roomTemp;
+    for (DayPart part : dayParts)
+        roomTemp(part) = std::max(std::min(model.pass.Lv_HeatSetPointRef(part), 50.f),
+                                  model.setPoints.Lv_InDoorTemp_Min(part, c));
+    ClassLossCoeffs(model, c, roomTemp);
+}
+
+void StoreClassBalanceTemps(SystemModel& model, int c, const PerDayPart<float>& systemTemp) {
+    SystemTables& system = model.system;
+    for (DayPart part : dayParts) {
+        const double room = system.Lv_ClassIndoorTemp(part, c);
+        const double baseLoss = baseLossCoefficient(model) * (room - model.baseTemp(part, c));
+        const double netRise = system.Lv_GainTempRise(part, c) - baseLoss * system.Lv_InvLossCoeff(part, c);
+        const double balance = system.Lv_BalansTemp(part, c) = systemTemp(part) - netRise;
+        system.Lv_BalansTempRoom(part, c) = room - netRise;
+        system.Lv_BalansPower(part, c) =
+            (balance - classTemperature(c)) * system.Lv_LossCoeff(part, c) + model.gains.total(part, c);
+    }
+}
+
+void PreTemp(DayTypePass& pass) {
+    SystemModel model{pass};
+    SystemTables& system = model.system;
+    const double envelope = model.ua.toOutdoorAir();
+    const double baseFactor = baseLossCoefficient(model) * (envelope < 1e-20 ? model.area : 1 / envelope);
+
+    const ClassRange classes = model.statistics.classes();
+    for (int c : classes) {
+        SetClassLossCoeffs(model, c);
+        for (DayPart part : dayParts) {
+            system.Lv_HXEffective(part, c) = model.control.recovery.Bv_Verkningsgrad / 100;
+            setPassiveTemperatures(model, part, c, baseFactor);
+        }
+        system.highestIndoorTemp(c) = system.Lv_ClassIndoorTemp(DayPart::Day, c);
+        system.lowestIndoorTemp(c) = system.Lv_ClassIndoorTemp(DayPart::Night, c);
+    }
+    repeatEdgeClasses(system.Lv_GainTempRise, classes);
+}

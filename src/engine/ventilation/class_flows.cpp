@@ -1,0 +1,78 @@
+#include "engine/ventilation/class_flows.h"
+
+#include "engine/ventilation/flow_rules.h"
+#include "engine/ventilation/night_cooling.h"
+#include "engine/ventilation/room_temperature.h"
+#include "engine/ventilation/system_model.h"
+
+namespace {
+
+bool stoppedByDay(const SystemModel& model, DayPart part) {
+    return part == DayPart::Day && model.control.fans.Bl_CavChoice;
+}
+
+bool nightCooling(SystemModel& model, DayPart part, int c) {
+    return part == DayPart::Night && IsForcedNightCoolOn(model, c);
+}
+
+bool keepsFullFlowWhenCold(const SystemModel& model) {
+    return model.project.AktivNattKyla.Lowtempaction == LowTempAction::HeatWithRadiators;
+}
+
+float constantVolumeBaseFlow(SystemModel& model, DayPart part, int c) {
+    const ClimateControl& control = model.control;
+    const bool forced = nightCooling(model, part, c) && (control.fans.Bv_NightFan || keepsFullFlowWhenCold(model));
+    const float share = control.flows.byOutdoorTemp.inUse ? model.design.FanShare(part) : 1;
+    return SupplyFlowAtTemp(control, {part, model.outdoorTemp(part, c), share, forced});
+}
+
+float variableVolumeBaseFlow(SystemModel& model, DayPart part, int c) {
+    const AirFlowSettings& flows = model.control.flows;
+    float flow = 0;
+    if (nightCooling(model, part, c))
+        flow = keepsFullFlowWhenCold(model)
+                   ? flows.Bv_SupplyAirFlow_Dim
+                   : FlowForRoomTemp(model, part, c, model.setPoints.Lv_InDoorTemp_Min(part, c),
+                                     model.system.InAirTemp_Room(part, c), 0);
+    return std::max(flow, flows.Bv_HygienFlow(part));
+}
+
+float variableVolumeMaxFlow(SystemModel& model, DayPart part, int c) {
+    const AirFlowSettings& flows = model.control.flows;
+    float flow = flows.Bv_SupplyAirFlow_Dim;
+    if (!nightCooling(model, part, c))
+        flow *= part == DayPart::Day || model.control.fans.Bv_NightFan ? model.design.FanShare(part) : 0;
+    return std::max(flow, flows.Bv_HygienFlow(part));
+}
+
+}  // namespace
+
+float extractFlow(const SystemModel& model, DayPart part, int c) {
+    const AirFlowSettings& flows = model.control.flows;
+    const float hygiene = flows.Bv_HygienFlow(part);
+    if (model.type != SystemType::ExhaustAir || !flows.byOutdoorTemp.inUse) return std::max(hygiene, 0.f);
+    return flowByOutdoorTemp(flows, hygiene, model.outdoorTemp(part, c)) * model.design.FanShare(part);
+}
+
+float MinFlowAtTemp(SystemModel& model, DayPart part, int c) {
+    if (stoppedByDay(model, part)) return 0;
+    switch (model.type) {
+        using enum SystemType;
+        case ConstantAirVolume: return constantVolumeBaseFlow(model, part, c);
+        case VariableAirVolume: return variableVolumeBaseFlow(model, part, c);
+        case WaterBorneCooling:
+            if (model.fanSchedule) return model.design.scheduledFlow(part);
+            return std::max(model.control.flows.Bv_HygienFlow(part), 0.f);
+        case ExhaustAir:
+        case NaturalDraught: return extractFlow(model, part, c);
+        default: return 0;
+    }
+}
+
+float MaxFlowAtTemp(SystemModel& model, DayPart part, int c) {
+    if (stoppedByDay(model, part)) return 0;
+    if (model.type == SystemType::VariableAirVolume) return variableVolumeMaxFlow(model, part, c);
+    if (model.type != SystemType::ConstantAirVolume) return MinFlowAtTemp(model, part, c);
+    return SupplyFlowAtTemp(model.control, {part, model.outdoorTemp(part, c), model.design.FanShare(part),
+                                            nightCooling(model, part, c)});
+}

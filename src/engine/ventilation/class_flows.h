@@ -1,0 +1,16 @@
+#pragma once
+
+// The range of air flows that the system has at its disposal in a class, l/s·m².
+
+#include "core/indices.h"
+
+struct SystemModel;
+
+/// The base flow, which runs whatever the room's temperature.
+float MinFlowAtTemp(SystemModel& model, DayPart part, int c);
+
+/// The largest flow, with the fan schedule taken into account.
+float MaxFlowAtTemp(SystemModel& model, DayPart part, int c);
+
+/// The flow through a building with exhaust air or natural draught.
+float extractFlow(const SystemModel& model, DayPart part, int c);

@@ -1,0 +1,44 @@
+#pragma once
+
+// The room temperature of one class through a day that repeats itself, in a building that stores heat.
+
+#include "results/system_tables.h"
+
+/// A day part as a phase of the cycle.
+struct Phase {
+    DayPart part = DayPart::Day;
+    float baseFlowTemp = 0;  ///< equilibrium of the room with the system's base flow, °C
+    float maxFlowTemp = 0;   ///< the same with its largest flow, °C
+    float lowerLimit = 0;    ///< the room is heated so as not to fall below it, °C
+    float baseFlowRate = 0;  ///< how fast the room nears its equilibrium with the base flow, 1/h
+    float maxFlowRate = 0;   ///< the same with the largest flow, 1/h
+    bool flowCools = false;  ///< the largest flow makes a difference
+
+    float mean = 0;  ///< the resulting room temperature, °C
+    FlowStepHours stepHours;
+    float timeToLimit = 0;  ///< h; stays as it is when the room meets no limit
+
+    float hours() const { return static_cast<float>(hoursPerDay(part)); }
+};
+
+struct DayCycle {
+    Phase first;  ///< the warmer day part, in which the room warms up
+    Phase second;
+    float setPoint = 0;                 ///< cooling set-point, °C
+    PerDayPart<float> heatingSetPoint;  ///< °C; forced night cooling may give the night a lower limit
+    PerDayPart<float> systemTemp;       ///< what the system would hold if nothing were stored, °C
+
+    float highest = 0;  ///< the resulting extremes, °C
+    float lowest = 0;
+    OperatingMode mode = OperatingMode::AtLowerLimit;
+    ClassPattern pattern;
+
+    Phase& phaseOf(DayPart part) { return first.part == part ? first : second; }
+};
+
+/// Follows the room through both phases until the day ends where it began.
+void settleDayCycle(DayCycle& cycle);
+
+/// Forced night cooling that goes down to the hygiene flow once the room is cold enough: finds for how many
+/// hours (at most the night's) the full flow can run.
+float fullNightFlowHours(DayCycle& cycle);

@@ -1,0 +1,35 @@
+#include "engine/ventilation/leakage.h"
+
+#include <cmath>
+
+#include "engine/ventilation/air.h"
+#include "project/project.h"
+
+namespace {
+
+/// Air changes per hour, on the straight line through the two given points.
+double airChanges(const NaturalAiring& airing, DayPart part, double difference) {
+    const double first = airing.airChange1(part);
+    const double second = airing.airChange2(part);
+    if (difference <= 0) return second;
+    if (airing.difference1 == airing.difference2) return (first + second) / 2;
+    const double way = (difference - airing.difference1) / (airing.difference2 - airing.difference1);
+    return std::max(first + (second - first) * way, 0.0);
+}
+
+/// Air changes per hour. The stack effect grows with the root of the temperature difference.
+double airChanges(const Leakage& leakage, double difference) {
+    return std::abs((leakage.Bv_Leakfakt * std::sqrt(std::abs(difference)) / 100 + 1) * leakage.Bv_Leaking);
+}
+
+}  // namespace
+
+float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, double indoor, double outdoor) {
+    const ClimateControl& control = project.control(dayType);
+    const NaturalAiring& airing = control.fans.Bv_Details.naturalAiring;
+    const bool aired = airing.inUse && (control.Bv_Systemval == SystemType::ExhaustAir ||
+                                        control.Bv_Systemval == SystemType::NaturalDraught);
+    const double changes = aired ? airChanges(airing, part, indoor - outdoor)
+                                 : airChanges(project.building.leakage, indoor - outdoor);
+    return changes * project.building.Bv_VOLYM / 3600 * airHeatCapacity;
+}

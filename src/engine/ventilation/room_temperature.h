@@ -1,0 +1,45 @@
+#pragma once
+
+// The temperature at which a room settles when only air heats or cools it, and the flow that holds a given
+// temperature. Temperatures are °C, flows l/s·m²; `leakTemp` is that of the air that leaks in.
+
+#include <cmath>
+
+#include "core/indices.h"
+
+struct SystemModel;
+
+/// A room in steady exchange with its surroundings.
+struct SteadyRoom {
+    double gain = 0;         ///< W
+    double conductance = 0;  ///< to all surroundings together, W/K
+    double weightedTemp = 0;  ///< each conductance times the temperature behind it, W
+
+    void add(double ua, double temp) {
+        conductance += ua;
+        weightedTemp += ua * temp;
+    }
+    /// Heat that is left over with the room at `temp`, W.
+    double surplusAt(double temp) const { return gain + weightedTemp - conductance * temp; }
+    /// The temperature without surplus. A room that exchanges no heat has none, and is given 1 °C.
+    double equilibrium() const { return std::abs(conductance) < 0.0001 ? 1 : (gain + weightedTemp) / conductance; }
+};
+
+struct AirSupply {
+    float flow;
+    float temp;
+};
+
+/// With the given air. The leakage is reckoned with the room at `assumedRoomTemp`.
+float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
+                     float leakTemp);
+
+/// With the system's base flow.
+float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp);
+
+/// With its largest flow, supplied at `supplyTemp`. Water-borne cooling counts as a flow of cold air.
+float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp);
+
+/// The flow that holds the room at `roomTemp`; 0 if air at `supplyTemp` is of no help.
+float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,
+                      float leakTemp);

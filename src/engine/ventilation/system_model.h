@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/day_type_pass.h"
+#include "project/project.h"
+
+/// What the climate-control model and the heat balance read and write for one day type.
+struct SystemModel {
+    DayTypePass& pass;
+    const Project& project = pass.project;
+    const Building& building = project.building;
+    ClimateControl& control = pass.project.control(pass.dayType);
+    const SystemType type = control.Bv_Systemval;
+    const double area = building.Bv_Totalyta;  ///< heated floor area, m²
+
+    const ClassStatistics& statistics = pass.statistics;
+    const ClassTable& outdoorTemp = statistics.Kv_ClassTemp;
+    const ClassTable& intakeTemp = pass.tables.intake.Kv_IntakeTemp;
+    const ClassTable& baseTemp = pass.run.base.Lv_BaseTemp;
+    const ClassSetPoints& setPoints = pass.tables.setPoints;
+    ClassGains& gains = pass.tables.Lv_ClassGains;
+
+    SystemTables& system = pass.tables.system;
+    const EnvelopeUA& ua = system.Rv_UAvalue;
+    DesignFlows& design = system.design;
+
+    /// The day type's fan schedule, if it has one.
+    Shema* const fanSchedule = pass.project.schedules.LShema({.dayType = pass.dayType});
+
+    /// An air-handling unit blows in treated air.
+    bool treatsSupplyAir() const {
+        return type >= SystemType::ConstantAirVolume && type <= SystemType::WaterBorneCooling;
+    }
+    /// Outdoor air comes in untreated through vents.
+    bool drawsOutdoorAir() const { return type == SystemType::ExhaustAir || type == SystemType::NaturalDraught; }
+};

@@ -1,0 +1,173 @@
+#include "engine/ventilation/system_operation.h"
+
+#include "core/rounding.h"
+#include "engine/prepare/set_up.h"
+#include "engine/ventilation/air.h"
+#include "engine/ventilation/building_losses.h"
+#include "engine/ventilation/class_flows.h"
+#include "engine/ventilation/day_cycle.h"
+#include "engine/ventilation/night_cooling.h"
+#include "engine/ventilation/room_temperature.h"
+#include "engine/ventilation/system_model.h"
+
+namespace {
+
+using enum DayPart;
+
+/// Above this storage figure the room does not follow day and night at all.
+constexpr float veryHeavyStorage = 20e6f;
+
+float meanOutdoorTemp(const SystemModel& model, int c) {
+    return wholeDayMean(model.outdoorTemp(Day, c), model.outdoorTemp(Night, c));
+}
+
+float lowerLimit(SystemModel& model, DayPart part, int c) {
+    const ActiveNightCooling& nightCooling = model.project.AktivNattKyla;
+    if (part == Night && IsForcedNightCoolOn(model, c) && !nightCooling.IndoorTempMinSet)
+        return nightCooling.IndoorTempMin;
+    return model.setPoints.Lv_InDoorTemp_Min(part, c);
+}
+
+/// Without a system the room is simply held between its limits. Gives those temperatures.
+PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
+    PerDayPart<float> room;
+    for (DayPart part : dayParts) {
+        const float free = RoomTempAtBaseFlow(model, part, c, meanOutdoorTemp(model, c));
+        const float lowest = lowerLimit(model, part, c);
+        room(part) = free < lowest ? lowest : std::min(free, model.setPoints.Lv_InDoorTemp_Set(Day, c));
+        model.system.Lv_ClassIndoorTemp(part, c) = room(part);
+    }
+    model.system.highestIndoorTemp(c) = std::max(room(Day), room(Night));
+    model.system.lowestIndoorTemp(c) = std::min(room(Day), room(Night));
+    return room;
+}
+
+/// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
+/// surfaces (2.5 W/m²K) and with the ventilation air.
+float storageRate(const SystemModel& model, float flow) {
+    const double ventilation = divideOr(airConductance(flow) * model.area, internalSurfaceArea(model.project));
+    return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
+}
+
+/// Sets up a day part as a phase, and finds the temperature that the system would hold in it.
+Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
+    const float leakTemp = meanOutdoorTemp(model, c);
+    const bool waterBorne = model.type == SystemType::WaterBorneCooling;
+    const bool variesCooling = waterBorne || model.type == SystemType::VariableAirVolume;
+
+    Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
+    phase.maxFlowTemp = RoomTempAtMaxFlow(model, part, c, leakTemp, model.system.InAirTemp_Room(part, c));
+    phase.baseFlowTemp = variesCooling ? RoomTempAtBaseFlow(model, part, c, leakTemp) : phase.maxFlowTemp;
+    if (waterBorne && part == Day) phase.baseFlowTemp = std::max(phase.baseFlowTemp, phase.lowerLimit);
+    phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
+    phase.baseFlowRate = storageRate(model, MinFlowAtTemp(model, part, c));
+    phase.maxFlowRate = storageRate(model, MaxFlowAtTemp(model, part, c));
+    phase.stepHours = {.before = phase.hours()};
+    phase.timeToLimit = model.system.Lv_TimeToLimit(part, c);
+
+    const bool waterOff = waterBorne && part == Night && !model.control.fans.Bv_NightFan;
+    float& held = cycle.systemTemp(part) = std::max(phase.baseFlowTemp, phase.lowerLimit);
+    if (variesCooling && held > cycle.setPoint && !(waterOff && phase.maxFlowTemp >= cycle.setPoint))
+        held = std::max(phase.maxFlowTemp, cycle.setPoint);
+    if (waterBorne && !waterOff)
+        phase.maxFlowTemp = std::min(phase.maxFlowTemp, model.setPoints.Lv_InDoorTemp_Max(part, c));
+    return phase;
+}
+
+bool nightIsWarmer(const DayCycle& cycle, const Phase& day, const Phase& night) {
+    const bool dayHolds = day.maxFlowTemp <= cycle.setPoint;
+    const bool nightHolds = night.maxFlowTemp <= cycle.setPoint;
+    if (dayHolds != nightHolds) return dayHolds;
+    if (dayHolds) return cycle.systemTemp(Day) + 0.01f <= cycle.systemTemp(Night);
+    return day.maxFlowTemp + 0.01f <= night.maxFlowTemp;
+}
+
+DayCycle dayCycleFor(SystemModel& model, int c) {
+    DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c), .mode = model.system.operatingMode(c)};
+    for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
+    cycle.first = phaseFor(model, Day, c, cycle);
+    cycle.second = phaseFor(model, Night, c, cycle);
+    if (nightIsWarmer(cycle, cycle.first, cycle.second)) std::swap(cycle.first, cycle.second);
+    cycle.pattern.nightCooling = IsForcedNightCoolOn(model, c);
+    return cycle;
+}
+
+void settleAsOneMean(DayCycle& cycle) {
+    float room = wholeDayMean(cycle.phaseOf(Day).baseFlowTemp, cycle.phaseOf(Night).baseFlowTemp);
+    if (room > cycle.setPoint) room = std::max(cycle.first.maxFlowTemp, cycle.setPoint);
+    cycle.first.mean = cycle.second.mean = std::max(room, cycle.first.lowerLimit);
+    cycle.highest = cycle.lowest = cycle.first.lowerLimit;
+}
+
+/// A constant-volume unit that is otherwise stopped at night cools only until the room is cold enough.
+void limitNightCoolingTime(const SystemModel& model, DayCycle& cycle) {
+    if (model.type != SystemType::ConstantAirVolume || !cycle.pattern.nightCooling ||
+        model.project.AktivNattKyla.Lowtempaction != LowTempAction::ReduceToHygieneFlow ||
+        model.control.fans.Bv_NightFan)
+        return;
+    Phase& night = cycle.phaseOf(Night);
+    night.timeToLimit = night.stepHours.before = fullNightFlowHours(cycle);
+}
+
+void storeCycle(SystemTables& system, int c, const DayCycle& cycle) {
+    for (const Phase* phase : {&cycle.first, &cycle.second}) {
+        system.Lv_ClassIndoorTemp(phase->part, c) = phase->mean;
+        system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
+        system.Lv_TimeToLimit(phase->part, c) = phase->timeToLimit;
+    }
+    system.highestIndoorTemp(c) = cycle.highest;
+    system.lowestIndoorTemp(c) = cycle.lowest;
+    system.operatingMode(c) = cycle.mode;
+    system.Lv_ClassPattern(c) = cycle.pattern;
+    if (cycle.mode != OperatingMode::Floating) return;
+
+    using enum ClassVariable;
+    system.Pv_ExportVar(FloatingHighest, c) = cycle.highest;
+    system.Pv_ExportVar(FloatingEquilibrium, c) = cycle.second.baseFlowTemp;
+    system.Pv_ExportVar(FloatingLowest, c) = cycle.lowest;
+    system.Pv_ExportVar(FloatingFirstMean, c) = cycle.first.mean;
+    system.Pv_ExportVar(FloatingSecondMean, c) = cycle.second.mean;
+}
+
+/// Gives the temperatures that the system aims for.
+PerDayPart<float> operateWithStorage(SystemModel& model, int c) {
+    DayCycle cycle = dayCycleFor(model, c);
+    if (model.building.Lv_MaxStoreEffekt > veryHeavyStorage)
+        settleAsOneMean(cycle);
+    else
+        settleDayCycle(cycle);
+    limitNightCoolingTime(model, cycle);
+    storeCycle(model.system, c, cycle);
+    return cycle.systemTemp;
+}
+
+void exportRoomTemperatures(SystemTables& system, int c) {
+    using enum ClassVariable;
+    system.Pv_ExportVar(LowestRoomTemp, c) = system.lowestIndoorTemp(c);
+    system.Pv_ExportVar(HighestRoomTemp, c) = system.highestIndoorTemp(c);
+    system.Pv_ExportVar(DayRoomTemp, c) = system.Lv_ClassIndoorTemp(Day, c);
+    system.Pv_ExportVar(NightRoomTemp, c) = system.Lv_ClassIndoorTemp(Night, c);
+}
+
+/// On warm days people open the windows, which mixes outdoor air into the room by day.
+void airOnWarmDays(SystemModel& model, int c) {
+    const float outdoor = meanOutdoorTemp(model, c);
+    if (outdoor <= 10) return;
+    const int band = outdoor > 20 ? 2 : outdoor > 15 ? 1 : 0;
+    const double share = model.control.Lv_extrem(Day, band) / 100.0;
+    float& room = model.system.Lv_ClassIndoorTemp(Day, c);
+    room = (1 - share) * room + share * model.outdoorTemp(Day, c);
+}
+
+}  // namespace
+
+void OperateSystemForClass(SystemModel& model, int c) {
+    const PerDayPart<float> systemTemp =
+        model.type == SystemType::None ? operateWithoutSystem(model, c) : operateWithStorage(model, c);
+
+    ClassTable& room = model.system.Lv_ClassIndoorTemp;
+    if (std::abs(room(Day, c) - room(Night, c)) < 0.005f) room(Night, c) = room(Day, c);
+    StoreClassBalanceTemps(model, c, systemTemp);
+    exportRoomTemperatures(model.system, c);
+    airOnWarmDays(model, c);
+}
