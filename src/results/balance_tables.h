@@ -5,8 +5,10 @@
 #include "results/run_means.h"
 
 /// The air on its way through the air-handling unit. The supply air's last station, InAirTemp_Room, and the
-/// room itself are in SystemTables. 99 °C marks a class that was not balanced.
+/// room itself are in SystemTables.
 struct AirPath {
+    static constexpr float notBalanced = 99;
+
     float InAirTemp_1 = 99;      ///< supply air before the heat exchanger, °C
     float InAirTemp_2 = 99;      ///< after the heat exchanger, °C
     float InAirTemp_3 = 99;      ///< after the batteries, °C

@@ -4,6 +4,7 @@
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/system_model.h"
 #include "project/envelope/integrated_u_value.h"
+#include "project/envelope/surface_parts.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void setPassiveTemperatures(SystemModel& model, DayPart part, int c, double base
 }  // namespace
 
 EnvelopeUA envelopeUAOf(const Project& project, const RunOptions& options) {
-    const IntegratedUValues values = IntegratedCalc(project.thermalBridges, envelopeSurfacesOf(project.building));
+    const IntegratedUValues values = IntegratedCalc(project.thermalBridges, surfacePartsOf(project.building));
     EnvelopeUA ua{.opaqueRoof = values.Net_Direction_UA(EnvelopeSurface::Roof),
                   .roofWindows = values.Window_UA(EnvelopeSurface::Roof),
                   .base = values.Total_UA(EnvelopeSurface::Base),

@@ -116,6 +116,6 @@ float coolingFlowRatio(SystemModel& model, DayPart part, int c, float leakTemp) 
         if (IsForcedNightCoolOn(model, c) && dayNeedsMoreThanHygieneAir(model, c))
             return nightCoolingRatio(model, c, leakTemp);
     }
-    return hasSupplyTempRange(model.control.supplyAir) ? ratioWithConditionedAir(model, part, c, leakTemp)
+    return hasConditionedSupply(model.control.supplyAir) ? ratioWithConditionedAir(model, part, c, leakTemp)
                                                        : ratioWithUnconditionedAir(model, part, c, leakTemp);
 }

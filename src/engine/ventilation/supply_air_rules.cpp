@@ -6,6 +6,8 @@
 
 bool hasSupplyTempRange(const SupplyAirSettings& supply) { return supply.Bv_SupplyAirTemp_high > -50; }
 
+bool hasConditionedSupply(const SupplyAirSettings& supply) { return supply.Bv_SupplyAirTemp_high > -900; }
+
 float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air) {
     return controlledSupplyTemp(control, air, control.supplyAir.Bv_UteTempMin_inblås,
                                 control.supplyAir.Bv_UteTempMax_inblås);

@@ -11,6 +11,9 @@ struct SupplyAirSettings;
 /// There is a highest supply temperature, and with it a control law and cooling of the supply air.
 bool hasSupplyTempRange(const SupplyAirSettings& supply);
 
+/// The highest supply temperature is not marked as "none", so the air flow can be sized to hold a temperature.
+bool hasConditionedSupply(const SupplyAirSettings& supply);
+
 /// The air outside the unit.
 struct OutdoorAir {
     DayPart part;

@@ -1,7 +1,6 @@
 #include "engine/ventilation/system_operation.h"
 
 #include "core/rounding.h"
-#include "engine/prepare/set_up.h"
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/building_losses.h"
 #include "engine/ventilation/class_flows.h"
@@ -42,10 +41,17 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
     return room;
 }
 
+/// The facades and both faces of the floors, m².
+double Bv_InternalSurfaceArea(const Building& building) {
+    double area = 2 * building.Bv_Floor.aboveGround * std::max(std::floor(building.Bv_Floor.areaPerStorey), 0.f);
+    for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
+    return area;
+}
+
 /// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
 /// surfaces (2.5 W/m²K) and with the ventilation air.
 float storageRate(const SystemModel& model, float flow) {
-    const double ventilation = divideOr(airConductance(flow) * model.area, internalSurfaceArea(model.project));
+    const double ventilation = divideOr(airConductance(flow) * model.area, Bv_InternalSurfaceArea(model.building));
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The air's way through the air-handling unit in one class and day part.
+
+#include "engine/balance/balance_state.h"
+
+/// InAirTemp_3 when the supply air may stay as it is.
+inline constexpr float noTempRequired = -1000;
+
+/// Finds the fan power and the temperatures along the air path before any heat is recovered, added or removed.
+void followUntreatedAir(PartBalance& balance);
+
+/// Cooling recovery and the cooling battery, for supply air that is warmer than it should be.
+void coolSupplyAir(PartBalance& balance);
+
+/// Supply air that is warmer than required, in a system that does not cool it.
+void passSupplyAirUncooled(PartBalance& balance);
+
+/// Heat recovery and the heating battery.
+void heatSupplyAir(PartBalance& balance);
+
+/// Follows the air from the intake to the exhaust, and books what is done to it.
+void treatAir(PartBalance& balance);

@@ -1,0 +1,93 @@
+#include "engine/balance/class_breakdown.h"
+
+#include "engine/balance/transmission.h"
+#include "engine/ventilation/leakage.h"
+
+namespace {
+
+struct HeatExchange {
+    Array<LossAndGain, Elements> transmission;
+    LossAndGain leakage;
+    LossAndGain ventilation;
+};
+
+HeatExchange heatExchangeOf(const PartBalance& balance) {
+    const DayTypeBalance& day = balance.day;
+    const float room = balance.roomTemp;
+    const TempDifferences difference{.toIntakeAir = room - balance.intakeTemp,
+                                     .toClass = room - balance.OutdoorTemp,
+                                     .toGround = room - day.baseTemp(balance.part, balance.c)};
+    const float leakage = LeakageLossFactor(day.project, day.pass.dayType, balance.part, room, balance.intakeTemp);
+    return {TransmissionByElement(day.ua, day.area, difference),
+            LossAndGain::through(leakage / day.area, difference.toIntakeAir),
+            LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp)};
+}
+
+/// Books both ways of a flow; `termOf` picks the term of one way from a result set.
+void bookBothWays(ClassLedger& ledger, LossAndGain flow, auto termOf) {
+    ledger.bookOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::Out); }, flow.loss);
+    ledger.bookOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); }, flow.gain);
+}
+
+void book(PartBalance& balance, const HeatExchange& exchange) {
+    ClassLedger& ledger = balance.ledger;
+    ClassLosses& losses = balance.day.tables.losses(balance.part, balance.c);
+    for (Element element : elements) {
+        const LossAndGain flow = exchange.transmission(element);
+        const auto termOf = [element](ResultatClass& set, HeatFlow way) -> FysikalClass& {
+            return set.Transmission(way, element);
+        };
+        bookBothWays(ledger, flow, termOf);
+        // The year's peak loss of an element is kept with its inward term.
+        ledger.notePeakOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); }, flow.loss);
+        losses.transmission(element) = flow.loss;
+    }
+    bookBothWays(ledger, exchange.leakage, [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.OfriVent(way); });
+    bookBothWays(ledger, exchange.ventilation, [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.Vent(way); });
+    losses.leakage = exchange.leakage.loss;
+    losses.ventilation = exchange.ventilation.loss;
+}
+
+void writeRows(const PartBalance& balance, const HeatExchange& exchange) {
+    using Row = BalanceRow;
+    const DayTypeBalance& day = balance.day;
+    const auto row = [&](Row which) -> float& { return day.tables.Lv_ClassBalanceTerms(balance.part, which, balance.c); };
+    row(Row::Radiators) = balance.heating.building + balance.heating.secondary;
+    row(Row::HeatingBattery) = balance.heating.battery;
+    row(Row::Sun) = balance.gains.SolarGain;
+    row(Row::Persons) = balance.gains.PersonGain;
+    row(Row::Fans) = balance.gains.FanPower;
+    row(Row::Equipment) = balance.gains.AuxGain;
+    row(Row::Lighting) = balance.gains.LightGain;
+    row(Row::CoolingBattery) = -balance.cooling.battery;
+    row(Row::WaterCooling) = -balance.cooling.water;
+    row(Row::FreeCooling) = -balance.WaterFreeCool;
+    row(Row::Walls) = exchange.transmission(Element::Walls).netGain();
+    row(Row::Windows) = exchange.transmission(Element::Windows).netGain();
+    row(Row::Doors) = exchange.transmission(Element::Doors).netGain();
+    row(Row::Roof) = exchange.transmission(Element::Roof).netGain();
+    row(Row::Base) = exchange.transmission(Element::Base).netGain();
+    row(Row::Ventilation) = exchange.ventilation.netGain();
+    row(Row::Leakage) = exchange.leakage.netGain();
+    float sum = 0;
+    for (Row which : Range<Row::Radiators, Row::Leakage>{}) sum += row(which);
+    row(Row::Remainder) = -sum;
+
+    const float hotWater = day.pass.run.hotWater.Lv_HotWaterPower(balance.part, balance.c);
+    row(Row::HotWaterToBuilding) = hotWater * day.project.hotWaterModel.HeatBalance / 100;
+    row(Row::HotWaterUsed) = hotWater - row(Row::HotWaterToBuilding);
+    row(Row::HotWaterDrained) = -row(Row::HotWaterUsed);
+}
+
+}  // namespace
+
+void bookLossesAndRows(PartBalance& balance) {
+    const HeatExchange exchange = heatExchangeOf(balance);
+    book(balance, exchange);
+    writeRows(balance, exchange);
+}
+
+void sumWholeDayRows(ClassBalanceTable& rows, int c) {
+    for (BalanceRow row : BalanceRows{})
+        rows(DayPart::WholeDay, row, c) = wholeDayMean(rows(DayPart::Day, row, c), rows(DayPart::Night, row, c));
+}

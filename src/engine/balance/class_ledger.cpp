@@ -1,0 +1,46 @@
+#include "engine/balance/class_ledger.h"
+
+#include "engine/day_type_pass.h"
+#include "project/project.h"
+
+namespace {
+
+/// The share of a month in which a load with operating times of its own is on.
+float ownOperatingShare(const OperatingPeriods& periods, Term term, int month) {
+    if (!periods.MonthDistrub_Control.inUse) return 1;
+    switch (term) {
+        case Term::LightPart: return periods.MonthDistrub_Factors(OperatingRow::Lighting, month);
+        case Term::PersonPart: return periods.MonthDistrub_Factors(OperatingRow::Persons, month);
+        case Term::AuxPart: return periods.MonthDistrub_Factors(OperatingRow::Machines, month);
+        case Term::SolarPart: return periods.MonthDistrub_Factors(OperatingRow::Sun, month);
+        default: return 1;
+    }
+}
+
+}  // namespace
+
+ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
+    : periods_(pass.project.operatingPeriods),
+      year_(pass.tables.RunResult),
+      part_(part),
+      hours_(pass.run.operation.Kv_ClassRunHours(part, c)) {
+    for (int month : months) {
+        const float share = pass.statistics.Kv_ClassMonthHours(month, c);
+        if (share <= 0) continue;
+        const float operated =
+            periods_.MonthDistrub_Control.inUse ? periods_.MonthDistrub_Factors(OperatingRow::Total, month) : 1;
+        months_[monthCount_++] = {month, &pass.tables.MonthResults(month),
+                                  pass.statistics.Kv_ClassHours(part, c) * operated * share};
+    }
+}
+
+void ClassLedger::book(Term term, float power) {
+    bookYear(term, power);
+    AddClassResult(term, power);
+}
+
+void ClassLedger::AddClassResult(Term term, float power) {
+    if (power == 0) return;
+    for (const Month& month : *this)
+        (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number), part_);
+}

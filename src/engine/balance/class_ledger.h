@@ -1,0 +1,54 @@
+#pragma once
+
+#include "results/result_set.h"
+
+struct DayTypePass;
+struct OperatingPeriods;
+
+/// Books the powers of one class and day part (W/m²) in the day type's year and months.
+class ClassLedger {
+public:
+    ClassLedger(DayTypePass& pass, DayPart part, int c);
+
+    float hours() const { return hours_; }
+
+    /// Adds the class's energy to the year and to the months in which it occurs, whose peaks it also raises.
+    void book(Term term, float power);
+    /// The same for the year alone.
+    void bookYear(Term term, float power) { year_[term].Ene(part_) += hours_ * power; }
+    /// The same for the months alone.
+    void AddClassResult(Term term, float power);
+    /// Raises the peak of the year and of the months in which the class occurs.
+    void notePeak(Term term, float power) {
+        notePeakOf([term](ResultatClass& set) -> FysikalClass& { return set[term]; }, power);
+    }
+
+    // The same for a term of the breakdown, which `termOf` picks from a result set.
+    void bookOf(auto termOf, float power) {
+        if (power == 0) return;
+        termOf(year_).Ene(part_) += hours_ * power;
+        for (const Month& month : *this) termOf(*month.set).AddSimpX(power, month.hours, part_);
+    }
+    void notePeakOf(auto termOf, float power) {
+        if (power <= 0) return;
+        termOf(year_).SetMax(power, part_);
+        for (const Month& month : *this) termOf(*month.set).SetMax(power, part_);
+    }
+
+private:
+    /// A month in which the class occurs.
+    struct Month {
+        int number;
+        ResultatClass* set;
+        float hours;
+    };
+    const Month* begin() const { return months_.data(); }
+    const Month* end() const { return begin() + monthCount_; }
+
+    const OperatingPeriods& periods_;
+    ResultatClass& year_;
+    DayPart part_;
+    float hours_;
+    std::array<Month, 12> months_{};
+    std::size_t monthCount_ = 0;
+};

@@ -1,0 +1,177 @@
+#include "engine/balance/cooling.h"
+
+#include "climate/climate.h"
+#include "core/rounding.h"
+#include "engine/balance/air_handling.h"
+
+namespace {
+
+/// A cooling factor no higher than this stands for no machine at all.
+constexpr float leastCoolFactor = 0.01f;
+
+/// The terms under which the cooling of one circuit is bought.
+struct BoughtCooling {
+    Term electricity;
+    Term district;
+};
+constexpr BoughtCooling forAir{Term::CoolMachEl, Term::CoolMachDi};
+constexpr BoughtCooling forWater{Term::CoolMachWaterEl, Term::CoolMachWaterDi};
+
+float coolFactor(const PartBalance& balance) {
+    return std::max(balance.day.control.cooling.Bv_CoolFactor, leastCoolFactor);
+}
+bool hasMachine(const PartBalance& balance) { return coolFactor(balance) > leastCoolFactor; }
+bool isDistrictCooling(const PartBalance& balance) { return coolFactor(balance) == 1; }
+
+bool coolingRuns(const PartBalance& balance) {
+    const CoolingSettings& cooling = balance.day.control.cooling;
+    return cooling.Bl_AC && (balance.part == DayPart::Day || cooling.Bl_ACnight);
+}
+
+void bookBought(PartBalance& balance, BoughtCooling terms, float power) {
+    if (!hasMachine(balance)) return;
+    balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity, power / coolFactor(balance));
+}
+
+void noteBoughtPeak(PartBalance& balance, BoughtCooling terms, Term made, float power) {
+    if (!hasMachine(balance)) return;
+    balance.ledger.notePeak(made, power);
+    const float bought = power / coolFactor(balance);
+    balance.ledger.notePeak(isDistrictCooling(balance) ? terms.district : terms.electricity, bought);
+    if (!isDistrictCooling(balance))
+        balance.day.tables.coolingElectricity(balance.part, balance.c) += std::max(bought, 0.f);
+}
+
+/// Lets the exhaust air cool the supply air, which is `excess` kelvin warmer.
+void recoverCooling(PartBalance& balance, float excess) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    AirPath& air = balance.air;
+    balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
+    air.Lv_HXCool = balance.Lv_HXEffective * excess;
+    air.InAirTemp_2 = air.Lv_SupplyRefTemp - air.Lv_HXCool + balance.supplyRise.beforeExchanger;
+    if (air.InAirTemp_3 <= air.InAirTemp_2 || recovery.Bv_VerkningsgradFull) return;
+
+    // The exchanger would overdo it, and is throttled.
+    air.Lv_HXCool = air.InAirTemp_1 - air.InAirTemp_3 + balance.supplyRise.inExchanger;
+    balance.Lv_HXEffective = divideOr(air.Lv_HXCool, excess + air.Lv_SupplyRefTemp - air.InAirTemp_1);
+    air.InAirTemp_2 = std::max(air.InAirTemp_3, air.InAirTemp_1 + balance.supplyRise.inExchanger);
+}
+
+/// The building's cooling load as the second cycle's supply temperature reads it, and its peak so far.
+void noteCoolingLoad(PartBalance& balance) {
+    DayTypePass& pass = balance.day.pass;
+    float& peak = balance.day.year[Term::CoolCh].Eff(balance.part);
+    peak = std::min(peak, balance.buildingNeed());
+    pass.Lv_SupplyTempRatioNum = std::max(-balance.buildingNeed(), 0.f);
+    pass.Lv_SupplyTempRatioDen = std::max(pass.Lv_SupplyTempRatioDen, pass.Lv_SupplyTempRatioNum);
+}
+
+void noteAirCoolingPeaks(PartBalance& balance) {
+    DayTypeBalance& day = balance.day;
+    const HeatRecoverySettings& recovery = day.control.recovery;
+    double drop = balance.air.Lv_SupplyRefTemp - balance.InAirTemp_Room;
+    if (drop <= 0) return;
+
+    const double aboveRoom = balance.intakeTemp - balance.roomTemp;
+    if (aboveRoom > 0 && recovery.Bv_CoolRegen) {
+        const float recovered = balance.airPowerFor(aboveRoom * balance.exchangerEfficiency / 100);
+        day.tables.Lv_ClassHXCoolPower(balance.part, balance.c) = std::max(recovered, 0.f);
+        balance.ledger.notePeak(Term::CoolHX, recovered);
+        drop -= aboveRoom * recovery.Bv_Verkningsgrad / 100;
+    }
+    if (!day.control.cooling.Bl_AC) return;
+    const float battery = balance.airPowerFor(drop);
+    day.tables.Lv_ClassCoolBattPower(balance.part, balance.c) = std::max(battery, 0.f);
+    balance.ledger.notePeak(Term::CoolBatt, battery);
+    noteBoughtPeak(balance, forAir, Term::CoolMach, battery);
+}
+
+void noteWaterCoolingPeaks(PartBalance& balance) {
+    DayTypeBalance& day = balance.day;
+    const bool needsMachine = balance.InAirTemp_Room - day.control.cooling.Bv_FreeCoolTemp < balance.intakeTemp;
+    if (!coolingRuns(balance) || !needsMachine || !hasMachine(balance)) return;
+    const double byHygieneAir =
+        airPower(day.control.flows.Bv_HygienFlow(balance.part), balance.roomTemp - balance.InAirTemp_Room);
+    const float water = -day.year[Term::CoolCh].Eff(balance.part) - byHygieneAir;
+    day.tables.Lv_ClassCoolMachPower(balance.part, balance.c) = std::max(water, 0.f);
+    noteBoughtPeak(balance, forWater, Term::CoolMachWater, water);
+}
+
+}  // namespace
+
+void coolSupplyAir(PartBalance& balance) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    const DuctRises& rise = balance.supplyRise;
+    AirPath& air = balance.air;
+    air.InAirTemp_3 = balance.InAirTemp_Room - rise.afterExchanger;
+    // Water condenses in the battery. That load is counted as if the air came in warmer.
+    air.Lv_SupplyRefTemp =
+        air.InAirTemp_1 + (air.InAirTemp_1 - air.InAirTemp_3) * balance.day.pass.climate.Fuktkompensering;
+
+    const float excess =
+        air.InAirTemp_1 + rise.beforeExchanger + rise.inExchanger - air.ReturnTemp_1 + balance.exhaustRise.inExchanger;
+    if (excess > 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
+        recoverCooling(balance, excess);
+    } else {
+        air.InAirTemp_2 = air.Lv_SupplyRefTemp + rise.beforeExchanger + rise.inExchanger;
+        balance.Lv_HXEffective = 0;
+    }
+    air.ReturnTemp_2 = air.ReturnTemp_1 + air.Lv_HXCool;
+    air.ReturnTemp_3 = air.ReturnTemp_2 + rise.afterExchanger;
+
+    if (coolingRuns(balance) && air.InAirTemp_2 > air.InAirTemp_3)
+        balance.cooling.battery = balance.airPowerFor(air.InAirTemp_2 - air.InAirTemp_3);
+    balance.ledger.book(Term::CoolBatt, balance.cooling.battery);
+    bookBought(balance, forAir, balance.cooling.battery);
+    // Recovered cooling is counted as the machine power that it saves.
+    balance.ledger.book(Term::CoolHX, balance.airPowerFor(air.Lv_HXCool) / coolFactor(balance));
+}
+
+void passSupplyAirUncooled(PartBalance& balance) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    const DuctRises& rise = balance.supplyRise;
+    AirPath& air = balance.air;
+    air.Lv_SupplyRefTemp = air.InAirTemp_1;
+    const float unrecovered = air.InAirTemp_1 + rise.inExchanger;
+    const float drive = air.ReturnTemp_1 - (unrecovered + balance.exhaustRise.inExchanger);
+
+    if (drive <= 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
+        air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * drive;
+        air.InAirTemp_3 = air.InAirTemp_2 = std::max(air.InAirTemp_1 - air.Lv_HXCool, unrecovered);
+        balance.InAirTemp_Room = air.InAirTemp_3 + rise.inExchanger;
+        air.ReturnTemp_2 = air.ReturnTemp_1 + air.Lv_HXCool;
+        balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
+    } else {
+        air.InAirTemp_3 = air.InAirTemp_2 = unrecovered;
+        balance.InAirTemp_Room = air.InAirTemp_3 + rise.afterExchanger;
+        air.ReturnTemp_3 = air.ReturnTemp_2 = air.ReturnTemp_1;
+        balance.Lv_HXEffective = 0;
+    }
+}
+
+void coolWithWater(PartBalance& balance) {
+    const ClimateControl& control = balance.day.control;
+    const bool running = coolingRuns(balance) && (balance.part == DayPart::Day || control.fans.Bv_NightFan);
+    if (balance.day.type != SystemType::WaterBorneCooling || !running) return;
+    const float need = -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
+    if (need <= 0) return;
+
+    if (control.cooling.Bl_FreeCool && balance.intakeTemp <= control.cooling.Bv_FreeCoolTemp) {
+        balance.WaterFreeCool = need;
+        if (hasMachine(balance)) balance.ledger.book(Term::CoolMachWaterFree, need / coolFactor(balance));
+    } else {
+        balance.cooling.water = need;
+        balance.ledger.book(Term::CoolMachWater, need);
+        bookBought(balance, forWater, need);
+    }
+}
+
+void noteCoolingPeaks(PartBalance& balance) {
+    noteCoolingLoad(balance);
+    noteAirCoolingPeaks(balance);
+    DayTypeBalance& day = balance.day;
+    if (day.type != SystemType::WaterBorneCooling) return;
+    noteWaterCoolingPeaks(balance);
+    if (balance.part == DayPart::Day || day.control.cooling.Bl_ACnight) return;
+    for (Term term : Range<Term::CoolMach, Term::CoolMachWaterDi>{}) day.year[term].Eff(DayPart::Night) = 0;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/balance/balance_state.h"
+
+/// The cooling that the water circuit must give beyond that of the supply air.
+void coolWithWater(PartBalance& balance);
+
+/// Notes the class's cooling powers as candidates for the peaks.
+void noteCoolingPeaks(PartBalance& balance);

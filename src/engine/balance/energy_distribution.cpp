@@ -1,0 +1,23 @@
+#include "engine/balance/energy_distribution.h"
+
+#include "results/run.h"
+
+std::vector<float> energyDistributionOfClass(const Run& run, DayType dayType, int c) {
+    std::vector<float> values;
+    const auto add = [&](auto powerOf) {
+        for (DayPart part : dayParts)
+            values.push_back(powerOf(run.day(dayType).balance.losses(part, c)) * run.operation.Kv_ClassRunHours(part, c));
+    };
+    const auto addElement = [&](Element element) {
+        add([&](const ClassLosses& losses) { return losses.transmission(element); });
+    };
+
+    using enum Element;
+    for (Element element : Range<WallSouth, Doors>{}) addElement(element);
+    for (Element element : {Base, OpaqueRoof, RoofWindows, Roof, Total}) addElement(element);
+    add([](const ClassLosses& losses) { return losses.leakage; });
+    add([](const ClassLosses& losses) { return losses.ventilation; });
+    add([&](const ClassLosses&) { return run.hotWater.Lv_HotWaterPower(DayPart::WholeDay, c); });
+    add([](const ClassLosses&) { return 1.f; });
+    return values;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "project/hvac/extra_losses.h"
+
+struct DayTypePass;
+struct SetPoints;
+
+/// The losses that the user adds to the calculated need, for one day type.
+class ExtraEnergyUse {
+public:
+    explicit ExtraEnergyUse(const DayTypePass& pass);
+
+    /// The yearly loss of radiators or ventilation as a power in class `c`, W/m².
+    float ExtraLossAbsolute(LossTarget target, DayPart part, int c) const;
+    /// The yearly loss of the hot water, kWh/m².
+    float hotWaterLoss(DayPart part) const { return entered(LossTarget::HotWater, part).absolute; }
+    /// The loss that follows from a need of `power`, in its unit.
+    float ExtraLossRelative(LossTarget target, DayPart part, double power) const {
+        return entered(target, part).relative / 100 * power;
+    }
+
+private:
+    ExtraLoss entered(LossTarget target, DayPart part) const;
+    /// What an hour of class `c` counts for when a yearly loss is spread.
+    float weight(DayPart part, int c) const;
+
+    const ExtraLosses& losses_;
+    DayType valuesOf_;  ///< the day type whose values hold
+    const SetPoints& setPoints_;
+    PerDayPart<float> yearWeight_;  ///< hours or degree-hours over which the loss is spread
+};

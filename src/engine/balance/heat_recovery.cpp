@@ -1,0 +1,114 @@
+#include "core/rounding.h"
+#include "engine/balance/air_handling.h"
+
+namespace {
+
+/// Without heating after the recovery, the exchanger is all that controls the supply temperature.
+void throttleToControlTemp(PartBalance& balance, float controlTemp) {
+    AirPath& air = balance.air;
+    air.Lv_HXHeat = controlTemp - air.InAirTemp_1;
+    balance.InAirTemp_Room = controlTemp;
+    air.InAirTemp_3 = controlTemp - balance.supplyRise.afterExchanger;
+    air.InAirTemp_2 = air.InAirTemp_3 - balance.supplyRise.inExchanger;
+}
+
+/// Sets the rise in the exchanger at its present efficiency. Tells whether that is more than the air needs.
+bool exchangeHeat(PartBalance& balance, float drive) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    const float controlTemp = balance.day.system.Lv_FinalSupplyTemp(balance.part, balance.c);
+    AirPath& air = balance.air;
+    air.Lv_HXHeat = balance.exchangerEfficiency / 100.0 * drive;
+    air.InAirTemp_2 = air.InAirTemp_1 + air.Lv_HXHeat;
+    balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
+
+    const float requiredRise = air.InAirTemp_3 - air.InAirTemp_1;
+    const bool mayThrottle = !recovery.Bv_VerkningsgradFull;
+    const bool surplus = mayThrottle && air.InAirTemp_3 < air.InAirTemp_2;
+    if (!recovery.Bv_VerkningsgradVariUse.noHeatAfter) {
+        if (surplus) {
+            air.Lv_HXHeat = requiredRise;
+            air.InAirTemp_2 = air.InAirTemp_3;
+            balance.Lv_HXEffective = requiredRise / drive;
+        }
+    } else if (mayThrottle && air.InAirTemp_3 > controlTemp) {
+        throttleToControlTemp(balance, controlTemp);
+        balance.Lv_HXEffective =
+            surplus ? air.Lv_HXHeat / drive : balance.Lv_HXEffective * divideOr(air.Lv_HXHeat, requiredRise);
+    } else if (!surplus && air.InAirTemp_3 != noTempRequired) {
+        air.Lv_HXHeat = requiredRise;
+    }
+    return surplus;
+}
+
+/// Lowers the efficiency, once in each class, when the exhaust air is colder than the user's threshold.
+bool reduceForColdExhaust(PartBalance& balance, float exhaustTemp) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
+    bool& reduced = balance.day.tables.LowExhaustReduced(balance.c);
+    if (!recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust || reduced || exhaustTemp >= values.reduceBelowExhaustTemp)
+        return false;
+    balance.exchangerEfficiency = std::max(roundToInt((1 - values.reduction / 100.0) * balance.exchangerEfficiency), 0);
+    return reduced = true;
+}
+
+/// Lowers the efficiency by a twentieth, and by at least one point, while the exhaust air would freeze.
+bool reduceForFrost(PartBalance& balance, float exhaustTemp) {
+    const HeatRecoverySettings& recovery = balance.day.control.recovery;
+    int& efficiency = balance.exchangerEfficiency;
+    if (!recovery.Bv_VerkningsgradLimit || efficiency <= 0 ||
+        exhaustTemp >= recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp)
+        return false;
+    efficiency = std::min(roundToInt(efficiency * 0.95), efficiency - 1);
+    return true;
+}
+
+/// Recovers heat at the highest efficiency that the limits on the exhaust temperature allow.
+void recoverHeat(PartBalance& balance, float drive) {
+    AirPath& air = balance.air;
+    const bool advanced = balance.day.control.recovery.Bv_VerkningsgradVariUse.advanced;
+    const auto reduced = [&](float forThreshold, float forFrost) {
+        return advanced && (reduceForColdExhaust(balance, forThreshold) || reduceForFrost(balance, forFrost));
+    };
+    const float uncooledExhaust = air.ReturnTemp_2;
+    for (bool again = true; again;) {
+        const bool throttled = exchangeHeat(balance, drive);
+        if (throttled && reduced(uncooledExhaust, uncooledExhaust - air.Lv_HXHeat)) continue;
+        air.ReturnTemp_2 = air.ReturnTemp_1 - air.Lv_HXHeat + balance.exhaustRise.inExchanger;
+        const float leaving = air.ReturnTemp_2 + balance.exhaustRise.afterExchanger;
+        again = reduced(leaving, leaving);
+    }
+    balance.heating.recovery = balance.airPowerFor(air.Lv_HXHeat);
+    balance.ledger.book(Term::HeatHX, balance.heating.recovery);
+}
+
+/// The rise that the battery gives, before the exchanger and after it, K.
+double batteryRise(PartBalance& balance) {
+    const DayTypeBalance& day = balance.day;
+    if (!day.treatsSupplyAir()) return 0;
+    AirPath& air = balance.air;
+    const float least = day.control.recovery.Bv_InAirProtected;
+    const double preheating = std::max(least - day.intakeTemp(balance.part, balance.c), 0.f);
+    if (!day.control.recovery.Bv_VerkningsgradVariUse.noHeatAfter)
+        return preheating + std::max(air.InAirTemp_3 - air.InAirTemp_2, 0.f);
+    air.InAirTemp_3 = air.InAirTemp_2;
+    return preheating;
+}
+
+}  // namespace
+
+void heatSupplyAir(PartBalance& balance) {
+    AirPath& air = balance.air;
+    air.Lv_SupplyRefTemp = air.InAirTemp_1;
+    const float drive = air.ReturnTemp_1 - air.InAirTemp_1;
+    if (drive > 0 && balance.exchangerEfficiency >= 1 && balance.day.treatsSupplyAir()) {
+        recoverHeat(balance, drive);
+    } else {
+        air.InAirTemp_2 = air.InAirTemp_1;
+        air.InAirTemp_3 = balance.InAirTemp_Room - balance.supplyRise.inExchanger;
+        air.ReturnTemp_2 = air.ReturnTemp_1;
+        balance.Lv_HXEffective = 0;
+    }
+    air.ReturnTemp_3 = air.ReturnTemp_2 + balance.exhaustRise.afterExchanger;
+    balance.heating.battery = balance.airPowerFor(batteryRise(balance));
+    balance.ledger.book(Term::HeatBatt, balance.heating.battery);
+}

@@ -1,0 +1,75 @@
+#include "engine/balance/supply_hand_over.h"
+
+#include "climate/climate.h"
+#include "core/rounding.h"
+#include "engine/day_type_pass.h"
+#include "engine/prepare/class_gains.h"
+#include "engine/prepare/solar_radiation.h"
+#include "project/project.h"
+
+namespace {
+
+/// The heater types whose electricity solar cells can cover: electric heating and heat pumps.
+bool usesOwnElectricity(const PrimärEnergiUnits& unit) {
+    constexpr std::array heaters{1, 2, 6, 12, 13};
+    return std::ranges::find(heaters, unit.Heater_Nr) != heaters.end();
+}
+
+/// The electricity that the building uses in the hours of a class, Wh/m².
+double ownElectricity(const DayTypePass& pass, HeatSupply& supply, DayPart part, int c) {
+    const BalanceTables& tables = pass.tables.balance;
+    const auto& units = pass.project.HeatingSystem.units;
+    double power = tables.coolingElectricity(part, c);
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (usesOwnElectricity(units[index]))
+            power += sumOf(supply.unitResult(index, c).bought, part) * 1000.0 / pass.project.building.Bv_Totalyta;
+    return tables.Lv_ClassElLoad(part, c) + power * pass.statistics.Kv_ClassHours(part, c);
+}
+
+/// The share of a class's sun that falls in a day part.
+float SolarCellClassShare(const DayTypePass& pass, DayPart part, int c) {
+    if (pass.climate.Kl_SolarDaySplitSet) return pass.climate.Kv_SolarDaySplit(part, c);
+    return divideOr(ClassTableInterpol(pass, part, c),
+                    ClassTableInterpol(pass, DayPart::Day, c) + ClassTableInterpol(pass, DayPart::Night, c));
+}
+
+void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, int c) {
+    const double yield = supply.SolarProdFast(index, c) / pass.project.building.Bv_Totalyta *
+                         pass.statistics.Kv_ClassHours(DayPart::WholeDay, c);
+    UnitClassResult& result = supply.unitResult(index, c);
+    for (DayPart part : dayParts) {
+        const double made = yield * SolarCellClassShare(pass, part, c);
+        const double used = std::min(made, std::max(ownElectricity(pass, supply, part, c), 0.0));
+        result.SolCellEnergysVärme(part) = used;
+        result.SolCellEnergy(part) = pass.project.HeatingSystem.Solceller_Export() ? made : used;
+        pass.tables.RunResult[Term::SolCellPart].Ene(part) += result.SolCellEnergy(part);
+    }
+}
+
+}  // namespace
+
+SupplySite supplySiteOf(const SolarRadiation& sun) {
+    return {sun.statistics, [sun](Direction direction, Radiation kind, float outdoor, HorizonChoice choice) {
+                const float open = sun.SolarAtTemp(direction, kind, outdoor);
+                const ShadingFactor& horizon =
+                    choice == HorizonChoice::Building ? sun.project.BuildingHorizon : sun.project.CollectorHorizon;
+                if (choice == HorizonChoice::None || !horizon.Actual) return open;
+                return open * RampBetweenTemps(sun.statistics, outdoor, horizon.Factors(kind, direction, YearPeriod::Winter),
+                                               horizon.Factors(kind, direction, YearPeriod::Summer));
+            }};
+}
+
+void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
+    const BalanceTables& tables = pass.tables.balance;
+    ConsumerPowers need;
+    for (DayPart part : dayParts) {
+        need(part, HeatConsumer::Radiators) = tables.Lv_ClassRadNeed(part, c);
+        need(part, HeatConsumer::Ventilation) = tables.Lv_ClassVentNeed(part, c);
+        need(part, HeatConsumer::HotWater) = tables.Lv_ClassHotWaterNeed(part, c);
+    }
+    supply.AddEnergy(c, need);
+
+    const auto& units = pass.project.HeatingSystem.units;
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (units[index].Use && units[index].isSolarCells()) bookSolarCells(pass, supply, index, c);
+}

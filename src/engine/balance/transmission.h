@@ -1,0 +1,28 @@
+#pragma once
+
+#include "results/envelope_ua.h"
+#include "results/result_set.h"
+
+/// Heat on its way out of the building and into it, W/m². One of the two is 0, except in a sum.
+struct LossAndGain {
+    float loss = 0;
+    float gain = 0;
+
+    /// The flow through `conductance` (W/m²K) when it is `difference` kelvin warmer inside.
+    static LossAndGain through(double conductance, double difference) {
+        const auto power = static_cast<float>(conductance * difference);
+        return difference > 0 ? LossAndGain{.loss = power} : LossAndGain{.gain = -power};
+    }
+    LossAndGain operator+(LossAndGain other) const { return {loss + other.loss, gain + other.gain}; }
+    float netGain() const { return gain - loss; }
+};
+
+/// How much warmer the room is than what lies behind each kind of element, K.
+struct TempDifferences {
+    float toIntakeAir;  ///< windows and doors store no heat, and follow the real outdoor temperature
+    float toClass;      ///< walls and roof feel the outdoor temperature smoothed by their mass
+    float toGround;
+};
+
+/// The transmission through each element of the envelope and the sums, per m² of `floorArea`.
+Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea, TempDifferences difference);

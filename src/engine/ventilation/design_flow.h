@@ -1,0 +1,22 @@
+#pragma once
+
+// The air flow that keeps the room from passing its highest allowed temperature in the site's warmest class.
+// These serve dialogs: `draft` has the inputs being edited, and `last` the gains of the latest calculation.
+// Flows are l/s·m², supplied at the lowest supply temperature.
+
+#include "core/indices.h"
+
+struct ClimateClass;
+struct DayTypePass;
+struct Project;
+struct Run;
+
+/// For the draft's highest allowed temperature. Without one it is the draft's largest flow.
+float designAirFlow(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType);
+
+/// For a highest temperature (°C) of the caller's choice. A building that needs no cooling gives 1.
+float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, const Run& last, DayType dayType,
+                         float highestIndoorTemp);
+
+/// Sizes water-borne cooling for the warmest day class, and warns if its power limit is in the way.
+void designWaterCooling(DayTypePass& pass);
