@@ -15,7 +15,8 @@ float fanPower(const PartBalance& balance) {
     const float equivalent = CalcFanFlowEquivalent(fans, balance.flow);
     if (fans.curve != FanCurveKind::SpeedControlledTypical && fans.curve != FanCurveKind::GuideVaneTypical)
         return std::min(equivalent, fans.designFlow) * fans.designSfp;
-    return equivalent > 10 * fans.designFlow ? fans.highestSfp * fans.designFlow : equivalent * fans.designSfp;
+    return equivalent > 10 * fans.designFlow ? fans.highestSfp * fans.designFlow
+                                             : equivalent * fans.designSfp;
 }
 
 void addFanHeatAndDuctLosses(PartBalance& balance) {
@@ -27,7 +28,8 @@ void addFanHeatAndDuctLosses(PartBalance& balance) {
     balance.exhaustRise = exhaustRises(details, rise);
 
     const auto inDuct = [&](float temp) {
-        return DuctAir{airConductance(balance.flow) * day.area, temp, balance.intakeTemp, day.building.Bv_Base.groundTemp};
+        return DuctAir{airConductance(balance.flow) * day.area, temp, balance.intakeTemp,
+                       day.building.Bv_Base.groundTemp};
     };
     const HeatRecoverySettings& recovery = day.control.recovery;
     balance.supplyRise.afterExchanger +=
@@ -40,7 +42,8 @@ float requiredSupplyTemp(const PartBalance& balance) {
     const SupplyAirSettings& supply = balance.day.control.supplyAir;
     if (hasSupplyTempRange(supply) || balance.aboveBalanceTemp)
         return balance.InAirTemp_Room - balance.supplyRise.afterExchanger;
-    if (balance.air.InAirTemp_1 + balance.supplyRise.beforeExchanger > supply.Bv_SupplyAirTemp_low) return noTempRequired;
+    if (balance.air.InAirTemp_1 + balance.supplyRise.beforeExchanger > supply.Bv_SupplyAirTemp_low)
+        return noTempRequired;
     return supply.Bv_SupplyAirTemp_low - balance.supplyRise.afterExchanger;
 }
 
@@ -64,13 +67,16 @@ void throughUnit(PartBalance& balance) {
 /// Outdoor air enters through vents, and all the fan's work leaves with the exhaust air.
 void throughExhaustFan(PartBalance& balance) {
     AirPath& air = balance.air;
-    air.InAirTemp_2 = air.InAirTemp_3 = balance.InAirTemp_Room = balance.day.outdoorTemp(balance.part, balance.c);
-    if (balance.flow > 1e-20f) balance.exhaustRise.afterExchanger = airTempRise(balance.gains.FanPower, balance.flow);
+    air.InAirTemp_2 = air.InAirTemp_3 = balance.InAirTemp_Room =
+        balance.day.outdoorTemp(balance.part, balance.c);
+    if (balance.flow > 1e-20f)
+        balance.exhaustRise.afterExchanger = airTempRise(balance.gains.FanPower, balance.flow);
 }
 
 bool forcedToRecoverHeat(const PartBalance& balance) {
     const AirPath& air = balance.air;
-    const float drive = air.ReturnTemp_1 - (air.InAirTemp_1 + balance.supplyRise.inExchanger + balance.exhaustRise.inExchanger);
+    const float drive = air.ReturnTemp_1 -
+                        (air.InAirTemp_1 + balance.supplyRise.inExchanger + balance.exhaustRise.inExchanger);
     return drive > 0 && balance.day.control.recovery.Bv_VerkningsgradFull;
 }
 

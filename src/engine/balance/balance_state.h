@@ -67,6 +67,7 @@ struct PartBalance {
 
     /// What the building needs to stay at its temperature, ventilation apart. Negative for cooling.
     float buildingNeed() const {
-        return static_cast<double>(day.system.Lv_BalansTemp(part, c) - OutdoorTemp) * day.system.Lv_LossCoeff(part, c);
+        return static_cast<double>(day.system.Lv_BalansTemp(part, c) - OutdoorTemp) *
+               day.system.Lv_LossCoeff(part, c);
     }
 };

@@ -43,7 +43,8 @@ void constantVolume(DayTypeBalance& day, ClassAir& air) {
         nightCooling && day.project.AktivNattKyla.Lowtempaction == LowTempAction::ReduceToHygieneFlow;
     for (DayPart part : dayParts) {
         const float share = day.design.FanShare(part);
-        float flow = part == Night && interrupted ? interruptedNightFlow(day, air) : MaxFlowAtTemp(day, part, c);
+        float flow =
+            part == Night && interrupted ? interruptedNightFlow(day, air) : MaxFlowAtTemp(day, part, c);
         flow *= studyFactor(day);
         setFlow(day, part, c, flow, share == 0 ? 0 : SafeDivide(flow, day.PartDesignFlow(part)));
     }
@@ -74,7 +75,8 @@ float variableVolumeFlow(const DayTypeBalance& day, DayPart part, int c) {
     const double design = day.PartDesignFlow(part);
     const double needed = day.design.Bv_SupplyAirFlow_Calc;
     const FlowStepHours& hours = day.system.Lv_FlowStepHours(part, c);
-    if (design <= needed || hours.before >= hoursPerDay(part)) return day.system.Lv_ClassFlowRatio(part, c) * design;
+    if (design <= needed || hours.before >= hoursPerDay(part))
+        return day.system.Lv_ClassFlowRatio(part, c) * design;
     return (hours.after * needed + hours.before * design) * day.design.FanShare(part) / hoursPerDay(part);
 }
 
@@ -99,7 +101,8 @@ void waterBorneCooling(DayTypeBalance& day, ClassAir& air) {
             std::max(day.control.recovery.Bv_InAirProtected, day.intakeTemp(part, c));
         const float hygiene = day.design.Lv_HygienFlowCopy(part);
         const bool cools = part == Day || day.control.fans.Bv_NightFan;
-        float ratio = std::max(cools ? coolingFlowRatio(day, part, c, intake) : 0, hygiene / day.PartDesignFlow(part));
+        float ratio =
+            std::max(cools ? coolingFlowRatio(day, part, c, intake) : 0, hygiene / day.PartDesignFlow(part));
         if (part == Day && tooWarmByDay(day, c)) ratio = 1;
         setFlow(day, part, c, ratio * day.PartDesignFlow(part), ratio);
         ClassHeatLossTerms(day, part, c, intake);

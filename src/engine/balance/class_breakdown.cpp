@@ -17,10 +17,12 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
     const TempDifferences difference{.toIntakeAir = room - balance.intakeTemp,
                                      .toClass = room - balance.OutdoorTemp,
                                      .toGround = room - day.baseTemp(balance.part, balance.c)};
-    const float leakage = LeakageLossFactor(day.project, day.pass.dayType, balance.part, room, balance.intakeTemp);
-    return {TransmissionByElement(day.ua, day.area, difference),
-            LossAndGain::through(leakage / day.area, difference.toIntakeAir),
-            LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp)};
+    const float leakage =
+        LeakageLossFactor(day.project, day.pass.dayType, balance.part, room, balance.intakeTemp);
+    return {
+        TransmissionByElement(day.ua, day.area, difference),
+        LossAndGain::through(leakage / day.area, difference.toIntakeAir),
+        LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp)};
 }
 
 /// Books both ways of a flow; `termOf` picks the term of one way from a result set.
@@ -39,11 +41,14 @@ void book(PartBalance& balance, const HeatExchange& exchange) {
         };
         bookBothWays(ledger, flow, termOf);
         // The year's peak loss of an element is kept with its inward term.
-        ledger.notePeakOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); }, flow.loss);
+        ledger.notePeakOf([&](ResultatClass& set) -> FysikalClass& { return termOf(set, HeatFlow::In); },
+                          flow.loss);
         losses.transmission(element) = flow.loss;
     }
-    bookBothWays(ledger, exchange.leakage, [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.OfriVent(way); });
-    bookBothWays(ledger, exchange.ventilation, [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.Vent(way); });
+    bookBothWays(ledger, exchange.leakage,
+                 [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.OfriVent(way); });
+    bookBothWays(ledger, exchange.ventilation,
+                 [](ResultatClass& set, HeatFlow way) -> FysikalClass& { return set.Vent(way); });
     losses.leakage = exchange.leakage.loss;
     losses.ventilation = exchange.ventilation.loss;
 }
@@ -51,7 +56,9 @@ void book(PartBalance& balance, const HeatExchange& exchange) {
 void writeRows(const PartBalance& balance, const HeatExchange& exchange) {
     using Row = BalanceRow;
     const DayTypeBalance& day = balance.day;
-    const auto row = [&](Row which) -> float& { return day.tables.Lv_ClassBalanceTerms(balance.part, which, balance.c); };
+    const auto row = [&](Row which) -> float& {
+        return day.tables.Lv_ClassBalanceTerms(balance.part, which, balance.c);
+    };
     row(Row::Radiators) = balance.heating.building + balance.heating.secondary;
     row(Row::HeatingBattery) = balance.heating.battery;
     row(Row::Sun) = balance.gains.SolarGain;
@@ -89,5 +96,6 @@ void bookLossesAndRows(PartBalance& balance) {
 
 void sumWholeDayRows(ClassBalanceTable& rows, int c) {
     for (BalanceRow row : BalanceRows{})
-        rows(DayPart::WholeDay, row, c) = wholeDayMean(rows(DayPart::Day, row, c), rows(DayPart::Night, row, c));
+        rows(DayPart::WholeDay, row, c) =
+            wholeDayMean(rows(DayPart::Day, row, c), rows(DayPart::Night, row, c));
 }

@@ -27,8 +27,9 @@ ClassLedger::ClassLedger(DayTypePass& pass, DayPart part, int c)
     for (int month : months) {
         const float share = pass.statistics.Kv_ClassMonthHours(month, c);
         if (share <= 0) continue;
-        const float operated =
-            periods_.MonthDistrub_Control.inUse ? periods_.MonthDistrub_Factors(OperatingRow::Total, month) : 1;
+        const float operated = periods_.MonthDistrub_Control.inUse
+                                   ? periods_.MonthDistrub_Factors(OperatingRow::Total, month)
+                                   : 1;
         months_[monthCount_++] = {month, &pass.tables.MonthResults(month),
                                   pass.statistics.Kv_ClassHours(part, c) * operated * share};
     }
@@ -42,5 +43,6 @@ void ClassLedger::book(Term term, float power) {
 void ClassLedger::AddClassResult(Term term, float power) {
     if (power == 0) return;
     for (const Month& month : *this)
-        (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number), part_);
+        (*month.set)[term].AddSimpX(power, month.hours * ownOperatingShare(periods_, term, month.number),
+                                    part_);
 }

@@ -10,8 +10,10 @@ bool countsFor(FlowAverage kind, const PartBalance& balance) {
     const DayTypeBalance& day = balance.day;
     switch (kind) {
         case FlowAverage::HeatingSeason: return balance.intakeTemp < 10;
-        case FlowAverage::ActiveHeating: return day.system.Lv_BalansTemp(balance.part, balance.c) > balance.OutdoorTemp;
-        case FlowAverage::HeatingNeed: return day.setPoints.Lv_InDoorTemp_Min(balance.part, balance.c) > balance.OutdoorTemp;
+        case FlowAverage::ActiveHeating:
+            return day.system.Lv_BalansTemp(balance.part, balance.c) > balance.OutdoorTemp;
+        case FlowAverage::HeatingNeed:
+            return day.setPoints.Lv_InDoorTemp_Min(balance.part, balance.c) > balance.OutdoorTemp;
         case FlowAverage::Year: break;
     }
     return true;
@@ -45,7 +47,8 @@ void addToMeans(const PartBalance& balance) {
     }
     const MonthMeans temps{balance.roomTemp, balance.OutdoorTemp, balance.intakeTemp};
     for (int month : months)
-        addScaled(tables.Lv_MonthMeans(balance.part, month), temps, balance.day.statistics.Kv_ClassMonthHours(month, balance.c));
+        addScaled(tables.Lv_MonthMeans(balance.part, month), temps,
+                  balance.day.statistics.Kv_ClassMonthHours(month, balance.c));
 }
 
 void closeMeans(DayTypeBalance& day) {
@@ -53,6 +56,7 @@ void closeMeans(DayTypeBalance& day) {
     for (FlowAverage kind : FlowAverages{}) {
         const FlowHours& byDay = day.tables.Lv_AverageFlow(kind, DayPart::Day);
         const FlowHours& atNight = day.tables.Lv_AverageFlow(kind, DayPart::Night);
-        day.tables.Lv_RunRatios(kind) = FlowHours{byDay.flowHours + atNight.flowHours, byDay.hours + atNight.hours}.mean();
+        day.tables.Lv_RunRatios(kind) =
+            FlowHours{byDay.flowHours + atNight.flowHours, byDay.hours + atNight.hours}.mean();
     }
 }

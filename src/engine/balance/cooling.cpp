@@ -30,7 +30,8 @@ bool coolingRuns(const PartBalance& balance) {
 
 void bookBought(PartBalance& balance, BoughtCooling terms, float power) {
     if (!hasMachine(balance)) return;
-    balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity, power / coolFactor(balance));
+    balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity,
+                        power / coolFactor(balance));
 }
 
 void noteBoughtPeak(PartBalance& balance, BoughtCooling terms, Term made, float power) {
@@ -88,7 +89,8 @@ void noteAirCoolingPeaks(PartBalance& balance) {
 
 void noteWaterCoolingPeaks(PartBalance& balance) {
     DayTypeBalance& day = balance.day;
-    const bool needsMachine = balance.InAirTemp_Room - day.control.cooling.Bv_FreeCoolTemp < balance.intakeTemp;
+    const bool needsMachine =
+        balance.InAirTemp_Room - day.control.cooling.Bv_FreeCoolTemp < balance.intakeTemp;
     if (!coolingRuns(balance) || !needsMachine || !hasMachine(balance)) return;
     const double byHygieneAir =
         airPower(day.control.flows.Bv_HygienFlow(balance.part), balance.roomTemp - balance.InAirTemp_Room);
@@ -108,8 +110,8 @@ void coolSupplyAir(PartBalance& balance) {
     air.Lv_SupplyRefTemp =
         air.InAirTemp_1 + (air.InAirTemp_1 - air.InAirTemp_3) * balance.day.pass.climate.Fuktkompensering;
 
-    const float excess =
-        air.InAirTemp_1 + rise.beforeExchanger + rise.inExchanger - air.ReturnTemp_1 + balance.exhaustRise.inExchanger;
+    const float excess = air.InAirTemp_1 + rise.beforeExchanger + rise.inExchanger - air.ReturnTemp_1 +
+                         balance.exhaustRise.inExchanger;
     if (excess > 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
         recoverCooling(balance, excess);
     } else {
@@ -153,7 +155,8 @@ void coolWithWater(PartBalance& balance) {
     const ClimateControl& control = balance.day.control;
     const bool running = coolingRuns(balance) && (balance.part == DayPart::Day || control.fans.Bv_NightFan);
     if (balance.day.type != SystemType::WaterBorneCooling || !running) return;
-    const float need = -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
+    const float need =
+        -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
     if (need <= 0) return;
 
     if (control.cooling.Bl_FreeCool && balance.intakeTemp <= control.cooling.Bv_FreeCoolTemp) {

@@ -6,7 +6,8 @@ std::vector<float> energyDistributionOfClass(const Run& run, DayType dayType, in
     std::vector<float> values;
     const auto add = [&](auto powerOf) {
         for (DayPart part : dayParts)
-            values.push_back(powerOf(run.day(dayType).balance.losses(part, c)) * run.operation.Kv_ClassRunHours(part, c));
+            values.push_back(powerOf(run.day(dayType).balance.losses(part, c)) *
+                             run.operation.Kv_ClassRunHours(part, c));
     };
     const auto addElement = [&](Element element) {
         add([&](const ClassLosses& losses) { return losses.transmission(element); });

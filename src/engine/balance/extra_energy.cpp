@@ -37,5 +37,6 @@ ExtraLoss ExtraEnergyUse::entered(LossTarget target, DayPart part) const {
 }
 
 float ExtraEnergyUse::weight(DayPart part, int c) const {
-    return losses_.Bl_LossDistrub ? std::max(setPoints_.Lv_MinTillatenTemp(part) - classTemperature(c), 0.f) : 1;
+    return losses_.Bl_LossDistrub ? std::max(setPoints_.Lv_MinTillatenTemp(part) - classTemperature(c), 0.f)
+                                  : 1;
 }

@@ -10,7 +10,8 @@ using enum DayPart;
 /// The mean power of a load as entered, blended between winter and summer, W/m².
 float enteredLoad(const DayTypePass& pass, LoadKind kind, DayPart part, int c) {
     const auto& user = pass.tables.RunResult.user;
-    return seasonalValue(pass.statistics, part, c, user(kind, Season::Winter).Ene(part), user(kind, Season::Summer).Ene(part));
+    return seasonalValue(pass.statistics, part, c, user(kind, Season::Winter).Ene(part),
+                         user(kind, Season::Summer).Ene(part));
 }
 
 /// The heat from persons before the building's mass has moved part of it to the other day part.
@@ -20,7 +21,8 @@ float unstoredPersonHeat(const DayTypeBalance& day, DayPart part, int c) {
                              loads(LoadKind::Persons, Season::Summer).Eff(part));
     };
     const float exchanged = power(day.year.Exch);
-    return power(day.year.user) * (exchanged > 0 ? day.gains.load(LoadKind::Persons)(part, c) / exchanged : 1);
+    return power(day.year.user) *
+           (exchanged > 0 ? day.gains.load(LoadKind::Persons)(part, c) / exchanged : 1);
 }
 
 /// The same for the sun.
@@ -62,13 +64,15 @@ void StorePersonSolarResults(FysikalClass& term, const GainSum& sum) {
 void PrepareClassLoads(DayTypePass& pass) {
     double extraPower = 0;  // W/m², as a mean of the year
     for (const ExtraElUser& user : pass.project.Bv_ExtraEl)
-        extraPower += user.Effekt * 1000.0 * user.Drifttid / pass.project.building.Bv_Totalyta / hoursPerYear(WholeDay);
+        extraPower +=
+            user.Effekt * 1000.0 * user.Drifttid / pass.project.building.Bv_Totalyta / hoursPerYear(WholeDay);
 
     ClassTable& load = pass.tables.balance.Lv_ClassElLoad = {};
     for (DayPart part : dayParts)
         for (int c : pass.statistics.classes())
-            load(part, c) = pass.statistics.Kv_ClassHours(part, c) * (enteredLoad(pass, LoadKind::Lighting, part, c) +
-                                                                      enteredLoad(pass, LoadKind::Machines, part, c) + extraPower);
+            load(part, c) = pass.statistics.Kv_ClassHours(part, c) *
+                            (enteredLoad(pass, LoadKind::Lighting, part, c) +
+                             enteredLoad(pass, LoadKind::Machines, part, c) + extraPower);
 }
 
 void bookFreeGains(PartBalance& balance) {
@@ -96,12 +100,13 @@ void closePersonAndSolarGains(DayTypeBalance& day) {
     const float warmest = day.statistics.Kv_HighTemp(WholeDay);
     ClassGains& gains = day.gains;
     if (limits.Bv_FreeSolarHeat < warmest || limits.Bv_FreePersonalHeat < warmest) {
-        gains.solarSum = SumPersonSolarGains(day, Term::SolarPart, limits.Bv_FreeSolarHeat, [&](DayPart part, int c) {
-            return std::max(ClassTableInterpol(day.pass, part, c), 0.f);
-        });
-        gains.personSum =
-            SumPersonSolarGains(day, Term::PersonPart, limits.Bv_FreePersonalHeat, gains.load(LoadKind::Persons));
+        gains.solarSum = SumPersonSolarGains(
+            day, Term::SolarPart, limits.Bv_FreeSolarHeat,
+            [&](DayPart part, int c) { return std::max(ClassTableInterpol(day.pass, part, c), 0.f); });
+        gains.personSum = SumPersonSolarGains(day, Term::PersonPart, limits.Bv_FreePersonalHeat,
+                                              gains.load(LoadKind::Persons));
     }
-    if (limits.Bv_FreePersonalHeat < warmest) StorePersonSolarResults(day.year[Term::PersonPart], gains.personSum);
+    if (limits.Bv_FreePersonalHeat < warmest)
+        StorePersonSolarResults(day.year[Term::PersonPart], gains.personSum);
     StorePersonSolarResults(day.year[Term::SolarPart], gains.solarSum);
 }

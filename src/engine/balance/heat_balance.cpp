@@ -43,7 +43,8 @@ void setDesignFlows(DayTypeBalance& day) {
 float hotWaterPower(const DayTypeBalance& day, DayPart part) {
     const QVV_Class& record = day.project.hotWaterRecord;
     const double share = (part == Day ? record.ford : 100 - record.ford) / 100.0;
-    const double power = share * (record.Ene(WholeDay) + day.extraUse.hotWaterLoss(part)) * day.area / hoursPerYear(part);
+    const double power =
+        share * (record.Ene(WholeDay) + day.extraUse.hotWaterLoss(part)) * day.area / hoursPerYear(part);
     return power + day.extraUse.ExtraLossRelative(LossTarget::HotWater, part, power);
 }
 
@@ -97,12 +98,14 @@ void balanceClass(DayTypeBalance& day, int c) {
 }
 
 void closeResults(DayTypeBalance& day) {
-    for (ClassTable* need : {&day.tables.Lv_ClassRadNeed, &day.tables.Lv_ClassVentNeed, &day.tables.Lv_ClassHotWaterNeed})
+    for (ClassTable* need :
+         {&day.tables.Lv_ClassRadNeed, &day.tables.Lv_ClassVentNeed, &day.tables.Lv_ClassHotWaterNeed})
         repeatEdgeClasses(*need, day.statistics.classes());
     closeMeans(day);
 
     ResultatClass& year = day.year;
-    for (DayPart part : dayParts) year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
+    for (DayPart part : dayParts)
+        year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
     year[Term::SolCellPart].SumEne();
     Sum1(year);
     Sum2(year, day.statistics, !day.drawsOutdoorAir());
@@ -121,8 +124,8 @@ void closeResults(DayTypeBalance& day) {
 void Df_MainFlowCalc(DayTypePass& pass) {
     DayTypeBalance day{{pass}};
     setUp(day);
-    HeatSupply supply(pass.project.HeatingSystem, supplySiteOf({pass.project, pass.climate, pass.statistics}), pass.dayType,
-                      pass.run.supply);
+    HeatSupply supply(pass.project.HeatingSystem, supplySiteOf({pass.project, pass.climate, pass.statistics}),
+                      pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);
         supplyClass(pass, supply, c);

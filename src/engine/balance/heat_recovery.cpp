@@ -45,9 +45,11 @@ bool reduceForColdExhaust(PartBalance& balance, float exhaustTemp) {
     const HeatRecoverySettings& recovery = balance.day.control.recovery;
     const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
     bool& reduced = balance.day.tables.LowExhaustReduced(balance.c);
-    if (!recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust || reduced || exhaustTemp >= values.reduceBelowExhaustTemp)
+    if (!recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust || reduced ||
+        exhaustTemp >= values.reduceBelowExhaustTemp)
         return false;
-    balance.exchangerEfficiency = std::max(roundToInt((1 - values.reduction / 100.0) * balance.exchangerEfficiency), 0);
+    balance.exchangerEfficiency =
+        std::max(roundToInt((1 - values.reduction / 100.0) * balance.exchangerEfficiency), 0);
     return reduced = true;
 }
 

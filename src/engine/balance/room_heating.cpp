@@ -28,9 +28,10 @@ void warmSupplyAirInRoom(PartBalance& balance) {
 bool isSummer(const PartBalance& balance) {
     const DayTypeBalance& day = balance.day;
     const double setPoint = heatingSetPoint(balance);
-    const double fromOutdoors = (balance.OutdoorTemp - setPoint) * day.system.Lv_LossCoeff(balance.part, balance.c);
-    const double throughBase =
-        (day.baseTemp(balance.part, balance.c) - setPoint) * day.building.Bv_Base.uValue * day.building.Bv_Base.area;
+    const double fromOutdoors =
+        (balance.OutdoorTemp - setPoint) * day.system.Lv_LossCoeff(balance.part, balance.c);
+    const double throughBase = (day.baseTemp(balance.part, balance.c) - setPoint) *
+                               day.building.Bv_Base.uValue * day.building.Bv_Base.area;
     return balance.OutdoorTemp > setPoint && throughBase < fromOutdoors;
 }
 
@@ -41,7 +42,8 @@ void coverBuildingLosses(PartBalance& balance) {
 
     const ExtraEnergyUse& extra = balance.day.extraUse;
     float& power = balance.heating.building;
-    power = std::max(balance.buildingNeed(), 0.f) + extra.ExtraLossAbsolute(LossTarget::Radiators, balance.part, balance.c);
+    power = std::max(balance.buildingNeed(), 0.f) +
+            extra.ExtraLossAbsolute(LossTarget::Radiators, balance.part, balance.c);
     power += extra.ExtraLossRelative(LossTarget::Radiators, balance.part, power + balance.heating.secondary);
     balance.ledger.book(Term::BuildingHeat, power);
 }

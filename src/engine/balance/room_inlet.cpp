@@ -24,8 +24,10 @@ float recoveredSupplyTemp(const DayTypeBalance& day, DayPart part, int c) {
     const double supplyFan = heatInDuct(details.supplyFan, fanHeatRise);
     const double riseBefore = friction + (isBefore(details.supplyFan) ? supplyFan : 0);
     const double riseAfter = friction + (isBefore(details.supplyFan) ? 0 : supplyFan);
-    const double entering = day.intakeTemp(part, c) + 2 * riseBefore + details.supplyDuct.inExchanger * fanHeatRise / 100;
-    return entering + day.pass.tables.intake.Bl_ClassVerkningsgrad(c) * (exhaust - entering) / 100 + riseAfter;
+    const double entering =
+        day.intakeTemp(part, c) + 2 * riseBefore + details.supplyDuct.inExchanger * fanHeatRise / 100;
+    return entering + day.pass.tables.intake.Bl_ClassVerkningsgrad(c) * (exhaust - entering) / 100 +
+           riseAfter;
 }
 
 float demandSupplyTemp(DayTypeBalance& day, DayPart part, const ClassAir& air) {
@@ -48,6 +50,7 @@ void RoomInletTemp(DayTypeBalance& day, ClassAir& air) {
 
         air.Bl_AboveBalanceTemp(part) = supply.Bv_DiffrentInAirTemp.NoSupplyCooling &&
                                         classTemperature(c) - 1 >= day.system.Lv_BalansTemp(part, c);
-        if (air.Bl_AboveBalanceTemp(part)) inlet = std::max(air.IntakeTemp(part) + 1, supply.Bv_SupplyAirTemp_low);
+        if (air.Bl_AboveBalanceTemp(part))
+            inlet = std::max(air.IntakeTemp(part) + 1, supply.Bv_SupplyAirTemp_low);
     }
 }

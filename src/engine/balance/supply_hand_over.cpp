@@ -22,7 +22,8 @@ double ownElectricity(const DayTypePass& pass, HeatSupply& supply, DayPart part,
     double power = tables.coolingElectricity(part, c);
     for (std::size_t index = 0; index < units.size(); ++index)
         if (usesOwnElectricity(units[index]))
-            power += sumOf(supply.unitResult(index, c).bought, part) * 1000.0 / pass.project.building.Bv_Totalyta;
+            power +=
+                sumOf(supply.unitResult(index, c).bought, part) * 1000.0 / pass.project.building.Bv_Totalyta;
     return tables.Lv_ClassElLoad(part, c) + power * pass.statistics.Kv_ClassHours(part, c);
 }
 
@@ -51,10 +52,12 @@ void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, in
 SupplySite supplySiteOf(const SolarRadiation& sun) {
     return {sun.statistics, [sun](Direction direction, Radiation kind, float outdoor, HorizonChoice choice) {
                 const float open = sun.SolarAtTemp(direction, kind, outdoor);
-                const ShadingFactor& horizon =
-                    choice == HorizonChoice::Building ? sun.project.BuildingHorizon : sun.project.CollectorHorizon;
+                const ShadingFactor& horizon = choice == HorizonChoice::Building
+                                                   ? sun.project.buildingHorizon
+                                                   : sun.project.collectorHorizon;
                 if (choice == HorizonChoice::None || !horizon.Actual) return open;
-                return open * RampBetweenTemps(sun.statistics, outdoor, horizon.Factors(kind, direction, YearPeriod::Winter),
+                return open * RampBetweenTemps(sun.statistics, outdoor,
+                                               horizon.Factors(kind, direction, YearPeriod::Winter),
                                                horizon.Factors(kind, direction, YearPeriod::Summer));
             }};
 }

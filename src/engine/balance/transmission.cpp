@@ -1,9 +1,12 @@
 #include "engine/balance/transmission.h"
 
-Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea, TempDifferences difference) {
+Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea,
+                                                   TempDifferences difference) {
     using enum Element;
     Array<LossAndGain, Elements> flow;
-    const auto through = [&](float elementUA, float kelvin) { return LossAndGain::through(elementUA / floorArea, kelvin); };
+    const auto through = [&](float elementUA, float kelvin) {
+        return LossAndGain::through(elementUA / floorArea, kelvin);
+    };
     const auto addToGroup = [&](Element group, Facade facade, LossAndGain part) {
         flow(elementOf(group, facade)) = part;
         flow(group) = flow(group) + part;

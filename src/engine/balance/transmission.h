@@ -25,4 +25,5 @@ struct TempDifferences {
 };
 
 /// The transmission through each element of the envelope and the sums, per m² of `floorArea`.
-Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea, TempDifferences difference);
+Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double floorArea,
+                                                   TempDifferences difference);

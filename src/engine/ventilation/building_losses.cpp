@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float smallestUA = 0.1f;        // W/K
+constexpr float smallestUA = 0.1f;           // W/K
 constexpr float noLossCoefficient = 1e-15f;  // W/m²K; stands for 0, so that it has an inverse
 
 /// Loss through the base per kelvin, W/m²K.
@@ -23,12 +23,14 @@ void setPassiveTemperatures(SystemModel& model, DayPart part, int c, double base
     const double lowest = model.setPoints.Lv_InDoorTemp_Min(part, c);
     const double highest = model.setPoints.Lv_InDoorTemp_Max(part, c);
     const double underBase = model.baseTemp(part, c);
-    const double rise = system.Lv_GainTempRise(part, c) = model.gains.total(part, c) * system.Lv_InvLossCoeff(part, c);
+    const double rise = system.Lv_GainTempRise(part, c) =
+        model.gains.total(part, c) * system.Lv_InvLossCoeff(part, c);
     float& room = system.Lv_ClassIndoorTemp(part, c);
     float& balance = system.Lv_BalansTemp(part, c);
 
     const double heatingStops = lowest - rise + baseFactor * (lowest - model.building.Bv_Base.groundTemp);
-    const double coolingStarts = highest - rise + baseFactor * ((part == DayPart::Day ? room : highest) - underBase);
+    const double coolingStarts =
+        highest - rise + baseFactor * ((part == DayPart::Day ? room : highest) - underBase);
     if (outdoor < heatingStops) {
         balance = heatingStops;
         room = lowest;
@@ -63,7 +65,9 @@ EnvelopeUA envelopeUAOf(const Project& project, const RunOptions& options) {
     return ua;
 }
 
-void CalcDirectionUA(DayTypePass& pass) { pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options); }
+void CalcDirectionUA(DayTypePass& pass) {
+    pass.tables.system.Rv_UAvalue = envelopeUAOf(pass.project, pass.options);
+}
 
 double leakageUA(const SystemModel& model, DayPart part, int c, double roomTemp) {
     return LeakageLossFactor(model.project, model.pass.dayType, part, roomTemp, classTemperature(c));

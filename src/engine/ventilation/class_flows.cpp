@@ -21,7 +21,8 @@ bool keepsFullFlowWhenCold(const SystemModel& model) {
 
 float constantVolumeBaseFlow(SystemModel& model, DayPart part, int c) {
     const ClimateControl& control = model.control;
-    const bool forced = nightCooling(model, part, c) && (control.fans.Bv_NightFan || keepsFullFlowWhenCold(model));
+    const bool forced =
+        nightCooling(model, part, c) && (control.fans.Bv_NightFan || keepsFullFlowWhenCold(model));
     const float share = control.flows.byOutdoorTemp.inUse ? model.design.FanShare(part) : 1;
     return SupplyFlowAtTemp(control, {part, model.outdoorTemp(part, c), share, forced});
 }

@@ -133,7 +133,9 @@ void extendBeyondSite(SystemTables& system, ClassRange classes) {
 /// A class in which the system aims above the room temperature while its neighbours aim below it, or the
 /// other way round, is an artefact of the iteration.
 bool isSpike(const SystemTables& system, DayPart part, int c) {
-    const auto lead = [&](int k) { return system.Lv_BalansTemp(part, k) - system.Lv_BalansTempRoom(part, k); };
+    const auto lead = [&](int k) {
+        return system.Lv_BalansTemp(part, k) - system.Lv_BalansTempRoom(part, k);
+    };
     if (lead(c - 1) >= 0 && lead(c + 1) > 0) return lead(c) < -0.25f;
     if (lead(c - 1) < 0 && lead(c + 1) < 0) return lead(c) > 0.25f;
     return std::abs(lead(c)) > 1;

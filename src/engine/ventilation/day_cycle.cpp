@@ -73,7 +73,9 @@ float meanOfTwoStretches(const Phase& phase, const CourseResult& firstStretch, f
 }
 
 /// Share of the way to its equilibrium that the room covers in a phase at the base flow.
-double progress(const Phase& phase) { return -std::expm1(-static_cast<double>(phase.baseFlowRate) * phase.hours()); }
+double progress(const Phase& phase) {
+    return -std::expm1(-static_cast<double>(phase.baseFlowRate) * phase.hours());
+}
 
 Approach warming(const Phase& phase, float start, float limit) {
     return {Course::Rising, start, phase.baseFlowTemp, limit, phase.baseFlowRate, phase.hours()};
@@ -129,7 +131,8 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
 float meanAtBaseFlow(const DayCycle& cycle) {
     const Phase& first = cycle.first;
     const bool rises = first.baseFlowTemp > cycle.lowest;
-    return TimeToReachTemp(rises ? warming(first, cycle.lowest, cycle.setPoint) : coolingOff(first, cycle.lowest))
+    return TimeToReachTemp(rises ? warming(first, cycle.lowest, cycle.setPoint)
+                                 : coolingOff(first, cycle.lowest))
         .mean;
 }
 
@@ -138,18 +141,21 @@ void warmUp(DayCycle& cycle) {
     if (cycle.lowest >= cycle.setPoint) {
         warmFromAboveSetPoint(cycle);
     } else if (cycle.first.baseFlowTemp > cycle.second.baseFlowTemp) {
-        cycle.mode = warmThroughSetPoint(cycle, cycle.first, {1, 11}) ? FirstWarmsToSetPoint : FirstStaysBelow;
+        cycle.mode =
+            warmThroughSetPoint(cycle, cycle.first, {1, 11}) ? FirstWarmsToSetPoint : FirstStaysBelow;
         cycle.first.timeToLimit = cycle.first.stepHours.before;
     } else {
         cycle.first.mean = meanAtBaseFlow(cycle);
-        cycle.mode = warmThroughSetPoint(cycle, cycle.second, {3, 13}) ? SecondWarmsToSetPoint : SecondStaysBelow;
+        cycle.mode =
+            warmThroughSetPoint(cycle, cycle.second, {3, 13}) ? SecondWarmsToSetPoint : SecondStaysBelow;
     }
 }
 
 /// The full flow runs until the room is down at the set-point, then the base flow. Gives the end temperature.
 float coolThroughSetPoint(DayCycle& cycle) {
     Phase& second = cycle.second;
-    const Approach fullFlow = atFullFlow(second, Course::Falling, cycle.highest, cycle.setPoint, second.hours());
+    const Approach fullFlow =
+        atFullFlow(second, Course::Falling, cycle.highest, cycle.setPoint, second.hours());
     const CourseResult toSetPoint = followToLimit(cycle, second, {3, 17}, fullFlow);
     second.stepHours.before = toSetPoint.time;
     const float rest = second.hours() - toSetPoint.time;
@@ -188,8 +194,8 @@ void settleCoolingSide(DayCycle& cycle) {
     for (int pass = 1;; ++pass) {
         warmUp(cycle);
         float end = cycle.second.flowCools ? coolThroughSetPoint(cycle) : coolAtFixedFlow(cycle);
-        end = std::max(end, cycle.heatingSetPoint(cycle.first.mean > cycle.second.mean ? DayPart::Night
-                                                                                       : DayPart::Day));
+        end = std::max(
+            end, cycle.heatingSetPoint(cycle.first.mean > cycle.second.mean ? DayPart::Night : DayPart::Day));
         if (pass == mostCoolingPasses || !(std::abs(end - cycle.lowest) > 0.1f)) return;
         cycle.lowest = end;
     }
@@ -206,7 +212,8 @@ void holdAllDay(DayCycle& cycle, OperatingMode mode, float firstTemp, float seco
 void fallFromSetPoint(DayCycle& cycle) {
     cycle.mode = OperatingMode::ReachesSetPoint;
     cycle.lowest = followPhase(cycle, cycle.second, {3, 5}, 51, coolingOff(cycle.second, cycle.setPoint));
-    cycle.highest = followPhase(cycle, cycle.first, {1, 6}, 61, warming(cycle.first, cycle.lowest, cycle.setPoint));
+    cycle.highest =
+        followPhase(cycle, cycle.first, {1, 6}, 61, warming(cycle.first, cycle.lowest, cycle.setPoint));
 }
 
 void floatBetweenLimits(DayCycle& cycle) {
@@ -215,8 +222,8 @@ void floatBetweenLimits(DayCycle& cycle) {
     cycle.mode = OperatingMode::Floating;
     cycle.lowest = followPhase(cycle, second, {3, 7}, 71, coolingOff(second, cycle.highest));
 
-    const CourseResult rise =
-        follow(cycle, first, {1, 8}, warming(first, std::max(cycle.lowest, first.lowerLimit), cycle.setPoint));
+    const CourseResult rise = follow(
+        cycle, first, {1, 8}, warming(first, std::max(cycle.lowest, first.lowerLimit), cycle.setPoint));
     first.mean = rise.mean;
     if (cycle.lowest >= first.lowerLimit) return;
 
@@ -285,7 +292,8 @@ float fullNightFlowHours(DayCycle& cycle) {
     const Phase& second = cycle.second;
     const float night = hoursPerDay(DayPart::Night);
     if (second.maxFlowTemp >= second.lowerLimit) return night;
-    return followToLimit(cycle, second, {3, 125},
-                         atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()))
+    return followToLimit(
+               cycle, second, {3, 125},
+               atFullFlow(second, Course::Falling, cycle.highest, second.lowerLimit, second.hours()))
         .time;
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/prepare/adjacent_area_temperature.h"
 #include "engine/prepare/solar_radiation.h"
@@ -47,8 +48,8 @@ LoadCase largestGains(const ClassStatistics& statistics, const ClassGains& gains
     return largest;
 }
 
-/// The gains (W/m²) of the case that needs most cooling: the largest gains of any class, or the design loads in
-/// the warmest or the coldest class.
+/// The gains (W/m²) of the case that needs most cooling: the largest gains of any class, or the design loads
+/// in the warmest or the coldest class.
 float PeakCoolingLoad(const DesignCase& design) {
     const ClassStatistics& statistics = design.run.statistics;
     const ClassGains& gains = design.tables.Lv_ClassGains;
@@ -61,11 +62,13 @@ float PeakCoolingLoad(const DesignCase& design) {
     float worstGains = peak.gains;
     double worstLoad = -std::numeric_limits<double>::infinity();
     for (const auto [part, c, caseGains] :
-         {LoadCase{Day, peak.c, peak.gains}, LoadCase{Night, peak.c, peak.gains}, seasonCase(Day, Season::Summer),
-          seasonCase(Night, Season::Summer), seasonCase(Day, Season::Winter), seasonCase(Night, Season::Winter)}) {
+         {LoadCase{Day, peak.c, peak.gains}, LoadCase{Night, peak.c, peak.gains},
+          seasonCase(Day, Season::Summer), seasonCase(Night, Season::Summer), seasonCase(Day, Season::Winter),
+          seasonCase(Night, Season::Winter)}) {
         const double room = design.tables.setPoints.Lv_InDoorTemp_Max(part, peak.c);
         const double underBase = design.run.base.Lv_BaseTemp(part, statistics.Kl_HighClass(part));
-        const double load = caseGains - design.tables.system.Lv_LossCoeff(part, c) * (room - classTemperature(c)) -
+        const double load = caseGains -
+                            design.tables.system.Lv_LossCoeff(part, c) * (room - classTemperature(c)) -
                             (room - underBase) * design.ua.base / design.project.building.Bv_Totalyta;
         if (load <= worstLoad) continue;
         worstLoad = load;
@@ -78,9 +81,11 @@ float PeakCoolingLoad(const DesignCase& design) {
 float hottestAdjacentTemp(const DesignCase& design, DayPart part, float roomTemp) {
     const SolarRadiation sun{design.project, design.climate, design.run.statistics};
     const ClassTable returnTemp = returnAirTemperatures(design.tables);
-    const AdjacentSurroundings surroundings{
-        design.run.statistics, returnTemp, design.project.building.Bv_Base.groundTemp,
-        [&](Direction direction, Radiation kind, float outdoor) { return sun.SolarAtTemp(direction, kind, outdoor); }};
+    const AdjacentSurroundings surroundings{design.run.statistics, returnTemp,
+                                            design.project.building.Bv_Base.groundTemp,
+                                            [&](Direction direction, Radiation kind, float outdoor) {
+                                                return sun.SolarAtTemp(direction, kind, outdoor);
+                                            }};
     return MaxCalcTemp(design.project.adjacentArea, surroundings, part, roomTemp,
                        design.run.statistics.Kv_LightHighTemp(WholeDay));
 }
@@ -90,7 +95,8 @@ double coolingLoad(const DesignCase& design, DayPart part, int c, float roomTemp
     const EnvelopeUA& ua = design.ua;
     double losses = ua.toOutdoorAir() * (roomTemp - classTemperature(c)) +
                     ua.base * (roomTemp - design.run.base.Lv_BaseTemp(part, c));
-    if (ua.adjacentArea != 0) losses += ua.adjacentArea * (roomTemp - hottestAdjacentTemp(design, part, roomTemp));
+    if (ua.adjacentArea != 0)
+        losses += ua.adjacentArea * (roomTemp - hottestAdjacentTemp(design, part, roomTemp));
     return PeakCoolingLoad(design) - losses / design.project.building.Bv_Totalyta;
 }
 
@@ -156,7 +162,8 @@ void applyFanSchedule(SystemModel& model, float designFlow) {
     if (model.type == SystemType::WaterBorneCooling) {
         design.scheduledFlow = FanScheduleAvgFlow(schedule, flows);
         const bool noLevels = std::abs(schedule.VagHel) <= 0.0001f;
-        design.Lv_HygienFlowCopy = noLevels ? PerDayPart<float>{designFlow, designFlow} : design.scheduledFlow;
+        design.Lv_HygienFlowCopy =
+            noLevels ? PerDayPart<float>{designFlow, designFlow} : design.scheduledFlow;
         return;
     }
     const PerDayPart<float> mean = scheduleAtDesignFlow(schedule, flows, designFlow);
@@ -187,7 +194,8 @@ float CalcFanAirFlow(DayTypePass& pass, int c, DayPart part) {
     SystemModel model{pass};
     SetClassLossCoeffs(model, c);
     const float highest = model.setPoints.Lv_InDoorTemp_Max(part, c);
-    const double load = coolingLoad({pass.project, pass.climate, pass.run, pass.tables, model.ua}, part, c, highest);
+    const double load =
+        coolingLoad({pass.project, pass.climate, pass.run, pass.tables, model.ua}, part, c, highest);
 
     float flow = model.control.flows.Bv_SupplyAirFlow_Max;
     if (highest <= noLimitAbove) {
@@ -242,8 +250,9 @@ float CalcFlowForMaxTemp(const Project& draft, const ClimateClass& climate, cons
                          float highestIndoorTemp) {
     const ClimateControl& control = draft.control(dayType);
     const double rise = highestIndoorTemp - control.supplyAir.Bv_SupplyAirTemp_low;
-    const double flow = highestIndoorTemp > noLimitAbove || rise <= 0
-                            ? control.flows.Bv_SupplyAirFlow_Max
-                            : airFlowFor(loadInWarmestClass(draft, climate, last, dayType, highestIndoorTemp), rise);
+    const double flow =
+        highestIndoorTemp > noLimitAbove || rise <= 0
+            ? control.flows.Bv_SupplyAirFlow_Max
+            : airFlowFor(loadInWarmestClass(draft, climate, last, dayType, highestIndoorTemp), rise);
     return flow >= 0 ? flow : 1;
 }

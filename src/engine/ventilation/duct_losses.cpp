@@ -15,14 +15,16 @@ double gain(const HeatRecoverySettings& recovery, DuctLoss way, const DuctAir& a
 
 float DuctSupplyTempChange(const HeatRecoverySettings& recovery, const DuctAir& air) {
     using enum DuctLoss;
-    return (gain(recovery, SupplyToOutdoor, air, air.outdoorTemp) + gain(recovery, SupplyToGround, air, air.groundTemp) +
+    return (gain(recovery, SupplyToOutdoor, air, air.outdoorTemp) +
+            gain(recovery, SupplyToGround, air, air.groundTemp) +
             gain(recovery, SupplyToFixedTemp, air, recovery.Bv_VerkningsgradVariabel.supplyDuctFixedTemp)) /
            (air.conductance + 0.001);
 }
 
 float DuctExhaustTempChange(const HeatRecoverySettings& recovery, const DuctAir& air) {
     using enum DuctLoss;
-    return (gain(recovery, ExhaustToOutdoor, air, air.outdoorTemp) + gain(recovery, ExhaustToGround, air, air.groundTemp) +
+    return (gain(recovery, ExhaustToOutdoor, air, air.outdoorTemp) +
+            gain(recovery, ExhaustToGround, air, air.groundTemp) +
             gain(recovery, ExhaustToFixedTemp, air, recovery.Bv_VerkningsgradVariabel.exhaustDuctFixedTemp)) /
            (air.conductance + 0.01);
 }

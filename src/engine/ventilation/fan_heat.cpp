@@ -27,7 +27,8 @@ DuctRises supplyRises(const SystemDetails& details, double fanHeatRise) {
     DuctRises rises = frictionRises(details.supplyDuct, fanHeatRise);
     rises.afterExchanger = 0;
     const bool first = details.supplyFan.position == FanPosition::BeforeExchanger;
-    (first ? rises.beforeExchanger : rises.afterExchanger) += ownLossShare(details.supplyFan) * fanHeatRise / 2;
+    (first ? rises.beforeExchanger : rises.afterExchanger) +=
+        ownLossShare(details.supplyFan) * fanHeatRise / 2;
     return rises;
 }
 
@@ -35,6 +36,7 @@ DuctRises exhaustRises(const SystemDetails& details, double fanHeatRise) {
     DuctRises rises = frictionRises(details.exhaustDuct, fanHeatRise);
     // A position is seen from outdoors, so the exhaust air meets a fan "after the exchanger" first.
     const bool first = details.exhaustFan.position == FanPosition::AfterExchanger;
-    (first ? rises.beforeExchanger : rises.afterExchanger) += ownLossShare(details.exhaustFan) * fanHeatRise / 2;
+    (first ? rises.beforeExchanger : rises.afterExchanger) +=
+        ownLossShare(details.exhaustFan) * fanHeatRise / 2;
     return rises;
 }

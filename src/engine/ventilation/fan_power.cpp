@@ -6,7 +6,8 @@
 namespace {
 
 bool hasBreakPoint(FanCurveKind curve) {
-    return curve == FanCurveKind::Linear || curve == FanCurveKind::SpeedControlledWithFloor || curve == FanCurveKind::GuideVaneWithFloor;
+    return curve == FanCurveKind::Linear || curve == FanCurveKind::SpeedControlledWithFloor ||
+           curve == FanCurveKind::GuideVaneWithFloor;
 }
 
 /// The SFP on the way from the break point to the design point, and beyond.
@@ -19,8 +20,8 @@ double sfpFromBreakPoint(const FanLaw& fans, double flow) {
 }
 
 double breakPointEquivalent(const FanLaw& fans, double flow) {
-    const bool growsAboveDesign =
-        fans.curve == FanCurveKind::SpeedControlledWithFloor && flow > fans.designFlow && fans.designFlow > fans.breakFlow;
+    const bool growsAboveDesign = fans.curve == FanCurveKind::SpeedControlledWithFloor &&
+                                  flow > fans.designFlow && fans.designFlow > fans.breakFlow;
     const bool atDesignFlow = flow >= fans.breakFlow && flow > fans.designFlow - 0.1 && !growsAboveDesign;
     return atDesignFlow ? flow : std::max(sfpFromBreakPoint(fans, flow), 0.0) * flow / fans.designSfp;
 }

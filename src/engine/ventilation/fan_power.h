@@ -10,7 +10,7 @@ struct FanLaw {
     FanCurveKind curve = FanCurveKind::Standard;
     float designFlow = 0;
     float designSfp = 0;
-    float breakFlow = 0;  ///< below it the SFP is breakSfp 
+    float breakFlow = 0;  ///< below it the SFP is breakSfp
     float breakSfp = 0;
     float highestSfp = 0;       ///< cap of the two typical curves
     bool variableFlow = false;  ///< the standard curve follows the two values below

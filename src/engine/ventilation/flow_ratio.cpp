@@ -12,7 +12,8 @@ namespace {
 constexpr float closeEnough = 0.05f;
 
 /// The mean flow of the day part that keeps the room at `limit`, l/s·m².
-double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowControl control, float leakTemp) {
+double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowControl control,
+                    float leakTemp) {
     const SystemTables& system = model.system;
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const float supplyTemp = waterBorne ? model.design.Bv_DesignSupplyTemp : system.InAirTemp_Room(part, c);
@@ -43,34 +44,36 @@ double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowCo
 float nightCoolingRatio(SystemModel& model, int c, float leakTemp) {
     const FlowControl control =
         model.type == SystemType::VariableAirVolume ? FlowControl::Stepless : FlowControl::TwoSteps;
-    return SolveFlowRatio(model, DayPart::Night, c, model.setPoints.Lv_InDoorTemp_Min(DayPart::Night, c), control,
-                          leakTemp);
+    return SolveFlowRatio(model, DayPart::Night, c, model.setPoints.Lv_InDoorTemp_Min(DayPart::Night, c),
+                          control, leakTemp);
 }
 
 bool dayNeedsMoreThanHygieneAir(const SystemModel& model, int c) {
     const AirFlowSettings& flows = model.control.flows;
     const float dayDesignFlow = flows.Bv_SupplyAirFlow_Dim * model.design.FanShare(DayPart::Day);
-    return dayDesignFlow != 0 &&
-           flows.Bv_HygienFlow(DayPart::Day) / dayDesignFlow < model.system.Lv_ClassFlowRatio(DayPart::Day, c);
+    return dayDesignFlow != 0 && flows.Bv_HygienFlow(DayPart::Day) / dayDesignFlow <
+                                     model.system.Lv_ClassFlowRatio(DayPart::Day, c);
 }
 
 /// The room temperature of class `at` with the base flow, not below the lower limit of class `c`.
 float heatedRoomTemp(SystemModel& model, DayPart part, int at, int c, float leakTemp) {
-    return std::max(RoomTempAtBaseFlow(model, part, at, leakTemp), model.setPoints.Lv_InDoorTemp_Min(part, c));
+    return std::max(RoomTempAtBaseFlow(model, part, at, leakTemp),
+                    model.setPoints.Lv_InDoorTemp_Min(part, c));
 }
 
 float ratioWithConditionedAir(SystemModel& model, DayPart part, int c, float leakTemp) {
     if (model.design.FanShare(part) == 0) return 0;
     const int warmest = model.statistics.Kl_HighClass(part);
     const bool neverCools = classTemperature(warmest) == model.system.Lv_BalansTemp(DayPart::Day, warmest);
-    const bool belowSetPoint =
-        neverCools || heatedRoomTemp(model, part, c, c, leakTemp) < model.setPoints.Lv_InDoorTemp_Set(DayPart::Day, c);
+    const bool belowSetPoint = neverCools || heatedRoomTemp(model, part, c, c, leakTemp) <
+                                                 model.setPoints.Lv_InDoorTemp_Set(DayPart::Day, c);
 
     model.system.Lv_FlowControlMode(c) =
         belowSetPoint ? FlowControlMode::BelowSetPoint : FlowControlMode::HoldingSetPoint;
     if (belowSetPoint && part == DayPart::Night && IsForcedNightCoolOn(model, c))
         return nightCoolingRatio(model, c, leakTemp);
-    return SolveFlowRatio(model, part, c, model.setPoints.Lv_InDoorTemp_Set(part, c), FlowControl::Stepless, leakTemp);
+    return SolveFlowRatio(model, part, c, model.setPoints.Lv_InDoorTemp_Set(part, c), FlowControl::Stepless,
+                          leakTemp);
 }
 
 /// The flow follows the cooling load, and rises as the supply air loses its cooling effect, both taken
@@ -102,9 +105,11 @@ float ratioWithUnconditionedAir(SystemModel& model, DayPart part, int c, float l
 
 }  // namespace
 
-float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowControl control, float leakTemp) {
-    const double design = model.type == SystemType::WaterBorneCooling ? model.design.Bv_DesignCoolFlow
-                                                                      : model.control.flows.Bv_SupplyAirFlow_Dim;
+float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowControl control,
+                     float leakTemp) {
+    const double design = model.type == SystemType::WaterBorneCooling
+                              ? model.design.Bv_DesignCoolFlow
+                              : model.control.flows.Bv_SupplyAirFlow_Dim;
     const double flow = flowForLimit(model, part, c, limit, control, leakTemp);
     return std::clamp(flow / (std::abs(design) < 1e-12 ? 1e-12 : design), 0.0, 1.0);
 }
@@ -116,6 +121,7 @@ float coolingFlowRatio(SystemModel& model, DayPart part, int c, float leakTemp) 
         if (IsForcedNightCoolOn(model, c) && dayNeedsMoreThanHygieneAir(model, c))
             return nightCoolingRatio(model, c, leakTemp);
     }
-    return hasConditionedSupply(model.control.supplyAir) ? ratioWithConditionedAir(model, part, c, leakTemp)
-                                                       : ratioWithUnconditionedAir(model, part, c, leakTemp);
+    return hasConditionedSupply(model.control.supplyAir)
+               ? ratioWithConditionedAir(model, part, c, leakTemp)
+               : ratioWithUnconditionedAir(model, part, c, leakTemp);
 }

@@ -13,7 +13,8 @@ enum class FlowControl {
 };
 
 /// The ratio, 0 to 1, that keeps the room at `limit` (°C).
-float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowControl control, float leakTemp);
+float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowControl control,
+                     float leakTemp);
 
 /// The ratio that cooling asks for; 0 where ventilation cannot cool. The night needs the day's ratio.
 float coolingFlowRatio(SystemModel& model, DayPart part, int c, float leakTemp);

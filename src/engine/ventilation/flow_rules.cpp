@@ -9,7 +9,8 @@ namespace {
 float flowStep(const AirFlowSettings& flows, DayPart part, float outdoorTemp) {
     const bool lowAtNight = flows.Bv_NightOnlyLowFlow && part == DayPart::Night;
     if (flows.byOutdoorTemp.inUse)
-        return lowAtNight ? flows.Bv_MinFlow : flowByOutdoorTemp(flows, flows.Bv_SupplyAirFlow_Dim, outdoorTemp);
+        return lowAtNight ? flows.Bv_MinFlow
+                          : flowByOutdoorTemp(flows, flows.Bv_SupplyAirFlow_Dim, outdoorTemp);
     const bool lowStep = flows.Bv_NightOnlyLowFlow ? lowAtNight : outdoorTemp < flows.Bv_DFlowBreak;
     return flows.Bl_TwoFlow && lowStep ? flows.Bv_MinFlow : flows.Bv_SupplyAirFlow_Dim;
 }
@@ -31,7 +32,8 @@ float InterpolCappedSorted(float x, float x1, float x2, float y1, float y2) {
 
 float flowByOutdoorTemp(const AirFlowSettings& flows, float fullFlow, float outdoorTemp) {
     const ControlledFlow& law = flows.byOutdoorTemp;
-    return InterpolCappedSorted(outdoorTemp, law.tempAtFullFlow, law.tempAtMinFlow, fullFlow, flows.Bv_MinFlow);
+    return InterpolCappedSorted(outdoorTemp, law.tempAtFullFlow, law.tempAtMinFlow, fullFlow,
+                                flows.Bv_MinFlow);
 }
 
 float SupplyFlowAtTemp(const ClimateControl& control, const FlowSituation& situation) {
@@ -60,6 +62,7 @@ PerDayPart<float> scheduleAtDesignFlow(Shema& schedule, const AirFlowSettings& f
 }
 
 PerDayPart<float> FanScheduleAvgFlow(Shema& schedule, const AirFlowSettings& flows) {
-    const auto [smaller, larger] = std::minmax(flows.Bv_HygienFlow(DayPart::Day), flows.Bv_HygienFlow(DayPart::Night));
+    const auto [smaller, larger] =
+        std::minmax(flows.Bv_HygienFlow(DayPart::Day), flows.Bv_HygienFlow(DayPart::Night));
     return setScheduleFlows(schedule, larger, smaller, smaller);
 }

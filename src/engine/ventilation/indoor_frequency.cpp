@@ -13,7 +13,9 @@ namespace {
 /// Spreads the hours of one class. Where the room swings, it is taken to move evenly between its extremes
 /// for some hours, and to spend the rest at the extreme that gives the right mean.
 void countHours(SystemTables& system, DayPart part, int c, float classHours) {
-    const auto add = [&](double temp, double hours) { system.Lv_IndoorTempFreq(part, TempToClass(temp)) += hours; };
+    const auto add = [&](double temp, double hours) {
+        system.Lv_IndoorTempFreq(part, TempToClass(temp)) += hours;
+    };
     const double mean = system.Lv_ClassIndoorTemp(part, c);
     const double lowest = system.lowestIndoorTemp(c);
     const double swing = system.highestIndoorTemp(c) - lowest;
@@ -35,8 +37,8 @@ std::optional<int> warmestIndoorClass(const SystemTables& system, DayPart part) 
 }
 
 /// Walks both distributions upwards and keeps their cumulative shares level.
-void rankTemperatures(SystemTables& system, const ClassStatistics& statistics, const ClassSetPoints& setPoints,
-                      DayPart part, int start, int warmest) {
+void rankTemperatures(SystemTables& system, const ClassStatistics& statistics,
+                      const ClassSetPoints& setPoints, DayPart part, int start, int warmest) {
     float allHours = 0;
     for (int c : statistics.classes()) allHours += statistics.Kv_ClassHours(part, c);
 
@@ -52,7 +54,8 @@ void rankTemperatures(SystemTables& system, const ClassStatistics& statistics, c
 
     int outdoor = TempClasses::first;
     do {
-        const float heated = part == DayPart::Day ? start : 2 * setPoints.Lv_InDoorTemp_Min(DayPart::Day, outdoor);
+        const float heated =
+            part == DayPart::Day ? start : 2 * setPoints.Lv_InDoorTemp_Min(DayPart::Day, outdoor);
         system.Lv_SortedIndoorTemp(part, outdoor) =
             indoor > heated ? classTemperature(indoor) : setPoints.Lv_InDoorTemp_Min(part, outdoor);
     } while (++outdoor <= TempClasses::last && catchUpWith(outdoor));
@@ -69,8 +72,8 @@ int TempToClass(double temp) {
     return static_cast<int>(std::floor(2 * temp + 0.49));
 }
 
-void Dr_IndoorTempFreq(SystemTables& system, const ClassStatistics& statistics, const ClassSetPoints& setPoints,
-                       float heatingSetPoint) {
+void Dr_IndoorTempFreq(SystemTables& system, const ClassStatistics& statistics,
+                       const ClassSetPoints& setPoints, float heatingSetPoint) {
     system.Lv_IndoorTempFreq = {};
     for (int c : statistics.classes())
         for (DayPart part : dayParts) countHours(system, part, c, statistics.Kv_ClassHours(part, c));
@@ -80,7 +83,8 @@ void Dr_IndoorTempFreq(SystemTables& system, const ClassStatistics& statistics, 
     if (!warmest(DayPart::Day) || !warmest(DayPart::Night)) return;
 
     for (DayPart part : dayParts) {
-        system.Lv_SortedIndoorTemp(part, TempClasses::last) = setPoints.Lv_InDoorTemp_Max(part, TempClasses::last);
+        system.Lv_SortedIndoorTemp(part, TempClasses::last) =
+            setPoints.Lv_InDoorTemp_Max(part, TempClasses::last);
         rankTemperatures(system, statistics, setPoints, part, TempToClass(heatingSetPoint), *warmest(part));
     }
 }

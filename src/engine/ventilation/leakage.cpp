@@ -24,7 +24,8 @@ double airChanges(const Leakage& leakage, double difference) {
 
 }  // namespace
 
-float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, double indoor, double outdoor) {
+float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, double indoor,
+                        double outdoor) {
     const ClimateControl& control = project.control(dayType);
     const NaturalAiring& airing = control.fans.Bv_Details.naturalAiring;
     const bool aired = airing.inUse && (control.Bv_Systemval == SystemType::ExhaustAir ||

@@ -45,7 +45,7 @@ bool IsForcedNightCoolOn(SystemModel& model, int c) {
 float nightCoolingSupplyTemp(const SystemModel& model, int c) {
     const float preheated = model.control.recovery.Bv_InAirProtected;
     const float intake = model.intakeTemp(DayPart::Night, c);
-    if (model.drawsOutdoorAir()) return std::max(preheated, intake);
+    if (model.drawsOutdoorAir()) return intake;
 
     const SystemDetails& details = model.control.fans.Bv_Details;
     const double fanHeatRise = airTempRise(meanFanEfficiency(details) * model.control.fans.Bv_Fantal, 1);
@@ -54,6 +54,7 @@ float nightCoolingSupplyTemp(const SystemModel& model, int c) {
     const float untreated = (preheated > intake ? preheated : model.outdoorTemp(DayPart::Night, c)) +
                             rises.beforeExchanger + rises.inExchanger + rises.afterExchanger + friction;
 
-    const float controlled = limitedForNightCooling(model.control.supplyAir, model.project.AktivNattKyla, untreated);
+    const float controlled =
+        limitedForNightCooling(model.control.supplyAir, model.project.AktivNattKyla, untreated);
     return controlled == untreated ? untreated : controlled + details.sensorShare * fanHeatRise / 100;
 }

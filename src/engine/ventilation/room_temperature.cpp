@@ -34,7 +34,8 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
 }
 
 bool waterCoolingRuns(const SystemModel& model, DayPart part) {
-    return model.type == SystemType::WaterBorneCooling && (part == DayPart::Day || model.control.fans.Bv_NightFan);
+    return model.type == SystemType::WaterBorneCooling &&
+           (part == DayPart::Day || model.control.fans.Bv_NightFan);
 }
 
 AirSupply waterCoolingAsAir(const SystemModel& model) {
@@ -62,18 +63,20 @@ float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp
 
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp) {
     AirSupply air{MaxFlowAtTemp(model, part, c), supplyTemp};
-    if (model.type == SystemType::ConstantAirVolume) air.temp = reachableSupplyTemp(model, part, c, air, leakTemp);
+    if (model.type == SystemType::ConstantAirVolume)
+        air.temp = reachableSupplyTemp(model, part, c, air, leakTemp);
     if (waterCoolingRuns(model, part)) air = waterCoolingAsAir(model);
     return RoomTempForAir(model, part, c, air, assumedRoomTemp(model, part, c), leakTemp);
 }
 
 float FlowForRoomTemp(const SystemModel& model, DayPart part, int c, float roomTemp, float supplyTemp,
                       float leakTemp) {
-    constexpr double sameTemp = 0.0001;       // K
+    constexpr double sameTemp = 0.0001;           // K
     constexpr double fallbackConductance = 1000;  // W/K, where no flow would do
     const SteadyRoom room = unventilatedRoom(model, part, c, roomTemp, leakTemp);
     if (std::abs(room.equilibrium() - supplyTemp) < sameTemp) return 0;
     const double rise = static_cast<double>(roomTemp) - supplyTemp;
-    const double conductance = std::abs(rise) < sameTemp ? fallbackConductance : room.surplusAt(roomTemp) / rise;
+    const double conductance =
+        std::abs(rise) < sameTemp ? fallbackConductance : room.surplusAt(roomTemp) / rise;
     return std::max(airFlowFor(conductance / model.area, 1), 0.0);
 }

@@ -11,8 +11,8 @@ struct SystemModel;
 
 /// A room in steady exchange with its surroundings.
 struct SteadyRoom {
-    double gain = 0;         ///< W
-    double conductance = 0;  ///< to all surroundings together, W/K
+    double gain = 0;          ///< W
+    double conductance = 0;   ///< to all surroundings together, W/K
     double weightedTemp = 0;  ///< each conductance times the temperature behind it, W
 
     void add(double ua, double temp) {
@@ -22,7 +22,9 @@ struct SteadyRoom {
     /// Heat that is left over with the room at `temp`, W.
     double surplusAt(double temp) const { return gain + weightedTemp - conductance * temp; }
     /// The temperature without surplus. A room that exchanges no heat has none, and is given 1 °C.
-    double equilibrium() const { return std::abs(conductance) < 0.0001 ? 1 : (gain + weightedTemp) / conductance; }
+    double equilibrium() const {
+        return std::abs(conductance) < 0.0001 ? 1 : (gain + weightedTemp) / conductance;
+    }
 };
 
 struct AirSupply {

@@ -40,7 +40,8 @@ float supplyTempByCoolingLoad(const SystemModel& model, DayPart part, int c) {
     return supply.Bv_SupplyAirTemp_high - pass.Lv_SupplyTempRatioNum * range / pass.Lv_SupplyTempRatioDen;
 }
 
-/// Raises the supply temperature in ever finer steps until the room passes its set-point or the air `ceiling`.
+/// Raises the supply temperature in ever finer steps until the room passes its set-point or the air
+/// `ceiling`.
 float warmestSupplyTemp(SystemModel& model, DayPart part, int c, float ceiling) {
     constexpr int mostSteps = 2000;  // absurd limits must not keep the search going
     const float setPoint = model.setPoints.Lv_InDoorTemp_Set(part, c);
@@ -118,8 +119,8 @@ float SupplyTempForFlow(SystemModel& model, DayPart part, int c) {
     if (model.type == SystemType::WaterBorneCooling) return supplyTempByCoolingLoad(model, part, c);
 
     const float heatingSetPoint = model.setPoints.Lv_InDoorTemp_Min(part, c);
-    const float ceiling =
-        hasSupplyTempRange(supply) ? std::min(supply.Bv_SupplyAirTemp_high, heatingSetPoint) : heatingSetPoint;
+    const float ceiling = hasSupplyTempRange(supply) ? std::min(supply.Bv_SupplyAirTemp_high, heatingSetPoint)
+                                                     : heatingSetPoint;
     return std::min(warmestSupplyTemp(model, part, c, ceiling) + supply.Bv_DiffrentInAirTempValue, ceiling);
 }
 

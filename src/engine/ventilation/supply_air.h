@@ -6,7 +6,8 @@
 
 struct SystemModel;
 
-/// Sets the supply temperatures of both day parts from the control, never above the expected room temperature.
+/// Sets the supply temperatures of both day parts from the control, never above the expected room
+/// temperature.
 void SupplyAirCalc(SystemModel& model, int c);
 
 /// Demand-controlled supply temperature: the warmest with which the class's air flow still keeps the room at

@@ -13,7 +13,8 @@ float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air)
                                 control.supplyAir.Bv_UteTempMax_inblås);
 }
 
-float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air, float coldEnd, float warmEnd) {
+float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air, float coldEnd,
+                           float warmEnd) {
     const SupplyAirSettings& supply = control.supplyAir;
     const CoolingSettings& cooling = control.cooling;
     const float low = supply.Bv_SupplyAirTemp_low;
@@ -38,7 +39,8 @@ float lowestNightCoolingTemp(const SupplyAirSettings& supply, const ActiveNightC
     return settings.MinInAirTempSet ? supply.Bv_SupplyAirTemp_low : settings.MinInAirTemp;
 }
 
-float limitedForNightCooling(const SupplyAirSettings& supply, const ActiveNightCooling& settings, float temp) {
+float limitedForNightCooling(const SupplyAirSettings& supply, const ActiveNightCooling& settings,
+                             float temp) {
     const float lowest = lowestNightCoolingTemp(supply, settings);
     if (temp < lowest) return lowest;
     if (!settings.UseCoolingset) return temp;

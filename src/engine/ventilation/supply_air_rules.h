@@ -11,7 +11,8 @@ struct SupplyAirSettings;
 /// There is a highest supply temperature, and with it a control law and cooling of the supply air.
 bool hasSupplyTempRange(const SupplyAirSettings& supply);
 
-/// The highest supply temperature is not marked as "none", so the air flow can be sized to hold a temperature.
+/// The highest supply temperature is not marked as "none", so the air flow can be sized to hold a
+/// temperature.
 bool hasConditionedSupply(const SupplyAirSettings& supply);
 
 /// The air outside the unit.
@@ -26,7 +27,8 @@ float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air)
 
 /// The same with other ends of the law: the supply air is warmest up to `coldEnd` outdoors and coldest from
 /// `warmEnd`.
-float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air, float coldEnd, float warmEnd);
+float controlledSupplyTemp(const ClimateControl& control, const OutdoorAir& air, float coldEnd,
+                           float warmEnd);
 
 /// The coldest supply air that forced night cooling may use.
 float lowestNightCoolingTemp(const SupplyAirSettings& supply, const ActiveNightCooling& settings);

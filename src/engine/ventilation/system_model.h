@@ -31,5 +31,7 @@ struct SystemModel {
         return type >= SystemType::ConstantAirVolume && type <= SystemType::WaterBorneCooling;
     }
     /// Outdoor air comes in untreated through vents.
-    bool drawsOutdoorAir() const { return type == SystemType::ExhaustAir || type == SystemType::NaturalDraught; }
+    bool drawsOutdoorAir() const {
+        return type == SystemType::ExhaustAir || type == SystemType::NaturalDraught;
+    }
 };

@@ -43,7 +43,8 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
 
 /// The facades and both faces of the floors, m².
 double Bv_InternalSurfaceArea(const Building& building) {
-    double area = 2 * building.Bv_Floor.aboveGround * std::max(std::floor(building.Bv_Floor.areaPerStorey), 0.f);
+    double area =
+        2 * building.Bv_Floor.aboveGround * std::max(std::floor(building.Bv_Floor.areaPerStorey), 0.f);
     for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
     return area;
 }
@@ -51,7 +52,8 @@ double Bv_InternalSurfaceArea(const Building& building) {
 /// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
 /// surfaces (2.5 W/m²K) and with the ventilation air.
 float storageRate(const SystemModel& model, float flow) {
-    const double ventilation = divideOr(airConductance(flow) * model.area, Bv_InternalSurfaceArea(model.building));
+    const double ventilation =
+        divideOr(airConductance(flow) * model.area, Bv_InternalSurfaceArea(model.building));
     return (2.5 + ventilation) / (model.building.Lv_MaxStoreEffekt * 0.1 / 3600);
 }
 
@@ -89,7 +91,8 @@ bool nightIsWarmer(const DayCycle& cycle, const Phase& day, const Phase& night) 
 }
 
 DayCycle dayCycleFor(SystemModel& model, int c) {
-    DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c), .mode = model.system.operatingMode(c)};
+    DayCycle cycle{.setPoint = model.setPoints.Lv_InDoorTemp_Set(Day, c),
+                   .mode = model.system.operatingMode(c)};
     for (DayPart part : dayParts) cycle.heatingSetPoint(part) = model.setPoints.Lv_InDoorTemp_Min(part, c);
     cycle.first = phaseFor(model, Day, c, cycle);
     cycle.second = phaseFor(model, Night, c, cycle);
