@@ -1,14 +1,16 @@
 #include "project/hvac/schedule_templates.h"
 
 #include "core/field_filing.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "platform/files.h"
+#include "project/hvac/schedule_editing.h"
 
 namespace {
 
 Shema dayAndNightSchedule(const QString& name, float day, float night) {
-    Shema schedule;
+    Shema schedule = dayAndNightLevels(day, night);
     schedule.Namn = name;
-    schedule.Mat = {{0, night}, {480, day}, {1080, night}, {minutesPerDay, night}};
     schedule.MaxEVärde = 1;
     schedule.MaxEVärdeAuto = true;
     schedule.UppEVärde = 0.1f;
@@ -112,3 +114,38 @@ void read(BinaryReader& file, ScheduleTemplates& templates) {
 
 void write(FieldWriter& file, const ScheduleTemplates& templates) { blockFields(file, templates); }
 void read(FieldReader& file, ScheduleTemplates& templates) { blockFields(file, templates); }
+
+ScheduleTemplates scheduleTemplatesOf(const ProgramSettings& settings) {
+    if (settings.GS == emptyScheduleRecord()) return ScheduleTemplates::standard();
+    FieldReader file(settings.GS);
+    ScheduleTemplates templates;
+    read(file, templates);
+    return templates;
+}
+
+void storeScheduleTemplates(ProgramSettings& settings, const ScheduleTemplates& templates) {
+    FieldWriter file;
+    write(file, templates);
+    settings.GS = file.lines();
+}
+
+Shema readTemplateFile(const QString& path) {
+    BinaryReader file(readFile(path));
+    Shema schedule;
+    try {
+        readTemplate(file, schedule);
+    } catch (const FileError&) {
+        throw FileError(Strings(16002).arg(path));  // The file "%1" holds no schedule.
+    }
+    // The editor can mend the switch points, but not the ends of the day.
+    schedule.Mat.front().time = 0;
+    schedule.Mat.back().time = minutesPerDay;
+    for (SchedulePoint& point : schedule.Mat) point.time = std::clamp(point.time, 0.0f, minutesPerDay);
+    return schedule;
+}
+
+void writeTemplateFile(const QString& path, const Shema& schedule) {
+    BinaryWriter file;
+    writeTemplate(file, schedule);
+    writeFile(path, file.bytes());
+}

@@ -6,6 +6,7 @@
 
 class FieldReader;
 class FieldWriter;
+struct ProgramSettings;
 
 /// The schedules that the user starts new ones from. They belong to the settings, not to a project.
 struct ScheduleTemplates {
@@ -27,3 +28,11 @@ void read(BinaryReader& file, ScheduleTemplates& templates);
 /// passes them over.
 void write(FieldWriter& file, const ScheduleTemplates& templates);
 void read(FieldReader& file, ScheduleTemplates& templates);
+
+/// The user's templates; the standard ones until any have been stored. Throws a FileError for a damaged block.
+ScheduleTemplates scheduleTemplatesOf(const ProgramSettings& settings);
+void storeScheduleTemplates(ProgramSettings& settings, const ScheduleTemplates& templates);
+
+/// A ".bsm" file, which holds the name and the points of one schedule. Both throw a FileError.
+Shema readTemplateFile(const QString& path);
+void writeTemplateFile(const QString& path, const Shema& schedule);

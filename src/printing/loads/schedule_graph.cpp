@@ -1,0 +1,108 @@
+#include "printing/loads/schedule_graph.h"
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "project/hvac/schedule_editing.h"
+#include "project/loads/load_names.h"
+
+namespace {
+
+constexpr double margin = 8;
+constexpr double lineHeight = 16;
+constexpr double tickLength = 4;
+
+struct LevelAxis {
+    double top = 1;
+    int divisions = 10;
+};
+
+LevelAxis levelAxis(Shema schedule) {
+    if (schedule.Vag) return {1.2, 0};
+    schedule.SetMax();
+    if (schedule.MaxEVärde <= 0) return {};
+    return {schedule.MaxEVärde, schedule.ScaleVärde == 2 ? 8 : 10};
+}
+
+Canvas plotOf(const Canvas& canvas, const Shema& schedule) {
+    return canvas.scaled({0, minutesPerDay, levelAxis(schedule).top, 0});
+}
+
+QList<std::pair<double, QString>> levelLabels(const Shema& schedule) {
+    QList<std::pair<double, QString>> labels;
+    const LevelAxis axis = levelAxis(schedule);
+    if (schedule.Vag) {
+        for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed})
+            if (speed != fanHalfSpeed || hasHalfSpeed(schedule))
+                labels.append({speed, fanSpeedName(schedule, speed)});
+    } else {
+        for (int step = 0; step <= axis.divisions; step += 2) {
+            const double level = axis.top * step / axis.divisions;
+            labels.append({level, FormatLevel(static_cast<float>(level))});
+        }
+    }
+    return labels;
+}
+
+TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
+    return {.colour = colours::text, .align = align, .angle = angle};
+}
+
+void drawTimeAxis(const Canvas& plot, double top) {
+    const double tick = tickLength / plot.mapping().unit().height();
+    for (int hour = 0; hour <= 24; ++hour) {
+        const bool labelled = hour % 3 == 0;
+        plot.line({hour * 60.0, 0}, {hour * 60.0, labelled ? -tick : -tick / 2}, {colours::axis});
+        if (labelled)
+            plot.text({hour * 60.0, -tick}, QString::number(hour), labelStyle(Qt::AlignHCenter | Qt::AlignTop));
+    }
+    // Time of day [h]
+    plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
+              {0, lineHeight});
+    for (const auto& [hour, part] : {std::pair{4, DayPart::Night}, {13, DayPart::Day}, {21, DayPart::Night}})
+        plot.text({hour * 60.0, top}, nameOf(part), labelStyle(Qt::AlignHCenter | Qt::AlignBottom));
+}
+
+}  // namespace
+
+void DrawShema(const Canvas& canvas, const Shema& schedule) {
+    const LevelAxis axis = levelAxis(schedule);
+    const Canvas plot = plotOf(canvas, schedule).clipped();
+    plot.box({0, 0, minutesPerDay, axis.top}, {QColor(230, 233, 238)});
+    plot.box({8 * 60, 0, 10 * 60, axis.top}, {QColor(251, 251, 246)});
+    for (int step = 1; step < axis.divisions; ++step) {
+        const double level = axis.top * step / axis.divisions;
+        plot.line({0, level}, {minutesPerDay, level}, {colours::grid.darker(106)});
+    }
+
+    QPolygonF steps;
+    for (std::size_t end = 1; end < schedule.Mat.size(); ++end) {
+        const SchedulePoint& start = schedule.Mat[end - 1];
+        steps << QPointF(start.time, start.level) << QPointF(schedule.Mat[end].time, start.level);
+    }
+    QColor fill = colours::electricity;
+    fill.setAlpha(130);
+    plot.polygon(QPolygonF(steps) << QPointF(minutesPerDay, 0) << QPointF(0, 0), {fill});
+    plot.polyline(steps, {colours::text, 2});
+}
+
+Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
+    const Canvas pixels(canvas.painter(), canvas.area());
+    const auto labels = levelLabels(schedule);
+    double labelWidth = pixels.textSize("0,00").width();
+    for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
+    const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
+    const QRectF area = pixels.area().adjusted(left, margin / 2 + lineHeight, -1.5 * margin, -margin - 2 * lineHeight);
+
+    DrawShema(pixels.part(area), schedule);
+    const Canvas plot = plotOf(pixels.part(area), schedule);
+    const double top = levelAxis(schedule).top;
+    plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {colours::axis});
+    for (const auto& [level, text] : labels) {
+        plot.line({-tickLength / plot.mapping().unit().width(), level}, {0, level}, {colours::axis});
+        plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});
+    }
+    pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
+                labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));
+    drawTimeAxis(plot, top);
+    return plot;
+}

@@ -1,0 +1,190 @@
+#include "project/hvac/schedule_editing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "core/arithmetic.h"
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+
+namespace {
+
+std::span<SchedulePoint> switchesOf(Shema& schedule) { return std::span(schedule.Mat).subspan(1, schedule.Ntal()); }
+
+void insertPoint(Shema& schedule, int index, SchedulePoint point) {
+    if (schedule.Ntal() >= Shema::maxNtal)
+        throw Error(Strings(16000).arg(Shema::maxNtal));  // A schedule holds at most %1 changes.
+    schedule.Mat.insert(schedule.Mat.begin() + index, point);
+}
+
+/// The end of the day has no duration, so its level must not linger on and lift the axis.
+void levelOutEnd(Shema& schedule) { schedule.Mat.back().level = schedule.Mat[schedule.Ntal()].level; }
+
+void repairPoints(Shema& schedule) {
+    for (SchedulePoint& point : switchesOf(schedule)) {
+        point.level = std::max(point.level, 0.0f);
+        point.time = std::clamp(point.time, 0.0f, minutesPerDay);
+    }
+}
+
+void dropSwitchesAtMidnight(Shema& schedule) {
+    while (schedule.Ntal() > 0 && schedule.Mat[schedule.Ntal()].time == minutesPerDay) schedule.Mat.pop_back();
+}
+
+std::vector<SchedulePoint> pointsOf(const SchedulePattern& pattern) {
+    std::vector<SchedulePoint> points;
+    float time = pattern.Kl1;
+    for (int part = 0; part < 2 * pattern.påsl && time < minutesPerDay; ++part) {
+        points.push_back({time, pattern.levels[part % 2]});
+        time += pattern.minutes[part % 2];
+    }
+    return points;
+}
+
+Shema withPatternPoints(Shema schedule, std::span<const SchedulePoint> added, bool keepThoseWithin) {
+    schedule.Mat.pop_back();
+    std::erase_if(schedule.Mat, [&](const SchedulePoint& old) {
+        if (keepThoseWithin) return std::ranges::count(added, old.time, &SchedulePoint::time) > 0;
+        return old.time >= added.front().time && old.time <= added.back().time;
+    });
+    schedule.Mat.insert(schedule.Mat.end(), added.begin(), added.end());
+    std::ranges::stable_sort(schedule.Mat, {}, &SchedulePoint::time);
+    schedule.Mat.push_back({minutesPerDay, schedule.Mat.back().level});
+    return schedule;
+}
+
+}  // namespace
+
+QString Klockslag(double minutes) {
+    const int whole = roundToInt(minutes);
+    return QString::asprintf("%02d:%02d", whole / 60, whole % 60);
+}
+
+int ParseKlockslag(const QString& text) {
+    return roundToInt(60 * TextToValue(text.section(':', 0, 0)) + TextToValue(text.section(':', 1)));
+}
+
+QString FormatLevel(float level) {
+    if (std::abs(level) < 0.05f) return SignificantText(level, 3);
+    return formatFixed(level, std::abs(level - std::trunc(level)) < 0.01f ? 0 : 2);
+}
+
+Shema dayAndNightLevels(float day, float night) {
+    Shema schedule;
+    schedule.Mat = {{0, night}, {8 * 60, day}, {18 * 60, night}, {minutesPerDay, night}};
+    return schedule;
+}
+
+bool hasHalfSpeed(const Shema& schedule) { return schedule.Vag && schedule.UppEVärde == fanHalfSpeed; }
+
+float allowedLevel(const Shema& schedule, float level) {
+    if (level <= 0) return 0;
+    if (!schedule.Vag) return level;
+    return hasHalfSpeed(schedule) && level < 0.75f ? fanHalfSpeed : fanFullSpeed;
+}
+
+float Limit_X(const Shema& schedule, float time, float earliest, float latest) {
+    return ClampBetween(earliest, SnapToStep(time, std::max(schedule.UppTVärde, 1.0f)), latest);
+}
+
+float Limit_Y(const Shema& schedule, float level) {
+    return allowedLevel(schedule, SnapToStep(level, schedule.UppEVärde));
+}
+
+int pointInForce(const Shema& schedule, float time) {
+    int point = 0;
+    while (point < schedule.Ntal() && schedule.Mat[point + 1].time <= time) ++point;
+    return point;
+}
+
+void setLevel(Shema& schedule, int point, float level) {
+    schedule.Mat.at(point).level = level;
+    if (point == schedule.Ntal()) levelOutEnd(schedule);
+}
+
+void setOffLevel(Shema& schedule, float level) {
+    if (schedule.Mat[schedule.Ntal()].level == schedule.Mat.front().level)
+        setLevel(schedule, schedule.Ntal(), level);
+    setLevel(schedule, 0, level);
+}
+
+void appendPoint(Shema& schedule) {
+    const SchedulePoint last = schedule.Mat[schedule.Ntal()];
+    const float otherSpeed = last.level == fanFullSpeed ? fanHygieneFlow : fanFullSpeed;
+    insertPoint(schedule, schedule.Ntal() + 1, {last.time + 30, schedule.Vag ? otherSpeed : last.level + 1});
+    levelOutEnd(schedule);
+}
+
+int insertChange(Shema& schedule, SchedulePoint change) {
+    int point = 0;
+    while (point <= schedule.Ntal() && change.time > schedule.Mat[point].time) ++point;
+    if (schedule.Mat[point].time != change.time) insertPoint(schedule, point, change);
+    setLevel(schedule, point, change.level);
+    return point;
+}
+
+void splitStretch(Shema& schedule, int point) {
+    const SchedulePoint start = schedule.Mat.at(point), end = schedule.Mat.at(point + 1);
+    insertPoint(schedule, point + 1, {std::round((start.time + end.time) / 2), start.level});
+}
+
+void removePoint(Shema& schedule, int point) {
+    if (point < 1 || point > schedule.Ntal()) return;
+    schedule.Mat.erase(schedule.Mat.begin() + point);
+    levelOutEnd(schedule);
+}
+
+bool isSorted(const Shema& schedule) { return std::ranges::is_sorted(schedule.Mat, {}, &SchedulePoint::time); }
+
+void sortPoints(Shema& schedule) {
+    repairPoints(schedule);
+    std::ranges::stable_sort(switchesOf(schedule), {}, &SchedulePoint::time);
+    dropSwitchesAtMidnight(schedule);
+}
+
+bool acceptSchedule(Shema& schedule, Messages& messages) {
+    repairPoints(schedule);
+    const std::span<SchedulePoint> switches = switchesOf(schedule);
+    auto misplaced = std::ranges::is_sorted_until(switches, {}, &SchedulePoint::time);
+    // The times are out of order. Change them automatically?
+    if (misplaced != switches.end() && !messages.askYesNo(Strings(16001))) return false;
+    for (; misplaced != switches.end(); ++misplaced)
+        misplaced->time = std::min(misplaced[-1].time + 1, minutesPerDay);
+    dropSwitchesAtMidnight(schedule);
+    schedule.SetMax();
+    schedule.Avg = schedule.Vag ? schedule.meanFlows() : schedule.meanLevels();
+    return true;
+}
+
+void takePoints(Shema& schedule, const Shema& source) {
+    schedule.Mat = source.Mat;
+    for (SchedulePoint& point : schedule.Mat) point.level = allowedLevel(schedule, point.level);
+}
+
+LevelRange levelRange(const Shema& schedule) {
+    const auto [lowest, highest] =
+        std::ranges::minmax(std::span(schedule.Mat).first(schedule.Ntal() + 1), {}, &SchedulePoint::level);
+    return {lowest.level, std::max(highest.level, 0.0f)};
+}
+
+void rescale(Shema& schedule, LevelRange range) {
+    const LevelRange old = levelRange(schedule);
+    const double stretch = divideOr<double, double>(range.highest - range.lowest, old.highest - old.lowest);
+    for (SchedulePoint& point : schedule.Mat)
+        point.level = old.isFlat() ? range.highest
+                                   : static_cast<float>(range.lowest + (double{point.level} - old.lowest) * stretch);
+    levelOutEnd(schedule);
+}
+
+void applyPattern(Shema& schedule, const SchedulePattern& pattern) {
+    for (std::vector<SchedulePoint> added = pointsOf(pattern); !added.empty(); added.pop_back()) {
+        Shema patterned = withPatternPoints(schedule, added, pattern.integrera);
+        if (patterned.Ntal() > Shema::maxNtal) continue;
+        schedule = std::move(patterned);
+        return;
+    }
+}

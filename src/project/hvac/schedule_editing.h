@@ -1,0 +1,74 @@
+#pragma once
+
+// What the schedule editors do to a schedule. Points are counted from 0, the start of the day. Whatever adds a
+// point throws an Error when the schedule is full, and then changes nothing.
+
+#include "project/hvac/schedule.h"
+
+class Messages;
+
+/// "08:30" for 510.
+QString Klockslag(double minutes);
+/// Minutes from "8", "8,5", "8:30" or ":45".
+int ParseKlockslag(const QString& text);
+/// A whole number where it is one, otherwise two decimals, or more for a very small level.
+QString FormatLevel(float level);
+
+/// `night` until 08 and from 18, `day` between.
+Shema dayAndNightLevels(float day, float night);
+/// A fan schedule that offers half speed.
+bool hasHalfSpeed(const Shema& schedule);
+/// The nearest level that the schedule can take: a speed code, or a power that is not negative.
+float allowedLevel(const Shema& schedule, float level);
+
+/// A time or level on the schedule's grid, for the mouse.
+float Limit_X(const Shema& schedule, float time, float earliest, float latest);
+float Limit_Y(const Shema& schedule, float level);
+
+/// The point whose level holds at `time`.
+int pointInForce(const Shema& schedule, float time);
+
+/// The end of the day follows the last switch point.
+void setLevel(Shema& schedule, int point, float level);
+/// The level with which the day begins, and ends if it ended with that level before.
+void setOffLevel(Shema& schedule, float level);
+
+/// Adds a switch half an hour after the last.
+void appendPoint(Shema& schedule);
+/// Lets `change.level` hold from `change.time` to the next switch, and gives the number of its point.
+int insertChange(Shema& schedule, SchedulePoint change);
+/// Puts a switch in the middle of the stretch that begins at `point`.
+void splitStretch(Shema& schedule, int point);
+/// The stretch before the switch takes over its time. The start and the end of the day stay.
+void removePoint(Shema& schedule, int point);
+
+/// Every switch lies within the day, and none before the one listed above it.
+bool isSorted(const Shema& schedule);
+void sortPoints(Shema& schedule);
+
+/// What OK does: repairs the points and renews the means. Gives false when the times are out of order and the
+/// user declines to have them changed.
+bool acceptSchedule(Shema& schedule, Messages& messages);
+
+/// Takes over the points of another schedule. Whether it is a fan's, and with which flows, stays.
+void takePoints(Shema& schedule, const Shema& source);
+
+struct LevelRange {
+    float lowest = 0;
+    float highest = 0;
+    bool isFlat() const { return highest - lowest < 0.0005f; }
+};
+LevelRange levelRange(const Shema& schedule);
+/// Maps the levels linearly onto `range`. A flat schedule gets `range.highest`.
+void rescale(Shema& schedule, LevelRange range);
+
+/// Equal sequences of two parts.
+struct SchedulePattern {
+    int påsl = 4;                          ///< number of sequences
+    float Kl1 = 480;                       ///< start of the first, minutes after midnight
+    std::array<float, 2> minutes{45, 15};  ///< length of each part
+    std::array<float, 2> levels{1, 0};     ///< level of each part
+    bool integrera = false;                ///< switches that lie within the pattern are kept
+};
+/// The pattern ends at midnight, or where the schedule is full.
+void applyPattern(Shema& schedule, const SchedulePattern& pattern);

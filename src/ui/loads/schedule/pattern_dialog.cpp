@@ -1,0 +1,50 @@
+#include "ui/loads/schedule/pattern_dialog.h"
+
+#include "core/texts.h"
+#include "printing/loads/schedule_graph.h"
+#include "ui/kit/canvas_view.h"
+
+PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
+    : DraftDialog(Strings(16020), schedule, parent) {  // Regular pattern
+    form().note(Strings(16021));                       // Make a pattern of a number of sequences
+    Form whole = form().group();
+    whole.number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal}).named("påsl");  // Sequences
+    whole.cells(Strings(2367), {clockField(bindings(), pattern_.Kl1)}).named("Kl1_");  // First one begins
+
+    Form parts = form().group();
+    parts.headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
+    parts.numbers(Strings(2368), {pattern_.minutes[0], pattern_.minutes[1]},  // Length
+                  {.unit = "min", .min = 1, .max = minutesPerDay})
+        .named("SekvTid");
+    parts.cells(quantity.name,
+                {levelField(bindings(), schedule, pattern_.levels[0]), levelField(bindings(), schedule, pattern_.levels[1])},
+                schedule.Vag ? QString() : quantity.unit)
+        .named("Eff");
+    form().check(Strings(16023), pattern_.integrera).named("integrera");  // Keep earlier changes
+    form().add(boundDrawing(bindings(), [this, quantity](const Canvas& canvas) { PatternPreview(canvas, quantity); },
+                            {560, 240}), 1);
+}
+
+void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
+    Shema result = draft();
+    applyPattern(result, pattern_);
+    const Canvas plot = drawScheduleGraph(canvas, result, levelTitle(result, quantity)).clipped();
+
+    // Dimension lines for the two parts of the first sequence, one labelled on each side.
+    const double top = plot.mapping().toUser(plot.area().topLeft()).y();
+    double from = pattern_.Kl1;
+    for (int part : {0, 1}) {
+        const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.7 : 0.3);
+        plot.line({from, y}, {to, y}, {colours::heat, 2});
+        plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]) + " min",
+                  {.bold = true, .colour = colours::heat, .align = (part == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
+                  {part == 0 ? -4.0 : 4.0, 0});
+        from = to;
+    }
+}
+
+bool PatternDialog::confirm() {
+    if (pattern_.Kl1 >= minutesPerDay) throw Error(Strings(16015));  // The time must be between 0 and 24.
+    applyPattern(draft(), pattern_);
+    return true;
+}

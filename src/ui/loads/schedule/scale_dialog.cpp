@@ -1,0 +1,21 @@
+#include "ui/loads/schedule/scale_dialog.h"
+
+#include "core/texts.h"
+
+ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
+    : DraftDialog(Strings(16025), schedule, parent), old_(levelRange(schedule)), new_(old_) {  // Rescale
+    const auto addRow = [&](const QString& label, float now, float& wanted) {
+        return form().cells(label, {bindings().figure(fieldText(now, 3)), bindings().number(wanted, {.decimals = 3, .min = 0})},
+                            quantity.unit);
+    };
+    form().headings({Strings(16026), Strings(16027)});  // Now, New value
+    addRow(old_.isFlat() ? quantity.name : Strings(16028), old_.highest, new_.highest).named("scalMax");  // Highest
+    if (!old_.isFlat()) addRow(Strings(16029), old_.lowest, new_.lowest).named("scalMin");               // Lowest
+}
+
+bool ScaleDialog::confirm() {
+    if (old_.isFlat() && new_.highest == 0) throw Error(Strings(16030));     // Must not be zero
+    if (new_.highest == 0 && new_.lowest == 0) throw Error(Strings(16031));  // Must not both be zero
+    rescale(draft(), new_);
+    return true;
+}

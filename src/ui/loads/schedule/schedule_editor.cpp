@@ -1,0 +1,172 @@
+#include "ui/loads/schedule/schedule_editor.h"
+
+#include <QMenuBar>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/loads/load_names.h"
+#include "ui/loads/schedule/change_dialog.h"
+#include "ui/loads/schedule/copy_schedule_dialog.h"
+#include "ui/loads/schedule/pattern_dialog.h"
+#include "ui/loads/schedule/remove_change_dialog.h"
+#include "ui/loads/schedule/scale_dialog.h"
+#include "ui/loads/schedule/schedule_options_dialog.h"
+#include "ui/loads/schedule/schedule_view.h"
+#include "ui/loads/schedule/switch_point_table.h"
+
+template <class Tool>
+Action PowerSche::opening() {
+    return [this] { Tool(draft(), subject_.quantity, this).editInto(draft()); };
+}
+
+PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
+                     ProgramSettings& settings, QWidget* parent)
+    : DraftDialog(subject.title, schedule, parent), subject_(subject), others_(std::move(others)), settings_(settings) {
+    try {
+        templates_ = scheduleTemplatesOf(settings);
+    } catch (const Error& error) {
+        Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
+    }
+    auto* bar = new QMenuBar;
+    layout()->setMenuBar(bar);
+    addArchiveMenu(*bar);
+    addOtherMenus(*bar);
+
+    form().heading(subject.description);
+    form().text(Strings(10051), draft().Namn).named("Namn");  // Name
+    QList<Form> side = form().columns({0, 1});
+    addPoints(side[0]);
+    addGraph(side[1]);
+}
+
+void PowerSche::addPoints(Form form) {
+    form.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 42);
+    form.add(switchPointTable(bindings(), draft(), subject_.quantity), 1).visibleIf([this] { return !listView_; });
+    addStretchList(form.group({}, 1).visibleIf([this] { return listView_; }), draft(), subject_.quantity);
+
+    const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
+    QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
+    QPushButton* drop = bindings().button("-", [this] { removePoint(draft(), draft().Ntal()); });
+    append->setToolTip(Strings(16056));  // Add a change after the last
+    drop->setToolTip(Strings(16057));    // Remove the last change
+    QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());           // Add a change
+    QPushButton* remove = bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
+    for (QPushButton* button : {drop, remove}) bindings().enableIf(button, hasSwitches);
+    for (QPushButton* button : {append, drop}) button->setFixedWidth(36);
+    for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    form.line({append, add});
+    form.line({drop, remove});
+
+    QLabel* warning = bindings().label(Strings(16058));  // Unsorted!
+    warning->setStyleSheet("font-weight: bold; color: " + colours::heat.name());
+    form.line({warning, bindings().button(Strings(16059), [this] { sortPoints(draft()); })})  // Sort
+        .visibleIf([this] { return !isSorted(draft()); });
+}
+
+void PowerSche::addGraph(Form form) {
+    auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity);
+    // Move, Add, Remove
+    const Options tools{{ScheduleTool::Move, Strings(16065)}, {ScheduleTool::Add, Strings(2320)}, {ScheduleTool::Remove, Strings(2319)}};
+    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
+    form.add(graph, 1).named("graf");
+
+    const auto withUnit = [this](float value) { return formatFixed(value, 2) + " " + subject_.quantity.unit; };
+    const auto mean = [this, withUnit](DayPart part) {
+        Shema sorted = draft();
+        sortPoints(sorted);
+        return withUnit((sorted.Vag ? sorted.meanFlows() : sorted.meanLevels())(part));
+    };
+    // Mean by day, Mean by night
+    form.note([mean] { return Strings(3169) + mean(DayPart::Day) + "      " + Strings(3170) + mean(DayPart::Night); })
+        .named("means");
+    if (!draft().Vag) return;
+    QString flows = fanSpeedName(draft(), fanFullSpeed) + ": " + withUnit(draft().VagHel);
+    if (hasHalfSpeed(draft())) flows += "      " + fanSpeedName(draft(), fanHalfSpeed) + ": " + withUnit(draft().VagHalv);
+    form.note(flows);
+}
+
+QAction* PowerSche::addCommand(QMenu& menu, const QString& caption, const Action& command) {
+    return menu.addAction(caption, this, [this, command] { bindings().edit(this, command); });
+}
+
+void PowerSche::addArchiveMenu(QMenuBar& bar) {
+    QMenu& menu = *bar.addMenu(Strings(2258));  // File
+    addCommand(menu, Strings(2259), [this] {    // New schedule
+        takePoints(draft(), Shema{});
+        draft().Namn = Strings(2304);
+    });
+    menu.addSeparator();
+
+    QMenu& templates = *menu.addMenu(Strings(2260));  // Templates
+    const auto addTemplateCommand = [&](int caption, TemplateAction action) {
+        QAction* entry = addCommand(templates, Strings(caption), [this, action] { useTemplates(action); });
+        if (action != TemplateAction::StoreNew)
+            bindings().watch(&bar, [this, entry] { entry->setEnabled(!templates_.GShema.empty()); });
+    };
+    addTemplateCommand(2261, TemplateAction::Load);
+    addTemplateCommand(2262, TemplateAction::StoreNew);
+    addTemplateCommand(2263, TemplateAction::StoreOver);
+    addTemplateCommand(2264, TemplateAction::Delete);
+    menu.addSeparator();
+
+    addCommand(menu, Strings(2265), [this] { copyFromProject(); });
+    menu.addSeparator();
+    QMenu& files = *menu.addMenu(Strings(2266));  // Template files
+    addCommand(files, Strings(2267), [this] { loadTemplateFile(); });
+    addCommand(files, Strings(2268), [this] { storeTemplateFile(); });
+}
+
+void PowerSche::addOtherMenus(QMenuBar& bar) {
+    addCommand(*bar.addMenu(Strings(314)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
+
+    QMenu& tools = *bar.addMenu(Strings(2269));  // Tools
+    addCommand(tools, Strings(2270), opening<PatternDialog>());
+    if (!draft().Vag) addCommand(tools, Strings(2271), opening<ScaleDialog>());
+
+    QMenu& view = *bar.addMenu(Strings(2272));  // View
+    for (const bool list : {false, true}) {
+        QAction* entry = addCommand(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
+        entry->setCheckable(true);
+        bindings().watch(&bar, [this, entry, list] { entry->setChecked(listView_ == list); });
+    }
+}
+
+void PowerSche::useTemplates(TemplateAction action) {
+    Shema sorted = draft();
+    sortPoints(sorted);
+    TemplateDialog dialog(templates_, action, sorted, this);
+    if (!dialog.editInto(templates_)) return;
+    if (action != TemplateAction::Load) return storeScheduleTemplates(settings_, templates_);
+    takePoints(draft(), *dialog.picked());
+    draft().Namn = (draft().Namn + " (" + dialog.picked()->Namn + ")").trimmed();
+}
+
+void PowerSche::copyFromProject() {
+    CopyScheduleDialog dialog(others_, subject_.dayType, this);
+    if (dialog.exec() != Accepted) return;
+    takePoints(draft(), *dialog.picked());
+    draft().Namn = dialog.picked()->Namn;
+}
+
+void PowerSche::loadTemplateFile() {
+    // Open a schedule; Schedules (*.bsm)
+    const QString path = Prompts(this, Strings(2344)).fileToOpen(settings_.folders.DirName(FileKind::Schedule), Strings(2342));
+    if (path.isEmpty()) return;
+    settings_.folders.remember(FileKind::Schedule, path);
+    takePoints(draft(), readTemplateFile(path));
+}
+
+void PowerSche::storeTemplateFile() {
+    // Save the schedule; Schedules (*.bsm)
+    const QString path =
+        Prompts(this, Strings(2358)).fileToSave(settings_.folders.DirName(FileKind::Schedule), Strings(2342), "bsm");
+    if (path.isEmpty()) return;
+    settings_.folders.remember(FileKind::Schedule, path);
+    writeTemplateFile(path, draft());
+}
+
+bool PowerSche::confirm() {
+    Prompts messages(this, Strings(16060));  // Wrong order
+    return acceptSchedule(draft(), messages);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "project/hvac/schedule_set.h"
+#include "ui/kit/dialog.h"
+#include "ui/loads/schedule/schedule_fields.h"
+#include "ui/loads/schedule/template_dialog.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+struct ProgramSettings;
+
+/// What the edited schedule is for.
+struct ScheduleSubject {
+    QString title;
+    QString description;
+    LevelQuantity quantity;
+    DayType dayType = DayType::Workday;
+};
+
+/// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
+class PowerSche : public DraftDialog<Shema> {
+public:
+    /// `others` are the schedules that can be copied.
+    PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others, ProgramSettings& settings,
+              QWidget* parent);
+
+private:
+    bool confirm() override;
+
+    void addPoints(Form form);
+    void addGraph(Form form);
+    void addArchiveMenu(QMenuBar& bar);
+    void addOtherMenus(QMenuBar& bar);
+    QAction* addCommand(QMenu& menu, const QString& caption, const Action& command);
+    template <class Tool>
+    Action opening();
+
+    void useTemplates(TemplateAction action);
+    void copyFromProject();
+    void loadTemplateFile();
+    void storeTemplateFile();
+
+    ScheduleSubject subject_;
+    ShemaGrupp others_;
+    ProgramSettings& settings_;
+    ScheduleTemplates templates_;
+    bool listView_ = false;
+};

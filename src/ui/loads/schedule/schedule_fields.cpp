@@ -1,0 +1,61 @@
+#include "ui/loads/schedule/schedule_fields.h"
+
+#include <QRegularExpressionValidator>
+
+#include "core/texts.h"
+#include "printing/loads/schedule_graph.h"
+#include "project/hvac/schedule_editing.h"
+#include "project/loads/load_names.h"
+#include "ui/kit/canvas_view.h"
+
+QLineEdit* clockField(Bindings& bindings, Bound<double> minutes) {
+    auto* box = new QLineEdit;
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(\d{0,2}([:.,]\d{0,2})?)"), box));
+    QObject::connect(box, &QLineEdit::textEdited, box, [=, &bindings](const QString& typed) {
+        bindings.edit(box, [&] { minutes.set(ParseKlockslag(typed)); });
+    });
+    QObject::connect(box, &QLineEdit::editingFinished, box, [=] { box->setText(Klockslag(minutes.get())); });
+    bindings.watch(box, [=] {
+        const bool beingTyped = box->isModified() && ParseKlockslag(box->text()) == minutes.get();
+        if (!beingTyped) box->setText(Klockslag(minutes.get()));
+    });
+    return box;
+}
+
+QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level) {
+    if (!schedule.Vag) return bindings.number(std::move(level), {.min = 0});
+    constexpr double codesPerLevel = 2;
+    Options speeds;
+    for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed})
+        if (allowedLevel(schedule, speed) == speed)
+            speeds << Option(speed * codesPerLevel, fanSpeedName(schedule, speed));
+    return bindings.choice({[level] { return level.get() * codesPerLevel; },
+                            [level](int code) { level.set(code / codesPerLevel); }},
+                           speeds);
+}
+
+Row addLevelRow(Form& form, LiveText label, const Shema& schedule, const LevelQuantity& quantity,
+                Bound<double> level) {
+    return form.cells(std::move(label), {levelField(form.bindings(), schedule, std::move(level))},
+                      schedule.Vag ? QString() : quantity.unit);
+}
+
+QString levelTitle(const Shema& schedule, const LevelQuantity& quantity) {
+    return schedule.Vag ? quantity.name : quantity.name + " [" + quantity.unit + "]";
+}
+
+QString levelText(const Shema& schedule, const LevelQuantity& quantity, float level) {
+    return schedule.Vag ? fanSpeedName(schedule, level) : FormatLevel(level) + " " + quantity.unit;
+}
+
+QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule, const QString& otherwise) {
+    const auto draw = [=](const Canvas& canvas) {
+        if (const Shema* shown = schedule())
+            drawScheduleGraph(canvas, *shown, Strings(16006));  // Level
+        else
+            canvas.paragraph(canvas.area(), otherwise, {.colour = colours::axis, .align = Qt::AlignCenter});
+    };
+    return boundDrawing(bindings, draw, {400, 230});
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Controls that the schedule editor and its tools share.
+
+#include "project/hvac/schedule.h"
+#include "ui/kit/form.h"
+
+/// What the levels of a schedule are, such as "Power" in "W/m²".
+struct LevelQuantity {
+    QString name;
+    QString unit;  ///< for a fan, that of its flows
+};
+
+/// A box for a time of day, in minutes. It takes "8", "8,5" and "8:30".
+QLineEdit* clockField(Bindings& bindings, Bound<double> minutes);
+
+/// A number field, or for a fan a choice of speed.
+QWidget* levelField(Bindings& bindings, const Shema& schedule, Bound<double> level);
+Row addLevelRow(Form& form, LiveText label, const Shema& schedule, const LevelQuantity& quantity,
+                Bound<double> level);
+
+/// "Power [W/m²]", or for a fan only the name.
+QString levelTitle(const Shema& schedule, const LevelQuantity& quantity);
+/// A level with its unit, or the name of a fan's speed.
+QString levelText(const Shema& schedule, const LevelQuantity& quantity, float level);
+
+/// The graph of a schedule that the user has picked, or `otherwise` while `schedule` gives null.
+QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule, const QString& otherwise);

@@ -1,0 +1,124 @@
+#include "ui/loads/schedule/schedule_view.h"
+
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "core/texts.h"
+#include "printing/loads/schedule_graph.h"
+#include "project/hvac/schedule_editing.h"
+
+namespace {
+
+constexpr double reach = 6;  ///< pixels within which the mouse catches a switch
+
+}  // namespace
+
+ScheduleView::ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity)
+    : CanvasView({}, {600, 340}), bindings_(bindings), schedule_(schedule), quantity_(quantity) {
+    setDrawing([this](const Canvas& canvas) { draw(canvas); });
+    setMouseTracking(true);
+    bindings.watch(this, [this] { update(); });
+}
+
+void ScheduleView::draw(const Canvas& canvas) const {
+    Shema shown = schedule_;
+    if (grip_) {
+        shown.MaxEVärdeAuto = false;
+        shown.MaxEVärde = grip_->axisTop;
+    }
+    const Canvas plot = drawScheduleGraph(canvas, shown, levelTitle(shown, quantity_));
+    plot_ = plot.mapping();
+    for (int index = 1; index <= shown.Ntal(); ++index) {
+        const QPointF corner(shown.Mat[index].time, shown.Mat[index].level);
+        if (plot_.area().adjusted(-1, -1, 1, 1).contains(plot_.toPixels(corner)))
+            plot.dot(corner, 3.5, {Qt::white}, {colours::text, 1.5});
+    }
+}
+
+const Mapping& ScheduleView::plot() const {
+    // The schedule or the size may have changed since the last paint.
+    QImage nowhere(1, 1, QImage::Format_RGB32);
+    QPainter painter(&nowhere);
+    draw({painter, rect()});
+    return plot_;
+}
+
+SchedulePoint ScheduleView::pointAt(QPointF position) const {
+    const QPointF value = plot().toUser(position);
+    return {static_cast<float>(value.x()), static_cast<float>(value.y())};
+}
+
+std::optional<int> ScheduleView::switchNear(QPointF position) const {
+    const Mapping& mapping = plot();
+    std::optional<int> nearest;
+    double distance = reach;
+    for (int index = 1; index <= schedule_.Ntal(); ++index) {
+        const double away = std::abs(mapping.toPixels(QPointF(schedule_.Mat[index].time, 0)).x() - position.x());
+        if (away > distance) continue;
+        distance = away;
+        nearest = index;
+    }
+    return nearest;
+}
+
+void ScheduleView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this);  // How to draw
+    const bool onPlot = plot().area().adjusted(-reach, -reach, reach, reach).contains(event->position());
+    if (event->button() == Qt::LeftButton && onPlot) bindings_.edit(this, [&] { press(event->position()); });
+}
+
+void ScheduleView::press(QPointF position) {
+    const SchedulePoint at = pointAt(position);
+    const float axisTop = pointAt(plot().area().topLeft()).level;
+    const std::optional<int> near = switchNear(position);
+    switch (tool) {
+        case ScheduleTool::Move:
+            grip_ = Grip{near.value_or(pointInForce(schedule_, at.time)), near.has_value(), axisTop};
+            break;
+        case ScheduleTool::Add: {
+            const float time = Limit_X(schedule_, at.time, 0, minutesPerDay - 1);
+            grip_ = Grip{insertChange(schedule_, {time, Limit_Y(schedule_, at.level)}), false, axisTop};
+            break;
+        }
+        case ScheduleTool::Remove: removePoint(schedule_, near.value_or(pointInForce(schedule_, at.time))); break;
+    }
+}
+
+void ScheduleView::mouseMoveEvent(QMouseEvent* event) {
+    if (grip_)
+        bindings_.edit(this, [&] { drag(event->position()); });
+    else
+        describe(event->position());
+}
+
+void ScheduleView::drag(QPointF position) {
+    const SchedulePoint at = pointAt(position);
+    std::vector<SchedulePoint>& points = schedule_.Mat;
+    const int point = grip_->point;
+    if (point > schedule_.Ntal()) return;
+    if (grip_->movesTime)
+        points[point].time = Limit_X(schedule_, at.time, points[point - 1].time, points[point + 1].time);
+    else
+        setLevel(schedule_, point, Limit_Y(schedule_, at.level));
+}
+
+void ScheduleView::describe(QPointF position) {
+    const std::optional<int> near = switchNear(position);
+    const int point = near.value_or(pointInForce(schedule_, pointAt(position).time));
+    const SchedulePoint &start = schedule_.Mat[point], &end = schedule_.Mat[point + 1];
+    const QString level = levelText(schedule_, quantity_, start.level);
+    if (near)
+        setToolTip(Strings(2335) + Klockslag(start.time) + Strings(2336) + level);  // At …, changes to …
+    else
+        setToolTip(Strings(2333) + Klockslag(start.time) + Strings(2334) + Klockslag(end.time) + ": " +
+                   level);  // From … to …
+
+    const Qt::CursorShape moving = near ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    setCursor(tool == ScheduleTool::Move ? moving : tool == ScheduleTool::Add ? Qt::CrossCursor : Qt::PointingHandCursor);
+}
+
+void ScheduleView::mouseReleaseEvent(QMouseEvent*) {
+    grip_.reset();
+    update();
+}

@@ -1,0 +1,75 @@
+#include "ui/loads/schedule/switch_point_table.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <memory>
+
+#include "core/texts.h"
+#include "project/hvac/schedule_editing.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+using PointNumber = std::function<int()>;
+
+/// A hidden row may ask for a point that is gone, and gets the end of the day.
+SchedulePoint& pointOf(Shema& schedule, int number) { return schedule.Mat[std::min(number, schedule.Ntal() + 1)]; }
+
+QLineEdit* timeBox(Bindings& bindings, Shema& schedule, const PointNumber& number) {
+    QLineEdit* box = clockField(bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; });
+    bindings.enableIf(box, [&schedule, number] { return number() >= 1 && number() <= schedule.Ntal(); });
+    return box;
+}
+
+Bound<double> levelOf(Shema& schedule, const PointNumber& number) {
+    return {[&schedule, number] { return pointOf(schedule, number()).level; },
+            [&schedule, number](double level) { setLevel(schedule, number(), static_cast<float>(level)); }};
+}
+
+void addPointRow(Form& form, Shema& schedule, int point) {
+    Bindings& bindings = form.bindings();
+    const PointNumber number = [point] { return point; };
+    QWidget* time = timeBox(bindings, schedule, number);
+    QWidget* level = levelField(bindings, schedule, levelOf(schedule, number));
+    bindings.showIf(level, [&schedule, point] { return point <= schedule.Ntal(); });
+    form.cells({}, {time, level}).visibleIf([&schedule, point] { return point <= schedule.Ntal() + 1; });
+    time->setObjectName(QString("time_l%1").arg(point));
+    level->setObjectName(QString("eff_l%1").arg(point));
+}
+
+}  // namespace
+
+QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity) {
+    Form rows(bindings, new QWidget);
+    rows.headings({Strings(16007), levelTitle(schedule, quantity)});  // From
+    auto* area = new QScrollArea;
+    area->setWidget(rows.widget());
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+    bindings.watch(area, [rows, &schedule, made = 0]() mutable {
+        while (made < std::ssize(schedule.Mat)) addPointRow(rows, schedule, made++);
+    });
+    return area;
+}
+
+void addStretchList(Form form, Shema& schedule, const LevelQuantity& quantity) {
+    Bindings& bindings = form.bindings();
+    const auto picked = std::make_shared<int>(0);
+    const PointNumber chosen = [&schedule, picked] { return std::min(*picked, schedule.Ntal()); };
+    const auto rows = [&schedule, quantity] {
+        QList<QStringList> stretches;
+        for (int point = 0; point <= schedule.Ntal(); ++point)
+            stretches.append({Klockslag(schedule.Mat[point].time), Klockslag(schedule.Mat[point + 1].time),
+                              levelText(schedule, quantity, schedule.Mat[point].level)});
+        return stretches;
+    };
+    const QList<ListColumn> columns{{Strings(16007), true}, {Strings(16008), true}, {quantity.name}};  // From, To
+    form.add(boundList(bindings, columns, rows, {chosen, [picked](int row) { *picked = row; }}), 1).named("Lista");
+
+    form.cells(Strings(16007), {timeBox(bindings, schedule, chosen)}).named("from");  // From
+    form.cells(Strings(16008), {timeBox(bindings, schedule, [chosen] { return chosen() + 1; })}).named("to");  // To
+    addLevelRow(form, quantity.name, schedule, quantity, levelOf(schedule, chosen)).named("level");
+    form.button(Strings(16009), [&schedule, chosen] { splitStretch(schedule, chosen()); });  // Split the stretch
+}

@@ -1,0 +1,69 @@
+#include "ui/loads/schedule/template_dialog.h"
+
+#include <QTreeWidget>
+
+#include "core/texts.h"
+#include "ui/kit/list_view.h"
+#include "ui/loads/schedule/schedule_fields.h"
+
+namespace {
+
+struct Wording {
+    int title, afterCount, instruction;
+};
+
+Wording wordingOf(TemplateAction action) {
+    switch (action) {
+        case TemplateAction::Load: return {2261, 2340, 2341};
+        case TemplateAction::StoreNew: return {2262, 2338, 2357};
+        case TemplateAction::StoreOver: return {2263, 2355, 2356};
+        case TemplateAction::Delete: break;
+    }
+    return {2264, 2338, 2339};
+}
+
+}  // namespace
+
+TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
+                               QWidget* parent)
+    : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent), action_(action), stored_(edited) {
+    const bool addsOne = action == TemplateAction::StoreNew;
+    const Wording wording = wordingOf(action);
+    // The archive holds … templates.
+    form().note(Strings(2337) + QString::number(templates.GShema.size()) + Strings(wording.afterCount) + " " +
+                Strings(wording.instruction));
+
+    QList<QStringList> rows;
+    for (const Shema& schedule : templates.GShema) rows.append({QString::number(rows.size() + 1), schedule.Namn});
+    QList<Form> side = form().columns({1, 2});
+    const QList<ListColumn> columns{{Strings(16045), true}, {Strings(10051)}};  // No., Name
+    side[0].add(boundList(bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); }), 1)
+        .enabledIf([addsOne] { return !addsOne; })
+        .named("Effekttyp");
+    // Pick a template in the list
+    side[1].add(schedulePreview(bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, Strings(16046)), 1);
+    if (addsOne || action == TemplateAction::StoreOver)
+        form().text(Strings(16047), stored_.Namn).named("EffekttypText");  // Name of the template
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this, addsOne] { return addsOne || picked(); });
+}
+
+const Shema* TemplateDialog::picked() const {
+    return row_ >= 0 && row_ < std::ssize(draft().GShema) ? &draft().GShema[row_] : nullptr;
+}
+
+bool TemplateDialog::confirm() {
+    std::vector<Shema>& templates = draft().GShema;
+    if (action_ == TemplateAction::StoreNew) {
+        if (std::ssize(templates) >= ScheduleTemplates::capacity)
+            throw Error(Strings(16048).arg(ScheduleTemplates::capacity));  // The archive holds at most %1
+        templates.push_back(stored_);
+        return true;
+    }
+    if (!picked()) return false;
+    if (action_ == TemplateAction::StoreOver) templates[row_] = stored_;
+    if (action_ == TemplateAction::Delete) {
+        if (!prompts().askYesNo(Strings(2282) + picked()->Namn + Strings(2283))) return false;  // Delete …?
+        templates.erase(templates.begin() + row_);
+    }
+    return true;
+}

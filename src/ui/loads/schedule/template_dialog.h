@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/hvac/schedule_templates.h"
+#include "ui/kit/dialog.h"
+
+enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
+
+/// The list of schedule templates, opened for one action on it.
+class TemplateDialog : public DraftDialog<ScheduleTemplates> {
+public:
+    /// `edited` is what the two storing actions store.
+    TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited, QWidget* parent);
+
+    /// Null while no template is picked.
+    const Shema* picked() const;
+
+private:
+    bool confirm() override;
+
+    TemplateAction action_;
+    Shema stored_;
+    int row_ = -1;
+};
