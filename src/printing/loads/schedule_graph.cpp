@@ -53,7 +53,8 @@ void drawTimeAxis(const Canvas& plot, double top) {
         const bool labelled = hour % 3 == 0;
         plot.line({hour * 60.0, 0}, {hour * 60.0, labelled ? -tick : -tick / 2}, {colours::axis});
         if (labelled)
-            plot.text({hour * 60.0, -tick}, QString::number(hour), labelStyle(Qt::AlignHCenter | Qt::AlignTop));
+            plot.text({hour * 60.0, -tick}, QString::number(hour),
+                      labelStyle(Qt::AlignHCenter | Qt::AlignTop));
     }
     // Time of day [h]
     plot.text({minutesPerDay / 2, -tick}, Strings(16005), labelStyle(Qt::AlignHCenter | Qt::AlignTop),
@@ -91,7 +92,8 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;
-    const QRectF area = pixels.area().adjusted(left, margin / 2 + lineHeight, -1.5 * margin, -margin - 2 * lineHeight);
+    const QRectF area =
+        pixels.area().adjusted(left, margin / 2 + lineHeight, -1.5 * margin, -margin - 2 * lineHeight);
 
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);

@@ -7,6 +7,6 @@ struct Shema;
 /// A schedule as steps over the bands of day and night, on the whole canvas and without axes.
 void DrawShema(const Canvas& canvas, const Shema& schedule);
 
-/// The same with its axes. `levelTitle` names the level and its unit; a fan's levels are named by their speed.
-/// The result is the plot, in minutes and levels.
+/// The same with its axes. `levelTitle` names the level and its unit; a fan's levels are named by their
+/// speed. The result is the plot, in minutes and levels.
 Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle = {});

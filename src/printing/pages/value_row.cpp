@@ -20,11 +20,11 @@ QString valueCellText(float value, ValueKind kind, int decimals) {
         case ValueKind::Struck:
             if (value < 0) return {};
             break;
-        case ValueKind::YesNo: return Strings(value != 0 ? 1776 : 1777);                     // Yes, No
+        case ValueKind::YesNo: return Strings(value != 0 ? 1776 : 1777);                  // Yes, No
         case ValueKind::Flag: return value > 0 ? "-" : Strings(value < 0 ? 2410 : 2411);  // Yes, No
         case ValueKind::HeavinessByLoss: return heavinessWord(value > 0.035f, value < 0.01375f);
-        case ValueKind::HeavinessByClass: return heavinessWord(value < 3, value > 6);
-        case ValueKind::HeavinessByStorage: return heavinessWord(value < 300'000, value > 1'250'000);
+        case ValueKind::HeavinessByClass: return heavinessWord(value<3, value> 6);
+        case ValueKind::HeavinessByStorage: return heavinessWord(value<300'000, value> 1'250'000);
     }
     return FormatPrintValue(value, decimals);
 }

@@ -9,12 +9,12 @@
 /// How the values of a row are shown.
 enum class ValueKind {
     Number = -1,
-    NonNegative = 0,     ///< a negative value leaves its cell blank
-    YesNo = 1,           ///< yes for anything but 0
-    Flag = 2,      ///< yes for a negative value, no for 0, a dash otherwise
-    HeavinessByLoss = 3,  ///< light above 0.035, heavy below 0.01375
-    HeavinessByClass = 4,  ///< light below 3, heavy above 6
-    Struck = 5,          ///< as NonNegative, struck through
+    NonNegative = 0,         ///< a negative value leaves its cell blank
+    YesNo = 1,               ///< yes for anything but 0
+    Flag = 2,                ///< yes for a negative value, no for 0, a dash otherwise
+    HeavinessByLoss = 3,     ///< light above 0.035, heavy below 0.01375
+    HeavinessByClass = 4,    ///< light below 3, heavy above 6
+    Struck = 5,              ///< as NonNegative, struck through
     HeavinessByStorage = 6,  ///< light below 300 000, heavy above 1 250 000
 };
 

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::span<SchedulePoint> switchesOf(Shema& schedule) { return std::span(schedule.Mat).subspan(1, schedule.Ntal()); }
+std::span<SchedulePoint> switchesOf(Shema& schedule) {
+    return std::span(schedule.Mat).subspan(1, schedule.Ntal());
+}
 
 void insertPoint(Shema& schedule, int index, SchedulePoint point) {
     if (schedule.Ntal() >= Shema::maxNtal)
@@ -32,7 +34,8 @@ void repairPoints(Shema& schedule) {
 }
 
 void dropSwitchesAtMidnight(Shema& schedule) {
-    while (schedule.Ntal() > 0 && schedule.Mat[schedule.Ntal()].time == minutesPerDay) schedule.Mat.pop_back();
+    while (schedule.Ntal() > 0 && schedule.Mat[schedule.Ntal()].time == minutesPerDay)
+        schedule.Mat.pop_back();
 }
 
 std::vector<SchedulePoint> pointsOf(const SchedulePattern& pattern) {
@@ -138,7 +141,9 @@ void removePoint(Shema& schedule, int point) {
     levelOutEnd(schedule);
 }
 
-bool isSorted(const Shema& schedule) { return std::ranges::is_sorted(schedule.Mat, {}, &SchedulePoint::time); }
+bool isSorted(const Shema& schedule) {
+    return std::ranges::is_sorted(schedule.Mat, {}, &SchedulePoint::time);
+}
 
 void sortPoints(Shema& schedule) {
     repairPoints(schedule);
@@ -175,8 +180,9 @@ void rescale(Shema& schedule, LevelRange range) {
     const LevelRange old = levelRange(schedule);
     const double stretch = divideOr<double, double>(range.highest - range.lowest, old.highest - old.lowest);
     for (SchedulePoint& point : schedule.Mat)
-        point.level = old.isFlat() ? range.highest
-                                   : static_cast<float>(range.lowest + (double{point.level} - old.lowest) * stretch);
+        point.level = old.isFlat()
+                          ? range.highest
+                          : static_cast<float>(range.lowest + (double{point.level} - old.lowest) * stretch);
     levelOutEnd(schedule);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the schedule editors do to a schedule. Points are counted from 0, the start of the day. Whatever adds a
-// point throws an Error when the schedule is full, and then changes nothing.
+// What the schedule editors do to a schedule. Points are counted from 0, the start of the day. Whatever adds
+// a point throws an Error when the schedule is full, and then changes nothing.
 
 #include "project/hvac/schedule.h"
 

@@ -29,7 +29,8 @@ void read(BinaryReader& file, ScheduleTemplates& templates);
 void write(FieldWriter& file, const ScheduleTemplates& templates);
 void read(FieldReader& file, ScheduleTemplates& templates);
 
-/// The user's templates; the standard ones until any have been stored. Throws a FileError for a damaged block.
+/// The user's templates; the standard ones until any have been stored. Throws a FileError for a damaged
+/// block.
 ScheduleTemplates scheduleTemplatesOf(const ProgramSettings& settings);
 void storeScheduleTemplates(ProgramSettings& settings, const ScheduleTemplates& templates);
 

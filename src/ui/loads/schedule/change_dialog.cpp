@@ -9,7 +9,8 @@ ChangeDialog::ChangeDialog(const Shema& schedule, const LevelQuantity& quantity,
       afterMidnight_(schedule.Mat.front().level) {
     form().cells(Strings(16011), {clockField(bindings(), change_.time)}).named("AdFoTime");  // Time of day
     // %1 after that time, %1 after midnight
-    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, change_.level).named("AdFoEff");
+    addLevelRow(form(), Strings(16012).arg(quantity.name), schedule, quantity, change_.level)
+        .named("AdFoEff");
     addLevelRow(form(), Strings(16013).arg(quantity.name), schedule, quantity,
                 {[this] { return levelAfterMidnight(); }, Bound<double>(afterMidnight_).set})
         .enabledIf([this] { return !sameAsBeforeMidnight_; })

@@ -20,11 +20,15 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, DayType dayT
                      key.kind == ScheduleKind::Fan ? QString() : QString::number(key.roomType)});
     }
     // Name, Type, Season, Room type
-    const QList<ListColumn> columns{{Strings(10051)}, {Strings(16050)}, {Strings(16051)}, {Strings(16052), true}};
-    QTreeWidget* list = boundList(bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); });
+    const QList<ListColumn> columns{
+        {Strings(10051)}, {Strings(16050)}, {Strings(16051)}, {Strings(16052), true}};
+    QTreeWidget* list = boundList(
+        bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); });
     list->setMinimumWidth(360);
     QList<Form> side = form().columns({1, 1});
     side[0].add(list, 1).named("schedules");
-    side[1].add(schedulePreview(bindings(), [this] { return picked(); }, Strings(16053)), 1);  // None is stored
+    side[1].add(schedulePreview(
+                    bindings(), [this] { return picked(); }, Strings(16053)),
+                1);  // None is stored
     buttonBox()->button(QDialogButtonBox::Ok)->setEnabled(picked() != nullptr);
 }

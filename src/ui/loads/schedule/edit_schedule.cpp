@@ -13,7 +13,8 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
     // The level of a cooling unit is the share of the time that it runs.
     Shema schedule = dayAndNightLevels(key.kind == ScheduleKind::ExtraLoad ? 1 : 1.5f, 0);
     if (key.kind != ScheduleKind::ExtraLoad) {
-        const LoadValues& typed = enteredValues(loads, {key.dayType, static_cast<LoadKind>(key.kind), key.roomType});
+        const LoadValues& typed =
+            enteredValues(loads, {key.dayType, static_cast<LoadKind>(key.kind), key.roomType});
         const float day = typed(DayPart::Day, key.season), night = typed(DayPart::Night, key.season);
         if (day != night) schedule = dayAndNightLevels(day, night);
     }
@@ -24,28 +25,33 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
 ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) {
     const RoomType& room = loads.roomType(key.roomType);
     const bool cooling = key.kind == ScheduleKind::ExtraLoad;
-    const bool seasonal = cooling ? room.Ll_CoolDisp.YearVaries
-                                  : room.load(key.dayType, static_cast<LoadKind>(key.kind)).LI_Different_in_Year;
+    const bool seasonal = cooling
+                              ? room.Ll_CoolDisp.YearVaries
+                              : room.load(key.dayType, static_cast<LoadKind>(key.kind)).LI_Different_in_Year;
     // Schedule for local cooling, the fan, lighting, persons, machines
-    constexpr Array<int, Range<ScheduleKind::ExtraLoad, ScheduleKind::Machines>> titles{2321, 2297, 2285, 2289, 2293};
+    constexpr Array<int, Range<ScheduleKind::ExtraLoad, ScheduleKind::Machines>> titles{2321, 2297, 2285,
+                                                                                        2289, 2293};
 
     ScheduleSubject subject{Strings(titles(key.kind)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
     if (loads.USERDAY) subject.title += ", " + nameOf(key.dayType).toLower();
-    subject.description = subject.title + ", " + (seasonal ? nameOf(key.season) : Strings(16061)).toLower();  // All year
+    subject.description =
+        subject.title + ", " + (seasonal ? nameOf(key.season) : Strings(16061)).toLower();  // All year
     if (loads.Ll_Max_rumstyper() > 1) subject.description += " – " + room.Ps_Typename;
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
-    if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal) subject.quantity = {Strings(2643), Strings(3640)};  // Persons, pcs
+    if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
+        subject.quantity = {Strings(2643), Strings(3640)};  // Persons, pcs
     return subject;
 }
 
-bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key, const Shema& start,
-          const ScheduleSubject& subject) {
+bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
+          const Shema& start, const ScheduleSubject& subject) {
     const bool isNew = !schedules.ExistShema(key);
     if (isNew && schedules.L_Antal(key.dayType) >= ShemaGrupp::capacity) {
         Prompts(parent).warn(Strings(2953));  // No room for more schedules
         return false;
     }
-    const std::optional<Shema> edited = PowerSche(start, subject, schedules, workspace.settings(), parent).edit();
+    const std::optional<Shema> edited =
+        PowerSche(start, subject, schedules, workspace.settings(), parent).edit();
     if (!edited) return false;
     schedules.Tilldela_PShema(key, *edited);
     if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
@@ -73,7 +79,8 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
 
     if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // The flow at full speed is 0.
     // Schedule for the fan; The fan's operation over the day; Fan state
-    return edit(parent, workspace, schedules, key, schedule, {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType});
+    return edit(parent, workspace, schedules, key, schedule,
+                {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType});
 }
 
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,

@@ -13,16 +13,21 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 
     Form parts = form().group();
     parts.headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
-    parts.numbers(Strings(2368), {pattern_.minutes[0], pattern_.minutes[1]},  // Length
-                  {.unit = "min", .min = 1, .max = minutesPerDay})
+    parts
+        .numbers(Strings(2368), {pattern_.minutes[0], pattern_.minutes[1]},  // Length
+                 {.unit = "min", .min = 1, .max = minutesPerDay})
         .named("SekvTid");
-    parts.cells(quantity.name,
-                {levelField(bindings(), schedule, pattern_.levels[0]), levelField(bindings(), schedule, pattern_.levels[1])},
-                schedule.Vag ? QString() : quantity.unit)
+    parts
+        .cells(quantity.name,
+               {levelField(bindings(), schedule, pattern_.levels[0]),
+                levelField(bindings(), schedule, pattern_.levels[1])},
+               schedule.Vag ? QString() : quantity.unit)
         .named("Eff");
     form().check(Strings(16023), pattern_.integrera).named("integrera");  // Keep earlier changes
-    form().add(boundDrawing(bindings(), [this, quantity](const Canvas& canvas) { PatternPreview(canvas, quantity); },
-                            {560, 240}), 1);
+    form().add(
+        boundDrawing(bindings(), [this, quantity](const Canvas& canvas) { PatternPreview(canvas, quantity); },
+                     {560, 240}),
+        1);
 }
 
 void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
@@ -37,7 +42,9 @@ void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& qu
         const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.7 : 0.3);
         plot.line({from, y}, {to, y}, {colours::heat, 2});
         plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]) + " min",
-                  {.bold = true, .colour = colours::heat, .align = (part == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
+                  {.bold = true,
+                   .colour = colours::heat,
+                   .align = (part == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
                   {part == 0 ? -4.0 : 4.0, 0});
         from = to;
     }

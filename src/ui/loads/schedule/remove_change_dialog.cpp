@@ -11,10 +11,14 @@ RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantit
     const auto level = [&](int point) { return levelText(schedule, quantity, schedule.Mat[point].level); };
     QList<QStringList> rows{{Strings(2363) + level(0)}};  // The day begins with
     for (int point = 1; point <= schedule.Ntal(); ++point)
-        rows.append(QStringList{Strings(2364) + Klockslag(schedule.Mat[point].time) + Strings(2365) + level(point)});  // At …, changes to …
+        rows.append(QStringList{Strings(2364) + Klockslag(schedule.Mat[point].time) + Strings(2365) +
+                                level(point)});  // At …, changes to …
 
     form().note(Strings(16017));  // Pick the change to remove
-    form().add(boundList(bindings(), {ListColumn{}}, [rows] { return rows; }, point_, [this] { accept(); }), 1)
+    form()
+        .add(boundList(
+                 bindings(), {ListColumn{}}, [rows] { return rows; }, point_, [this] { accept(); }),
+             1)
         .named("RPo_List");
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return point_ > 0; });
 }

@@ -22,7 +22,10 @@ Action PowerSche::opening() {
 
 PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
                      ProgramSettings& settings, QWidget* parent)
-    : DraftDialog(subject.title, schedule, parent), subject_(subject), others_(std::move(others)), settings_(settings) {
+    : DraftDialog(subject.title, schedule, parent),
+      subject_(subject),
+      others_(std::move(others)),
+      settings_(settings) {
     try {
         templates_ = scheduleTemplatesOf(settings);
     } catch (const Error& error) {
@@ -42,7 +45,9 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
 
 void PowerSche::addPoints(Form form) {
     form.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 42);
-    form.add(switchPointTable(bindings(), draft(), subject_.quantity), 1).visibleIf([this] { return !listView_; });
+    form.add(switchPointTable(bindings(), draft(), subject_.quantity), 1).visibleIf([this] {
+        return !listView_;
+    });
     addStretchList(form.group({}, 1).visibleIf([this] { return listView_; }), draft(), subject_.quantity);
 
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
@@ -50,8 +55,9 @@ void PowerSche::addPoints(Form form) {
     QPushButton* drop = bindings().button("-", [this] { removePoint(draft(), draft().Ntal()); });
     append->setToolTip(Strings(16056));  // Add a change after the last
     drop->setToolTip(Strings(16057));    // Remove the last change
-    QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());           // Add a change
-    QPushButton* remove = bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
+    QPushButton* add = bindings().button(Strings(16010) + "…", opening<ChangeDialog>());  // Add a change
+    QPushButton* remove =
+        bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
     for (QPushButton* button : {drop, remove}) bindings().enableIf(button, hasSwitches);
     for (QPushButton* button : {append, drop}) button->setFixedWidth(36);
     for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
@@ -67,22 +73,29 @@ void PowerSche::addPoints(Form form) {
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity);
     // Move, Add, Remove
-    const Options tools{{ScheduleTool::Move, Strings(16065)}, {ScheduleTool::Add, Strings(2320)}, {ScheduleTool::Remove, Strings(2319)}};
+    const Options tools{{ScheduleTool::Move, Strings(16065)},
+                        {ScheduleTool::Add, Strings(2320)},
+                        {ScheduleTool::Remove, Strings(2319)}};
     form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
     form.add(graph, 1).named("graf");
 
-    const auto withUnit = [this](float value) { return formatFixed(value, 2) + " " + subject_.quantity.unit; };
+    const auto withUnit = [this](float value) {
+        return formatFixed(value, 2) + " " + subject_.quantity.unit;
+    };
     const auto mean = [this, withUnit](DayPart part) {
         Shema sorted = draft();
         sortPoints(sorted);
         return withUnit((sorted.Vag ? sorted.meanFlows() : sorted.meanLevels())(part));
     };
     // Mean by day, Mean by night
-    form.note([mean] { return Strings(3169) + mean(DayPart::Day) + "      " + Strings(3170) + mean(DayPart::Night); })
+    form.note([mean] {
+            return Strings(3169) + mean(DayPart::Day) + "      " + Strings(3170) + mean(DayPart::Night);
+        })
         .named("means");
     if (!draft().Vag) return;
     QString flows = fanSpeedName(draft(), fanFullSpeed) + ": " + withUnit(draft().VagHel);
-    if (hasHalfSpeed(draft())) flows += "      " + fanSpeedName(draft(), fanHalfSpeed) + ": " + withUnit(draft().VagHalv);
+    if (hasHalfSpeed(draft()))
+        flows += "      " + fanSpeedName(draft(), fanHalfSpeed) + ": " + withUnit(draft().VagHalv);
     form.note(flows);
 }
 
@@ -126,7 +139,8 @@ void PowerSche::addOtherMenus(QMenuBar& bar) {
 
     QMenu& view = *bar.addMenu(Strings(2272));  // View
     for (const bool list : {false, true}) {
-        QAction* entry = addCommand(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
+        QAction* entry =
+            addCommand(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
         entry->setCheckable(true);
         bindings().watch(&bar, [this, entry, list] { entry->setChecked(listView_ == list); });
     }
@@ -151,7 +165,8 @@ void PowerSche::copyFromProject() {
 
 void PowerSche::loadTemplateFile() {
     // Open a schedule; Schedules (*.bsm)
-    const QString path = Prompts(this, Strings(2344)).fileToOpen(settings_.folders.DirName(FileKind::Schedule), Strings(2342));
+    const QString path =
+        Prompts(this, Strings(2344)).fileToOpen(settings_.folders.DirName(FileKind::Schedule), Strings(2342));
     if (path.isEmpty()) return;
     settings_.folders.remember(FileKind::Schedule, path);
     takePoints(draft(), readTemplateFile(path));
@@ -159,8 +174,8 @@ void PowerSche::loadTemplateFile() {
 
 void PowerSche::storeTemplateFile() {
     // Save the schedule; Schedules (*.bsm)
-    const QString path =
-        Prompts(this, Strings(2358)).fileToSave(settings_.folders.DirName(FileKind::Schedule), Strings(2342), "bsm");
+    const QString path = Prompts(this, Strings(2358))
+                             .fileToSave(settings_.folders.DirName(FileKind::Schedule), Strings(2342), "bsm");
     if (path.isEmpty()) return;
     settings_.folders.remember(FileKind::Schedule, path);
     writeTemplateFile(path, draft());

@@ -22,8 +22,8 @@ struct ScheduleSubject {
 class PowerSche : public DraftDialog<Shema> {
 public:
     /// `others` are the schedules that can be copied.
-    PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others, ProgramSettings& settings,
-              QWidget* parent);
+    PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
+              ProgramSettings& settings, QWidget* parent);
 
 private:
     bool confirm() override;

@@ -50,7 +50,8 @@ QString levelText(const Shema& schedule, const LevelQuantity& quantity, float le
     return schedule.Vag ? fanSpeedName(schedule, level) : FormatLevel(level) + " " + quantity.unit;
 }
 
-QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule, const QString& otherwise) {
+QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule,
+                         const QString& otherwise) {
     const auto draw = [=](const Canvas& canvas) {
         if (const Shema* shown = schedule())
             drawScheduleGraph(canvas, *shown, Strings(16006));  // Level

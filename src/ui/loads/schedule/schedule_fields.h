@@ -25,4 +25,5 @@ QString levelTitle(const Shema& schedule, const LevelQuantity& quantity);
 QString levelText(const Shema& schedule, const LevelQuantity& quantity, float level);
 
 /// The graph of a schedule that the user has picked, or `otherwise` while `schedule` gives null.
-QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule, const QString& otherwise);
+QWidget* schedulePreview(Bindings& bindings, std::function<const Shema*()> schedule,
+                         const QString& otherwise);

@@ -53,7 +53,8 @@ std::optional<int> ScheduleView::switchNear(QPointF position) const {
     std::optional<int> nearest;
     double distance = reach;
     for (int index = 1; index <= schedule_.Ntal(); ++index) {
-        const double away = std::abs(mapping.toPixels(QPointF(schedule_.Mat[index].time, 0)).x() - position.x());
+        const double away =
+            std::abs(mapping.toPixels(QPointF(schedule_.Mat[index].time, 0)).x() - position.x());
         if (away > distance) continue;
         distance = away;
         nearest = index;
@@ -81,7 +82,9 @@ void ScheduleView::press(QPointF position) {
             grip_ = Grip{insertChange(schedule_, {time, Limit_Y(schedule_, at.level)}), false, axisTop};
             break;
         }
-        case ScheduleTool::Remove: removePoint(schedule_, near.value_or(pointInForce(schedule_, at.time))); break;
+        case ScheduleTool::Remove:
+            removePoint(schedule_, near.value_or(pointInForce(schedule_, at.time)));
+            break;
     }
 }
 
@@ -115,7 +118,9 @@ void ScheduleView::describe(QPointF position) {
                    level);  // From … to …
 
     const Qt::CursorShape moving = near ? Qt::SizeHorCursor : Qt::SizeVerCursor;
-    setCursor(tool == ScheduleTool::Move ? moving : tool == ScheduleTool::Add ? Qt::CrossCursor : Qt::PointingHandCursor);
+    setCursor(tool == ScheduleTool::Move  ? moving
+              : tool == ScheduleTool::Add ? Qt::CrossCursor
+                                          : Qt::PointingHandCursor);
 }
 
 void ScheduleView::mouseReleaseEvent(QMouseEvent*) {

@@ -13,7 +13,9 @@ public:
     ScheduleView(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity);
 
     /// Where a time and a level lie in the widget.
-    QPointF positionOf(SchedulePoint point) const { return plot().toPixels(QPointF(point.time, point.level)); }
+    QPointF positionOf(SchedulePoint point) const {
+        return plot().toPixels(QPointF(point.time, point.level));
+    }
 
     ScheduleTool tool = ScheduleTool::Move;
 

@@ -14,10 +14,13 @@ namespace {
 using PointNumber = std::function<int()>;
 
 /// A hidden row may ask for a point that is gone, and gets the end of the day.
-SchedulePoint& pointOf(Shema& schedule, int number) { return schedule.Mat[std::min(number, schedule.Ntal() + 1)]; }
+SchedulePoint& pointOf(Shema& schedule, int number) {
+    return schedule.Mat[std::min(number, schedule.Ntal() + 1)];
+}
 
 QLineEdit* timeBox(Bindings& bindings, Shema& schedule, const PointNumber& number) {
-    QLineEdit* box = clockField(bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; });
+    QLineEdit* box =
+        clockField(bindings, [&schedule, number]() -> float& { return pointOf(schedule, number()).time; });
     bindings.enableIf(box, [&schedule, number] { return number() >= 1 && number() <= schedule.Ntal(); });
     return box;
 }
@@ -65,11 +68,15 @@ void addStretchList(Form form, Shema& schedule, const LevelQuantity& quantity) {
                               levelText(schedule, quantity, schedule.Mat[point].level)});
         return stretches;
     };
-    const QList<ListColumn> columns{{Strings(16007), true}, {Strings(16008), true}, {quantity.name}};  // From, To
-    form.add(boundList(bindings, columns, rows, {chosen, [picked](int row) { *picked = row; }}), 1).named("Lista");
+    const QList<ListColumn> columns{
+        {Strings(16007), true}, {Strings(16008), true}, {quantity.name}};  // From, To
+    form.add(boundList(bindings, columns, rows, {chosen, [picked](int row) { *picked = row; }}), 1)
+        .named("Lista");
 
     form.cells(Strings(16007), {timeBox(bindings, schedule, chosen)}).named("from");  // From
-    form.cells(Strings(16008), {timeBox(bindings, schedule, [chosen] { return chosen() + 1; })}).named("to");  // To
+    form.cells(Strings(16008), {timeBox(bindings, schedule, [chosen] { return chosen() + 1; })})
+        .named("to");  // To
     addLevelRow(form, quantity.name, schedule, quantity, levelOf(schedule, chosen)).named("level");
-    form.button(Strings(16009), [&schedule, chosen] { splitStretch(schedule, chosen()); });  // Split the stretch
+    form.button(Strings(16009),
+                [&schedule, chosen] { splitStretch(schedule, chosen()); });  // Split the stretch
 }

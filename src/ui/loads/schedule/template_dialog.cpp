@@ -26,7 +26,9 @@ Wording wordingOf(TemplateAction action) {
 
 TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
                                QWidget* parent)
-    : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent), action_(action), stored_(edited) {
+    : DraftDialog(Strings(wordingOf(action).title).remove("…"), templates, parent),
+      action_(action),
+      stored_(edited) {
     const bool addsOne = action == TemplateAction::StoreNew;
     const Wording wording = wordingOf(action);
     // The archive holds … templates.
@@ -34,17 +36,24 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
                 Strings(wording.instruction));
 
     QList<QStringList> rows;
-    for (const Shema& schedule : templates.GShema) rows.append({QString::number(rows.size() + 1), schedule.Namn});
+    for (const Shema& schedule : templates.GShema)
+        rows.append({QString::number(rows.size() + 1), schedule.Namn});
     QList<Form> side = form().columns({1, 2});
     const QList<ListColumn> columns{{Strings(16045), true}, {Strings(10051)}};  // No., Name
-    side[0].add(boundList(bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); }), 1)
+    side[0]
+        .add(boundList(
+                 bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); }),
+             1)
         .enabledIf([addsOne] { return !addsOne; })
         .named("Effekttyp");
     // Pick a template in the list
-    side[1].add(schedulePreview(bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, Strings(16046)), 1);
+    side[1].add(schedulePreview(
+                    bindings(), [this, addsOne] { return addsOne ? &stored_ : picked(); }, Strings(16046)),
+                1);
     if (addsOne || action == TemplateAction::StoreOver)
         form().text(Strings(16047), stored_.Namn).named("EffekttypText");  // Name of the template
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this, addsOne] { return addsOne || picked(); });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
+                        [this, addsOne] { return addsOne || picked(); });
 }
 
 const Shema* TemplateDialog::picked() const {

@@ -9,7 +9,8 @@ enum class TemplateAction { Load, StoreNew, StoreOver, Delete };
 class TemplateDialog : public DraftDialog<ScheduleTemplates> {
 public:
     /// `edited` is what the two storing actions store.
-    TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited, QWidget* parent);
+    TemplateDialog(const ScheduleTemplates& templates, TemplateAction action, const Shema& edited,
+                   QWidget* parent);
 
     /// Null while no template is picked.
     const Shema* picked() const;
