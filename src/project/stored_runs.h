@@ -45,8 +45,14 @@ enum class StoredQuantity {
     CoolHX,
     BuildingCool,
     BuildingHeat,
+    PrimEnergy_Radiator,
+    PrimEnergy_Ventilation,
+    PrimEnergy_Hotwater,
+    PrimEnergy_Total,
+    PrimEnergy_SolarCollector,
     PersonPart = 36,
     SolarPart = 37,
+    CoolDistrict = 38,
     SolCellPart = 40,
 };
 using StoredQuantities = Range<StoredQuantity::HeatRad, StoredQuantity::SolCellPart>;
@@ -63,6 +69,8 @@ struct StoredRun {
     QString fileName;  ///< only carried
     Array<float, StoredFigures> StoredData;
     Array<StoredTerm, StoredQuantities> StoredDataMem;  ///< not in the file
+    bool complete = false;  ///< it has its terms and all key figures, which a run read from a file lacks
+    float floorArea = 0;    ///< heated area when it was calculated, m²; not in the file
     bool operator==(const StoredRun&) const = default;
 };
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/array.h"
+#include "core/indices.h"
 #include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "core/units.h"
@@ -22,6 +22,14 @@ struct ResultSettings {
     std::int16_t ResDecimals = 0;      ///< decimals in result tables
     std::int16_t PrimEnergySort = 2;   ///< unit of primary energy, list position
     bool ShowBuildingNetNeed = false;  ///< also show the theoretical net need; not kept between starts
+
+    // Not kept between starts either.
+    bool Pl_ShowStoredHeat = true;  ///< for RunOptions
+    bool Pl_ShowPerM2 = false;      ///< the heat supply's figures are per m² of heated area
+    bool ShowButton = true;         ///< the results window has its row of view buttons
+    bool Pl_TableHelpBox = true;    ///< tables explain the figure under the pointer
+    bool Pl_ChartHelpBox = true;    ///< so do charts and diagrams
+    bool Pl_ShowInfoMenu = false;   ///< a click in a duration diagram opens its information panel
     bool operator==(const ResultSettings&) const = default;
 };
 
@@ -134,13 +142,24 @@ struct DiagramSettings {
     bool operator==(const DiagramSettings&) const = default;
 };
 
+/// What a duration diagram shows.
+enum class DiagramKind : std::int16_t {
+    IndoorTemperatures = -2,
+    Temperatures = -1,
+    ClimateControl = 0,
+    Power = 1,
+    AirFlows = 4,
+};
+
 /// The duration diagrams. Not kept between starts.
 struct DurationDiagramSettings {
-    std::int16_t VarakPropType = 0;               ///< kind of diagram
-    QString VarakPropFontName = "MS Sans Serif";  ///< its font
-    float VarakPropFontsize = 12;                 ///< points
-    bool VarakPropFontBold = false;               ///< the font is bold
-    bool VarakPropFontitalic = false;             ///< the font is italic
+    DiagramKind Pl_DiagramKind = DiagramKind::Power;  ///< in the results window
+    DayType Pl_DiagramDayType = DayType::Workday;     ///< in the results window
+    std::int16_t VarakPropType = 0;                   ///< kind of diagram
+    QString VarakPropFontName = "MS Sans Serif";      ///< its font
+    float VarakPropFontsize = 12;                     ///< points
+    bool VarakPropFontBold = false;                   ///< the font is bold
+    bool VarakPropFontitalic = false;                 ///< the font is italic
     bool operator==(const DurationDiagramSettings&) const = default;
 };
 

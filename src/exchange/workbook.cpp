@@ -1,0 +1,113 @@
+#include "exchange/workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "exchange/pasted_text.h"
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace {
+
+/// A workbook on its way to a file. The first failure is kept until it is closed.
+class Writer {
+public:
+    explicit Writer(const QString& path) : book_(workbook_new(QFile::encodeName(path).constData())) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() {
+        if (book_) lxw_workbook_free(book_);
+    }
+
+    void add(const Sheet& sheet) {
+        lxw_worksheet* target = book_ ? addWorksheet(sheet.name) : nullptr;
+        if (!target) return check(LXW_ERROR_MEMORY_MALLOC_FAILED);
+        for (const auto& [column, width] : sheet.columnWidths)
+            check(worksheet_set_column(target, column - 1, column - 1, width, nullptr));
+        for (const auto& [place, cell] : sheet.cells) write(target, place.first - 1, place.second - 1, cell);
+    }
+
+    bool close() {
+        if (!book_) return false;
+        check(workbook_close(std::exchange(book_, nullptr)));
+        return !failed_;
+    }
+
+private:
+    void check(lxw_error result) { failed_ |= result != LXW_NO_ERROR; }
+
+    /// A name that spreadsheets refuse, such as one that is taken, gives way to "Sheet2" and so on.
+    lxw_worksheet* addWorksheet(QString name) {
+        static const QRegularExpression forbidden(R"([\[\]:*?/\\])");
+        const QByteArray utf8 = name.replace(forbidden, " ").left(LXW_SHEETNAME_MAX).toUtf8();
+        const bool usable =
+            !utf8.isEmpty() && workbook_validate_sheet_name(book_, utf8.constData()) == LXW_NO_ERROR;
+        return workbook_add_worksheet(book_, usable ? utf8.constData() : nullptr);
+    }
+
+    void write(lxw_worksheet* sheet, int row, int column, const SheetCell& cell) {
+        if (const auto* text = std::get_if<QString>(&cell.value))
+            check(worksheet_write_string(sheet, row, column, text->toUtf8().constData(), formatOf(cell)));
+        else
+            check(worksheet_write_number(sheet, row, column, std::get<double>(cell.value), formatOf(cell)));
+    }
+
+    lxw_format* formatOf(const SheetCell& cell) {
+        lxw_format*& format = formats_[{cell.bold, cell.format}];
+        if (format) return format;
+        format = workbook_add_format(book_);
+        if (cell.bold) format_set_bold(format);
+        if (!cell.format.isEmpty()) format_set_num_format(format, cell.format.toUtf8().constData());
+        return format;
+    }
+
+    lxw_workbook* book_;
+    std::map<std::pair<bool, QString>, lxw_format*> formats_;
+    bool failed_ = false;
+};
+
+QString textOf(const SheetCell& cell) {
+    if (const auto* text = std::get_if<QString>(&cell.value)) return pastedText(*text);
+    const double number = std::get<double>(cell.value);
+    return cell.format.isEmpty() ? numberText(number) : formatNumber(number, cell.format);
+}
+
+}  // namespace
+
+void Sheet::setText(int row, int column, const QString& text, bool bold) {
+    cells[{row, column}] = {text, bold};
+}
+
+void Sheet::setNumber(int row, int column, double number, const QString& format, bool bold) {
+    if (std::isfinite(number))
+        cells[{row, column}] = {number, bold, format};
+    else
+        cells.erase({row, column});
+}
+
+QString Sheet::tabSeparated(int lastRow, int lastColumn) const {
+    QString text;
+    for (int row = 1; row <= lastRow; ++row)
+        for (int column = 1; column <= lastColumn; ++column) {
+            if (const auto cell = cells.find({row, column}); cell != cells.end())
+                text += textOf(cell->second);
+            text += column < lastColumn ? '\t' : '\n';
+        }
+    return text;
+}
+
+void writeWorkbook(const QString& path, const QList<Sheet>& sheets) {
+    // The library writes straight into its file, so it gets one that nobody would miss.
+    const QTemporaryDir folder;
+    const FileError failure(Strings(17090).arg(path));  // The workbook could not be made
+    if (!folder.isValid()) throw failure;
+    const QString draft = folder.filePath("workbook.xlsx");
+    Writer writer(draft);
+    for (const Sheet& sheet : sheets) writer.add(sheet);
+    if (!writer.close()) throw failure;
+    writeFile(path, readFile(draft));
+}

@@ -1,0 +1,49 @@
+#include "results/figures/result_view.h"
+
+#include "core/settings/presentation_settings.h"
+
+namespace {
+
+/// The codes of Precentation_Mode_D.
+enum FiguresMode { hidden, energyAtBars, powerAtBars, energyAtDuration, powerAtDuration };
+
+FigureKind chosenKind(const ResultSettings& settings) {
+    const int mode = settings.Precentation_Mode_D;
+    return mode == powerAtBars || mode == powerAtDuration ? FigureKind::Power : FigureKind::Energy;
+}
+
+}  // namespace
+
+ResultView viewOf(const ResultSettings& settings) {
+    using enum ResultView;
+    const auto view = static_cast<ResultView>(settings.Precentation_Mode_G);
+    return view == PowerBars || view == Duration || view == Supply ? view : EnergyBars;
+}
+
+void setView(ResultSettings& settings, ResultView view) {
+    settings.Precentation_Mode_G = static_cast<int>(view);
+    if (figuresShown(settings)) setFigureKind(settings, chosenKind(settings));
+}
+
+bool figuresShown(const ResultSettings& settings) { return settings.Precentation_Mode_D != hidden; }
+
+void setFiguresShown(ResultSettings& settings, bool shown) {
+    if (shown)
+        setFigureKind(settings, figureKindOf(settings));
+    else
+        settings.Precentation_Mode_D = hidden;
+}
+
+FigureKind figureKindOf(const ResultSettings& settings) {
+    const ResultView view = viewOf(settings);
+    if (!showsBars(view)) return chosenKind(settings);
+    return view == ResultView::EnergyBars ? FigureKind::Energy : FigureKind::Power;
+}
+
+void setFigureKind(ResultSettings& settings, FigureKind kind) {
+    const bool energy = kind == FigureKind::Energy;
+    if (viewOf(settings) == ResultView::Duration)
+        settings.Precentation_Mode_D = energy ? energyAtDuration : powerAtDuration;
+    else
+        settings.Precentation_Mode_D = energy ? energyAtBars : powerAtBars;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the results window shows, as the settings hold it.
+
+struct ResultSettings;
+
+enum class ResultView { EnergyBars = 1, PowerBars = 2, Duration = 3, Supply = 6 };
+enum class FigureKind { Energy, Power };
+
+constexpr bool showsBars(ResultView view) {
+    return view == ResultView::EnergyBars || view == ResultView::PowerBars;
+}
+
+/// A code that is no view counts as the energy bars.
+ResultView viewOf(const ResultSettings& settings);
+void setView(ResultSettings& settings, ResultView view);
+
+/// Whether the table of figures stands beside the charts.
+bool figuresShown(const ResultSettings& settings);
+void setFiguresShown(ResultSettings& settings, bool shown);
+
+/// The table follows a bar chart. Beside the duration diagrams the user chooses.
+FigureKind figureKindOf(const ResultSettings& settings);
+void setFigureKind(ResultSettings& settings, FigureKind kind);

@@ -1,0 +1,77 @@
+#include "results/figures/run_store.h"
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "results/figures/figure_rows.h"
+#include "results/figures/result_view.h"
+#include "results/run.h"
+
+namespace {
+
+void replaceFigures(StoredRun& target, StoredRun figures) {
+    figures.name = target.name;
+    figures.fileName = target.fileName;
+    target = std::move(figures);
+}
+
+/// The result set has no powers of bought heat. The supply has them, in kW.
+void setBoughtPowers(StoredRun& stored, const SupplyResults& supply) {
+    using enum StoredQuantity;
+    static constexpr Array<StoredQuantity, HeatConsumersAndAll> quantityOf{
+        PrimEnergy_Total, PrimEnergy_Radiator, PrimEnergy_Ventilation, PrimEnergy_Hotwater};
+    for (HeatConsumer consumer : heatConsumersAndAll)
+        for (DayPart part : dayPartsAndWhole)
+            stored.StoredDataMem(quantityOf(consumer)).MaxEff(part) =
+                divideOr(supply.MaxPower_Tot(part, consumer) * 1000, stored.floorArea);
+}
+
+}  // namespace
+
+StoredRun snapshotOf(const Run& run) {
+    StoredRun stored{.complete = true, .floorArea = run.inputs->building.Bv_Totalyta};
+    for (const FigureRow& row : figureRows()) {
+        const FysikalClass& term = run.RunResult[row.term];
+        stored.StoredDataMem(row.quantity) = {term.MaxEff, term.Ene};
+        if (row.keyPower) stored.StoredData(*row.keyPower) = term.MaxEff(DayPart::WholeDay);
+        if (row.keyEnergy) stored.StoredData(*row.keyEnergy) = term.Ene(DayPart::WholeDay);
+    }
+    setBoughtPowers(stored, run.supply);
+    stored.StoredData(StoredFigure::CoolFactor) = run.CoolFactorUsed;
+    return stored;
+}
+
+void StoreData(StoredRuns& runs, int slot, const Run& run) {
+    StoredRun figures = snapshotOf(run);
+    figures.StoredData(StoredFigure::PreviousCoolFactor) =
+        runs.slot(slot).StoredData(StoredFigure::CoolFactor);
+    replaceFigures(runs.slot(slot), std::move(figures));
+}
+
+void copyStoredRun(StoredRuns& runs, int from, int to) { replaceFigures(runs.slot(to), runs.slot(from)); }
+
+bool isEmpty(const StoredRun& run) {
+    return !run.complete && std::ranges::all_of(run.StoredData, [](float figure) { return figure == 0; });
+}
+
+std::optional<int> automaticSlot(const StoredRuns& runs, const BarChartSettings& bars) {
+    if (runs.StaplesPropNrOfCol > 1 && !bars.StaplesPropAutoStore) return std::nullopt;
+    return std::clamp<int>(bars.StaplesPropAutoStoreInCol, 1, runs.StaplesPropNrOfCol);
+}
+
+void fileRun(StoredRuns& runs, const Run& run, const ProgramSettings& settings) {
+    // Runs from the file keep the area that the project was opened with, whatever is changed later.
+    for (StoredRun& stored : runs.slot)
+        if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;
+
+    if (const auto slot = automaticSlot(runs, settings.bars)) StoreData(runs, *slot, run);
+    if (isEmpty(runs.slot(1)) && !showsBars(viewOf(settings.results))) StoreData(runs, 1, run);
+}
+
+QList<StoredRun> shownRuns(const Project& project) {
+    QList<StoredRun> runs;
+    for (int slot = 1; slot <= project.storedRuns.StaplesPropNrOfCol; ++slot) {
+        runs << project.storedRuns.slot(slot);
+        if (runs.last().floorArea == 0) runs.last().floorArea = project.building.Bv_Totalyta;
+    }
+    return runs;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Keeping runs in the project's slots, to be compared with later ones.
+
+#include <QList>
+#include <optional>
+
+#include "project/stored_runs.h"
+
+struct BarChartSettings;
+struct ProgramSettings;
+struct Project;
+struct Run;
+
+/// What is done after every successful calculation: the run goes into the slot that stores automatically.
+/// Where the user has turned that off, the results window asks for a slot instead.
+void fileRun(StoredRuns& runs, const Run& run, const ProgramSettings& settings);
+
+/// The slot that takes every new run, if there is one.
+std::optional<int> automaticSlot(const StoredRuns& runs, const BarChartSettings& bars);
+
+/// A run's figures, without a name.
+StoredRun snapshotOf(const Run& run);
+
+/// These two replace a slot's figures and leave its names.
+void StoreData(StoredRuns& runs, int slot, const Run& run);
+void copyStoredRun(StoredRuns& runs, int from, int to);
+
+/// No run has been stored in it.
+bool isEmpty(const StoredRun& run);
+
+/// The runs that the charts show. One whose floor area is not known gets the project's.
+QList<StoredRun> shownRuns(const Project& project);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "exchange/workbook.h"
+
+class QWidget;
+class Workspace;
+
+/// What every export to a spreadsheet does: asks for a file name, writes the workbook and opens it. Failures
+/// are reported.
+void exportWorkbook(QWidget* parent, Workspace& workspace, const QList<Sheet>& sheets);
+
+/// Where an export with this file ending is proposed to go: beside the project, under its name.
+QString exportProposal(Workspace& workspace, const QString& suffix);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/settings/presentation_settings.h"
+#include "results/figures/result_view.h"
+
+class Workspace;
+
+/// The results of the latest run and of the stored ones: figures, bar charts, duration diagrams and heat
+/// supply. What it shows is all in the workspace's settings (`results`, `bars`, `duration`), so a menu entry
+/// may change one of those and call `refresh`.
+class ResultsWindow : public QWidget {
+public:
+    explicit ResultsWindow(Workspace& workspace, QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    /// Shows the workspace as it stands. For after every run (and `fileRun`), and every change of project,
+    /// settings or language.
+    void refresh();
+    /// Another project takes the place of the open one. Call this before the refresh.
+    void projectReplaced();
+
+    void showView(ResultView view);
+    void showDiagram(DiagramKind kind, DayType dayType = DayType::Workday);
+
+    // Commands. They report their own failures.
+    void editOptions();
+    void exportText();
+    void exportWorkbook();
+    void printTables();
+
+    /// Called after every refresh, also those that the window's own controls cause: for check marks in menus.
+    std::function<void()> onRefreshed;
+
+private:
+    class Content;
+    std::unique_ptr<Content> content_;
+};
