@@ -55,7 +55,7 @@ endfunction()
 
 # qh5_library(name [GUI] [SIGNALS] [LINKS ...]). GUI: it draws. SIGNALS: it has Q_OBJECT classes.
 function(qh5_library name)
-  add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(${name} STATIC)
   qh5_set_up(${name} pch ${ARGN})
 endfunction()
 
@@ -68,7 +68,7 @@ endfunction()
 
 # qh5_test_library(name [GUI] [LINKS ...]): fixtures that several test programs share.
 function(qh5_test_library name)
-  add_library(${name} STATIC ${PROJECT_BINARY_DIR}/empty.cpp)
+  add_library(${name} STATIC)
   qh5_set_up(${name} pch_test ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PUBLIC GTest::gmock)

@@ -11,8 +11,8 @@
 
 #include "printing/charts/legend.h"
 
-// Qt Charts draws the plot: grid, lines, areas and pies. The bars are ours, since it can neither hatch in two
-// colours nor group stacks, and so are the texts around the plot, which it would cut short with "…".
+// Qt Charts draws the lines, areas and pies. The bars are ours, since it can neither hatch in two colours nor
+// group stacks, and so are the axes, whose texts it would cut short with "…".
 
 namespace {
 
@@ -145,16 +145,10 @@ public:
         chart_->setMargins({});
     }
 
-    QValueAxis* addAxis(const AxisScale& scale, Qt::Alignment side, bool grid) {
+    QValueAxis* addAxis(const AxisScale& scale, Qt::Alignment side) {
         auto* axis = new QValueAxis;
         axis->setRange(scale.min, scale.max);
-        axis->setTickCount(scale.divisions + 1);
-        axis->setMinorTickCount(grid ? scale.subdivisions - 1 : 0);
-        axis->setLabelsVisible(false);
-        axis->setLineVisible(false);
-        axis->setGridLineVisible(grid);
-        axis->setGridLinePen({colours::grid, 1});
-        axis->setMinorGridLinePen({colours::grid, 1, Qt::DotLine});
+        axis->setVisible(false);
         chart_->addAxis(axis, side);
         return axis;
     }
@@ -214,19 +208,23 @@ void addLine(Plot& plot, const LineSeries& line, QAbstractAxis* x, QAbstractAxis
     }
 }
 
-void drawGrid(QPainter& painter, const Chart& chart, const Scales& scales, const QRectF& area) {
-    Plot plot;
-    plot.addAxis(scales.x, Qt::AlignBottom, chart.categories.isEmpty());
-    plot.addAxis(scales.y, Qt::AlignLeft, true);
-    plot.draw(painter, area);
+void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
+    const auto forEachLine = [](const AxisScale& scale, const auto& draw) {
+        for (int index = 0; index <= scale.divisions * scale.subdivisions; ++index)
+            draw(scale.min + scale.step() * index / scale.subdivisions,
+                 Stroke{colours::grid, 1, index % scale.subdivisions ? Qt::DotLine : Qt::SolidLine});
+    };
+    forEachLine(scales.y, [&](double y, const Stroke& stroke) { plot.line({scales.x.min, y}, {scales.x.max, y}, stroke); });
+    if (!chart.categories.isEmpty()) return;
+    forEachLine(scales.x, [&](double x, const Stroke& stroke) { plot.line({x, scales.y.min}, {x, scales.y.max}, stroke); });
 }
 
 void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, const QRectF& area) {
     if (chart.lines.isEmpty()) return;
     Plot plot;
-    QValueAxis* x = plot.addAxis(scales.x, Qt::AlignBottom, false);
-    QValueAxis* y = plot.addAxis(scales.y, Qt::AlignLeft, false);
-    QValueAxis* secondY = plot.addAxis(scales.secondY, Qt::AlignRight, false);
+    QValueAxis* x = plot.addAxis(scales.x, Qt::AlignBottom);
+    QValueAxis* y = plot.addAxis(scales.y, Qt::AlignLeft);
+    QValueAxis* secondY = plot.addAxis(scales.secondY, Qt::AlignRight);
     for (const LineSeries& line : chart.lines) addLine(plot, line, x, line.onSecondAxis ? secondY : y);
     plot.draw(painter, area);
 }
@@ -267,7 +265,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     const QRectF area = plotArea(pixels, chart, scales, room);
     const Canvas plot =
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
-    drawGrid(painter, chart, scales, area);
+    drawGrid(plot, chart, scales);
     for (const BarPiece& piece : barPieces(chart))
         plot.box(rectOf(piece), chart.bars[piece.series].fill, {colours::text, 0.7});
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});

@@ -6,7 +6,6 @@ namespace {
 
 constexpr double headBottom = 1.2;  ///< cm
 constexpr double footerTop = 27.85;
-constexpr int linesPerColumn = 10;
 constexpr auto programYear = "2016";
 
 CellStyle bare(double size) { return {.size = size, .frame = Frame::None}; }
@@ -32,22 +31,23 @@ void drawTitle(const Page& page, const PageHead& head, double width) {
     page.PrintLabelBoxFilled(*head.subtitle, {5.5, 0.6, width, 0.5}, bare(12));
 }
 
-/// Three columns of ten lines. A field spreads over the empty ones to its right. Gives the lower edge.
+/// Three columns of ten lines. A field spreads over the empty ones to its right, and an empty line takes no
+/// room. Gives the lower edge.
 double drawFormHeader(const Page& page, const Letterhead& letterhead) {
-    const auto& fields = letterhead.fields;
-    double bottom = headBottom;
-    for (int row = 0; row < std::ssize(fields); ++row) {
-        if (!fields[row]) continue;
-        int columns = 1;
-        for (int next = row + linesPerColumn; next < std::ssize(fields) && !fields[next];
-             next += linesPerColumn)
-            ++columns;
-        const QRectF cell(1.5 + 6 * (row / linesPerColumn), headBottom + 0.5 * (row % linesPerColumn),
-                          6 * columns, 0.5);
-        page.PrintCell(fields[row]->label, fields[row]->text, cell, {.size = 7}, {.size = 9});
-        bottom = std::max(bottom, cell.bottom());
+    double top = headBottom;
+    for (int line = 0; line < FormHeader::rowsPerColumn; ++line) {
+        const double end = 19.6;
+        double right = end;
+        for (int column = 2; column >= 0; --column) {
+            const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);
+            if (!field) continue;
+            const double left = 1.5 + 6 * column;
+            page.PrintCell(field->label, field->text, {left, top, right - left, 0.5}, {.size = 7}, {.size = 9});
+            right = left;
+        }
+        if (right != end) top += 0.5;
     }
-    return bottom;
+    return top;
 }
 
 }  // namespace

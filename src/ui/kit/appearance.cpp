@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace {
@@ -17,6 +19,26 @@ public:
         if (hint == SH_ItemView_ActivateItemOnSingleClick) return false;
         if (hint == SH_DialogButtonLayout) return 0;  // OK before Cancel, whatever the desktop.
         return QProxyStyle::styleHint(hint, option, widget, details);
+    }
+
+    // The titles of groups are bold.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxLabel) rect.setRight(option->rect.right());
+        return rect;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        painter->save();
+        if (control == CC_GroupBox) {
+            QFont bold = painter->font();
+            bold.setBold(true);
+            painter->setFont(bold);
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
     }
 };
 

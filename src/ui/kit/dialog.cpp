@@ -1,12 +1,19 @@
 #include "ui/kit/dialog.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QToolButton>
 
 #include "core/texts.h"
 #include "platform/desktop.h"
 #include "platform/error.h"
 #include "ui/kit/widgets.h"
+
+namespace {
+
+constexpr int titleBarHeight = 30;
+
+}  // namespace
 
 Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
     : QDialog(parent),
@@ -55,6 +62,13 @@ void Dialog::accept() {
 
 void Dialog::setVisible(bool visible) {
     if (visible) refresh();
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        // Left to itself, Qt would squeeze a large dialog into two thirds of the screen.
+        layout()->activate();
+        QSize size = sizeHint();
+        if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));
+        resize(size.boundedTo(screen()->availableSize() - QSize(0, titleBarHeight)));
+    }
     QDialog::setVisible(visible);
 }
 

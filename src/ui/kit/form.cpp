@@ -150,9 +150,8 @@ Row Form::text(LiveText label, Bound<QString> value) {
 
 Row Form::check(LiveText caption, Bound<bool> value) {
     QCheckBox* box = bindings_->check(std::move(caption), std::move(value));
-    const int row = nextRow();
-    grid_->addWidget(box, row, labelColumn, 1, columnCount);
-    return {*bindings_, grid_, row, box};
+    line({box});
+    return {*bindings_, grid_, lastRow(), box};
 }
 
 Row Form::choice(LiveText label, Bound<int> value, Options options) {

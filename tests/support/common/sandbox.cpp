@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include "platform/files.h"
+
 #include "support/common/scoped_language.h"
 
 namespace {
@@ -24,7 +26,9 @@ Sandbox::Sandbox() {
         qputenv(name, folder.toLocal8Bit());
     }
     qputenv("LC_ALL", "C.UTF-8");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QString screens = home_.filePath("screens.json");
+    writeFile(screens, R"({"screens": [{"name": "small", "width": 1366, "height": 768, "logicalDpi": 96}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
 }
 
 int runTests(int argc, char** argv) {

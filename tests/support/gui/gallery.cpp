@@ -91,7 +91,7 @@ void inEachLanguage(const std::function<void(TestWorkspace&, const QString& code
 }  // namespace
 
 void expectFinishedLook(QWidget& window) {
-    for (const QWidget* widget : window.findChildren<QWidget*>() << &window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>() + QList{&window}) {
         for (const QString& text : textsOf(*widget)) expectNoPlaceholder(text);
         expectWholeCaption(*widget);
     }
