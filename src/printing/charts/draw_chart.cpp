@@ -214,9 +214,13 @@ void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
             draw(scale.min + scale.step() * index / scale.subdivisions,
                  Stroke{colours::grid, 1, index % scale.subdivisions ? Qt::DotLine : Qt::SolidLine});
     };
-    forEachLine(scales.y, [&](double y, const Stroke& stroke) { plot.line({scales.x.min, y}, {scales.x.max, y}, stroke); });
+    forEachLine(scales.y, [&](double y, const Stroke& stroke) {
+        plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
+    });
     if (!chart.categories.isEmpty()) return;
-    forEachLine(scales.x, [&](double x, const Stroke& stroke) { plot.line({x, scales.y.min}, {x, scales.y.max}, stroke); });
+    forEachLine(scales.x, [&](double x, const Stroke& stroke) {
+        plot.line({x, scales.y.min}, {x, scales.y.max}, stroke);
+    });
 }
 
 void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, const QRectF& area) {

@@ -42,7 +42,8 @@ double drawFormHeader(const Page& page, const Letterhead& letterhead) {
             const auto& field = letterhead.fields.at(column * FormHeader::rowsPerColumn + line);
             if (!field) continue;
             const double left = 1.5 + 6 * column;
-            page.PrintCell(field->label, field->text, {left, top, right - left, 0.5}, {.size = 7}, {.size = 9});
+            page.PrintCell(field->label, field->text, {left, top, right - left, 0.5}, {.size = 7},
+                           {.size = 9});
             right = left;
         }
         if (right != end) top += 0.5;

@@ -71,7 +71,9 @@ QString shownText(const QWidget& window, const QString& name) {
 
 bool pressOk(QDialog& dialog) {
     if (!dialog.isVisible()) dialog.show();
-    dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok)->click();
+    dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)
+        ->button(QDialogButtonBox::Ok)
+        ->click();
     return !dialog.isVisible();
 }
 
