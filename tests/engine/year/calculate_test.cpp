@@ -1,0 +1,144 @@
+#include "engine/calculate.h"
+
+#include <gmock/gmock.h>
+
+#include "core/texts.h"
+#include "engine/envelope_check.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum DayPart;
+using enum Term;
+
+auto twoSeasonYear(const Project& project, const RunOptions& options = {}) {
+    return calculate(project, climateAt({-10, +10}), options);
+}
+
+// The mean difference is 20 K, so every W/K costs 175.2 kWh a year.
+TEST(ByHand, PlainBoxNeedsUaTimesDegreeHours) {
+    const auto run = twoSeasonYear(plainBox({.ua = 100}));
+    EXPECT_NEAR(yearlyHeatKwh(run), 17'520, 2);
+    EXPECT_NEAR(run.RunResult[TotalHeat].MaxEff(WholeDay), 30, 0.01);  // 3 kW on 100 m²
+    EXPECT_NEAR(run.RunResult.Transmission(HeatFlow::Out, Element::WallEast).Ene(WholeDay), 26'280, 3);
+    EXPECT_NEAR(run.MonthResults(2)[TotalHeat].Ene(WholeDay), 175'200 * 28 / 365.0, 2);
+    EXPECT_NEAR(run.closingCorrection, 0, 20);
+    EXPECT_NEAR(run.means.Lv_MeanIndoorTemp(0)(WholeDay), 20, 0.01);
+
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(plainBox({.airChanges = 0.5f}))), 24'915, 3);
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(plainBox({.equipment = 5}))), 13'140, 2);
+}
+
+TEST(ByHand, DayTypesWeighByTheProjectsDaysPerWeek) {
+    Project project = plainBox({.equipment = 5});
+    project.loads.USERDAY = true;  // and no equipment at weekends
+    project.BV_TimePart = {6, 1};
+    const auto run = twoSeasonYear(project);
+    EXPECT_NEAR(yearlyHeatKwh(run), (6 * 13'140 + 17'520) / 7.0, 2);
+    EXPECT_NEAR(run.RunResult[TotalHeat].MaxEff(WholeDay), 30, 0.01);  // the weekend's
+    EXPECT_NEAR(run.closingCorrection, 0, 20);
+}
+
+TEST(ByHand, ASplitOfOneThingLeavesTheWeekendTheRest) {
+    Project hotWaterSplit = plainBox({.equipment = 5});
+    Project controlSplit = hotWaterSplit;
+    hotWaterSplit.hotWaterOptions.Pl_HotWaterDaySplit = true;
+    hotWaterSplit.control(DayType::Weekend).setPoints.Lv_MinTillatenTemp = {12, 12};
+    controlSplit.HVACDAY = true;
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(hotWaterSplit)), 13'140, 2);
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(controlSplit)), 13'140, 2);
+}
+
+TEST(ByHand, ClosedAndUncountedDaysFallAway) {
+    Project closed = plainBox(), partOfYear = plainBox();
+    closed.operatingPeriods.MonthDistrub_Control.inUse = true;
+    closed.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7) = 0;
+    const auto run = twoSeasonYear(closed);
+    EXPECT_NEAR(yearlyHeatKwh(run), 48 * (365 - 31), 2);
+    EXPECT_EQ(run.MonthResults(7)[TotalHeat].Ene(WholeDay), 0);
+
+    partOfYear.operatingPeriods.Pl_PartOfYear = true;
+    partOfYear.operatingPeriods.Lv_PartOfYearDays = {31, 14};
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(partOfYear)), 48 * 45, 1);
+}
+
+TEST(ByHand, CutOffEquipmentReachesTheYearWithAndWithoutTheSplit) {
+    Project project = plainBox({.equipment = 5});
+    project.operatingPeriods.MonthDistrub_Control.inUse = true;
+    for (int month : months)
+        project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Machines, month) = 0.5f;
+    for (bool split : {false, true}) {
+        project.HVACDAY = split;
+        const auto run = twoSeasonYear(project);
+        EXPECT_NEAR(yearlyKwh(run, AuxPart), 2190, 1);
+        EXPECT_NEAR(yearlyHeatKwh(run), 17'520 - 2190, 2);
+    }
+}
+
+TEST(ByHand, HotWaterExtraElectricityAndLockedPowers) {
+    Project project = plainBox();
+    project.hotWaterRecord.Ene = {30, 18, 12};
+    project.hotWaterRecord.Eff = {5, 5, 2};
+    project.hotWaterRecord.ford = 60;
+    project.Bv_ExtraEl = {{.Drifttid = 1000, .Effekt = 2}};
+    project.EffDim.Fixed = true;
+    project.EffDim.DUTEff.fill({.perArea = 40});
+    const auto run = twoSeasonYear(project);
+
+    EXPECT_NEAR(yearlyHeatKwh(run), 17'520 + 3000, 2);
+    EXPECT_NEAR(yearlyKwh(run, ElTotal), 2000, 0.1);
+    EXPECT_FLOAT_EQ(run.RunResult[TotalHeat].MaxEff(WholeDay), 45);
+    EXPECT_NEAR(run.MonthResults(1)[HotWater].Ene(Day), 1528.77, 0.01);
+    EXPECT_NEAR(run.MonthResults(1)[ExtraEl].Ene(Night), 990.87, 0.01);
+}
+
+TEST(Calculate, AClimateWithoutMonthsGivesTwelveEqualOnes) {
+    Project project = plainBox();
+    project.hotWaterOptions.DedoVEVU_Aktiv = true;
+    ClimateClass climate = climateAt({-10, +10});
+    climate.Kl_StaFileRead = false;
+    climate.Kl_MonthClassHours = {};
+    EXPECT_NEAR(calculate(project, climate).MonthResults(5)[TotalHeat].Ene(WholeDay), 175'200 / 12, 2);
+}
+
+TEST(Calculate, AiringPullsAWarmRoomTowardsOutdoorsAndNoFurtherThanItsLimit) {
+    const auto dayTemp = [](float opening, AiringLimit limit) {
+        Project project = plainBox({.equipment = 20});  // lifts the room by 20 K
+        project.Fönsteröppningar.typ = limit;
+        project.Fönsteröppningar.Öppningsgr = {{opening, opening}, {opening, opening}};
+        ClimateControl& control = project.control(DayType::Workday);
+        control.Bv_Systemval = SystemType::NaturalDraught;
+        control.setPoints.Lv_MaxTillatenTemp.fill(999);
+        control.setPoints.Lv_BörTemp.fill(999);
+        return twoSeasonYear(project).day(DayType::Workday).system.Lv_ClassIndoorTemp(Day, 20);
+    };
+    EXPECT_NEAR(dayTemp(0, AiringLimit::SystemMinTemp), 30, 0.1);
+    EXPECT_NEAR(dayTemp(0.25f, AiringLimit::SystemMinTemp), 25, 0.1);
+    EXPECT_EQ(dayTemp(1, AiringLimit::SystemMinTemp), 20);
+    EXPECT_EQ(dayTemp(1, AiringLimit::TempLow), 22);
+}
+
+TEST(Calculate, FailsOnceAndSaysWhere) {
+    const auto atStep = [](int text) {
+        return testing::Throws<Error>(
+            testing::Property(&Error::what, testing::HasSubstr(Strings(text).toStdString())));
+    };
+    EXPECT_THAT([] { calculate(plainBox(), {}); }, atStep(12511));  // Climate statistics
+    Project noFloor = plainBox();
+    noFloor.building.Bv_Totalyta = 0;
+    EXPECT_THAT([&] { twoSeasonYear(noFloor); }, atStep(12510));  // Set-up
+    EXPECT_THROW(twoSeasonYear(plainBox({.ua = std::numeric_limits<float>::infinity()})), Error);
+    EXPECT_THROW(twoSeasonYear(plainBox(), {.cancelled = [] { return true; }}), RunCancelled);
+}
+
+TEST(Calculate, ABuildingWithoutEnvelopeIsRefusedOnOpening) {
+    EXPECT_EQ(envelopeProblem(plainBox()), "");
+    EXPECT_TRUE(envelopeProblem(plainBox({.ua = 0})).startsWith(Strings(410)));
+    Project bare = plainBox();
+    bare.building.walls.Bv_Wall = {};
+    bare.building.Bv_Roof.area = 0;
+    EXPECT_TRUE(envelopeProblem(bare).startsWith(Strings(408)));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/calculate.h"
+#include "results/energy_balance.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum DayPart;
+using enum Term;
+
+TEST(ClosedYear, GainsMeetLossesAndMonthsAndClassesAddUp) {
+    for (bool split : {false, true}) {
+        Project project = ventilatedOffice(SystemType::WaterBorneCooling, split);
+        project.hotWaterOptions.DedoVEVU_Aktiv = true;
+        const auto run = calculate(project, shippedClimate("Göteborg"));
+        const ResultatClass& year = run.RunResult;
+
+        EXPECT_NEAR(balanceGains(year, WholeDay), -YearBalanceLosses(year, WholeDay), 1);
+        for (int month : months) {
+            const ResultatClass& set = run.MonthResults(month);
+            EXPECT_NEAR(balanceGains(set, WholeDay), -MonthBalanceLosses(set, WholeDay), 0.1) << month;
+        }
+        for (Term term : {TotalHeat, HotWater, CoolTotal, ElTotal, SolarPart, HeatHX, HeatWaterWaist})
+            for (DayPart part : dayPartsAndWhole)
+                EXPECT_NEAR(run.MonthResults(0)[term].Ene(part), year[term].Ene(part), 1)
+                    << static_cast<int>(term);
+
+        for (BalanceRow item : {BalanceRow::Radiators, BalanceRow::Windows, BalanceRow::Ventilation}) {
+            double sum = 0;
+            for (int c : tempClasses)
+                sum += run.Lv_ClassBalanceTerms(Day, item, c) * run.operation.Kv_ClassRunHours(Day, c);
+            EXPECT_NEAR(sum, BalanceTermSign(item) * BalanceTermByNr(year, item).Ene(Day), 1);
+        }
+
+        const auto lost = [&](Element element) {
+            return year.Transmission(HeatFlow::Out, element).Ene(WholeDay);
+        };
+        EXPECT_NEAR(lost(Element::Total),
+                    lost(Element::Walls) + lost(Element::Windows) + lost(Element::Roof) + lost(Element::Base),
+                    1);
+    }
+}
+
+TEST(ClosedYear, TheWeeksMeanFlowWeighsTheDayTypes) {
+    const auto run = calculate(ventilatedOffice(SystemType::ExhaustAir, true), shippedClimate("Göteborg"));
+    EXPECT_NEAR(run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::Year)(Day), 1, 1e-3);
+    EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::Year)(Day), (5 * 1 + 2 * 0.35) / 7, 1e-3);
+}
+
+}  // namespace
