@@ -69,6 +69,7 @@ void runCycle(DayTypePass& pass, RunStep& step) {
     // The fans' heat is known only once the flows are.
     if (std::abs(pass.Lv_FanHeatShare) > 0.01f) {
         AdjustClassSetPoints(pass);
+        CalcClassGains(pass);  // the first pass has lowered the heat from persons in warm rooms
         runPass(pass, step);
     }
 }

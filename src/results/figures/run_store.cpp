@@ -1,5 +1,6 @@
 #include "results/figures/run_store.h"
 
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "project/project.h"
 #include "results/figures/figure_rows.h"
