@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "climate/climate.h"
 #include "core/interpolation.h"
 #include "core/rounding.h"
 #include "engine/day_type_pass.h"
@@ -23,26 +24,26 @@ void setSolarGains(DayTypePass& pass) {
         }
 }
 
+/// The share of a gain that its monthly operating times leave in a class.
+float operatedShare(const DayTypePass& pass, OperatingRow row, int c) {
+    const OperatingPeriods& periods = pass.project.operatingPeriods;
+    if (!periods.MonthDistrub_Control.inUse) return 1;
+    const bool stopsWithBuilding = row != OperatingRow::Sun && closesPartOfYear(periods);
+    float share = 0;
+    for (int month : months)
+        share += periods.MonthDistrub_Factors(row, month) * pass.statistics.Kv_ClassMonthHours(month, c) *
+                 (stopsWithBuilding ? periods.MonthDistrub_Factors(OperatingRow::Total, month) : 1);
+    return pass.climate.Kl_MonthClassHours(0, c) > 0 ? share : periods.MonthDistrub_Factors(row, 0);
+}
+
 float solarGain(const DayTypePass& pass, DayPart part, int c) {
-    return std::max(0.0f, ClassTableInterpol(pass, part, c));
+    return std::max(0.0f, ClassTableInterpol(pass, part, c)) * operatedShare(pass, OperatingRow::Sun, c);
 }
 
 float exchangedLoad(const DayTypePass& pass, LoadKind kind, DayPart part, int c) {
     const auto& loads = pass.tables.RunResult.Exch;
     return seasonalValue(pass.statistics, part, c, loads(kind, Season::Winter).Ene(part),
                          loads(kind, Season::Summer).Ene(part));
-}
-
-/// The share of a load that the monthly operating times leave in a class.
-float operatedShare(const DayTypePass& pass, LoadKind kind, int c) {
-    const OperatingPeriods& periods = pass.project.operatingPeriods;
-    if (!periods.MonthDistrub_Control.inUse) return 1;
-    float share = 0;
-    for (int month : months)
-        share += periods.MonthDistrub_Factors(operatingRowOf(kind), month) *
-                 pass.statistics.Kv_ClassMonthHours(month, c) *
-                 (closesPartOfYear(periods) ? periods.MonthDistrub_Factors(OperatingRow::Total, month) : 1);
-    return share;
 }
 
 void sumMonthLoads(DayTypePass& pass) {
@@ -66,7 +67,8 @@ void setClassGains(DayTypePass& pass, DayPart part, int c) {
     ClassGains& gains = pass.tables.Lv_ClassGains;
     float total = pass.run.hotWater.Lv_HotWaterToHouse(part, c) + solarGain(pass, part, c);
     for (LoadKind kind : loadKinds) {
-        gains.load(kind)(part, c) = exchangedLoad(pass, kind, part, c) * operatedShare(pass, kind, c);
+        gains.load(kind)(part, c) =
+            exchangedLoad(pass, kind, part, c) * operatedShare(pass, operatingRowOf(kind), c);
         total += gains.load(kind)(part, c);
     }
     gains.total(part, c) = total * pass.options.ParamStudyIntLoadFactor;

@@ -43,6 +43,17 @@ TEST(ClosedYear, GainsMeetLossesAndMonthsAndClassesAddUp) {
     }
 }
 
+TEST(ClosedYear, TheSunsOperatingTimesReachTheHeatNeed) {
+    Project project = ventilatedOffice(SystemType::ExhaustAir);
+    project.operatingPeriods.MonthDistrub_Control.inUse = true;
+    Project sunless = project;
+    sunless.freeHeat.SOLBELASTNING = false;
+    for (int month : months) project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Sun, month) = 0;
+    const auto run = calculate(project, shippedClimate("Göteborg"));
+    EXPECT_EQ(yearlyKwh(run, SolarPart), 0);
+    EXPECT_NEAR(yearlyHeatKwh(run), yearlyHeatKwh(calculate(sunless, shippedClimate("Göteborg"))), 1);
+}
+
 TEST(ClosedYear, TheWeeksMeanFlowWeighsTheDayTypes) {
     const auto run = calculate(ventilatedOffice(SystemType::ExhaustAir, true), shippedClimate("Göteborg"));
     EXPECT_NEAR(run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::Year)(Day), 1, 1e-3);
