@@ -80,8 +80,7 @@ bool forcedToRecoverHeat(const PartBalance& balance) {
     return drive > 0 && balance.day.control.recovery.Bv_VerkningsgradFull;
 }
 
-}  // namespace
-
+/// Finds the fan power and the temperatures along the air path before any heat is recovered, added or removed.
 void followUntreatedAir(PartBalance& balance) {
     balance.gains.FanPower = fanPower(balance);
     AirPath& air = balance.air;
@@ -92,6 +91,8 @@ void followUntreatedAir(PartBalance& balance) {
     else if (balance.day.type == SystemType::ExhaustAir)
         throughExhaustFan(balance);
 }
+
+}  // namespace
 
 void treatAir(PartBalance& balance) {
     followUntreatedAir(balance);

@@ -7,10 +7,6 @@
 /// InAirTemp_3 when the supply air may stay as it is.
 inline constexpr float noTempRequired = -1000;
 
-/// Finds the fan power and the temperatures along the air path before any heat is recovered, added or
-/// removed.
-void followUntreatedAir(PartBalance& balance);
-
 /// Cooling recovery and the cooling battery, for supply air that is warmer than it should be.
 void coolSupplyAir(PartBalance& balance);
 

@@ -52,10 +52,12 @@ ClassTable intakeTemperatures(const IntakeCurve& curve, const ClassStatistics& s
 
 PerClass<int> SetClassRecoveryEfficiency(HeatRecoverySettings& recovery) {
     const HeatRecoverySwitches& use = recovery.Bv_VerkningsgradVariUse;
-    if (recovery.Bv_VerkningsgradVari || !(use.advanced || use.variesWithOutdoor))
+    const HeatRecoveryValues& curve = recovery.Bv_VerkningsgradVariabel;
+    // The advanced settings hold a constant efficiency as a flat curve, but only once they have been entered.
+    const bool flatCurve = use.advanced && (curve.efficiency1 != 0 || curve.efficiency2 != 0);
+    if (recovery.Bv_VerkningsgradVari || !(flatCurve || use.variesWithOutdoor))
         return PerClass<int>::filledWith(roundToInt(recovery.Bv_Verkningsgrad));
 
-    const HeatRecoveryValues& curve = recovery.Bv_VerkningsgradVariabel;
     PerClass<int> efficiency;
     for (int c : tempClasses)
         efficiency(c) = roundToInt(InterpolLimited(classTemperature(c), curve.outdoorTemp1,

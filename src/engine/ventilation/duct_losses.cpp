@@ -4,27 +4,27 @@
 
 namespace {
 
-/// Heat that the air takes up by one way, W.
-double gain(const HeatRecoverySettings& recovery, DuctLoss way, const DuctAir& air, float surroundingTemp) {
+/// Heat that the air of one duct takes up, W. Its three ways lie in the order outdoors, ground, fixed.
+double ductGain(const HeatRecoverySettings& recovery, DuctLoss toOutdoor, const DuctAir& air, float fixedTemp) {
     const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
-    if (!values.ductTransmission || !recovery.Bv_VerkningsgradVariUse.duct(way)) return 0;
-    return static_cast<double>(values.ductUA(way)) * (surroundingTemp - air.temp);
+    if (!values.ductTransmission) return 0;
+    double gain = 0;
+    int index = static_cast<int>(toOutdoor);
+    for (const double surroundingTemp : {air.outdoorTemp, air.groundTemp, fixedTemp}) {
+        const auto way = static_cast<DuctLoss>(index++);
+        if (recovery.Bv_VerkningsgradVariUse.duct(way)) gain += values.ductUA(way) * (surroundingTemp - air.temp);
+    }
+    return gain;
 }
 
 }  // namespace
 
 float DuctSupplyTempChange(const HeatRecoverySettings& recovery, const DuctAir& air) {
-    using enum DuctLoss;
-    return (gain(recovery, SupplyToOutdoor, air, air.outdoorTemp) +
-            gain(recovery, SupplyToGround, air, air.groundTemp) +
-            gain(recovery, SupplyToFixedTemp, air, recovery.Bv_VerkningsgradVariabel.supplyDuctFixedTemp)) /
-           (air.conductance + 0.001);
+    const float fixedTemp = recovery.Bv_VerkningsgradVariabel.supplyDuctFixedTemp;
+    return ductGain(recovery, DuctLoss::SupplyToOutdoor, air, fixedTemp) / (air.conductance + 0.001);
 }
 
 float DuctExhaustTempChange(const HeatRecoverySettings& recovery, const DuctAir& air) {
-    using enum DuctLoss;
-    return (gain(recovery, ExhaustToOutdoor, air, air.outdoorTemp) +
-            gain(recovery, ExhaustToGround, air, air.groundTemp) +
-            gain(recovery, ExhaustToFixedTemp, air, recovery.Bv_VerkningsgradVariabel.exhaustDuctFixedTemp)) /
-           (air.conductance + 0.01);
+    const float fixedTemp = recovery.Bv_VerkningsgradVariabel.exhaustDuctFixedTemp;
+    return ductGain(recovery, DuctLoss::ExhaustToOutdoor, air, fixedTemp) / (air.conductance + 0.01);
 }

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "engine/balance/energy_distribution.h"
+#include "engine/calculate.h"
+#include "engine/ventilation/design_flow.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum DayPart;
+using enum Term;
+
+/// Heat that 1 l/s·m² carries, W/m²K.
+constexpr float air = 1.2156f;
+
+/// The plain box, which loses 1 W/m²K, with 1 l/s·m² of air at 18 °C and a heat recovery of 50 %. Its fans draw
+/// nothing, and the year has one outdoor temperature.
+class VentilatedBox : public testing::Test {
+protected:
+    VentilatedBox() {
+        control.Bv_Systemval = SystemType::ConstantAirVolume;
+        control.setPoints = {{20, 20}, {24, 24}, {24, 24}};
+        control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+        control.flows.Bv_SupplyAirFlow_Max = 1;
+        control.supplyAir.Bv_SupplyAirTemp_low = 18;
+        control.recovery.Bv_Verkningsgrad = 50;
+        control.fans.Bv_Fantal = 0;
+        control.cooling.Bl_AC = true;
+    }
+
+    void runAt(float outdoor) {
+        c = static_cast<int>(2 * outdoor);
+        run = calculate(box, climateAt({outdoor}));
+    }
+    /// A term's mean power over the year, W/m².
+    float power(Term term) const { return run.RunResult[term].Ene(WholeDay) / 8760; }
+    const DayTypeTables& tables() const { return run.day(DayType::Workday); }
+    float flow(DayPart part = Day) const { return tables().system.Lv_ClassAirFlow(part, c); }
+    float roomTemp() const { return tables().system.Lv_ClassIndoorTemp(Day, c); }
+
+    Project box = plainBox();
+    ClimateControl& control = box.control(DayType::Workday);
+    HeatRecoverySettings& recovery = control.recovery;
+    ::Run run;
+    int c = 0;
+};
+
+#define EXPECT_POWER(actual, expected) EXPECT_NEAR(actual, expected, 0.02)
+
+}  // namespace
+
+TEST_F(VentilatedBox, ExchangerBatteryAndRadiatorsShareTheHeatOfTheAir) {
+    runAt(-10);
+    EXPECT_POWER(power(HeatHX), air * 15);
+    EXPECT_POWER(power(HeatBatt), air * 13);
+    EXPECT_POWER(power(SecHeat), air * 2);
+    EXPECT_POWER(power(BuildingHeat), 30);
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
+    EXPECT_POWER(tables().MonthResults(1)[HeatBatt].Eff(Day), air * 13);
+    EXPECT_POWER(tables().balance.Lv_ClassVentNeed(Night, c), air * 13 / 10);
+
+    const std::vector<float> losses = energyDistributionOfClass(run, DayType::Workday, c);
+    ASSERT_EQ(losses.size(), 48u);
+    EXPECT_POWER(losses[0] / 3650, 0.15 * 30);   // the south wall by day
+    EXPECT_POWER(losses[43] / 5110, air * 15);  // ventilation at night
+    EXPECT_EQ(losses[47], 5110);
+}
+
+TEST_F(VentilatedBox, TheExchangerIsThrottledUnlessItMustRunAtFull) {
+    recovery.Bv_Verkningsgrad = 90;
+    runAt(10);
+    EXPECT_POWER(power(HeatHX), air * 8);
+    EXPECT_POWER(tables().system.Lv_HXEffective(Day, c), 0.8);
+    EXPECT_EQ(power(HeatBatt), 0);
+
+    recovery.Bv_VerkningsgradFull = true;
+    runAt(10);
+    EXPECT_POWER(power(HeatHX), air * 9);
+}
+
+TEST_F(VentilatedBox, ColdExhaustAirLowersTheEfficiency) {
+    const auto efficiency = [&] {
+        runAt(-10);
+        return tables().intake.Bl_ClassVerkningsgrad(c);
+    };
+    recovery.Bv_Verkningsgrad = 80;
+    recovery.Bv_VerkningsgradVariUse.advanced = recovery.Bv_VerkningsgradLimit = true;
+    recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 0;
+    EXPECT_EQ(efficiency(), 65);  // by way of 76, 72 and 68; 20 - 0.65 · 30 is above 0 °C
+    recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 18;
+    EXPECT_EQ(efficiency(), 6);
+    recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 25;
+    EXPECT_EQ(efficiency(), 0);
+
+    // Motors in the heated space make the balance go through the classes twice; the reduction is made once.
+    recovery.Bv_VerkningsgradLimit = false;
+    recovery.Bv_VerkningsgradVariUse.reducedAtLowExhaust = true;
+    recovery.Bv_VerkningsgradVariabel = {.reduceBelowExhaustTemp = 5, .reduction = 20};
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .motorPlace = MotorPlace::HeatedSpace};
+    EXPECT_EQ(efficiency(), 64);
+}
+
+TEST_F(VentilatedBox, DuctLossesCostHeat) {
+    recovery.Bv_VerkningsgradVariabel.ductTransmission = true;
+    recovery.Bv_VerkningsgradVariabel.ductUA.fill(10);
+    recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::SupplyToOutdoor) = true;
+    runAt(-10);
+    EXPECT_POWER(power(HeatBatt), air * 13 + 0.1 * 28);
+
+    recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::ExhaustToOutdoor) = true;
+    runAt(-10);
+    EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
+}
+
+TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
+    recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    runAt(-10);
+    EXPECT_EQ(power(HeatBatt), 0);
+    EXPECT_POWER(power(SecHeat), air * 15);
+}
+
+TEST_F(VentilatedBox, TheCoolingBatteryTakesTheMoistureTooAndIsPaidByItsKind) {
+    recovery.Bv_CoolRegen = false;
+    runAt(28);
+    EXPECT_POWER(power(CoolBatt), air * 13);
+    EXPECT_POWER(power(CoolMachEl), air * 13 / 2.5);
+    EXPECT_NEAR(roomTemp(), (28 + air * 18) / (1 + air), 0.01);
+
+    control.cooling.Bv_CoolFactor = 1;
+    recovery.Bv_CoolRegen = true;
+    runAt(28);
+    EXPECT_POWER(power(CoolMachDi), air * (13 - 0.5 * (28 - roomTemp())));
+    EXPECT_EQ(power(CoolMachEl), 0);
+}
+
+TEST_F(VentilatedBox, UncooledAirAsksTheHeatSupplyForNothing) {
+    control.supplyAir.Bv_SupplyAirTemp_high = -999;
+    run = calculate(box, climateAt({0, 25}));
+    EXPECT_POWER(tables().balance.Lv_ClassVentNeed(Day, 0), air * 8 / 10);
+    EXPECT_EQ(tables().balance.Lv_ClassVentNeed(Day, 50), 0);
+    EXPECT_EQ(power(CoolBatt), 0);
+}
+
+TEST_F(VentilatedBox, VariableVolumeMovesTheAirThatHoldsTheSetPoint) {
+    control.Bv_Systemval = SystemType::VariableAirVolume;
+    control.flows.Bl_UserFlowSel = DesignFlowChoice::Computed;
+    control.flows.Bv_HygienFlow = {0.3f, 0.3f};
+    setLoad(box, LoadKind::Machines, 20, 20);
+    const ClimateClass climate = climateAt({-10, 14, 24});
+    run = calculate(box, climate);
+
+    const float design = 20 / (air * 6);
+    EXPECT_NEAR(run.inputs->control(DayType::Workday).flows.Bv_SupplyAirFlow_Dim, design, 0.001);
+    EXPECT_NEAR(designAirFlow(box, climate, run, DayType::Workday), design, 0.001);
+    EXPECT_NEAR(CalcFlowForMaxTemp(box, climate, run, DayType::Workday, 26), 18 / (air * 8), 0.001);
+    c = 28;
+    EXPECT_NEAR(flow(), 10 / (air * 6), 0.01);
+    EXPECT_NEAR(roomTemp(), 24, 0.01);
+    c = -20;
+    EXPECT_NEAR(flow(), 0.3, 0.001);
+}
+
+TEST_F(VentilatedBox, DemandControlWarmsTheSupplyAirUntilTheRoomIsAtItsSetPoint) {
+    control.supplyAir = {.Bv_SupplyAirTemp_low = 14, .Bv_SupplyAirTemp_high = 20, .Bv_DiffrentInAirTemp = {.DemandTemp = true}};
+    setLoad(box, LoadKind::Machines, 20, 20);
+    runAt(14);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 24 - 10 / air, 0.02);
+}
+
+TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    setLoad(box, LoadKind::Machines, 40, 40);
+    const ClimateClass climate = climateAt({10, 20});
+    run = calculate(box, climate);
+    EXPECT_POWER(power(CoolMachWater), 40 - 9 - air * 6);
+
+    control.cooling.Bl_FreeCool = true;
+    run = calculate(box, climate);
+    EXPECT_POWER(power(CoolMachWater), (40 - 4 - air * 6) / 2);
+    EXPECT_POWER(power(CoolMachWaterFree), (40 - 14 - air * 6) / 2 / 2.5);
+}
+
+TEST_F(VentilatedBox, ExhaustAirIsHeatedByTheRadiatorsAndTakesTheFansWorkOut) {
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_HygienFlow = {0.4f, 0.4f};
+    control.fans.Bv_Fantal = 1;
+    runAt(-10);
+    EXPECT_POWER(power(HeatRad), 30 + 0.4 * air * 30);
+    EXPECT_POWER(power(FanPart), 0.4);
+    EXPECT_EQ(power(HeatHX), 0);
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
+}
+
+TEST_F(VentilatedBox, NightCoolingRunsTheStoppedFansWithinItsOutdoorLimits) {
+    control.fans.Bv_NightFan = false;
+    control.cooling.Bl_ForcedNightCool = true;
+    setLoad(box, LoadKind::Machines, 20, 20);
+    run = calculate(box, climateAt({5, 18}));
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 10), 0);
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 1);
+    EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
+}
+
+TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {
+    control.Bv_Systemval = SystemType::None;
+    control.setPoints.Lv_BörTemp.fill(999);
+    setLoad(box, LoadKind::Persons, 13, 13);
+    runAt(19);  // T = 19 + 13 - (T - 20)
+    EXPECT_NEAR(roomTemp(), 26, 0.02);
+    EXPECT_POWER(power(PersonPart), 7);
+}
+
+TEST_F(VentilatedBox, AnUnknownSystemTypeFailsTheRun) {
+    control.Bv_Systemval = SystemType::Other;
+    EXPECT_THROW(runAt(0), Error);
+}
+
+TEST(ExtraEnergyUse, AddsWhatWasEnteredHoweverItIsSpread) {
+    const ClimateClass climate = climateAt({-10, 10});
+    for (const bool byDegreeHours : {false, true})
+        for (const bool weekendSplit : {false, true}) {
+            Project box = plainBox();
+            box.loads.USERDAY = weekendSplit;
+            box.extraLosses = {.Bl_LossActive = true, .Bl_LossDistrub = byDegreeHours};
+            box.extraLosses.Lv_EnergyLoss(DayType::Workday, Day, LossTarget::Radiators) = {.absolute = 10, .relative = 5};
+            EXPECT_NEAR(yearlyHeatKwh(calculate(box, climate)), (17'520 + 1000) * 1.05, 20);
+        }
+}
+
+TEST(SolarCells, AreLimitedToTheBuildingsOwnUseUnlessTheyMayExport) {
+    Project box = plainBox();
+    box.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+    PrimärEnergiUnits& panel = box.HeatingSystem.units.emplace_back();
+    panel.Use = true;
+    panel.Heater_Nr = solarCellHeater;
+    panel.solar.SolarArea = 5000;
+    panel.solarCellUse.Solceller_Export = false;
+    const float ownUse = yearlyKwh(calculate(box, shippedClimate("Göteborg")), SolCellPart);
+    EXPECT_LE(ownUse, 876.5);
+    EXPECT_GT(ownUse, 876 * 10 / 24.0);
+
+    panel.solarCellUse.Solceller_Export = true;
+    EXPECT_GT(yearlyKwh(calculate(box, shippedClimate("Göteborg")), SolCellPart), 100 * ownUse);
+}

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/calculate.h"
+#include "finite_run.h"
+#include "random_project.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+void expectNothingNegative(const Run& run) {
+    using enum Term;
+    for (Term term : {HeatRad, HeatBatt, CoolBatt, CoolMachWater, CoolMachEl, FanPart, SolCellPart})
+        EXPECT_GE(yearlyKwh(run, term), 0) << "term " << static_cast<int>(term);
+    for (const DayTypeTables& tables : run.dayTypeTables)
+        EXPECT_GE(std::ranges::min(tables.system.Lv_ClassAirFlow), 0);
+}
+
+}  // namespace
+
+// QH5_RANDOM_PROJECTS=5000 makes this a thorough test; run it so in a sanitizer build now and then.
+TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
+    const int count = std::max(qEnvironmentVariableIntValue("QH5_RANDOM_PROJECTS"), 40);
+    const int first = qEnvironmentVariableIntValue("QH5_RANDOM_FIRST_SEED");
+    const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"), climateAt({-50, 0, 50}), climateAt({12}),
+                              shippedClimate(0)};
+    for (int seed = first; seed < first + count; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const Project project = randomProject(seed);
+        const bool plausible = !drawsAbsurdValues(seed) && project.building.Bv_Totalyta > 0;
+        try {
+            const ::Run run = calculate(project, climates.at(seed % climates.size()),
+                                        {.quick = seed % 7 == 0, .Pl_ShowStoredHeat = seed % 3 != 0});
+            EXPECT_TRUE(allFinite(run));
+            if (plausible) expectNothingNegative(run);
+        } catch (const Error& error) {
+            EXPECT_FALSE(plausible) << error.what();
+            EXPECT_FALSE(error.message().contains("Index")) << error.what();
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "engine/ventilation/day_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ventilation/temperature_course.h"
+
+namespace {
+
+using enum DayPart;
+
+struct Equilibria {
+    float atBaseFlow, atMaxFlow;
+};
+
+/// A room between 20 and 24 °C with a time constant of ten hours.
+DayCycle settled(Equilibria day, Equilibria night) {
+    DayCycle cycle{.setPoint = 24, .heatingSetPoint = {20, 20}};
+    const auto phase = [&](DayPart part, Equilibria temps) {
+        const float free = std::max(temps.atBaseFlow, 20.f);
+        cycle.systemTemp(part) = free > 24 ? std::max(temps.atMaxFlow, 24.f) : free;
+        return Phase{part, temps.atBaseFlow, temps.atMaxFlow, 20, 0.1f, 0.1f, temps.atBaseFlow > temps.atMaxFlow};
+    };
+    cycle.first = phase(Day, day);
+    cycle.second = phase(Night, night);
+    settleDayCycle(cycle);
+    return cycle;
+}
+
+}  // namespace
+
+TEST(TemperatureCourse, StopsAtItsLimit) {
+    // Halfway from 20 to 30 °C takes ln 2 time constants.
+    const Approach rising{Course::Rising, 20, 30, 25, 0.1f, 10};
+    const double time = 10 * std::log(2), degreeHours = 30 * time - 50;
+    EXPECT_NEAR(TempAfterTime(rising).time, time, 1e-4);
+    EXPECT_NEAR(TempAfterTime(rising).mean, degreeHours / time, 1e-4);
+    EXPECT_NEAR(TimeToReachTemp(rising).mean, (degreeHours + 25 * (10 - time)) / 10, 1e-4);
+
+    const CourseResult unlimited = TimeToReachTemp({Course::Falling, 30, 20, 15, 0.1f, 10});
+    EXPECT_NEAR(unlimited.end, 20 + 10 / std::exp(1), 1e-4);
+    EXPECT_EQ(unlimited.time, 10);
+    EXPECT_EQ(TempAfterTime({Course::Falling, 23, 20, 24, 0.1f, 14}).time, 0);
+}
+
+TEST(DayCycle, AFreeRoomReturnsToItsStartAndKeepsTheMeanOfItsEquilibria) {
+    const DayCycle cycle = settled({23.5f, 23.5f}, {21, 21});
+    EXPECT_EQ(cycle.mode, OperatingMode::Floating);
+    EXPECT_NEAR(wholeDayMean(cycle.first.mean, cycle.second.mean), wholeDayMean(23.5f, 21), 1e-3);
+    EXPECT_NEAR(cycle.highest, 23.5 - (23.5 - cycle.lowest) / std::exp(1), 1e-3);
+    EXPECT_EQ(cycle.pattern.entries(3).startHour, 10);
+}
+
+TEST(DayCycle, HeatingHoldsTheLowerLimit) {
+    const DayCycle cycle = settled({10, 10}, {5, 5});
+    EXPECT_EQ(cycle.mode, OperatingMode::Heated);
+    for (float temp : {cycle.first.mean, cycle.second.mean, cycle.highest, cycle.lowest}) EXPECT_EQ(temp, 20);
+}
+
+TEST(DayCycle, AnOverloadedSystemGoesToFullFlowAtTheSetPoint) {
+    const DayCycle cycle = settled({40, 28}, {10, 8});
+    EXPECT_EQ(cycle.mode, OperatingMode::SecondFallsToSetPoint);
+    EXPECT_EQ(cycle.lowest, 20);
+    const double toSetPoint = 10 * std::log(20.0 / 16);
+    EXPECT_NEAR(cycle.first.stepHours.before, toSetPoint, 1e-3);
+    EXPECT_NEAR(cycle.first.stepHours.after, 10 - toSetPoint, 1e-3);
+    EXPECT_NEAR(cycle.highest, 28 - 4 * std::exp(-0.1 * (10 - toSetPoint)), 1e-3);
+}
+
+TEST(DayCycle, HoursAndTemperaturesStayWithinWhatIsPossible) {
+    for (float dayMax : {24.1f, 26.f, 35.f})
+        for (float nightBase : {10.f, 23.f, 26.f, 45.f})
+            for (float nightMax : {8.f, 22.9f, 23.99f}) {
+                const DayCycle cycle = settled({dayMax + 1, dayMax}, {nightBase, std::min(nightMax, nightBase)});
+                for (const Phase& phase : {cycle.first, cycle.second}) {
+                    EXPECT_TRUE(phase.stepHours.before >= 0 && phase.stepHours.after <= phase.hours());
+                    EXPECT_TRUE(phase.mean >= 20 && phase.mean <= dayMax + 1) << phase.mean;
+                }
+            }
+}

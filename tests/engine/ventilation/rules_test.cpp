@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/ventilation/fan_power.h"
+#include "engine/ventilation/flow_rules.h"
+#include "engine/ventilation/leakage.h"
+#include "engine/ventilation/supply_air_rules.h"
+#include "support/buildings/buildings.h"
+
+using enum DayPart;
+
+TEST(Leakage, GrowsWithTheStackEffectOrFollowsTheAiringLine) {
+    Project box = plainBox({.airChanges = 0.5f});
+    const auto airChanges = [&](double difference) {
+        return LeakageLossFactor(box, DayType::Workday, Day, difference, 0) / (250 * 1215.6 / 3600);
+    };
+    box.building.leakage.Bv_Leakfakt = 10;
+    ClimateControl& control = box.control(DayType::Workday);
+    NaturalAiring& airing = control.fans.Bv_Details.naturalAiring = {true, 2, 10, {0.5f, 0}, {2, 0}};
+    EXPECT_NEAR(airChanges(-16), 0.7, 1e-5);
+
+    control.Bv_Systemval = SystemType::NaturalDraught;
+    EXPECT_NEAR(airChanges(6), 1.25, 1e-5);
+    EXPECT_NEAR(airChanges(20), 3.875, 1e-5);
+    EXPECT_NEAR(airChanges(0), 2, 1e-5);
+    std::swap(airing.airChange1, airing.airChange2);
+    EXPECT_EQ(airChanges(20), 0);
+}
+
+TEST(FlowRules, ConstantVolumeHasStepsAControlLineAndNightOperation) {
+    ClimateControl control;
+    AirFlowSettings& flows = control.flows;
+    flows = {.Bv_SupplyAirFlow_Dim = 3, .Bv_MinFlow = 1, .Bv_HygienFlow = {0.5f, 0.2f}, .Bl_TwoFlow = true, .Bv_DFlowBreak = 5};
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Day, 4.9f}), 1);
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Night, 5, 0.5f}), 1.5f);
+
+    flows.Bv_NightOnlyLowFlow = true;
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Day, 0}), 3);
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Night, 20}), 1);
+
+    flows.byOutdoorTemp = {.inUse = true, .tempAtMinFlow = 20, .tempAtFullFlow = 0};
+    for (const auto& [outdoor, flow] : {std::pair{-5.f, 3.f}, {10, 2}, {25, 1}})
+        EXPECT_EQ(SupplyFlowAtTemp(control, {Day, outdoor}), flow);
+
+    control.fans.Bv_NightFan = false;
+    control.fans.Bl_CavChoice = true;
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Day, 10}), 0);
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Night, 10, 0.5f}), 0.2f);
+    EXPECT_EQ(SupplyFlowAtTemp(control, {Night, 10, 0.5f, true}), 3);
+}
+
+TEST(SupplyAirRules, FollowTheLawOnlyAsFarAsTheUnitCanCool) {
+    struct Case {
+        bool chiller, atNight, temperatureControl;
+        float high;
+        DayPart part;
+        float outdoor, expected;
+    };
+    // The law runs from 18 °C at 16 °C outdoors to 16 °C at 20 °C.
+    for (const Case& c : {Case{true, true, false, 18, Day, -5, 18}, {true, true, false, 18, Night, 18, 17},
+                          {true, false, false, 18, Night, 25, 25}, {true, false, false, 18, Night, 5, 16},
+                          {false, false, true, 18, Day, 17, 17.5f}, {false, false, true, 18, Day, 25, 25},
+                          {false, true, false, 18, Day, 17, 18}, {true, true, false, -999, Day, 20, 21}}) {
+        ClimateControl control;
+        control.cooling = {.Bl_AC = c.chiller, .Bl_ACnight = c.atNight};
+        control.supplyAir = {.Bv_SupplyAirTemp_high = c.high, .temperatureControl = c.temperatureControl};
+        EXPECT_FLOAT_EQ(controlledSupplyTemp(control, {c.part, c.outdoor, c.outdoor}), c.expected) << c.outdoor;
+    }
+}
+
+TEST(SupplyAirRules, NightCoolingTakesNoUpperLimitFromASystemThatHasNone) {
+    const ActiveNightCooling withChiller{.UseCoolingset = true};
+    EXPECT_EQ(limitedForNightCooling({}, withChiller, 10), 16);
+    EXPECT_EQ(limitedForNightCooling({}, withChiller, 22), 18);
+    EXPECT_EQ(limitedForNightCooling({}, {}, 22), 22);
+    EXPECT_EQ(limitedForNightCooling({.Bv_SupplyAirTemp_high = -999}, withChiller, 22), 22);
+}
+
+TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
+    using enum FanCurveKind;
+    struct Case {
+        FanCurveKind curve;
+        float flow, sfp;
+    };
+    for (const Case& c : {Case{Linear, 0.25f, 1}, {Linear, 1.25f, 1.5f}, {Linear, 3, 2}, {GuideVaneWithFloor, 1.25f, 1.5f},
+                          {SpeedControlledWithFloor, 1.25f, 1.35355f}, {SpeedControlledTypical, 1, 0.35355f},
+                          {GuideVaneTypical, 0.2f, 2 * (0.01f + 0.32f)}, {GuideVaneTypical, 0.02f, 3},
+                          {Standard, 0.5f, 1}, {Constant, 0.5f, 2}}) {
+        const FanLaw fans{c.curve, 2, 2, 0.5f, 1, 3, true, 1.5f};
+        EXPECT_NEAR(CalcFanFlowEquivalent(fans, c.flow) * fans.designSfp, c.sfp * c.flow, 1e-4) << static_cast<int>(c.curve);
+        EXPECT_NEAR(GetSFP_foraflow(fans, c.flow), c.sfp, 1e-4) << static_cast<int>(c.curve);
+        EXPECT_EQ(GetSFP_foraflow(fans, 0), 2);
+    }
+}
