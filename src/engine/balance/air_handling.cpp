@@ -80,7 +80,8 @@ bool forcedToRecoverHeat(const PartBalance& balance) {
     return drive > 0 && balance.day.control.recovery.Bv_VerkningsgradFull;
 }
 
-/// Finds the fan power and the temperatures along the air path before any heat is recovered, added or removed.
+/// Finds the fan power and the temperatures along the air path before any heat is recovered, added or
+/// removed.
 void followUntreatedAir(PartBalance& balance) {
     balance.gains.FanPower = fanPower(balance);
     AirPath& air = balance.air;

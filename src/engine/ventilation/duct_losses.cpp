@@ -5,14 +5,16 @@
 namespace {
 
 /// Heat that the air of one duct takes up, W. Its three ways lie in the order outdoors, ground, fixed.
-double ductGain(const HeatRecoverySettings& recovery, DuctLoss toOutdoor, const DuctAir& air, float fixedTemp) {
+double ductGain(const HeatRecoverySettings& recovery, DuctLoss toOutdoor, const DuctAir& air,
+                float fixedTemp) {
     const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
     if (!values.ductTransmission) return 0;
     double gain = 0;
     int index = static_cast<int>(toOutdoor);
     for (const double surroundingTemp : {air.outdoorTemp, air.groundTemp, fixedTemp}) {
         const auto way = static_cast<DuctLoss>(index++);
-        if (recovery.Bv_VerkningsgradVariUse.duct(way)) gain += values.ductUA(way) * (surroundingTemp - air.temp);
+        if (recovery.Bv_VerkningsgradVariUse.duct(way))
+            gain += values.ductUA(way) * (surroundingTemp - air.temp);
     }
     return gain;
 }

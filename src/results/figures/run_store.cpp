@@ -2,7 +2,6 @@
 
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
-#include "core/rounding.h"
 #include "project/project.h"
 #include "results/figures/figure_rows.h"
 #include "results/figures/result_view.h"

@@ -14,8 +14,8 @@ using enum Term;
 /// Heat that 1 l/s·m² carries, W/m²K.
 constexpr float air = 1.2156f;
 
-/// The plain box, which loses 1 W/m²K, with 1 l/s·m² of air at 18 °C and a heat recovery of 50 %. Its fans draw
-/// nothing, and the year has one outdoor temperature.
+/// The plain box, which loses 1 W/m²K, with 1 l/s·m² of air at 18 °C and a heat recovery of 50 %. Its fans
+/// draw nothing, and the year has one outdoor temperature.
 class VentilatedBox : public testing::Test {
 protected:
     VentilatedBox() {
@@ -62,7 +62,7 @@ TEST_F(VentilatedBox, ExchangerBatteryAndRadiatorsShareTheHeatOfTheAir) {
 
     const std::vector<float> losses = energyDistributionOfClass(run, DayType::Workday, c);
     ASSERT_EQ(losses.size(), 48u);
-    EXPECT_POWER(losses[0] / 3650, 0.15 * 30);   // the south wall by day
+    EXPECT_POWER(losses[0] / 3650, 0.15 * 30);  // the south wall by day
     EXPECT_POWER(losses[43] / 5110, air * 15);  // ventilation at night
     EXPECT_EQ(losses[47], 5110);
 }
@@ -162,7 +162,9 @@ TEST_F(VentilatedBox, VariableVolumeMovesTheAirThatHoldsTheSetPoint) {
 }
 
 TEST_F(VentilatedBox, DemandControlWarmsTheSupplyAirUntilTheRoomIsAtItsSetPoint) {
-    control.supplyAir = {.Bv_SupplyAirTemp_low = 14, .Bv_SupplyAirTemp_high = 20, .Bv_DiffrentInAirTemp = {.DemandTemp = true}};
+    control.supplyAir = {.Bv_SupplyAirTemp_low = 14,
+                         .Bv_SupplyAirTemp_high = 20,
+                         .Bv_DiffrentInAirTemp = {.DemandTemp = true}};
     setLoad(box, LoadKind::Machines, 20, 20);
     runAt(14);
     EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 24 - 10 / air, 0.02);
@@ -224,7 +226,8 @@ TEST(ExtraEnergyUse, AddsWhatWasEnteredHoweverItIsSpread) {
             Project box = plainBox();
             box.loads.USERDAY = weekendSplit;
             box.extraLosses = {.Bl_LossActive = true, .Bl_LossDistrub = byDegreeHours};
-            box.extraLosses.Lv_EnergyLoss(DayType::Workday, Day, LossTarget::Radiators) = {.absolute = 10, .relative = 5};
+            box.extraLosses.Lv_EnergyLoss(DayType::Workday, Day, LossTarget::Radiators) = {.absolute = 10,
+                                                                                           .relative = 5};
             EXPECT_NEAR(yearlyHeatKwh(calculate(box, climate)), (17'520 + 1000) * 1.05, 20);
         }
 }

@@ -26,7 +26,8 @@ protected:
     }
 
     /// Applies each of the rising `steps` in turn, and gives the need of heat after each, kWh.
-    std::vector<float> heatAfter(std::initializer_list<float> steps, const std::function<void(float)>& apply) {
+    std::vector<float> heatAfter(std::initializer_list<float> steps,
+                                 const std::function<void(float)>& apply) {
         std::vector<float> heat;
         for (float step : steps) {
             apply(step);
@@ -90,26 +91,35 @@ TEST_P(EverySystem, WithWindowsOnTheEastAloneAnswersToTheEastHorizon) {
     const auto behindObstacle = [&](float from, float to) {
         Project shaded = office;
         shaded.buildingHorizon.EditData = true;
-        shaded.buildingHorizon.AddPart({.AngleLow = from, .AngleHigh = to, .TopAngleLow = 60, .TopAngleHigh = 60,
-                                        .OpacBottomAngleLow = 1, .OpacBottomAngleHigh = 1, .OpacTopAngleLow = 1,
+        shaded.buildingHorizon.AddPart({.AngleLow = from,
+                                        .AngleHigh = to,
+                                        .TopAngleLow = 60,
+                                        .TopAngleHigh = 60,
+                                        .OpacBottomAngleLow = 1,
+                                        .OpacBottomAngleHigh = 1,
+                                        .OpacTopAngleLow = 1,
                                         .OpacTopAngleHigh = 1});
         return calculate(shaded, site);
     };
-    const ::Run open = calculate(office, site), east = behindObstacle(-150, -30), west = behindObstacle(30, 150);
+    const ::Run open = calculate(office, site), east = behindObstacle(-150, -30),
+                west = behindObstacle(30, 150);
 
     const float sun = yearlyKwh(open, Term::SolarPart);
     EXPECT_LT(yearlyKwh(east, Term::SolarPart), 0.6 * sun);
     EXPECT_NEAR(yearlyKwh(west, Term::SolarPart), sun, 0.02 * sun);
     EXPECT_GT(yearlyHeatKwh(east), yearlyHeatKwh(west));
 
-    const auto loss = [&](Element element) { return open.RunResult.Transmission(HeatFlow::Out, element).Ene(WholeDay); };
+    const auto loss = [&](Element element) {
+        return open.RunResult.Transmission(HeatFlow::Out, element).Ene(WholeDay);
+    };
     EXPECT_FLOAT_EQ(loss(Element::WindowEast), loss(Element::Windows));
     EXPECT_EQ(loss(Element::WindowWest), 0);
     EXPECT_LT(loss(Element::WallEast), loss(Element::WallWest));
 }
 
-// The losses are found apart from the need of heat, so their agreement checks both. Fans and moisture are left
-// out: the air path accounts for only part of the fans' work, and condensed water is no loss of the building's.
+// The losses are found apart from the need of heat, so their agreement checks both. Fans and moisture are
+// left out: the air path accounts for only part of the fans' work, and condensed water is no loss of the
+// building's.
 TEST_P(EverySystem, NearlyBalancesBeforeItIsClosed) {
     for (ClimateControl& control : office.control) control.fans.Bv_Fantal = 0;
     ClimateClass drySite = site;

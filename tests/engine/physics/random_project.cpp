@@ -13,21 +13,31 @@ public:
     int below(int count) { return static_cast<int>(engine_() % static_cast<unsigned>(count)); }
     bool oneIn(int count) { return below(count) == 0; }
     template <class Enum>
-    void choose(Enum& value, int first, int last) { value = static_cast<Enum>(first + below(last - first + 1)); }
+    void choose(Enum& value, int first, int last) {
+        value = static_cast<Enum>(first + below(last - first + 1));
+    }
     template <class... Flags>
-    void toss(Flags&... flags) { ((flags = oneIn(2)), ...); }
+    void toss(Flags&... flags) {
+        ((flags = oneIn(2)), ...);
+    }
 
     /// Sets each value to something between `low` and `high`, to one of those, to zero or to an extreme.
     template <class... Values>
-    void draw(float low, float high, Values&... values) { (drawOne(low, high, values), ...); }
+    void draw(float low, float high, Values&... values) {
+        (drawOne(low, high, values), ...);
+    }
 
 private:
     void drawOne(float low, float high, float& value) {
         constexpr std::array absurd{-1e9f, -999.f, -1.f, 1e-20f, 1e-6f, 999.f, 1e9f, 1e30f};
-        if (allowsAbsurd_ && oneIn(40)) value = absurd.at(below(absurd.size()));
-        else if (oneIn(12)) value = 0;
-        else if (oneIn(12)) value = oneIn(2) ? low : high;
-        else value = low + (high - low) * static_cast<float>(below(1000)) / 1000;
+        if (allowsAbsurd_ && oneIn(40))
+            value = absurd.at(below(absurd.size()));
+        else if (oneIn(12))
+            value = 0;
+        else if (oneIn(12))
+            value = oneIn(2) ? low : high;
+        else
+            value = low + (high - low) * static_cast<float>(below(1000)) / 1000;
     }
     template <class... Ranges>
     void drawOne(float low, float high, Array<float, Ranges...>& table) {
@@ -60,7 +70,8 @@ void drawBuilding(Dice& dice, Building& building) {
     dice.draw(0, 1, building.Bv_Roof.uValue, building.Bv_Base.uValue, building.Bv_BaseFloor_AirInfluence,
               building.leakage.Bv_Leaking, building.Kv_MarkReflektion, building.windows.Lv_InternalShade,
               building.walls.Bv_Wallsunheat, building.Bv_Roof.Bv_Roofsunheat);
-    dice.draw(0, 20, building.Bv_Base.groundTemp, building.leakage.Bv_Leakfakt, building.Bv_Floor.aboveGround);
+    dice.draw(0, 20, building.Bv_Base.groundTemp, building.leakage.Bv_Leakfakt,
+              building.Bv_Floor.aboveGround);
     dice.draw(-400, 400, building.Omgivning.ByggnadsVinkel);
     dice.draw(0, dice.oneIn(8) ? 4e7f : 2e6f, building.Lv_MaxStoreEffekt);
     dice.choose(building.Bv_HeavySelect, 0, 3);
@@ -81,15 +92,16 @@ void drawFlows(Dice& dice, AirFlowSettings& flows) {
     dice.draw(0.5f, 6, flows.Bv_SupplyAirFlow_Max, flows.Bv_SupplyAirFlow_Dim);
     dice.draw(0, 1.5f, flows.Bv_MinFlow, flows.Bv_HygienFlow);
     dice.toss(flows.Bl_TwoFlow, flows.Bv_NightOnlyLowFlow, flows.byOutdoorTemp.inUse);
-    dice.draw(-10, 25, flows.Bv_DFlowBreak, flows.byOutdoorTemp.tempAtMinFlow, flows.byOutdoorTemp.tempAtFullFlow);
+    dice.draw(-10, 25, flows.Bv_DFlowBreak, flows.byOutdoorTemp.tempAtMinFlow,
+              flows.byOutdoorTemp.tempAtFullFlow);
 }
 
 void drawSupplyAir(Dice& dice, SupplyAirSettings& supply) {
     dice.draw(12, 24, supply.Bv_SupplyAirTemp_low, supply.Bv_SupplyAirTemp_high);
     if (dice.oneIn(3)) supply.Bv_SupplyAirTemp_high = -999;
     IntakeCurve& intake = supply.intake;
-    dice.draw(-10, 25, supply.Bv_UteTempMin_inblås, supply.Bv_UteTempMax_inblås, intake.outdoorLow, intake.outdoorHigh,
-              intake.intakeAtLow, intake.intakeAtHigh);
+    dice.draw(-10, 25, supply.Bv_UteTempMin_inblås, supply.Bv_UteTempMax_inblås, intake.outdoorLow,
+              intake.outdoorHigh, intake.intakeAtLow, intake.intakeAtHigh);
     dice.draw(-2, 2, supply.Bv_DiffrentInAirTempValue);
     dice.toss(supply.temperatureControl, supply.Bv_DiffrentInAirTemp.DemandTemp,
               supply.Bv_DiffrentInAirTemp.NoSupplyCooling, intake.inUse, intake.Bl_InAirTempRef);
@@ -98,16 +110,20 @@ void drawSupplyAir(Dice& dice, SupplyAirSettings& supply) {
 void drawRecovery(Dice& dice, HeatRecoverySettings& recovery) {
     HeatRecoverySwitches& on = recovery.Bv_VerkningsgradVariUse;
     HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
-    dice.toss(on.advanced, on.variesWithOutdoor, on.reducedAtLowExhaust, on.noHeatAfter, values.ductTransmission,
-              recovery.Bv_VerkningsgradLimit, recovery.Bv_VerkningsgradFull, recovery.Bv_CoolRegen);
+    dice.toss(on.advanced, on.variesWithOutdoor, on.reducedAtLowExhaust, on.noHeatAfter,
+              values.ductTransmission, recovery.Bv_VerkningsgradLimit, recovery.Bv_VerkningsgradFull,
+              recovery.Bv_CoolRegen);
     for (bool& duct : on.duct) dice.toss(duct);
-    dice.draw(0, 100, recovery.Bv_Verkningsgrad, values.efficiency1, values.efficiency2, values.reduction, values.ductUA);
-    dice.draw(-30, 25, recovery.Bv_InAirProtected, values.outdoorTemp1, values.outdoorTemp2, values.reduceBelowExhaustTemp,
-              values.lowestExhaustTemp, values.supplyDuctFixedTemp, values.exhaustDuctFixedTemp);
+    dice.draw(0, 100, recovery.Bv_Verkningsgrad, values.efficiency1, values.efficiency2, values.reduction,
+              values.ductUA);
+    dice.draw(-30, 25, recovery.Bv_InAirProtected, values.outdoorTemp1, values.outdoorTemp2,
+              values.reduceBelowExhaustTemp, values.lowestExhaustTemp, values.supplyDuctFixedTemp,
+              values.exhaustDuctFixedTemp);
 }
 
 void drawFans(Dice& dice, FanSettings& fans) {
-    dice.draw(0, 4, fans.Bv_Fantal, fans.Bv_SFP_SV.breakFlow, fans.Bv_SFP_SV.breakSfp, fans.Bv_SFP_Exponent, fans.Bv_SFP_ZeroFlow);
+    dice.draw(0, 4, fans.Bv_Fantal, fans.Bv_SFP_SV.breakFlow, fans.Bv_SFP_SV.breakSfp, fans.Bv_SFP_Exponent,
+              fans.Bv_SFP_ZeroFlow);
     dice.choose(fans.Bv_SFP_SI, 0, 6);
     SystemDetails& details = fans.Bv_Details;
     NaturalAiring& airing = details.naturalAiring;
@@ -132,17 +148,21 @@ void drawControl(Dice& dice, ClimateControl& control) {
     drawRecovery(dice, control.recovery);
     drawFans(dice, control.fans);
     CoolingSettings& cooling = control.cooling;
-    dice.toss(cooling.Bl_AC, cooling.Bl_ACnight, cooling.Bl_FreeCool, cooling.Bv_MaximeraCoolingPower, cooling.Bl_ForcedNightCool,
-              control.powerLimits.inUse, control.powerLimits.Bv_PowerLimitOn(Coil::Heating));
+    dice.toss(cooling.Bl_AC, cooling.Bl_ACnight, cooling.Bl_FreeCool, cooling.Bv_MaximeraCoolingPower,
+              cooling.Bl_ForcedNightCool, control.powerLimits.inUse,
+              control.powerLimits.Bv_PowerLimitOn(Coil::Heating));
     dice.draw(1, 5, cooling.Bv_CoolFactor);
-    dice.draw(0, 20, cooling.Bv_FreeCoolTemp, cooling.Bv_MaxCoolingPower, control.powerLimits.Bv_PowerLimitValue, control.Lv_extrem);
+    dice.draw(0, 20, cooling.Bv_FreeCoolTemp, cooling.Bv_MaxCoolingPower,
+              control.powerLimits.Bv_PowerLimitValue, control.Lv_extrem);
 }
 
 void drawNightCooling(Dice& dice, ActiveNightCooling& settings) {
     dice.choose(settings.IndoorTempStartSet, 0, 5);
     dice.choose(settings.Lowtempaction, 0, 1);
-    dice.toss(settings.IndoorTempMinSet, settings.MinInAirTempSet, settings.MaxInAirTempSet, settings.UseCoolingset);
-    dice.draw(5, 25, settings.MinTempUte, settings.IndoorTempStart, settings.IndoorTempMin, settings.MinInAirTemp, settings.MaxInAirTemp);
+    dice.toss(settings.IndoorTempMinSet, settings.MinInAirTempSet, settings.MaxInAirTempSet,
+              settings.UseCoolingset);
+    dice.draw(5, 25, settings.MinTempUte, settings.IndoorTempStart, settings.IndoorTempMin,
+              settings.MinInAirTemp, settings.MaxInAirTemp);
 }
 
 void drawUse(Dice& dice, Project& project, DayType dayType) {
@@ -158,13 +178,17 @@ void drawExtras(Dice& dice, Project& project) {
     dice.toss(losses.Bl_LossActive, losses.Bl_LossDistrub, losses.Bl_LossDaySet, losses.Bl_LossChoice);
     for (ExtraLoss& loss : losses.Lv_EnergyLoss) dice.draw(0, 10, loss.absolute, loss.relative);
     dice.draw(0, 5, project.Bv_ExtraEl.emplace_back().Effekt);
-    dice.draw(0, 100, project.hotWaterRecord.Ene, project.hotWaterRecord.ford, project.hotWaterModel.HeatBalance);
+    dice.draw(0, 100, project.hotWaterRecord.Ene, project.hotWaterRecord.ford,
+              project.hotWaterModel.HeatBalance);
     if (dice.oneIn(3)) dice.draw(0, 50, project.adjacentArea.Area);
-    if (dice.oneIn(3)) dice.draw(-5, 30, project.freeHeat.Bv_FreeSolarHeat, project.freeHeat.Bv_FreePersonalHeat);
-    dice.draw(0, 1, project.Fönsteröppningar.Öppningsgr.atTempHigh, project.Fönsteröppningar.Öppningsgr.atTempLow);
+    if (dice.oneIn(3))
+        dice.draw(-5, 30, project.freeHeat.Bv_FreeSolarHeat, project.freeHeat.Bv_FreePersonalHeat);
+    dice.draw(0, 1, project.Fönsteröppningar.Öppningsgr.atTempHigh,
+              project.Fönsteröppningar.Öppningsgr.atTempLow);
     dice.draw(20, 28, project.Fönsteröppningar.TempHigh, project.Fönsteröppningar.TempLow);
     project.operatingPeriods.MonthDistrub_Control.inUse = dice.oneIn(3);
-    if (project.operatingPeriods.MonthDistrub_Control.inUse) dice.draw(0, 1, project.operatingPeriods.MonthDistrub_Factors);
+    if (project.operatingPeriods.MonthDistrub_Control.inUse)
+        dice.draw(0, 1, project.operatingPeriods.MonthDistrub_Factors);
 }
 
 void drawSupplyUnits(Dice& dice, Primärenergi& system) {

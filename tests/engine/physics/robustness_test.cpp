@@ -22,8 +22,8 @@ void expectNothingNegative(const Run& run) {
 TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
     const int count = std::max(qEnvironmentVariableIntValue("QH5_RANDOM_PROJECTS"), 40);
     const int first = qEnvironmentVariableIntValue("QH5_RANDOM_FIRST_SEED");
-    const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"), climateAt({-50, 0, 50}), climateAt({12}),
-                              shippedClimate(0)};
+    const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"), climateAt({-50, 0, 50}),
+                              climateAt({12}), shippedClimate(0)};
     for (int seed = first; seed < first + count; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         const Project project = randomProject(seed);

@@ -20,7 +20,8 @@ DayCycle settled(Equilibria day, Equilibria night) {
     const auto phase = [&](DayPart part, Equilibria temps) {
         const float free = std::max(temps.atBaseFlow, 20.f);
         cycle.systemTemp(part) = free > 24 ? std::max(temps.atMaxFlow, 24.f) : free;
-        return Phase{part, temps.atBaseFlow, temps.atMaxFlow, 20, 0.1f, 0.1f, temps.atBaseFlow > temps.atMaxFlow};
+        return Phase{
+            part, temps.atBaseFlow, temps.atMaxFlow, 20, 0.1f, 0.1f, temps.atBaseFlow > temps.atMaxFlow};
     };
     cycle.first = phase(Day, day);
     cycle.second = phase(Night, night);
@@ -72,7 +73,8 @@ TEST(DayCycle, HoursAndTemperaturesStayWithinWhatIsPossible) {
     for (float dayMax : {24.1f, 26.f, 35.f})
         for (float nightBase : {10.f, 23.f, 26.f, 45.f})
             for (float nightMax : {8.f, 22.9f, 23.99f}) {
-                const DayCycle cycle = settled({dayMax + 1, dayMax}, {nightBase, std::min(nightMax, nightBase)});
+                const DayCycle cycle =
+                    settled({dayMax + 1, dayMax}, {nightBase, std::min(nightMax, nightBase)});
                 for (const Phase& phase : {cycle.first, cycle.second}) {
                     EXPECT_TRUE(phase.stepHours.before >= 0 && phase.stepHours.after <= phase.hours());
                     EXPECT_TRUE(phase.mean >= 20 && phase.mean <= dayMax + 1) << phase.mean;

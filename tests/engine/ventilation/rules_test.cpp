@@ -29,7 +29,11 @@ TEST(Leakage, GrowsWithTheStackEffectOrFollowsTheAiringLine) {
 TEST(FlowRules, ConstantVolumeHasStepsAControlLineAndNightOperation) {
     ClimateControl control;
     AirFlowSettings& flows = control.flows;
-    flows = {.Bv_SupplyAirFlow_Dim = 3, .Bv_MinFlow = 1, .Bv_HygienFlow = {0.5f, 0.2f}, .Bl_TwoFlow = true, .Bv_DFlowBreak = 5};
+    flows = {.Bv_SupplyAirFlow_Dim = 3,
+             .Bv_MinFlow = 1,
+             .Bv_HygienFlow = {0.5f, 0.2f},
+             .Bl_TwoFlow = true,
+             .Bv_DFlowBreak = 5};
     EXPECT_EQ(SupplyFlowAtTemp(control, {Day, 4.9f}), 1);
     EXPECT_EQ(SupplyFlowAtTemp(control, {Night, 5, 0.5f}), 1.5f);
 
@@ -56,14 +60,19 @@ TEST(SupplyAirRules, FollowTheLawOnlyAsFarAsTheUnitCanCool) {
         float outdoor, expected;
     };
     // The law runs from 18 °C at 16 °C outdoors to 16 °C at 20 °C.
-    for (const Case& c : {Case{true, true, false, 18, Day, -5, 18}, {true, true, false, 18, Night, 18, 17},
-                          {true, false, false, 18, Night, 25, 25}, {true, false, false, 18, Night, 5, 16},
-                          {false, false, true, 18, Day, 17, 17.5f}, {false, false, true, 18, Day, 25, 25},
-                          {false, true, false, 18, Day, 17, 18}, {true, true, false, -999, Day, 20, 21}}) {
+    for (const Case& c : {Case{true, true, false, 18, Day, -5, 18},
+                          {true, true, false, 18, Night, 18, 17},
+                          {true, false, false, 18, Night, 25, 25},
+                          {true, false, false, 18, Night, 5, 16},
+                          {false, false, true, 18, Day, 17, 17.5f},
+                          {false, false, true, 18, Day, 25, 25},
+                          {false, true, false, 18, Day, 17, 18},
+                          {true, true, false, -999, Day, 20, 21}}) {
         ClimateControl control;
         control.cooling = {.Bl_AC = c.chiller, .Bl_ACnight = c.atNight};
         control.supplyAir = {.Bv_SupplyAirTemp_high = c.high, .temperatureControl = c.temperatureControl};
-        EXPECT_FLOAT_EQ(controlledSupplyTemp(control, {c.part, c.outdoor, c.outdoor}), c.expected) << c.outdoor;
+        EXPECT_FLOAT_EQ(controlledSupplyTemp(control, {c.part, c.outdoor, c.outdoor}), c.expected)
+            << c.outdoor;
     }
 }
 
@@ -81,12 +90,19 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         FanCurveKind curve;
         float flow, sfp;
     };
-    for (const Case& c : {Case{Linear, 0.25f, 1}, {Linear, 1.25f, 1.5f}, {Linear, 3, 2}, {GuideVaneWithFloor, 1.25f, 1.5f},
-                          {SpeedControlledWithFloor, 1.25f, 1.35355f}, {SpeedControlledTypical, 1, 0.35355f},
-                          {GuideVaneTypical, 0.2f, 2 * (0.01f + 0.32f)}, {GuideVaneTypical, 0.02f, 3},
-                          {Standard, 0.5f, 1}, {Constant, 0.5f, 2}}) {
+    for (const Case& c : {Case{Linear, 0.25f, 1},
+                          {Linear, 1.25f, 1.5f},
+                          {Linear, 3, 2},
+                          {GuideVaneWithFloor, 1.25f, 1.5f},
+                          {SpeedControlledWithFloor, 1.25f, 1.35355f},
+                          {SpeedControlledTypical, 1, 0.35355f},
+                          {GuideVaneTypical, 0.2f, 2 * (0.01f + 0.32f)},
+                          {GuideVaneTypical, 0.02f, 3},
+                          {Standard, 0.5f, 1},
+                          {Constant, 0.5f, 2}}) {
         const FanLaw fans{c.curve, 2, 2, 0.5f, 1, 3, true, 1.5f};
-        EXPECT_NEAR(CalcFanFlowEquivalent(fans, c.flow) * fans.designSfp, c.sfp * c.flow, 1e-4) << static_cast<int>(c.curve);
+        EXPECT_NEAR(CalcFanFlowEquivalent(fans, c.flow) * fans.designSfp, c.sfp * c.flow, 1e-4)
+            << static_cast<int>(c.curve);
         EXPECT_NEAR(GetSFP_foraflow(fans, c.flow), c.sfp, 1e-4) << static_cast<int>(c.curve);
         EXPECT_EQ(GetSFP_foraflow(fans, 0), 2);
     }
