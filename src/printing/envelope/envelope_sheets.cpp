@@ -1,0 +1,76 @@
+#include "printing/envelope/envelope_sheets.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/envelope/bridge_texts.h"
+#include "printing/envelope/u_value_table.h"
+#include "printing/pages/page_flow.h"
+#include "project/envelope/surface_parts.h"
+
+namespace {
+
+constexpr double fontSize = 8;
+constexpr double summaryHeight = 12;  ///< with heading and warning, cm
+
+void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGroup>& groups) {
+    const BridgeTexts texts = textsOf(kind);
+    const bool sized = kind != BridgeKind::Point;
+    QList<TableColumn> columns{{Strings(4141), sized ? 3.4 : 5, Qt::AlignLeft},  // Name
+                               {texts.coefficientHeading(), 1.5}};
+    if (sized) columns << TableColumn{texts.sizeHeading(), 1.6};
+    for (EnvelopeSurface surface : envelopeSurfaces)
+        columns << TableColumn{nameOf(surface), surface == EnvelopeSurface::Base ? 1.7 : 1};
+    columns << TableColumn{Strings(10052), 1.1};  // Unit
+
+    QList<TableRow> rows;
+    for (const BridgeGroup& group : groups) {
+        QStringList cells{group.Name, numberText(group.Uvalue)};
+        if (sized) cells << numberText(group.size);
+        for (float number : group.NumberPerDirection) cells << numberText(number);
+        rows << TableRow{cells << unitOf(group.Meas)};
+    }
+    flow.heading(texts.title);
+    flow.paragraph(Strings(15130).arg(texts.symbol, texts.coefficient), {.size = fontSize});  // What the columns hold
+    flow.table(columns, rows, fontSize);
+}
+
+void crossOut(const Canvas& page, const QRectF& place) {
+    page.line(place.topLeft(), place.bottomRight(), {colours::heat});
+    page.line(place.bottomLeft(), place.topRight(), {colours::heat});
+}
+
+void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges) {
+    const UValueSummary summary = SummariseUValues(bridges, surfacePartsOf(building));
+    QList<TableColumn> columns{{{}, 4.6, Qt::AlignLeft}};
+    for (const QString& heading : summaryHeadings())
+        columns << TableColumn{heading, heading == Strings(4384) ? 1.45 : 1};  // Base slab, the longest word
+    QList<TableRow> rows;
+    for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea))
+        rows << TableRow{QStringList{row.caption} + row.cells, row.isTotal};
+
+    if (summary.AreaError)  // Area error! Windows, doors and bridges are larger than their surface.
+        flow.paragraph(Strings(15131) + ' ' + Strings(4192), {.bold = true, .colour = colours::heat});
+    const QRectF top = flow.take(0);
+    flow.table(columns, rows, fontSize);
+    if (summary.AreaError) crossOut(flow.page().canvas(), {top.topLeft(), flow.take(0).topRight()});
+    flow.paragraph("Um = " + FormatNumberForPrint(summary.sum.Um()) + " W/m²·°C", {.size = 12, .bold = true});
+}
+
+}  // namespace
+
+void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges) {
+    PageFlow flow(job, {.title = Strings(3614)});  // Summary of U-values
+    addSummary(flow, building, bridges);
+}
+
+void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges) {
+    PageFlow flow(job, {.title = Strings(3604)});  // Thermal bridges
+    for (BridgeKind kind : bridgeKinds)
+        if (!bridges.groups(kind).empty()) addBridgeList(flow, kind, bridges.groups(kind));
+
+    // The summary is never split over two pages.
+    flow.take(summaryHeight);
+    flow.space(-summaryHeight);
+    flow.heading(Strings(3614));  // Summary of U-values
+    addSummary(flow, building, bridges);
+}

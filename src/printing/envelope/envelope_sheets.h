@@ -1,0 +1,12 @@
+#pragma once
+
+#include "printing/pages/print_job.h"
+
+struct Building;
+struct UmClass;
+
+/// Areas, U-values and UA-values of each surface, and the building's Um.
+void printUValueSummary(PrintJob& job, const Building& building, const UmClass& bridges);
+
+/// Every group of thermal bridges, followed by the summary.
+void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges);

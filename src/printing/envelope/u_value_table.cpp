@@ -1,0 +1,66 @@
+#include "printing/envelope/u_value_table.h"
+
+#include <functional>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+
+namespace {
+
+using C = SummaryColumn;
+using Quantity = std::function<double(const SummaryColumn&)>;
+
+struct RowLayout {
+    int caption;
+    Quantity value;
+    Quantity shownAboveZero = [](const C&) { return 1; };
+    bool isTotal = false;
+};
+
+QList<RowLayout> layout(SummaryWeight weight) {
+    const bool net = weight == SummaryWeight::NetArea;
+    const Quantity opaqueU = net ? &C::uValueByNetArea : &C::uValue;
+    const Quantity windowUA = [](const C& column) { return column.windowArea * column.windowU; };
+    const Quantity doorUA = [](const C& column) { return column.doorArea * column.doorU; };
+    return {
+        {net ? 4391 : 4198, &C::netArea},                          // Base construction
+        {4199, opaqueU, opaqueU},                                  // its U-value
+        {4200, &C::windowArea, windowUA},                          // Windows
+        {4202, &C::windowU, windowUA},                             // their U-value
+        {4369, &C::doorArea, doorUA},                              // Doors
+        {4370, &C::doorU, doorUA},                                 // their U-value
+        {4371, &C::plainU},                                        // Mean U-value without bridges
+        {4372, &C::plainUA},                                       // UA without bridges
+        {4373, &C::pointUA},                                       // UA of point bridges
+        {4374, &C::linearUA},                                      // UA of linear bridges
+        {4375, &C::bridgeArea},                                    // Bridges with area
+        {4376, &C::areaUA},                                        // their UA
+        {.caption = 4377, .value = &C::totalUA, .isTotal = true},  // Total UA
+        {.caption = 4378, .value = &C::Um, .isTotal = true},       // Um
+        {4379, &C::grossArea},                                     // Total area
+    };
+}
+
+QString cellOf(const RowLayout& row, const SummaryColumn& column) {
+    // The inputs are single precision; more digits would only show their rounding.
+    return row.shownAboveZero(column) > 0 ? FormatNumberForPrint(static_cast<float>(row.value(column))) : QString();
+}
+
+}  // namespace
+
+QString nameOf(EnvelopeSurface surface) { return Strings(4180 + static_cast<int>(surface)); }
+
+QStringList summaryHeadings() {
+    // Roof, the four walls, base slab and sum
+    return {Strings(4180), Strings(4380), Strings(4381), Strings(4382), Strings(4383), Strings(4384), Strings(4387)};
+}
+
+QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight) {
+    QList<SummaryRow> rows;
+    for (const RowLayout& row : layout(weight)) {
+        QStringList cells;
+        for (const SummaryColumn& column : summary.surfaces) cells << cellOf(row, column);
+        rows << SummaryRow{Strings(row.caption), cells << cellOf(row, summary.sum), row.isTotal};
+    }
+    return rows;
+}

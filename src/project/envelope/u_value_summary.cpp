@@ -1,0 +1,60 @@
+#include "project/envelope/u_value_summary.h"
+
+#include <cmath>
+
+#include "core/rounding.h"
+#include "project/envelope/integrated_u_value.h"
+
+namespace {
+
+bool isArea(double area) { return std::abs(area) > 1e-5; }
+
+SummaryColumn columnOf(const SurfaceParts& parts, const IntegratedUValues& integrated, EnvelopeSurface d) {
+    return {.grossArea = parts.area,
+            .netArea = integrated.NetArea(d),
+            .uValue = parts.uValue,
+            .uValueByNetArea = parts.uValue,
+            .windowArea = parts.windowArea,
+            .windowU = parts.windowU,
+            .doorArea = parts.doorArea,
+            .doorU = parts.doorU,
+            .plainUA = isArea(parts.area) ? integrated.All_NoCoolBridge_Direction_UA(d) : 0,
+            .pointUA = integrated.Point_Bridge_Direction_UA(d),
+            .linearUA = integrated.Length_Bridge_Direction_UA(d),
+            .bridgeArea = integrated.Area_Bridge_Direction_Area(d),
+            .areaUA = integrated.Area_Bridge_Direction_UA(d)};
+}
+
+SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
+    using C = SummaryColumn;
+    SummaryColumn sum;
+    for (double C::*quantity : {&C::grossArea, &C::netArea, &C::windowArea, &C::doorArea, &C::plainUA, &C::pointUA,
+                                &C::linearUA, &C::bridgeArea, &C::areaUA})
+        for (const SummaryColumn& column : columns) sum.*quantity += column.*quantity;
+
+    const auto mean = [&](double C::*uValue, double C::*area) {
+        double ua = 0;
+        for (const SummaryColumn& column : columns) ua += column.*uValue * column.*area;
+        return divideOr(ua, sum.*area);
+    };
+    sum.uValue = mean(&C::uValue, &C::grossArea);
+    sum.uValueByNetArea = mean(&C::uValue, &C::netArea);
+    sum.windowU = mean(&C::windowU, &C::windowArea);
+    sum.doorU = mean(&C::doorU, &C::doorArea);
+    return sum;
+}
+
+}  // namespace
+
+double SummaryColumn::perArea(double ua) const { return isArea(grossArea) ? ua / grossArea : 0; }
+
+UValueSummary SummariseUValues(const UmClass& bridges, const PerSurface<SurfaceParts>& surfaces) {
+    const IntegratedUValues integrated = IntegratedCalc(bridges, surfaces);
+    UValueSummary summary;
+    for (EnvelopeSurface d : envelopeSurfaces) {
+        summary.surfaces(d) = columnOf(surfaces(d), integrated, d);
+        summary.AreaError |= summary.surfaces(d).netArea < 0;
+    }
+    summary.sum = sumOf(summary.surfaces);
+    return summary;
+}

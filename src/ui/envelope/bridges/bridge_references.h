@@ -1,0 +1,17 @@
+#pragma once
+
+// What the user can look up while describing thermal bridges.
+
+#include "ui/kit/dialog.h"
+
+/// Typical values of linear bridges, by joint and by how well it is made.
+class TypicalBridgesDialog : public Dialog {
+public:
+    explicit TypicalBridgesDialog(QWidget* parent);
+};
+
+/// The formula for the mean U-value.
+class UmDefinitionDialog : public Dialog {
+public:
+    explicit UmDefinitionDialog(QWidget* parent);
+};

@@ -1,0 +1,164 @@
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
+
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/envelope/bridge_texts.h"
+#include "printing/envelope/envelope_sheets.h"
+#include "printing/envelope/u_value_table.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/envelope/surface_parts.h"
+#include "ui/envelope/bridges/bridge_group_dialog.h"
+#include "ui/envelope/bridges/bridge_references.h"
+#include "ui/envelope/summary_dialog.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+
+namespace {
+
+int lastIndex(const std::vector<BridgeGroup>& groups) { return static_cast<int>(groups.size()) - 1; }
+
+QList<ListColumn> columnsOf(BridgeKind kind) {
+    const BridgeTexts texts = textsOf(kind);
+    QList<ListColumn> columns{{Strings(15132), true}, {Strings(4141)}, {texts.coefficientHeading(), true}};  // No., name
+    if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading(), true};
+    for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
+    return columns << ListColumn{Strings(10052)};  // Unit
+}
+
+/// Numbers per m² of linear and area bridges are followed by the number of bridges that they give.
+QString numberCell(const BridgeGroup& group, BridgeKind kind, EnvelopeSurface surface, float opaqueArea) {
+    if (group.NumberPerDirection(surface) == 0) return {};
+    const QString number = numberText(group.NumberPerDirection(surface));
+    if (group.Meas == BridgeMeasure::Count || kind == BridgeKind::Point) return number;
+    return number + " (" + formatFixed(group.NumberPerDirectionC(surface, opaqueArea), 0) + ')';
+}
+
+void highlightColumns(QTreeWidget& list, const PerSurface<bool>& marked) {
+    int column = list.columnCount() - 1 - static_cast<int>(marked.size());
+    for (bool isMarked : marked) {
+        for (int row = 0; isMarked && row < list.topLevelItemCount(); ++row)
+            list.topLevelItem(row)->setBackground(column, markedSurfaceColour);
+        ++column;
+    }
+}
+
+}  // namespace
+
+ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked,
+                                         Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(3604), envelope.thermalBridges, parent),  // Thermal bridges
+      building_(envelope.building),
+      marked_(marked),
+      workspace_(workspace) {
+    form().check(Strings(4132), draft().BridgesIncluded).named("Exist");  // The U-values include the bridges
+    form().note(Strings(15133))  // The groups below count all the same.
+        .visibleIf([this] { return draft().BridgesIncluded && draft().TotalNrBridge() > 0; });
+
+    QTabWidget* tabs = form().tabs();
+    for (BridgeKind kind : bridgeKinds) addGroupPage(form().page(tabs, textsOf(kind).title), kind);
+    Form summary = form().page(tabs, Strings(4137));  // Summary
+    addSummaryTable(summary, [this] { return SummariseUValues(draft(), surfacePartsOf(building_)); });
+    summary.button(Strings(4386), [this] {  // Print summary
+        print(this, workspace_, [this](PrintJob& job) { printUValueSummary(job, building_, draft()); });
+    });
+    tabs->setCurrentWidget(summary.widget());
+
+    addButton(Strings(15134), [this] { TypicalBridgesDialog(this).exec(); })->setObjectName("Hints1");  // Typical values
+    addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); })->setObjectName("DescriptionV");  // Description
+    addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
+}
+
+void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
+    selected_(kind) = lastIndex(draft().groups(kind));
+    const QString suffix = QString::number(static_cast<int>(kind));
+    const Condition editable = [this] { return !draft().BridgesIncluded; };
+    const Condition chosen = [=, this] { return editable() && selected_(kind) >= 0; };
+    const auto button = [&](int caption, const QString& name, void (ThermalBridgeDialog::*action)(BridgeKind),
+                            const Condition& enabled) {
+        QPushButton* made = bindings().button(Strings(caption), [=, this] { (this->*action)(kind); });
+        made->setObjectName(name + suffix);
+        bindings().enableIf(made, enabled);
+        return made;
+    };
+    page.line({button(4176, "add", &ThermalBridgeDialog::addGroup, editable),     // Add
+               button(4178, "edit", &ThermalBridgeDialog::editGroup, chosen),     // Edit
+               button(4179, "delete", &ThermalBridgeDialog::deleteGroup, chosen),  // Delete
+               helpButton(Strings(15140 + static_cast<int>(kind))),
+               bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
+                   return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);
+               })});
+
+    QTreeWidget* list = boundList(bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
+                                  [=, this] { editGroup(kind); });
+    bindings().watch(list, [this, list] { highlightColumns(*list, marked_); });
+    page.add(list, 1).named("groups" + suffix).enabledIf(editable);
+}
+
+QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {
+    const PerSurface<SurfaceParts> surfaces = surfacePartsOf(building_);
+    QList<QStringList> rows;
+    for (const BridgeGroup& group : draft().groups(kind)) {
+        QStringList cells{QString::number(rows.size() + 1), group.Name, numberText(group.Uvalue)};
+        if (kind != BridgeKind::Point) cells << numberText(group.size);
+        for (EnvelopeSurface surface : envelopeSurfaces)
+            cells << numberCell(group, kind, surface, surfaces(surface).opaqueArea());
+        rows << (cells << unitOf(group.Meas));
+    }
+    return rows;
+}
+
+void ThermalBridgeDialog::addGroup(BridgeKind kind) {
+    UmClass extended = draft();
+    BridgeGroup& group = extended.addGroup(kind);
+    group.Uvalue = 1;
+    group.size = kind == BridgeKind::Point ? 0 : 1;
+    group.NumberPerDirection.fill(0);
+    if (!BridgeGroupDialog(group, kind, marked_, this).editInto(group)) return;
+    draft() = extended;
+    selected_(kind) = lastIndex(draft().groups(kind));
+}
+
+void ThermalBridgeDialog::editGroup(BridgeKind kind) {
+    if (selected_(kind) < 0) return;
+    BridgeGroup& group = draft().groups(kind).at(selected_(kind));
+    BridgeGroupDialog(group, kind, marked_, this).editInto(group);
+}
+
+void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
+    std::vector<BridgeGroup>& groups = draft().groups(kind);
+    int& index = selected_(kind);
+    // Do you want to delete group no. %1, "%2"?
+    if (!prompts().askYesNo(Strings(4153).arg(QString::number(index + 1), groups.at(index).Name))) return;
+    groups.erase(groups.begin() + index);
+    index = std::min(index, lastIndex(groups));
+}
+
+void ThermalBridgeDialog::printInput() {
+    if (draft().TotalNrBridge() == 0 && !prompts().askYesNo(Strings(4389))) return;  // No bridges. Print anyway?
+    print(this, workspace_, [this](PrintJob& job) { printThermalBridges(job, building_, draft()); });
+}
+
+bool ThermalBridgeDialog::confirm() {
+    draft().CheckData();
+    return true;
+}
+
+void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
+                        const PerSurface<bool>& marked) {
+    ThermalBridgeDialog(envelope, marked, workspace, parent).editInto(envelope.thermalBridges);
+}
+
+void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked) {
+    const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
+    // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
+    form.note([included] { return Strings(included() ? 15137 : 3626); });
+    form.button(Strings(15138), [&workspace, &envelope, marked, host = form.widget()] {  // Edit thermal bridges
+            editThermalBridges(host->window(), workspace, envelope, marked);
+        })
+        .named("CooldbrigeChange")
+        .visibleIf(std::not_fn(included));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "project/envelope/thermal_bridges.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct Building;
+struct EnvelopeDraft;
+
+/// The groups of point, linear and area bridges, and the U-value summary that they give.
+class ThermalBridgeDialog : public DraftDialog<UmClass> {
+public:
+    /// `envelope` must outlive the dialog. The columns of the `marked` surfaces are highlighted.
+    ThermalBridgeDialog(const EnvelopeDraft& envelope, const PerSurface<bool>& marked, Workspace& workspace,
+                        QWidget* parent);
+
+private:
+    bool confirm() override;
+
+    void addGroupPage(Form page, BridgeKind kind);
+    QList<QStringList> rowsOf(BridgeKind kind) const;
+    void addGroup(BridgeKind kind);
+    void editGroup(BridgeKind kind);
+    void deleteGroup(BridgeKind kind);
+    void printInput();
+
+    const Building& building_;
+    const PerSurface<bool> marked_;
+    Workspace& workspace_;
+    Array<int, BridgeKinds> selected_;  ///< index of the chosen group; -1 for none
+};
+
+/// Shows the dialog, and after OK stores the bridges in `envelope`.
+void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
+                        const PerSurface<bool>& marked = {});
+
+/// Says under a U-value whether it includes the thermal bridges, with a button to them where it does not.
+void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked);

@@ -1,0 +1,218 @@
+#include "ui/envelope/building_dialog.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "printing/envelope/leakage_chart.h"
+#include "project/envelope/building_input.h"
+#include "project/envelope/u_value_summary.h"
+#include "project/envelope/surface_parts.h"
+#include "project/project.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
+#include "ui/envelope/door_dialog.h"
+#include "ui/envelope/house_sketch.h"
+#include "ui/envelope/leakage_fields.h"
+#include "ui/envelope/orientation_dialog.h"
+#include "ui/envelope/roof_dialog.h"
+#include "ui/envelope/summary_dialog.h"
+#include "ui/envelope/wall_dialog.h"
+#include "ui/envelope/windows/window_dialog.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr double standardRoomHeight = 2.7;  ///< m
+
+/// What one kind of building part adds to the envelope.
+struct Share {
+    double area = 0;  ///< m²
+    double ua = 0;    ///< W/K
+    Share operator+(const Share& other) const { return {area + other.area, ua + other.ua}; }
+};
+
+/// The parts do not overlap, so their sum is the envelope.
+struct Shares {
+    Share walls, windows, doors, roof, base, bridges, outer, total;
+};
+
+Shares sharesOf(const EnvelopeDraft& envelope) {
+    const UValueSummary summary = SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
+    const auto opaque = [](const SummaryColumn& part) { return Share{part.netArea, part.netArea * part.uValue}; };
+    const auto glazed = [](const SummaryColumn& part) { return Share{part.windowArea, part.windowArea * part.windowU}; };
+    const SummaryColumn& roof = summary.surfaces(EnvelopeSurface::Roof);
+    const SummaryColumn& sum = summary.sum;
+
+    Shares shares;
+    for (Facade facade : facades) {
+        shares.walls = shares.walls + opaque(summary.surfaces(surfaceOf(facade)));
+        shares.windows = shares.windows + glazed(summary.surfaces(surfaceOf(facade)));
+    }
+    shares.doors = {sum.doorArea, sum.doorArea * sum.doorU};
+    shares.roof = opaque(roof) + glazed(roof);
+    shares.outer = shares.walls + shares.windows + shares.doors + shares.roof;
+    shares.base = opaque(summary.surfaces(EnvelopeSurface::Base));
+    shares.bridges = {sum.bridgeArea, sum.pointUA + sum.linearUA + sum.areaUA};
+    shares.total = {sum.grossArea, sum.totalUA()};
+    return shares;
+}
+
+}  // namespace
+
+BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(15001), envelope, parent), workspace_(workspace) {  // The building
+    prepareBuildingInput(building());
+    roomHeight_ = roomHeightOf(building()).value_or(standardRoomHeight);
+
+    QList<Form> column = form().columns({0, 0, 1});
+    addFloorArea(column[0].group(Strings(15002)));  // Floor area
+    addVolume(column[0].group(Strings(15007)));     // Volume
+    addHeaviness(column[0].group(Strings(15012), 1));  // Internal mass
+    addParts(column[1].group(Strings(15015)));         // Building envelope
+    addSurroundings(column[1].group(Strings(845), 1));  // Orientation
+    column[2].add(boundDrawing(bindings(), [this](const Canvas& canvas) { DrawHouseSketch(canvas, building()); },
+                               {320, 150}), 1);
+    addLeakage(column[2].group(Strings(15029)));     // Air leakage
+    addCalculator();
+}
+
+template <class T>
+Bound<T> BuildingDialog::resizing(const Bound<T>& field) {
+    return {field.get, [this, field](T value) {
+                field.set(value);
+                deriveSize(building(), roomHeight_);
+            }};
+}
+
+void BuildingDialog::addFloorArea(Form form) {
+    Building& edited = building();
+    const auto perStorey = [&edited] { return edited.Bv_NrFloor; };
+    form.radios({}, resizing<int>(edited.Bv_NrFloor),  // Enter storeys and area per storey; enter area
+                {{true, Strings(15003)}, {false, Strings(15004)}})
+        .named("areaMode")
+        .help(Strings(393));
+    form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
+                {.unit = Strings(4147), .min = 1, .max = 1000, .clamp = true})
+        .named("storeys")
+        .enabledIf(perStorey);
+    form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
+        .named("areaPerStorey")  // Floor area per storey
+        .enabledIf(perStorey);
+    form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta), {.unit = "m²", .min = 0})  // Total floor area
+        .named("totyta")
+        .help(Strings(389))
+        .enabledIf(std::not_fn(perStorey));
+}
+
+void BuildingDialog::addVolume(Form form) {
+    Building& edited = building();
+    const auto volumeTyped = [&edited] { return edited.Bl_VolChange; };
+    form.radios({}, resizing<int>(edited.Bl_VolChange),  // Enter room height; enter volume
+                {{false, Strings(15008)}, {true, Strings(15009)}}, Qt::Horizontal)
+        .named("volumeMode");
+    form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0})  // Room height
+        .named("hpp")
+        .enabledIf(std::not_fn(volumeTyped));
+    form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM), {.unit = "m³", .min = 0})  // Inner volume
+        .named("voltext")
+        .help(Strings(390))
+        .enabledIf(volumeTyped);
+    form.button(Strings(15027).arg(fieldText(standardRoomHeight)), [this, &edited] {  // Standard height
+            edited.Bl_VolChange = false;
+            roomHeight_ = standardRoomHeight;
+            edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
+        }).named("standardHeight");
+}
+
+void BuildingDialog::addHeaviness(Form form) {
+    using enum IndoorHeaviness;
+    const Bound<int> heaviness{[this] { return indoorHeavinessOf(building()); },
+                               [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
+    form.radios({}, heaviness,  // Heavy, medium, light, own value
+                {{Heavy, Strings(371)}, {Medium, Strings(370)}, {Light, Strings(369)}, {OwnValue, Strings(15013)}})
+        .named("Tyngd")
+        .help(Strings(391));
+    form.number(Strings(15014), building().Bv_HeavySelectValue,  // Time constant
+                {.unit = Strings(10026), .min = 0, .max = INT16_MAX})
+        .named("EValIM")
+        .enabledIf([this] { return building().Bv_HeavySelect == OwnValue; });
+}
+
+void BuildingDialog::addParts(Form form) {
+    auto* table = new QGridLayout(form.add(new QWidget).control());
+    table->setContentsMargins({});
+    table->setHorizontalSpacing(14);
+    table->addWidget(bindings().figure(Strings(15016)), 0, 1);  // Area [m²]
+    table->addWidget(bindings().figure("UA [W/°C]"), 0, 2);
+    const auto addLine = [&](QWidget* head, const QString& name, Share Shares::*part) {
+        const int row = table->rowCount();
+        head->setObjectName(name);
+        table->addWidget(head, row, 0);
+        for (int column : {1, 2}) {
+            QLabel* figure = bindings().figure([this, part, column] {
+                const Share share = sharesOf(draft()).*part;
+                return formatFixed(column == 1 ? share.area : share.ua, 1);
+            });
+            figure->setObjectName(name + (column == 1 ? "Area" : "UA"));
+            figure->setFont(head->font());
+            table->addWidget(figure, row, column);
+        }
+    };
+    const auto button = [this](int caption, Action open) { return bindings().button(Strings(caption), open); };
+
+    addLine(button(15017, [this] { WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
+            "walls", &Shares::walls);
+    addLine(button(15018, [this] { WindowDialog(building(), workspace_, this).editInto(building()); }),  // Windows
+            "windows", &Shares::windows);
+    addLine(button(15019, [this] { DoorDialog(building().doors, this).editInto(building().doors); }),  // Doors
+            "doors", &Shares::doors);
+    addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
+            "roof", &Shares::roof);
+    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);  // Subtotal
+    addLine(button(15021, [this] {  }), "ground", &Shares::base);  // Slab on ground
+    addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
+            "bridges", &Shares::bridges);
+    table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
+    addLine(headingLabel(Strings(15023)), "total", &Shares::total);  // Whole envelope
+
+    form.figure(Strings(15024), [this] {  // Mean U-value Um
+            const Share total = sharesOf(draft()).total;
+            return formatFixed(divideOr(total.ua, total.area), 3);
+        }, "W/m²·°C").named("Um");
+    form.button(Strings(3628) + "…", [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
+        .named("summary");
+}
+
+void BuildingDialog::addSurroundings(Form form) {
+    form.number(Strings(15025), buildingAngle(building()), {.unit = Strings(2147)})  // Turned towards east; degrees
+        .named("vink")
+        .help(Strings(3631));
+    form.number(Strings(15028), building().Kv_MarkReflektion).named("refl").help(Strings(412));  // Ground reflectance
+    form.button(Strings(15034), [this] { OrientationDialog(building(), this).editInto(building()); })  // Orientation
+        .named("orientation");
+}
+
+void BuildingDialog::addLeakage(Form form) {
+    if (workspace_.project().control(DayType::Workday).Bv_Systemval == SystemType::NaturalDraught) {
+        form.note(Strings(3627));  // With natural draught the leakage is part of the system's air flow.
+        return;
+    }
+    addLeakageFields(form, building().leakage, building());
+    form.check(Strings(15031), building().Bl_FloorInEnvelope).named("FlAsSurr");  // The floor counts as enclosing area
+    form.add(boundChart(bindings(), [this] { return leakageChart(building().leakage); }, {320, 170}), 1);
+}
+
+bool BuildingDialog::confirm() {
+    Building& edited = building();
+    if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
+        throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
+    if (edited.Kv_MarkReflektion < 0) throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
+    if (edited.Bv_Totalyta == 0) throw Error(Strings(413));                             // No floor area
+
+    Prompts messages = prompts();
+    if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));  // Openings larger than their surface
+    confirmLeakage(messages, edited.leakage);
+    finishBuildingInput(edited);
+    return true;
+}

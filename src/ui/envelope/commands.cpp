@@ -1,0 +1,45 @@
+#include "ui/envelope/commands.h"
+
+#include "core/texts.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "ui/envelope/building_dialog.h"
+#include "ui/envelope/building_type_dialog.h"
+#include "ui/envelope/heat_storage_dialog.h"
+#include "ui/envelope/summary_dialog.h"
+#include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/workspace.h"
+
+void editBuilding(QWidget* parent, Workspace& workspace) {
+    const EnvelopeDraft before = envelopeOf(workspace.project());
+    if (workspace.project().BL_ArchFileUsed &&
+        SummaryDialog(before, workspace, parent, SummaryDialog::Source::GraphicModel).exec() != QDialog::Accepted)
+        return;
+    const std::optional<EnvelopeDraft> after = BuildingDialog(before, workspace, parent).edit();
+    if (!after) return;
+    Project project = withEnvelope(workspace.project(), *after);
+    project.BL_ArchFileUsed = false;
+    workspace.commit(project, envelopeChangeNote(before, *after));
+}
+
+void editBuildingType(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    const std::optional<BuildingType> type =
+        BuildingTypeDialog({project.Bv_Byggnad_Typ, project.site.Pl_ClimateZoneCode}, parent).edit();
+    if (!type) return;
+    project.Bv_Byggnad_Typ = type->use;
+    project.site.Pl_ClimateZoneCode = type->zone;
+    if (type->zone != LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
+        project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type->zone);
+    workspace.commit(project, Strings(15060));  // Building
+}
+
+void chooseWindowType(QWidget* parent, Workspace& workspace) {
+    const QList<WindowType>& types = workspace.libraries().WindowTypeList;
+    Project project = workspace.project();
+    Windows& windows = project.building.windows;
+    if (!types.isEmpty() && WindowTypeDialog(windows, types, parent).editInto(windows))
+        workspace.commit(project, Strings(15220));  // Window list
+}
+
+void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(parent).exec(); }

@@ -1,0 +1,13 @@
+#pragma once
+
+// The menu entries that describe the building.
+
+class QWidget;
+class Workspace;
+
+void editBuilding(QWidget* parent, Workspace& workspace);
+/// The kind of building, its number of apartments and its zone in the older rules.
+void editBuildingType(QWidget* parent, Workspace& workspace);
+/// Picks a window type from the library and gives it to chosen facades.
+void chooseWindowType(QWidget* parent, Workspace& workspace);
+void showHeatStorageCurve(QWidget* parent, Workspace& workspace);

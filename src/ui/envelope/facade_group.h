@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "project/envelope/building.h"
+#include "ui/kit/form.h"
+
+/// Rows with a cell for each facade, of which one, two or all four are typed; the others follow those.
+class FacadeGroup {
+public:
+    struct Setup {
+        QString name;                ///< the object name of the mode's choice
+        QString questionBeforeOne;   ///< asked before values are overwritten; empty for no question
+        QString questionBeforeTwo;   ///< the same for the step from four values to two
+        bool offersOpposite = true;  ///< two values can be chosen
+    };
+
+    /// `mode` holds a FacadeInputMode.
+    FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup);
+
+    Row numbers(const QString& label, const std::function<float&(Facade)>& value, const NumberOptions& options);
+    Row checks(const QString& label, const std::function<bool&(Facade)>& value);
+
+private:
+    template <class Shown, class Stored, class MakeCell>
+    QList<QWidget*> cells(const std::function<Stored&(Facade)>& value, MakeCell makeCell);
+
+    Form form_;
+    std::function<FacadeInputMode()> mode_;
+    /// For each row, what makes its followers follow. The controls outlive the group, so they share it.
+    std::shared_ptr<QList<Action>> spreads_ = std::make_shared<QList<Action>>();
+};

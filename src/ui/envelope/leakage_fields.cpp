@@ -1,0 +1,35 @@
+#include "ui/envelope/leakage_fields.h"
+
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/building_input.h"
+
+namespace {
+
+QString PrintOfriVent(float airChanges, const Building& building) {
+    const double flow = airChanges * building.Bv_VOLYM / 3.6;  // l/s
+    const auto per = [flow](float area) { return formatFixed(divideOr(flow, area, flow), 2); };
+    // Equals %1 l/s per m² of enclosing area or %2 l/s per m² of floor area
+    return Strings(15033).arg(per(enclosingArea(building)), per(building.Bv_Totalyta));
+}
+
+}  // namespace
+
+void addLeakageFields(Form form, Leakage& leakage, const Building& building) {
+    const auto add = [&](int label, float& airChanges, const QString& name) {
+        Row row = form.number(Strings(label), airChanges, {.unit = Strings(7541).trimmed(), .min = 0}).named(name);
+        QLabel* flows = form.bindings().label([&] { return PrintOfriVent(airChanges, building); });
+        flows->setForegroundRole(QPalette::PlaceholderText);
+        form.add(flows).named(name + "expl");
+        return row;
+    };
+    add(3629, leakage.Bv_Leaking, "leaking").help(Strings(387));  // Leakage through the structure
+    add(3630, leakage.Bv_Leaking2, "leakfakt");                   // The same with stack effect
+}
+
+void confirmLeakage(Messages& messages, Leakage& leakage) {
+    // The leakage is smaller in cold weather. Use these values anyway?
+    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + Strings(7543)))
+        leakage.Bv_Leaking2 = leakage.Bv_Leaking;
+}

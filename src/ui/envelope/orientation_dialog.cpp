@@ -1,0 +1,78 @@
+#include "ui/envelope/orientation_dialog.h"
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "core/trigonometry.h"
+#include "platform/error.h"
+#include "project/envelope/building_input.h"
+#include "ui/envelope/facade_swap_dialog.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+/// `degrees` anticlockwise from east.
+QPointF polar(double radius, double degrees) {
+    return radius * QPointF(Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees));
+}
+
+/// The building as a square on a compass rose, seen from above.
+void drawCompass(const Canvas& area, double angle) {
+    const double halfWidth = 700 * area.area().width() / area.area().height();
+    const Canvas canvas = area.scaled({-halfWidth, halfWidth, 700, -700});
+    const auto corner = [angle](int index) { return polar(400, angle + 45 + 90 * index); };
+
+    canvas.polygon(QList{corner(0), corner(1), corner(2), corner(3)}, {colours::grid}, {colours::axis, 2});
+    canvas.line(corner(0), corner(1), {colours::cooling, 3});
+    canvas.line(corner(2), corner(3), {colours::heat, 3});
+    constexpr PerFacade<int> bearing{270, 0, 180, 90};
+    for (Facade facade : facades) {
+        canvas.line({}, polar(530, bearing(facade)), {colours::axis, 1, Qt::DotLine});
+        const bool sideways = bearing(facade) % 180 == 0;
+        canvas.text(polar(sideways ? 680 : 610, bearing(facade)), nameOf(facade), {.align = Qt::AlignCenter});
+    }
+    const auto nameSide = [&](int text, double bearing, const QColor& colour) {
+        canvas.text(polar(360, angle + bearing), Strings(text),
+                    {.bold = true, .colour = colour, .align = Qt::AlignCenter, .angle = angle});
+    };
+    nameSide(1870, 90, colours::cooling);  // North facade
+    nameSide(1872, 270, colours::heat);    // South facade
+}
+
+}  // namespace
+
+Bound<double> buildingAngle(Building& building) {
+    float& angle = building.Omgivning.ByggnadsVinkel;
+    return {[&angle] { return angle; },
+            [&angle, stored = angle](double degrees) {
+                const std::optional<float> within = angleWithinQuarter(degrees);
+                // A larger angle that came with the project can be gone back to.
+                if (!within && degrees != stored) throw Error(Strings(422));  // At most 45 degrees either way
+                angle = within.value_or(stored);
+            }};
+}
+
+OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
+    : DraftDialog(Strings(845), building, parent) {  // Orientation
+    float& angle = draft().Omgivning.ByggnadsVinkel;
+    const auto turnButton = [&](int caption, float step, const QString& name) {
+        QPushButton* button =
+            bindings().button(Strings(caption), [&angle, step] { angle = std::clamp(angle + step, -45.0F, 45.0F); });
+        button->setAutoRepeat(true);
+        button->setObjectName(name);
+        return button;
+    };
+    form().number(Strings(2146), buildingAngle(draft()), {.unit = Strings(2147)})  // The south facade is turned
+        .named("Vadestr")
+        .append(turnButton(1847, -1, "west"))
+        .append(turnButton(1848, 1, "east"));
+    form().note(Strings(15050));  // Positive towards east, negative towards west
+    form().add(boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}), 1);
+
+    addButton(Strings(2145), [this] {  // Swap facades
+        if (!bindings().confirmFields()) return;
+        if (const std::optional<Facade> direction = FacadeSwapDialog(this).edit()) {
+            turnFacades(draft(), *direction);
+            accept();
+        }
+    })->setObjectName("byt");
+}

@@ -1,0 +1,54 @@
+#include "ui/envelope/summary_dialog.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "core/texts.h"
+#include "printing/envelope/envelope_sheets.h"
+#include "printing/envelope/u_value_table.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/envelope/surface_parts.h"
+#include "ui/envelope/fixed_table.h"
+#include "ui/kit/print_command.h"
+
+void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
+    QList<ListColumn> columns{{"", true}, {""}};
+    for (const QString& heading : summaryHeadings()) columns << ListColumn{heading, true};
+    const auto rows = [summary] { return summaryRows(summary(), SummaryWeight::GrossArea); };
+    QTreeWidget* table = fixedTable(form.bindings(), columns, [rows] {
+        QList<QStringList> lines;
+        char letter = 'A';
+        for (const SummaryRow& row : rows()) lines << QStringList{QChar(letter++), row.caption} + row.cells;
+        return lines;
+    });
+    form.bindings().watch(table, [table, rows] {
+        QFont bold = table->font();
+        bold.setBold(true);
+        int index = 0;
+        for (const SummaryRow& row : rows()) {
+            QTreeWidgetItem* item = table->topLevelItem(index++);
+            for (int column = 0; row.isTotal && column < table->columnCount(); ++column) item->setFont(column, bold);
+        }
+    });
+    form.add(table, 1).named("summaryTable");
+
+    Row warning = form.note(Strings(4192));  // Windows, doors and bridges are larger than their surface.
+    warning.named("AreaError").visibleIf([summary] { return summary().AreaError; });
+    QPalette red;
+    red.setColor(QPalette::WindowText, colours::heat);
+    warning.control()->setPalette(red);
+}
+
+SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent, Source source)
+    : Dialog(Strings(3628), parent, Buttons::Close) {  // Summary of U-values
+    if (source == Source::GraphicModel) form().heading(Strings(15040));  // Graphic data is in use.
+    addSummaryTable(form(), [&envelope] {
+        return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
+    });
+    addButton(Strings(38), [this, &envelope, &workspace] {  // Print
+        print(this, workspace,
+              [&](PrintJob& job) { printUValueSummary(job, envelope.building, envelope.thermalBridges); });
+    });
+    if (source == Source::GraphicModel)  // Use numeric data
+        addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct EnvelopeDraft;
+struct UValueSummary;
+
+/// The table of areas, U-values and UA-values per surface, with a warning where the areas do not add up.
+void addSummaryTable(Form form, const std::function<UValueSummary()>& summary);
+
+/// The U-value summary of an envelope, which must outlive the dialog.
+class SummaryDialog : public Dialog {
+public:
+    /// For an envelope from the graphic model, accepting the dialog means going over to numeric input.
+    enum class Source { NumericInput, GraphicModel };
+
+    SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
+                  Source source = Source::NumericInput);
+};

@@ -1,0 +1,67 @@
+#include "ui/envelope/wall_dialog.h"
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "project/envelope/building_input.h"
+#include "project/envelope/facade_input.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
+#include "ui/envelope/facade_group.h"
+#include "ui/kit/workspace.h"
+
+WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(1927), envelope, parent),  // Facades
+      before_(envelope.building.walls.Bv_Wall),
+      asks_(workspace.settings().CheckChange) {
+    WallInputModes& modes = walls().Bl_Wall;
+    // Wall area including windows; area
+    addValues(form().group(Strings(1961)), "area", 15100, modes.area, &Wall::area, {.unit = "m²"}).help(Strings(1975));
+
+    Form heaviness = form().group(Strings(1945));  // Heaviness
+    if (walls().Pl_NoSimp)                         // Heaviness factor
+        addValues(heaviness, "heaviness", 1952, modes.heaviness, &Wall::heaviness, {}).help(Strings(1976));
+    else
+        addHeavinessClasses(heaviness);
+
+    Form uValues = form().group(Strings(1934));  // U-values
+    addValues(uValues, "uValue", 15101, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"}).help(Strings(1977));
+    addBridgeNote(uValues, workspace, draft(), {false, true, true, true, true, false});
+}
+
+Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
+                          const NumberOptions& options) {
+    const auto value = [this, quantity](Facade facade) -> float& { return walls().Bv_Wall(facade).*quantity; };
+    mode = modeThatFits(mode, value);
+    // All facades get the south one's value; north gets south's and west east's.
+    FacadeGroup group(form, mode, {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : ""});
+    return group.numbers(Strings(label), value, options).named(name);
+}
+
+void WallDialog::addHeavinessClasses(Form form) {
+    const auto choose = [this](int heavinessClass) {
+        walls().Pv_SimpVal = static_cast<std::int16_t>(std::clamp(heavinessClass, 0, 2));
+        for (Wall& wall : walls().Bv_Wall) wall.heaviness = standardHeaviness(walls().Pv_SimpVal);
+    };
+    choose(walls().Pv_SimpVal);
+    form.radios({}, {[this] { return walls().Pv_SimpVal; }, choose},  // Light, medium, heavy
+                {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}})
+        .named("heavyness")
+        .help(Strings(1976));
+}
+
+bool WallDialog::confirm() {
+    Building& building = draft().building;
+    const PerFacade<Wall>& wall = walls().Bv_Wall;
+    if (anyFacade([&](Facade f) { return wall(f).area < 0; }))  // Negative area
+        throw Error(Strings(1978) + '\n' + Strings(1979));
+    if (anyFacade([&](Facade f) { return wall(f).heaviness < 0; }))  // Negative factor
+        throw Error(Strings(1981) + '\n' + Strings(1982));
+    if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
+        !prompts().askYesNo(Strings(1983)))  // A wall is smaller than its windows. Go on?
+        return false;
+
+    for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})
+        if (anyFacade([&](Facade f) { return differsNoticeably(before_(f).*quantity, wall(f).*quantity); }))
+            building.Pl_stdkomp(StandardPart::Facades) = false;
+    return true;
+}

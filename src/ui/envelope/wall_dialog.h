@@ -1,0 +1,23 @@
+#pragma once
+
+#include "project/envelope/envelope_draft.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// Area, heaviness and U-value of the four facades.
+class WallDialog : public DraftDialog<EnvelopeDraft> {
+public:
+    WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent);
+
+private:
+    bool confirm() override;
+    Walls& walls() { return draft().building.walls; }
+
+    Row addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
+                  const NumberOptions& options);
+    void addHeavinessClasses(Form form);
+
+    const PerFacade<Wall> before_;
+    const bool asks_;  ///< before values are overwritten
+};

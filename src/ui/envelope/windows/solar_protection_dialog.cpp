@@ -1,0 +1,233 @@
+#include "ui/envelope/windows/solar_protection_dialog.h"
+
+#include <QTabWidget>
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "printing/envelope/u_value_table.h"
+#include "results/run.h"
+#include "ui/envelope/windows/shade_pictures.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+/// One of a surface's six numbers.
+struct SolarProtectionDialog::Parameter {
+    ShadePoints MovableShade::*quantity;
+    float ShadePoints::*season;
+
+    float& of(MovableShade& shade) const { return shade.*quantity.*season; }
+    bool isShare() const { return quantity != &MovableShade::Bv_ShadeOnTemp; }
+};
+
+namespace {
+
+constexpr auto limits = &MovableShade::Bv_ShadeOnTemp;
+constexpr auto direct = &MovableShade::Bv_ShadeFaktorDir;
+constexpr auto diffuse = &MovableShade::Bv_ShadeFaktorDiff;
+constexpr auto winter = &ShadePoints::winter;
+constexpr auto summer = &ShadePoints::summer;
+
+MovableShade& shadeOf(SolarProtection& protection, EnvelopeSurface surface) {
+    if (surface == EnvelopeSurface::Roof) return protection.roof;
+    return protection.facade(static_cast<Facade>(static_cast<int>(surface) - 1));
+}
+
+MovableShade shadeOf(SolarProtection&& protection, EnvelopeSurface surface) { return shadeOf(protection, surface); }
+
+bool isReasonable(double share) { return share >= 0 && share <= 1; }
+
+QString indexOf(auto code) { return QString::number(static_cast<int>(code)); }
+
+ShadePoints siteLimitsOf(const Run* run) {
+    if (!run) return MovableShade().Bv_ShadeOnTemp;
+    return {run->statistics.Kv_Fik20Temp(DayPart::Day), run->statistics.Kv_Fik80Temp(DayPart::Day)};
+}
+
+}  // namespace
+
+SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
+                                             const Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(15230), protection, parent), siteLimits_(siteLimitsOf(workspace.run())) {  // Solar protection
+    draft().Bv_ShadeSame &= isUniform(protection);
+    showSurface(first);
+
+    QTabWidget* tabs = form().tabs();
+    addStandardPage(form().page(tabs, Strings(15231)));          // Standard solutions
+    addAdvancedPage(form().page(tabs, Strings(15232)));          // Advanced
+    addOverviewPage(form().page(tabs, Strings(624)));            // All facades
+    form().check(Strings(3460), reasonableOnly_).named("Rim");  // Use reasonable values only
+    if (first == EnvelopeSurface::Roof) tabs->setCurrentIndex(1);  // The roof has no standard solutions.
+}
+
+SolarProtection SolarProtectionDialog::pending() const {
+    SolarProtection protection = draft();
+    for (EnvelopeSurface surface : Surfaces())
+        if (protection.Bv_ShadeSame || ticked_(surface)) copyParameters(advanced_, shadeOf(protection, surface));
+    return protection;
+}
+
+void SolarProtectionDialog::showSurface(EnvelopeSurface surface) {
+    current_ = surface;
+    advanced_ = shadeOf(draft(), surface);
+    ticked_.fill(false);
+    ticked_(surface) = true;
+}
+
+void SolarProtectionDialog::turnTo(EnvelopeSurface surface) {
+    draft() = pending();
+    showSurface(surface);
+}
+
+void SolarProtectionDialog::changeSurface(EnvelopeSurface surface, const std::function<void(MovableShade&)>& change) {
+    draft() = pending();
+    draft().Bv_ShadeSame = false;
+    change(shadeOf(draft(), surface));
+    showSurface(surface);
+}
+
+void SolarProtectionDialog::checkShare(const Parameter& parameter, double value) const {
+    if (reasonableOnly_ && parameter.isShare() && !isReasonable(value)) throw Error(Strings(15233));  // From 0 to 1
+}
+
+Bound<double> SolarProtectionDialog::surfaceField(const std::function<EnvelopeSurface()>& surface,
+                                                  const Parameter& parameter) {
+    return {[=, this] {
+                MovableShade shade = shadeOf(pending(), surface());
+                return parameter.of(shade);
+            },
+            [=, this](double value) {
+                checkShare(parameter, value);
+                changeSurface(surface(), [&](MovableShade& shade) {
+                    parameter.of(shade) = static_cast<float>(value);
+                    shade.Bv_ShadeStandard = static_cast<int>(ShadeStandard::Own);
+                });
+            }};
+}
+
+void SolarProtectionDialog::addParameters(Form form, const QString& name, const Field& field) {
+    const auto row = [&](int label, ShadePoints MovableShade::*quantity, const NumberOptions& options) {
+        return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
+    };
+    form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
+    row(15234, limits, {.unit = "°C"}).named(name + "Limit").help(Strings(3021));  // Limit in outdoor temperature
+    row(1138, direct, {}).named(name + "Direct").help(Strings(15235));             // Direct radiation
+    row(1137, diffuse, {}).named(name + "Diffuse");                                // Diffuse radiation
+}
+
+void SolarProtectionDialog::addStandardPage(Form page) {
+    auto* grid = new QGridLayout(page.add(new QWidget).control());
+    grid->setContentsMargins({});
+    for (Facade facade : facades) grid->addWidget(plainLabel(nameOf(facade)), 2 + static_cast<int>(facade), 0);
+    for (ShadeStandard standard : shadeStandards) {
+        const int column = 1 + static_cast<int>(standard);
+        auto* picture = new CanvasView([standard](const Canvas& canvas) { drawShadeStandard(canvas, standard); });
+        picture->setFixedSize(112, 92);
+        grid->addWidget(picture, 0, column, Qt::AlignCenter);
+        const QString name = Strings(15240 + static_cast<int>(standard));  // No protection … own values
+        QLabel* caption = plainLabel(name);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        grid->addWidget(caption, 1, column);
+        grid->setColumnStretch(column, 1);
+
+        for (Facade facade : facades) {
+            const auto choose = [=, this](int) {
+                changeSurface(surfaceOf(facade), [&](MovableShade& shade) { SetStdSel(shade, standard, facade, siteLimits_); });
+            };
+            QRadioButton* button = bindings().radio(
+                {standard, {}}, {[=, this] { return standardOf(pending().facade(facade), facade); }, choose});
+            button->setObjectName("StdSel" + indexOf(facade) + indexOf(standard));
+            button->setAccessibleName(nameOf(facade) + ": " + name);
+            // Clicking the solution that a facade has already brings up its values.
+            connect(button, &QRadioButton::clicked, this, [=, this] {
+                bindings().edit(button, [&] { turnTo(surfaceOf(facade)); });
+            });
+            grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
+        }
+    }
+    addParameters(page.group([this] { return Strings(15236).arg(nameOf(current_)); }), "standard",  // Values for %1
+                  [this](const Parameter& parameter) { return surfaceField([this] { return current_; }, parameter); });
+}
+
+void SolarProtectionDialog::addAdvancedPage(Form page) {
+    QList<Form> column = page.columns({0, 1});
+    Form values = column[0].group(Strings(15237));  // Share of the radiation let through
+    addParameters(values, "advanced", [this](const Parameter& parameter) -> Bound<double> {
+        return {[=, this] { return parameter.of(advanced_); },
+                [=, this](double value) {
+                    checkShare(parameter, value);
+                    parameter.of(advanced_) = static_cast<float>(value);
+                }};
+    });
+    addSurfaceChoice(column[0].group(Strings(3528), 1));  // The values hold for
+
+    column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
+    column[1].note([this] {
+        const auto [low, high] = advanced_.Bv_ShadeOnTemp;
+        if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.
+        // It switches at %1; it changes gradually between %1 and %2.
+        return low == high ? Strings(1140).arg(fieldText(low)) : Strings(1142).arg(fieldText(low), fieldText(high));
+    });
+}
+
+void SolarProtectionDialog::addSurfaceChoice(Form form) {
+    form.check(Strings(3527), draft().Bv_ShadeSame).named("Same");  // The same parameters for all facades
+    const auto separate = [this] { return !draft().Bv_ShadeSame; };
+    for (EnvelopeSurface surface : Surfaces()) {
+        QCheckBox* tick = bindings().check(nameOf(surface), {[=, this] { return !separate() || ticked_(surface); },
+                                                             [=, this](bool on) { ticked_(surface) = on; }});
+        tick->setObjectName("Facade" + indexOf(surface));
+        QPushButton* show = bindings().button(Strings(623), [=, this] { turnTo(surface); });  // Show data
+        show->setObjectName("ShowData" + indexOf(surface));
+        form.cells({}, {tick, show}).enabledIf(separate);
+    }
+}
+
+void SolarProtectionDialog::addOverviewPage(Form page) {
+    const Parameter columns[] = {{direct, winter}, {diffuse, winter}, {limits, winter},
+                                 {limits, summer}, {direct, summer},  {diffuse, summer}};
+    // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
+    const auto heading = [](int text, Season season) { return nameOf(season) + '\n' + Strings(text); };
+    page.headings({heading(627, Season::Winter), heading(628, Season::Winter), heading(15238, Season::Winter),
+                   heading(15238, Season::Summer), heading(627, Season::Summer), heading(628, Season::Summer)});
+    for (EnvelopeSurface surface : Surfaces()) {
+        QList<Bound<double>> fields;
+        for (const Parameter& parameter : columns) fields << surfaceField([surface] { return surface; }, parameter);
+        QPushButton* read = bindings().button(Strings(632), [=, this] {  // Copy
+            copied_ = shadeOf(pending(), surface);
+            turnTo(surface);
+        });
+        QPushButton* set = bindings().button(Strings(631), [=, this] {  // Paste
+            changeSurface(surface, [this](MovableShade& shade) { copyParameters(copied_.value(), shade); });
+        });
+        read->setObjectName("ReadData" + indexOf(surface));
+        set->setObjectName("SetData" + indexOf(surface));
+        bindings().enableIf(set, [this] { return copied_.has_value(); });
+        page.numbers(nameOf(surface), fields).named("row" + indexOf(surface)).append(read).append(set);
+    }
+    const auto allSurfaces = [this] {
+        SolarProtection protection = pending();
+        QList<MovableShade> all;
+        for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
+        Chart chart = shadeChart(shadeOf(protection, current_), all);
+        chart.title = nameOf(current_);
+        return chart;
+    };
+    page.add(boundChart(bindings(), allSurfaces, {420, 260}), 1);
+}
+
+bool SolarProtectionDialog::confirm() {
+    if (advanced_.Bv_ShadeOnTemp.winter > advanced_.Bv_ShadeOnTemp.summer)  // The limits are the wrong way round.
+        throw Error(Strings(1144) + '\n' + Strings(1145));
+
+    QStringList unreasonable;
+    for (const ShadePoints& shares : {advanced_.Bv_ShadeFaktorDir, advanced_.Bv_ShadeFaktorDiff})
+        for (float share : {shares.winter, shares.summer})
+            if (!isReasonable(share)) unreasonable << fieldText(share);
+    // Some shares lie outside 0 to 1 (…). Do you want to change them?
+    if (!unreasonable.isEmpty() && prompts().askYesNo(Strings(1146) + " (" + unreasonable.join("; ") + ")\n" + Strings(4042)))
+        return false;
+    draft() = pending();
+    return true;
+}

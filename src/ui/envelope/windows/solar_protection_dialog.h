@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "project/envelope/standard_shades.h"
+#include "project/envelope/thermal_bridges.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// How the movable solar protection of the roof and the facades changes with the outdoor temperature.
+///
+/// The advanced tab's values are meant for the ticked surfaces, and reach them at OK or as soon as the user
+/// changes something on another tab. Until then a tick can be taken back.
+class SolarProtectionDialog : public DraftDialog<SolarProtection> {
+public:
+    SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first, const Workspace& workspace,
+                          QWidget* parent);
+
+private:
+    using Surfaces = Range<EnvelopeSurface::Roof, EnvelopeSurface::North>;
+    struct Parameter;
+    using Field = std::function<Bound<double>(const Parameter&)>;
+
+    bool confirm() override;
+
+    void addStandardPage(Form page);
+    void addAdvancedPage(Form page);
+    void addSurfaceChoice(Form form);
+    void addOverviewPage(Form page);
+    void addParameters(Form form, const QString& name, const Field& field);
+    Bound<double> surfaceField(const std::function<EnvelopeSurface()>& surface, const Parameter& parameter);
+    void checkShare(const Parameter& parameter, double value) const;
+
+    /// The draft with the advanced values on the ticked surfaces.
+    SolarProtection pending() const;
+    /// Changes one surface alone, and makes it the one that the advanced tab shows.
+    void changeSurface(EnvelopeSurface surface, const std::function<void(MovableShade&)>& change);
+    /// Keeps the advanced values, and goes on to another surface.
+    void turnTo(EnvelopeSurface surface);
+    void showSurface(EnvelopeSurface surface);
+
+    EnvelopeSurface current_ = EnvelopeSurface::Roof;
+    MovableShade advanced_;
+    Array<bool, Surfaces> ticked_;
+    bool reasonableOnly_ = false;         ///< shares outside 0..1 are refused as they are typed
+    std::optional<MovableShade> copied_;  ///< the overview's row that was read last
+    ShadePoints siteLimits_;              ///< 20 % and 80 % of the daytime hours are colder, °C
+};

@@ -1,0 +1,144 @@
+#include "ui/envelope/windows/window_dialog.h"
+
+#include "climate/climate.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "project/envelope/building_input.h"
+#include "project/envelope/facade_input.h"
+#include "project/envelope/standard_shades.h"
+#include "project/library/libraries.h"
+#include "ui/envelope/facade_group.h"
+#include "ui/envelope/windows/solar_protection_dialog.h"
+#include "ui/envelope/windows/window_figures_dialog.h"
+#include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// Makes the facades that follow another have its values.
+void applyInputModes(Windows& windows) {
+    const auto spread = [&](FacadeInputMode& mode, float Window::*quantity) {
+        mode = knownMode(mode);
+        spreadOverFacades(mode, [&](Facade facade) -> float& { return windows.Bv_Window(facade).*quantity; });
+    };
+    WindowInputModes& modes = windows.Bl_Window;
+    // Glass shares and shading only go along with a mode, so where they differ it is the mode that gives way.
+    modes.area = modeThatFits(modes.area, [&](Facade facade) { return windows.Bv_Window(facade).glassShare; });
+    modes.solarFactor = modeThatFits(modes.solarFactor, windows.Bl_Avskuggning);
+    spread(modes.area, &Window::area);
+    spread(modes.solarFactor, &Window::solarFactor);
+    spread(modes.uValue, &Window::uValue);
+}
+
+bool differs(const Windows& before, const Windows& after) {
+    for (float Window::*quantity : {&Window::area, &Window::solarFactor, &Window::uValue, &Window::glassShare})
+        for (Facade facade : facades)
+            if (differsNoticeably(before.Bv_Window(facade).*quantity, after.Bv_Window(facade).*quantity)) return true;
+    return before.Bl_Avskuggning != after.Bl_Avskuggning || before.Bl_Window != after.Bl_Window;
+}
+
+/// The kinds of glass that the climate has radiation for; each has a decimal digit in `sets`.
+Options reflectionOptions(int sets) {
+    Options options;
+    if (sets % 10) options << Option(GlassReflection::None, Strings(7530));                       // No reflection
+    if (sets / 10 % 10) options << Option(GlassReflection::OrdinaryGlass, Strings(7532));         // As ordinary glass
+    if (sets / 100 % 10) options << Option(GlassReflection::SolarProtectionGlass, Strings(7533));  // As solar-control glass
+    return options;
+}
+
+}  // namespace
+
+WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(2008), building, parent), workspace_(workspace), before_(building.windows) {  // Windows
+    applyInputModes(windows());
+    addValues(form());
+    QList<Form> column = form().columns({1, 0});
+    addShading(column[0].group(Strings(15201), 1));  // Solar protection
+    addReflection(column[1]);
+
+    const QList<WindowType>& types = workspace.libraries().WindowTypeList;
+    QPushButton* library = addButton(Strings(15202), [this, &types] {  // Window types
+        WindowTypeDialog(windows(), types, this).editInto(windows());
+    });
+    library->setObjectName("windowTypes");
+    library->setEnabled(!types.isEmpty());
+    addButton(Strings(2030), [this] { WindowFiguresDialog(draft(), this).exec(); })  // Show key figures
+        ->setObjectName("VisaSnabbRes");
+}
+
+std::function<float&(Facade)> WindowDialog::valueOf(float Window::*quantity) {
+    return [this, quantity](Facade facade) -> float& { return windows().Bv_Window(facade).*quantity; };
+}
+
+FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QString& name) {
+    if (!workspace_.settings().CheckChange) return {form, mode, {name}};
+    // All facades get the south one's values; north gets south's and west east's.
+    return {form, mode, {name, Strings(2036), Strings(2037)}};
+}
+
+void WindowDialog::addValues(Form form) {
+    WindowInputModes& modes = windows().Bl_Window;
+    FacadeGroup areas = groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Window area including frames
+    areas.numbers(Strings(15100), valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));  // Area
+    areas.numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
+        .named("glassShare")
+        .help(Strings(15203));
+
+    FacadeGroup sun = groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
+    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {}).named("solarFactor").help(Strings(1070));  // Solar factor
+    sun.checks(Strings(2504), [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
+        .named("skugg")
+        .help(Strings(1072) + '\n' + Strings(2038));
+
+    groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
+        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C"})
+        .named("uValue")
+        .help(Strings(1071));
+}
+
+void WindowDialog::addShading(Form form) {
+    form.number(Strings(3425), windows().Lv_InternalShade).named("intshade").help(Strings(2039));  // Drawn curtains
+    form.button(Strings(2015), [this] {  // Detailed parameters of the solar protection
+            SolarProtection& shading = draft().shading;
+            SolarProtectionDialog(shading, EnvelopeSurface::South, workspace_, this).editInto(shading);
+        })
+        .named("skf")
+        .help(Strings(2040))
+        .enabledIf([this] { return anyFacade(windows().Bl_Avskuggning); });
+    form.button(Strings(15204), [this] {  // Add BEN 0.71 behaviour-controlled shading
+            if (prompts().askYesNo(Strings(15205))) addBehaviourShading(windows(), draft().shading);
+        }).named("BenAd");
+}
+
+void WindowDialog::addReflection(Form form) {
+    const Options options = reflectionOptions(workspace_.climate().Kl_ReflectionSets);
+    if (options.size() < 2)
+        form.widget()->hide();
+    else
+        form.group(Strings(7531), 1).radios({}, windows().Kl_ReflectionKind, options).named("RefFak");  // Reflection
+}
+
+bool WindowDialog::valuesAreAcceptable() {
+    const auto any = [this](float Window::*quantity, auto test) {
+        return std::ranges::any_of(windows().Bv_Window, test, quantity);
+    };
+    const auto refuseNegative = [&](float Window::*quantity, int text) {
+        if (any(quantity, [](float value) { return value < 0; })) throw Error(Strings(text) + '\n' + Strings(text + 1));
+    };
+    const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
+        return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
+    };
+    refuseNegative(&Window::area, 1978);
+    refuseNegative(&Window::solarFactor, 1981);
+    refuseNegative(&Window::uValue, 2050);
+    return isMeant(&Window::solarFactor, [](float factor) { return factor > 1; }, 2048) &&
+           isMeant(&Window::uValue, [](float uValue) { return uValue > 5; }, 2049) &&
+           isMeant(&Window::glassShare, [](float share) { return share < 10; }, 15206);
+}
+
+bool WindowDialog::confirm() {
+    if (!valuesAreAcceptable()) return false;
+    if (differs(before_, windows())) draft().Pl_stdkomp(StandardPart::Windows) = false;
+    return true;
+}

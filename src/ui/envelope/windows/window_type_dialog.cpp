@@ -1,0 +1,43 @@
+#include "ui/envelope/windows/window_type_dialog.h"
+
+#include <QTreeWidget>
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/facade_input.h"
+#include "project/envelope/window_types.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+QString withUsersDecimalSign(QString text) { return text.replace('.', decimalSign()).replace(',', decimalSign()); }
+
+}  // namespace
+
+WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> types, QWidget* parent)
+    : DraftDialog(Strings(3387), windows, parent), types_(std::move(types)) {  // Windows: U-value and solar factor
+    form().note(Strings(3508));                                                // What the table holds
+    QList<QStringList> rows;
+    for (const WindowType& type : types_)
+        rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText), withUsersDecimalSign(type.SolarFactorText)};
+    // Window type, U-value, solar factor
+    QTreeWidget* list = boundList(bindings(), {{Strings(3390)}, {Strings(3391) + " [W/m²·°C]", true}, {Strings(3392), true}},
+                                  [rows] { return rows; }, chosen_);
+    list->setMinimumSize(600, 320);
+    form().add(list, 1).named("types");
+
+    QList<QWidget*> boxes;
+    for (Facade facade : facades) boxes << bindings().check(nameOf(facade), ticked_(facade));
+    form().group(Strings(3388)).line(boxes).named("facade");  // Change the windows of these facades
+
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    ok->setText(Strings(3389));  // Put the values into the building
+    bindings().enableIf(ok, [this] { return chosen_ >= 0 && anyFacade(ticked_); });
+}
+
+bool WindowTypeDialog::confirm() {
+    if (chosen_ < 0) return false;
+    applyWindowType(draft(), types_[chosen_], ticked_);
+    return true;
+}
