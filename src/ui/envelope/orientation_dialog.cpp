@@ -43,11 +43,10 @@ void drawCompass(const Canvas& area, double angle) {
 Bound<double> buildingAngle(Building& building) {
     float& angle = building.Omgivning.ByggnadsVinkel;
     return {[&angle] { return angle; },
-            [&angle, stored = angle](double degrees) {
+            [&angle](double degrees) {
                 const std::optional<float> within = angleWithinQuarter(degrees);
-                // A larger angle that came with the project can be gone back to.
-                if (!within && degrees != stored) throw Error(Strings(422));  // At most 45 degrees either way
-                angle = within.value_or(stored);
+                if (!within) throw Error(Strings(422));  // At most 45 degrees either way
+                angle = *within;
             }};
 }
 

@@ -52,7 +52,11 @@ void NumberField::take() {
     } catch (const Error& error) {
         setProblem(error.message());
     }
-    if (!problem_.isEmpty() && value_.get() != beforeTyping_) value_.set(beforeTyping_);
+    try {
+        if (!problem_.isEmpty() && value_.get() != beforeTyping_) value_.set(beforeTyping_);
+    } catch (const Error&) {
+        // A stored value may be one that cannot be typed. The field stays refused until it gets a good one.
+    }
 }
 
 QString NumberField::rangeProblem(double number) const {

@@ -1,0 +1,273 @@
+#include "ui/envelope/building_dialog.h"
+
+#include "core/units.h"
+#include "project/project.h"
+#include "steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/commands.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+void inBuildingDialog(TestWorkspace& workspace, const Step& step) {
+    User user;
+    user.inDialog(step);
+    editBuilding(nullptr, workspace);
+}
+
+void addLinearBridge(QDialog& bridges) {
+    if (control<QCheckBox>(bridges, "Exist").isChecked()) click(bridges, "Exist");
+    open(bridges, "add1", confirmed([](QDialog& group) {
+             type(group, "name", "Corner");
+             type(group, "coefficient", "0,1");
+             type(group, "size", "9");
+             type(group, "number0", "2");
+         }));
+}
+
+struct PartEdit {
+    const char* button;
+    Step edit;
+    std::function<bool(const Project&)> isIn;
+};
+
+const PartEdit partEdits[] = {
+    {"walls", [](QDialog& d) { type(d, "uValue0", "0,31"); },
+     [](const Project& p) {
+         return p.building.walls.Bv_Wall(Facade::North).uValue == 0.31F && !p.building.Pl_stdkomp(StandardPart::Facades);
+     }},
+    {"windows", [](QDialog& d) { type(d, "area1", "7.5"); },
+     [](const Project& p) { return p.building.windows.Bv_Window(Facade::West).area == 7.5F; }},
+    {"windows",
+     [](QDialog& d) {
+         clickAndAnswer(d, "BenAd", "Ja");
+         open(d, "skf", confirmed([](QDialog& shading) { click(shading, "StdSel14"); }));
+     },
+     [](const Project& p) {
+         const SolarProtection& shading = p.building.shading;
+         return p.building.windows.Bl_Avskuggning(Facade::North) &&
+                shading.facade(Facade::East).Bv_ShadeFaktorDir.summer == 0.88F &&
+                shading.facade(Facade::West).Bv_ShadeFaktorDiff.summer == 0.71F;
+     }},
+    {"doors", [](QDialog& d) { type(d, "area3", "4"); },
+     [](const Project& p) { return p.building.doors.Bv_PortArea(Facade::North) == 4; }},
+    {"roof",
+     [](QDialog& d) {
+         type(d, "windowArea", "6");
+         click(d, "heavyness2");
+     },
+     [](const Project& p) { return p.building.Bv_Roof.windows.area == 6 && p.building.Bv_Roof.heaviness == 0.0075F; }},
+    {"bridges", addLinearBridge,
+     [](const Project& p) {
+         const auto& groups = p.thermalBridges.groups(BridgeKind::Linear);
+         return groups.size() == 1 && groups[0].Name == "Corner" && groups[0].NumberPerDirection(EnvelopeSurface::Roof) == 2;
+     }},
+    {"orientation", [](QDialog& d) { click(d, "west"); },
+     [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == -1; }},
+};
+
+}  // namespace
+
+TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
+    for (const PartEdit& part : partEdits) {
+        SCOPED_TRACE(part.button);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        inBuildingDialog(workspace, cancelled([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        inBuildingDialog(workspace, confirmed([&](QDialog& d) { open(d, part.button, cancelled(part.edit)); }));
+        EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
+        EXPECT_EQ(workspace.actions.size(), 1);
+
+        inBuildingDialog(workspace, confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        EXPECT_TRUE(part.isIn(workspace.project()));
+        workspace.saveAndOpen();
+        EXPECT_TRUE(part.isIn(workspace.project()));
+    }
+}
+
+TEST(BuildingDialog, OkEverywhereChangesNothing) {
+    const Step okEverywhere = confirmed([](QDialog& building) {
+        for (const PartEdit& part : partEdits) open(building, part.button, confirmed(nothing));
+        open(building, "roof", confirmed([](QDialog& roof) { open(roof, "SetParasol", confirmed(nothing)); }));
+    });
+    TestWorkspace workspace;
+    // A volume that no room height of three decimals gives back.
+    workspace.change([](Project& project) { project.building.Bv_VOLYM = 1001; });
+    const EnvelopeDraft before = envelopeOf(workspace.project());
+    inBuildingDialog(workspace, okEverywhere);
+    EXPECT_TRUE(envelopeOf(workspace.project()) == before);
+}
+
+TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
+    TestWorkspace workspace;
+    const auto sameAreaAndU = [](const QString& area, const QString& uValue) {
+        return confirmed([=](QDialog& d) {
+            clickAndAnswer(d, "areaMode0", "Ja");
+            type(d, "area0", area);
+            type(d, "uValue0", uValue);
+        });
+    };
+    inBuildingDialog(workspace, confirmed([&](QDialog& building) {
+                         open(building, "windows", sameAreaAndU("10", "1,2"));
+                         open(building, "walls", sameAreaAndU("50", "0,3"));
+                         open(building, "roof", confirmed([](QDialog& roof) {
+                                  type(roof, "area", "100");
+                                  type(roof, "uValue", "0,2");
+                              }));
+                         EXPECT_EQ(shownText(building, "outerUA"), "116,0");
+                     }));
+    EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fasader - Fönster - Tak"));
+}
+
+TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
+    TestWorkspace workspace;
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    click(dialog, "areaMode0");
+    type(dialog, "storeys", "2");
+    type(dialog, "areaPerStorey", "50");
+    type(dialog, "hpp", "2,55");
+    EXPECT_EQ(shownText(dialog, "totyta"), "100");
+    EXPECT_EQ(shownText(dialog, "voltext"), "255");
+
+    click(dialog, "areaMode1");
+    type(dialog, "totyta", "101");
+    EXPECT_EQ(shownText(dialog, "voltext"), "257");
+    click(dialog, "volumeMode1");
+    type(dialog, "voltext", "450");
+    type(dialog, "totyta", "150");
+    EXPECT_EQ(shownText(dialog, "hpp"), "3");
+    click(dialog, "standardHeight");
+    EXPECT_EQ(shownText(dialog, "voltext"), "405");
+}
+
+TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
+    TestWorkspace workspace;
+    inBuildingDialog(workspace, confirmed([](QDialog& d) {
+                         click(d, "Tyngd0");
+                         click(d, "Tyngd1");
+                         click(d, "Tyngd3");
+                         EXPECT_EQ(shownText(d, "EValIM"), "14");
+                         type(d, "EValIM", "10");
+                         type(d, "vink", "350");
+                         type(d, "leaking", "1");
+                         type(d, "leakfakt", "1,5");
+                         type(d, "refl", "0,2");
+                     }));
+    workspace.saveAndOpen();
+    const Building& building = workspace.project().building;
+    EXPECT_EQ(building.Lv_MaxStoreEffekt, 360'000);
+    EXPECT_EQ(building.Omgivning.ByggnadsVinkel, -10);
+    EXPECT_EQ(building.Kv_MarkReflektion, 0.2F);
+    EXPECT_NEAR(building.leakage.Bv_Leakfakt, 11.18, 0.01);
+}
+
+TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"hpp", "2,7x"}, {"vink", "50"}, {"refl", "-1"}, {"totyta", "0"}};
+    for (const auto& [field, text] : refused) {
+        SCOPED_TRACE(field);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        inBuildingDialog(workspace, cancelled([&](QDialog& d) {
+                             open(d, "walls", confirmed(partEdits[0].edit));
+                             click(d, "areaMode1");
+                             type(d, "leakfakt", "0,9");
+                             type(d, field, text);
+                             User user;
+                             user.acknowledges();
+                             EXPECT_FALSE(pressOk(d));
+                             EXPECT_EQ(shownText(d, "leakfakt"), "0,9");
+                         }));
+        EXPECT_TRUE(workspace.project() == before);
+    }
+}
+
+TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
+    TestWorkspace workspace;
+    inBuildingDialog(workspace, [](QDialog& d) {
+        open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
+        type(d, "leaking", "2");
+        User user;
+        user.acknowledges().answers("Nej");
+        EXPECT_TRUE(pressOk(d));
+        EXPECT_TRUE(user.messages.value(0).startsWith("Fönster och portar är större"));
+    });
+    EXPECT_EQ(workspace.project().building.leakage, (Leakage{2, 2, 0}));
+}
+
+TEST(BuildingDialog, FlowsTypedForTheWholeBuildingKeepTheirSize) {
+    using enum AirFlowUnit;
+    // Twice the floor area and three times the volume
+    const std::pair<AirFlowUnit, float> factors[] = {{l_s, 0.5}, {l_s_m2, 1}, {cfm_ft2, 1}, {AirChanges, 1.5}, {Percent, 1}};
+    for (const auto& [unit, factor] : factors) {
+        Project project;
+        AirFlowSettings& flows = project.control(DayType::Weekend).flows;
+        flows.Bv_MinFlow = 2;
+        flows.Bv_FlowExcSort(FlowInput::Min) = static_cast<std::int16_t>(unit);
+        EnvelopeDraft draft = envelopeOf(project);
+        draft.building.Bv_Totalyta *= 2;
+        draft.building.Bv_VOLYM *= 3;
+        EXPECT_FLOAT_EQ(withEnvelope(project, draft).control(DayType::Weekend).flows.Bv_MinFlow, 2 * factor);
+    }
+}
+
+TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.building.doors.Bv_PortArea = {1, 2, 3, 4};
+    BuildingDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    type(dialog, "vink", "20");
+    open(dialog, "orientation", confirmed([](QDialog& d) { type(d, "Vadestr", "0"); }));
+    EXPECT_EQ(shownText(dialog, "vink"), "0");
+
+    const PerFacade<float> turned[] = {{3, 1, 4, 2}, {2, 4, 1, 3}, {4, 3, 2, 1}};
+    for (int choice : {0, 1, 2}) {
+        dialog.draft() = envelope;
+        open(dialog, "orientation", [&](QDialog& orientation) {
+            open(orientation, "byt", confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
+        });
+        const Building& building = dialog.draft().building;
+        EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);
+        EXPECT_EQ(building.windows.Bv_Window(Facade(choice + 1)), envelope.building.windows.Bv_Window(Facade::South));
+    }
+}
+
+TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
+    TestWorkspace workspace;
+    inBuildingDialog(workspace, confirmed([](QDialog& building) {
+                         open(building, "bridges", confirmed(addLinearBridge));
+                         open(building, "roof", confirmed([](QDialog& roof) {
+                                  open(roof, "CooldbrigeChange", confirmed(addLinearBridge));
+                              }));
+                         EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
+                     }));
+    EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
+}
+
+TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.BL_ArchFileUsed = true; });
+    for (bool ok : {false, true}) {
+        User user;
+        user.inDialog([](QDialog& d) { click(d, "useNumericData"); }).inDialog(ok ? confirmed(nothing) : cancelled(nothing));
+        editBuilding(nullptr, workspace);
+        EXPECT_EQ(workspace.project().BL_ArchFileUsed, !ok);
+    }
+}
+
+TEST(BuildingTypeDialog, StoresKindApartmentsAndZone) {
+    TestWorkspace workspace;
+    User user;
+    user.inDialog(confirmed([](QDialog& d) {
+        choose(d, "TypAvByggnad", 2);
+        type(d, "AntLgt", "24");
+        choose(d, "BBRKlimatZon", 1);
+    }));
+    editBuildingType(nullptr, workspace);
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().Bv_Byggnad_Typ, (BuildingUse{BuildingKind::Dwelling, 24}));
+    EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}

@@ -1,0 +1,134 @@
+#include "project/project.h"
+#include "steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/wall_dialog.h"
+#include "ui/envelope/windows/solar_protection_dialog.h"
+#include "ui/envelope/windows/window_dialog.h"
+#include "ui/envelope/windows/window_figures_dialog.h"
+#include "ui/envelope/windows/window_type_dialog.h"
+
+namespace {
+
+QStringList shownRow(const QDialog& dialog, const QString& name) {
+    QStringList cells;
+    for (int index = 0; index < 4; ++index) cells << shownText(dialog, name + QString::number(index));
+    return cells;
+}
+
+}  // namespace
+
+TEST(WallDialog, FewerValuesOverwriteOnlyAfterYes) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.building.walls.Bv_Wall = {{100}, {50}, {60}, {90}};  // More than the stored mode can show
+    WallDialog dialog(envelope, workspace, nullptr);
+    dialog.show();
+    clickAndAnswer(dialog, "areaMode0", "Nej");
+    EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "50", "60", "90"}));
+    clickAndAnswer(dialog, "areaMode1", "Ja");
+    EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "50", "50", "100"}));
+    clickAndAnswer(dialog, "areaMode0", "Ja");
+    click(dialog, "areaMode2");
+    type(dialog, "area2", "70");
+    EXPECT_EQ(shownRow(dialog, "area"), (QStringList{"100", "100", "70", "100"}));
+}
+
+TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
+    TestWorkspace workspace;
+    WallDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    type(dialog, "area0", "-5");
+    EXPECT_FALSE(pressOkAndAnswer(dialog));
+    type(dialog, "area0", "40");
+    EXPECT_FALSE(pressOkAndAnswer(dialog, "Nej"));
+    EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
+}
+
+TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
+    struct Case {
+        const char *field, *atLimit, *beyond;
+    };
+    TestWorkspace workspace;
+    for (const Case& value : {Case{"solarFactor0", "1", "1,01"}, {"uValue0", "5", "5,1"}, {"glassShare0", "10", "9,99"}}) {
+        WindowDialog dialog({}, workspace, nullptr);
+        dialog.show();
+        type(dialog, value.field, value.beyond);
+        EXPECT_FALSE(pressOkAndAnswer(dialog, "Nej"));
+        type(dialog, value.field, value.atLimit);
+        EXPECT_TRUE(pressOk(dialog));
+    }
+}
+
+TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
+    Building building{.Bv_Totalyta = 400};
+    building.windows.Bv_Window = {{12}, {6}, {6}, {2}};
+    building.walls.Bv_Wall = {{100}, {50}, {100}, {50}};
+    WindowFiguresDialog dialog(building, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "TotWinPart"), "8,6");
+    EXPECT_EQ(shownRow(dialog, "ofFloor"), (QStringList{"3,0", "1,5", "1,5", "0,5"}));
+    EXPECT_EQ(shownText(dialog, "ofFloorSum"), "6,5");
+}
+
+TEST(WindowTypeDialog, NeedsARowAndGivesItToTheTickedFacades) {
+    WindowTypeDialog dialog({}, {{"Single", "5", "0.85"}, {"Range", "1,1-1.3", ""}}, nullptr);
+    dialog.show();
+    click(dialog, "facade0");
+    EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
+    chooseRow(dialog, "types", 1);
+    ASSERT_TRUE(pressOk(dialog));
+
+    Windows expected;
+    expected.Bv_Window(Facade::South).uValue = 1.2F;
+    expected.Bl_Window.uValue = expected.Bl_Window.solarFactor = FacadeInputMode::PerFacade;
+    EXPECT_EQ(dialog.draft(), expected);
+}
+
+TEST(SolarProtectionDialog, AdvancedValuesGoToAllOrToTheTickedSurfaces) {
+    TestWorkspace workspace;
+    for (bool same : {true, false}) {
+        SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+        dialog.show();
+        type(dialog, "advancedDirect1", "0,4");
+        if (!same)
+            for (const char* box : {"Same", "Facade3"}) click(dialog, box);
+        ASSERT_TRUE(pressOk(dialog));
+        const SolarProtection& result = dialog.draft();
+        EXPECT_EQ(result.facade(Facade::West).Bv_ShadeFaktorDir.summer, 0.4F);
+        EXPECT_EQ(result.facade(Facade::East).Bv_ShadeFaktorDir.summer, same ? 0.4F : 0);
+        EXPECT_EQ(result.roof.Bv_ShadeFaktorDir.summer, same ? 0.4F : 0);
+    }
+}
+
+TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
+    dialog.show();
+    type(dialog, "advancedLimit0", "17");
+    EXPECT_FALSE(pressOkAndAnswer(dialog));
+    type(dialog, "advancedLimit0", "15");
+    type(dialog, "advancedDirect1", "1,2");
+    EXPECT_FALSE(pressOkAndAnswer(dialog, "Ja"));
+
+    click(dialog, "Rim");
+    type(dialog, "advancedDirect1", "1,5");
+    EXPECT_FALSE(pressOkAndAnswer(dialog));
+}
+
+TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    EXPECT_FALSE(control(dialog, "SetData0").isEnabled());
+    click(dialog, "StdSel02");
+    type(dialog, "standardDirect1", "0,7");
+    click(dialog, "ReadData1");
+    click(dialog, "SetData0");
+    ASSERT_TRUE(pressOk(dialog));
+
+    const SolarProtection& result = dialog.draft();
+    EXPECT_EQ(result.roof.Bv_ShadeFaktorDir, (ShadePoints{1, 0.7F}));
+    EXPECT_EQ(result.roof.Bv_ShadeFaktorDiff, (ShadePoints{0.69F, 0.61F}));
+    EXPECT_EQ(result.facade(Facade::South).Bv_ShadeStandard, 5);
+    EXPECT_EQ(result.facade(Facade::North), MovableShade());
+}

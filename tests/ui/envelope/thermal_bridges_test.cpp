@@ -1,0 +1,79 @@
+#include "printing/envelope/envelope_sheets.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/envelope/u_value_summary.h"
+#include "steps.h"
+#include "support/gui/gallery.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
+
+namespace {
+
+EnvelopeDraft withLinearGroups(int count) {
+    EnvelopeDraft envelope;
+    envelope.thermalBridges.BridgesIncluded = false;
+    for (int number = 1; number <= count; ++number)
+        envelope.thermalBridges.addGroup(BridgeKind::Linear).Name = QString("Joint-%1-").arg(number);
+    return envelope;
+}
+
+}  // namespace
+
+TEST(UValueSummary, SplitsAFacadeWorkedByHand) {
+    PerSurface<SurfaceParts> surfaces;
+    surfaces(EnvelopeSurface::South) = {100, 0.2F, 20, 1.2F, 2, 1.5F};
+    surfaces(EnvelopeSurface::Roof) = {100, 0.1F};
+    UmClass bridges;
+    bridges.groups(BridgeKind::Point) = {{.Uvalue = 0.5, .NumberPerDirection{0, 2}}};
+    bridges.groups(BridgeKind::Linear) = {{.Uvalue = 0.1F, .size = 10, .NumberPerDirection{0, 2}}};
+    bridges.groups(BridgeKind::Area) = {{.Uvalue = 0.3F, .size = 1, .NumberPerDirection{0, 3}}};
+
+    const UValueSummary summary = SummariseUValues(bridges, surfaces);
+    const SummaryColumn& south = summary.surfaces(EnvelopeSurface::South);
+    EXPECT_EQ(south.netArea, 75);
+    EXPECT_NEAR(south.plainU(), 0.42, 1e-6);
+    EXPECT_NEAR(south.Um(), 0.459, 1e-6);
+    EXPECT_NEAR(summary.sum.Um(), 55.9 / 200, 1e-6);
+    EXPECT_NEAR(summary.sum.uValue, 0.15, 1e-6);
+    EXPECT_NEAR(summary.sum.uValueByNetArea, 25.0 / 175, 1e-6);
+    EXPECT_FALSE(summary.AreaError);
+
+    surfaces(EnvelopeSurface::South).windowArea = 96;
+    EXPECT_TRUE(SummariseUValues(bridges, surfaces).AreaError);
+    EXPECT_EQ(SummariseUValues({}, {}).sum.Um(), 0);
+}
+
+TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = withLinearGroups(40);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    const auto& groups = dialog.draft().groups(BridgeKind::Linear);
+
+    chooseRow(dialog, "groups1", 34);
+    open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
+    EXPECT_EQ(groups[34].size, 7);
+    clickAndAnswer(dialog, "delete1", "Nej");
+    clickAndAnswer(dialog, "delete1", "Ja");
+    open(dialog, "add1", cancelled(nothing));
+    ASSERT_EQ(groups.size(), 39);
+    EXPECT_EQ(groups[33].Name + groups[34].Name, "Joint-34-Joint-36-");
+}
+
+TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = withLinearGroups(0);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_TRUE(dialog.draft().BridgesIncluded);
+}
+
+TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = withLinearGroups(70);
+    envelope.building.Bv_Roof.area = 4321;
+    const QString text = printedText(
+        workspace, [&](PrintJob& job) { printThermalBridges(job, envelope.building, envelope.thermalBridges); });
+    for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
+        EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
+    EXPECT_TRUE(text.contains("4321"));
+}
