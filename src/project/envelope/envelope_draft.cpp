@@ -14,7 +14,7 @@ namespace {
 void keepTypedFlows(ClimateControl& control, const Building& before, const Building& after) {
     AirFlowSettings& flows = control.flows;
     const auto follow = [&](float& flow, FlowInput input) {
-        const auto unit = static_cast<AirFlowUnit>(flows.Bv_FlowExcSort(input));
+        const AirFlowUnit unit = flows.Bv_FlowExcSort(input);
         if (!airFlowUnits.contains(unit)) return;
         const auto oneUnitIn = [unit](const Building& building) {
             return AirFlowFromUnit(1, unit, {.area = building.Bv_Totalyta, .volume = building.Bv_VOLYM});

@@ -205,7 +205,7 @@ TEST(BuildingDialog, FlowsTypedForTheWholeBuildingKeepTheirSize) {
         Project project;
         AirFlowSettings& flows = project.control(DayType::Weekend).flows;
         flows.Bv_MinFlow = 2;
-        flows.Bv_FlowExcSort(FlowInput::Min) = static_cast<std::int16_t>(unit);
+        flows.Bv_FlowExcSort(FlowInput::Min) = unit;
         EnvelopeDraft draft = envelopeOf(project);
         draft.building.Bv_Totalyta *= 2;
         draft.building.Bv_VOLYM *= 3;
