@@ -6,12 +6,6 @@
 #include "project/envelope/surface_parts.h"
 #include "project/project.h"
 
-float roofAndFacadeArea(const Building& building) {
-    float area = building.Bv_Roof.area;
-    for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
-    return area;
-}
-
 QString envelopeProblem(const Project& project) {
     if (const float area = roofAndFacadeArea(project.building); area < 0.1f)
         return Strings(408) + numberText(area) + " m²\n" +

@@ -2,11 +2,11 @@
 
 #include "climate/climate.h"
 #include "engine/calculate.h"
-#include "engine/envelope_check.h"
 #include "engine/prepare/shading_factors.h"
 #include "engine/prepare/solar_gains.h"
 #include "engine/prepare/solar_load_shares.h"
 #include "engine/prepare/surroundings.h"
+#include "project/envelope/surface_parts.h"
 #include "project/project.h"
 
 namespace {

@@ -30,7 +30,8 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
         rows << TableRow{cells << unitOf(group.Meas)};
     }
     flow.heading(texts.title);
-    flow.paragraph(Strings(15130).arg(texts.symbol, texts.coefficient), {.size = fontSize});  // What the columns hold
+    flow.paragraph(Strings(15130).arg(texts.symbol, texts.coefficient),
+                   {.size = fontSize});  // What the columns hold
     flow.table(columns, rows, fontSize);
 }
 

@@ -21,8 +21,9 @@ std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
 Chart leakageChart(const Leakage& leakage) {
     QList<QPointF> curve;
     for (int temp = -25; temp <= 25; ++temp) curve << QPointF(temp, leakageAt(leakage, temp));
-    return {.x = {Strings(1004) + " [°C]", AxisScale{.min = -25, .max = 25, .divisions = 2}},  // Outdoor temperature
-            .y = {Strings(15030).arg(Strings(7541).trimmed()), scaleAround(curve), true},      // Leakage [ach]
+    return {.x = {Strings(1004) + " [°C]",
+                  AxisScale{.min = -25, .max = 25, .divisions = 2}},  // Outdoor temperature
+            .y = {Strings(15030).arg(Strings(7541).trimmed()), scaleAround(curve), true},  // Leakage [ach]
             .lines = {{.points = curve, .stroke = {colours::cooling, 2}}},
             .legend = false};
 }

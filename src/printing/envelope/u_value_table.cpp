@@ -43,7 +43,8 @@ QList<RowLayout> layout(SummaryWeight weight) {
 
 QString cellOf(const RowLayout& row, const SummaryColumn& column) {
     // The inputs are single precision; more digits would only show their rounding.
-    return row.shownAboveZero(column) > 0 ? FormatNumberForPrint(static_cast<float>(row.value(column))) : QString();
+    return row.shownAboveZero(column) > 0 ? FormatNumberForPrint(static_cast<float>(row.value(column)))
+                                          : QString();
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ QString nameOf(EnvelopeSurface surface) { return Strings(4180 + static_cast<int>
 
 QStringList summaryHeadings() {
     // Roof, the four walls, base slab and sum
-    return {Strings(4180), Strings(4380), Strings(4381), Strings(4382), Strings(4383), Strings(4384), Strings(4387)};
+    return {Strings(4180), Strings(4380), Strings(4381), Strings(4382),
+            Strings(4383), Strings(4384), Strings(4387)};
 }
 
 QList<SummaryRow> summaryRows(const UValueSummary& summary, SummaryWeight weight) {

@@ -83,12 +83,6 @@ float standardHeaviness(int heavinessClass) {
     return factors(heavinessClass);
 }
 
-float roofAndFacadeArea(const Building& building) {
-    float area = building.Bv_Roof.area;
-    for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
-    return area;
-}
-
 float enclosingArea(const Building& building) {
     // The base's area has the basement walls in it already.
     return roofAndFacadeArea(building) + (building.Bl_FloorInEnvelope ? building.Bv_Base.area : 0);

@@ -9,8 +9,8 @@
 /// Volume per floor area, in m to three decimals; nothing without floor area.
 std::optional<double> roomHeightOf(const Building& building);
 
-/// Works out the floor area where it is entered per storey, and then whichever of volume and room height is not
-/// typed. A derived volume is cut to whole m³.
+/// Works out the floor area where it is entered per storey, and then whichever of volume and room height is
+/// not typed. A derived volume is cut to whole m³.
 void deriveSize(Building& building, double& roomHeight);
 
 /// The same direction within ±45°, or nothing: for a larger turn the facades must change places.
@@ -27,9 +27,7 @@ void chooseIndoorHeaviness(Building& building, IndoorHeaviness heaviness);
 /// The heaviness factor of a light (0), medium (1) or heavy (2) wall or roof.
 float standardHeaviness(int heavinessClass);
 
-/// The roof and the four facades, windows and doors included, m².
-float roofAndFacadeArea(const Building& building);
-/// What the leakage is compared with: the same, and the base where that counts, m².
+/// What the leakage is compared with: roof and facades, and the base where that counts, m².
 float enclosingArea(const Building& building);
 /// Windows and doors are larger than the facade or roof that holds them.
 bool hasOversizedOpenings(const Building& building);

@@ -38,6 +38,9 @@ Project withEnvelope(Project project, const EnvelopeDraft& draft) {
     const Building before = std::exchange(project.building, draft.building);
     Building& after = project.building;
     if (std::abs(after.Bv_Totalyta - before.Bv_Totalyta) <= 0.01) after.Bv_Totalyta = before.Bv_Totalyta;
+    // The dialog shows -10 where a run has stored 350, which is no change.
+    if (std::remainder(after.Omgivning.ByggnadsVinkel - before.Omgivning.ByggnadsVinkel, 360.0F) == 0)
+        after.Omgivning = before.Omgivning;
     for (ClimateControl& control : project.control) keepTypedFlows(control, before, after);
     if (after.Bl_FloorInEnvelope != before.Bl_FloorInEnvelope)
         project.pressureTest.baseCounts = after.Bl_FloorInEnvelope;

@@ -65,8 +65,8 @@ void copyParameters(const MovableShade& from, MovableShade& to) {
 }
 
 bool isUniform(const SolarProtection& protection) {
-    return std::ranges::all_of(protection.facade,
-                               [&](const MovableShade& shade) { return sameParameters(shade, protection.roof); });
+    return std::ranges::all_of(
+        protection.facade, [&](const MovableShade& shade) { return sameParameters(shade, protection.roof); });
 }
 
 void addBehaviourShading(Windows& windows, SolarProtection& protection) {

@@ -6,8 +6,8 @@
 enum class ShadeStandard { None, Film, FixedSolid, FixedSlats, Awning, Own };
 inline constexpr Range<ShadeStandard::None, ShadeStandard::Own> shadeStandards;
 
-/// Gives a facade's protection the values of a standard solution; Own keeps those it has. `siteLimits` are the
-/// outdoor temperatures below which 20 % and 80 % of the site's daytime hours lie.
+/// Gives a facade's protection the values of a standard solution; Own keeps those it has. `siteLimits` are
+/// the outdoor temperatures below which 20 % and 80 % of the site's daytime hours lie.
 void SetStdSel(MovableShade& shade, ShadeStandard standard, Facade facade, ShadePoints siteLimits);
 
 /// The stored choice while the shares are still that solution's, otherwise Own.

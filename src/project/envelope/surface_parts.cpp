@@ -19,3 +19,9 @@ PerSurface<SurfaceParts> surfacePartsOf(const Building& building) {
     surfaces(EnvelopeSurface::Base) = {building.Bv_Base.area, building.Bv_Base.uValue};
     return surfaces;
 }
+
+float roofAndFacadeArea(const Building& building) {
+    float area = building.Bv_Roof.area;
+    for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
+    return area;
+}

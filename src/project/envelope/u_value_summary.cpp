@@ -28,8 +28,8 @@ SummaryColumn columnOf(const SurfaceParts& parts, const IntegratedUValues& integ
 SummaryColumn sumOf(const PerSurface<SummaryColumn>& columns) {
     using C = SummaryColumn;
     SummaryColumn sum;
-    for (double C::*quantity : {&C::grossArea, &C::netArea, &C::windowArea, &C::doorArea, &C::plainUA, &C::pointUA,
-                                &C::linearUA, &C::bridgeArea, &C::areaUA})
+    for (double C::*quantity : {&C::grossArea, &C::netArea, &C::windowArea, &C::doorArea, &C::plainUA,
+                                &C::pointUA, &C::linearUA, &C::bridgeArea, &C::areaUA})
         for (const SummaryColumn& column : columns) sum.*quantity += column.*quantity;
 
     const auto mean = [&](double C::*uValue, double C::*area) {

@@ -6,8 +6,8 @@
 /// U-values in W/m²K. A mean over no area is 0.
 struct SummaryColumn {
     double grossArea = 0;
-    double netArea = 0;          ///< without windows, doors and bridges with area; negative when those are too large
-    double uValue = 0;           ///< of the net area; for the whole envelope a mean over the gross areas
+    double netArea = 0;  ///< without windows, doors and bridges with area; negative when those are too large
+    double uValue = 0;   ///< of the net area; for the whole envelope a mean over the gross areas
     double uValueByNetArea = 0;  ///< the same, but a mean over the net areas
     double windowArea = 0;
     double windowU = 0;

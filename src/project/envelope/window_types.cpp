@@ -12,8 +12,8 @@ void takeValue(float& value, const QString& libraryText) {
     const QString text = libraryText.trimmed();
     if (text.isEmpty()) return;
     const qsizetype dash = text.indexOf('-', 1);
-    value = static_cast<float>(dash < 0 ? TextToValue(text)
-                                        : (TextToValue(text.left(dash)) + TextToValue(text.mid(dash + 1))) / 2);
+    value = static_cast<float>(
+        dash < 0 ? TextToValue(text) : (TextToValue(text.left(dash)) + TextToValue(text.mid(dash + 1))) / 2);
 }
 
 }  // namespace

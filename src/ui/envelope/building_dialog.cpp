@@ -5,8 +5,8 @@
 #include "platform/error.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building_input.h"
-#include "project/envelope/u_value_summary.h"
 #include "project/envelope/surface_parts.h"
+#include "project/envelope/u_value_summary.h"
 #include "project/project.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/door_dialog.h"
@@ -38,9 +38,14 @@ struct Shares {
 };
 
 Shares sharesOf(const EnvelopeDraft& envelope) {
-    const UValueSummary summary = SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
-    const auto opaque = [](const SummaryColumn& part) { return Share{part.netArea, part.netArea * part.uValue}; };
-    const auto glazed = [](const SummaryColumn& part) { return Share{part.windowArea, part.windowArea * part.windowU}; };
+    const UValueSummary summary =
+        SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
+    const auto opaque = [](const SummaryColumn& part) {
+        return Share{part.netArea, part.netArea * part.uValue};
+    };
+    const auto glazed = [](const SummaryColumn& part) {
+        return Share{part.windowArea, part.windowArea * part.windowU};
+    };
     const SummaryColumn& roof = summary.surfaces(EnvelopeSurface::Roof);
     const SummaryColumn& sum = summary.sum;
 
@@ -66,14 +71,16 @@ BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspa
     roomHeight_ = roomHeightOf(building()).value_or(standardRoomHeight);
 
     QList<Form> column = form().columns({0, 0, 1});
-    addFloorArea(column[0].group(Strings(15002)));  // Floor area
-    addVolume(column[0].group(Strings(15007)));     // Volume
-    addHeaviness(column[0].group(Strings(15012), 1));  // Internal mass
-    addParts(column[1].group(Strings(15015)));         // Building envelope
+    addFloorArea(column[0].group(Strings(15002)));      // Floor area
+    addVolume(column[0].group(Strings(15007)));         // Volume
+    addHeaviness(column[0].group(Strings(15012), 1));   // Internal mass
+    addParts(column[1].group(Strings(15015)));          // Building envelope
     addSurroundings(column[1].group(Strings(845), 1));  // Orientation
-    column[2].add(boundDrawing(bindings(), [this](const Canvas& canvas) { DrawHouseSketch(canvas, building()); },
-                               {320, 150}), 1);
-    addLeakage(column[2].group(Strings(15029)));     // Air leakage
+    column[2].add(
+        boundDrawing(bindings(), [this](const Canvas& canvas) { DrawHouseSketch(canvas, building()); },
+                     {320, 150}),
+        1);
+    addLeakage(column[2].group(Strings(15029)));  // Air leakage
     addCalculator();
 }
 
@@ -99,7 +106,8 @@ void BuildingDialog::addFloorArea(Form form) {
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
         .named("areaPerStorey")  // Floor area per storey
         .enabledIf(perStorey);
-    form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta), {.unit = "m²", .min = 0})  // Total floor area
+    form.number(Strings(15026), resizing<double>(edited.Bv_Totalyta),
+                {.unit = "m²", .min = 0})  // Total floor area
         .named("totyta")
         .help(Strings(389))
         .enabledIf(std::not_fn(perStorey));
@@ -118,19 +126,25 @@ void BuildingDialog::addVolume(Form form) {
         .named("voltext")
         .help(Strings(390))
         .enabledIf(volumeTyped);
-    form.button(Strings(15027).arg(fieldText(standardRoomHeight)), [this, &edited] {  // Standard height
-            edited.Bl_VolChange = false;
-            roomHeight_ = standardRoomHeight;
-            edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
-        }).named("standardHeight");
+    form.button(Strings(15027).arg(fieldText(standardRoomHeight)),
+                [this, &edited] {  // Standard height
+                    edited.Bl_VolChange = false;
+                    roomHeight_ = standardRoomHeight;
+                    edited.Bv_VOLYM = static_cast<float>(standardRoomHeight * edited.Bv_Totalyta);
+                })
+        .named("standardHeight");
 }
 
 void BuildingDialog::addHeaviness(Form form) {
     using enum IndoorHeaviness;
-    const Bound<int> heaviness{[this] { return indoorHeavinessOf(building()); },
-                               [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
+    const Bound<int> heaviness{
+        [this] { return indoorHeavinessOf(building()); },
+        [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
     form.radios({}, heaviness,  // Heavy, medium, light, own value
-                {{Heavy, Strings(371)}, {Medium, Strings(370)}, {Light, Strings(369)}, {OwnValue, Strings(15013)}})
+                {{Heavy, Strings(371)},
+                 {Medium, Strings(370)},
+                 {Light, Strings(369)},
+                 {OwnValue, Strings(15013)}})
         .named("Tyngd")
         .help(Strings(391));
     form.number(Strings(15014), building().Bv_HeavySelectValue,  // Time constant
@@ -159,37 +173,50 @@ void BuildingDialog::addParts(Form form) {
             table->addWidget(figure, row, column);
         }
     };
-    const auto button = [this](int caption, Action open) { return bindings().button(Strings(caption), open); };
+    const auto button = [this](int caption, Action open) {
+        return bindings().button(Strings(caption), open);
+    };
 
     addLine(button(15017, [this] { WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
             "walls", &Shares::walls);
-    addLine(button(15018, [this] { WindowDialog(building(), workspace_, this).editInto(building()); }),  // Windows
+    addLine(button(15018,
+                   [this] { WindowDialog(building(), workspace_, this).editInto(building()); }),  // Windows
             "windows", &Shares::windows);
-    addLine(button(15019, [this] { DoorDialog(building().doors, this).editInto(building().doors); }),  // Doors
-            "doors", &Shares::doors);
+    addLine(
+        button(15019, [this] { DoorDialog(building().doors, this).editInto(building().doors); }),  // Doors
+        "doors", &Shares::doors);
     addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
             "roof", &Shares::roof);
-    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);  // Subtotal
-    addLine(button(15021, [this] {  }), "ground", &Shares::base);  // Slab on ground
+    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);                      // Subtotal
+    addLine(button(15021, [this] {}), "ground", &Shares::base);                        // Slab on ground
     addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
             "bridges", &Shares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
     addLine(headingLabel(Strings(15023)), "total", &Shares::total);  // Whole envelope
 
-    form.figure(Strings(15024), [this] {  // Mean U-value Um
-            const Share total = sharesOf(draft()).total;
-            return formatFixed(divideOr(total.ua, total.area), 3);
-        }, "W/m²·°C").named("Um");
-    form.button(Strings(3628) + "…", [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
+    form.figure(
+            Strings(15024),
+            [this] {  // Mean U-value Um
+                const Share total = sharesOf(draft()).total;
+                return formatFixed(divideOr(total.ua, total.area), 3);
+            },
+            "W/m²·°C")
+        .named("Um");
+    form.button(Strings(3628) + "…",
+                [this] { SummaryDialog(draft(), workspace_, this).exec(); })  // Summary of U-values
         .named("summary");
 }
 
 void BuildingDialog::addSurroundings(Form form) {
-    form.number(Strings(15025), buildingAngle(building()), {.unit = Strings(2147)})  // Turned towards east; degrees
+    form.number(Strings(15025), buildingAngle(building()),
+                {.unit = Strings(2147)})  // Turned towards east; degrees
         .named("vink")
         .help(Strings(3631));
-    form.number(Strings(15028), building().Kv_MarkReflektion).named("refl").help(Strings(412));  // Ground reflectance
-    form.button(Strings(15034), [this] { OrientationDialog(building(), this).editInto(building()); })  // Orientation
+    form.number(Strings(15028), building().Kv_MarkReflektion)
+        .named("refl")
+        .help(Strings(412));  // Ground reflectance
+    form.button(Strings(15034),
+                [this] { OrientationDialog(building(), this).editInto(building()); })  // Orientation
         .named("orientation");
 }
 
@@ -199,7 +226,8 @@ void BuildingDialog::addLeakage(Form form) {
         return;
     }
     addLeakageFields(form, building().leakage, building());
-    form.check(Strings(15031), building().Bl_FloorInEnvelope).named("FlAsSurr");  // The floor counts as enclosing area
+    form.check(Strings(15031), building().Bl_FloorInEnvelope)
+        .named("FlAsSurr");  // The floor counts as enclosing area
     form.add(boundChart(bindings(), [this] { return leakageChart(building().leakage); }, {320, 170}), 1);
 }
 
@@ -207,8 +235,9 @@ bool BuildingDialog::confirm() {
     Building& edited = building();
     if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
         throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
-    if (edited.Kv_MarkReflektion < 0) throw Error(Strings(411) + '\n' + Strings(412));  // Negative reflectance
-    if (edited.Bv_Totalyta == 0) throw Error(Strings(413));                             // No floor area
+    if (edited.Kv_MarkReflektion < 0)
+        throw Error(Strings(411) + '\n' + Strings(412));     // Negative reflectance
+    if (edited.Bv_Totalyta == 0) throw Error(Strings(413));  // No floor area
 
     Prompts messages = prompts();
     if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));  // Openings larger than their surface

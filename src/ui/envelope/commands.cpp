@@ -13,7 +13,8 @@
 void editBuilding(QWidget* parent, Workspace& workspace) {
     const EnvelopeDraft before = envelopeOf(workspace.project());
     if (workspace.project().BL_ArchFileUsed &&
-        SummaryDialog(before, workspace, parent, SummaryDialog::Source::GraphicModel).exec() != QDialog::Accepted)
+        SummaryDialog(before, workspace, parent, SummaryDialog::Source::GraphicModel).exec() !=
+            QDialog::Accepted)
         return;
     const std::optional<EnvelopeDraft> after = BuildingDialog(before, workspace, parent).edit();
     if (!after) return;

@@ -15,7 +15,8 @@ FacadeGroup groupFor(Form form, PerFacade<float>& values, bool& same, const QStr
 
 }  // namespace
 
-DoorDialog::DoorDialog(const Doors& doors, QWidget* parent) : DraftDialog(Strings(1885), doors, parent) {  // Doors
+DoorDialog::DoorDialog(const Doors& doors, QWidget* parent)
+    : DraftDialog(Strings(1885), doors, parent) {  // Doors
     Doors& edited = draft();
     // Area per facade; shall the areas be made equal?
     groupFor(form().group(Strings(1888)), edited.Bv_PortArea, edited.Bv_PortFlag.sameArea, "areaMode", 1886)
@@ -24,7 +25,8 @@ DoorDialog::DoorDialog(const Doors& doors, QWidget* parent) : DraftDialog(String
         .named("area")
         .help(Strings(1899));
     // U-value; shall the U-values be made equal?
-    groupFor(form().group(Strings(1934)), edited.Bv_PortUVal, edited.Bv_PortFlag.sameUValue, "uValueMode", 1894)
+    groupFor(form().group(Strings(1934)), edited.Bv_PortUVal, edited.Bv_PortFlag.sameUValue, "uValueMode",
+             1894)
         .numbers(Strings(1889), [&edited](Facade facade) -> float& { return edited.Bv_PortUVal(facade); },
                  {.unit = "W/m²·°C", .min = 0})
         .named("uValue")

@@ -8,7 +8,8 @@ FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)
     : form_(form), mode_([mode] { return static_cast<FacadeInputMode>(mode.get()); }) {
     using enum FacadeInputMode;
     const auto change = [mode, setup, spreads = spreads_, host = form.widget()](int chosen) {
-        const QString& question = chosen == static_cast<int>(SameForAll) ? setup.questionBeforeOne : setup.questionBeforeTwo;
+        const QString& question =
+            chosen == static_cast<int>(SameForAll) ? setup.questionBeforeOne : setup.questionBeforeTwo;
         if (chosen < mode.get() && !question.isEmpty() && !Prompts(host->window()).askYesNo(question)) return;
         mode.set(chosen);
         for (const Action& spread : *spreads) spread();
@@ -31,7 +32,8 @@ QList<QWidget*> FacadeGroup::cells(const std::function<Stored&(Facade)>& value, 
                                            value(facade) = static_cast<Stored>(typed);
                                            spread();
                                        }));
-        form_.bindings().enableIf(cells.last(), [mode = mode_, facade] { return leadingFacade(mode(), facade) == facade; });
+        form_.bindings().enableIf(cells.last(),
+                                  [mode = mode_, facade] { return leadingFacade(mode(), facade) == facade; });
     }
     return cells;
 }

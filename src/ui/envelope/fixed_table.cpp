@@ -13,8 +13,10 @@ QTreeWidget* fixedTable(Bindings& bindings, const QList<ListColumn>& columns,
         const QAbstractItemView& view = *table;
         int width = 0;
         for (int column = 0; column < table->columnCount(); ++column)
-            width += std::max(view.sizeHintForColumn(column), table->header()->sectionSizeHint(column)) + margin;
-        const int height = table->header()->sizeHint().height() + table->topLevelItemCount() * view.sizeHintForRow(0);
+            width +=
+                std::max(view.sizeHintForColumn(column), table->header()->sectionSizeHint(column)) + margin;
+        const int height =
+            table->header()->sizeHint().height() + table->topLevelItemCount() * view.sizeHintForRow(0);
         table->setMinimumSize(width, height + margin);
     });
     return table;

@@ -23,7 +23,10 @@ Chart storageChart(double curveFactor) {
 
 }  // namespace
 
-HeatStorageDialog::HeatStorageDialog(QWidget* parent) : Dialog(Strings(15085), parent, Buttons::Close) {  // Internal heaviness
-    form().number(Strings(15086), curveFactor_, {.unit = "1/h", .min = 0}).named("kurvfaktor");  // Curve factor
+HeatStorageDialog::HeatStorageDialog(QWidget* parent)
+    : Dialog(Strings(15085), parent, Buttons::Close) {  // Internal heaviness
+    form()
+        .number(Strings(15086), curveFactor_, {.unit = "1/h", .min = 0})
+        .named("kurvfaktor");  // Curve factor
     form().add(boundChart(bindings(), [this] { return storageChart(curveFactor_); }, {480, 300}), 1);
 }

@@ -2,7 +2,8 @@
 
 #include "ui/kit/dialog.h"
 
-/// Shows how a temperature difference in the structure decays by day and recovers by night. It stores nothing.
+/// Shows how a temperature difference in the structure decays by day and recovers by night. It stores
+/// nothing.
 class HeatStorageDialog : public Dialog {
 public:
     explicit HeatStorageDialog(QWidget* parent);

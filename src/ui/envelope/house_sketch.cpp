@@ -22,14 +22,17 @@ void drawWindows(const Canvas& canvas, double floor, double height) {
 
 void drawRoof(const Canvas& canvas, double eaves, double storey, bool attic, const Stroke& outline) {
     if (!attic) {
-        canvas.polygon(QList<QPointF>{{140, eaves}, {500, eaves + 0.75 * storey}, {860, eaves}}, {roofColour}, outline);
+        canvas.polygon(QList<QPointF>{{140, eaves}, {500, eaves + 0.75 * storey}, {860, eaves}}, {roofColour},
+                       outline);
         return;
     }
     const double knee = eaves + 0.5 * storey;
     const double top = eaves + storey;
-    canvas.polygon(QList<QPointF>{{140, eaves}, {300, knee}, {700, knee}, {860, eaves}}, {roofColour}, outline);
+    canvas.polygon(QList<QPointF>{{140, eaves}, {300, knee}, {700, knee}, {860, eaves}}, {roofColour},
+                   outline);
     canvas.box({300, knee, 400, top - knee}, {wallColour}, outline);
-    canvas.polygon(QList<QPointF>{{280, top}, {500, eaves + 1.2 * storey}, {720, top}}, {roofColour}, outline);
+    canvas.polygon(QList<QPointF>{{280, top}, {500, eaves + 1.2 * storey}, {720, top}}, {roofColour},
+                   outline);
 }
 
 }  // namespace
@@ -47,10 +50,12 @@ void DrawHouseSketch(const Canvas& area, const Building& building) {
     const double width = 800 * area.area().width() / area.area().height();
     const Canvas canvas = area.scaled({500 - width / 2, 500 + width / 2, 1000, 0});
     canvas.box({500 - width / 2, 0, width, 1000}, {skyColour});
-    canvas.box({500 - width / 2, 0, width, below > 0 ? bottom + height * (below - 0.5) : bottom}, {earthColour});
+    canvas.box({500 - width / 2, 0, width, below > 0 ? bottom + height * (below - 0.5) : bottom},
+               {earthColour});
     for (int storey = 0; storey < storeys; ++storey) {
         const double floor = bottom + storey * height;
-        canvas.box({left, floor, right - left, height}, {storey < below ? colours::grid : wallColour}, outline);
+        canvas.box({left, floor, right - left, height}, {storey < below ? colours::grid : wallColour},
+                   outline);
         if (storey >= below) drawWindows(canvas, floor, height);
     }
     drawRoof(canvas, eaves, height, building.Bl_Vind, outline);

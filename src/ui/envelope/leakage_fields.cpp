@@ -18,7 +18,8 @@ QString PrintOfriVent(float airChanges, const Building& building) {
 
 void addLeakageFields(Form form, Leakage& leakage, const Building& building) {
     const auto add = [&](int label, float& airChanges, const QString& name) {
-        Row row = form.number(Strings(label), airChanges, {.unit = Strings(7541).trimmed(), .min = 0}).named(name);
+        Row row =
+            form.number(Strings(label), airChanges, {.unit = Strings(7541).trimmed(), .min = 0}).named(name);
         QLabel* flows = form.bindings().label([&] { return PrintOfriVent(airChanges, building); });
         flows->setForegroundRole(QPalette::PlaceholderText);
         form.add(flows).named(name + "expl");

@@ -54,24 +54,29 @@ OrientationDialog::OrientationDialog(const Building& building, QWidget* parent)
     : DraftDialog(Strings(845), building, parent) {  // Orientation
     float& angle = draft().Omgivning.ByggnadsVinkel;
     const auto turnButton = [&](int caption, float step, const QString& name) {
-        QPushButton* button =
-            bindings().button(Strings(caption), [&angle, step] { angle = std::clamp(angle + step, -45.0F, 45.0F); });
+        QPushButton* button = bindings().button(
+            Strings(caption), [&angle, step] { angle = std::clamp(angle + step, -45.0F, 45.0F); });
         button->setAutoRepeat(true);
         button->setObjectName(name);
         return button;
     };
-    form().number(Strings(2146), buildingAngle(draft()), {.unit = Strings(2147)})  // The south facade is turned
+    form()
+        .number(Strings(2146), buildingAngle(draft()), {.unit = Strings(2147)})  // The south facade is turned
         .named("Vadestr")
         .append(turnButton(1847, -1, "west"))
         .append(turnButton(1848, 1, "east"));
     form().note(Strings(15050));  // Positive towards east, negative towards west
-    form().add(boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}), 1);
+    form().add(
+        boundDrawing(bindings(), [&angle](const Canvas& canvas) { drawCompass(canvas, angle); }, {400, 300}),
+        1);
 
-    addButton(Strings(2145), [this] {  // Swap facades
-        if (!bindings().confirmFields()) return;
-        if (const std::optional<Facade> direction = FacadeSwapDialog(this).edit()) {
-            turnFacades(draft(), *direction);
-            accept();
-        }
-    })->setObjectName("byt");
+    addButton(Strings(2145),
+              [this] {  // Swap facades
+                  if (!bindings().confirmFields()) return;
+                  if (const std::optional<Facade> direction = FacadeSwapDialog(this).edit()) {
+                      turnFacades(draft(), *direction);
+                      accept();
+                  }
+              })
+        ->setObjectName("byt");
 }

@@ -27,7 +27,8 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
         int index = 0;
         for (const SummaryRow& row : rows()) {
             QTreeWidgetItem* item = table->topLevelItem(index++);
-            for (int column = 0; row.isTotal && column < table->columnCount(); ++column) item->setFont(column, bold);
+            for (int column = 0; row.isTotal && column < table->columnCount(); ++column)
+                item->setFont(column, bold);
         }
     });
     form.add(table, 1).named("summaryTable");
@@ -39,8 +40,9 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
     warning.control()->setPalette(red);
 }
 
-SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent, Source source)
-    : Dialog(Strings(3628), parent, Buttons::Close) {  // Summary of U-values
+SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
+                             Source source)
+    : Dialog(Strings(3628), parent, Buttons::Close) {                    // Summary of U-values
     if (source == Source::GraphicModel) form().heading(Strings(15040));  // Graphic data is in use.
     addSummaryTable(form(), [&envelope] {
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));

@@ -15,7 +15,8 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       asks_(workspace.settings().CheckChange) {
     WallInputModes& modes = walls().Bl_Wall;
     // Wall area including windows; area
-    addValues(form().group(Strings(1961)), "area", 15100, modes.area, &Wall::area, {.unit = "m²"}).help(Strings(1975));
+    addValues(form().group(Strings(1961)), "area", 15100, modes.area, &Wall::area, {.unit = "m²"})
+        .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
     if (walls().Pl_NoSimp)                         // Heaviness factor
@@ -28,9 +29,11 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     addBridgeNote(uValues, workspace, draft(), {false, true, true, true, true, false});
 }
 
-Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
-                          const NumberOptions& options) {
-    const auto value = [this, quantity](Facade facade) -> float& { return walls().Bv_Wall(facade).*quantity; };
+Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode,
+                          float Wall::*quantity, const NumberOptions& options) {
+    const auto value = [this, quantity](Facade facade) -> float& {
+        return walls().Bv_Wall(facade).*quantity;
+    };
     mode = modeThatFits(mode, value);
     // All facades get the south one's value; north gets south's and west east's.
     FacadeGroup group(form, mode, {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : ""});

@@ -35,7 +35,8 @@ struct PartEdit {
 const PartEdit partEdits[] = {
     {"walls", [](QDialog& d) { type(d, "uValue0", "0,31"); },
      [](const Project& p) {
-         return p.building.walls.Bv_Wall(Facade::North).uValue == 0.31F && !p.building.Pl_stdkomp(StandardPart::Facades);
+         return p.building.walls.Bv_Wall(Facade::North).uValue == 0.31F &&
+                !p.building.Pl_stdkomp(StandardPart::Facades);
      }},
     {"windows", [](QDialog& d) { type(d, "area1", "7.5"); },
      [](const Project& p) { return p.building.windows.Bv_Window(Facade::West).area == 7.5F; }},
@@ -57,14 +58,17 @@ const PartEdit partEdits[] = {
          type(d, "windowArea", "6");
          click(d, "heavyness2");
      },
-     [](const Project& p) { return p.building.Bv_Roof.windows.area == 6 && p.building.Bv_Roof.heaviness == 0.0075F; }},
+     [](const Project& p) {
+         return p.building.Bv_Roof.windows.area == 6 && p.building.Bv_Roof.heaviness == 0.0075F;
+     }},
     {"bridges", addLinearBridge,
      [](const Project& p) {
          const auto& groups = p.thermalBridges.groups(BridgeKind::Linear);
-         return groups.size() == 1 && groups[0].Name == "Corner" && groups[0].NumberPerDirection(EnvelopeSurface::Roof) == 2;
+         return groups.size() == 1 && groups[0].Name == "Corner" &&
+                groups[0].NumberPerDirection(EnvelopeSurface::Roof) == 2;
      }},
     {"orientation", [](QDialog& d) { click(d, "west"); },
-     [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == -1; }},
+     [](const Project& p) { return p.building.Omgivning.ByggnadsVinkel == 359; }},
 };
 
 }  // namespace
@@ -74,12 +78,15 @@ TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
         SCOPED_TRACE(part.button);
         TestWorkspace workspace;
         const Project before = workspace.project();
-        inBuildingDialog(workspace, cancelled([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
-        inBuildingDialog(workspace, confirmed([&](QDialog& d) { open(d, part.button, cancelled(part.edit)); }));
+        inBuildingDialog(workspace,
+                         cancelled([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        inBuildingDialog(workspace,
+                         confirmed([&](QDialog& d) { open(d, part.button, cancelled(part.edit)); }));
         EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
         EXPECT_EQ(workspace.actions.size(), 1);
 
-        inBuildingDialog(workspace, confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        inBuildingDialog(workspace,
+                         confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
         EXPECT_TRUE(part.isIn(workspace.project()));
         workspace.saveAndOpen();
         EXPECT_TRUE(part.isIn(workspace.project()));
@@ -89,7 +96,8 @@ TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
 TEST(BuildingDialog, OkEverywhereChangesNothing) {
     const Step okEverywhere = confirmed([](QDialog& building) {
         for (const PartEdit& part : partEdits) open(building, part.button, confirmed(nothing));
-        open(building, "roof", confirmed([](QDialog& roof) { open(roof, "SetParasol", confirmed(nothing)); }));
+        open(building, "roof",
+             confirmed([](QDialog& roof) { open(roof, "SetParasol", confirmed(nothing)); }));
     });
     TestWorkspace workspace;
     // A volume that no room height of three decimals gives back.
@@ -151,6 +159,7 @@ TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
                          EXPECT_EQ(shownText(d, "EValIM"), "14");
                          type(d, "EValIM", "10");
                          type(d, "vink", "350");
+                         EXPECT_EQ(shownText(d, "vink"), "-10");
                          type(d, "leaking", "1");
                          type(d, "leakfakt", "1,5");
                          type(d, "refl", "0,2");
@@ -158,7 +167,7 @@ TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     workspace.saveAndOpen();
     const Building& building = workspace.project().building;
     EXPECT_EQ(building.Lv_MaxStoreEffekt, 360'000);
-    EXPECT_EQ(building.Omgivning.ByggnadsVinkel, -10);
+    EXPECT_EQ(building.Omgivning.ByggnadsVinkel, 350);
     EXPECT_EQ(building.Kv_MarkReflektion, 0.2F);
     EXPECT_NEAR(building.leakage.Bv_Leakfakt, 11.18, 0.01);
 }
@@ -200,7 +209,8 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
 TEST(BuildingDialog, FlowsTypedForTheWholeBuildingKeepTheirSize) {
     using enum AirFlowUnit;
     // Twice the floor area and three times the volume
-    const std::pair<AirFlowUnit, float> factors[] = {{l_s, 0.5}, {l_s_m2, 1}, {cfm_ft2, 1}, {AirChanges, 1.5}, {Percent, 1}};
+    const std::pair<AirFlowUnit, float> factors[] = {
+        {l_s, 0.5}, {l_s_m2, 1}, {cfm_ft2, 1}, {AirChanges, 1.5}, {Percent, 1}};
     for (const auto& [unit, factor] : factors) {
         Project project;
         AirFlowSettings& flows = project.control(DayType::Weekend).flows;
@@ -227,11 +237,13 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
     for (int choice : {0, 1, 2}) {
         dialog.draft() = envelope;
         open(dialog, "orientation", [&](QDialog& orientation) {
-            open(orientation, "byt", confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
+            open(orientation, "byt",
+                 confirmed([&](QDialog& swap) { click(swap, "fasad" + QString::number(choice)); }));
         });
         const Building& building = dialog.draft().building;
         EXPECT_EQ(building.doors.Bv_PortArea, turned[choice]);
-        EXPECT_EQ(building.windows.Bv_Window(Facade(choice + 1)), envelope.building.windows.Bv_Window(Facade::South));
+        EXPECT_EQ(building.windows.Bv_Window(Facade(choice + 1)),
+                  envelope.building.windows.Bv_Window(Facade::South));
     }
 }
 
@@ -252,7 +264,8 @@ TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
     workspace.change([](Project& project) { project.BL_ArchFileUsed = true; });
     for (bool ok : {false, true}) {
         User user;
-        user.inDialog([](QDialog& d) { click(d, "useNumericData"); }).inDialog(ok ? confirmed(nothing) : cancelled(nothing));
+        user.inDialog([](QDialog& d) { click(d, "useNumericData"); })
+            .inDialog(ok ? confirmed(nothing) : cancelled(nothing));
         editBuilding(nullptr, workspace);
         EXPECT_EQ(workspace.project().BL_ArchFileUsed, !ok);
     }

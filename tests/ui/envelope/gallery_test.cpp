@@ -35,7 +35,8 @@ EnvelopeDraft& furnished(const TestWorkspace& workspace) {
 
     UmClass& bridges = envelope.thermalBridges;
     bridges.BridgesIncluded = false;
-    bridges.groups(BridgeKind::Point) = {{"Kramlor", 0.002F, 0, BridgeMeasure::PerSquareMetre, {}, {0, 4, 4, 4, 4}}};
+    bridges.groups(BridgeKind::Point) = {
+        {"Kramlor", 0.002F, 0, BridgeMeasure::PerSquareMetre, {}, {0, 4, 4, 4, 4}}};
     bridges.groups(BridgeKind::Linear) = {{"Bjälklagskant", 0.05F, 12, {}, {}, {0, 4, 2, 2, 4}},
                                           {"Kantbalk", 0.14F, 64, {}, {}, {0, 0, 0, 0, 0, 1}}};
     bridges.groups(BridgeKind::Area) = {{"Pelare", 0.45F, 1.2F, {}, {}, {0, 6, 0, 0, 6}}};
@@ -62,10 +63,13 @@ const PerSurface<bool> walls{false, true, true, true, true};
 
 GALLERY_WINDOW(Building, new BuildingDialog(furnished(workspace), workspace, nullptr))
 GALLERY_WINDOW(BuildingWithNaturalDraught, [&] {
-    workspace.change([](Project& project) { project.control(DayType::Workday).Bv_Systemval = SystemType::NaturalDraught; });
+    workspace.change([](Project& project) {
+        project.control(DayType::Workday).Bv_Systemval = SystemType::NaturalDraught;
+    });
     return new BuildingDialog(withBasementAndAttic(workspace), workspace, nullptr);
 }())
-GALLERY_WINDOW(BuildingType, new BuildingTypeDialog({{BuildingKind::Dwelling, 12}, LegacyClimateZone::Middle}, nullptr))
+GALLERY_WINDOW(BuildingType,
+               new BuildingTypeDialog({{BuildingKind::Dwelling, 12}, LegacyClimateZone::Middle}, nullptr))
 GALLERY_WINDOW(BuildingOrientation, new OrientationDialog(furnished(workspace).building, nullptr))
 GALLERY_WINDOW(FacadeSwap, new FacadeSwapDialog(nullptr))
 GALLERY_WINDOW(HeatStorageCurve, new HeatStorageDialog(nullptr))
@@ -76,15 +80,16 @@ GALLERY_WINDOW(Doors, new DoorDialog(furnished(workspace).building.doors, nullpt
 GALLERY_WINDOW(Windows, new WindowDialog(furnished(workspace).building, workspace, nullptr))
 GALLERY_WINDOW(WindowFigures, new WindowFiguresDialog(workspace.project().building, nullptr))
 GALLERY_WINDOW(WindowTypes, new WindowTypeDialog({}, workspace.libraries().WindowTypeList, nullptr))
-GALLERY_WINDOW(SolarProtection,
-               new SolarProtectionDialog(furnished(workspace).building.shading, EnvelopeSurface::South, workspace, nullptr))
+GALLERY_WINDOW(SolarProtection, new SolarProtectionDialog(furnished(workspace).building.shading,
+                                                          EnvelopeSurface::South, workspace, nullptr))
 GALLERY_WINDOW(ThermalBridges, new ThermalBridgeDialog(furnished(workspace), walls, workspace, nullptr))
-GALLERY_WINDOW(ThermalBridgeGroup, new BridgeGroupDialog(furnished(workspace).thermalBridges.groups(BridgeKind::Linear)[0],
-                                                         BridgeKind::Linear, walls, nullptr))
+GALLERY_WINDOW(ThermalBridgeGroup,
+               new BridgeGroupDialog(furnished(workspace).thermalBridges.groups(BridgeKind::Linear)[0],
+                                     BridgeKind::Linear, walls, nullptr))
 GALLERY_WINDOW(ThermalBridgeValues, new TypicalBridgesDialog(nullptr))
 GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr))
-GALLERY_WINDOW(UValueSummary,
-               new SummaryDialog(oversized(workspace), workspace, nullptr, SummaryDialog::Source::GraphicModel))
+GALLERY_WINDOW(UValueSummary, new SummaryDialog(oversized(workspace), workspace, nullptr,
+                                                SummaryDialog::Source::GraphicModel))
 
 GALLERY_PRINTOUT(UValueSummarySheet, [&envelope = oversized(workspace)](PrintJob& job) {
     printUValueSummary(job, envelope.building, envelope.thermalBridges);

@@ -49,7 +49,8 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
         const char *field, *atLimit, *beyond;
     };
     TestWorkspace workspace;
-    for (const Case& value : {Case{"solarFactor0", "1", "1,01"}, {"uValue0", "5", "5,1"}, {"glassShare0", "10", "9,99"}}) {
+    for (const Case& value :
+         {Case{"solarFactor0", "1", "1,01"}, {"uValue0", "5", "5,1"}, {"glassShare0", "10", "9,99"}}) {
         WindowDialog dialog({}, workspace, nullptr);
         dialog.show();
         type(dialog, value.field, value.beyond);

@@ -71,8 +71,9 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = withLinearGroups(70);
     envelope.building.Bv_Roof.area = 4321;
-    const QString text = printedText(
-        workspace, [&](PrintJob& job) { printThermalBridges(job, envelope.building, envelope.thermalBridges); });
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        printThermalBridges(job, envelope.building, envelope.thermalBridges);
+    });
     for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
         EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
     EXPECT_TRUE(text.contains("4321"));

@@ -4,13 +4,14 @@
 #include "printing/envelope/bridge_texts.h"
 #include "printing/envelope/u_value_table.h"
 
-BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind, const PerSurface<bool>& marked,
-                                     QWidget* parent)
+BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
+                                     const PerSurface<bool>& marked, QWidget* parent)
     : DraftDialog(textsOf(kind).title, group, parent) {
     const BridgeTexts texts = textsOf(kind);
     form().group().text(Strings(4141), draft().Name).named("name");  // Name
     form().number(texts.coefficient, draft().Uvalue, {.unit = texts.coefficientUnit}).named("coefficient");
-    if (kind != BridgeKind::Point) form().number(texts.size, draft().size, {.unit = texts.sizeUnit}).named("size");
+    if (kind != BridgeKind::Point)
+        form().number(texts.size, draft().size, {.unit = texts.sizeUnit}).named("size");
 
     // Number per m² of each surface; number on each surface
     Form numbers = form().group(Strings(group.Meas == BridgeMeasure::PerSquareMetre ? 4186 : 4187));

@@ -9,5 +9,6 @@ inline const QColor markedSurfaceColour(255, 244, 200);
 /// One group of thermal bridges.
 class BridgeGroupDialog : public DraftDialog<BridgeGroup> {
 public:
-    BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind, const PerSurface<bool>& marked, QWidget* parent);
+    BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind, const PerSurface<bool>& marked,
+                      QWidget* parent);
 };

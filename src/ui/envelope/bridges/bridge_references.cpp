@@ -49,20 +49,24 @@ QLabel* formula(const QString& markup) {
 TypicalBridgesDialog::TypicalBridgesDialog(QWidget* parent)
     : Dialog(Strings(15149), parent, Buttons::Close) {  // Typical values of thermal bridges
     QList<ListColumn> columns{{Strings(15150)}};        // Joint
-    for (int level = 15151; level <= 15155; ++level) columns << ListColumn{Strings(level), true};  // None … very poor
-    form().note(Strings(15168));                                                                   // By performance
-    form().add(fixedTable(bindings(), columns << ListColumn{Strings(10052)}, jointRows), 1);       // Unit
+    for (int level = 15151; level <= 15155; ++level)
+        columns << ListColumn{Strings(level), true};  // None … very poor
+    form().note(Strings(15168));                      // By performance
+    form().add(fixedTable(bindings(), columns << ListColumn{Strings(10052)}, jointRows), 1);  // Unit
 }
 
-UmDefinitionDialog::UmDefinitionDialog(QWidget* parent) : Dialog(Strings(15024), parent, Buttons::Close) {  // Um
-    form().add(formula("<big><big>U<sub>m</sub> = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>"
-                       "&middot;&Psi;<sub>k</sub> + &Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></big></big>"));
+UmDefinitionDialog::UmDefinitionDialog(QWidget* parent)
+    : Dialog(Strings(15024), parent, Buttons::Close) {  // Um
+    form().add(formula(
+        "<big><big>U<sub>m</sub> = (&Sigma; U<sub>i</sub>&middot;A<sub>i</sub> + &Sigma; l<sub>k</sub>"
+        "&middot;&Psi;<sub>k</sub> + &Sigma; &chi;<sub>j</sub>) / A<sub>om</sub></big></big>"));
     const std::pair<const char*, const char*> symbols[] = {
         {"U<sub>i</sub>", "W/m²·K"}, {"A<sub>i</sub>", "m²"},      {"&Psi;<sub>k</sub>", "W/m·K"},
         {"l<sub>k</sub>", "m"},      {"&chi;<sub>j</sub>", "W/K"}, {"A<sub>om</sub>", "m²"}};
     QString rows;
     int meaning = 15170;  // One text for each symbol, in the same order
     for (const auto& [symbol, unit] : symbols)
-        rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>").arg(symbol, Strings(meaning++).toHtmlEscaped(), unit);
+        rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(symbol, Strings(meaning++).toHtmlEscaped(), unit);
     form().add(formula("<table cellpadding=4>" + rows + "</table>"));
 }

@@ -23,7 +23,8 @@ int lastIndex(const std::vector<BridgeGroup>& groups) { return static_cast<int>(
 
 QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
-    QList<ListColumn> columns{{Strings(15132), true}, {Strings(4141)}, {texts.coefficientHeading(), true}};  // No., name
+    QList<ListColumn> columns{
+        {Strings(15132), true}, {Strings(4141)}, {texts.coefficientHeading(), true}};  // No., name
     if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading(), true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
     return columns << ListColumn{Strings(10052)};  // Unit
@@ -55,7 +56,8 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
       marked_(marked),
       workspace_(workspace) {
     form().check(Strings(4132), draft().BridgesIncluded).named("Exist");  // The U-values include the bridges
-    form().note(Strings(15133))  // The groups below count all the same.
+    form()
+        .note(Strings(15133))  // The groups below count all the same.
         .visibleIf([this] { return draft().BridgesIncluded && draft().TotalNrBridge() > 0; });
 
     QTabWidget* tabs = form().tabs();
@@ -67,8 +69,12 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     });
     tabs->setCurrentWidget(summary.widget());
 
-    addButton(Strings(15134), [this] { TypicalBridgesDialog(this).exec(); })->setObjectName("Hints1");  // Typical values
-    addButton(Strings(4133), [this] { UmDefinitionDialog(this).exec(); })->setObjectName("DescriptionV");  // Description
+    addButton(Strings(15134), [this] {
+        TypicalBridgesDialog(this).exec();
+    })->setObjectName("Hints1");  // Typical values
+    addButton(Strings(4133), [this] {
+        UmDefinitionDialog(this).exec();
+    })->setObjectName("DescriptionV");                                              // Description
     addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
 }
 
@@ -84,16 +90,17 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
         bindings().enableIf(made, enabled);
         return made;
     };
-    page.line({button(4176, "add", &ThermalBridgeDialog::addGroup, editable),     // Add
-               button(4178, "edit", &ThermalBridgeDialog::editGroup, chosen),     // Edit
+    page.line({button(4176, "add", &ThermalBridgeDialog::addGroup, editable),      // Add
+               button(4178, "edit", &ThermalBridgeDialog::editGroup, chosen),      // Edit
                button(4179, "delete", &ThermalBridgeDialog::deleteGroup, chosen),  // Delete
                helpButton(Strings(15140 + static_cast<int>(kind))),
                bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
                    return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);
                })});
 
-    QTreeWidget* list = boundList(bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
-                                  [=, this] { editGroup(kind); });
+    QTreeWidget* list = boundList(
+        bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
+        [=, this] { editGroup(kind); });
     bindings().watch(list, [this, list] { highlightColumns(*list, marked_); });
     page.add(list, 1).named("groups" + suffix).enabledIf(editable);
 }
@@ -138,7 +145,8 @@ void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
 }
 
 void ThermalBridgeDialog::printInput() {
-    if (draft().TotalNrBridge() == 0 && !prompts().askYesNo(Strings(4389))) return;  // No bridges. Print anyway?
+    if (draft().TotalNrBridge() == 0 && !prompts().askYesNo(Strings(4389)))
+        return;  // No bridges. Print anyway?
     print(this, workspace_, [this](PrintJob& job) { printThermalBridges(job, building_, draft()); });
 }
 
@@ -156,9 +164,10 @@ void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, con
     const auto included = [&envelope] { return envelope.thermalBridges.BridgesIncluded; };
     // The U-value is a mean that includes thermal bridges; thermal bridges come on top.
     form.note([included] { return Strings(included() ? 15137 : 3626); });
-    form.button(Strings(15138), [&workspace, &envelope, marked, host = form.widget()] {  // Edit thermal bridges
-            editThermalBridges(host->window(), workspace, envelope, marked);
-        })
+    form.button(Strings(15138),
+                [&workspace, &envelope, marked, host = form.widget()] {  // Edit thermal bridges
+                    editThermalBridges(host->window(), workspace, envelope, marked);
+                })
         .named("CooldbrigeChange")
         .visibleIf(std::not_fn(included));
 }

@@ -46,7 +46,8 @@ void drawShadeStandard(const Canvas& area, ShadeStandard standard) {
             drawRay(canvas, {46, lintel + 4});
             break;
         case ShadeStandard::FixedSlats:
-            for (double y = lintel + 4; y < sill - 6; y += 10) canvas.line({58, y + 6}, {wallFace - 2, y}, protection);
+            for (double y = lintel + 4; y < sill - 6; y += 10)
+                canvas.line({58, y + 6}, {wallFace - 2, y}, protection);
             drawRay(canvas, {57, 44});
             break;
         case ShadeStandard::Awning:
@@ -55,19 +56,25 @@ void drawShadeStandard(const Canvas& area, ShadeStandard standard) {
             drawRay(canvas, {52, 38});
             break;
         case ShadeStandard::Own:
-            canvas.text({48, 56}, "?", {.size = 18, .bold = true, .colour = colours::axis, .align = Qt::AlignCenter});
+            canvas.text({48, 56}, "?",
+                        {.size = 18, .bold = true, .colour = colours::axis, .align = Qt::AlignCenter});
     }
 }
 
 Chart shadeChart(const MovableShade& shade, const QList<MovableShade>& others) {
-    Chart chart{.x = {Strings(1004) + " [°C]"}, .y = {.title = Strings(3020), .fromZero = true}};  // Share let through
+    Chart chart{.x = {Strings(1004) + " [°C]"},
+                .y = {.title = Strings(3020), .fromZero = true}};  // Share let through
     for (const MovableShade& other : others) {
-        chart.lines << LineSeries{{}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDiff), {colours::cooling.lighter(175)}};
-        chart.lines << LineSeries{{}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDir), {colours::heat.lighter(165)}};
+        chart.lines << LineSeries{
+            {}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDiff), {colours::cooling.lighter(175)}};
+        chart.lines << LineSeries{
+            {}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDir), {colours::heat.lighter(165)}};
     }
     // The direct curve is dashed, so that both show where they coincide.
-    chart.lines << LineSeries{Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};
-    chart.lines << LineSeries{Strings(1138), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDir),
+    chart.lines << LineSeries{
+        Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};
+    chart.lines << LineSeries{Strings(1138),
+                              curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDir),
                               {colours::heat, 2.5, Qt::DashLine}};
     // Always from no sun to undamped sun, and a little beyond to keep the curves off the frame.
     const AxisScale shares = valueScale(chart);

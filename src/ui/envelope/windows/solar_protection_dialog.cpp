@@ -34,7 +34,9 @@ MovableShade& shadeOf(SolarProtection& protection, EnvelopeSurface surface) {
     return protection.facade(static_cast<Facade>(static_cast<int>(surface) - 1));
 }
 
-MovableShade shadeOf(SolarProtection&& protection, EnvelopeSurface surface) { return shadeOf(protection, surface); }
+MovableShade shadeOf(SolarProtection&& protection, EnvelopeSurface surface) {
+    return shadeOf(protection, surface);
+}
 
 bool isReasonable(double share) { return share >= 0 && share <= 1; }
 
@@ -49,22 +51,24 @@ ShadePoints siteLimitsOf(const Run* run) {
 
 SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
                                              const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(15230), protection, parent), siteLimits_(siteLimitsOf(workspace.run())) {  // Solar protection
+    : DraftDialog(Strings(15230), protection, parent),
+      siteLimits_(siteLimitsOf(workspace.run())) {  // Solar protection
     draft().Bv_ShadeSame &= isUniform(protection);
     showSurface(first);
 
     QTabWidget* tabs = form().tabs();
-    addStandardPage(form().page(tabs, Strings(15231)));          // Standard solutions
-    addAdvancedPage(form().page(tabs, Strings(15232)));          // Advanced
-    addOverviewPage(form().page(tabs, Strings(624)));            // All facades
-    form().check(Strings(3460), reasonableOnly_).named("Rim");  // Use reasonable values only
+    addStandardPage(form().page(tabs, Strings(15231)));            // Standard solutions
+    addAdvancedPage(form().page(tabs, Strings(15232)));            // Advanced
+    addOverviewPage(form().page(tabs, Strings(624)));              // All facades
+    form().check(Strings(3460), reasonableOnly_).named("Rim");     // Use reasonable values only
     if (first == EnvelopeSurface::Roof) tabs->setCurrentIndex(1);  // The roof has no standard solutions.
 }
 
 SolarProtection SolarProtectionDialog::pending() const {
     SolarProtection protection = draft();
     for (EnvelopeSurface surface : Surfaces())
-        if (protection.Bv_ShadeSame || ticked_(surface)) copyParameters(advanced_, shadeOf(protection, surface));
+        if (protection.Bv_ShadeSame || ticked_(surface))
+            copyParameters(advanced_, shadeOf(protection, surface));
     return protection;
 }
 
@@ -80,7 +84,8 @@ void SolarProtectionDialog::turnTo(EnvelopeSurface surface) {
     showSurface(surface);
 }
 
-void SolarProtectionDialog::changeSurface(EnvelopeSurface surface, const std::function<void(MovableShade&)>& change) {
+void SolarProtectionDialog::changeSurface(EnvelopeSurface surface,
+                                          const std::function<void(MovableShade&)>& change) {
     draft() = pending();
     draft().Bv_ShadeSame = false;
     change(shadeOf(draft(), surface));
@@ -88,7 +93,8 @@ void SolarProtectionDialog::changeSurface(EnvelopeSurface surface, const std::fu
 }
 
 void SolarProtectionDialog::checkShare(const Parameter& parameter, double value) const {
-    if (reasonableOnly_ && parameter.isShare() && !isReasonable(value)) throw Error(Strings(15233));  // From 0 to 1
+    if (reasonableOnly_ && parameter.isShare() && !isReasonable(value))
+        throw Error(Strings(15233));  // From 0 to 1
 }
 
 Bound<double> SolarProtectionDialog::surfaceField(const std::function<EnvelopeSurface()>& surface,
@@ -111,18 +117,22 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
         return form.numbers(Strings(label), {field({quantity, winter}), field({quantity, summer})}, options);
     };
     form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
-    row(15234, limits, {.unit = "°C"}).named(name + "Limit").help(Strings(3021));  // Limit in outdoor temperature
-    row(1138, direct, {}).named(name + "Direct").help(Strings(15235));             // Direct radiation
-    row(1137, diffuse, {}).named(name + "Diffuse");                                // Diffuse radiation
+    row(15234, limits, {.unit = "°C"})
+        .named(name + "Limit")
+        .help(Strings(3021));                                           // Limit in outdoor temperature
+    row(1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
+    row(1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
     auto* grid = new QGridLayout(page.add(new QWidget).control());
     grid->setContentsMargins({});
-    for (Facade facade : facades) grid->addWidget(plainLabel(nameOf(facade)), 2 + static_cast<int>(facade), 0);
+    for (Facade facade : facades)
+        grid->addWidget(plainLabel(nameOf(facade)), 2 + static_cast<int>(facade), 0);
     for (ShadeStandard standard : shadeStandards) {
         const int column = 1 + static_cast<int>(standard);
-        auto* picture = new CanvasView([standard](const Canvas& canvas) { drawShadeStandard(canvas, standard); });
+        auto* picture =
+            new CanvasView([standard](const Canvas& canvas) { drawShadeStandard(canvas, standard); });
         picture->setFixedSize(112, 92);
         grid->addWidget(picture, 0, column, Qt::AlignCenter);
         const QString name = Strings(15240 + static_cast<int>(standard));  // No protection … own values
@@ -133,21 +143,22 @@ void SolarProtectionDialog::addStandardPage(Form page) {
 
         for (Facade facade : facades) {
             const auto choose = [=, this](int) {
-                changeSurface(surfaceOf(facade), [&](MovableShade& shade) { SetStdSel(shade, standard, facade, siteLimits_); });
+                changeSurface(surfaceOf(facade),
+                              [&](MovableShade& shade) { SetStdSel(shade, standard, facade, siteLimits_); });
             };
             QRadioButton* button = bindings().radio(
                 {standard, {}}, {[=, this] { return standardOf(pending().facade(facade), facade); }, choose});
             button->setObjectName("StdSel" + indexOf(facade) + indexOf(standard));
             button->setAccessibleName(nameOf(facade) + ": " + name);
             // Clicking the solution that a facade has already brings up its values.
-            connect(button, &QRadioButton::clicked, this, [=, this] {
-                bindings().edit(button, [&] { turnTo(surfaceOf(facade)); });
-            });
+            connect(button, &QRadioButton::clicked, this,
+                    [=, this] { bindings().edit(button, [&] { turnTo(surfaceOf(facade)); }); });
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
         }
     }
-    addParameters(page.group([this] { return Strings(15236).arg(nameOf(current_)); }), "standard",  // Values for %1
-                  [this](const Parameter& parameter) { return surfaceField([this] { return current_; }, parameter); });
+    addParameters(
+        page.group([this] { return Strings(15236).arg(nameOf(current_)); }), "standard",  // Values for %1
+        [this](const Parameter& parameter) { return surfaceField([this] { return current_; }, parameter); });
 }
 
 void SolarProtectionDialog::addAdvancedPage(Form page) {
@@ -167,7 +178,8 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
         const auto [low, high] = advanced_.Bv_ShadeOnTemp;
         if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.
         // It switches at %1; it changes gradually between %1 and %2.
-        return low == high ? Strings(1140).arg(fieldText(low)) : Strings(1142).arg(fieldText(low), fieldText(high));
+        return low == high ? Strings(1140).arg(fieldText(low))
+                           : Strings(1142).arg(fieldText(low), fieldText(high));
     });
 }
 
@@ -175,8 +187,9 @@ void SolarProtectionDialog::addSurfaceChoice(Form form) {
     form.check(Strings(3527), draft().Bv_ShadeSame).named("Same");  // The same parameters for all facades
     const auto separate = [this] { return !draft().Bv_ShadeSame; };
     for (EnvelopeSurface surface : Surfaces()) {
-        QCheckBox* tick = bindings().check(nameOf(surface), {[=, this] { return !separate() || ticked_(surface); },
-                                                             [=, this](bool on) { ticked_(surface) = on; }});
+        QCheckBox* tick =
+            bindings().check(nameOf(surface), {[=, this] { return !separate() || ticked_(surface); },
+                                               [=, this](bool on) { ticked_(surface) = on; }});
         tick->setObjectName("Facade" + indexOf(surface));
         QPushButton* show = bindings().button(Strings(623), [=, this] { turnTo(surface); });  // Show data
         show->setObjectName("ShowData" + indexOf(surface));
@@ -190,10 +203,12 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
     // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
     const auto heading = [](int text, Season season) { return nameOf(season) + '\n' + Strings(text); };
     page.headings({heading(627, Season::Winter), heading(628, Season::Winter), heading(15238, Season::Winter),
-                   heading(15238, Season::Summer), heading(627, Season::Summer), heading(628, Season::Summer)});
+                   heading(15238, Season::Summer), heading(627, Season::Summer),
+                   heading(628, Season::Summer)});
     for (EnvelopeSurface surface : Surfaces()) {
         QList<Bound<double>> fields;
-        for (const Parameter& parameter : columns) fields << surfaceField([surface] { return surface; }, parameter);
+        for (const Parameter& parameter : columns)
+            fields << surfaceField([surface] { return surface; }, parameter);
         QPushButton* read = bindings().button(Strings(632), [=, this] {  // Copy
             copied_ = shadeOf(pending(), surface);
             turnTo(surface);
@@ -218,7 +233,8 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
 }
 
 bool SolarProtectionDialog::confirm() {
-    if (advanced_.Bv_ShadeOnTemp.winter > advanced_.Bv_ShadeOnTemp.summer)  // The limits are the wrong way round.
+    if (advanced_.Bv_ShadeOnTemp.winter >
+        advanced_.Bv_ShadeOnTemp.summer)  // The limits are the wrong way round.
         throw Error(Strings(1144) + '\n' + Strings(1145));
 
     QStringList unreasonable;
@@ -226,7 +242,8 @@ bool SolarProtectionDialog::confirm() {
         for (float share : {shares.winter, shares.summer})
             if (!isReasonable(share)) unreasonable << fieldText(share);
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
-    if (!unreasonable.isEmpty() && prompts().askYesNo(Strings(1146) + " (" + unreasonable.join("; ") + ")\n" + Strings(4042)))
+    if (!unreasonable.isEmpty() &&
+        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join("; ") + ")\n" + Strings(4042)))
         return false;
     draft() = pending();
     return true;

@@ -14,8 +14,8 @@ class Workspace;
 /// changes something on another tab. Until then a tick can be taken back.
 class SolarProtectionDialog : public DraftDialog<SolarProtection> {
 public:
-    SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first, const Workspace& workspace,
-                          QWidget* parent);
+    SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
+                          const Workspace& workspace, QWidget* parent);
 
 private:
     using Surfaces = Range<EnvelopeSurface::Roof, EnvelopeSurface::North>;

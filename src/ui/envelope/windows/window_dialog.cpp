@@ -24,7 +24,8 @@ void applyInputModes(Windows& windows) {
     };
     WindowInputModes& modes = windows.Bl_Window;
     // Glass shares and shading only go along with a mode, so where they differ it is the mode that gives way.
-    modes.area = modeThatFits(modes.area, [&](Facade facade) { return windows.Bv_Window(facade).glassShare; });
+    modes.area =
+        modeThatFits(modes.area, [&](Facade facade) { return windows.Bv_Window(facade).glassShare; });
     modes.solarFactor = modeThatFits(modes.solarFactor, windows.Bl_Avskuggning);
     spread(modes.area, &Window::area);
     spread(modes.solarFactor, &Window::solarFactor);
@@ -32,25 +33,31 @@ void applyInputModes(Windows& windows) {
 }
 
 bool differs(const Windows& before, const Windows& after) {
-    for (float Window::*quantity : {&Window::area, &Window::solarFactor, &Window::uValue, &Window::glassShare})
+    for (float Window::*quantity :
+         {&Window::area, &Window::solarFactor, &Window::uValue, &Window::glassShare})
         for (Facade facade : facades)
-            if (differsNoticeably(before.Bv_Window(facade).*quantity, after.Bv_Window(facade).*quantity)) return true;
+            if (differsNoticeably(before.Bv_Window(facade).*quantity, after.Bv_Window(facade).*quantity))
+                return true;
     return before.Bl_Avskuggning != after.Bl_Avskuggning || before.Bl_Window != after.Bl_Window;
 }
 
 /// The kinds of glass that the climate has radiation for; each has a decimal digit in `sets`.
 Options reflectionOptions(int sets) {
     Options options;
-    if (sets % 10) options << Option(GlassReflection::None, Strings(7530));                       // No reflection
-    if (sets / 10 % 10) options << Option(GlassReflection::OrdinaryGlass, Strings(7532));         // As ordinary glass
-    if (sets / 100 % 10) options << Option(GlassReflection::SolarProtectionGlass, Strings(7533));  // As solar-control glass
+    if (sets % 10) options << Option(GlassReflection::None, Strings(7530));  // No reflection
+    if (sets / 10 % 10)
+        options << Option(GlassReflection::OrdinaryGlass, Strings(7532));  // As ordinary glass
+    if (sets / 100 % 10)
+        options << Option(GlassReflection::SolarProtectionGlass, Strings(7533));  // As solar-control glass
     return options;
 }
 
 }  // namespace
 
 WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(2008), building, parent), workspace_(workspace), before_(building.windows) {  // Windows
+    : DraftDialog(Strings(2008), building, parent),
+      workspace_(workspace),
+      before_(building.windows) {  // Windows
     applyInputModes(windows());
     addValues(form());
     QList<Form> column = form().columns({1, 0});
@@ -79,15 +86,24 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
-    FacadeGroup areas = groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Window area including frames
-    areas.numbers(Strings(15100), valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));  // Area
-    areas.numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
+    FacadeGroup areas =
+        groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Window area including frames
+    areas.numbers(Strings(15100), valueOf(&Window::area), {.unit = "m²"})
+        .named("area")
+        .help(Strings(1069));  // Area
+    areas
+        .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
         .help(Strings(15203));
 
-    FacadeGroup sun = groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {}).named("solarFactor").help(Strings(1070));  // Solar factor
-    sun.checks(Strings(2504), [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
+    FacadeGroup sun =
+        groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
+    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {})
+        .named("solarFactor")
+        .help(Strings(1070));  // Solar factor
+    sun.checks(
+           Strings(2504),
+           [this](Facade facade) -> bool& { return windows().Bl_Avskuggning(facade); })  // External shading
         .named("skugg")
         .help(Strings(1072) + '\n' + Strings(2038));
 
@@ -98,17 +114,23 @@ void WindowDialog::addValues(Form form) {
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(3425), windows().Lv_InternalShade).named("intshade").help(Strings(2039));  // Drawn curtains
-    form.button(Strings(2015), [this] {  // Detailed parameters of the solar protection
-            SolarProtection& shading = draft().shading;
-            SolarProtectionDialog(shading, EnvelopeSurface::South, workspace_, this).editInto(shading);
-        })
+    form.number(Strings(3425), windows().Lv_InternalShade)
+        .named("intshade")
+        .help(Strings(2039));  // Drawn curtains
+    form.button(
+            Strings(2015),
+            [this] {  // Detailed parameters of the solar protection
+                SolarProtection& shading = draft().shading;
+                SolarProtectionDialog(shading, EnvelopeSurface::South, workspace_, this).editInto(shading);
+            })
         .named("skf")
         .help(Strings(2040))
         .enabledIf([this] { return anyFacade(windows().Bl_Avskuggning); });
-    form.button(Strings(15204), [this] {  // Add BEN 0.71 behaviour-controlled shading
-            if (prompts().askYesNo(Strings(15205))) addBehaviourShading(windows(), draft().shading);
-        }).named("BenAd");
+    form.button(Strings(15204),
+                [this] {  // Add BEN 0.71 behaviour-controlled shading
+                    if (prompts().askYesNo(Strings(15205))) addBehaviourShading(windows(), draft().shading);
+                })
+        .named("BenAd");
 }
 
 void WindowDialog::addReflection(Form form) {
@@ -116,7 +138,9 @@ void WindowDialog::addReflection(Form form) {
     if (options.size() < 2)
         form.widget()->hide();
     else
-        form.group(Strings(7531), 1).radios({}, windows().Kl_ReflectionKind, options).named("RefFak");  // Reflection
+        form.group(Strings(7531), 1)
+            .radios({}, windows().Kl_ReflectionKind, options)
+            .named("RefFak");  // Reflection
 }
 
 bool WindowDialog::valuesAreAcceptable() {
@@ -124,7 +148,8 @@ bool WindowDialog::valuesAreAcceptable() {
         return std::ranges::any_of(windows().Bv_Window, test, quantity);
     };
     const auto refuseNegative = [&](float Window::*quantity, int text) {
-        if (any(quantity, [](float value) { return value < 0; })) throw Error(Strings(text) + '\n' + Strings(text + 1));
+        if (any(quantity, [](float value) { return value < 0; }))
+            throw Error(Strings(text) + '\n' + Strings(text + 1));
     };
     const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
         return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
@@ -132,9 +157,12 @@ bool WindowDialog::valuesAreAcceptable() {
     refuseNegative(&Window::area, 1978);
     refuseNegative(&Window::solarFactor, 1981);
     refuseNegative(&Window::uValue, 2050);
-    return isMeant(&Window::solarFactor, [](float factor) { return factor > 1; }, 2048) &&
-           isMeant(&Window::uValue, [](float uValue) { return uValue > 5; }, 2049) &&
-           isMeant(&Window::glassShare, [](float share) { return share < 10; }, 15206);
+    return isMeant(
+               &Window::solarFactor, [](float factor) { return factor > 1; }, 2048) &&
+           isMeant(
+               &Window::uValue, [](float uValue) { return uValue > 5; }, 2049) &&
+           isMeant(
+               &Window::glassShare, [](float share) { return share < 10; }, 15206);
 }
 
 bool WindowDialog::confirm() {

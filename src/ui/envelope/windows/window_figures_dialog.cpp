@@ -16,16 +16,19 @@ WindowFiguresDialog::WindowFiguresDialog(const Building& building, QWidget* pare
     const QString none = "-";
     form().figure(Strings(1828), fieldText(windowArea), "m²").named("TotWinArea");  // Total window area
     form().figure(Strings(1826), fieldText(wallArea), "m²").named("TotWallArea");   // Total facade area
-    form().figure(Strings(1827),                                                    // The one by the other
-                  wallArea > 0 ? formatFixed(std::floor(1000 * windowArea / wallArea) / 10, 1) : none, "%")
+    form()
+        .figure(Strings(1827),  // The one by the other
+                wallArea > 0 ? formatFixed(std::floor(1000 * windowArea / wallArea) / 10, 1) : none, "%")
         .named("TotWinPart");
 
     const auto ofFloorArea = [&](float area) {
-        return building.Bv_Totalyta > 0 ? formatFixed(100.0 * area / (building.Bv_Totalyta + 0.00001), 1) : none;
+        return building.Bv_Totalyta > 0 ? formatFixed(100.0 * area / (building.Bv_Totalyta + 0.00001), 1)
+                                        : none;
     };
     form().heading(Strings(15210));  // Window area relative to the floor area
     for (Facade facade : facades)
-        form().figure(nameOf(facade), ofFloorArea(building.windows.Bv_Window(facade).area), "%")
+        form()
+            .figure(nameOf(facade), ofFloorArea(building.windows.Bv_Window(facade).area), "%")
             .named("ofFloor" + QString::number(static_cast<int>(facade)));
     form().figure(Strings(10053), ofFloorArea(windowArea), "%").named("ofFloorSum");  // Sum
 }
