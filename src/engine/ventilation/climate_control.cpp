@@ -16,9 +16,8 @@ constexpr int mostVisits = 50;
 /// depends on that heat in turn, the reduction is found by halving.
 class PersonHeatSearch {
 public:
-    /// `load` is the class's heat load before any reduction, W/m².
-    PersonHeatSearch(ClassGains& gains, DayPart part, int c, float load)
-        : total_(gains.total(part, c)), persons_(gains.load(LoadKind::Persons)(part, c)), load_(load) {}
+    PersonHeatSearch(ClassGains& gains, DayPart part, int c)
+        : total_(gains.total(part, c)), persons_(gains.load(LoadKind::Persons)(part, c)) {}
 
     /// Takes one step for the room temperature found, and tells whether the gains changed.
     bool adjustTo(float roomTemp) {
@@ -36,14 +35,14 @@ public:
             persons_ = full_ - reduction_;
             if (found) return false;
         }
-        total_ = load_ - reduction_;
+        total_ = unreducedTotal_ - reduction_;
         return true;
     }
 
 private:
     float& total_;
     float& persons_;
-    const float load_;
+    const float unreducedTotal_ = total_;
     const float full_ = persons_;
     bool started_ = false;
     float reduction_ = 0;
@@ -104,8 +103,8 @@ bool correctAssumedTemps(PerDayPart<float>& assumed, const PerDayPart<float>& fo
 
 /// Repeats a class until its losses and its person heat agree with the room temperatures that they lead to.
 void settleClass(SystemModel& model, int c) {
-    PersonHeatSearch byDay(model.gains, DayPart::Day, c, heatLoad(model, DayPart::Day, c));
-    PersonHeatSearch atNight(model.gains, DayPart::Night, c, heatLoad(model, DayPart::Night, c));
+    PersonHeatSearch byDay(model.gains, DayPart::Day, c);
+    PersonHeatSearch atNight(model.gains, DayPart::Night, c);
     const bool personHeatVaries = model.project.loads.Bv_PersonVariated;
     PerDayPart<float>& assumed = model.pass.Lv_HeatSetPointRef;
 

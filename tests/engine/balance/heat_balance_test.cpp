@@ -212,6 +212,15 @@ TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {
     runAt(19);  // T = 19 + 13 - (T - 20)
     EXPECT_NEAR(roomTemp(), 26, 0.02);
     EXPECT_POWER(power(PersonPart), 7);
+
+    // The heat of a motor in the heated space comes on top, once. The box loses 1 W/m²K.
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+    control.fans.Bv_Fantal = 2;
+    control.fans.Bv_Details.exhaustFan = {.motorEfficiency = 80, .motorPlace = MotorPlace::HeatedSpace};
+    runAt(19);
+    EXPECT_POWER(power(PersonPart), 13 - (roomTemp() - 20));
+    EXPECT_POWER(tables().system.Lv_GainTempRise(Day, c), power(PersonPart) + 0.2);
 }
 
 TEST_F(VentilatedBox, AnUnknownSystemTypeFailsTheRun) {
