@@ -81,6 +81,7 @@ BuildingDialog::BuildingDialog(const EnvelopeDraft& envelope, Workspace& workspa
                      {320, 150}),
         1);
     addLeakage(column[2].group(Strings(15029)));  // Air leakage
+    column[0].alignGroups();
     addCalculator();
 }
 
@@ -187,8 +188,10 @@ void BuildingDialog::addParts(Form form) {
         "doors", &Shares::doors);
     addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
             "roof", &Shares::roof);
-    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);                      // Subtotal
-    addLine(button(15021, [this] {}), "ground", &Shares::base);                        // Slab on ground
+    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);  // Subtotal
+    QPushButton* ground = button(15021, {});                       // Slab on ground
+    ground->setEnabled(false);
+    addLine(ground, "ground", &Shares::base);
     addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
             "bridges", &Shares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);

@@ -31,6 +31,7 @@ DoorDialog::DoorDialog(const Doors& doors, QWidget* parent)
                  {.unit = "W/m²·°C", .min = 0})
         .named("uValue")
         .help(Strings(1900));
+    form().alignGroups();
     addHelp(Strings(1901));
     addCalculator();
 }

@@ -9,7 +9,7 @@ QTreeWidget* fixedTable(Bindings& bindings, const QList<ListColumn>& columns,
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     bindings.watch(table, [table] {
-        constexpr int margin = 12;
+        constexpr int margin = 4;
         const QAbstractItemView& view = *table;
         int width = 0;
         for (int column = 0; column < table->columnCount(); ++column)

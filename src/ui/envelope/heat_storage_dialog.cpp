@@ -17,7 +17,7 @@ Chart storageChart(double curveFactor) {
     for (int hour = dayHours; hour <= 24; ++hour)
         night.points << QPointF(hour, left(dayHours) + start - left(hour - dayHours));
     return {.x = {Strings(15087), AxisScale{.max = 24, .divisions = 12}},  // Time [h]
-            .y = {.title = Strings(15088), .fromZero = true},              // Temperature difference [°C]
+            .y = {Strings(15088), AxisScale{.max = 12, .divisions = 6}},   // Temperature difference [°C]
             .lines = {day, night}};
 }
 

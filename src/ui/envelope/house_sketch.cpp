@@ -47,7 +47,7 @@ void DrawHouseSketch(const Canvas& area, const Building& building) {
     const Stroke outline{colours::axis, storeys < 11 ? 1.2 : 0.6};
 
     // The house is 1000 units high and keeps its proportions in the middle of a wider picture.
-    const double width = 800 * area.area().width() / area.area().height();
+    const double width = std::max(800 * area.area().width() / area.area().height(), 900.0);
     const Canvas canvas = area.scaled({500 - width / 2, 500 + width / 2, 1000, 0});
     canvas.box({500 - width / 2, 0, width, 1000}, {skyColour});
     canvas.box({500 - width / 2, 0, width, below > 0 ? bottom + height * (below - 0.5) : bottom},

@@ -27,6 +27,7 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     Form uValues = form().group(Strings(1934));  // U-values
     addValues(uValues, "uValue", 15101, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"}).help(Strings(1977));
     addBridgeNote(uValues, workspace, draft(), {false, true, true, true, true, false});
+    form().alignGroups();
 }
 
 Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode,

@@ -13,6 +13,14 @@ class PlainStyle : public QProxyStyle {
 public:
     PlainStyle() : QProxyStyle("Fusion") {}
 
+    /// Lists and their headings get some air between the columns and rows.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (type == CT_ItemViewItem) return size + QSize(10, 3);
+        return type == CT_HeaderSection ? size + QSize(10, 0) : size;
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override {
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;

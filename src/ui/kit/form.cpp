@@ -296,6 +296,18 @@ Form Form::page(QTabWidget* tabs, const QString& title) {
     return {*bindings_, page};
 }
 
+void Form::alignGroups() {
+    const auto boxes = widget()->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    bindings_->watch(widget(), [boxes] {
+        int width = 0;
+        for (const QGroupBox* box : boxes)
+            for (const QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (label->buddy()) width = std::max(width, label->sizeHint().width());
+        for (const QGroupBox* box : boxes)
+            static_cast<QGridLayout*>(box->layout())->setColumnMinimumWidth(labelColumn, width);
+    });
+}
+
 Form& Form::visibleIf(Condition condition) {
     QWidget* host = widget();
     bindings_->watch(host, [host, condition] {

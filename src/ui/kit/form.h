@@ -81,6 +81,9 @@ public:
     QTabWidget* tabs();
     Form page(QTabWidget* tabs, const QString& title);
 
+    /// Call it last: gives the groups of this form equally wide labels, so that their fields line up.
+    void alignGroups();
+
     Form& visibleIf(Condition condition);
     Form& enabledIf(Condition condition);
     QWidget* widget() const { return grid_->parentWidget(); }

@@ -107,6 +107,33 @@ TEST(BuildingDialog, OkEverywhereChangesNothing) {
     EXPECT_TRUE(envelopeOf(workspace.project()) == before);
 }
 
+TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
+    TestWorkspace workspace;
+    inBuildingDialog(workspace, confirmed([](QDialog& d) {
+                         for (const char* choice : {"areaMode1", "volumeMode1", "Tyngd3", "FlAsSurr"})
+                             click(d, choice);
+                         open(d, "walls", confirmed([](QDialog& walls) {
+                                  for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
+                                      click(walls, choice);
+                              }));
+                         open(d, "doors", confirmed([](QDialog& doors) { click(doors, "uValueMode1"); }));
+                         open(d, "roof", confirmed([](QDialog& roof) {
+                                  type(roof, "intshade", "0,2");
+                                  click(roof, "skugg_af");
+                              }));
+                         open(d, "windows", confirmed([](QDialog& windows) {
+                                  for (const char* choice : {"solarFactorMode2", "skugg2", "RefFak2"})
+                                      click(windows, choice);
+                                  type(windows, "intshade", "0,3");
+                                  open(windows, "skf",
+                                       confirmed([](QDialog& shading) { click(shading, "StdSel23"); }));
+                              }));
+                     }));
+    const Building edited = workspace.project().building;
+    workspace.saveAndOpen();
+    EXPECT_TRUE(workspace.project().building == edited);
+}
+
 TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
     TestWorkspace workspace;
     const auto sameAreaAndU = [](const QString& area, const QString& uValue) {

@@ -70,6 +70,7 @@ Chart shadeChart(const MovableShade& shade, const QList<MovableShade>& others) {
         chart.lines << LineSeries{
             {}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDir), {colours::heat.lighter(165)}};
     }
+    if (!others.isEmpty()) chart.lines.last().name = Strings(15239);  // Pale curves: the other surfaces
     // The direct curve is dashed, so that both show where they coincide.
     chart.lines << LineSeries{
         Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};

@@ -156,8 +156,12 @@ void SolarProtectionDialog::addStandardPage(Form page) {
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
         }
     }
+    QList<Form> column = page.columns({0, 1});
+    column[1].add(
+        boundChart(bindings(), [this] { return shadeChart(shadeOf(pending(), current_)); }, {380, 220}), 1);
     addParameters(
-        page.group([this] { return Strings(15236).arg(nameOf(current_)); }), "standard",  // Values for %1
+        column[0].group([this] { return Strings(15236).arg(nameOf(current_)); }, 1),
+        "standard",  // Values for %1
         [this](const Parameter& parameter) { return surfaceField([this] { return current_; }, parameter); });
 }
 

@@ -60,6 +60,7 @@ WindowDialog::WindowDialog(const Building& building, Workspace& workspace, QWidg
       before_(building.windows) {  // Windows
     applyInputModes(windows());
     addValues(form());
+    form().alignGroups();
     QList<Form> column = form().columns({1, 0});
     addShading(column[0].group(Strings(15201), 1));  // Solar protection
     addReflection(column[1]);
