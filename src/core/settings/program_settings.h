@@ -78,7 +78,7 @@ struct ProgramSettings {
     Array<std::int16_t, Range<0, 20>> Count_Form_Max = Array<std::int16_t, Range<0, 20>>::filledWith(100);
 
     bool NewStart = true;                   ///< start with a new project
-    std::int16_t WorkingMode = 0;           ///< 1: choose the way of working at the start
+    std::int16_t WorkingMode = 0;           ///< 0 shows the start menu; 1 to 3 skip it, and name the first view
     bool Precentation_Mode_Select = false;  ///< use the welcome panel's choices at the next start too
     int Indata_Mode = 0;                    ///< input mode chosen on the welcome panel
     bool toolbar = false;                   ///< shortcut keys are on
@@ -97,6 +97,7 @@ struct ProgramSettings {
 
     // Not kept between starts.
     QString printerName;                   ///< the printer chosen in the options; empty for the default one
+    bool Pl_AdvancedInput = false;         ///< the menus offer the advanced input too
     bool ShowNoClimateSystem = false;      ///< offer "no climate-control system"
     std::int16_t CustomCimate_Source = 0;  ///< where a user-added climate comes from, 0 or 1
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate

@@ -131,6 +131,11 @@ void attempt(QStringList& warnings, const auto& step) {
 
 }  // namespace
 
+void forgetSettings() {
+    for (const QString& folder : {registeredFolder(), userFolder()}) QFile::remove(settingsPathIn(folder));
+    DeleteRegistryKey();
+}
+
 std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
                                   const RegionalSettings& regional, const QString& root) {
     setDecimalSign(regional.SDECIMAL);
@@ -138,11 +143,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     logUnknownLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
-    if (reset) {
-        for (const QString& folder : {registeredFolder(), userFolder()})
-            QFile::remove(settingsPathIn(folder));
-        DeleteRegistryKey();
-    }
+    if (reset) forgetSettings();
     const QString FirstDate = RegReadString("FirstDate");
     const bool firstStart = FirstDate.isEmpty() || FirstDate == "-";
 

@@ -28,3 +28,6 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 /// Changes to another language while the program runs. The form header follows it. Throws a FileError, and
 /// then nothing has changed.
 void chooseLanguage(ProgramSettings& settings, const QString& name);
+
+/// Deletes the settings file and the program's registry values. Projects, backups and libraries stay.
+void forgetSettings();

@@ -1,11 +1,9 @@
 #include "ui/kit/appearance.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QTranslator>
 
 namespace {
 
@@ -67,12 +65,4 @@ void applyAppearance() {
     QFont font({"Liberation Sans", "Segoe UI", "Arial"});
     font.setPixelSize(13);
     QApplication::setFont(font);
-}
-
-void translateStandardDialogs(const QString& languageCode) {
-    qDeleteAll(qApp->findChildren<QTranslator*>());
-    auto* translator = new QTranslator(qApp);
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load("qtbase_" + languageCode, folder) || translator->load("qt_" + languageCode, folder))
-        QApplication::installTranslator(translator);
 }

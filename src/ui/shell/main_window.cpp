@@ -1,0 +1,90 @@
+#include "ui/shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/number_format.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+#include "ui/shell/menu/main_menu.h"
+#include "ui/shell/program_workspace.h"
+#include "ui/shell/window_placement.h"
+
+namespace {
+
+QString siteText(const ProjectSite& site) {
+    const QString text = Strings(18011).arg(site.climateName);  // Climate: %1
+    if (site.temperatureCorrection == 0) return text;
+    return text + Strings(18012).arg(numberText(site.temperatureCorrection));  // , corrected by %1 K
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ProgramWorkspace& workspace)
+    : workspace_(workspace), notice_(noteLabel()), site_(plainLabel()) {
+    notice_->setObjectName("notice");
+    setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(notice_);
+    layout->addStretch(1);
+    statusBar()->addPermanentWidget(site_);
+    menu_ = std::make_unique<MainMenu>(*this, workspace);
+
+    workspace.setWindow(this);
+    workspace.onChange = [this](ProgramWorkspace::Change) { refresh(); };
+    applyPlacement(*this, workspace.settings().window);
+    refresh();
+}
+
+MainWindow::~MainWindow() {
+    workspace_.onChange = nullptr;
+    workspace_.setWindow(nullptr);
+}
+
+void MainWindow::refresh() {
+    setWindowTitle(workspace_.title() + "[*] – QH5");
+    setWindowModified(workspace_.isChanged());
+    site_->setText(siteText(workspace_.project().site));
+    showNotice();
+    menu_->refresh();
+}
+
+void MainWindow::showNotice() {
+    const Run* run = workspace_.run();
+    notice_->setText(run ? run->warnings.join('\n') : workspace_.failure());
+    notice_->setStyleSheet(QString("padding: 6px 10px; background: %1").arg(run ? "#fff3cd" : "#f8d7da"));
+    notice_->setVisible(!notice_->text().isEmpty());
+}
+
+void MainWindow::reportSaved(bool saved) {
+    constexpr int shownFor = 5000;  // ms
+    const QString path = QDir::toNativeSeparators(workspace_.projectPath());
+    if (saved) statusBar()->showMessage(Strings(18013).arg(path), shownFor);  // Saved as %1
+}
+
+void MainWindow::copyPicture() {
+    const CanvasView* picture = nullptr;
+    for (const QWidget* widget : centralWidget()->findChildren<QWidget*>()) {
+        const auto* view = dynamic_cast<const CanvasView*>(widget);
+        if (view && view->isVisible() && (!picture || view->hasFocus())) picture = view;
+    }
+    if (picture) picture->copyToClipboard();
+}
+
+void MainWindow::closeWithoutAsking() {
+    asked_ = true;
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!std::exchange(asked_, false) && !workspace_.AskSaveChanges()) return;
+    workspace_.settings().window = placementOf(*this);
+    // The settings could not be stored. Exit all the same?
+    if (workspace_.storeSettings() || Prompts(this).askYesNo(Strings(18014))) event->accept();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class MainMenu;
+class ProgramWorkspace;
+class QLabel;
+
+/// The menu bar above the results. Closing it asks about unsaved changes and stores the settings.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(ProgramWorkspace& workspace);
+    ~MainWindow() override;
+
+    /// Shows the workspace as it stands, in the chosen language.
+    void refresh();
+    void reportSaved(bool saved);
+    /// Copies the chart or diagram that has the focus, or else the first one shown.
+    void copyPicture();
+
+    /// Closes without the question about unsaved changes, for a caller that has asked it.
+    void closeWithoutAsking();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showNotice();
+
+    ProgramWorkspace& workspace_;
+    QLabel* notice_;
+    QLabel* site_;
+    std::unique_ptr<MainMenu> menu_;
+    bool asked_ = false;
+};

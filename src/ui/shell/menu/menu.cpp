@@ -1,0 +1,100 @@
+#include "ui/shell/menu/menu.h"
+
+#include <QMenuBar>
+
+#include "core/texts.h"
+#include "ui/kit/prompts.h"
+
+namespace {
+
+QString entryName(int text) { return "menu" + QString::number(text); }
+
+LiveText captionOf(int text) {
+    return [text] { return Strings(text); };
+}
+
+bool offersSomething(const QMenu& menu) {
+    return std::ranges::any_of(menu.actions(), [](const QAction* entry) {
+        return entry->menu() ? offersSomething(*entry->menu()) : !entry->isSeparator() && entry->isEnabled();
+    });
+}
+
+}  // namespace
+
+void MenuState::refresh() const {
+    // Backwards, so that a submenu comes after its entries.
+    std::for_each(rules.rbegin(), rules.rend(), [](const Action& rule) { rule(); });
+}
+
+Entry& Entry::follow(void (QAction::*set)(bool), Condition condition) {
+    state_->rules.push_back([action = action_, set, condition] { (action->*set)(condition()); });
+    return *this;
+}
+
+Entry& Entry::shortcut(const QKeySequence& keys) {
+    action_->setShortcut(keys);
+    return *this;
+}
+
+Entry& Entry::visibleIf(Condition condition) { return follow(&QAction::setVisible, std::move(condition)); }
+
+Entry& Entry::enabledIf(Condition condition) {
+    return action_->isEnabled() ? follow(&QAction::setEnabled, std::move(condition)) : *this;
+}
+
+Entry& Entry::checkedIf(Condition condition) {
+    action_->setCheckable(true);
+    return follow(&QAction::setChecked, std::move(condition));
+}
+
+Menu::Menu(MenuState& state, QMenuBar* bar, int text) : Menu(state, bar->addMenu(QString()), text) {
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [&state] { state.refresh(); });
+}
+
+Menu::Menu(MenuState& state, QMenu* menu, int text) : state_(&state), menu_(menu) {
+    state.rules.push_back([menu, text] {
+        menu->setTitle(Strings(text));
+        menu->menuAction()->setEnabled(offersSomething(*menu));
+    });
+}
+
+Entry Menu::add(int text) { return add(text, Action()); }
+
+Entry Menu::add(int text, WindowCommand command) {
+    return add(text, Action([state = state_, command] { command(state->window, state->workspace); }));
+}
+
+Entry Menu::add(int text, Action action) { return add(captionOf(text), entryName(text), std::move(action)); }
+
+Entry Menu::add(const LiveText& caption, const QString& name, Action action) {
+    QAction* entry = menu_->addAction(QString());
+    entry->setObjectName(name);
+    entry->setEnabled(action != nullptr);
+    state_->rules.push_back([entry, caption] { entry->setText(caption()); });
+    QObject::connect(entry, &QAction::triggered, entry, [state = state_, action] {
+        try {
+            if (action) action();
+        } catch (const std::exception& error) {
+            Prompts(state->window).warn(QString::fromUtf8(error.what()));
+        }
+        state->refresh();
+    });
+    return {*state_, entry};
+}
+
+Entry Menu::toggle(int text, const Bound<bool>& flag, const Action& changed) {
+    const Action flip = [flag, changed] {
+        flag.set(!flag.get());
+        if (changed) changed();
+    };
+    return add(text, flip).checkedIf(flag.get);
+}
+
+void Menu::separator() { menu_->addSeparator(); }
+
+Menu Menu::submenu(int text) { return {*state_, menu_->addMenu(QString()), text}; }
+
+Menu& Menu::visibleIf(Condition condition) {
+    Entry(*state_, menu_->menuAction()).visibleIf(std::move(condition));
+    return *this;
+}

@@ -1,0 +1,234 @@
+#include "ui/shell/program_workspace.h"
+
+#include <QDir>
+
+#include "core/settings/settings_file.h"
+#include "engine/calculate.h"
+#include "engine/envelope_check.h"
+#include "project/file/auto_backup.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/appearance.h"
+#include "ui/kit/widgets.h"
+#include "ui/shell/climate_search.h"
+#include "ui/shell/start/missing_file_dialog.h"
+
+namespace {
+
+/// Runs a step, and tells the user if it fails.
+bool attempt(Messages& messages, const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const Error& error) {
+        messages.warn(error.message());
+        return false;
+    }
+}
+
+}  // namespace
+
+ProgramWorkspace::ProgramWorkspace(StartUp start, Libraries libraries)
+    : settings_(std::move(start.settings)),
+      terminology_(std::move(start.terminology)),
+      libraries_(std::move(libraries)),
+      document_(prompts_, libraries_.EnergyCatalogue,
+                {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {}  // QH5 projects, Notes
+
+SavePathChooser ProgramWorkspace::pathChooser(int filterText, const QString& suffix) {
+    return [=, this](const QString& heading, const QString& path) {
+        const QString proposal = settings_.folders.DirName(FileKind::Project) + '/' + title() + '.' + suffix;
+        return Prompts(window_, heading).fileToSave(path.isEmpty() ? proposal : path, Strings(filterText), suffix);
+    };
+}
+
+void ProgramWorkspace::setWindow(QWidget* window) {
+    window_ = window;
+    prompts_ = Prompts(window);
+}
+
+QString ProgramWorkspace::title() const {
+    return projectPath().isEmpty() && !newTitle_.isEmpty() ? newTitle_ : document_.title();
+}
+
+void ProgramWorkspace::announce(Change change) const {
+    if (onChange) onChange(change);
+}
+
+void ProgramWorkspace::commit(const Project& edited, const QString& action) {
+    const BusyCursor busy;
+    Project next = edited;
+    if (next.site.climate != project().site.climate) {
+        if (!loadClimate(next.site.climate)) return;
+        next.freeHeat.SOLBELASTNING = true;
+    }
+    if (next != project()) {
+        previous_ = project();
+        document_.change(std::move(next));
+        document_.backUp(plainText(action));
+    }
+    calculateYear();
+    announce(Change::Edited);
+}
+
+void ProgramWorkspace::amend(const Project& edited) {
+    if (edited != project()) {
+        document_.change(edited);
+        document_.backUp({});
+    }
+    announce(Change::Edited);
+}
+
+void ProgramWorkspace::undo() {
+    if (!previous_) return;
+    const BusyCursor busy;
+    Project former = *std::exchange(previous_, project());
+    former.storedRuns = project().storedRuns;
+    former.terminology = terminology_;
+    climateLoaded_ = climateLoaded_ && former.site.climate == project().site.climate;
+    document_.change(std::move(former));
+    document_.backUp(Strings(18004));  // Restoring
+    if (!climateLoaded_) loadClimate(project().site.climate);
+    calculateYear();
+    announce(Change::Edited);
+}
+
+void ProgramWorkspace::recalculate() {
+    const BusyCursor busy;
+    climateLoaded_ = loadClimate(project().site.climate);
+    calculateYear();
+    announce(Change::Edited);
+}
+
+bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
+    std::optional<ClimateClass> loaded = findClimate(window_, identity, settings_);
+    if (!loaded) return false;
+    climate_ = std::move(*loaded);
+    climateLoaded_ = true;
+    return true;
+}
+
+void ProgramWorkspace::calculateYear() {
+    run_.reset();
+    failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
+    if (failure_.isEmpty()) {
+        try {
+            Project calculated = project();
+            calculated.site.climate = climate_.identity;
+            calculated.site.climateName = climate_.Name;
+            Run run = calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
+            adoptDerivedInputs(calculated, run);
+            fileRun(calculated.storedRuns, run, settings_);
+            document_.adopt(std::move(calculated));
+            run_ = std::move(run);
+        } catch (const std::exception& error) {
+            failure_ = QString::fromUtf8(error.what());
+        }
+    }
+    if (climateLoaded_ && !run_) prompts_.warn(failure_);
+}
+
+bool ProgramWorkspace::AskSaveChanges() {
+    if (!isChanged()) return true;
+    const Answer answer = prompts_.askYesNoCancel(Strings(18006).arg(title()));  // Save the changes in %1?
+    return answer == Answer::No || (answer == Answer::Yes && save() && !isChanged());
+}
+
+void ProgramWorkspace::startNew(Project project, const QString& title) {
+    project.terminology = terminology_;
+    document_.startNew(std::move(project));
+    newTitle_ = title;
+    activateNewProject(title);
+}
+
+bool ProgramWorkspace::open(const QString& path) {
+    if (!document_.OpenProject(path)) return false;
+    settings_.recent.SetMemory(projectPath());
+    settings_.folders.remember(FileKind::Project, projectPath());
+    activateNewProject(Strings(220));  // Open project
+    return true;
+}
+
+bool ProgramWorkspace::restoreLatestBackup() {
+    bool found = false;
+    for (const int generation : {1, 2, 3}) {
+        const QString path = backupPath(userFolder(), generation);
+        if (!fileExists(path)) continue;
+        found = true;
+        // Read apart from the open project, so that the backup never comes to stand for that project's file.
+        ProjectDocument backup(prompts_, libraries_.EnergyCatalogue, {});
+        if (!backup.OpenProject(path)) continue;
+        document_.startNew({});
+        document_.change(backup.project());
+        newTitle_ = Strings(18007);          // Restored project
+        activateNewProject(Strings(18004));  // Restoring
+        return true;
+    }
+    // Can't find the file %1
+    if (!found) prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(backupPath(userFolder()))));
+    return false;
+}
+
+void ProgramWorkspace::activateNewProject(const QString& action) {
+    const BusyCursor busy;
+    previous_.reset();
+    run_.reset();
+    Project opened = project();
+    terminology_.adopt(opened.terminology);
+    useTerminology(terminology_);
+    opened.terminology = terminology_;
+    document_.adopt(std::move(opened));
+    document_.backUp(action);
+    climateLoaded_ = loadClimate(project().site.climate);
+    calculateYear();
+    announce(Change::Replaced);
+}
+
+bool ProgramWorkspace::save() {
+    if (!document_.SaveProject()) return false;
+    finishSaving();
+    return true;
+}
+
+bool ProgramWorkspace::saveAs() {
+    if (!document_.SaveProjectAs()) return false;
+    finishSaving();
+    return true;
+}
+
+void ProgramWorkspace::finishSaving() {
+    settings_.recent.SetMemory(projectPath());
+    settings_.folders.remember(FileKind::Project, projectPath());
+    announce(Change::Edited);
+}
+
+void ProgramWorkspace::setTerminology(const BenämningarClass& terminology) {
+    terminology_ = terminology;
+    useTerminology(terminology_);
+    attempt(prompts_, [this] { saveTerminology(terminology_); });
+    Project edited = project();
+    edited.terminology = terminology_;
+    commit(edited, Strings(18009));  // Terminology
+}
+
+bool ProgramWorkspace::changeLanguage(const QString& name) {
+    if (!attempt(prompts_, [&] { chooseLanguage(settings_, name); })) return false;
+    translateStandardDialogs();
+    attempt(prompts_, [this] { terminology_ = loadTerminology(); });
+    useTerminology(terminology_);
+    Project renamed = project();
+    renamed.terminology = terminology_;
+    document_.adopt(std::move(renamed));
+    reloadLibraries();
+    return true;
+}
+
+void ProgramWorkspace::reloadLibraries() {
+    libraries_ = loadLibraries(settings_.folders, prompts_, {.locate = [this](const MissingFile& file) {
+                                   return locateMissingFile(window_, file, WaysOut::SkipOnly);
+                               }});
+}
+
+bool ProgramWorkspace::storeSettings() {
+    const bool materials = attempt(prompts_, [this] { storeMaterials(libraries_, settings_.folders); });
+    return attempt(prompts_, [this] { SaveIniFile(settings_); }) && materials;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "climate/climate.h"
+#include "core/settings/start_up.h"
+#include "project/file/project_document.h"
+#include "project/library/libraries.h"
+#include "results/run.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+
+/// The open project with its file, climate and calculation, and the user's settings and libraries. Operations
+/// that give false have said why, or were cancelled, and have changed nothing.
+class ProgramWorkspace : public Workspace {
+public:
+    enum class Change { Edited, Replaced };
+
+    ProgramWorkspace(StartUp start, Libraries libraries);
+    ProgramWorkspace(const ProgramWorkspace&) = delete;
+    ProgramWorkspace& operator=(const ProgramWorkspace&) = delete;
+
+    const Project& project() const override { return document_.project(); }
+    QString projectPath() const override { return document_.path(); }
+    const ClimateClass& climate() const override { return climate_; }
+    const Run* run() const override { return run_ ? &*run_ : nullptr; }
+    Libraries& libraries() override { return libraries_; }
+    ProgramSettings& settings() override { return settings_; }
+    /// An edit that chooses a climate which cannot be loaded is refused as a whole.
+    void commit(const Project& edited, const QString& action) override;
+    void amend(const Project& edited) override;
+
+    /// The window that messages and questions appear over.
+    void setWindow(QWidget* window);
+    /// Called when there is something new to show.
+    std::function<void(Change)> onChange;
+
+    QString title() const;
+    bool isChanged() const { return document_.isChanged(); }
+    /// Why there is no run; empty when there is one.
+    const QString& failure() const { return failure_; }
+
+    /// Whether the open project may be replaced or closed: it is saved, or the user lets the changes go.
+    bool AskSaveChanges();
+    // These three replace the open project without asking.
+    void startNew(Project project, const QString& title);
+    bool open(const QString& path);
+    /// The newest automatic backup that can be read, as a project without a file.
+    bool restoreLatestBackup();
+
+    bool save();
+    bool saveAs();
+
+    bool canUndo() const { return previous_.has_value(); }
+    /// Back to the project as it was before the latest change. Stored runs are kept.
+    void undo();
+
+    /// Reads the climate again too.
+    void recalculate();
+
+    const BenämningarClass& terminology() const { return terminology_; }
+    void setTerminology(const BenämningarClass& terminology);
+
+    /// Texts, terminology and libraries follow. The caller recalculates.
+    bool changeLanguage(const QString& name);
+    void reloadLibraries();
+    /// Writes the settings file and the edited materials.
+    bool storeSettings();
+
+private:
+    bool loadClimate(const ClimateIdentity& identity);
+    void activateNewProject(const QString& action);
+    void calculateYear();
+    void finishSaving();
+    void announce(Change change) const;
+    SavePathChooser pathChooser(int filterText, const QString& suffix);
+
+    QWidget* window_ = nullptr;
+    Prompts prompts_;
+    ProgramSettings settings_;
+    BenämningarClass terminology_;
+    Libraries libraries_;
+    ProjectDocument document_;
+    QString newTitle_;                 ///< what a project is called until it has a file
+    std::optional<Project> previous_;  ///< the open project before its latest change
+    ClimateClass climate_;
+    bool climateLoaded_ = false;  ///< `climate_` is the open project's
+    std::optional<Run> run_;
+    QString failure_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "project/library/libraries.h"
+#include "ui/kit/dialog.h"
+
+/// The user has chosen to end the program before it was up. It is no Error, so that nothing reports it.
+struct StartAbandoned {};
+
+/// Ending the program and deleting the settings are offered only while no project is open.
+enum class WaysOut { SkipOnly, All };
+
+/// Lets the user point out a library file that is not where the settings say.
+class MissingFileDialog : public DraftDialog<LocatedFile> {
+public:
+    static constexpr int endProgram = 2;  ///< a result, beside Accepted and Rejected
+
+    MissingFileDialog(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
+
+private:
+    bool confirm() override;
+    void listFolder(const QString& folder);
+    void browse();
+
+    MissingFile missing_;
+    QString pattern_;
+    QStringList names_;
+};
+
+/// Gives nothing when the user goes on without the file. Throws StartAbandoned.
+std::optional<LocatedFile> locateMissingFile(QWidget* parent, const MissingFile& missing, WaysOut waysOut);
+
+/// The name that is `sought`, or else the first that has the longest beginning in common with it.
+QString closestName(const QStringList& names, const QString& sought);

@@ -1,0 +1,87 @@
+#include "ui/shell/start/program.h"
+
+#include "project/file/auto_backup.h"
+#include "results/figures/result_view.h"
+#include "ui/kit/appearance.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/program_workspace.h"
+#include "ui/shell/project_commands.h"
+#include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/reset_question.h"
+#include "ui/shell/start/start_menu.h"
+
+namespace {
+
+/// A user who skips the start menu has chosen which view to begin with.
+void applyWorkingMode(ProgramSettings& settings) {
+    constexpr Array<ResultView, Range<1, 3>> views{ResultView::Duration, ResultView::EnergyBars, ResultView::Supply};
+    if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
+}
+
+}  // namespace
+
+Program::Program() = default;
+
+Program::~Program() {
+    if (marked_) backups_.QuitSafe();
+}
+
+bool Program::start(const QString& commandText) try {
+    const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
+    const QString path = reset ? QString() : QString(commandText).remove('"').trimmed();
+    if (!setUp(commandText) || !chooseProject(path)) return false;
+    applyWorkingMode(workspace_->settings());
+    window_ = std::make_unique<MainWindow>(*workspace_);
+    window_->show();
+    return true;
+} catch (const StartAbandoned&) {
+    return false;
+} catch (const std::exception& error) {
+    Prompts().warn(Strings(18015).arg(QString::fromUtf8(error.what())));  // QH5 cannot start: %1
+    return false;
+}
+
+bool Program::setUp(const QString& commandText) {
+    Prompts prompts;
+    std::optional<StartUp> start = Initialize({}, prompts);
+    if (!start) return false;
+    translateStandardDialogs();
+    if (commandText.compare("reset", Qt::CaseInsensitive) == 0 && resetSettings(nullptr)) return false;
+
+    const auto locate = [](const MissingFile& file) { return locateMissingFile(nullptr, file, WaysOut::All); };
+    Libraries libraries = loadLibraries(start->settings.folders, prompts, {.locate = locate});
+    workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
+    return true;
+}
+
+bool Program::wasInterrupted() {
+    try {
+        marked_ = true;
+        backups_.StartProgram();
+    } catch (const Error& error) {
+        Prompts().warn(Strings(10114).arg(error.message()));  // Something went wrong at the start: %1
+    }
+    return backups_.CrashDetect() && fileExists(backupPath(backups_.BackupFileArea()));
+}
+
+bool Program::chooseProject(const QString& path) {
+    // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
+    const bool interrupted = wasInterrupted();
+    if (!path.isEmpty()) {
+        // QH5 was interrupted. Resume that project in place of opening %1?
+        if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) && workspace_->restoreLatestBackup())
+            return true;
+        return openProject(nullptr, *workspace_, path) || runStartMenu(interrupted);
+    }
+    if (interrupted || workspace_->settings().WorkingMode == 0) return runStartMenu(interrupted);
+    return newProject(nullptr, *workspace_, DefaultBuilding::Office);
+}
+
+bool Program::runStartMenu(bool interrupted) {
+    while (true) {
+        StartMenu menu(*workspace_, interrupted);
+        menu.exec();
+        if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
+        if (menu.outcome() != StartMenu::Outcome::ShowAgain) return menu.outcome() == StartMenu::Outcome::ProjectReady;
+    }
+}

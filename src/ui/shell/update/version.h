@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <compare>
+
+struct Version {
+    int year = 0;      ///< the program year, which also names the folder on the update server
+    int edition = 0;   ///< within the year
+    int revision = 0;  ///< within the edition
+
+    QString text() const { return QString("%1.%2.%3").arg(year).arg(edition).arg(revision); }
+    auto operator<=>(const Version&) const = default;
+};
+
+inline constexpr Version runningVersion{2016, 21, 0};
+inline constexpr auto releaseDate = "2026-12-26";

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/settings/program_settings.h"
+
+class QWidget;
+
+/// Puts a window where it was, as far as today's screen allows. One that has never been placed is centred.
+void applyPlacement(QWidget& window, const WindowPlacement& placement);
+
+WindowPlacement placementOf(const QWidget& window);
