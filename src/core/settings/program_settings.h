@@ -77,8 +77,8 @@ struct ProgramSettings {
     /// Rows that each printed form took when it was last printed.
     Array<std::int16_t, Range<0, 20>> Count_Form_Max = Array<std::int16_t, Range<0, 20>>::filledWith(100);
 
-    bool NewStart = true;                   ///< start with a new project
-    std::int16_t WorkingMode = 0;           ///< 0 shows the start menu; 1 to 3 skip it, and name the first view
+    bool NewStart = true;          ///< start with a new project
+    std::int16_t WorkingMode = 0;  ///< 0 shows the start menu; 1 to 3 skip it, and name the first view
     bool Precentation_Mode_Select = false;  ///< use the welcome panel's choices at the next start too
     int Indata_Mode = 0;                    ///< input mode chosen on the welcome panel
     bool toolbar = false;                   ///< shortcut keys are on

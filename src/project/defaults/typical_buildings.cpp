@@ -77,7 +77,9 @@ Project typicalProject(DefaultBuilding building, const QString& file, const Prim
     Project project = readOrBuild(building, file, catalogue, messages);
     const bool dwelling = building == Apartments;
     BuildingUse& use = project.Bv_Byggnad_Typ;
-    use.kind = dwelling ? BuildingKind::Dwelling : building == School ? BuildingKind::School : BuildingKind::Office;
+    use.kind = dwelling             ? BuildingKind::Dwelling
+               : building == School ? BuildingKind::School
+                                    : BuildingKind::Office;
     use.apartments = dwelling ? std::max<std::int16_t>(use.apartments, 1) : 0;
     project.legacyRules.BBR_Text.buildingCode = dwelling;
     project.Pv_ChangeTime = neverChanged;

@@ -23,8 +23,8 @@ using StartTypes = Array<StartType, TypicalBuildings>;
 /// built-in buildings.
 StartTypes startTypes(const Adress& folders);
 
-/// The project in `file`, or the built-in building when there is none or it cannot be read. A building without
-/// a Sveby site is put in Göteborg and under BBR 25.
+/// The project in `file`, or the built-in building when there is none or it cannot be read. A building
+/// without a Sveby site is put in Göteborg and under BBR 25.
 Project typicalProject(DefaultBuilding building, const QString& file, const PrimEnergyData& catalogue,
                        Messages& messages);
 

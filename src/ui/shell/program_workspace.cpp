@@ -31,13 +31,14 @@ ProgramWorkspace::ProgramWorkspace(StartUp start, Libraries libraries)
     : settings_(std::move(start.settings)),
       terminology_(std::move(start.terminology)),
       libraries_(std::move(libraries)),
-      document_(prompts_, libraries_.EnergyCatalogue,
-                {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {}  // QH5 projects, Notes
+      document_(prompts_, libraries_.EnergyCatalogue, {pathChooser(215, "qh5"), pathChooser(18003, "rtf")}) {
+}  // QH5 projects, Notes
 
 SavePathChooser ProgramWorkspace::pathChooser(int filterText, const QString& suffix) {
     return [=, this](const QString& heading, const QString& path) {
         const QString proposal = settings_.folders.DirName(FileKind::Project) + '/' + title() + '.' + suffix;
-        return Prompts(window_, heading).fileToSave(path.isEmpty() ? proposal : path, Strings(filterText), suffix);
+        return Prompts(window_, heading)
+            .fileToSave(path.isEmpty() ? proposal : path, Strings(filterText), suffix);
     };
 }
 
@@ -115,7 +116,8 @@ void ProgramWorkspace::calculateYear() {
             Project calculated = project();
             calculated.site.climate = climate_.identity;
             calculated.site.climateName = climate_.Name;
-            Run run = calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
+            Run run =
+                calculate(calculated, climate_, {.Pl_ShowStoredHeat = settings_.results.Pl_ShowStoredHeat});
             adoptDerivedInputs(calculated, run);
             fileRun(calculated.storedRuns, run, settings_);
             document_.adopt(std::move(calculated));

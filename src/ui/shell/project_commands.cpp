@@ -18,9 +18,10 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
 
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace) {
     // Open project; QH5 projects, all files
-    const QString path = Prompts(parent, Strings(220))
-                             .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
-                                         Strings(215).replace("*.qh5", "*.qh5 *.QH5") + ";;" + Strings(10056) + " (*)");
+    const QString path =
+        Prompts(parent, Strings(220))
+            .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
+                        Strings(215).replace("*.qh5", "*.qh5 *.QH5") + ";;" + Strings(10056) + " (*)");
     return !path.isEmpty() && openProject(parent, workspace, path);
 }
 

@@ -13,8 +13,8 @@ constexpr QMargins frame(0, 30, 0, 0);
 }  // namespace
 
 void applyPlacement(QWidget& window, const WindowPlacement& placement) {
-    QRect place(placement.Grunden_Left / twips, placement.Grunden_Top / twips, placement.Grunden_Width / twips,
-                placement.Grunden_Height / twips);
+    QRect place(placement.Grunden_Left / twips, placement.Grunden_Top / twips,
+                placement.Grunden_Width / twips, placement.Grunden_Height / twips);
     const QScreen* screen = QGuiApplication::screenAt(place.center());
     const QRect room = (screen ? screen : window.screen())->availableGeometry() - frame;
     if (placement == WindowPlacement() || place.isEmpty()) {
@@ -25,7 +25,8 @@ void applyPlacement(QWidget& window, const WindowPlacement& placement) {
     place.moveLeft(std::clamp(place.left(), room.left(), room.left() + room.width() - place.width()));
     place.moveTop(std::clamp(place.top(), room.top(), room.top() + room.height() - place.height()));
     window.setGeometry(place);
-    if (placement.Grunden_WindowState == WindowPlacement::State::Maximised) window.setWindowState(Qt::WindowMaximized);
+    if (placement.Grunden_WindowState == WindowPlacement::State::Maximised)
+        window.setWindowState(Qt::WindowMaximized);
 }
 
 WindowPlacement placementOf(const QWidget& window) {

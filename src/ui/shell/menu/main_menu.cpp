@@ -6,6 +6,7 @@
 
 #include "platform/desktop.h"
 #include "results/figures/result_view.h"
+#include "ui/envelope/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -44,10 +45,10 @@ void MainMenu::addFileMenu(Menu file) {
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
     file.add(125);  // Quick input
 
-    Menu coRun = file.submenu(34);  // Co-run
+    Menu coRun = file.submenu(34);          // Co-run
     coRun.add(10045).shortcut(Qt::Key_F9);  // Edit
-    coRun.add(5225);  // Load layout
-    coRun.add(5226);  // Save layout
+    coRun.add(5225);                        // Load layout
+    coRun.add(5226);                        // Save layout
     file.separator();
 
     file.add(36, [this] { window_.reportSaved(workspace_.save()); }).shortcut(QKeySequence::Save);
@@ -57,8 +58,8 @@ void MainMenu::addFileMenu(Menu file) {
     file.separator();
 
     file.add(18020).shortcut(QKeySequence::Print);  // Print
-    file.add(18021).visibleIf(showAll_);  // Standard printout
-    addExportMenu(file.submenu(39));  // Export
+    file.add(18021).visibleIf(showAll_);            // Standard printout
+    addExportMenu(file.submenu(39));                // Export
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();
@@ -69,46 +70,47 @@ void MainMenu::addFileMenu(Menu file) {
 }
 
 void MainMenu::addPartMenus(Menu file) {
-    Menu load = file.submenu(18023);  // Load part of a building
+    Menu load = file.submenu(18023);          // Load part of a building
     Menu construction = load.submenu(18024);  // Construction
-    construction.add(18025);  // All of it
-    construction.add(440);  // Facades
-    construction.add(444);  // Windows
-    construction.add(18026);  // External solar shading
-    construction.add(3604);  // Thermal bridges
-    load.add(18027);  // Climate-control system
-    load.add(18028);  // Heating system
-    load.add(18029);  // Add part of a heating system
-    load.add(18030);  // Add measures from a template
+    construction.add(18025);                  // All of it
+    construction.add(440);                    // Facades
+    construction.add(444);                    // Windows
+    construction.add(18026);                  // External solar shading
+    construction.add(3604);                   // Thermal bridges
+    load.add(18027);                          // Climate-control system
+    load.add(18028);                          // Heating system
+    load.add(18029);                          // Add part of a heating system
+    load.add(18030);                          // Add measures from a template
 
     Menu save = file.submenu(18031);  // Save part of the building
-    save.add(18027);  // Climate-control system
-    save.add(18028);  // Heating system
-    save.add(18032);  // Part of the heating system
+    save.add(18027);                  // Climate-control system
+    save.add(18028);                  // Heating system
+    save.add(18032);                  // Part of the heating system
 }
 
 void MainMenu::addExportMenu(Menu exports) {
-    exports.add(40);  // Input data
+    exports.add(40);                                             // Input data
     exports.add(41).visibleIf(showAll_).enabledIf(calculated_);  // Results as text
-    exports.add(42);  // Curves
-    exports.add(3540).enabledIf(calculated_);  // Results to a spreadsheet
-    exports.add(18033);  // Summary
-    exports.add(18034);  // Import from a spreadsheet
-    exports.add(3543).enabledIf(calculated_);  // Copy a diagram
-    exports.add(18035);  // Export settings
+    exports.add(42);                                             // Curves
+    exports.add(3540).enabledIf(calculated_);                    // Results to a spreadsheet
+    exports.add(18033);                                          // Summary
+    exports.add(18034);                                          // Import from a spreadsheet
+    exports.add(3543).enabledIf(calculated_);                    // Copy a diagram
+    exports.add(18035);                                          // Export settings
 }
 
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
-    settings.add(18036);  // Program
-    settings.add(7330).visibleIf(showAll_);  // Numeric or graphic input
-    settings.add(3539);  // Presentation of results
-    Menu show = settings.submenu(18037);  // Show
+    settings.add(18036);                                   // Program
+    settings.add(7330).visibleIf(showAll_);                // Numeric or graphic input
+    settings.add(3539);                                    // Presentation of results
+    Menu show = settings.submenu(18037);                   // Show
     show.toggle(18038, results.Pl_TableHelpBox, redraw_);  // Help box in tables
     show.toggle(18039, results.Pl_ChartHelpBox, redraw_);  // Help box in diagrams
-    show.toggle(100,  // Results in figures
-                {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
-                redraw_);
+    show.toggle(
+        100,  // Results in figures
+        {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
+        redraw_);
     settings.add(18040);  // Terminology
 }
 
@@ -116,9 +118,11 @@ void MainMenu::addRecentFiles(Menu file) {
     for (int place = 0; place < RecentFiles::longestList; ++place) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
         const auto caption = [path, place] {
-            return QString(place < 9 ? "&%1  " : "%1  ").arg(place + 1) + recentFileCaption(path()).replace('&', "&&");
+            return QString(place < 9 ? "&%1  " : "%1  ").arg(place + 1) +
+                   recentFileCaption(path()).replace('&', "&&");
         };
-        file.add(caption, "recent" + QString::number(place), [this, path] { openProject(&window_, workspace_, path()); })
+        file.add(caption, "recent" + QString::number(place),
+                 [this, path] { openProject(&window_, workspace_, path()); })
             .visibleIf([path] { return !path().isEmpty(); });
     }
     file.add(3511);  // Edit the list of recent files
@@ -130,12 +134,12 @@ void MainMenu::addEditMenu(Menu edit) {
         .enabledIf([this] { return workspace_.canUndo(); });
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
-    edit.add(18043);  // Special characters
+    edit.add(18043);                      // Special characters
     edit.add(5228).visibleIf(advanced_);  // Change results
 }
 
 void MainMenu::addProjectMenu(Menu project) {
-    project.add(5229);  // Project identification
+    project.add(5229);   // Project identification
     project.add(18044);  // Notes
     project.separator();
     project.add(18045);  // Total analysis
@@ -144,38 +148,40 @@ void MainMenu::addProjectMenu(Menu project) {
 void MainMenu::addSiteMenu(Menu site) {
     site.add(18046);  // Choose a site (Sveby)
     site.add(18047);  // Older climate files
-    site.add(72);  // Climate data
+    site.add(72);     // Climate data
     site.separator();
-    site.add(67);  // Horizon
+    site.add(67);    // Horizon
     site.add(7600);  // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
-    details.add(5234);  // Create or change a climate
-    details.add(5235);  // Storage of solar gain
-    details.add(73);  // Own climate
-    details.add(18048);  // Latent cooling
-    site.add(18049).visibleIf(humid_);  // Humidity
-    site.add(18050, [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
+    details.add(5234);                                       // Create or change a climate
+    details.add(5235);                                       // Storage of solar gain
+    details.add(73);                                         // Own climate
+    details.add(18048);                                      // Latent cooling
+    site.add(18049).visibleIf(humid_);                       // Humidity
+    site.add(18050,
+             [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
-    site.add(18052, [this] { Prompts(&window_).inform(Strings(18053)); }).visibleIf(humid_);  // About humidity
+    site.add(18052, [this] { Prompts(&window_).inform(Strings(18053)); })
+        .visibleIf(humid_);  // About humidity
 }
 
 void MainMenu::addBuildingMenu(Menu building) {
-    building.add(18054).visibleIf(showAll_);  // Building type
-    Menu parts = building.submenu(18055).visibleIf(showAll_);  // Construction parts
-    parts.add(440);  // Facades
-    parts.add(18056);  // Facade parts
+    building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
+    Menu parts = building.submenu(18055).visibleIf(showAll_);   // Construction parts
+    parts.add(440);                                             // Facades
+    parts.add(18056);                                           // Facade parts
     building.separator();
-    building.add(75);  // Construction
-    building.add(77);  // Internal loads
-    building.add(78);  // Climate-control system
-    building.add(18057);  // Energy losses
+    building.add(75, editBuilding);           // Construction
+    building.add(77);                         // Internal loads
+    building.add(78);                         // Climate-control system
+    building.add(18057);                      // Energy losses
     building.add(18058).visibleIf(showAll_);  // Indoor temperatures
     building.add(18059).visibleIf(monthly_);  // Operating periods
-    building.add(79);  // Domestic hot water
-    building.add(80);  // Design power
+    building.add(79);                         // Domestic hot water
+    building.add(80);                         // Design power
     building.separator();
-    building.add(81);  // Extra electrical users
+    building.add(81);                        // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237);  // Heat production
@@ -183,36 +189,37 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
-    results.add(5244).enabledIf(calculated_);  // Specific energy use
+    results.add(5244).enabledIf(calculated_);                      // Specific energy use
     results.separator();
-    results.add(3544);  // Energy distribution
+    results.add(3544);                       // Energy distribution
     results.add(18060).visibleIf(monthly_);  // Monthly values
-    Menu balance = results.submenu(18061);  // Heat balance
-    balance.add(18062);  // Year
+    Menu balance = results.submenu(18061);   // Heat balance
+    balance.add(18062);                      // Year
     balance.add(18063).visibleIf(monthly_);  // By month
     balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
     balance.add(18065);  // By temperature
-    results.add(1014);  // Solar gain
-    results.add(2538);  // Solar cells
+    results.add(1014);   // Solar gain
+    results.add(2538);   // Solar cells
     results.add(18066);  // Highest heating powers
     results.separator();
-    Menu indoors = results.submenu(18067);  // Indoor temperature
-    indoors.add(99);  // Extreme temperatures
-    indoors.add(18068);  // Mean temperature
-    Menu airFlow = results.submenu(18069);  // Air flow
-    airFlow.add(18070);  // Flow profile
-    airFlow.add(18071);  // Mean values
+    Menu indoors = results.submenu(18067);     // Indoor temperature
+    indoors.add(99);                           // Extreme temperatures
+    indoors.add(18068);                        // Mean temperature
+    Menu airFlow = results.submenu(18069);     // Air flow
+    airFlow.add(18070);                        // Flow profile
+    airFlow.add(18071);                        // Mean values
     Menu production = results.submenu(18072);  // Heat production
-    production.add(18060);  // Monthly values
-    production.add(18065);  // By temperature
-    results.add(18073);  // Duration of power
-    results.add(18074);  // State of the climate-control system
+    production.add(18060);                     // Monthly values
+    production.add(18065);                     // By temperature
+    results.add(18073);                        // Duration of power
+    results.add(18074);                        // State of the climate-control system
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {
     ProgramSettings& settings = workspace_.settings();
     const auto addView = [&](int text, ResultView view) {
-        presentation.add(text, [this, &settings, view] { setView(settings.results, view), window_.refresh(); })
+        presentation
+            .add(text, [this, &settings, view] { setView(settings.results, view), window_.refresh(); })
             .checkedIf([&settings, view] { return viewOf(settings.results) == view; });
     };
     Menu duration = presentation.submenu(5238);  // Duration curves
@@ -222,7 +229,9 @@ void MainMenu::addPresentationMenu(Menu presentation) {
             settings.duration.Pl_DiagramKind = kind;
             window_.refresh();
         };
-        duration.add(text, show).checkedIf([&settings, kind] { return settings.duration.Pl_DiagramKind == kind; });
+        duration.add(text, show).checkedIf([&settings, kind] {
+            return settings.duration.Pl_DiagramKind == kind;
+        });
     };
     addDiagram(91, DiagramKind::Temperatures);
     addDiagram(92, DiagramKind::Power);
@@ -242,31 +251,35 @@ void MainMenu::addEconomyMenu(Menu economy) {
 }
 
 void MainMenu::addToolsMenu(Menu tools) {
-    tools.add(7599, Action(startCalculator)).enabledIf([found = hasCalculator()] { return found; });  // Calculator
+    tools.add(7599, Action(startCalculator)).enabledIf([found = hasCalculator()] {
+        return found;
+    });  // Calculator
     tools.separator();
     tools.add(62);  // U-value calculator
     tools.add(63);  // U-value of a slab on ground
     tools.separator();
-    tools.add(18075);  // Return air
-    tools.add(18076);  // Standard values
+    tools.add(18075);                     // Return air
+    tools.add(18076);                     // Standard values
     Menu leakage = tools.submenu(18077);  // Air leakage
-    leakage.add(18078);  // Pressure test
-    leakage.add(18079);  // Variation
-    leakage.add(18080);  // Wind pressure
+    leakage.add(18078);                   // Pressure test
+    leakage.add(18079);                   // Variation
+    leakage.add(18080);                   // Wind pressure
 }
 
 void MainMenu::addHelpMenu(Menu help) {
     help.add(123).shortcut(QKeySequence::HelpContents);  // Manual
-    help.add(5251);  // Concepts: the building's energy use
+    help.add(5251);                                      // Concepts: the building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
-    administration.add(56, [this] { workspace_.recalculate(); }).shortcut(QKeySequence::Refresh);  // Recalculate
-    administration.add(18082);  // Older report of specific energy use
-    administration.add(18083);  // Registry settings
-    administration.add(18084);  // Schedules
+    administration.add(56, [this] { workspace_.recalculate(); })
+        .shortcut(QKeySequence::Refresh);               // Recalculate
+    administration.add(18082);                          // Older report of specific energy use
+    administration.add(18083);                          // Registry settings
+    administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
-    help.add(700, [this] { setViewTextCodes(false), window_.refresh(); }).visibleIf(viewTextCodes);  // Show texts
-    help.add(18086);  // Program updates
+    help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
+        .visibleIf(viewTextCodes);  // Show texts
+    help.add(18086);                // Program updates
     help.separator();
     help.add(122);  // About QH5
 }

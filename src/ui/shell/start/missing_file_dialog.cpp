@@ -21,8 +21,9 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     listFolder(missing.folder);
     form().note(Strings(18111).arg(missing.name, missing.description));  // QH5 cannot find the file %1 (%2)
     form()
-        .text(Strings(7555), {[this] { return draft().folder; }, [this](const QString& text) { listFolder(text); }})
-        .named("folder")                                                 // Folder
+        .text(Strings(7555),
+              {[this] { return draft().folder; }, [this](const QString& text) { listFolder(text); }})
+        .named("folder")                                                   // Folder
         .append(bindings().button(Strings(10046), [this] { browse(); }));  // Browse
 
     const auto rows = [this] {
@@ -33,11 +34,14 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     const Bound<int> chosen{[this] { return names_.indexOf(draft().name); },
                             [this](int row) { draft().name = names_.value(row); }};
     // Files in the folder (%1)
-    form().add(boundList(bindings(), {{Strings(18112).arg(pattern_)}}, rows, chosen, [this] { accept(); }), 1).named("files");
+    form()
+        .add(boundList(bindings(), {{Strings(18112).arg(pattern_)}}, rows, chosen, [this] { accept(); }), 1)
+        .named("files");
     form().check(Strings(7558), draft().asDefault);  // Use this as the standard place
 
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(7557));  // Go on without the file
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return !draft().name.isEmpty(); });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
+                        [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
     addButton(Strings(18105), [this] {  // Reset the settings
         if (resetSettings(this)) done(endProgram);
@@ -52,7 +56,8 @@ void MissingFileDialog::listFolder(const QString& folder) {
 }
 
 void MissingFileDialog::browse() {
-    const QString filter = missing_.description + " (" + pattern_ + ");;" + Strings(10056) + " (*)";  // All files
+    const QString filter =
+        missing_.description + " (" + pattern_ + ");;" + Strings(10056) + " (*)";  // All files
     const QString path = prompts().fileToOpen(draft().folder, filter);
     if (path.isEmpty()) return;
     listFolder(folderPart(path));

@@ -14,7 +14,8 @@ namespace {
 
 /// A user who skips the start menu has chosen which view to begin with.
 void applyWorkingMode(ProgramSettings& settings) {
-    constexpr Array<ResultView, Range<1, 3>> views{ResultView::Duration, ResultView::EnergyBars, ResultView::Supply};
+    constexpr Array<ResultView, Range<1, 3>> views{ResultView::Duration, ResultView::EnergyBars,
+                                                   ResultView::Supply};
     if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
 }
 
@@ -48,7 +49,9 @@ bool Program::setUp(const QString& commandText) {
     translateStandardDialogs();
     if (commandText.compare("reset", Qt::CaseInsensitive) == 0 && resetSettings(nullptr)) return false;
 
-    const auto locate = [](const MissingFile& file) { return locateMissingFile(nullptr, file, WaysOut::All); };
+    const auto locate = [](const MissingFile& file) {
+        return locateMissingFile(nullptr, file, WaysOut::All);
+    };
     Libraries libraries = loadLibraries(start->settings.folders, prompts, {.locate = locate});
     workspace_ = std::make_unique<ProgramWorkspace>(std::move(*start), std::move(libraries));
     return true;
@@ -69,7 +72,8 @@ bool Program::chooseProject(const QString& path) {
     const bool interrupted = wasInterrupted();
     if (!path.isEmpty()) {
         // QH5 was interrupted. Resume that project in place of opening %1?
-        if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) && workspace_->restoreLatestBackup())
+        if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&
+            workspace_->restoreLatestBackup())
             return true;
         return openProject(nullptr, *workspace_, path) || runStartMenu(interrupted);
     }
@@ -82,6 +86,7 @@ bool Program::runStartMenu(bool interrupted) {
         StartMenu menu(*workspace_, interrupted);
         menu.exec();
         if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
-        if (menu.outcome() != StartMenu::Outcome::ShowAgain) return menu.outcome() == StartMenu::Outcome::ProjectReady;
+        if (menu.outcome() != StartMenu::Outcome::ShowAgain)
+            return menu.outcome() == StartMenu::Outcome::ProjectReady;
     }
 }

@@ -24,7 +24,8 @@ QString withoutMnemonic(QString text) { return text.replace('&', "&&"); }
 
 }  // namespace
 
-StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted) : workspace_(workspace), column_(new QVBoxLayout) {
+StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted)
+    : workspace_(workspace), column_(new QVBoxLayout) {
     setWindowTitle(Strings(18100));  // QH5 start
     column_->setContentsMargins(24, 14, 24, 16);
     column_->addLayout(languageLine());
@@ -79,7 +80,7 @@ void StartMenu::addRestoreChoice(bool interrupted) {
 }
 
 void StartMenu::addNewProjectChoices() {
-    addHeading(Strings(4357));                     // New project
+    addHeading(Strings(4357));                      // New project
     column_->addWidget(plainLabel(Strings(4367)));  // Choose a typical building to start from
     const StartTypes types = startTypes(workspace_.settings().folders);
     for (const DefaultBuilding building : TypicalBuildings{})
@@ -91,11 +92,13 @@ void StartMenu::addSavedProjectChoices() {
     addHeading(Strings(18104));  // Earlier project
     const QString latest = workspace_.settings().recent.files().value(0);
     const QString name = fontMetrics().elidedText(namePart(latest), Qt::ElideMiddle, 260);
-    QPushButton* last = addChoice(Strings(4364) + (latest.isEmpty() ? "" : ": " + name), "latest",  // Last saved
-                                  [this, latest] { return openProject(this, workspace_, latest); });
+    QPushButton* last =
+        addChoice(Strings(4364) + (latest.isEmpty() ? "" : ": " + name), "latest",  // Last saved
+                  [this, latest] { return openProject(this, workspace_, latest); });
     last->setEnabled(!latest.isEmpty());
     last->setToolTip(latest);
-    addChoice(Strings(4366), "open", [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
+    addChoice(Strings(4366), "open",
+              [this] { return chooseAndOpenProject(this, workspace_); });  // Open project
 }
 
 QLayout* StartMenu::languageLine() {
@@ -123,7 +126,8 @@ QLayout* StartMenu::footer() {
     line->addSpacing(16);
     line->addStretch();
     // Reset the settings, Exit QH5
-    line->addWidget(button(Strings(18105), "reset", Outcome::SettingsDeleted, [this] { return resetSettings(this); }));
+    line->addWidget(
+        button(Strings(18105), "reset", Outcome::SettingsDeleted, [this] { return resetSettings(this); }));
     line->addWidget(button(Strings(4354), "exit", Outcome::Exit, [] { return true; }));
     return line;
 }

@@ -25,7 +25,8 @@ private:
     QLayout* footer();
 
     /// `choice` tells whether it has led to `outcome`.
-    QPushButton* button(const QString& caption, const QString& name, Outcome outcome, std::function<bool()> choice);
+    QPushButton* button(const QString& caption, const QString& name, Outcome outcome,
+                        std::function<bool()> choice);
     QPushButton* addChoice(const QString& caption, const QString& name, std::function<bool()> choice);
     void addHeading(const QString& text);
 
