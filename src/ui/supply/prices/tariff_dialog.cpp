@@ -1,0 +1,124 @@
+#include "ui/supply/prices/tariff_dialog.h"
+
+#include "core/settings/folder_table.h"
+#include "core/texts.h"
+#include "project/supply/tariff_text.h"
+#include "ui/supply/menus.h"
+
+namespace {
+
+constexpr auto suffix = "xml";
+
+QString tariffFilter() { return fileFilter(Strings(20012), suffix); }  // Tariff file
+
+}  // namespace
+
+TariffDialog::TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* parent)
+    : DraftDialog(Strings(20001), std::move(tariff), parent),  // District-heating tariff
+      folders_(folders),
+      favourites_(userFolder()) {
+    addMenus();
+    form().text(Strings(10051), draft().Namn).named("Namn");  // Name
+    addCharges();
+    form()
+        .group(Strings(20020))  // Charged power
+        .radios({}, draft().EffektberäkningsTyp,
+                {{ChargedPower::HighestDailyMean, Strings(20021)},  // The highest daily mean
+                 {ChargedPower::HighestDayPart, Strings(20022)}})   // The highest hourly power
+        .named("chargedPower");
+}
+
+void TariffDialog::addCharges() {
+    Form table = form().group(Strings(20013));  // Charges by power class
+    QList<LiveText> classes;
+    for (int k : PowerClasses{}) classes << Strings(20014).arg(k + 1);  // Class %1
+    table.headings(classes);
+
+    Taxesystem_Class& tariff = draft();
+    const auto addRow = [&](int caption, const QString& unit, const std::function<float&(int)>& cell) {
+        QList<Bound<double>> cells;
+        for (int k : PowerClasses{}) cells << cell(k);
+        return table.numbers(Strings(caption), cells, {.unit = unit});
+    };
+    const auto addEnergyCharge = [&](int caption, TariffSeason season) {
+        return addRow(caption, Strings(-6), [&](int k) -> float& { return tariff.EnergiAvgift(season, k); });
+    };
+    addRow(20015, "kW", [&](int k) -> float& { return tariff.EffektNivå(k); })  // From power
+        .named("from")
+        .help(Strings(20023));
+    addRow(20016, "kW", [&](int k) -> float& { return tariff.EffektNivå(k + 1); }).named("to");  // To power
+    addRow(11815, Strings(-7) + yearWord(), [&](int k) -> float& {
+        return tariff.FastAvgift(k);
+    }).named("fixed");  // Fixed charge
+    addRow(11816, Strings(-7) + "kW", [&](int k) -> float& {
+        return tariff.EffektAvgift(k);
+    }).named("power");  // Power charge
+    addEnergyCharge(20017, TariffSeason::Winter).named("winter");
+    addEnergyCharge(20018, TariffSeason::SpringAndAutumn).named("spring");
+    addEnergyCharge(20019, TariffSeason::Summer).named("summer");
+}
+
+void TariffDialog::addMenus() {
+    QMenu* file = addMenu(*this, Strings(20002));                                             // File
+    addEntry(*this, file, "load", Strings(20003), [this] { load(); });                        // Open tariff
+    QAction* again = addEntry(*this, file, "save", Strings(20004), [this] { save(false); });  // Save tariff
+    addEntry(*this, file, "saveAs", Strings(20005), [this] { save(true); });  // Save tariff as
+    file->addSeparator();
+    QAction* add = addEntry(*this, file, "addFavourite", Strings(20006), [this] {  // Add to favourites
+        if (bindings().confirmFields()) favourites_.Favorits_Add(draft());
+    });
+    QMenu* remove = file->addMenu(Strings(20007));  // Remove favourite
+    addFavouriteEntries(remove, "removeFavourite", [this](int index) { removeFavourite(index); });
+
+    QMenu* favourites = addMenu(*this, Strings(20008));                             // Favourites
+    addEntry(*this, favourites, "standard", Strings(20009), [this] { take({}); });  // Standard
+    addFavouriteEntries(favourites, "favourite", [this](int index) { take(favourites_.load(index)); });
+
+    bindings().watch(this, [=, this] {
+        again->setEnabled(!fileName_.isEmpty());
+        add->setEnabled(!favourites_.isFull());
+        remove->setEnabled(!favourites_.FavoritNamn().isEmpty());
+    });
+}
+
+void TariffDialog::addFavouriteEntries(QMenu* menu, const QString& name,
+                                       const std::function<void(int index)>& action) {
+    for (int index = 0; index < TariffFavourites::most; ++index) {
+        QAction* entry = addEntry(*this, menu, name + QString::number(index), {}, [=] { action(index); });
+        bindings().watch(this, [=, this] {
+            entry->setVisible(index < favourites_.FavoritNamn().size());
+            entry->setText(favourites_.FavoritNamn().value(index).replace("&", "&&"));
+        });
+    }
+}
+
+void TariffDialog::take(Taxesystem_Class tariff, const QString& path) {
+    draft() = std::move(tariff);
+    fileName_ = path;
+}
+
+void TariffDialog::load() {
+    const QString path = prompts().fileToOpen(folders_.DirName(FileKind::Project), tariffFilter());
+    if (path.isEmpty()) return;
+    folders_.remember(FileKind::Project, path);
+    take(LoadTextFile(path, draft()), path);
+}
+
+void TariffDialog::save(bool askForName) {
+    if (!bindings().confirmFields()) return;
+    QString path = fileName_;
+    if (askForName) {
+        const QString proposal = path.isEmpty() ? folders_.DirName(FileKind::Project) : path;
+        path = prompts().fileToSave(proposal, tariffFilter(), suffix);
+        if (path.isEmpty()) return;
+        folders_.remember(FileKind::Project, path);
+    }
+    SaveTextFile(path, draft());
+    fileName_ = path;
+}
+
+void TariffDialog::removeFavourite(int index) {
+    // Do you want to remove the favourite "%1"?
+    if (prompts().askYesNo(Strings(20024).arg(favourites_.FavoritNamn().value(index))))
+        favourites_.Favorits_Remove(index);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project/supply/tariff_favourites.h"
+#include "ui/kit/dialog.h"
+
+class Adress;
+
+/// A tariff with its five power classes. Its menus load and save tariff files, and keep favourites.
+///
+///     TariffDialog(tariff, workspace.settings().folders, this).editInto(tariff);
+class TariffDialog : public DraftDialog<Taxesystem_Class> {
+public:
+    TariffDialog(Taxesystem_Class tariff, Adress& folders, QWidget* parent);
+
+private:
+    void addCharges();
+    void addMenus();
+    void addFavouriteEntries(QMenu* menu, const QString& name, const std::function<void(int index)>& action);
+
+    void take(Taxesystem_Class tariff, const QString& path = {});
+    void load();
+    void save(bool askForName);
+    void removeFavourite(int index);
+
+    Adress& folders_;
+    TariffFavourites favourites_;
+    QString fileName_;  ///< where the tariff was last loaded from or saved to
+};
