@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/messages.h"
+#include "core/texts.h"
 #include "project/envelope/building.h"
 
 namespace {
@@ -24,4 +26,10 @@ double leakageAt(const Leakage& leakage, double outdoorTemp) {
     const double base = std::abs(leakage.Bv_Leaking) > 0.0001 ? leakage.Bv_Leaking : 0.0001;
     const double growth = growthPerRootKelvin(base, leakage.Bv_Leaking2);
     return std::abs(leakage.Bv_Leaking * (1 + growth * std::sqrt(std::abs(indoorTemp - outdoorTemp))));
+}
+
+void confirmLeakage(Messages& messages, Leakage& leakage) {
+    // The leakage is smaller in cold weather. Use these values anyway?
+    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + Strings(7543)))
+        leakage.Bv_Leaking2 = leakage.Bv_Leaking;
 }

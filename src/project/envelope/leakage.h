@@ -2,6 +2,7 @@
 
 // The leakage grows with the stack effect, which goes as the root of the temperature difference.
 
+class Messages;
 struct Leakage;
 
 /// Bv_Leakfakt for the two typed air changes, % per √K; 0 where the first is next to nothing.
@@ -9,3 +10,6 @@ float leakageFactor(const Leakage& leakage);
 
 /// The air change at an outdoor temperature, with 20 °C indoors, 1/h.
 double leakageAt(const Leakage& leakage, double outdoorTemp);
+
+/// Where the leakage would fall in cold weather, asks whether that is meant, and levels it if not.
+void confirmLeakage(Messages& messages, Leakage& leakage);

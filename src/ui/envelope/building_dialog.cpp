@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/leakage.h"
 #include "platform/error.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building_input.h"

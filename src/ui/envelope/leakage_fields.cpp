@@ -1,6 +1,5 @@
 #include "ui/envelope/leakage_fields.h"
 
-#include "core/messages.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/building_input.h"
@@ -27,10 +26,4 @@ void addLeakageFields(Form form, Leakage& leakage, const Building& building) {
     };
     add(3629, leakage.Bv_Leaking, "leaking").help(Strings(387));  // Leakage through the structure
     add(3630, leakage.Bv_Leaking2, "leakfakt");                   // The same with stack effect
-}
-
-void confirmLeakage(Messages& messages, Leakage& leakage) {
-    // The leakage is smaller in cold weather. Use these values anyway?
-    if (leakage.Bv_Leaking > leakage.Bv_Leaking2 && !messages.askYesNo(Strings(388) + '\n' + Strings(7543)))
-        leakage.Bv_Leaking2 = leakage.Bv_Leaking;
 }

@@ -1,0 +1,121 @@
+#include "printing/hvac/loss_diagram.h"
+
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+
+namespace {
+
+const QColor warmAir(244, 170, 160);
+const QColor coldAir(160, 192, 236);
+const Stroke outline{.colour = colours::axis};
+const TextStyle centred{.colour = colours::text, .align = Qt::AlignCenter};
+const TextStyle faint{.size = 8, .colour = colours::axis, .align = Qt::AlignCenter};
+
+// Places in the design's pixels
+constexpr double outdoorsX = 20, roomX = 640;
+constexpr double exchangerLeft = 290, exchangerRight = 370;
+constexpr double outerFanX = 215, innerFanX = 445;
+constexpr double exhaustY = 70, supplyY = 190;
+
+QString riseText(float rise) { return formatNumber(rise, u"0.00 °C"); }
+
+/// A duct, with an arrow in the direction of its flow.
+void drawDuct(const Canvas& canvas, double y, double from, double to, const QColor& colour) {
+    canvas.box(QRectF(QPointF(from, y - 9), QPointF(to, y + 9)), {colour});
+    const double step = from < to ? 1 : -1;
+    for (double x : {from + 15 * step, to - 55 * step})
+        canvas.arrow({x, y}, {x + 40 * step, y}, {.colour = colours::text, .width = 1.3});
+}
+
+/// A bracket outside the duct, with the section's share and rise beyond it.
+void drawSection(const Canvas& canvas, double y, double left, double right, float share, float rise) {
+    const double out = y == exhaustY ? -1 : 1;
+    canvas.polyline({{{left + 3, y + 25 * out}, {left + 3, y + 30 * out}, {right - 3, y + 30 * out}, {right - 3, y + 25 * out}}}, outline);
+    const QString text = numberText(std::round(share * 100.0) / 100) + " %\n" + riseText(rise);
+    canvas.paragraph({left - 20, y + 48 * out - 17, right - left + 40, 34}, text, centred);
+}
+
+void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const FanHeat& heat) {
+    const bool exhaust = centre.y() == exhaustY;
+    const double along = exhaust ? -1 : 1;
+    canvas.ellipse({centre - QPointF(20, 20), QSizeF(40, 40)}, {exhaust ? warmAir : coldAir}, outline);
+    canvas.polygon({{centre + QPointF(20 * along, 0), centre + QPointF(-10 * along, 17), centre + QPointF(-10 * along, -17)}}, {Qt::white}, outline);
+    canvas.text(centre - QPointF(0, 31 * along), riseText(heat.rise), centred);
+    if (fan.motorPlace == MotorPlace::InDuct) return;
+    TextStyle style = faint;
+    if (fan.motorEfficiency < 0 || fan.motorEfficiency > 100) style.colour = colours::heat;
+    const QString motor = Strings(14229);  // Motor
+    canvas.text(centre - QPointF(0, 47 * along), motor + " " + formatFixed(heat.motorLoss, 2) + " kW/(m³/s)", style);
+}
+
+void drawExchanger(const Canvas& canvas) {
+    const QRectF box(QPointF(exchangerLeft, exhaustY - 20), QPointF(exchangerRight, supplyY + 20));
+    canvas.box(box, {QColor(226, 214, 234)}, outline);
+    canvas.line(box.topLeft(), box.bottomRight(), outline);
+    canvas.line(box.topRight(), box.bottomLeft(), outline);
+    canvas.text({exchangerLeft - 12, supplyY}, "t1", centred);
+    canvas.text({exchangerRight + 12, supplyY}, "t2", centred);
+    canvas.text({exchangerRight + 12, exhaustY}, "t3", centred);
+    canvas.text({exchangerLeft - 12, exhaustY}, "t4", centred);
+}
+
+void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFigures& figures) {
+    const SystemDetails& details = inputs.details;
+    drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
+    canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
+    canvas.text({roomX - 35, supplyY - 19}, Strings(7588), faint);  // Supply air
+    const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
+    drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan);
+    drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger, figures.supplyRise.beforeExchanger);
+    drawSection(canvas, supplyY, exchangerRight, roomX, details.supplyDuct.afterExchanger, figures.supplyRise.afterExchanger);
+    drawSection(canvas, exhaustY, outdoorsX, exchangerLeft, details.exhaustDuct.afterExchanger, figures.exhaustRise.afterExchanger);
+    canvas.text({roomX + 8, supplyY}, riseText(figures.roomInletTemp));
+    const QString supplyTemp = Strings(5553);  // Supply-air temperature:
+    canvas.text({roomX + 100, 268}, supplyTemp.trimmed() + " " + numberText(inputs.supplyTemp) + " °C", {.align = Qt::AlignRight | Qt::AlignVCenter});
+    if (!inputs.hasExchanger()) return;
+
+    drawExchanger(canvas);
+    drawSection(canvas, supplyY, exchangerLeft, exchangerRight, details.supplyDuct.inExchanger, figures.supplyRise.inExchanger);
+    drawSection(canvas, exhaustY, exchangerLeft, exchangerRight, details.exhaustDuct.inExchanger, figures.exhaustRise.inExchanger);
+    const QString recovery = Strings(5535);  // Heat recovery = (t2 - t1) / (t3 - t1)
+    canvas.text({outdoorsX, 268}, recovery + " = " + numberText(inputs.efficiency) + " %");
+}
+
+}  // namespace
+
+void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
+    // Kept in proportion, so that the fans stay round.
+    QRectF place({}, QSizeF(lossDiagramSize).scaled(area.area().size(), Qt::KeepAspectRatio));
+    place.moveCenter(area.area().center());
+    const Canvas canvas = Canvas(area.painter(), place).scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
+
+    const SystemDetails& details = inputs.details;
+    const LossFigures figures = lossFigures(inputs);
+    const bool oneFan = inputs.type == SystemType::ExhaustAir;
+    const double outlet = oneFan ? exchangerLeft : outdoorsX;
+    canvas.box({roomX, exhaustY - 30, 100, supplyY - exhaustY + 60}, {QColor(250, 246, 234)}, outline);
+    // Room
+    canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527), {.size = 12, .bold = true, .align = Qt::AlignCenter});
+    drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
+    canvas.text({roomX - 35, exhaustY + 19}, Strings(7589), faint);  // Extract air
+    canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
+    const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
+    drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);
+    drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger, figures.exhaustRise.beforeExchanger);
+    if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures);
+    const QString surroundings = Strings(5534);  // Losses to the surroundings
+    canvas.text({outdoorsX, 286}, surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");
+}
+
+QString nameOf(FanPosition position) {
+    if (position == FanPosition::BeforeExchanger) return Strings(5517);  // before the heat exchanger
+    return Strings(5518);  // after the heat exchanger
+}
+
+QString nameOf(MotorPlace place) {
+    if (place == MotorPlace::InDuct) return Strings(5520);  // in the duct
+    if (place == MotorPlace::HeatedSpace) return Strings(5521);  // in a heated space
+    return Strings(5522);  // in an unheated space
+}

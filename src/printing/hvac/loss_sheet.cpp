@@ -1,0 +1,65 @@
+#include "printing/hvac/loss_sheet.h"
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/hvac/loss_diagram.h"
+#include "printing/pages/page_flow.h"
+#include "project/project.h"
+
+namespace {
+
+void printFans(PageFlow& flow, const LossInputs& inputs) {
+    QList<TableColumn> columns{{{}, 1.2, Qt::AlignLeft}};
+    QList<TableRow> rows{
+        {{Strings(5515)}},  // Motor efficiency
+        {{Strings(5516)}},  // Fan efficiency
+        {{Strings(5519)}},  // The motor is mounted
+    };
+    if (inputs.hasExchanger()) rows << TableRow{{Strings(5541)}};  // The fan is mounted
+    const auto addFan = [&](const QString& title, const FanUnit& fan) {
+        columns << TableColumn{title};
+        rows[0].cells << numberText(fan.motorEfficiency) + " %";
+        rows[1].cells << numberText(fan.fanEfficiency) + " %";
+        rows[2].cells << nameOf(fan.motorPlace);
+        if (inputs.hasExchanger()) rows[3].cells << nameOf(fan.position);
+    };
+    if (inputs.hasSupplySide()) addFan(Strings(5514), inputs.details.supplyFan);  // Supply fan
+    addFan(Strings(5513), inputs.details.exhaustFan);  // Extract fan
+    flow.heading(Strings(14173));  // Fans
+    flow.table(columns, rows);
+}
+
+void printSystem(PageFlow& flow, const LossInputs& inputs) {
+    QList<TableRow> rows{{{Strings(5536), numberText(inputs.sfp), "kW/(m³/s)"}}};  // Specific fan power, SFP
+    if (inputs.hasSupplySide()) {
+        // Lowest allowed temperature before the heat recovery
+        rows << TableRow{{Strings(5533), numberText(inputs.lowLimit), "°C"}};
+        // Place of the supply-air temperature sensor
+        rows << TableRow{{Strings(5526), numberText(inputs.details.sensorShare), "%"}};
+    }
+    flow.heading(Strings(14175));  // Air-handling unit
+    // Value; Unit
+    flow.table({{{}, 4, Qt::AlignLeft}, {Strings(14230)}, {Strings(10052), 1, Qt::AlignLeft}}, rows);
+}
+
+}  // namespace
+
+void printVentilationLosses(PrintJob& job, const Project& project) {
+    const auto inputs = [&](DayType dayType) { return lossInputsOf(project.control(dayType)); };
+    if (!project.HVACDAY || inputs(DayType::Workday) == inputs(DayType::Weekend))
+        return printVentilationLosses(job, inputs(DayType::Workday));
+    for (DayType dayType : dayTypes) printVentilationLosses(job, inputs(dayType), nameOf(dayType));
+}
+
+void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {
+    const QString title = Strings(7335);  // Losses in the ventilation system
+    PageFlow flow(job, {.title = (title + " " + dayName).trimmed()});
+    flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
+    flow.paragraph(Strings(14231));  // Each part shows its share of the fans' friction …
+    flow.space(0.3);
+    const QRectF place = flow.take(7.2);
+    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, place);
+    printFans(flow, inputs);
+    printSystem(flow, inputs);
+}

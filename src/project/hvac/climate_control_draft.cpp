@@ -1,0 +1,152 @@
+#include "project/hvac/climate_control_draft.h"
+
+#include <algorithm>
+
+#include "project/hvac/set_point_rules.h"
+#include "project/envelope/leakage.h"
+#include "project/project.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayType;
+
+void copyWorkday(ClimateControlDraft& draft) {
+    draft.control(Weekend) = draft.control(Workday);
+    draft.schedules.RemoveShema(fanScheduleKey(Weekend));
+    if (const Shema* schedule = draft.schedules.LShema(fanScheduleKey(Workday)))
+        draft.schedules.Tilldela_PShema(fanScheduleKey(Weekend), *schedule);
+}
+
+void followSystemType(ClimateControl& control) {
+    const SystemType type = control.Bv_Systemval;
+    if (isCoolingOptional(type)) return;
+    if (!hasSupplyAir(type)) control.setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+    else if (!isCoolingRequired(control.setPoints)) requireCooling(control, true);
+}
+
+void setStandardLosses(ClimateControl& control) {
+    const SystemType type = control.Bv_Systemval;
+    SystemDetails& details = control.fans.Bv_Details;
+    const SystemDetails standard = Bv_DetailsDefault(type);
+    details.supplyDuct = type == NaturalDraught ? FrictionShares{} : standard.supplyDuct;
+    details.exhaustDuct = type == NaturalDraught ? FrictionShares{} : standard.exhaustDuct;
+    details.supplyFan = standard.supplyFan;
+    details.exhaustFan = standard.exhaustFan;
+    control.recovery.Bv_InAirProtected = hasSupplyAir(type) ? -50 : type == NaturalDraught ? -99 : notSet;
+    if (type == NaturalDraught) return;
+    control.fans.Bv_HeatingPart_In = 0;
+    control.fans.Bv_HeatingPart_Exhaust = type == ExhaustAir ? 1 : 0;
+}
+
+void setStandardAirHandler(ClimateControl& control) {
+    SetPoints& setPoints = control.setPoints;
+    control.supplyAir.Bv_SupplyAirTemp_high = 18;
+    control.recovery.Bv_CoolRegen = true;
+    control.recovery.Bv_Verkningsgrad = 70;
+    control.cooling.Bl_AC = control.cooling.Bl_ACnight = control.fans.Bv_NightFan = true;
+    if (isCoolingRequired(setPoints)) setPoints.Lv_MaxTillatenTemp = setPoints.Lv_MinTillatenTemp;
+    else requireCooling(control, true);
+    setPoints.Lv_BörTemp.fill(setPoints.Lv_MinTillatenTemp(DayPart::Day));
+    setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
+}
+
+void removeAirHandler(ClimateControl& control) {
+    const SystemType type = control.Bv_Systemval;
+    control.recovery.Bv_CoolRegen = false;
+    control.recovery.Bv_Verkningsgrad = 0;
+    // Without a system the user's own highest temperature stays; it is then held by comfort cooling.
+    if (type != None) requireCooling(control, false);
+    control.cooling.Bl_AC = false;
+    control.cooling.Bl_ACnight = control.fans.Bv_NightFan = type == ExhaustAir;
+    if (type == ExhaustAir) control.flows.Bv_HygienFlow.fill(0.5F);
+    if (type == NaturalDraught) {
+        control.flows.Bv_HygienExist = false;
+        control.flows.Bv_HygienFlow.fill(0);
+    }
+}
+
+void deriveHygieneSfp(ClimateControl& control) {
+    FanSettings& fans = control.fans;
+    if (fans.Bv_UseAdvancedSystem || control.Bv_Systemval == Other) return;
+    const bool oneFan = control.Bv_Systemval == ExhaustAir || control.Bv_Systemval == NaturalDraught;
+    fans.Bv_Sfp_HygDay = oneFan ? 0 : fans.Bv_Fantal / 2;
+    fans.Bv_SFP_HygNight = oneFan ? fans.Bv_Fantal : fans.Bv_Fantal / 2;
+}
+
+/// A design flow that depends on the heat balance is left to the run.
+void deriveFlows(ClimateControl& control, BuildingSize size) {
+    AirFlowSettings& flows = control.flows;
+    flows.Bv_SupplyAirFlow_Max = std::max(flows.Bv_SupplyAirFlow_Max, 0.01F);
+    if (!hasFullFlow(control.Bv_Systemval)) flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+    if (flows.Bl_UserFlowSel == DesignFlowChoice::Max) flows.Bv_SupplyAirFlow_Dim = fullFlow(control);
+    matchFlowTexts(control, size);
+}
+
+}  // namespace
+
+ClimateControlDraft draftOf(const Project& project) {
+    ClimateControlDraft draft{
+        .control = project.control,
+        .HVACDAY = project.HVACDAY,
+        .SOLBELASTNING = project.freeHeat.SOLBELASTNING,
+        .leakage = project.building.leakage,
+        .schedules = project.schedules,
+        .AktivNattKyla = project.AktivNattKyla,
+        .Fönsteröppningar = project.Fönsteröppningar,
+        .size = {project.building.Bv_Totalyta, project.building.Bv_VOLYM},
+    };
+    for (ClimateControl& control : draft.control) followSystemType(control);
+    return draft;
+}
+
+void commitDraft(ClimateControlDraft draft, Project& project) {
+    bool naturalDraught = false;
+    for (DayType dayType : dayTypes) {
+        if (dayType == Weekend && !draft.HVACDAY) {
+            if (draft.control(Workday) != project.control(Workday) || draft.schedules != project.schedules)
+                copyWorkday(draft);
+            break;
+        }
+        ClimateControl& control = draft.control(dayType);
+        const ClimateControl& before = project.control(dayType);
+        if (control.Bv_Systemval == WaterBorneCooling && before.Bv_Systemval != WaterBorneCooling)
+            control.cooling.Bl_AC = true;
+        completeSetPoints(control.setPoints);
+        deriveHygieneSfp(control);
+        if (control != before) deriveFlows(control, draft.size);
+        naturalDraught |= control.Bv_Systemval == NaturalDraught;
+    }
+
+    if (naturalDraught) {
+        project.building.leakage = draft.leakage;
+        project.building.leakage.Bv_Leakfakt = leakageFactor(draft.leakage);
+    }
+    project.control = draft.control;
+    project.HVACDAY = draft.HVACDAY;
+    project.freeHeat.SOLBELASTNING = draft.SOLBELASTNING;
+    project.schedules = std::move(draft.schedules);
+    project.AktivNattKyla = draft.AktivNattKyla;
+    project.Fönsteröppningar = draft.Fönsteröppningar;
+}
+
+void splitDayTypes(ClimateControlDraft& draft, bool split) {
+    copyWorkday(draft);
+    draft.HVACDAY = split;
+}
+
+void selectSystemType(ClimateControl& control, SystemType type) {
+    control.Bv_Systemval = type;
+    setStandardLosses(control);
+    if (hasSupplyAir(type)) setStandardAirHandler(control);
+    else removeAirHandler(control);
+    if (type != ConstantAirVolume && type != WaterBorneCooling)
+        control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = false;
+    if (type != ConstantAirVolume) control.fans.Bl_CavChoice = false;
+}
+
+bool isCoolingOptional(SystemType type) { return type == None || type == ConstantAirVolume || type == Other; }
+
+bool hasSupplyAir(SystemType type) { return type >= ConstantAirVolume && type <= WaterBorneCooling; }
+
+bool isAiring(const WindowAiring& airing) { return airing.Öppningsgr != OpeningDegrees{}; }

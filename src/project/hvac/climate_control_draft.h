@@ -1,0 +1,45 @@
+#pragma once
+
+#include "project/envelope/building.h"
+#include "project/hvac/climate_control.h"
+#include "project/hvac/night_cooling.h"
+#include "project/hvac/schedule_set.h"
+#include "project/hvac/typed_flows.h"
+#include "project/hvac/window_airing.h"
+
+struct Project;
+
+/// All that the climate-control dialogs can change. Nothing reaches the project but through `commitDraft`.
+struct ClimateControlDraft {
+    PerDayType<ClimateControl> control;
+    bool HVACDAY = false;       ///< the weekend has a climate control of its own
+    bool SOLBELASTNING = true;  ///< the sun counts as free heat
+    Leakage leakage;            ///< edited as the air change of natural draught
+    ShemaGrupp schedules;       ///< of these, the fans' are edited
+    ActiveNightCooling AktivNattKyla;
+    WindowAiring Fönsteröppningar;
+    BuildingSize size;  ///< not edited
+    bool operator==(const ClimateControlDraft&) const = default;
+};
+
+constexpr ScheduleKey fanScheduleKey(DayType dayType) { return {.dayType = dayType, .kind = ScheduleKind::Fan}; }
+
+ClimateControlDraft draftOf(const Project& project);
+
+/// Writes the draft into the project it was made from, with the values that follow from it.
+void commitDraft(ClimateControlDraft draft, Project& project);
+
+/// Switches the split between working day and weekend. Either way the weekend starts as the working day.
+void splitDayTypes(ClimateControlDraft& draft, bool split);
+
+/// Chooses a system type and gives it its standard settings.
+void selectSystemType(ClimateControl& control, SystemType type);
+
+/// Whether the user decides on a highest allowed temperature. Other systems always or never have one.
+bool isCoolingOptional(SystemType type);
+
+/// Whether the system has both supply and exhaust fans.
+bool hasSupplyAir(SystemType type);
+
+/// Whether windows are opened at all.
+bool isAiring(const WindowAiring& airing);

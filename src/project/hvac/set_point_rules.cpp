@@ -1,0 +1,70 @@
+#include "project/hvac/set_point_rules.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float lowestMarker = 100;
+
+/// The temperature that ought to be the lower, and the one that ought to be the higher.
+template <class Points>
+auto pairOf(Points& setPoints, Disorder disorder) {
+    using enum Disorder::Kind;
+    auto& first = disorder.kind == SetPointAboveHighest ? setPoints.Lv_BörTemp : setPoints.Lv_MinTillatenTemp;
+    auto& second = disorder.kind == LowestAboveSetPoint ? setPoints.Lv_BörTemp : setPoints.Lv_MaxTillatenTemp;
+    return std::tie(first(disorder.part), second(disorder.part));
+}
+
+}  // namespace
+
+bool isCoolingRequired(const SetPoints& setPoints) {
+    return std::ranges::max(setPoints.Lv_MaxTillatenTemp) < lowestMarker;
+}
+
+void requireCooling(ClimateControl& control, bool required) {
+    SetPoints& setPoints = control.setPoints;
+    setPoints.Lv_MaxTillatenTemp.fill(required ? 22 : noUpperLimit);
+    control.cooling.Bl_AC = control.cooling.Bl_ACnight = required;
+    if (!required) controlBySetPoint(setPoints, false);
+    else if (std::ranges::max(setPoints.Lv_BörTemp) >= lowestMarker)
+        setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
+}
+
+bool isBySetPoint(const SetPoints& setPoints) {
+    return std::ranges::min(setPoints.Lv_BörTemp2) > -900 && std::ranges::min(setPoints.Lv_BörTemp) > -900;
+}
+
+void controlBySetPoint(SetPoints& setPoints, bool bySetPoint) {
+    setPoints.Lv_BörTemp = setPoints.Lv_BörTemp2 = setPoints.Lv_MaxTillatenTemp;
+    if (!bySetPoint) setPoints.Lv_BörTemp2.fill(notSet);
+}
+
+void completeSetPoints(SetPoints& setPoints) {
+    if (!isCoolingRequired(setPoints)) {
+        setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+        controlBySetPoint(setPoints, true);
+    } else if (isBySetPoint(setPoints)) {
+        setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
+    } else {
+        controlBySetPoint(setPoints, false);
+    }
+}
+
+std::optional<Disorder> findDisorder(const SetPoints& setPoints) {
+    using enum Disorder::Kind;
+    for (Disorder::Kind kind : {LowestAboveHighest, SetPointAboveHighest, LowestAboveSetPoint})
+        for (DayPart part : dayParts) {
+            if (kind != LowestAboveHighest && !(isCoolingRequired(setPoints) && isBySetPoint(setPoints))) return {};
+            if (const auto [first, second] = pairOf(setPoints, {kind, part}); first > second) return Disorder{kind, part};
+        }
+    return {};
+}
+
+void correct(SetPoints& setPoints, Disorder disorder, Correction correction) {
+    const auto [first, second] = pairOf(setPoints, disorder);
+    switch (correction) {
+        case Correction::LowerTheFirst: first = second; break;
+        case Correction::RaiseTheSecond: second = first; break;
+        case Correction::Swap: std::swap(first, second); break;
+    }
+}

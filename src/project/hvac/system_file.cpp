@@ -1,0 +1,255 @@
+#include "project/hvac/system_file.h"
+
+#include "core/binary_filing.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/envelope/leakage.h"
+#include "project/project.h"
+
+namespace {
+
+using enum DayType;
+
+/// Files values with a check word after each.
+template <class Filer>
+struct Checked {
+    Filer& file;
+
+    void check() { file.checkWord(std::int16_t{999}); }
+
+    template <class... Values>
+    void operator()(Values&... values) {
+        ((file(values), check()), ...);
+    }
+    template <class Stored, class... Values>
+    void as(Values&... values) {
+        ((file.template as<Stored>(values), check()), ...);
+    }
+    /// A value that is written, and passed over when read.
+    template <class Stored>
+    void unread(Stored value = {}) {
+        (*this)(value);
+    }
+    template <class Stored, class Code>
+    void choice(Code& code, std::remove_const_t<Code> last) {
+        auto stored = static_cast<Stored>(code);
+        file.bounded(stored, 0, static_cast<int>(last), "choice");
+        check();
+        if constexpr (Filer::reading) code = static_cast<Code>(stored);
+    }
+    /// A real number of a table; null is a place that holds nothing.
+    template <class T>
+    void real(T* value) {
+        if (value) as<float>(*value);
+        else unread<float>();
+    }
+};
+
+template <class Filer, class Control>
+void recoveryTables(Checked<Filer> file, Control& controls) {
+    const auto both = [&](auto field) {
+        for (auto& control : controls) file.real(field(control.recovery));
+    };
+    using Switch = bool HeatRecoverySwitches::*;
+    using Value = float HeatRecoveryValues::*;
+    using S = HeatRecoverySwitches;
+    using V = HeatRecoveryValues;
+    const std::tuple<Switch, Value, Value> firstRows[] = {
+        {&S::advanced, &V::outdoorTemp1, &V::outdoorTemp2},
+        {&S::variesWithOutdoor, &V::efficiency1, &V::efficiency2},
+        {&S::reducedAtLowExhaust, &V::reduceBelowExhaustTemp, &V::reduction},
+        {&S::noHeatAfter, &V::lowestExhaustTemp, &V::nominalEfficiency}};
+    for (const auto& row : firstRows) {
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariUse.*std::get<0>(row)); });
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<1>(row)); });
+        both([&](auto& recovery) { return &(recovery.Bv_VerkningsgradVariabel.*std::get<2>(row)); });
+    }
+    for (DuctLoss loss : DuctLosses{}) {
+        both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariUse.duct(loss); });
+        both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariabel.ductUA(loss); });
+        for (auto& control : controls) {
+            auto& values = control.recovery.Bv_VerkningsgradVariabel;
+            if (loss == DuctLoss::SupplyToOutdoor) file.real(&values.ductTransmission);
+            else if (loss == DuctLoss::SupplyToFixedTemp) file(values.supplyDuctFixedTemp);
+            else file.real(loss == DuctLoss::ExhaustToFixedTemp ? &values.exhaustDuctFixedTemp : nullptr);
+        }
+    }
+}
+
+template <class Filer, class Fans>
+void fanCurve(Checked<Filer> file, Fans& fans) {
+    file.template choice<std::int16_t>(fans.Bv_SFP_SI, FanCurveKind::Constant);
+    file(fans.Bv_SFP_SV.spare);
+    file.template unread<std::int16_t>(fans.Bv_FreqContr);
+    file(fans.Bv_SFP_SV.breakFlow);
+    file.template unread<std::int16_t>();
+    file(fans.Bv_SFP_SV.breakSfp);
+}
+
+template <class Filer, class Control>
+void temperatureFunctions(Checked<Filer> file, Control& control, float siteCorrection) {
+    auto& intake = control.supplyAir.intake;
+    auto& flows = control.flows;
+    file.template as<std::int16_t>(intake.inUse, flows.byOutdoorTemp.inUse, flows.byIndoorTemp.inUse);
+    // A negative number here marks the site's temperature correction, which is no part of the system.
+    std::int16_t temperatureControl = control.supplyAir.temperatureControl;
+    file(temperatureControl);
+    if constexpr (Filer::reading) control.supplyAir.temperatureControl = temperatureControl > 0;
+    file(intake.outdoorLow, intake.outdoorHigh, intake.intakeAtLow, intake.intakeAtHigh);
+    for (auto* flow : {&flows.byOutdoorTemp, &flows.byIndoorTemp}) {
+        file(flow->tempAtMinFlow, flow->tempAtFullFlow);
+        file.template unread<float>();
+        file.template unread<float>();
+    }
+    file.unread(siteCorrection);
+}
+
+/// One place of the table of six rows by seven columns.
+template <class Filer, class Details>
+void detail(Checked<Filer> file, Details& details, int row, int column) {
+    auto& duct = row == 1 ? details.supplyDuct : details.exhaustDuct;
+    auto& fan = row == 3 ? details.supplyFan : details.exhaustFan;
+    auto& airing = details.naturalAiring;
+    const bool fanRow = row == 3 || row == 4;
+    if (fanRow && column == 3) return file.template choice<float>(fan.position, FanPosition::AfterExchanger);
+    if (fanRow && column == 4) return file.template choice<float>(fan.motorPlace, MotorPlace::UnheatedSpace);
+    if (row == 5 && column == 6) return file.real(&airing.inUse);
+
+    std::array<decltype(&details.sensorShare), 7> places{};
+    if (row <= 2) places = {nullptr, &duct.beforeExchanger, &duct.inExchanger, &duct.afterExchanger};
+    else if (fanRow) places = {nullptr, &fan.motorEfficiency, &fan.fanEfficiency};
+    else if (row == 5) places = {nullptr, &details.sensorShare};
+    else places = {nullptr, &airing.difference1, &airing.difference2, &airing.airChange1(DayPart::Day),
+                   &airing.airChange1(DayPart::Night), &airing.airChange2(DayPart::Day), &airing.airChange2(DayPart::Night)};
+    file.real(places.at(column));
+}
+
+/// A day type without a fan schedule is filed with a blank one.
+void fanSchedules(BinaryWriter& file, const ShemaGrupp& schedules) {
+    Checked<BinaryWriter>{file}.unread(true);
+    for (DayType dayType : dayTypes) {
+        const Shema* schedule = schedules.LShema(fanScheduleKey(dayType));
+        writeChecked(file, schedule ? *schedule : Shema{});
+    }
+}
+
+void fanSchedules(BinaryReader& file, ShemaGrupp& schedules) {
+    bool present = false;
+    Checked<BinaryReader>{file}(present);
+    if (!present) return;
+    for (DayType dayType : dayTypes) {
+        Shema schedule;
+        readChecked(file, schedule);
+        schedules.RemoveShema(fanScheduleKey(dayType));
+        if (schedule.Vag || schedule.Ntal() > 0) schedules.Tilldela_PShema(fanScheduleKey(dayType), schedule);
+    }
+}
+
+template <class Filer>
+void airHandlerFields(Checked<Filer> file, Filed<Filer, Project> project) {
+    auto& controls = project.control;
+    for (auto& control : controls) file.template choice<std::int16_t>(control.Bv_Systemval, SystemType::Other);
+    for (auto& control : controls) file(control.recovery.Bv_Verkningsgrad);
+    for (auto& control : controls) file.real(&control.recovery.Bv_VerkningsgradLimit);
+    for (auto& control : controls) file.real(&control.recovery.Bv_VerkningsgradVari);
+    for (auto& control : controls) file.template as<std::int16_t>(control.recovery.Bv_VerkningsgradFull);
+    recoveryTables(file, controls);
+    for (DayPart part : dayParts)
+        for (auto& control : controls) file(control.flows.Bv_HygienFlow(part));
+    for (auto& control : controls) file(control.flows.Bv_SupplyAirFlow_Max);
+    for (auto& control : controls) file(control.flows.Bv_SupplyAirFlow_Dim);
+    fanCurve(file, controls(Workday).fans);
+    // Taking over the number of room types would cost the project its own.
+    file.template unread<float>(project.loads.Ll_Max_rumstyper());
+    temperatureFunctions(file, controls(Workday), project.site.temperatureCorrection);
+    temperatureFunctions(file, controls(Weekend), 0);
+    file.template as<std::int16_t>(project.HVACDAY);
+    for (auto& control : controls)
+        file(control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp, control.supplyAir.Bv_DiffrentInAirTempValue);
+    for (auto& control : controls) file(control.supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling);
+    for (int row : Range<1, 6>{})
+        for (int column : Range<0, 6>{})
+            for (auto& control : controls) detail(file, control.fans.Bv_Details, row, column);
+}
+
+template <class Filer>
+void flowAndFanFields(Checked<Filer> file, Filed<Filer, Project> project) {
+    auto& controls = project.control;
+    for (FlowInput input : FlowInputs{}) {
+        for (auto& control : controls) file(control.flows.Bv_FlowExcData(input));
+        for (auto& control : controls)
+            file.template choice<std::int16_t>(control.flows.Bv_FlowExcSort(input), airFlowUnits.last);
+    }
+    file.template unread<float>();  // Lv_FanHeatings
+
+    Leakage leakage = project.building.leakage;
+    file(leakage.Bv_Leaking, leakage.Bv_Leaking2);
+    // Only with natural draught does the air change belong to the system, and not to the envelope.
+    if constexpr (Filer::reading)
+        if (controls(Workday).Bv_Systemval == SystemType::NaturalDraught) {
+            leakage.Bv_Leakfakt = leakageFactor(leakage);
+            project.building.leakage = leakage;
+        }
+
+    for (auto& control : controls) file(control.fans.Bv_Fantal);
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.IsSet);
+    for (auto& control : controls) file.unread(control.fans.Bl_DetaljFan.nr);
+    file.unread(QString());  // Their names
+    file.unread(QString());
+}
+
+template <class Filer>
+void comfortFields(Checked<Filer> file, Filed<Filer, Project> project) {
+    auto& controls = project.control;
+    for (auto& control : controls) file.template as<std::int16_t>(control.cooling.Bl_AC);
+    for (auto& control : controls) file.template as<std::int16_t>(control.cooling.Bl_ACnight);
+    file(project.freeHeat.SOLBELASTNING);
+    for (int row : Range<1, 5>{})
+        for (auto& control : controls)
+            for (DayPart part : dayParts) file(control.Lv_extrem(part, row));
+    for (auto& control : controls) file.template as<std::int16_t>(control.flows.Bv_HygienExist);
+    for (auto temps : {&SetPoints::Lv_MinTillatenTemp, &SetPoints::Lv_MaxTillatenTemp, &SetPoints::Lv_BörTemp})
+        for (auto& control : controls)
+            for (auto& temp : control.setPoints.*temps) file(temp);
+    for (auto& control : controls) file(control.cooling.Bv_KomCool);
+}
+
+template <class Filer>
+void fields(Filer& filer, Filed<Filer, Project> project) {
+    Checked<Filer> file{filer};
+    file.template unread<std::int32_t>(1);  // Format number
+    airHandlerFields(file, project);
+    flowAndFanFields(file, project);
+    comfortFields(file, project);
+    fanSchedules(filer, project.schedules);
+    fanCurve(file, project.control(Weekend).fans);
+}
+
+}  // namespace
+
+QByteArray systemFileOf(const Project& project) {
+    BinaryWriter file;
+    fields(file, project);
+    return file.bytes();
+}
+
+Project withSystemFile(Project project, const QByteArray& file) {
+    BinaryReader reader(file);
+    fields(reader, project);
+    const BuildingSize size{project.building.Bv_Totalyta, project.building.Bv_VOLYM};
+    for (ClimateControl& control : project.control) {
+        control.setPoints.Lv_BörTemp2 = control.setPoints.Lv_BörTemp;
+        // The low flow comes as a text only. The others keep their size per m², whatever unit they were typed in.
+        if (const QString& low = control.flows.Bv_FlowExcData(FlowInput::Min); !low.isEmpty())
+            control.flows.Bv_MinFlow = AirFlowTextFromUnit(low, unitOf(control, FlowInput::Min), flowBasis(control, size));
+        matchFlowTexts(control, size);
+    }
+    return project;
+}
+
+Project withSystemOf(Project project, const Project& source) {
+    Project result = withSystemFile(project, systemFileOf(source));
+    result.schedules = std::move(project.schedules);
+    result.building.leakage = source.building.leakage;
+    for (DayType dayType : dayTypes) result.control(dayType).fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
+    return result;
+}

@@ -1,0 +1,112 @@
+#include "project/hvac/typed_flows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+
+namespace {
+
+using enum FlowInput;
+
+template <class Control>
+auto& numberOf(Control& control, FlowInput input) {
+    auto& flows = control.flows;
+    if (input == Max) return flows.Bv_SupplyAirFlow_Max;
+    if (input == Min) return flows.Bv_MinFlow;
+    return flows.Bv_HygienFlow(input == HygieneDay || input == SupportDay ? DayPart::Day : DayPart::Night);
+}
+
+std::array<FlowInput, 4> inputsOf(const ClimateControl& control) {
+    return {Max, Min, hygieneInput(control, DayPart::Day), hygieneInput(control, DayPart::Night)};
+}
+
+float flowOfText(const ClimateControl& control, FlowInput input, BuildingSize size) {
+    return AirFlowTextFromUnit(control.flows.Bv_FlowExcData(input), unitOf(control, input), flowBasis(control, size));
+}
+
+void writeText(ClimateControl& control, FlowInput input, BuildingSize size) {
+    const float flow = flowOf(control, input);
+    const AirFlowBasis basis = flowBasis(control, size);
+    // A unit that lacks its area, volume or reference cannot hold the flow.
+    if (flow != 0 && AirFlowToUnit(flow, unitOf(control, input), basis) == 0) control.flows.Bv_FlowExcSort(input) = AirFlowUnit::l_s_m2;
+    control.flows.Bv_FlowExcData(input) = AirFlowToUnitText(flow, unitOf(control, input), basis);
+}
+
+bool inPercent(const ClimateControl& control, FlowInput input) {
+    return unitOf(control, input) == AirFlowUnit::Percent;
+}
+
+/// Moves the reference to the full flow, unless that is itself given as a share of the reference.
+void followFullFlow(ClimateControl& control, BuildingSize size) {
+    const FlowInput night = hygieneInput(control, DayPart::Night);
+    const bool fromMax = hasFullFlow(control.Bv_Systemval);
+    const FlowInput leading = fromMax ? Max : hygieneInput(control, DayPart::Day);
+    if (inPercent(control, leading)) return;
+    float reference = flowOf(control, leading);
+    if (!fromMax && !inPercent(control, night)) reference = std::max(reference, flowOf(control, night));
+    control.flows.Bv_FlowExcData(Reference) = numberText(reference);
+    for (FlowInput input : inputsOf(control))
+        if (inPercent(control, input)) numberOf(control, input) = flowOfText(control, input, size);
+}
+
+bool nearlyEqual(float a, float b) { return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b)); }
+
+}  // namespace
+
+FlowInput hygieneInput(const ClimateControl& control, DayPart part) {
+    if (control.Bv_Systemval == SystemType::NaturalDraught) return part == DayPart::Day ? SupportDay : SupportNight;
+    return part == DayPart::Day ? HygieneDay : HygieneNight;
+}
+
+bool hasFullFlow(SystemType type) {
+    using enum SystemType;
+    return type != WaterBorneCooling && type != ExhaustAir && type != NaturalDraught;
+}
+
+float fullFlow(const ClimateControl& control) {
+    return hasFullFlow(control.Bv_Systemval) ? control.flows.Bv_SupplyAirFlow_Max
+                                             : std::ranges::max(control.flows.Bv_HygienFlow);
+}
+
+AirFlowBasis flowBasis(const ClimateControl& control, BuildingSize size) {
+    return {size.area, size.volume, static_cast<float>(TextToValue(control.flows.Bv_FlowExcData(Reference)))};
+}
+
+AirFlowUnit unitOf(const ClimateControl& control, FlowInput input) {
+    return control.flows.Bv_FlowExcSort(input);
+}
+
+float flowOf(const ClimateControl& control, FlowInput input) { return numberOf(control, input); }
+
+double typedFlow(const ClimateControl& control, FlowInput input) {
+    return TextToValue(control.flows.Bv_FlowExcData(input));
+}
+
+void typeFlow(ClimateControl& control, FlowInput input, double typed, BuildingSize size) {
+    control.flows.Bv_FlowExcData(input) = numberText(static_cast<float>(typed));
+    numberOf(control, input) = flowOfText(control, input, size);
+    if (!inPercent(control, input)) followFullFlow(control, size);
+}
+
+void setFlow(ClimateControl& control, FlowInput input, float flow, BuildingSize size) {
+    numberOf(control, input) = flow;
+    matchFlowTexts(control, size);
+}
+
+void changeFlowUnit(ClimateControl& control, FlowInput input, AirFlowUnit unit, BuildingSize size) {
+    control.flows.Bv_FlowExcSort(input) = unit;
+    writeText(control, input, size);
+}
+
+void matchFlowTexts(ClimateControl& control, BuildingSize size) {
+    const bool fullFlowInPercent = hasFullFlow(control.Bv_Systemval)
+                                       ? inPercent(control, Max)
+                                       : inPercent(control, hygieneInput(control, DayPart::Day));
+    const float reference = flowBasis(control, size).reference;
+    if (reference == 0 || !(fullFlowInPercent || nearlyEqual(reference, fullFlow(control))))
+        control.flows.Bv_FlowExcData(Reference) = numberText(fullFlow(control));
+    for (FlowInput input : inputsOf(control))
+        if (!nearlyEqual(flowOfText(control, input, size), flowOf(control, input))) writeText(control, input, size);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Which choices each type of ventilation system offers, and how they bear on each other.
+
+#include "project/hvac/climate_control_draft.h"
+
+class Messages;
+
+/// The ways to vary the air flow. They exclude each other.
+enum class FlowControl { Constant, TwoSpeed, ByOutdoorTemp, ByIndoorTemp };
+
+bool offersFlowControl(SystemType type, FlowControl kind);
+FlowControl flowControlOf(const ClimateControl& control);
+void setFlowControl(ClimateControl& control, FlowControl kind, BuildingSize size);
+bool isTemperatureControlled(const ClimateControl& control);
+
+bool offersFanSchedule(SystemType type);
+bool offersSupplyAirChoices(SystemType type);
+
+/// Whether the user gives the hygiene flow of a day part. A CAV system has one only for when it is turned down.
+bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPart part);
+
+/// Whether the supply air has a highest temperature as well as a lowest.
+bool hasSupplyAirLaw(const ClimateControl& control);
+void setDemandTemp(SupplyAirSettings& supplyAir, bool on);
+
+/// Switching them off discards the advanced settings.
+void useAdvancedRecovery(HeatRecoverySettings& recovery, bool on);
+/// Gives the advanced settings that are switched off the values that have no effect.
+void completeAdvancedRecovery(HeatRecoverySettings& recovery);
+
+void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
+
+bool hasBreakPoint(FanCurveKind kind);
+bool hasHighestSfp(FanCurveKind kind);
+void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow);
+/// The SFP at the break point, or for the typical curves the highest, kW/(m³/s).
+float limitSfp(const FanSettings& fans);
+void setLimitSfp(FanSettings& fans, float sfp);
+
+/// Puts the marker in place of the night-cooling temperatures that are taken from the system.
+void completeNightCooling(ActiveNightCooling& night);
+
+/// Brings a day type's choices in line with its system type and with each other. Do it before they are shown
+/// and after every change.
+void settleVentilation(ClimateControlDraft& draft, DayType dayType);
+
+/// What OK does: asks about doubtful values and derives those that the user has no field for.
+void finishVentilation(ClimateControlDraft& draft, DayType dayType, Messages& messages);

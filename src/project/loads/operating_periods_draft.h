@@ -1,0 +1,42 @@
+#pragma once
+
+#include "project/loads/operating_periods.h"
+
+/// The monthly operating times as the user edits them.
+struct OperatingPeriodsDraft {
+    OperatingInput input = OperatingInput::Percent;
+    Array<std::int16_t, OperatingRows> follows;  ///< 0: the row has values of its own; k: it repeats row k - 1
+    Array<float, OperatingRows, Months> values;  ///< % or days, as `input` says
+    bool operator==(const OperatingPeriodsDraft&) const = default;
+
+    /// The value of a month that is in operation throughout.
+    float fullMonth(int month) const;
+    /// The mean in percent, or the sum of the days.
+    float total(OperatingRow row) const;
+};
+
+struct CalendarDay {
+    int day = 6;
+    int month = 6;
+};
+
+enum class PeriodKind { Break, Operation };
+
+OperatingPeriodsDraft draftOf(const OperatingPeriods& periods);
+
+/// Converts the values, to whole numbers.
+void changeInput(OperatingPeriodsDraft& draft, OperatingInput input);
+
+/// A choice that would have a row follow itself, directly or by way of others, gives it values of its own.
+void setFollowed(OperatingPeriodsDraft& draft, OperatingRow row, int choice);
+
+/// Gives the rows that follow others their values.
+void copyFollowedRows(OperatingPeriodsDraft& draft);
+
+void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
+
+/// Enters a break, or the only period of operation, in days. A stop before the start counts as the start.
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start, CalendarDay stop);
+
+void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
+void stopUsingPeriods(OperatingPeriods& periods);

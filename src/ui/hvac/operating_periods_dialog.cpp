@@ -1,0 +1,129 @@
+#include "ui/hvac/operating_periods_dialog.h"
+
+#include "core/calendar.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+using FollowedRows = Range<OperatingRow::Total, OperatingRow::ExtraElectricity>;
+
+QString nameOf(OperatingRow row) {
+    switch (row) {
+        case OperatingRow::Total: return Strings(14126);  // Total operation
+        case OperatingRow::Lighting: return Strings(879);  // Lighting
+        case OperatingRow::Persons: return Strings(880);  // People
+        case OperatingRow::Machines: return Strings(881);  // Equipment
+        case OperatingRow::Sun: return Strings(1014);  // Solar gain
+        case OperatingRow::HotWater: return Strings(14127);  // Hot water
+        case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users
+        case OperatingRow::IndoorTemp: return Strings(14059);  // Indoor temperature
+        case OperatingRow::AirFlow: break;
+    }
+    return Strings(14002);  // Air flow
+}
+
+Options followingOptions() {
+    Options options{{0, Strings(14129)}};  // Own values
+    for (OperatingRow row : FollowedRows{})
+        options << Option(static_cast<int>(row) + 1, Strings(14130).arg(nameOf(row).toLower()));  // As %1
+    return options;
+}
+
+void drawMonthBars(const Canvas& area, const OperatingPeriodsDraft& draft, OperatingRow row) {
+    const Canvas canvas = area.scaled({0, 12, 1, 0}).clipped();
+    for (int month : months) {
+        // In days, a load is measured against the days on which the building is in operation.
+        const bool ofTotal = draft.input == OperatingInput::Days && row != OperatingRow::Total;
+        const float full = ofTotal ? draft.values(OperatingRow::Total, month) : draft.fullMonth(month);
+        canvas.box({month - 0.95, 0, 0.9, divideOr(draft.values(row, month), full)}, {colours::cooling});
+    }
+}
+
+}  // namespace
+
+OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent)
+    : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times
+    bindings().afterEdit([this] { copyFollowedRows(draft()); });
+    const auto convert = [this](int input) {
+        if (bindings().confirmFields()) changeInput(draft(), static_cast<OperatingInput>(input));
+    };
+    // percent; days
+    const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(14133)}};
+    // Unit of the input
+    form().radios(Strings(14134), {[this] { return draft().input; }, convert}, inputs, Qt::Horizontal).named("Inputdata");
+
+    Form table = form().group(Strings(14135));  // Operation in each calendar month
+    QList<LiveText> headings;
+    for (int month : months) headings << shortMonthName(month);
+    table.headings(headings << Strings(479));  // Total
+    table.heading(Strings(14136));  // The whole building
+    for (OperatingRow row : OperatingRows{}) {
+        if (row == OperatingRow::Lighting) table.heading(Strings(14137));  // Each user
+        addRow(table, row);
+    }
+
+    // Switch on for a period…
+    addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
+    // Switch off for a period…
+    addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
+    addButton(Strings(38), [] {})->setEnabled(false);  // Print
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
+    QPushButton* off = bindings().button(Strings(14141), [this] {  // Use no operating times
+        use_ = false;
+        QDialog::accept();
+    });
+    off->setObjectName("off");
+    buttonBox()->addButton(off, QDialogButtonBox::DestructiveRole);
+}
+
+void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
+    const QString number = QString::number(static_cast<int>(row));
+    const auto hasOwnValues = [=, this] { return draft().follows(row) == 0; };
+    QList<QWidget*> cells;
+    for (int month : months) {
+        NumberField* field = bindings().number(draft().values(row, month));
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance("000,0") + 12);
+        bindings().enableIf(field, hasOwnValues);
+        cells << field;
+    }
+    cells << bindings().figure([=, this] { return formatFixed(draft().total(row), 0); });
+    // days
+    const auto unit = [this] { return draft().input == OperatingInput::Days ? Strings(14133) : QString("%"); };
+
+    CanvasView* bars = boundDrawing(bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), row); });
+    bars->setFixedSize(96, 22);
+    bars->setFocusPolicy(Qt::NoFocus);
+    QComboBox* following = bindings().choice({[=, this] { return draft().follows(row); }, [=, this](int choice) { setFollowed(draft(), row, choice); }}, followingOptions());
+    following->setObjectName("Kopia" + number);
+    QPushButton* reset = bindings().button(Strings(10047), [=, this] { resetRow(draft(), row); });  // Reset
+    bindings().enableIf(reset, hasOwnValues);
+    form.cells(nameOf(row), cells, unit).named("TPart" + number + "_").append(bars).append(following).append(reset);
+}
+
+void OperatingPeriodsDialog::askForPeriod(PeriodKind kind) {
+    if (!bindings().confirmFields()) return;
+    const QString title = kind == PeriodKind::Break
+                              ? Strings(14142)  // Enter a break
+                              : Strings(14143);  // Enter a period of operation
+    DraftDialog<Period> dialog(title, period_, this);
+    Period& period = dialog.draft();
+    const NumberOptions date{.min = 1, .max = 31, .clamp = true};
+    dialog.form().headings({Strings(481), Strings(10025)});  // Day; Month
+    // Start date
+    dialog.form().numbers(Strings(14144), {period.start.day, period.start.month}, date).named("start");
+    // Stop date
+    dialog.form().numbers(Strings(14145), {period.stop.day, period.stop.month}, date).named("stop");
+    Form rows = dialog.form().group(Strings(14146));  // Applies to
+    for (OperatingRow row : FollowedRows{})
+        rows.check(nameOf(row), period.rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
+    if (!dialog.editInto(period_)) return;
+    for (OperatingRow row : FollowedRows{})
+        if (period_.rows(row)) enterPeriod(draft(), row, kind, period_.start, period_.stop);
+}
+
+void OperatingPeriodsDialog::storeIn(OperatingPeriods& periods) const {
+    if (use_) usePeriods(periods, draft());
+    else stopUsingPeriods(periods);
+}

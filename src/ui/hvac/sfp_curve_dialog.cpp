@@ -1,0 +1,152 @@
+#include "ui/hvac/sfp_curve_dialog.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/ventilation/fan_power.h"
+#include "project/hvac/ventilation_rules.h"
+#include "ui/hvac/shared_fields.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+using enum FanCurveKind;
+
+Options curveKinds() {
+    return {
+        {Standard, Strings(14099)},  // Standard
+        {Linear, Strings(14100)},  // Linear
+        {SpeedControlledWithFloor, Strings(14101)},  // Speed-controlled fan with a lower limit
+        {GuideVaneWithFloor, Strings(14102)},  // Guide-vane fan with a lower limit
+        {SpeedControlledTypical, Strings(14103)},  // Speed-controlled fan with a typical efficiency
+        {GuideVaneTypical, Strings(14104)},  // Guide-vane fan with a typical efficiency
+        {Constant, Strings(14105)},  // Constant
+    };
+}
+
+}  // namespace
+
+SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout layout, QWidget* parent)
+    : DraftDialog("SFP", control, parent), size_(size), layout_(layout), reference_(fullFlow(control)) {
+    QList<Form> side = form().columns({0, 1});
+    addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
+    if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
+    addTest(side[0].group(Strings(14108)));  // Try the SFP at a flow
+    side[1].add(boundChart(bindings(), [this] { return chart(); }, {420, 300}), 1);
+    side[1].note([this] { return description(); });
+    if (layout == Layout::Older) return;
+
+    form().group(Strings(14109))  // General advice of the building authority
+        .note(Strings(14110));  // At the design air flow, the specific fan power …
+    const auto showOlder = [this] { SfpCurveDialog(draft(), size_, Layout::Older, this).editInto(draft()); };
+    addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
+}
+
+Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow, const Bound<int>& unit) {
+    const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_}); };
+    QLabel* converted = bindings().label([=] { return "= " + formatFixed(flow.get(), 2) + " " + flowUnit; });
+    return form.number(label, scaled(flow, factor), {.min = 0}).append(bindings().choice(unit, airFlowUnitOptions())).append(converted);
+}
+
+void SfpCurveDialog::addCurve(Form form) {
+    FanSettings& fans = draft().fans;
+    Options kinds = curveKinds();
+    if (layout_ == Layout::Older) kinds.removeLast();
+    const auto choose = [this, &fans](int kind) { chooseFanCurve(fans, static_cast<FanCurveKind>(kind), fullFlow(draft())); };
+    // Curve
+    form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
+    // Speed-controlled fan
+    form.check(Strings(3485), fans.Bv_FreqContr).named("FreqContr").enabledIf([this, &fans] {
+        return fans.Bv_SFP_SI == Standard && (layout_ == Layout::Older || draft().Bv_Systemval == SystemType::VariableAirVolume);
+    });
+    // Highest SFP; Lowest SFP
+    const auto limitCaption = [&fans] { return hasHighestSfp(fans.Bv_SFP_SI) ? Strings(14113) : Strings(14114); };
+    form.number(limitCaption, {[&fans] { return limitSfp(fans); }, [&fans](double sfp) { setLimitSfp(fans, static_cast<float>(sfp)); }}, {.unit = sfpUnit, .min = 0})
+        .named("BreakSFP")
+        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
+    addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_)  // At the flow
+        .named("BreakFlow")
+        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });
+}
+
+void SfpCurveDialog::addDesignPoint(Form form) {
+    const QString label = Strings(14116);  // Design flow
+    if (hasFullFlow(draft().Bv_Systemval)) {
+        const auto setOwnFlow = [this](double flow) {
+            draft().flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+            setFlow(draft(), FlowInput::Max, static_cast<float>(flow), size_);
+        };
+        const auto chooseUnit = [this](int unit) { changeFlowUnit(draft(), FlowInput::Max, static_cast<AirFlowUnit>(unit), size_); };
+        addFlow(form, label, {[this] { return fullFlow(draft()); }, setOwnFlow}, {[this] { return unitOf(draft(), FlowInput::Max); }, chooseUnit}).named("DimFlow");
+    } else {
+        form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
+    }
+    // SFP at the design flow
+    form.number(Strings(14117), draft().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("DimSFP");
+}
+
+void SfpCurveDialog::addTest(Form form) {
+    addFlow(form, Strings(14052), testFlow_, testUnit_).named("TestFlow");  // Flow
+    // SFP at this flow
+    form.figure(Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit).named("TestResultat");
+    // Use the SFP
+    QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });
+    // Use the flow and the SFP
+    QPushButton* takeBoth = bindings().button(Strings(14120), [this] { takeTestPoint(true); });
+    bindings().enableIf(takeBoth, [this] { return hasFullFlow(draft().Bv_Systemval) && testFlow_ > 0; });
+    form.line({takeSfp, takeBoth}).named("SaveTest");
+}
+
+void SfpCurveDialog::takeTestPoint(bool withFlow) {
+    if (!bindings().confirmFields()) return;
+    draft().fans.Bv_Fantal = std::round(sfpAt(testFlow_) * 100) / 100;
+    if (withFlow) {
+        draft().flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+        setFlow(draft(), FlowInput::Max, testFlow_, size_);
+        changeFlowUnit(draft(), FlowInput::Max, testUnit_, size_);
+    }
+    accept();
+}
+
+float SfpCurveDialog::sfpAt(float flow) const {
+    return GetSFP_foraflow(fanLawOf(draft().fans, draft().Bv_Systemval, fullFlow(draft())), flow);
+}
+
+Chart SfpCurveDialog::chart() const {
+    const float designFlow = fullFlow(draft());
+    const float designSfp = draft().fans.Bv_Fantal;
+    const bool relative = layout_ == Layout::Older;
+    // Air flow
+    Chart chart{.x = {.title = Strings(14002) + " [" + (relative ? "%" : flowUnit) + "]", .fromZero = true},
+                // % of
+                .y = {.title = "SFP [" + (relative ? Strings(14121) + " " + fieldText(designSfp) + " " : QString()) + sfpUnit + "]", .fromZero = true},
+                .legend = false};
+    if (designFlow <= 0 || designSfp <= 0) return chart;
+
+    const double end = std::max(designFlow, testFlow_);
+    chart.lines << sampledLine({}, colours::electricity, end / 100, end, [this](float flow) { return sfpAt(flow); });
+    if (const QPointF tried(testFlow_, sfpAt(testFlow_)); testFlow_ > 0)
+        chart.lines << guideLine({tried.x(), 0}, tried, colours::heat) << guideLine({0, tried.y()}, tried, colours::heat);
+    if (relative)
+        for (LineSeries& line : chart.lines)
+            for (QPointF& point : line.points) point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
+    return chart;
+}
+
+QString SfpCurveDialog::description() const {
+    const FanLaw law = fanLawOf(draft().fans, draft().Bv_Systemval, 1);
+    // The SFP varies with the flow raised to %1
+    const auto byPower = [](float exponent) { return Strings(14122).arg(fieldText(exponent)); };
+    const QString aboveQuarter = Strings(14123);  // when the flow is above 25 % of the design flow
+    switch (law.curve) {
+        case Standard:
+            if (law.variableFlow) return byPower(law.exponent - 1) + ".";
+            break;
+        case Linear: return Strings(14124);  // The SFP varies linearly.
+        case SpeedControlledWithFloor: return byPower(1.5) + ".";
+        case GuideVaneWithFloor: return byPower(1) + ".";
+        case SpeedControlledTypical: return byPower(1.5) + " " + aboveQuarter + ".";
+        case GuideVaneTypical: return byPower(1) + " " + aboveQuarter + ".";
+        case Constant: break;
+    }
+    return Strings(14125);  // The SFP is constant.
+}

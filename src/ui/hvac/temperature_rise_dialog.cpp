@@ -1,0 +1,62 @@
+#include "ui/hvac/temperature_rise_dialog.h"
+
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/ventilation/air.h"
+#include "project/hvac/typed_flows.h"
+#include "ui/hvac/shared_fields.h"
+
+void PartLoadTable::setFlow(Flow row, float flow) {
+    flows(row) = flow;
+    if (row != Full && flow <= flows(Full)) return;
+    flows(Full) = flow;
+    flows(Half) = flow / 2;
+    flows(Tenth) = flow / 10;
+}
+
+double PartLoadTable::flowOf(Flow row) const { return std::max<double>(flows(row), row == Full ? 0.1 : 0.001); }
+
+double PartLoadTable::sfp(Flow row) const {
+    const double lowest = lowestPower / 100.0;
+    const auto power = [&](double ratio) { return std::pow(ratio * (1 - lowest), exponent) + lowest; };
+    return std::max<double>(fullSfp, 0.1) * SafeDivide(power(flowOf(row) / flowOf(Full)), power(1));
+}
+
+double PartLoadTable::temperatureRise(Flow row) const { return share / 100 * sfp(row) * flowOf(row) / airHeatCapacity * 1000; }
+
+TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
+    : Dialog(Strings(14044), parent, Buttons::Close) {  // Temperature rise
+    using enum PartLoadTable::Flow;
+    table_.fullSfp = control.fans.Bv_Fantal;
+    table_.setFlow(Full, fullFlow(control) * floorArea / 1000);
+    table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
+    table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
+
+    form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
+    Form inputs = form().group(Strings(14046));  // Assumptions
+    inputs.number(Strings(14047), table_.share, percent);  // Share of the system's total pressure drop
+    inputs.number(Strings(14048), table_.fullSfp, {.unit = sfpUnit, .min = 0});  // SFP at the full flow
+    // Lowest power, share of the SFP at the full flow
+    inputs.number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
+    inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // Exponent
+
+    const QStringList names{
+        Strings(5543),  // Full air flow
+        Strings(5544),  // Half the full flow
+        Strings(5545),  // Hygiene flow by day
+        Strings(5546),  // Hygiene flow at night
+        Strings(5547),  // 10 % of the full flow
+    };
+    Form rows = form().group(Strings(14051));  // Part load
+    // Flow; Rise
+    rows.headings({Strings(14052) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
+    for (PartLoadTable::Flow row : PartLoadTable::Flows{}) {
+        const Bound<double> flow{[=, this] { return table_.flows(row); }, [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};
+        rows.cells(names[row], {bindings().number(flow, {.decimals = 3, .min = 0, .applyOnLeave = true}),
+                                bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); }),
+                                bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/array.h"
+#include "ui/kit/dialog.h"
+
+struct ClimateControl;
+
+/// The fans' specific power and the temperature rise that follows from it, at five flows.
+struct PartLoadTable {
+    enum Flow { Full, Half, HygieneDay, HygieneNight, Tenth };
+    using Flows = Range<Full, Tenth>;
+
+    float share = 100;       ///< of the pressure drop, %
+    float lowestPower = 30;  ///< % of the SFP at the full flow
+    float exponent = 3;
+    float fullSfp = 0;         ///< kW/(m³/s)
+    Array<float, Flows> flows;  ///< m³/s
+
+    /// Half and a tenth follow the full flow, and the full flow is raised to any flow that exceeds it.
+    void setFlow(Flow row, float flow);
+    double sfp(Flow row) const;
+    double temperatureRise(Flow row) const;
+
+private:
+    double flowOf(Flow row) const;
+};
+
+/// A calculator for that table. It changes nothing in the project.
+class TemperatureRiseDialog : public Dialog {
+public:
+    TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent);
+
+private:
+    PartLoadTable table_;
+};

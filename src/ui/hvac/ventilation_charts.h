@@ -1,0 +1,18 @@
+#pragma once
+
+// The diagrams that show what the ventilation settings mean.
+
+#include "printing/charts/chart.h"
+#include "project/hvac/climate_control.h"
+
+/// The air flow over the 24 hours, in percent of its highest level.
+Chart fanOperationChart(const ClimateControl& control);
+QList<Chart> fanOperationExamples();
+
+/// The supply-air temperature by day against the outdoor temperature.
+Chart supplyAirChart(const ClimateControl& control);
+
+/// The fans' electric power against the air flow in percent of `designFlow` (l/s·m²), as a run calculates it.
+Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow);
+
+Chart naturalAiringChart(const NaturalAiring& airing);

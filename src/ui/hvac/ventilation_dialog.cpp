@@ -1,0 +1,78 @@
+#include "ui/hvac/ventilation_dialog.h"
+
+#include <QTabWidget>
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "engine/calculate.h"
+#include "project/hvac/set_point_rules.h"
+#include "project/project.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QString titleOf(SystemType type) {
+    switch (type) {
+        case SystemType::ConstantAirVolume: return Strings(3385);  // CAV system
+        case SystemType::VariableAirVolume: return Strings(3386);  // VAV system
+        case SystemType::WaterBorneCooling: return Strings(2460);  // System with water-borne cooling
+        case SystemType::ExhaustAir: return Strings(2436);  // Exhaust-air system
+        default: return Strings(3991);  // Natural draught
+    }
+}
+
+QString titleOf(const ClimateControlDraft& draft, DayType dayType) {
+    const QString system = titleOf(draft.control(dayType).Bv_Systemval);
+    return draft.HVACDAY ? system + " – " + nameOf(dayType) : system;
+}
+
+}  // namespace
+
+VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType, QWidget* parent)
+    : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
+    matchFlowTexts(control(), draft().size);
+    settle();
+    bindings().afterEdit([this] { settle(); });
+
+    if (type() == SystemType::NaturalDraught) {
+        addNaturalDraughtPage(form());
+    } else if (type() == SystemType::ExhaustAir) {
+        addFlowPage(form());
+        addFans(form().group(Strings(14156)));  // Fan
+        addAiringWarning(form());
+    } else {
+        QTabWidget* tabs = form().tabs();
+        addFlowPage(form().page(tabs, Strings(14157)));  // Air flows
+        addSupplyAirPage(form().page(tabs, Strings(2591)));  // Supply-air temperature
+        addFanPage(form().page(tabs, Strings(14158)));  // Heat recovery and fans
+        addCoolingPage(form().page(tabs, Strings(5530)));  // Cooling
+    }
+}
+
+void VentilationDialog::settle() {
+    settleVentilation(draft(), dayType_);
+    if (!hasFullFlow(type()) || control().flows.Bl_UserFlowSel != DesignFlowChoice::Computed) return;
+    if (const std::optional<float> needed = neededFlow()) setFlow(control(), FlowInput::Max, *needed, draft().size);
+}
+
+std::optional<float> VentilationDialog::neededFlow() {
+    if (!isCoolingRequired(control().setPoints)) return {};
+    const auto [entry, isNew] = neededFlows_.try_emplace(control().supplyAir.Bv_SupplyAirTemp_low);
+    if (isNew) try {
+            Project trial = workspace_.project();
+            commitDraft(draft(), trial);
+            const Run run = calculate(trial, workspace_.climate(), {.mode = RunMode::Automatic});
+            entry->second = run.day(dayType_).system.design.Bv_SupplyAirFlow_Calc;
+        } catch (const Error&) {
+            // A value that is half typed may make no sense. The real calculation reports what remains.
+        }
+    return entry->second;
+}
+
+bool VentilationDialog::confirm() {
+    Prompts questions(this, Strings(5574));  // Check the input
+    finishVentilation(draft(), dayType_, questions);
+    // An answer may have changed the supply-air temperature, and with it the flow that is needed.
+    settle();
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "project/hvac/ventilation_rules.h"
+#include "ui/hvac/heat_exchanger_dialog.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// The parameters of one day type's ventilation system. It shows what that type of system has.
+class VentilationDialog : public DraftDialog<ClimateControlDraft> {
+public:
+    VentilationDialog(Workspace& workspace, ClimateControlDraft draft, DayType dayType, QWidget* parent);
+
+protected:
+    bool confirm() override;
+
+private:
+    // ventilation_flow_page.cpp
+    void addFlowPage(Form page);
+    void addFullFlow(Form form);
+    void addHygieneFlows(Form form);
+    void addFlowControl(Form form);
+    void addNightOperation(Form form);
+    void addFanSchedule(Form form);
+    void addNaturalDraughtPage(Form page);
+    void addAiringWarning(Form form);
+    Row addFlow(Form form, LiveText label, FlowInput input, const QString& name);
+    void editSchedule();
+
+    // ventilation_unit_pages.cpp
+    void addSupplyAirPage(Form page);
+    void addFanPage(Form page);
+    void addFans(Form form);
+    void addRecovery(Form form);
+    void addCoolingPage(Form page);
+
+    void settle();
+    /// The flow that holds the highest allowed temperature, l/s·m²; nothing when it cannot be calculated.
+    std::optional<float> neededFlow();
+
+    ClimateControl& control() { return draft().control(dayType_); }
+    SystemType type() { return control().Bv_Systemval; }
+    const Shema* schedule() { return draft().schedules.LShema(fanScheduleKey(dayType_)); }
+
+    Workspace& workspace_;
+    const DayType dayType_;
+    std::map<float, std::optional<float>> neededFlows_;  ///< by the lowest supply-air temperature
+    DuctTest ductTest_;
+};

@@ -1,0 +1,275 @@
+// The air flows of the ventilation dialog.
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/envelope/leakage_chart.h"
+#include "printing/loads/schedule_graph.h"
+#include "project/hvac/set_point_rules.h"
+#include "ui/hvac/shared_fields.h"
+#include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/ventilation_charts.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/loads/schedule/edit_schedule.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayPart;
+
+QString captionOf(FlowControl kind) {
+    switch (kind) {
+        case FlowControl::Constant: return Strings(14064);  // Constant flow
+        case FlowControl::TwoSpeed: return Strings(3488);  // Two-speed fan
+        case FlowControl::ByOutdoorTemp: return Strings(1351);  // Flow controlled by outdoor temperature
+        case FlowControl::ByIndoorTemp: break;
+    }
+    return Strings(7593);  // Flow controlled by indoor temperature
+}
+
+QString hygieneCaption(const ClimateControl& control, DayPart part) {
+    if (control.Bv_Systemval == ExhaustAir && control.flows.byOutdoorTemp.inUse)
+        // Largest air flow by day; Largest air flow at night
+        return part == Day ? Strings(14065) : Strings(14066);
+    if (control.Bv_Systemval == ExhaustAir)
+        return part == Day ? Strings(14067) : Strings(14068);  // Air flow by day; Air flow at night
+    if (control.Bv_Systemval == ConstantAirVolume) return Strings(3320);  // Air flow outside operating hours
+    // Hygiene ventilation by day; Hygiene ventilation at night
+    return part == Day ? Strings(3256) : Strings(3255);
+}
+
+QString hygieneHelp(SystemType type, DayPart part) {
+    if (type == VariableAirVolume)
+        return Strings(3295);  // The lowest flow. The system goes down to it when …
+    if (type != NaturalDraught)
+        return Strings(3296);  // The flow of outdoor air that the air quality …
+    const QString start = Strings(5565);  // The mean flow through fans in toilets, bathrooms …
+    const QString when = part == Day ? Strings(5575) : Strings(5576);  // from 8 to 18.; from 18 to 8.
+    return start + " " + when + " " + Strings(5566);  // It comes on top of the natural draught.
+}
+
+void showFanExamples(QWidget* parent) {
+    Dialog dialog(Strings(3242), parent, Dialog::Buttons::Close);  // Examples of fan operation
+    QList<Form> columns = dialog.form().columns({1, 1, 1});
+    int place = 0;
+    for (const Chart& chart : fanOperationExamples()) {
+        auto* view = new ChartView({340, 240});
+        view->setChart(chart);
+        columns[place++ % 3].add(view, 1);
+    }
+    dialog.exec();
+}
+
+}  // namespace
+
+Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const QString& name) {
+    const Bound<double> typed{[=, this] { return typedFlow(control(), input); }, [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
+    const auto chooseUnit = [=, this](int unit) { changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size); };
+    QComboBox* units = bindings().choice({[=, this] { return unitOf(control(), input); }, chooseUnit}, airFlowUnitOptions());
+    units->setObjectName(name + "Unit");
+    QLabel* converted = bindings().label([=, this] { return "= " + formatFixed(flowOf(control(), input), 2) + " " + flowUnit; });
+    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
+    return form.number(std::move(label), typed, {.min = 0, .clamp = true}).named(name).append(units).append(converted);
+}
+
+void VentilationDialog::addFlowPage(Form page) {
+    QList<Form> side = page.columns({0, 1});
+    Form flows = side[0].group(Strings(14069));  // Flows
+    if (hasFullFlow(type())) addFullFlow(flows);
+    addHygieneFlows(flows);
+    // Flow control
+    if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
+    if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
+
+    Form picture = side[1].group({}, 1).visibleIf([this] { return !schedule() || !offersFanSchedule(type()); });
+    picture.add(boundChart(bindings(), [this] { return fanOperationChart(control()); }, {380, 230}), 1);
+    // Examples…
+    if (hasSupplyAir(type())) picture.button(Strings(14072), [this] { showFanExamples(this); }).named("examples");
+    if (offersFanSchedule(type())) addFanSchedule(side[1]);
+}
+
+void VentilationDialog::addFullFlow(Form form) {
+    AirFlowSettings& flows = control().flows;
+    const auto automatic = [&flows] { return flows.Bl_UserFlowSel == DesignFlowChoice::Computed; };
+    if (isCoolingRequired(control().setPoints)) {
+        const auto choose = [&flows](bool on) { flows.Bl_UserFlowSel = on ? DesignFlowChoice::Computed : DesignFlowChoice::Max; };
+        form.check(Strings(3480), {automatic, choose})  // QH5 chooses the flow
+            .named("Auto_flow")
+            .help(Strings(3265));  // The full flow is calculated so that the highest …
+        const auto needed = [this] {
+            const std::optional<float> flow = neededFlow();
+            if (!flow) return QString("–");
+            return SignificantText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference), {draft().size.area, draft().size.volume, *flow}), 5);
+        };
+        QComboBox* units = bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions());
+        units->setObjectName("CalcSort");
+        form.figure(Strings(3269), needed).named("needed").append(units);  // Calculated air flow needed
+    }
+    Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
+    full.help(Strings(3293));  // The largest air flow that the unit can deliver.
+    bindings().enableIf(full.control(), [=] { return !automatic(); });
+}
+
+void VentilationDialog::addHygieneFlows(Form form) {
+    for (DayPart part : dayParts)
+        addFlow(form, [=, this] { return hygieneCaption(control(), part); }, hygieneInput(control(), part), part == Day ? "HygDay" : "HygNight")
+            .help(hygieneHelp(type(), part))
+            .visibleIf([=, this] { return offersHygieneFlow(draft(), dayType_, part); });
+}
+
+void VentilationDialog::addFlowControl(Form form) {
+    AirFlowSettings& flows = control().flows;
+    Options kinds;
+    for (FlowControl kind : Range<FlowControl::Constant, FlowControl::ByIndoorTemp>{})
+        if (offersFlowControl(type(), kind)) kinds << Option(kind, captionOf(kind));
+    const auto kind = [this] { return flowControlOf(control()); };
+    const auto choose = [this](int code) { setFlowControl(control(), static_cast<FlowControl>(code), draft().size); };
+    const auto varied = [=] { return kind() != FlowControl::Constant; };
+    form.radios({}, {kind, choose}, kinds)
+        .named("flowControl")
+        .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
+
+    const auto lowCaption = [this, &flows] {
+        if (type() == WaterBorneCooling) return Strings(14003);  // Flow at the second level
+        return flows.Bv_NightOnlyLowFlow ? Strings(3277) : Strings(2584);  // Flow at night; Flow at low speed
+    };
+    addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
+        .help(Strings(3292))  // The flow when the fans are turned down.
+        .visibleIf(varied);
+    form.note(Strings(3252))  // The flow must not be larger than the full-speed …
+        .visibleIf([=, this, &flows] { return varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()); });
+    // Break point of the flow; °C (outdoors)
+    form.number(Strings(2585), flows.Bv_DFlowBreak, {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
+        .named("breakPoint")
+        .help(Strings(3294))  // Below this outdoor temperature the fans run at low …
+        .visibleIf([=, &flows] { return kind() == FlowControl::TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
+    const auto editCurve = [=, this, &flows] {
+        const bool outdoor = kind() == FlowControl::ByOutdoorTemp;
+        ControlledFlow& curve = outdoor ? flows.byOutdoorTemp : flows.byIndoorTemp;
+        ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
+    };
+    // Flow curve…
+    form.button(Strings(14073), editCurve).named("flowCurve").visibleIf([this] { return isTemperatureControlled(control()); });
+}
+
+void VentilationDialog::addNightOperation(Form form) {
+    FanSettings& fans = control().fans;
+    const auto caption = [this] {
+        if (type() == WaterBorneCooling && schedule()) return Strings(14074);  // Water cooling runs at night
+        // Night operation (needed for active night cooling)
+        if (type() == VariableAirVolume && control().cooling.Bl_ForcedNightCool) return Strings(3275);
+        return Strings(3276);  // Night operation
+    };
+    const auto isFree = [this] {
+        if (type() == VariableAirVolume) return !control().cooling.Bl_ForcedNightCool;
+        return type() == WaterBorneCooling || !(schedule() || control().flows.Bv_NightOnlyLowFlow);
+    };
+    const QString help = type() == ConstantAirVolume
+                             ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
+                                   Strings(14075)  // The choice is disabled while a schedule is chosen.
+                             : Strings(3305);  // The system cools at night too. Otherwise it then …
+    form.check(caption, fans.Bv_NightFan).named("nightfan").help(help).enabledIf(isFree);
+    if (type() != ConstantAirVolume) return;
+    form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
+        .named("FFnatt")
+        .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
+        .enabledIf([this, &fans] { return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && fans.Bv_NightFan && !schedule()); });
+    form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
+}
+
+void VentilationDialog::addFanSchedule(Form side) {
+    const auto exists = [this] { return schedule() != nullptr; };
+    const ScheduleKey key = fanScheduleKey(dayType_);
+    Form form = side.group(Strings(3251));  // Fan schedule
+    const auto rename = [=, this](const QString& name) {
+        if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
+    };
+    // Name
+    form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename}).named("NamnSh").visibleIf(exists);
+    const auto draw = [this](const Canvas& canvas) {
+        if (schedule()) drawScheduleGraph(canvas, *schedule());
+    };
+    CanvasView* graph = boundDrawing(bindings(), draw, {360, 200});
+    graph->setMinimumHeight(200);
+    form.add(graph, 1).visibleIf(exists);
+
+    // Edit…; Detailed times for the fans…
+    const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
+    QPushButton* edit = bindings().button(editCaption, [this] { editSchedule(); });
+    QPushButton* remove = bindings().button(Strings(4014), [=, this] {  // Remove
+        // Do you want to remove the schedule?
+        if (prompts().askYesNo(Strings(3136))) draft().schedules.RemoveShema(key);
+    });
+    bindings().enableIf(remove, exists);
+    form.line({edit, remove}).named("schedule");
+}
+
+void VentilationDialog::editSchedule() {
+    if (!bindings().confirmFields()) return;
+    const AirFlowSettings& flows = control().flows;
+    editFanSchedule(this, workspace_, draft().schedules, dayType_,
+                    {.fullSpeed = fullFlow(control()),
+                     .halfSpeed = std::min(flows.Bv_MinFlow, fullFlow(control())),
+                     .hygieneDay = offersHygieneFlow(draft(), dayType_, Day) ? flows.Bv_HygienFlow(Day) : 0,
+                     .hygieneNight = flows.Bv_HygienFlow(Night),
+                     .twoSpeeds = flowControlOf(control()) == FlowControl::TwoSpeed,
+                     .unit = flowUnit});
+}
+
+void VentilationDialog::addNaturalDraughtPage(Form page) {
+    NaturalAiring& table = control().fans.Bv_Details.naturalAiring;
+    QList<Form> side = page.group(Strings(7534), 1).columns({0, 1});  // Air change in the building
+    const NumberOptions airChange{.unit = Strings(14077), .min = 0};  // changes/h
+    // Enter a curve of your own for day and night
+    side[0].check(Strings(7537), table.inUse).named("Details6");
+
+    Form plain = side[0].group().visibleIf([&table] { return !table.inUse; });
+    const auto addAirChange = [&](const QString& label, float& value) {
+        QLabel* flow = bindings().label([this, &value] {
+            return "= " + formatFixed(AirFlowFromUnit(value, AirFlowUnit::AirChanges, flowBasis(control(), draft().size)), 2) + " " + flowUnit;
+        });
+        return plain.number(label, value, airChange).append(flow);
+    };
+    // As warm outdoors as indoors
+    addAirChange(Strings(7535), draft().leakage.Bv_Leaking).named("leaking").help(Strings(387));
+    addAirChange(Strings(7536), draft().leakage.Bv_Leaking2).named("leakfakt");  // 20 degrees colder outdoors
+
+    Form own = side[0].group().visibleIf([&table] { return table.inUse; });
+    own.headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
+    // Indoor less outdoor temperature
+    own.numbers(Strings(14008), {table.difference1, table.difference2}, {.unit = "K"}).named("difference");
+    // By day
+    own.numbers(Strings(14060), {table.airChange1(Day), table.airChange2(Day)}, airChange).named("dayChange");
+    // At night
+    own.numbers(Strings(14061), {table.airChange1(Night), table.airChange2(Night)}, airChange).named("nightChange");
+    const auto chart = [this, &table] { return table.inUse ? naturalAiringChart(table) : leakageChart(draft().leakage); };
+    side[1].add(boundChart(bindings(), chart, {380, 220}), 1);
+
+    bool& supported = control().flows.Bv_HygienExist;
+    Form support = page.group(Strings(7539));  // Support ventilation
+    // Support ventilation (toilet, bathroom, kitchen)
+    support.check(Strings(7538), supported).named("HygienExist");
+    support.note(Strings(7540))  // This choice means that the building has no …
+        .visibleIf([&supported] { return !supported; });
+    addHygieneFlows(support);
+    // Specific fan power, SFP
+    support.number(Strings(5536), control().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})
+        .named("fantal")
+        .help(Strings(5567))  // The electric power of the support fans divided by …
+        .visibleIf([&supported] { return supported; });
+    addAiringWarning(page);
+}
+
+void VentilationDialog::addAiringWarning(Form form) {
+    const WindowAiring& airing = draft().Fönsteröppningar;
+    if (!isAiring(airing)) return;
+    const auto line = [](const QString& text, float temp, const PerDayPart<float>& degrees) {
+        return "\n" + text.arg(numberText(temp), fieldText(100 * degrees(Day)), fieldText(100 * degrees(Night)));
+    };
+    form.note(Strings(5557) +  // Note that window airing is in use.
+              // Above %1 °C indoors the opening degree is %2 % by …
+              line(Strings(5558), airing.TempHigh, airing.Öppningsgr.atTempHigh) +
+              // Below %1 °C indoors the opening degree is %2 % by …
+              line(Strings(5563), airing.TempLow, airing.Öppningsgr.atTempLow));
+}

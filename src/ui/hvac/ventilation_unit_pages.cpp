@@ -1,0 +1,215 @@
+// The supply air, heat recovery, fans and cooling of the ventilation dialog.
+
+#include "core/texts.h"
+#include "project/hvac/set_point_rules.h"
+#include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/loss_dialog.h"
+#include "ui/hvac/night_cooling_dialog.h"
+#include "ui/hvac/sfp_curve_dialog.h"
+#include "ui/hvac/shared_fields.h"
+#include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation_charts.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+using enum SystemType;
+
+const NumberOptions airTemp{.unit = "°C", .min = -50, .max = 50, .clamp = true};
+
+/// A button beside a check box, which can be used while the box is ticked.
+QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& on, Action action) {
+    QPushButton* button = bindings.button(Strings(7546), std::move(action));  // Set up…
+    button->setObjectName(name);
+    bindings.enableIf(button, [&on] { return on; });
+    return button;
+}
+
+void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
+    const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
+    const auto hasHigh = [&air] { return air.Bv_SupplyAirTemp_high != notSet; };
+    // The two outdoor temperatures stay in order: the one that was typed last wins.
+    NumberOptions breakPoint = airTemp;
+    breakPoint.applyOnLeave = true;
+    const auto setCold = [&air](double temp) {
+        air.Bv_UteTempMin_inblås = static_cast<float>(temp);
+        air.Bv_UteTempMax_inblås = std::max(air.Bv_UteTempMax_inblås, air.Bv_UteTempMin_inblås);
+    };
+    const auto setWarm = [&air](double temp) {
+        air.Bv_UteTempMax_inblås = static_cast<float>(temp);
+        air.Bv_UteTempMin_inblås = std::min(air.Bv_UteTempMin_inblås, air.Bv_UteTempMax_inblås);
+    };
+
+    form.number(Strings(2009), air.Bv_SupplyAirTemp_high, airTemp)  // Highest temperature
+        .named("supplyHigh")
+        .help(Strings(3289))  // The temperature of the supply air when it is cold …
+        .visibleIf(hasHigh);
+    // When it is colder outdoors than
+    form.number(Strings(477), {[&air] { return air.Bv_UteTempMin_inblås; }, setCold}, breakPoint)
+        .named("outdoorCold")
+        .help(Strings(3288))  // Below this outdoor temperature the supply air has …
+        .visibleIf([=] { return hasHigh() && byOutdoor(); });
+    form.number(Strings(2010), air.Bv_SupplyAirTemp_low, airTemp)  // Lowest temperature
+        .named("supplyLow")
+        .help(Strings(3287));  // The temperature of the supply air when it is warm …
+    // When it is warmer outdoors than
+    form.number(Strings(542), {[&air] { return air.Bv_UteTempMax_inblås; }, setWarm}, breakPoint)
+        .named("outdoorWarm")
+        .help(Strings(3290))  // Above this outdoor temperature the supply air has …
+        .visibleIf([=] { return hasHigh() && byOutdoor(); });
+    form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "K"})  // Mean error
+        .named("meanError")
+        .help(Strings(14191))  // Added to the temperature that the demand gives, for …
+        .visibleIf([=] { return !byOutdoor(); });
+    const auto uncooled = [&air] {
+        const QString temp = fieldText(air.Bv_SupplyAirTemp_low);
+        return Strings(3271).arg(temp) + " " +  // Without cooling the supply air is heated to %1 °C.
+               Strings(3273);  // When it is warmer outdoors it follows the outdoor …
+    };
+    form.note(uncooled).visibleIf([=] { return !hasHigh(); });
+}
+
+void addCoolingSource(Form form, CoolingSettings& cooling) {
+    const auto isDistrict = [&cooling] { return cooling.Bv_CoolFactor == 1; };
+    const auto choose = [&cooling](int district) { cooling.Bv_CoolFactor = district ? 1 : 2.5F; };
+    const Options sources{{false, Strings(3260)}, {true, Strings(2618)}};  // Chiller; District cooling
+    form.radios({}, {isDistrict, choose}, sources, Qt::Horizontal).named("kylmaskin");
+    // A factor of 1 means district cooling, so the "1" on the way to "1,5" must not count.
+    // Yearly cooling factor
+    form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
+        .named("kylfaktor")
+        .help(Strings(3307))  // The cooling delivered divided by the chiller's …
+        .enabledIf([=] { return !isDistrict(); });
+    // The chiller does not run at night
+    form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; }, [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
+        .named("noacnight");
+}
+
+void addWaterCooling(Form form, CoolingSettings& cooling) {
+    const QString freeCooling = Strings(1523);  // Free cooling
+    form.check(freeCooling, cooling.Bl_FreeCool)
+        .named("FreeCooling")
+        .help(freeCooling + "\n" + Strings(3310));  // When it is colder outdoors than the given …
+    form.number(Strings(14192), cooling.Bv_FreeCoolTemp, celsius)  // Up to an outdoor temperature of
+        .named("CTTD")
+        .enabledIf([&cooling] { return cooling.Bl_FreeCool; });
+    // Limit the cooling power
+    form.check(Strings(3478), cooling.Bv_MaximeraCoolingPower).named("BegrCoolMsk");
+    form.number(Strings(3349), cooling.Bv_MaxCoolingPower, {.unit = "kW", .min = 0})  // Largest cooling power
+        .named("MaxCoolM")
+        .enabledIf([&cooling] { return cooling.Bv_MaximeraCoolingPower; });
+}
+
+}  // namespace
+
+void VentilationDialog::addSupplyAirPage(Form page) {
+    SupplyAirSettings& air = control().supplyAir;
+    QList<Form> side = page.columns({0, 1});
+    addSupplyAirLaw(side[0].group(Strings(2591)), air);  // Supply-air temperature
+
+    Form form = side[0].group(Strings(14193));  // Control
+    const auto canChoose = [this] { return !isTemperatureControlled(control()); };
+    form.check(Strings(14194), air.temperatureControl)  // Temperature control
+        .named("STemp")
+        .help(Strings(14195))  // The supply air follows the curve without cooling …
+        .visibleIf([this, &air] { return air.temperatureControl || (type() == ConstantAirVolume && !control().cooling.Bl_AC); });
+    if (offersSupplyAirChoices(type())) {
+        // Demand-controlled temperature
+        form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; }, [&air](bool on) { setDemandTemp(air, on); }})
+            .named("DemandTemp")
+            .help(Strings(5569))  // The supply air is kept as warm as the room's need …
+            .enabledIf(canChoose);
+        form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
+            .named("NoSupplyCooling")
+            .help(Strings(14197))  // When the box is ticked only outdoor air is used …
+            .enabledIf(canChoose);
+    }
+    const auto editIntake = [this, &air] { IntakeCurveDialog(air.intake, this).editInto(air.intake); };
+    form.check(Strings(7581), air.intake.inUse)  // Own temperature at the air intake
+        .named("SpecialInair")
+        .append(detailsButton(bindings(), "SpecialInairSet", air.intake.inUse, editIntake));
+    side[1].add(boundChart(bindings(), [this] { return supplyAirChart(control()); }, {380, 260}), 1);
+}
+
+void VentilationDialog::addFanPage(Form page) {
+    QList<Form> side = page.columns({0, 1});
+    addRecovery(side[0].group(Strings(14198)));  // Heat recovery
+    addFans(side[0].group(Strings(14173)));  // Fans
+    const auto chart = [this] { return fanPowerChart(control().fans, type(), fullFlow(control())); };
+    side[1].add(boundChart(bindings(), chart, {380, 260}), 1);
+}
+
+void VentilationDialog::addRecovery(Form form) {
+    HeatRecoverySettings& recovery = control().recovery;
+    const bool& advanced = recovery.Bv_VerkningsgradVariUse.advanced;
+    // Heat-recovery efficiency
+    form.number(Strings(3258), recovery.Bv_Verkningsgrad, {.unit = "%", .min = 0, .max = 100, .clamp = true})
+        .named("efficiency")
+        .help(Strings(3291));  // The temperature efficiency of the heat exchanger …
+    const auto editAdvanced = [this, &recovery] {
+        HeatExchangerDialog dialog(recovery, ductTest_, draft().size.area, this);
+        if (dialog.editInto(recovery)) ductTest_ = dialog.test();
+    };
+    // Advanced
+    form.check(Strings(4040), {[&advanced] { return advanced; }, [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
+        .named("AdvancedVVX")
+        .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
+        .help(Strings(14199));  // Advanced data can be set for the heat recovery …
+    form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
+        .named("CoolReGen")
+        .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
+    // Unbalanced flow through the heat recovery…
+    form.button(Strings(14200), [this] { UnbalancedFlowDialog(this).exec(); }).named("unbalanced");
+}
+
+void VentilationDialog::addFans(Form form) {
+    FanSettings& fans = control().fans;
+    QPushButton* curve = bindings().button(Strings(14201), [this] {  // SFP curve…
+        SfpCurveDialog(control(), draft().size, SfpCurveDialog::Layout::Current, this).editInto(control());
+    });
+    curve->setObjectName("SFP_set");
+    form.number(Strings(5536), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})  // Specific fan power, SFP
+        .named("fantal")
+        .append(curve)
+        .help(Strings(3302));  // The electric power of all fans divided by the air …
+    if (type() == ExhaustAir)
+        form.note(Strings(7477));  // The SFP of an exhaust-air system is often half that …
+    if (type() != WaterBorneCooling)
+        form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
+            .named("FreqContr")
+            .help(Strings(3303));  // With speed control the fan power falls faster when …
+    const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
+    form.check(Strings(14202), fans.Bv_UseAdvancedSystem)  // Detailed fan power
+        .named("SFPAdvanced")
+        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw));
+    const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
+    form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
+}
+
+void VentilationDialog::addCoolingPage(Form page) {
+    CoolingSettings& cooling = control().cooling;
+    QList<Form> side = page.columns({1, 1});
+    Form source = side[0].group(Strings(3259));  // Chiller or district cooling
+    const QString help = type() == WaterBorneCooling
+                             ? Strings(3297)  // The cooling serves both the water circuit and the …
+                             : Strings(3298);  // The supply air can be cooled below the outdoor …
+    source.check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
+        .named("AC")
+        .help(help)
+        .enabledIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
+    addCoolingSource(source.group().enabledIf([&cooling] { return cooling.Bl_AC; }), cooling);
+    // Water circuit
+    if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
+
+    Form night = side[1].group(Strings(14203));  // Night cooling
+    night.check(Strings(3483), cooling.Bl_ForcedNightCool)  // Active night cooling
+        .named("ANK")
+        .help(Strings(3306))  // The fans run at night and cool the structure with …
+        .enabledIf([this] { return type() == ConstantAirVolume || control().fans.Bv_NightFan; });
+    const auto editParameters = [this] { NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla); };
+    night.button(Strings(3263), editParameters)  // Control parameters…
+        .named("AktivNattkylaParameter")
+        .enabledIf([&cooling] { return cooling.Bl_ForcedNightCool; });
+}

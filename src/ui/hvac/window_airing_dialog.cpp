@@ -1,0 +1,48 @@
+#include "ui/hvac/window_airing_dialog.h"
+
+#include "core/texts.h"
+#include "ui/hvac/shared_fields.h"
+
+WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed, QWidget* parent)
+    : DraftDialog(Strings(14054), airing, parent) {  // Window opening at different temperatures
+    form().note(Strings(14055));  // Enter the opening degree of the windows from 0 to …
+    Form table = form().group(Strings(14056));  // Opening degree
+    OpeningDegrees& degrees = draft().Öppningsgr;
+    table.headings({Strings(14057), Strings(14058)});  // Low temp.; High temp.
+    table.numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
+        .named("Temp")
+        .help(Strings(1156));  // At and below the low indoor temperature the first …
+    // By day
+    table.numbers(Strings(14060), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)})
+        .named("day")
+        .help(Strings(1157));  // Day is from 8 to 18, night the rest of the time.
+    // At night
+    table.numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)}).named("night");
+
+    Form limit = form().group(Strings(14062));  // Airing may lower the temperature
+    // to the lowest that the climate-control system allows
+    limit.add(bindings().radio({AiringLimit::SystemMinTemp, Strings(14063)}, draft().typ)).named("tmode0");
+    QRadioButton* own = bindings().radio({AiringLimit::TempLow, {}}, draft().typ);
+    bindings().watch(own, [=, this] {
+        if (draft().TempLow > lowestAllowed)
+            // as above, but not below
+            own->setText(Strings(1161) + " " + fieldText(draft().TempLow) + " °C");
+        else
+            own->setText(Strings(1163));  // as above, but not below the low temperature
+    });
+    limit.add(own).named("tmode1");
+}
+
+bool WindowAiringDialog::confirm() {
+    Prompts error(this, Strings(1159));  // Error in the input
+    if (draft().TempHigh < draft().TempLow) {
+        error.warn(Strings(1158));  // The high temperature must not be below the low one.
+        return false;
+    }
+    for (const PerDayPart<float>& degrees : {draft().Öppningsgr.atTempLow, draft().Öppningsgr.atTempHigh})
+        if (std::ranges::min(degrees) < 0 || std::ranges::max(degrees) > 1) {
+            error.warn(Strings(1160));  // The opening degree must lie between 0 and 1.
+            return false;
+        }
+    return true;
+}

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "project/hvac/set_point_rules.h"
+#include "project/hvac/ventilation_rules.h"
+#include "project/loads/operating_periods_draft.h"
+#include "project/project.h"
+#include "support/common/recorded_messages.h"
+
+namespace {
+
+using enum DayPart;
+using enum DayType;
+using enum SystemType;
+
+constexpr BuildingSize size{1000, 3000};
+
+TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
+    for (auto [unit, typed] : {std::pair{AirFlowUnit::m3_h, 3600.0}, {AirFlowUnit::AirChanges, 1.2}}) {
+        ClimateControl control;
+        changeFlowUnit(control, FlowInput::Max, unit, size);
+        typeFlow(control, FlowInput::Max, typed, size);
+        const float stored = control.flows.Bv_SupplyAirFlow_Max;
+        EXPECT_FLOAT_EQ(stored, 1);
+        for (AirFlowUnit other : airFlowUnits) {
+            changeFlowUnit(control, FlowInput::Max, other, size);
+            EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored);
+            EXPECT_NEAR(AirFlowFromUnit(typedFlow(control, FlowInput::Max), other, flowBasis(control, size)), 1, 1e-6);
+        }
+    }
+}
+
+TEST(TypedFlows, AFlowInPercentFollowsTheFullFlow) {
+    ClimateControl control;
+    matchFlowTexts(control, size);
+    changeFlowUnit(control, FlowInput::Min, AirFlowUnit::Percent, size);
+    typeFlow(control, FlowInput::Min, 50, size);
+    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 2);
+    for (double onTheWay : {0.0, 0.6}) typeFlow(control, FlowInput::Max, onTheWay, size);
+    EXPECT_FLOAT_EQ(control.flows.Bv_MinFlow, 0.3F);
+}
+
+TEST(SetPoints, BothDayPartsAreCheckedAndCorrected) {
+    SetPoints points{{22, 21}, {20, 18}, {20, 18}, {notSet, notSet}};
+    ASSERT_EQ(findDisorder(points), (Disorder{Disorder::Kind::LowestAboveHighest, Day}));
+    correct(points, *findDisorder(points), Correction::Swap);
+    ASSERT_EQ(findDisorder(points), (Disorder{Disorder::Kind::LowestAboveHighest, Night}));
+    correct(points, *findDisorder(points), Correction::RaiseTheSecond);
+    EXPECT_THAT(points.Lv_MinTillatenTemp, testing::ElementsAre(20, 21));
+    EXPECT_THAT(points.Lv_MaxTillatenTemp, testing::ElementsAre(22, 21));
+    EXPECT_FALSE(findDisorder(points)) << "a set-point that is not in use may lie anywhere";
+
+    points.Lv_BörTemp2 = points.Lv_BörTemp;
+    EXPECT_EQ(findDisorder(points), (Disorder{Disorder::Kind::LowestAboveSetPoint, Night}));
+}
+
+TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
+    Project project;
+    ClimateControlDraft draft = draftOf(project);
+    splitDayTypes(draft, true);
+    selectSystemType(draft.control(Workday), NaturalDraught);
+    draft.leakage = {0.5, 0.7F};
+    selectSystemType(draft.control(Weekend), ExhaustAir);
+    draft.control(Weekend).fans.Bv_Fantal = 2;
+    draft.schedules.Tilldela_PShema(fanScheduleKey(Weekend), {.Vag = true});
+    commitDraft(draft, project);
+
+    const ClimateControl& weekend = project.control(Weekend);
+    EXPECT_NEAR(project.building.leakage.Bv_Leakfakt, 8.944, 0.001);
+    EXPECT_EQ(weekend.fans.Bv_Sfp_HygDay, 0);
+    EXPECT_EQ(weekend.fans.Bv_SFP_HygNight, 2);
+    EXPECT_EQ(weekend.flows.Bv_SupplyAirFlow_Dim, 0.5);
+    EXPECT_EQ(typedFlow(weekend, FlowInput::HygieneDay), 0.5);
+    EXPECT_EQ(weekend.setPoints.Lv_BörTemp(Night), noUpperLimit);
+    EXPECT_TRUE(project.schedules.ExistShema(fanScheduleKey(Weekend)));
+}
+
+TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
+    ClimateControlDraft draft = draftOf(Project());
+    SupplyAirSettings& air = draft.control(Workday).supplyAir;
+    air.Bv_SupplyAirTemp_high = 22;
+    air.Bv_SupplyAirTemp_low = 23;
+    RecordedMessages messages;
+    messages.answer = Answer::No;
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(air.Bv_SupplyAirTemp_high, 20);
+    EXPECT_EQ(air.Bv_SupplyAirTemp_low, 23);
+
+    selectSystemType(draft.control(Workday), NaturalDraught);
+    draft.leakage = {0.3F, 0.2F};
+    finishVentilation(draft, Workday, messages);
+    EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
+}
+
+TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
+    struct Case {
+        PeriodKind kind;
+        CalendarDay start, stop;
+        std::array<float, 4> februaryToMay;
+    };
+    using enum PeriodKind;
+    for (const Case& c : {Case{Break, {10, 3}, {20, 3}, {28, 20, 30, 31}},
+                          {Break, {10, 3}, {20, 4}, {28, 10, 10, 31}},
+                          {Operation, {10, 3}, {20, 5}, {0, 21, 30, 20}},
+                          {Break, {20, 3}, {5, 3}, {28, 30, 30, 31}},
+                          {Operation, {20, 3}, {5, 1}, {0, 1, 0, 0}}}) {
+        OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+        enterPeriod(draft, OperatingRow::Total, c.kind, c.start, c.stop);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(draft.values(OperatingRow::Total, 2 + i), c.februaryToMay[i]);
+    }
+}
+
+TEST(OperatingPeriods, RowsFollowEachOtherButNotInARing) {
+    using enum OperatingRow;
+    OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
+    draft.values(Sun, 1) = 40;
+    setFollowed(draft, HotWater, 5);
+    setFollowed(draft, Lighting, 6);
+    setFollowed(draft, Sun, 2);
+    EXPECT_EQ(draft.follows(Sun), 0);
+    changeInput(draft, OperatingInput::Days);
+    OperatingPeriods periods;
+    usePeriods(periods, draft);
+    EXPECT_FLOAT_EQ(periods.MonthDistrub_Factors(Lighting, 1), 12.0F / 31);
+    EXPECT_FLOAT_EQ(periods.DaysOnMonth(Lighting, 0), 365 - 19);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "core/texts.h"
+#include "engine/calculate.h"
+#include "engine/ventilation/fan_power.h"
+#include "platform/files.h"
+#include "project/hvac/set_point_rules.h"
+#include "support/gui/user.h"
+#include "systems.h"
+#include "ui/hvac/climate_control_dialog.h"
+#include "ui/hvac/commands.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayType;
+using enum DayPart;
+using Step = std::function<void(QDialog&)>;
+
+/// A step in a dialog, followed by its OK.
+Step confirmed(const Step& step = {}) {
+    return [=](QDialog& dialog) {
+        if (step) step(dialog);
+        EXPECT_TRUE(pressOk(dialog));
+    };
+}
+
+/// Goes through the climate-control dialog to a day type's parameters, and confirms them.
+void editParameters(TestWorkspace& workspace, DayType dayType, const Step& step = {}, bool confirm = true,
+                    const QList<Step>& subDialogs = {}) {
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        if (dayType == Weekend) click(dialog, "Week1");
+        click(dialog, "WorkMode");
+        if (confirm) EXPECT_TRUE(pressOk(dialog));
+        else pressCancel(dialog);
+    });
+    user.inDialog(confirmed(step));
+    for (const Step& subDialog : subDialogs) user.inDialog(confirmed(subDialog));
+    editClimateControl(nullptr, workspace);
+}
+
+void editEverything(QDialog& dialog, SystemType system) {
+    if (system == NaturalDraught) {
+        click(dialog, "HygienExist");
+        type(dialog, "leakfakt", "0,9");
+    }
+    if (system == ConstantAirVolume || system == VariableAirVolume) {
+        if (control<QCheckBox>(dialog, "Auto_flow").isChecked()) click(dialog, "Auto_flow");
+        choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s));
+        type(dialog, "MaxFlow", "1500");
+        click(dialog, "nightfan");
+    }
+    if (system == ConstantAirVolume || system == WaterBorneCooling || system == ExhaustAir) {
+        click(dialog, "flowControl1");
+        type(dialog, "MinFlow", "0,25");
+    }
+    if (system != ConstantAirVolume) {
+        choose(dialog, "HygDayUnit", static_cast<int>(AirFlowUnit::l_s));
+        type(dialog, "HygDay", "450");
+    }
+    type(dialog, "HygNight", "0,125");
+    type(dialog, "fantal", "1,75");
+    if (!hasSupplyAir(system)) return;
+    type(dialog, "efficiency", "120");
+    type(dialog, "supplyLow", "15");
+    type(dialog, "kylfaktor", "3,5");
+    click(dialog, "noacnight");
+}
+
+class EverySystem : public testing::TestWithParam<std::tuple<SystemType, DayType>> {};
+
+TEST_P(EverySystem, CancelChangesNothingAndOkKeepsEveryEdit) {
+    const auto [system, dayType] = GetParam();
+    const DayType other = dayType == Workday ? Weekend : Workday;
+    const Step edit = [system = system](QDialog& dialog) { editEverything(dialog, system); };
+    TestWorkspace workspace;
+    useSystem(workspace, system);
+    const Project before = workspace.project();
+    editParameters(workspace, dayType, edit, false);
+    EXPECT_TRUE(workspace.project() == before);
+
+    editParameters(workspace, dayType);
+    const Project once = workspace.project();
+    editParameters(workspace, dayType);
+    EXPECT_TRUE(workspace.project() == once);
+
+    editParameters(workspace, dayType, edit);
+    const Project edited = workspace.project();
+    const ClimateControl& control = edited.control(dayType);
+    EXPECT_EQ(control.fans.Bv_Fantal, 1.75);
+    EXPECT_EQ(control.flows.Bv_HygienFlow(Night), 0.125);
+    EXPECT_EQ(control.flows.Bv_HygienFlow(Day), system == ConstantAirVolume ? 0 : 0.75);
+    EXPECT_EQ(control.recovery.Bv_Verkningsgrad, hasSupplyAir(system) ? 100 : 0);
+    EXPECT_EQ(edited.control(other).fans, once.control(other).fans);
+    editParameters(workspace, dayType);
+    EXPECT_TRUE(workspace.project() == edited);
+
+    workspace.saveAndOpen();
+    const ClimateControl& opened = workspace.project().control(dayType);
+    EXPECT_EQ(opened.flows, control.flows);
+    EXPECT_EQ(opened.fans, control.fans);
+    EXPECT_EQ(opened.cooling, control.cooling);
+    EXPECT_EQ(opened.recovery, control.recovery);
+    EXPECT_TRUE(opened == control);
+    EXPECT_EQ(workspace.project().building.leakage, edited.building.leakage);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClimateControl, EverySystem,
+                         testing::Combine(testing::Values(ConstantAirVolume, VariableAirVolume, WaterBorneCooling, ExhaustAir, NaturalDraught),
+                                          testing::Values(Workday, Weekend)));
+
+TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {
+    using enum DefaultBuilding;
+    for (DefaultBuilding building : {General, Office, Apartments, School}) {
+        SCOPED_TRACE(static_cast<int>(building));
+        TestWorkspace workspace(building);
+        const auto figure = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
+        const auto year = [&] { return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh)}; };
+        if (building == Apartments || building == School)
+            workspace.change([](Project& project) {
+ ClimateControl& control = project.control(Workday);
+                control.setPoints.Lv_MaxTillatenTemp = control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
+                control.supplyAir.Bv_SupplyAirTemp_high = notSet;
+            });
+        const auto before = year();
+        User().inDialog(confirmed()), editClimateControl(nullptr, workspace);
+        EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
+        editParameters(workspace, Workday);
+        EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
+    }
+}
+
+TEST(ClimateControl, ViewingTheOtherDayTypeChangesNothingAndBothAreChecked) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        selectSystemType(draft.control(Weekend), ExhaustAir);
+        draft.control(Weekend).flows.Bv_HygienFlow = {0.35F, 0.2F};
+    });
+    ClimateControlDialog dialog(workspace, nullptr);
+    dialog.show();
+    const ClimateControlDraft before = dialog.draft();
+    click(dialog, "Week1");
+    click(dialog, "Week0");
+    EXPECT_TRUE(dialog.draft() == before);
+
+    User user;
+    user.acknowledges().answers(Strings(3361)).answers(Strings(3358));
+    type(dialog, "lowest1", "tjugo");
+    EXPECT_FALSE(pressOk(dialog));
+    type(dialog, "lowest1", "26");
+    click(dialog, "Week1");
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().control(Workday).setPoints.Lv_MinTillatenTemp(Night), 21);
+}
+
+TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSiteKeepsItsCorrection) {
+    TestWorkspace workspace(DefaultBuilding::School);
+    workspace.change([](Project& project) { project.site.temperatureCorrection = 1.5; });
+    editParameters(workspace, Workday);
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_SupplyAirTemp_high, notSet);
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 1.5);
+}
+
+TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
+    TestWorkspace workspace;
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
+    const Step openAll = [](QDialog& dialog) {
+        for (const char* name : {"SFP_set", "SFPAdvanced", "SFPAdvancedCom", "AdvancedVVX", "AdvancedVVX_Set", "Avanze", "ANK",
+                                 "AktivNattkylaParameter", "SpecialInair", "SpecialInairSet"})
+            click(dialog, name);
+    };
+    editParameters(workspace, Weekend, openAll, true,
+                   {[](QDialog& curve) { choose(curve, "SelectSFPMode", static_cast<int>(FanCurveKind::SpeedControlledTypical)); },
+                    [](QDialog& law) {
+                        click(law, "exponentType2");
+                        click(law, "HygDayByEquation");
+                        type(law, "HygNight", "0,8");
+                    },
+                    [](QDialog& exchanger) {
+                        click(exchanger, "FiLimit");
+                        type(exchanger, "lowestExhaust", "2");
+                    },
+                    [](QDialog& losses) { type(losses, "sensor", "12"); },
+                    [](QDialog& night) {
+                        click(night, "IndoorTempMinSet");
+                        EXPECT_EQ(shownText(night, "IndoorTempMin"), "21");
+                    },
+                    [](QDialog& intake) { type(intake, "intake0", "-4"); }});
+    workspace.saveAndOpen();
+
+    const ClimateControl& control = workspace.project().control(Weekend);
+    EXPECT_NEAR(GetSFP_foraflow(fanLawOf(control.fans, VariableAirVolume, 2), 2), 2.5, 1e-4);
+    EXPECT_EQ(control.fans.Bv_SFP_Exponent, 2.5);
+    EXPECT_EQ(control.fans.Bv_Sfp_HygDay, notSet);
+    EXPECT_EQ(control.fans.Bv_SFP_HygNight, 0.8F);
+    EXPECT_EQ(control.fans.Bv_Details.sensorShare, 12);
+    EXPECT_TRUE(control.recovery.Bv_VerkningsgradLimit);
+    EXPECT_EQ(control.recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp, 2);
+    EXPECT_EQ(control.supplyAir.intake.intakeAtLow, -4);
+    EXPECT_EQ(workspace.project().AktivNattKyla.IndoorTempMin, 21);
+    EXPECT_EQ(workspace.project().AktivNattKyla.MinInAirTemp, notSet);
+}
+
+TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
+    struct Case {
+        void (*command)(QWidget*, Workspace&);
+        Step edit;
+        float (*value)(const Project&);
+        float expected;
+    };
+    const Case cases[] = {
+        {editExtraLosses, [](QDialog& d) { click(d, "active"), type(d, "relative3_0", "8"); },
+         [](const Project& p) { return p.extraLosses.Lv_EnergyLoss(Workday, Day, LossTarget::HotWater).relative; }, 8},
+        {editIndoorTemperatures, [](QDialog& d) { type(d, "lowest1", "18"); },
+         [](const Project& p) { return p.control(Workday).setPoints.Lv_MinTillatenTemp(Night); }, 18},
+        {editOperatingPeriods, [](QDialog& d) { type(d, "TPart0_6", "50"); },
+         [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); }, 0.5},
+    };
+    for (const Case& c : cases) {
+        TestWorkspace workspace;
+        User user;
+        user.inDialog([&](QDialog& dialog) { c.edit(dialog), pressCancel(dialog); }).inDialog(confirmed(c.edit)).inDialog(confirmed());
+        c.command(nullptr, workspace);
+        EXPECT_TRUE(workspace.actions.isEmpty());
+        c.command(nullptr, workspace);
+        const Project once = workspace.project();
+        c.command(nullptr, workspace);
+        EXPECT_TRUE(workspace.project() == once);
+        workspace.saveAndOpen();
+        EXPECT_EQ(c.value(workspace.project()), c.expected);
+    }
+}
+
+TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {
+    TestWorkspace workspace;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "lowest1", "30");
+        EXPECT_FALSE(pressOk(dialog));
+        pressCancel(dialog);
+    });
+    user.answers(Strings(3361));
+    editIndoorTemperatures(nullptr, workspace);
+}
+
+TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("skola.qhs"), cut = folder.filePath("cut.qhs");
+    TestWorkspace school(DefaultBuilding::School), office;
+    User user;
+    user.picksFile(path).picksFile(cut).acknowledges().picksFile(path);
+    SaveClimateControlSystem(nullptr, school);
+    writeFile(cut, readFile(path).left(1500));
+    LoadClimateControlSystem(nullptr, office);
+    EXPECT_TRUE(office.actions.isEmpty());
+    LoadClimateControlSystem(nullptr, office);
+    EXPECT_EQ(office.project().control(Workday).Bv_Systemval, ConstantAirVolume);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "printing/hvac/loss_figures.h"
+#include "ui/hvac/heat_exchanger_dialog.h"
+#include "ui/hvac/temperature_rise_dialog.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
+
+namespace {
+
+TEST(FanLosses, WarmEachSectionByItsShareOfTheFrictionWork) {
+    LossInputs inputs{SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
+    inputs.details.exhaustFan.motorPlace = MotorPlace::HeatedSpace;
+    const LossFigures figures = lossFigures(inputs);
+    EXPECT_NEAR(figures.supplyRise.beforeExchanger, 0.31, 0.005);
+    EXPECT_NEAR(figures.supplyRise.afterExchanger, 0.59, 0.005);
+    EXPECT_NEAR(figures.exhaustRise.beforeExchanger, 0.26, 0.005);
+    EXPECT_NEAR(figures.supplyFan.rise, 0.30, 0.005);
+    EXPECT_NEAR(figures.exhaustFan.rise, 0.25, 0.005);
+    EXPECT_NEAR(figures.exhaustFan.motorLoss, 0.10, 0.005);
+    EXPECT_NEAR(figures.roomInletTemp, 18.41, 0.005);
+
+    const LossFigures oneFan = lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}});
+    EXPECT_NEAR(oneFan.exhaustRise.beforeExchanger, 0.62, 0.005);
+    EXPECT_NEAR(oneFan.exhaustFan.rise, 0.23, 0.005);
+}
+
+TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
+    SystemDetails details;
+    setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
+    EXPECT_NEAR(details.supplyDuct.afterExchanger, 30, 0.005);
+    EXPECT_NEAR(details.exhaustDuct.beforeExchanger, 21.43, 0.005);
+    details = Bv_DetailsDefault(SystemType::None);
+    setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
+    EXPECT_FLOAT_EQ(details.supplyDuct.inExchanger, 10);
+}
+
+TEST(Calculators, GiveTheirHandCalculatedFigures) {
+    EXPECT_NEAR(unbalancedEfficiency(10, 5, 80), 92.7, 0.05);
+    EXPECT_NEAR(unbalancedEfficiency(5, 6, 80), 85.0, 0.05);
+    EXPECT_EQ(unbalancedEfficiency(10, 0.05, 80), 0);
+
+    HeatRecoverySettings recovery;
+    recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::SupplyToOutdoor) = true;
+    recovery.Bv_VerkningsgradVariabel.ductUA(DuctLoss::SupplyToOutdoor) = 100;
+    EXPECT_NEAR(ductTempDrop(recovery, DuctLoss::SupplyToOutdoor, {}, 1000), 3.126, 0.001);
+    EXPECT_EQ(ductTempDrop(recovery, DuctLoss::SupplyToOutdoor, {.flow = 0}, 1000), 0);
+
+    PartLoadTable table{.fullSfp = 2};
+    table.setFlow(PartLoadTable::Full, 1.5);
+    EXPECT_NEAR(table.sfp(PartLoadTable::Half), 1.07, 0.005);
+    EXPECT_NEAR(table.temperatureRise(PartLoadTable::Tenth), 0.115, 0.0005);
+}
+
+}  // namespace

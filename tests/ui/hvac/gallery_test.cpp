@@ -1,0 +1,92 @@
+#include "support/gui/gallery.h"
+
+#include "printing/hvac/loss_sheet.h"
+#include "support/gui/user.h"
+#include "systems.h"
+#include "ui/hvac/climate_control_dialog.h"
+#include "ui/hvac/extra_losses_dialog.h"
+#include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/indoor_temperature_dialog.h"
+#include "ui/hvac/loss_dialog.h"
+#include "ui/hvac/night_cooling_dialog.h"
+#include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/sfp_curve_dialog.h"
+#include "ui/hvac/temperature_function_dialogs.h"
+#include "ui/hvac/temperature_rise_dialog.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/hvac/window_airing_dialog.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayType;
+
+const ClimateControl& workday(TestWorkspace& workspace) { return workspace.project().control(Workday); }
+
+QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
+    useSystem(workspace, type);
+    return new ClimateControlDialog(workspace, nullptr);
+}
+
+QWidget* ventilation(TestWorkspace& workspace, SystemType type, const std::function<void(ClimateControlDraft&)>& edit = {}) {
+    useSystem(workspace, type, edit);
+    return new VentilationDialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+}
+
+void twoSpeeds(ClimateControlDraft& draft) {
+    draft.control(Workday).flows.Bl_TwoFlow = true;
+    draft.control(Workday).flows.Bv_MinFlow = 2;
+    draft.control(Workday).fans.Bv_NightFan = false;
+}
+
+void scheduled(ClimateControlDraft& draft) {
+    draft.schedules.Tilldela_PShema(fanScheduleKey(Workday), {.Namn = "Kontor", .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}}, .Vag = true});
+}
+
+void aired(ClimateControlDraft& draft) {
+    draft.Fönsteröppningar.Öppningsgr.atTempHigh = {0.7F, 0.3F};
+    draft.control(Workday).flows.Bv_HygienExist = true;
+    draft.leakage = {0.3F, 0.6F};
+}
+
+QWidget* losses(TestWorkspace& workspace, SystemType type) {
+    useSystem(workspace, type, [](ClimateControlDraft& draft) { draft.control(Workday).fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::HeatedSpace; });
+    return new LossDialog(workspace, workday(workspace), Workday, nullptr);
+}
+
+QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
+    ClimateControl control;
+    chooseFanCurve(control.fans, kind, 4);
+    return new SfpCurveDialog(control, {600, 1620}, layout, nullptr);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(ClimateControl, new ClimateControlDialog(workspace, nullptr))
+GALLERY_WINDOW(ClimateControlNone, climateControl(workspace, None))
+GALLERY_WINDOW(ClimateControlExhaust, climateControl(workspace, ExhaustAir))
+GALLERY_WINDOW(VentilationCav, ventilation(workspace, ConstantAirVolume, twoSpeeds))
+GALLERY_WINDOW(VentilationVav, ventilation(workspace, VariableAirVolume))
+GALLERY_WINDOW(VentilationWater, ventilation(workspace, WaterBorneCooling, scheduled))
+GALLERY_WINDOW(VentilationExhaust, ventilation(workspace, ExhaustAir, aired))
+GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired))
+GALLERY_WINDOW(VentilationLosses, losses(workspace, VariableAirVolume))
+GALLERY_WINDOW(VentilationLossesExhaust, losses(workspace, ExhaustAir))
+GALLERY_WINDOW(FanTemperatureRise, new TemperatureRiseDialog(workday(workspace), 600, nullptr))
+GALLERY_WINDOW(FanLaw, new FanLawDialog({}, nullptr))
+GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKind::SpeedControlledWithFloor))
+GALLERY_WINDOW(FanSfpCurveOlder, sfpCurve(SfpCurveDialog::Layout::Older, FanCurveKind::SpeedControlledTypical))
+GALLERY_WINDOW(AirIntakeCurve, new IntakeCurveDialog({true, -20, 25, -8, 18}, nullptr))
+GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true, 1, 2.5, nullptr))
+GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
+GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
+GALLERY_WINDOW(AirNightCooling, new NightCoolingDialog({.UseCoolingset = true}, workday(workspace), nullptr))
+GALLERY_WINDOW(AirWindowAiring, new WindowAiringDialog({}, 21, nullptr))
+GALLERY_WINDOW(ExtraLosses, new ExtraLossesDialog({.Bl_LossActive = true}, nullptr))
+GALLERY_WINDOW(IndoorTemperatures, new IndoorTemperatureDialog(workspace.project().control, true, nullptr))
+GALLERY_WINDOW(OperatingPeriods, new OperatingPeriodsDialog(workspace.project().operatingPeriods, nullptr))
+GALLERY_PRINTOUT(VentilationLossSheet, [&] {
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
+    return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
+}())
