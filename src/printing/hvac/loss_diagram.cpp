@@ -32,7 +32,11 @@ void drawDuct(const Canvas& canvas, double y, double from, double to, const QCol
 /// A bracket outside the duct, with the section's share and rise beyond it.
 void drawSection(const Canvas& canvas, double y, double left, double right, float share, float rise) {
     const double out = y == exhaustY ? -1 : 1;
-    canvas.polyline({{{left + 3, y + 25 * out}, {left + 3, y + 30 * out}, {right - 3, y + 30 * out}, {right - 3, y + 25 * out}}}, outline);
+    canvas.polyline({{{left + 3, y + 25 * out},
+                      {left + 3, y + 30 * out},
+                      {right - 3, y + 30 * out},
+                      {right - 3, y + 25 * out}}},
+                    outline);
     const QString text = numberText(std::round(share * 100.0) / 100) + " %\n" + riseText(rise);
     canvas.paragraph({left - 20, y + 48 * out - 17, right - left + 40, 34}, text, centred);
 }
@@ -41,13 +45,16 @@ void drawFan(const Canvas& canvas, QPointF centre, const FanUnit& fan, const Fan
     const bool exhaust = centre.y() == exhaustY;
     const double along = exhaust ? -1 : 1;
     canvas.ellipse({centre - QPointF(20, 20), QSizeF(40, 40)}, {exhaust ? warmAir : coldAir}, outline);
-    canvas.polygon({{centre + QPointF(20 * along, 0), centre + QPointF(-10 * along, 17), centre + QPointF(-10 * along, -17)}}, {Qt::white}, outline);
+    canvas.polygon({{centre + QPointF(20 * along, 0), centre + QPointF(-10 * along, 17),
+                     centre + QPointF(-10 * along, -17)}},
+                   {Qt::white}, outline);
     canvas.text(centre - QPointF(0, 31 * along), riseText(heat.rise), centred);
     if (fan.motorPlace == MotorPlace::InDuct) return;
     TextStyle style = faint;
     if (fan.motorEfficiency < 0 || fan.motorEfficiency > 100) style.colour = colours::heat;
     const QString motor = Strings(14229);  // Motor
-    canvas.text(centre - QPointF(0, 47 * along), motor + " " + formatFixed(heat.motorLoss, 2) + " kW/(m³/s)", style);
+    canvas.text(centre - QPointF(0, 47 * along), motor + " " + formatFixed(heat.motorLoss, 2) + " kW/(m³/s)",
+                style);
 }
 
 void drawExchanger(const Canvas& canvas) {
@@ -65,20 +72,26 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
     canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
-    canvas.text({roomX - 35, supplyY - 19}, Strings(7588), faint);  // Supply air
+    canvas.text({roomX - 35, supplyY - 19}, Strings(7588), faint);       // Supply air
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan);
-    drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger, figures.supplyRise.beforeExchanger);
-    drawSection(canvas, supplyY, exchangerRight, roomX, details.supplyDuct.afterExchanger, figures.supplyRise.afterExchanger);
-    drawSection(canvas, exhaustY, outdoorsX, exchangerLeft, details.exhaustDuct.afterExchanger, figures.exhaustRise.afterExchanger);
+    drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
+                figures.supplyRise.beforeExchanger);
+    drawSection(canvas, supplyY, exchangerRight, roomX, details.supplyDuct.afterExchanger,
+                figures.supplyRise.afterExchanger);
+    drawSection(canvas, exhaustY, outdoorsX, exchangerLeft, details.exhaustDuct.afterExchanger,
+                figures.exhaustRise.afterExchanger);
     canvas.text({roomX + 8, supplyY}, riseText(figures.roomInletTemp));
     const QString supplyTemp = Strings(5553);  // Supply-air temperature:
-    canvas.text({roomX + 100, 268}, supplyTemp.trimmed() + " " + numberText(inputs.supplyTemp) + " °C", {.align = Qt::AlignRight | Qt::AlignVCenter});
+    canvas.text({roomX + 100, 268}, supplyTemp.trimmed() + " " + numberText(inputs.supplyTemp) + " °C",
+                {.align = Qt::AlignRight | Qt::AlignVCenter});
     if (!inputs.hasExchanger()) return;
 
     drawExchanger(canvas);
-    drawSection(canvas, supplyY, exchangerLeft, exchangerRight, details.supplyDuct.inExchanger, figures.supplyRise.inExchanger);
-    drawSection(canvas, exhaustY, exchangerLeft, exchangerRight, details.exhaustDuct.inExchanger, figures.exhaustRise.inExchanger);
+    drawSection(canvas, supplyY, exchangerLeft, exchangerRight, details.supplyDuct.inExchanger,
+                figures.supplyRise.inExchanger);
+    drawSection(canvas, exhaustY, exchangerLeft, exchangerRight, details.exhaustDuct.inExchanger,
+                figures.exhaustRise.inExchanger);
     const QString recovery = Strings(5535);  // Heat recovery = (t2 - t1) / (t3 - t1)
     canvas.text({outdoorsX, 268}, recovery + " = " + numberText(inputs.efficiency) + " %");
 }
@@ -89,7 +102,8 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     // Kept in proportion, so that the fans stay round.
     QRectF place({}, QSizeF(lossDiagramSize).scaled(area.area().size(), Qt::KeepAspectRatio));
     place.moveCenter(area.area().center());
-    const Canvas canvas = Canvas(area.painter(), place).scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
+    const Canvas canvas = Canvas(area.painter(), place)
+                              .scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
 
     const SystemDetails& details = inputs.details;
     const LossFigures figures = lossFigures(inputs);
@@ -97,25 +111,28 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     const double outlet = oneFan ? exchangerLeft : outdoorsX;
     canvas.box({roomX, exhaustY - 30, 100, supplyY - exhaustY + 60}, {QColor(250, 246, 234)}, outline);
     // Room
-    canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527), {.size = 12, .bold = true, .align = Qt::AlignCenter});
+    canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527),
+                {.size = 12, .bold = true, .align = Qt::AlignCenter});
     drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
-    canvas.text({roomX - 35, exhaustY + 19}, Strings(7589), faint);  // Extract air
+    canvas.text({roomX - 35, exhaustY + 19}, Strings(7589), faint);    // Extract air
     canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);
-    drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger, figures.exhaustRise.beforeExchanger);
+    drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
+                figures.exhaustRise.beforeExchanger);
     if (inputs.hasSupplySide()) drawSupplySide(canvas, inputs, figures);
     const QString surroundings = Strings(5534);  // Losses to the surroundings
-    canvas.text({outdoorsX, 286}, surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");
+    canvas.text({outdoorsX, 286},
+                surroundings + ": " + formatFixed(shareToSurroundings(details, inputs.type), 1) + " %");
 }
 
 QString nameOf(FanPosition position) {
     if (position == FanPosition::BeforeExchanger) return Strings(5517);  // before the heat exchanger
-    return Strings(5518);  // after the heat exchanger
+    return Strings(5518);                                                // after the heat exchanger
 }
 
 QString nameOf(MotorPlace place) {
-    if (place == MotorPlace::InDuct) return Strings(5520);  // in the duct
+    if (place == MotorPlace::InDuct) return Strings(5520);       // in the duct
     if (place == MotorPlace::HeatedSpace) return Strings(5521);  // in a heated space
-    return Strings(5522);  // in an unheated space
+    return Strings(5522);                                        // in an unheated space
 }

@@ -8,16 +8,20 @@ namespace {
 
 double overallEfficiency(const FanUnit& fan) { return fan.motorEfficiency * fan.fanEfficiency / 10000.0; }
 
-/// The part of a fan's power that warms the air in the fan. A motor outside the duct keeps its own losses out.
+/// The part of a fan's power that warms the air in the fan. A motor outside the duct keeps its own losses
+/// out.
 double heatInAir(const FanUnit& fan) {
     return 1 - (fan.motorPlace == MotorPlace::InDuct ? overallEfficiency(fan) : fan.fanEfficiency / 100.0);
 }
 
 FrictionShares risesOf(const FrictionShares& shares, float perPercent) {
-    return {shares.beforeExchanger * perPercent, shares.inExchanger * perPercent, shares.afterExchanger * perPercent};
+    return {shares.beforeExchanger * perPercent, shares.inExchanger * perPercent,
+            shares.afterExchanger * perPercent};
 }
 
-float sumOf(const FrictionShares& shares) { return shares.beforeExchanger + shares.inExchanger + shares.afterExchanger; }
+float sumOf(const FrictionShares& shares) {
+    return shares.beforeExchanger + shares.inExchanger + shares.afterExchanger;
+}
 
 }  // namespace
 
@@ -40,10 +44,13 @@ LossFigures lossFigures(const LossInputs& inputs) {
     const double supply = overallEfficiency(details.supplyFan);
     const double exhaust = overallEfficiency(details.exhaustFan);
     const double loss = 1 - (oneFan ? exhaust : (supply + exhaust) / 2);
-    // The rise that one percent of the fans' power gives the air. Friction is what is left after their losses.
+    // The rise that one percent of the fans' power gives the air. Friction is what is left after their
+    // losses.
     const double perPercent = 10 * inputs.sfp / airHeatCapacity;
     const double frictionPerPercent = (1 - loss) * perPercent;
-    const auto motorLoss = [&](const FanUnit& fan) { return inputs.sfp * (1 - fan.motorEfficiency / 100) / (oneFan ? 1 : 2); };
+    const auto motorLoss = [&](const FanUnit& fan) {
+        return inputs.sfp * (1 - fan.motorEfficiency / 100) / (oneFan ? 1 : 2);
+    };
     // Both fans do the same work on the air, so the poorer one draws the larger part of the power.
     const auto ownRise = [&](const FanUnit& fan, double otherEfficiency) {
         return 100 * perPercent * loss * SafeDivide(heatInAir(fan), 1 - overallEfficiency(fan)) *

@@ -25,8 +25,8 @@ void printFans(PageFlow& flow, const LossInputs& inputs) {
         if (inputs.hasExchanger()) rows[3].cells << nameOf(fan.position);
     };
     if (inputs.hasSupplySide()) addFan(Strings(5514), inputs.details.supplyFan);  // Supply fan
-    addFan(Strings(5513), inputs.details.exhaustFan);  // Extract fan
-    flow.heading(Strings(14173));  // Fans
+    addFan(Strings(5513), inputs.details.exhaustFan);                             // Extract fan
+    flow.heading(Strings(14173));                                                 // Fans
     flow.table(columns, rows);
 }
 
@@ -55,11 +55,12 @@ void printVentilationLosses(PrintJob& job, const Project& project) {
 void printVentilationLosses(PrintJob& job, const LossInputs& inputs, const QString& dayName) {
     const QString title = Strings(7335);  // Losses in the ventilation system
     PageFlow flow(job, {.title = (title + " " + dayName).trimmed()});
-    flow.heading(Strings(5525));  // Distribution of losses in the ventilation system
+    flow.heading(Strings(5525));     // Distribution of losses in the ventilation system
     flow.paragraph(Strings(14231));  // Each part shows its share of the fans' friction …
     flow.space(0.3);
     const QRectF place = flow.take(7.2);
-    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); }, lossDiagramSize, place);
+    flow.page().PrintPictureBox([&](const Canvas& canvas) { drawLossDiagram(canvas, inputs); },
+                                lossDiagramSize, place);
     printFans(flow, inputs);
     printSystem(flow, inputs);
 }

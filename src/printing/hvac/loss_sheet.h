@@ -6,7 +6,8 @@ struct LossInputs;
 struct Project;
 class PrintJob;
 
-/// The sheet of the ventilation system's losses: one page, or two where the day types differ in what it shows.
+/// The sheet of the ventilation system's losses: one page, or two where the day types differ in what it
+/// shows.
 void printVentilationLosses(PrintJob& job, const Project& project);
 
 /// One page of it. `dayName`, if any, ends the title.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "project/hvac/set_point_rules.h"
 #include "project/envelope/leakage.h"
+#include "project/hvac/set_point_rules.h"
 #include "project/project.h"
 
 namespace {
@@ -21,8 +21,10 @@ void copyWorkday(ClimateControlDraft& draft) {
 void followSystemType(ClimateControl& control) {
     const SystemType type = control.Bv_Systemval;
     if (isCoolingOptional(type)) return;
-    if (!hasSupplyAir(type)) control.setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
-    else if (!isCoolingRequired(control.setPoints)) requireCooling(control, true);
+    if (!hasSupplyAir(type))
+        control.setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
+    else if (!isCoolingRequired(control.setPoints))
+        requireCooling(control, true);
 }
 
 void setStandardLosses(ClimateControl& control) {
@@ -45,8 +47,10 @@ void setStandardAirHandler(ClimateControl& control) {
     control.recovery.Bv_CoolRegen = true;
     control.recovery.Bv_Verkningsgrad = 70;
     control.cooling.Bl_AC = control.cooling.Bl_ACnight = control.fans.Bv_NightFan = true;
-    if (isCoolingRequired(setPoints)) setPoints.Lv_MaxTillatenTemp = setPoints.Lv_MinTillatenTemp;
-    else requireCooling(control, true);
+    if (isCoolingRequired(setPoints))
+        setPoints.Lv_MaxTillatenTemp = setPoints.Lv_MinTillatenTemp;
+    else
+        requireCooling(control, true);
     setPoints.Lv_BörTemp.fill(setPoints.Lv_MinTillatenTemp(DayPart::Day));
     setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
 }
@@ -138,8 +142,10 @@ void splitDayTypes(ClimateControlDraft& draft, bool split) {
 void selectSystemType(ClimateControl& control, SystemType type) {
     control.Bv_Systemval = type;
     setStandardLosses(control);
-    if (hasSupplyAir(type)) setStandardAirHandler(control);
-    else removeAirHandler(control);
+    if (hasSupplyAir(type))
+        setStandardAirHandler(control);
+    else
+        removeAirHandler(control);
     if (type != ConstantAirVolume && type != WaterBorneCooling)
         control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = false;
     if (type != ConstantAirVolume) control.fans.Bl_CavChoice = false;

@@ -22,7 +22,9 @@ struct ClimateControlDraft {
     bool operator==(const ClimateControlDraft&) const = default;
 };
 
-constexpr ScheduleKey fanScheduleKey(DayType dayType) { return {.dayType = dayType, .kind = ScheduleKind::Fan}; }
+constexpr ScheduleKey fanScheduleKey(DayType dayType) {
+    return {.dayType = dayType, .kind = ScheduleKind::Fan};
+}
 
 ClimateControlDraft draftOf(const Project& project);
 

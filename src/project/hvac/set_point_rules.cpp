@@ -25,7 +25,8 @@ void requireCooling(ClimateControl& control, bool required) {
     SetPoints& setPoints = control.setPoints;
     setPoints.Lv_MaxTillatenTemp.fill(required ? 22 : noUpperLimit);
     control.cooling.Bl_AC = control.cooling.Bl_ACnight = required;
-    if (!required) controlBySetPoint(setPoints, false);
+    if (!required)
+        controlBySetPoint(setPoints, false);
     else if (std::ranges::max(setPoints.Lv_BörTemp) >= lowestMarker)
         setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
 }
@@ -54,8 +55,10 @@ std::optional<Disorder> findDisorder(const SetPoints& setPoints) {
     using enum Disorder::Kind;
     for (Disorder::Kind kind : {LowestAboveHighest, SetPointAboveHighest, LowestAboveSetPoint})
         for (DayPart part : dayParts) {
-            if (kind != LowestAboveHighest && !(isCoolingRequired(setPoints) && isBySetPoint(setPoints))) return {};
-            if (const auto [first, second] = pairOf(setPoints, {kind, part}); first > second) return Disorder{kind, part};
+            if (kind != LowestAboveHighest && !(isCoolingRequired(setPoints) && isBySetPoint(setPoints)))
+                return {};
+            if (const auto [first, second] = pairOf(setPoints, {kind, part}); first > second)
+                return Disorder{kind, part};
         }
     return {};
 }

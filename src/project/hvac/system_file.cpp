@@ -1,8 +1,8 @@
 #include "project/hvac/system_file.h"
 
 #include "core/binary_filing.h"
-#include "project/hvac/climate_control_draft.h"
 #include "project/envelope/leakage.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/project.h"
 
 namespace {
@@ -39,8 +39,10 @@ struct Checked {
     /// A real number of a table; null is a place that holds nothing.
     template <class T>
     void real(T* value) {
-        if (value) as<float>(*value);
-        else unread<float>();
+        if (value)
+            as<float>(*value);
+        else
+            unread<float>();
     }
 };
 
@@ -68,9 +70,12 @@ void recoveryTables(Checked<Filer> file, Control& controls) {
         both([&](auto& recovery) { return &recovery.Bv_VerkningsgradVariabel.ductUA(loss); });
         for (auto& control : controls) {
             auto& values = control.recovery.Bv_VerkningsgradVariabel;
-            if (loss == DuctLoss::SupplyToOutdoor) file.real(&values.ductTransmission);
-            else if (loss == DuctLoss::SupplyToFixedTemp) file(values.supplyDuctFixedTemp);
-            else file.real(loss == DuctLoss::ExhaustToFixedTemp ? &values.exhaustDuctFixedTemp : nullptr);
+            if (loss == DuctLoss::SupplyToOutdoor)
+                file.real(&values.ductTransmission);
+            else if (loss == DuctLoss::SupplyToFixedTemp)
+                file(values.supplyDuctFixedTemp);
+            else
+                file.real(loss == DuctLoss::ExhaustToFixedTemp ? &values.exhaustDuctFixedTemp : nullptr);
         }
     }
 }
@@ -115,11 +120,20 @@ void detail(Checked<Filer> file, Details& details, int row, int column) {
     if (row == 5 && column == 6) return file.real(&airing.inUse);
 
     std::array<decltype(&details.sensorShare), 7> places{};
-    if (row <= 2) places = {nullptr, &duct.beforeExchanger, &duct.inExchanger, &duct.afterExchanger};
-    else if (fanRow) places = {nullptr, &fan.motorEfficiency, &fan.fanEfficiency};
-    else if (row == 5) places = {nullptr, &details.sensorShare};
-    else places = {nullptr, &airing.difference1, &airing.difference2, &airing.airChange1(DayPart::Day),
-                   &airing.airChange1(DayPart::Night), &airing.airChange2(DayPart::Day), &airing.airChange2(DayPart::Night)};
+    if (row <= 2)
+        places = {nullptr, &duct.beforeExchanger, &duct.inExchanger, &duct.afterExchanger};
+    else if (fanRow)
+        places = {nullptr, &fan.motorEfficiency, &fan.fanEfficiency};
+    else if (row == 5)
+        places = {nullptr, &details.sensorShare};
+    else
+        places = {nullptr,
+                  &airing.difference1,
+                  &airing.difference2,
+                  &airing.airChange1(DayPart::Day),
+                  &airing.airChange1(DayPart::Night),
+                  &airing.airChange2(DayPart::Day),
+                  &airing.airChange2(DayPart::Night)};
     file.real(places.at(column));
 }
 
@@ -147,7 +161,8 @@ void fanSchedules(BinaryReader& file, ShemaGrupp& schedules) {
 template <class Filer>
 void airHandlerFields(Checked<Filer> file, Filed<Filer, Project> project) {
     auto& controls = project.control;
-    for (auto& control : controls) file.template choice<std::int16_t>(control.Bv_Systemval, SystemType::Other);
+    for (auto& control : controls)
+        file.template choice<std::int16_t>(control.Bv_Systemval, SystemType::Other);
     for (auto& control : controls) file(control.recovery.Bv_Verkningsgrad);
     for (auto& control : controls) file.real(&control.recovery.Bv_VerkningsgradLimit);
     for (auto& control : controls) file.real(&control.recovery.Bv_VerkningsgradVari);
@@ -207,7 +222,8 @@ void comfortFields(Checked<Filer> file, Filed<Filer, Project> project) {
         for (auto& control : controls)
             for (DayPart part : dayParts) file(control.Lv_extrem(part, row));
     for (auto& control : controls) file.template as<std::int16_t>(control.flows.Bv_HygienExist);
-    for (auto temps : {&SetPoints::Lv_MinTillatenTemp, &SetPoints::Lv_MaxTillatenTemp, &SetPoints::Lv_BörTemp})
+    for (auto temps :
+         {&SetPoints::Lv_MinTillatenTemp, &SetPoints::Lv_MaxTillatenTemp, &SetPoints::Lv_BörTemp})
         for (auto& control : controls)
             for (auto& temp : control.setPoints.*temps) file(temp);
     for (auto& control : controls) file(control.cooling.Bv_KomCool);
@@ -238,9 +254,11 @@ Project withSystemFile(Project project, const QByteArray& file) {
     const BuildingSize size{project.building.Bv_Totalyta, project.building.Bv_VOLYM};
     for (ClimateControl& control : project.control) {
         control.setPoints.Lv_BörTemp2 = control.setPoints.Lv_BörTemp;
-        // The low flow comes as a text only. The others keep their size per m², whatever unit they were typed in.
+        // The low flow comes as a text only. The others keep their size per m², whatever unit they were typed
+        // in.
         if (const QString& low = control.flows.Bv_FlowExcData(FlowInput::Min); !low.isEmpty())
-            control.flows.Bv_MinFlow = AirFlowTextFromUnit(low, unitOf(control, FlowInput::Min), flowBasis(control, size));
+            control.flows.Bv_MinFlow =
+                AirFlowTextFromUnit(low, unitOf(control, FlowInput::Min), flowBasis(control, size));
         matchFlowTexts(control, size);
     }
     return project;
@@ -250,6 +268,7 @@ Project withSystemOf(Project project, const Project& source) {
     Project result = withSystemFile(project, systemFileOf(source));
     result.schedules = std::move(project.schedules);
     result.building.leakage = source.building.leakage;
-    for (DayType dayType : dayTypes) result.control(dayType).fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
+    for (DayType dayType : dayTypes)
+        result.control(dayType).fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
     return result;
 }

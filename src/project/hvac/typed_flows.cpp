@@ -23,14 +23,16 @@ std::array<FlowInput, 4> inputsOf(const ClimateControl& control) {
 }
 
 float flowOfText(const ClimateControl& control, FlowInput input, BuildingSize size) {
-    return AirFlowTextFromUnit(control.flows.Bv_FlowExcData(input), unitOf(control, input), flowBasis(control, size));
+    return AirFlowTextFromUnit(control.flows.Bv_FlowExcData(input), unitOf(control, input),
+                               flowBasis(control, size));
 }
 
 void writeText(ClimateControl& control, FlowInput input, BuildingSize size) {
     const float flow = flowOf(control, input);
     const AirFlowBasis basis = flowBasis(control, size);
     // A unit that lacks its area, volume or reference cannot hold the flow.
-    if (flow != 0 && AirFlowToUnit(flow, unitOf(control, input), basis) == 0) control.flows.Bv_FlowExcSort(input) = AirFlowUnit::l_s_m2;
+    if (flow != 0 && AirFlowToUnit(flow, unitOf(control, input), basis) == 0)
+        control.flows.Bv_FlowExcSort(input) = AirFlowUnit::l_s_m2;
     control.flows.Bv_FlowExcData(input) = AirFlowToUnitText(flow, unitOf(control, input), basis);
 }
 
@@ -56,7 +58,8 @@ bool nearlyEqual(float a, float b) { return std::abs(a - b) <= 1e-6 * std::max(s
 }  // namespace
 
 FlowInput hygieneInput(const ClimateControl& control, DayPart part) {
-    if (control.Bv_Systemval == SystemType::NaturalDraught) return part == DayPart::Day ? SupportDay : SupportNight;
+    if (control.Bv_Systemval == SystemType::NaturalDraught)
+        return part == DayPart::Day ? SupportDay : SupportNight;
     return part == DayPart::Day ? HygieneDay : HygieneNight;
 }
 
@@ -108,5 +111,6 @@ void matchFlowTexts(ClimateControl& control, BuildingSize size) {
     if (reference == 0 || !(fullFlowInPercent || nearlyEqual(reference, fullFlow(control))))
         control.flows.Bv_FlowExcData(Reference) = numberText(fullFlow(control));
     for (FlowInput input : inputsOf(control))
-        if (!nearlyEqual(flowOfText(control, input, size), flowOf(control, input))) writeText(control, input, size);
+        if (!nearlyEqual(flowOfText(control, input, size), flowOf(control, input)))
+            writeText(control, input, size);
 }

@@ -24,7 +24,8 @@ void settleCooling(ClimateControl& control) {
         cooling.Bl_AC = false;
         control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
     }
-    const bool canCoolAtNight = type == ConstantAirVolume || (type == VariableAirVolume && control.fans.Bv_NightFan);
+    const bool canCoolAtNight =
+        type == ConstantAirVolume || (type == VariableAirVolume && control.fans.Bv_NightFan);
     if (!canCoolAtNight) cooling.Bl_ForcedNightCool = false;
 }
 
@@ -34,8 +35,10 @@ void settleSupplyAir(ClimateControl& control) {
         air.Bv_DiffrentInAirTemp = {};
         air.Bv_DiffrentInAirTempValue = 0;
     }
-    if (!hasSupplyAirLaw(control)) air.Bv_SupplyAirTemp_high = notSet;
-    else if (air.Bv_SupplyAirTemp_high < -temperatureBound) air.Bv_SupplyAirTemp_high = air.Bv_SupplyAirTemp_low;
+    if (!hasSupplyAirLaw(control))
+        air.Bv_SupplyAirTemp_high = notSet;
+    else if (air.Bv_SupplyAirTemp_high < -temperatureBound)
+        air.Bv_SupplyAirTemp_high = air.Bv_SupplyAirTemp_low;
 }
 
 void settleFanOperation(ClimateControlDraft& draft, DayType dayType) {
@@ -59,16 +62,17 @@ void askAboutWarmSupplyAir(ClimateControl& control, Messages& messages) {
     const auto tooWarm = std::ranges::find_if(temps, [&](const float* temp) { return *temp > heated; });
     if (tooWarm == temps.end()) return;
     const QString start = Strings(5571);  // The supply-air temperature is above the lowest …
-    const QString end = Strings(5572);  // °C).
+    const QString end = Strings(5572);    // °C).
     if (!messages.askYesNo(start + numberText(heated) + " " + end + keepThem())) **tooWarm = heated;
 }
 
 void finishSupplyAir(ClimateControl& control, Messages& messages) {
     SupplyAirSettings& air = control.supplyAir;
     askAboutWarmSupplyAir(control, messages);
-    if (air.Bv_DiffrentInAirTemp.DemandTemp) air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -temperatureBound;
+    if (air.Bv_DiffrentInAirTemp.DemandTemp)
+        air.Bv_UteTempMin_inblås = air.Bv_UteTempMax_inblås = -temperatureBound;
     if (air.Bv_UteTempMax_inblås < air.Bv_UteTempMin_inblås) {
-        const QString fault = Strings(3321);  // The upper outdoor temperature of the supply-air …
+        const QString fault = Strings(3321);            // The upper outdoor temperature of the supply-air …
         messages.inform(fault + "\n" + Strings(3322));  // They are made equal.
         air.Bv_UteTempMax_inblås = air.Bv_UteTempMin_inblås;
     }
@@ -83,10 +87,13 @@ void finishFlows(ClimateControlDraft& draft, DayType dayType) {
     const SystemType type = control.Bv_Systemval;
     for (DayPart part : dayParts)
         if (!offersHygieneFlow(draft, dayType, part))
-            flows.Bv_HygienFlow(part) = type == ConstantAirVolume && part == Night ? flows.Bv_SupplyAirFlow_Max : 0;
+            flows.Bv_HygienFlow(part) =
+                type == ConstantAirVolume && part == Night ? flows.Bv_SupplyAirFlow_Max : 0;
     // With water-borne cooling the second level may be the higher one.
-    if (type == WaterBorneCooling) flows.Bv_SupplyAirFlow_Max = fullFlow(control);
-    else if (flowControlOf(control) != FlowControl::Constant) flows.Bv_MinFlow = std::min(flows.Bv_MinFlow, fullFlow(control));
+    if (type == WaterBorneCooling)
+        flows.Bv_SupplyAirFlow_Max = fullFlow(control);
+    else if (flowControlOf(control) != FlowControl::Constant)
+        flows.Bv_MinFlow = std::min(flows.Bv_MinFlow, fullFlow(control));
     flows.Pv_BrytPunkt = flows.Bv_NightOnlyLowFlow ? 2 : 1;
     matchFlowTexts(control, draft.size);
 }
@@ -134,13 +141,16 @@ bool isTemperatureControlled(const ClimateControl& control) {
 
 bool offersFanSchedule(SystemType type) { return type == ConstantAirVolume || type == WaterBorneCooling; }
 
-bool offersSupplyAirChoices(SystemType type) { return type == ConstantAirVolume || type == WaterBorneCooling; }
+bool offersSupplyAirChoices(SystemType type) {
+    return type == ConstantAirVolume || type == WaterBorneCooling;
+}
 
 bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPart part) {
     const ClimateControl& control = draft.control(dayType);
     if (control.Bv_Systemval == NaturalDraught) return control.flows.Bv_HygienExist;
     if (control.Bv_Systemval != ConstantAirVolume) return true;
-    return part == Night && (!control.fans.Bv_NightFan || draft.schedules.ExistShema(fanScheduleKey(dayType)));
+    return part == Night &&
+           (!control.fans.Bv_NightFan || draft.schedules.ExistShema(fanScheduleKey(dayType)));
 }
 
 bool hasSupplyAirLaw(const ClimateControl& control) {
@@ -182,7 +192,9 @@ void chooseFanExponent(FanSettings& fans, FanExponentKind kind) {
     if (kind != FanExponentKind::Own) fans.Bv_SFP_Exponent = exponents(kind);
 }
 
-bool hasBreakPoint(FanCurveKind kind) { return kind >= FanCurveKind::Linear && kind <= FanCurveKind::GuideVaneWithFloor; }
+bool hasBreakPoint(FanCurveKind kind) {
+    return kind >= FanCurveKind::Linear && kind <= FanCurveKind::GuideVaneWithFloor;
+}
 
 bool hasHighestSfp(FanCurveKind kind) {
     return kind == FanCurveKind::SpeedControlledTypical || kind == FanCurveKind::GuideVaneTypical;
@@ -193,7 +205,8 @@ void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow) {
     if (kind != FanCurveKind::Standard) fans.Bv_FreqContr = false;
     if (hasHighestSfp(kind) && !hasHighestSfp(before)) setLimitSfp(fans, 10 * fans.Bv_Fantal);
     // A highest SFP lies in the place of the break flow, and must not be taken for one.
-    if (hasBreakPoint(kind) && !hasBreakPoint(before) && (hasHighestSfp(before) || fans.Bv_SFP_SV.breakFlow > designFlow))
+    if (hasBreakPoint(kind) && !hasBreakPoint(before) &&
+        (hasHighestSfp(before) || fans.Bv_SFP_SV.breakFlow > designFlow))
         fans.Bv_SFP_SV = {};
 }
 

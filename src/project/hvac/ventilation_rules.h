@@ -17,7 +17,8 @@ bool isTemperatureControlled(const ClimateControl& control);
 bool offersFanSchedule(SystemType type);
 bool offersSupplyAirChoices(SystemType type);
 
-/// Whether the user gives the hygiene flow of a day part. A CAV system has one only for when it is turned down.
+/// Whether the user gives the hygiene flow of a day part. A CAV system has one only for when it is turned
+/// down.
 bool offersHygieneFlow(const ClimateControlDraft& draft, DayType dayType, DayPart part);
 
 /// Whether the supply air has a highest temperature as well as a lowest.

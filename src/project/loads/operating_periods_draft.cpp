@@ -57,7 +57,9 @@ OperatingPeriodsDraft draftOf(const OperatingPeriods& periods) {
     for (OperatingRow row : OperatingRows{})
         for (int month : months) {
             const TypedOperation& typed = periods.MonthDistrub_FactorsInd(row, month);
-            draft.values(row, month) = firstUse ? 100 : draft.input == OperatingInput::Days ? typed.Days : typed.Percent;
+            draft.values(row, month) = firstUse                              ? 100
+                                       : draft.input == OperatingInput::Days ? typed.Days
+                                                                             : typed.Percent;
         }
     copyFollowedRows(draft);
     return draft;
@@ -69,7 +71,8 @@ void changeInput(OperatingPeriodsDraft& draft, OperatingInput input) {
     draft.input = input;
     for (OperatingRow row : OperatingRows{})
         for (int month : months)
-            draft.values(row, month) = std::round(before.values(row, month) * draft.fullMonth(month) / before.fullMonth(month));
+            draft.values(row, month) =
+                std::round(before.values(row, month) * draft.fullMonth(month) / before.fullMonth(month));
 }
 
 void setFollowed(OperatingPeriodsDraft& draft, OperatingRow row, int choice) {
@@ -87,7 +90,8 @@ void resetRow(OperatingPeriodsDraft& draft, OperatingRow row) {
     for (int month : months) draft.values(row, month) = draft.fullMonth(month);
 }
 
-void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start, CalendarDay stop) {
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
+                 CalendarDay stop) {
     changeInput(draft, OperatingInput::Days);
     start = inCalendar(start);
     stop = inCalendar(stop);
@@ -96,8 +100,10 @@ void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind
     for (int month : months) {
         const bool within = month >= start.month && month <= stop.month;
         const int days = within ? daysOfPeriod(month, start, stop) : 0;
-        if (kind == PeriodKind::Operation) draft.values(row, month) = days;
-        else if (within) draft.values(row, month) = DaysInMonth(month) - days;
+        if (kind == PeriodKind::Operation)
+            draft.values(row, month) = days;
+        else if (within)
+            draft.values(row, month) = DaysInMonth(month) - days;
     }
 }
 

@@ -5,7 +5,8 @@
 /// The monthly operating times as the user edits them.
 struct OperatingPeriodsDraft {
     OperatingInput input = OperatingInput::Percent;
-    Array<std::int16_t, OperatingRows> follows;  ///< 0: the row has values of its own; k: it repeats row k - 1
+    Array<std::int16_t, OperatingRows>
+        follows;  ///< 0: the row has values of its own; k: it repeats row k - 1
     Array<float, OperatingRows, Months> values;  ///< % or days, as `input` says
     bool operator==(const OperatingPeriodsDraft&) const = default;
 
@@ -36,7 +37,8 @@ void copyFollowedRows(OperatingPeriodsDraft& draft);
 void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
 
 /// Enters a break, or the only period of operation, in days. A stop before the start counts as the start.
-void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start, CalendarDay stop);
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
+                 CalendarDay stop);
 
 void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
 void stopUsingPeriods(OperatingPeriods& periods);

@@ -2,10 +2,10 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "project/envelope/leakage.h"
 #include "platform/error.h"
 #include "printing/envelope/leakage_chart.h"
 #include "project/envelope/building_input.h"
+#include "project/envelope/leakage.h"
 #include "project/envelope/surface_parts.h"
 #include "project/envelope/u_value_summary.h"
 #include "project/project.h"

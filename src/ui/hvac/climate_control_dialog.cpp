@@ -22,12 +22,12 @@ using enum DayPart;
 
 QString captionOf(SystemType type) {
     switch (type) {
-        case None: return Strings(3353);  // No climate-control system
+        case None: return Strings(3353);               // No climate-control system
         case ConstantAirVolume: return Strings(3354);  // CAV system
         case VariableAirVolume: return Strings(3355);  // VAV system
         case WaterBorneCooling: return Strings(3356);  // System with water-borne cooling
-        case ExhaustAir: return Strings(3352);  // Exhaust-air system
-        case NaturalDraught: return Strings(3991);  // Natural draught
+        case ExhaustAir: return Strings(3352);         // Exhaust-air system
+        case NaturalDraught: return Strings(3991);     // Natural draught
         case Other: break;
     }
     return Strings(14147);  // Other system
@@ -37,17 +37,13 @@ QString helpOf(SystemType type) {
     switch (type) {
         case ConstantAirVolume:
             return Strings(3375) + "\n" +  // Constant air volume. The unit has supply and …
-                   Strings(14148);  // With a demand-controlled temperature the supply air …
-        case VariableAirVolume:
-            return Strings(3376);  // Variable air volume. The flow rises from the …
+                   Strings(14148);         // With a demand-controlled temperature the supply air …
+        case VariableAirVolume: return Strings(3376);  // Variable air volume. The flow rises from the …
         case WaterBorneCooling:
-            return Strings(3377);  // The unit supplies the hygiene flow. Surplus heat is …
-        case ExhaustAir:
-            return Strings(3378);  // An extract fan only. Outdoor air enters unheated …
-        case NaturalDraught:
-            return Strings(14149);  // The air is changed by temperature difference and …
-        default:
-            return Strings(3374);  // The building is calculated without a ventilation …
+            return Strings(3377);               // The unit supplies the hygiene flow. Surplus heat is …
+        case ExhaustAir: return Strings(3378);  // An extract fan only. Outdoor air enters unheated …
+        case NaturalDraught: return Strings(14149);  // The air is changed by temperature difference and …
+        default: return Strings(3374);               // The building is calculated without a ventilation …
     }
 }
 
@@ -60,9 +56,9 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
     addDayTypes();
     QTabWidget* tabs = form().tabs();
     Form system = form().page(tabs, Strings(14150));  // System and temperatures
-    addSystemTypes(system.group(Strings(3350)));  // Type of system
-    addTemperatures(system.group(Strings(1046)));  // Indoor temperature
-    addPowers(form().page(tabs, Strings(14151)));  // Powers
+    addSystemTypes(system.group(Strings(3350)));      // Type of system
+    addTemperatures(system.group(Strings(1046)));     // Indoor temperature
+    addPowers(form().page(tabs, Strings(14151)));     // Powers
     for (const char* layout : {"2018", "2017"}) addButton(layout, [] {})->setEnabled(false);
 }
 
@@ -79,9 +75,8 @@ void ClimateControlDialog::addDayTypes() {
     for (DayType dayType : dayTypes) {
         QRadioButton* button = bindings().radio({dayType, {}}, {[this] { return dayType_; }, show});
         bindings().watch(button, [=, this] {
-            const QString label = dayType == DayType::Workday
-                                      ? Strings(14152)  // System type on working days
-                                      : Strings(14153);  // System type at weekends
+            const QString label = dayType == DayType::Workday ? Strings(14152)  // System type on working days
+                                                              : Strings(14153);  // System type at weekends
             button->setText(label + ": " + plainText(captionOf(draft().control(dayType).Bv_Systemval)));
         });
         form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).enabledIf(isSplit);
@@ -90,25 +85,31 @@ void ClimateControlDialog::addDayTypes() {
 
 void ClimateControlDialog::addSystemTypes(Form form) {
     QList<Form> side = form.columns({1, 0});
-    const Bound<int> chosen{[this] { return type(); }, [this](int code) { chooseType(static_cast<SystemType>(code)); }};
+    const Bound<int> chosen{[this] { return type(); },
+                            [this](int code) { chooseType(static_cast<SystemType>(code)); }};
     for (SystemType option : Range<None, NaturalDraught>{})
-        side[0].add(bindings().radio({option, captionOf(option)}, chosen))
+        side[0]
+            .add(bindings().radio({option, captionOf(option)}, chosen))
             .named("SYSTEMVAL" + QString::number(static_cast<int>(option)))
             .help(helpOf(option))
-            .visibleIf([=, this] { return option != None || type() == None || workspace_.settings().ShowNoClimateSystem; });
+            .visibleIf([=, this] {
+                return option != None || type() == None || workspace_.settings().ShowNoClimateSystem;
+            });
 
-    side[1].button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
+    side[1]
+        .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
         .named("WorkMode")
         .enabledIf([this] { return type() != None && type() != Other; });
     const auto airingCaption = [this] {
         if (isAiring(draft().Fönsteröppningar)) return Strings(3264);  // Window airing (in use)…
-        return Strings(3253);  // Window airing…
+        return Strings(3253);                                          // Window airing…
     };
     const auto editAiring = [this] {
         WindowAiring& airing = draft().Fönsteröppningar;
         WindowAiringDialog(airing, control().setPoints.Lv_MinTillatenTemp(Day), this).editInto(airing);
     };
-    side[1].button(airingCaption, editAiring)
+    side[1]
+        .button(airingCaption, editAiring)
         .named("airing")
         .help(Strings(3379))  // Sets how far the windows are opened when it gets …
         .visibleIf([this] { return type() == ExhaustAir || type() == NaturalDraught; });
@@ -118,7 +119,9 @@ void ClimateControlDialog::addSystemTypes(Form form) {
 
 void ClimateControlDialog::addTemperatures(Form form) {
     const auto dayAndNight = [this](PerDayPart<float> SetPoints::*temps) {
-        const auto of = [=, this](DayPart part) { return [=, this]() -> float& { return (control().setPoints.*temps)(part); }; };
+        const auto of = [=, this](DayPart part) {
+            return [=, this]() -> float& { return (control().setPoints.*temps)(part); };
+        };
         return QList<Bound<double>>{of(Day), of(Night)};
     };
     const auto cooled = [this] { return isCoolingRequired(control().setPoints); };
@@ -128,7 +131,8 @@ void ClimateControlDialog::addTemperatures(Form form) {
 
     form.headings({nameOf(Day), nameOf(Night)});
     // Lowest allowed
-    form.numbers(Strings(3339), dayAndNight(&SetPoints::Lv_MinTillatenTemp), {.unit = "°C", .min = notSet, .max = 99})
+    form.numbers(Strings(3339), dayAndNight(&SetPoints::Lv_MinTillatenTemp),
+                 {.unit = "°C", .min = notSet, .max = 99})
         .named("lowest")
         .help(Strings(3145));  // The heating keeps at least this temperature. Day is …
     // A highest allowed temperature is required
@@ -140,10 +144,11 @@ void ClimateControlDialog::addTemperatures(Form form) {
         .help(Strings(3146))  // The cooling is sized so that this temperature is …
         .visibleIf(cooled);
     const Options modes{
-        {true, Strings(3338)},  // Control by a set-point
+        {true, Strings(3338)},   // Control by a set-point
         {false, Strings(3337)},  // Control by the highest and lowest allowed
     };
-    form.radios({}, {bySetPoint, [this](int on) { controlBySetPoint(control().setPoints, on); }}, modes, Qt::Horizontal)
+    form.radios({}, {bySetPoint, [this](int on) { controlBySetPoint(control().setPoints, on); }}, modes,
+                Qt::Horizontal)
         .named("Setpoint_on")
         .visibleIf(cooled);
     form.numbers(Strings(3526), dayAndNight(&SetPoints::Lv_BörTemp), temperature)  // Cooling set-point
@@ -167,21 +172,25 @@ void ClimateControlDialog::addPowers(Form form) {
         const ClimateControl& now = control();
         if (!isCoolingRequired(now.setPoints)) return shown(0);
         const float flow = hasFullFlow(type()) ? now.flows.Bv_SupplyAirFlow_Dim : fullFlow(now);
-        return shown(airPower(flow, now.setPoints.Lv_MaxTillatenTemp(Day) - now.supplyAir.Bv_SupplyAirTemp_low));
+        return shown(
+            airPower(flow, now.setPoints.Lv_MaxTillatenTemp(Day) - now.supplyAir.Bv_SupplyAirTemp_low));
     };
 
     // Unit of power
     form.radios(Strings(3347), inKilowatts_, {{false, "W/m²"}, {true, "kW"}}, Qt::Horizontal).named("sort");
-    Form powers = form.group(Strings(14155));  // Latest calculation
+    Form powers = form.group(Strings(14155));                         // Latest calculation
     powers.figure(Strings(3343), peak(Term::BuildingHeat, 1), unit);  // Design power for heating
-    powers.figure(Strings(3341), peak(Term::CoolCh, -1), unit);  // Design power for cooling
-    powers.figure(Strings(3345), byVentilation, unit);  // Cooling that the ventilation provides
+    powers.figure(Strings(3341), peak(Term::CoolCh, -1), unit);       // Design power for cooling
+    powers.figure(Strings(3345), byVentilation, unit);                // Cooling that the ventilation provides
 
     Form limits = form.group(Strings(3340));  // Limits of the design powers
     // Largest cooling power
-    limits.number(Strings(3349), scaled([this]() -> float& { return control().cooling.Bv_KomCool; }, factor), {.unit = unit, .min = 0})
+    limits
+        .number(Strings(3349), scaled([this]() -> float& { return control().cooling.Bv_KomCool; }, factor),
+                {.unit = unit, .min = 0})
         .named("komcool");
-    limits.check(Strings(3490), {[] { return false; }, [](bool) {}})  // Limited heating system
+    limits
+        .check(Strings(3490), {[] { return false; }, [](bool) {}})  // Limited heating system
         .help(Strings(3373))  // The heating system is always taken to be large …
         .enabledIf([] { return false; });
     form.check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Count the solar load
@@ -197,7 +206,7 @@ void ClimateControlDialog::chooseType(SystemType chosen) {
 void ClimateControlDialog::setCoolingRequired(bool required) {
     requireCooling(control(), required);
     if (!required || type() != None || control().cooling.Bv_KomCool != 0) return;
-    const QString lack = Strings(3134);  // The building has neither a climate-control system …
+    const QString lack = Strings(3134);             // The building has neither a climate-control system …
     prompts().inform(lack + "\n" + Strings(3135));  // The largest cooling power is set to 100 W/m².
     control().cooling.Bv_KomCool = 100;
 }

@@ -19,11 +19,14 @@ const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString systemAction() { return Strings(3336); }  // Climate-control system
 
-QString projectFolder(Workspace& workspace) { return workspace.settings().folders.DirName(FileKind::Project); }
+QString projectFolder(Workspace& workspace) {
+    return workspace.settings().folders.DirName(FileKind::Project);
+}
 
 Project withSystemIn(const QString& path, Workspace& workspace) {
     const QString name = namePart(path);
-    if (name.contains(".qhs", Qt::CaseInsensitive)) return withSystemFile(workspace.project(), readFile(path));
+    if (name.contains(".qhs", Qt::CaseInsensitive))
+        return withSystemFile(workspace.project(), readFile(path));
     // The file cannot be interpreted.
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
     return withSystemOf(workspace.project(), ReadProjectFile(path, workspace.libraries().EnergyCatalogue));
@@ -60,7 +63,7 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
 }
 
 void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
-    Prompts prompts(parent, Strings(14040));  // Save climate-control system
+    Prompts prompts(parent, Strings(14040));                                   // Save climate-control system
     const QString filter = systemFileFilter + ";;" + Strings(10056) + " (*)";  // All files
     const QString path = prompts.fileToSave(projectFolder(workspace), filter, "qhs");
     if (path.isEmpty()) return;

@@ -4,7 +4,7 @@
 #include "core/texts.h"
 
 ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
-    : DraftDialog(Strings(14159), losses, parent) {  // Extra energy use
+    : DraftDialog(Strings(14159), losses, parent) {                       // Extra energy use
     form().check(Strings(14160), draft().Bl_LossActive).named("active");  // Count the energy losses
     Form all = form().group().enabledIf([this] { return draft().Bl_LossActive; });
     all.check(Strings(14161), draft().Bl_LossDaySet).named("daySet");  // Enter day and night separately
@@ -14,7 +14,7 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     table.headings({first, nameOf(DayPart::Night)});
     const QString absolute = Strings(14163);  // Absolute losses, ventilation
     const QString relative = Strings(14164);  // Relative losses, ventilation
-    table.heading(Strings(5529));  // Heating
+    table.heading(Strings(5529));             // Heating
     // Absolute losses, radiators; Relative losses, radiators
     addLosses(table, LossTarget::Radiators, Strings(14165), Strings(14166));
     addLosses(table, LossTarget::Ventilation, absolute, relative);
@@ -26,15 +26,18 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
 
     const Options spreads{
         {false, Strings(14169)},  // The same share all year
-        {true, Strings(14170)},  // By the difference between indoor and outdoor …
+        {true, Strings(14170)},   // By the difference between indoor and outdoor …
     };
     // Spread over the year
     all.group(Strings(14171)).radios({}, draft().Bl_LossDistrub, spreads).named("Distrub");
 }
 
-void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& absolute, const QString& relative) {
+void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& absolute,
+                                  const QString& relative) {
     const auto addRow = [&](const QString& label, float ExtraLoss::*kind, const QString& unit) {
-        const auto field = [&](DayPart part) { return bindings().number(draft().Lv_EnergyLoss(DayType::Workday, part, target).*kind); };
+        const auto field = [&](DayPart part) {
+            return bindings().number(draft().Lv_EnergyLoss(DayType::Workday, part, target).*kind);
+        };
         const QList<QWidget*> fields{field(DayPart::Day), field(DayPart::Night)};
         bindings().enableIf(fields.last(), [this] { return draft().Bl_LossDaySet; });
         return form.cells(label, fields, unit);

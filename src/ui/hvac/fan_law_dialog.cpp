@@ -13,7 +13,9 @@ namespace {
 
 bool isGiven(float sfp) { return sfp >= -990; }
 
-QString withFlow(const QString& caption, float flow) { return caption + " (" + formatFixed(flow, 2) + " " + flowUnit + ")"; }
+QString withFlow(const QString& caption, float flow) {
+    return caption + " (" + formatFixed(flow, 2) + " " + flowUnit + ")";
+}
 
 /// The settings with this law in force, whatever curve is chosen elsewhere.
 FanSettings byThisLaw(FanSettings fans) {
@@ -30,20 +32,25 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
     QList<Form> side = form().columns({0, 1});
     Form points = side[0].group("SFP");
     // At the full flow
-    points.number(withFlow(Strings(5577), fullFlow(draft())), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("fantal");
+    points.number(withFlow(Strings(5577), fullFlow(draft())), fans.Bv_Fantal, {.unit = sfpUnit, .min = 0})
+        .named("fantal");
     for (DayPart part : dayParts) addHygieneSfp(points, part);
 
     Form law = side[0].group(Strings(14089));  // Equation
-    law.note(Strings(14090));  // Power = full power × (Val1 + (1 - Val1) × share of …
+    law.note(Strings(14090));                  // Power = full power × (Val1 + (1 - Val1) × share of …
     // Lowest power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{
-        {FanExponentKind::Own, Strings(14092)},  // Own value
-        {FanExponentKind::Two, Strings(14093)},  // Fan without speed control (2)
+        {FanExponentKind::Own, Strings(14092)},          // Own value
+        {FanExponentKind::Two, Strings(14093)},          // Fan without speed control (2)
         {FanExponentKind::TwoAndAHalf, Strings(14094)},  // Speed-controlled fan (2.5)
-        {FanExponentKind::Three, Strings(14095)},  // System without losses (3)
+        {FanExponentKind::Three, Strings(14095)},        // System without losses (3)
     };
-    law.radios({}, {[&fans] { return fans.Bv_SFP_ExponentType; }, [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }}, kinds).named("exponentType");
+    law.radios({},
+               {[&fans] { return fans.Bv_SFP_ExponentType; },
+                [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
+               kinds)
+        .named("exponentType");
     law.number(Strings(14096), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Exponent (Val2)
         .named("exponent")
         .enabledIf([&fans] { return fans.Bv_SFP_ExponentType == FanExponentKind::Own; });
@@ -65,7 +72,7 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
         shares << QString::number(share) + " %";
         powers << [=, this] { return formatFixed(powerAt(share / 100.0F), 1); };
     }
-    side[1].figures(Strings(14002), shares);  // Air flow
+    side[1].figures(Strings(14002), shares);                             // Air flow
     side[1].figures(Strings(14097), powers, sfpUnit).named("partLoad");  // Power over full flow
 }
 
@@ -78,12 +85,17 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
     };
     const QString name = part == DayPart::Day ? "HygDay" : "HygNight";
     // by the equation
-    QCheckBox* box = bindings().check(Strings(14098), {[&sfp] { return !isGiven(sfp); }, [=, &sfp](bool on) { sfp = on ? notSet : byEquation(); }});
+    QCheckBox* box = bindings().check(
+        Strings(14098),
+        {[&sfp] { return !isGiven(sfp); }, [=, &sfp](bool on) { sfp = on ? notSet : byEquation(); }});
     box->setObjectName(name + "ByEquation");
     // At the hygiene flow by day; At the hygiene flow at night
     const QString caption = part == DayPart::Day ? Strings(5578) : Strings(5579);
-    const Bound<double> shown{[=, &sfp] { return isGiven(sfp) ? sfp : byEquation(); }, [&sfp](double typed) { sfp = static_cast<float>(typed); }};
-    Row row = form.number(withFlow(caption, flow), shown, {.unit = sfpUnit, .decimals = 3, .min = 0}).named(name).append(box);
+    const Bound<double> shown{[=, &sfp] { return isGiven(sfp) ? sfp : byEquation(); },
+                              [&sfp](double typed) { sfp = static_cast<float>(typed); }};
+    Row row = form.number(withFlow(caption, flow), shown, {.unit = sfpUnit, .decimals = 3, .min = 0})
+                  .named(name)
+                  .append(box);
     bindings().enableIf(row.control(), [&sfp] { return isGiven(sfp); });
 }
 
@@ -92,5 +104,6 @@ float& FanLawDialog::hygieneSfp(DayPart part) {
 }
 
 float FanLawDialog::powerAt(float share) const {
-    return draft().fans.Bv_Fantal * CalcFanFlowEquivalent(fanLawOf(byThisLaw(draft().fans), SystemType::VariableAirVolume, 1), share);
+    return draft().fans.Bv_Fantal *
+           CalcFanFlowEquivalent(fanLawOf(byThisLaw(draft().fans), SystemType::VariableAirVolume, 1), share);
 }

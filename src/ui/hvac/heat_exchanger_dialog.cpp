@@ -6,7 +6,8 @@
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
 
-float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test, float floorArea) {
+float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test,
+                   float floorArea) {
     const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
     const double carried = airConductance(test.flow) * floorArea;
     if (!recovery.Bv_VerkningsgradVariUse.duct(loss) || carried <= 1e-10) return 0;
@@ -16,7 +17,8 @@ float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const Du
     return static_cast<float>(values.ductUA(loss) * (inside - around(loss)) / carried);
 }
 
-HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest test, float floorArea, QWidget* parent)
+HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest test, float floorArea,
+                                         QWidget* parent)
     // Advanced heat recovery
     : DraftDialog(Strings(14010), recovery, parent), test_(test), floorArea_(floorArea) {
     completeAdvancedRecovery(draft());
@@ -25,15 +27,15 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(14011)));  // Heat exchanger
+    addEfficiency(side[0].group(Strings(14011)));                 // Heat exchanger
     addTest(side[0].group(Strings(14012)).enabledIf(transmits));  // Test conditions for the ducts
-    Form ducts = side[1].group(Strings(14013), 1);  // Ducts
+    Form ducts = side[1].group(Strings(14013), 1);                // Ducts
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().enabledIf(transmits);
     // Total UA [W/K]; Temperature [°C]; Drop in the test [°C]
     table.headings({Strings(14015), Strings(14016), Strings(14017)});
-    addDuct(table, Strings(14018), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);  // Supply duct
+    addDuct(table, Strings(14018), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);    // Supply duct
     addDuct(table, Strings(14019), DuctLoss::ExhaustToOutdoor, values.exhaustDuctFixedTemp);  // Extract duct
 }
 
@@ -45,19 +47,27 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     const auto reduced = [&use] { return use.reducedAtLowExhaust; };
 
     // Heat-recovery efficiency
-    form.number(Strings(3258), draft().Bv_Verkningsgrad, efficiency).named("efficiency").enabledIf([=] { return !varies(); });
+    form.number(Strings(3258), draft().Bv_Verkningsgrad, efficiency).named("efficiency").enabledIf([=] {
+        return !varies();
+    });
     // The efficiency varies with the outdoor temperature
     form.check(Strings(14020), use.variesWithOutdoor).named("VariVerk");
     // Outdoor temperature
-    form.numbers(Strings(14021), {values.outdoorTemp1, values.outdoorTemp2}, celsius).named("curveTemp").enabledIf(varies);
+    form.numbers(Strings(14021), {values.outdoorTemp1, values.outdoorTemp2}, celsius)
+        .named("curveTemp")
+        .enabledIf(varies);
     // Efficiency
-    form.numbers(Strings(14022), {values.efficiency1, values.efficiency2}, efficiency).named("curveEfficiency").enabledIf(varies);
+    form.numbers(Strings(14022), {values.efficiency1, values.efficiency2}, efficiency)
+        .named("curveEfficiency")
+        .enabledIf(varies);
     // The efficiency falls when the exhaust air is cold
     form.check(Strings(14023), use.reducedAtLowExhaust).named("Desi");
     // Reduction
     form.number(Strings(14024), values.reduction, percent).named("reduction").enabledIf(reduced);
     // When the exhaust air is colder than
-    form.number(Strings(14025), values.reduceBelowExhaustTemp, celsius).named("reduceBelow").enabledIf(reduced);
+    form.number(Strings(14025), values.reduceBelowExhaustTemp, celsius)
+        .named("reduceBelow")
+        .enabledIf(reduced);
     // Limit the exhaust-air temperature
     form.check(Strings(14026), draft().Bv_VerkningsgradLimit).named("FiLimit");
     form.number(Strings(14027), values.lowestExhaustTemp, celsius)  // Lowest allowed exhaust-air temperature
@@ -72,26 +82,31 @@ void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss firs
     // To outdoor air; To the ground; To a fixed temperature
     const QStringList captions{Strings(14030), Strings(14031), Strings(14032)};
     const auto lossAt = [=](int place) { return static_cast<DuctLoss>(static_cast<int>(first) + place); };
-    const auto drop = [=, this](int place) { return ductTempDrop(draft(), lossAt(place), test_, floorArea_); };
+    const auto drop = [=, this](int place) {
+        return ductTempDrop(draft(), lossAt(place), test_, floorArea_);
+    };
     form.heading(title);
     for (int place = 0; place < captions.size(); ++place) {
         bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
-        const QString number = QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
+        const QString number =
+            QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
         form.check(captions[place], counts).named("Trans_If" + number);
-        form.cells({}, {bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}), place == 2 ? bindings().number(fixedTemp) : nullptr,
+        form.cells({}, {bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
+                        place == 2 ? bindings().number(fixedTemp) : nullptr,
                         bindings().figure([=] { return formatFixed(drop(place), 2); })})
             .named("Trans" + number + "_")
             .enabledIf([&counts] { return counts; });
     }
     // Sum
-    form.cells(Strings(10053), {nullptr, nullptr, bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
+    form.cells(
+        Strings(10053),
+        {nullptr, nullptr, bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
 }
 
 void HeatExchangerDialog::addTest(Form form) {
     form.number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
-    form.number(Strings(14021), test_.outdoor, celsius);  // Outdoor temperature
-    form.number(Strings(14033), test_.ground, celsius);  // Temperature in the ground
-    form.number(Strings(14034), test_.supplyDuct, celsius);  // Temperature in the supply duct
+    form.number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
+    form.number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
+    form.number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
     form.number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
 }
-

@@ -13,7 +13,8 @@ struct DuctTest {
 };
 
 /// How far one loss cools the air in its duct, K; 0 for a loss that is switched off.
-float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test, float floorArea);
+float ductTempDrop(const HeatRecoverySettings& recovery, DuctLoss loss, const DuctTest& test,
+                   float floorArea);
 
 /// The advanced settings of the heat recovery, and the transmission through the duct walls.
 class HeatExchangerDialog : public DraftDialog<HeatRecoverySettings> {

@@ -5,22 +5,25 @@
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/shared_fields.h"
 
-IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> control, bool split, QWidget* parent)
+IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> control, bool split,
+                                                 QWidget* parent)
     : DraftDialog(Strings(14226), std::move(control), parent) {  // Indoor temperatures
     if (split) shown_ << DayType::Weekend;
     QList<LiveText> headings;
     for (DayType dayType : shown_)
         for (DayPart part : dayParts) headings << (split ? nameOf(dayType) + "\n" : QString()) + nameOf(part);
     form().headings(headings);
-    addRow(Strings(14227), &SetPoints::Lv_MinTillatenTemp, "lowest");  // Lowest allowed temperature
+    addRow(Strings(14227), &SetPoints::Lv_MinTillatenTemp, "lowest");   // Lowest allowed temperature
     addRow(Strings(14228), &SetPoints::Lv_MaxTillatenTemp, "highest");  // Highest allowed temperature
-    addRow(Strings(3526), &SetPoints::Lv_BörTemp, "setPoint");  // Cooling set-point
+    addRow(Strings(3526), &SetPoints::Lv_BörTemp, "setPoint");          // Cooling set-point
 }
 
-void IndoorTemperatureDialog::addRow(const QString& label, PerDayPart<float> SetPoints::*temps, const QString& name) {
+void IndoorTemperatureDialog::addRow(const QString& label, PerDayPart<float> SetPoints::*temps,
+                                     const QString& name) {
     QList<QWidget*> fields;
     for (DayType dayType : shown_)
-        for (float& temp : draft()(dayType).setPoints.*temps) fields << (temp == noUpperLimit ? nullptr : bindings().number(temp));
+        for (float& temp : draft()(dayType).setPoints.*temps)
+            fields << (temp == noUpperLimit ? nullptr : bindings().number(temp));
     if (fields.count(nullptr) < fields.size()) form().cells(label, fields, "°C").named(name);
 }
 
@@ -28,8 +31,10 @@ bool IndoorTemperatureDialog::confirm() {
     for (DayType dayType : shown_) {
         SetPoints& setPoints = draft()(dayType).setPoints;
         // The table shows the set-point as a figure of its own, so it is checked as one.
-        if (setPoints.Lv_BörTemp != setPoints.Lv_MaxTillatenTemp) setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
-        if (!CheckTemperatureInputs(setPoints, shown_.size() > 1 ? nameOf(dayType) : QString(), prompts())) return false;
+        if (setPoints.Lv_BörTemp != setPoints.Lv_MaxTillatenTemp)
+            setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
+        if (!CheckTemperatureInputs(setPoints, shown_.size() > 1 ? nameOf(dayType) : QString(), prompts()))
+            return false;
     }
     return true;
 }

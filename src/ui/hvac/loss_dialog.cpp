@@ -35,7 +35,8 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, 
     const DayTypeTables& tables = run->day(dayType);
     const AirPath& air = tables.balance.Lv_ClassAirTemps(part, c);
     return Readout{
-        {run->statistics.Kv_ClassTemp(part, c), air.InAirTemp_1, air.InAirTemp_2, air.InAirTemp_3, tables.system.InAirTemp_Room(part, c)},
+        {run->statistics.Kv_ClassTemp(part, c), air.InAirTemp_1, air.InAirTemp_2, air.InAirTemp_3,
+         tables.system.InAirTemp_Room(part, c)},
         {tables.system.Lv_ClassIndoorTemp(part, c), air.ReturnTemp_1, air.ReturnTemp_2, air.ReturnTemp_3},
         air,
         tables.balance.Lv_ClassPowerRecord(part, c).battery,
@@ -45,11 +46,15 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, 
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
 template <std::size_t count>
-void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps, const QStringList& stations) {
+void addStations(Form form, const ReadFigure& figure, std::array<float, count> Readout::*temps,
+                 const QStringList& stations) {
     form.headings({Strings(5528), Strings(14172)});  // Temperature; Change
     for (std::size_t i = 0; i < count; ++i) {
-        const LiveText step = figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
-        form.figures(stations[i], {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step}, "°C");
+        const LiveText step =
+            figure([=](const Readout& now) { return i == 0 ? 0 : (now.*temps)[i] - (now.*temps)[i - 1]; });
+        form.figures(
+            stations[i],
+            {figure([=](const Readout& now) { return (now.*temps)[i]; }), i == 0 ? LiveText() : step}, "°C");
     }
 }
 
@@ -60,23 +65,32 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     : DraftDialog(Strings(5525), std::move(control), parent), workspace_(workspace), dayType_(dayType) {
     QTabWidget* tabs = form().tabs();
     Form page = form().page(tabs, Strings(14162));  // Losses
-    page.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawLossDiagram(canvas, lossInputsOf(draft())); }, lossDiagramSize), 1);
+    page.add(boundDrawing(
+                 bindings(), [this](const Canvas& canvas) { drawLossDiagram(canvas, lossInputsOf(draft())); },
+                 lossDiagramSize),
+             1);
     QList<Form> side = page.columns({1, 1}, 0);
     addFans(side[0].group(Strings(14173)));  // Fans
     // Use standard values
-    side[0].line({bindings().button(Strings(5523), [this] { useStandard(draft().Bv_Systemval); }),
-                  // Use values of a system without losses
-                  bindings().button(Strings(5524), [this] { useStandard(SystemType::None); })})
+    side[0]
+        .line({bindings().button(Strings(5523), [this] { useStandard(draft().Bv_Systemval); }),
+               // Use values of a system without losses
+               bindings().button(Strings(5524), [this] { useStandard(SystemType::None); })})
         .named("standard");
     Form shares = side[1].group(Strings(14174));  // Share of the friction work
     addShares(shares);
-    addSystem(side[1].group(Strings(14175)));  // Air-handling unit
+    addSystem(side[1].group(Strings(14175)));      // Air-handling unit
     addReadout(form().page(tabs, Strings(5531)));  // Temperatures of the latest calculation
 
     // Print
-    addButton(Strings(38), [this] { print(this, workspace_, [inputs = lossInputsOf(draft())](PrintJob& job) { printVentilationLosses(job, inputs); }); });
+    addButton(Strings(38), [this] {
+        print(this, workspace_,
+              [inputs = lossInputsOf(draft())](PrintJob& job) { printVentilationLosses(job, inputs); });
+    });
     // Show the temperature rise…
-    addButton(Strings(14176), [this] { TemperatureRiseDialog(draft(), workspace_.project().building.Bv_Totalyta, this).exec(); })->setObjectName("Look");
+    addButton(Strings(14176), [this] {
+        TemperatureRiseDialog(draft(), workspace_.project().building.Bv_Totalyta, this).exec();
+    })->setObjectName("Look");
 }
 
 bool LossDialog::hasSupplySide() const { return lossInputsOf(draft()).hasSupplySide(); }
@@ -89,7 +103,8 @@ void LossDialog::addFans(Form form) {
         fans.prepend(&details().supplyFan);
         form.headings({Strings(5514), Strings(5513)});  // Supply fan; Extract fan
     }
-    const auto addRow = [&](const QString& label, const std::function<QWidget*(FanUnit&)>& cell, const QString& unit = {}) {
+    const auto addRow = [&](const QString& label, const std::function<QWidget*(FanUnit&)>& cell,
+                            const QString& unit = {}) {
         QList<QWidget*> cells;
         for (FanUnit* fan : fans) {
             cells << cell(*fan);
@@ -98,17 +113,28 @@ void LossDialog::addFans(Form form) {
         return form.cells(label, cells, unit);
     };
     Options positions, places;
-    for (FanPosition position : {FanPosition::BeforeExchanger, FanPosition::AfterExchanger}) positions << Option(position, nameOf(position));
-    for (MotorPlace place : Range<MotorPlace::InDuct, MotorPlace::UnheatedSpace>{}) places << Option(place, nameOf(place));
+    for (FanPosition position : {FanPosition::BeforeExchanger, FanPosition::AfterExchanger})
+        positions << Option(position, nameOf(position));
+    for (MotorPlace place : Range<MotorPlace::InDuct, MotorPlace::UnheatedSpace>{})
+        places << Option(place, nameOf(place));
 
     // Motor efficiency
-    addRow(Strings(5515), [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency); }, "%").named("EngEff");
+    addRow(
+        Strings(5515), [this](FanUnit& fan) { return bindings().number(fan.motorEfficiency); }, "%")
+        .named("EngEff");
     // Fan efficiency
-    addRow(Strings(5516), [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency); }, "%").named("FanEff");
+    addRow(
+        Strings(5516), [this](FanUnit& fan) { return bindings().number(fan.fanEfficiency); }, "%")
+        .named("FanEff");
     // The fan is mounted
-    if (hasExchanger()) addRow(Strings(5541), [&](FanUnit& fan) { return bindings().choice(fan.position, positions); }).named("position");
+    if (hasExchanger())
+        addRow(Strings(5541), [&](FanUnit& fan) {
+            return bindings().choice(fan.position, positions);
+        }).named("position");
     // The motor is mounted
-    addRow(Strings(5519), [&](FanUnit& fan) { return bindings().choice(fan.motorPlace, places); }).named("EngHeat");
+    addRow(Strings(5519), [&](FanUnit& fan) {
+        return bindings().choice(fan.motorPlace, places);
+    }).named("EngHeat");
 }
 
 void LossDialog::addShares(Form form) {
@@ -117,17 +143,23 @@ void LossDialog::addShares(Form form) {
         const auto addDuct = [&](const QString& label, FrictionShares& duct) {
             QWidget* within = bindings().number(duct.inExchanger, share);
             within->setEnabled(hasExchanger());
-            return form.cells(label, {bindings().number(duct.beforeExchanger, share), within, bindings().number(duct.afterExchanger, share)}, "%");
+            return form.cells(label,
+                              {bindings().number(duct.beforeExchanger, share), within,
+                               bindings().number(duct.afterExchanger, share)},
+                              "%");
         };
-        form.headings({Strings(14177), Strings(14178), Strings(14179)});  // Before; Exchanger; After
-        addDuct(Strings(14018), details().supplyDuct).named("supplyShare");  // Supply duct
+        form.headings({Strings(14177), Strings(14178), Strings(14179)});       // Before; Exchanger; After
+        addDuct(Strings(14018), details().supplyDuct).named("supplyShare");    // Supply duct
         addDuct(Strings(14019), details().exhaustDuct).named("exhaustShare");  // Extract duct
     } else {
         // Extract duct
         form.number(Strings(14019), details().exhaustDuct.beforeExchanger, share).named("exhaustShare0");
     }
     const Bound<double> lost{[this] { return shareToSurroundings(details(), draft().Bv_Systemval); },
-                             [this](double rest) { setShareToSurroundings(details(), draft().Bv_Systemval, static_cast<float>(rest)); }};
+                             [this](double rest) {
+                                 setShareToSurroundings(details(), draft().Bv_Systemval,
+                                                        static_cast<float>(rest));
+                             }};
     // Losses to the surroundings
     form.number(Strings(5534), lost, {.unit = "%", .decimals = 1, .applyOnLeave = true})
         .named("surroundings")
@@ -155,29 +187,41 @@ void LossDialog::addReadout(Form page) {
         };
     };
     const auto stepButton = [this](float step) {
-        return bindings().button((step > 0 ? "+" : "") + fieldText(step), [=, this] { outdoorTemp_ += step; });
+        return bindings().button((step > 0 ? "+" : "") + fieldText(step),
+                                 [=, this] { outdoorTemp_ += step; });
     };
     // Outdoor temperature
-    page.number(Strings(14021), outdoorTemp_, celsius).named("FtempT").append(stepButton(-0.5F)).append(stepButton(0.5F));
-    page.radios({}, part_, {{DayPart::Day, nameOf(DayPart::Day)}, {DayPart::Night, nameOf(DayPart::Night)}}, Qt::Horizontal);
+    page.number(Strings(14021), outdoorTemp_, celsius)
+        .named("FtempT")
+        .append(stepButton(-0.5F))
+        .append(stepButton(0.5F));
+    page.radios({}, part_, {{DayPart::Day, nameOf(DayPart::Day)}, {DayPart::Night, nameOf(DayPart::Night)}},
+                Qt::Horizontal);
 
     QList<Form> side = page.columns({1, 1});
     const QString before = Strings(14181);  // Before the heat exchanger
-    const QString after = Strings(14182);  // After the heat exchanger
+    const QString after = Strings(14182);   // After the heat exchanger
     // Supply air; Outdoor air; After the coils; Into the room
-    addStations(side[0].group(Strings(7588)), figure, &Readout::supply, {Strings(14183), before, after, Strings(14184), Strings(14185)});
+    addStations(side[0].group(Strings(7588)), figure, &Readout::supply,
+                {Strings(14183), before, after, Strings(14184), Strings(14185)});
     // Extract air; Room; Exhaust air
-    addStations(side[1].group(Strings(7589)), figure, &Readout::exhaust, {Strings(5527), before, after, Strings(14186)});
+    addStations(side[1].group(Strings(7589)), figure, &Readout::exhaust,
+                {Strings(5527), before, after, Strings(14186)});
 
-    Form treatment = side[0].group(Strings(14187));  // Air treatment
+    Form treatment = side[0].group(Strings(14187));      // Air treatment
     treatment.headings({Strings(5529), Strings(5530)});  // Heating; Cooling
     // Coil
     treatment.figures(Strings(14188), {figure(&Readout::heating), figure(&Readout::cooling)}, "W/m²");
     // Heat exchanger
-    treatment.figures(Strings(14011), {figure([](const Readout& now) { return now.path.Lv_HXHeat; }), figure([](const Readout& now) { return now.path.Lv_HXCool; })}, "K");
+    treatment.figures(Strings(14011),
+                      {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
+                       figure([](const Readout& now) { return now.path.Lv_HXCool; })},
+                      "K");
     Form fanHeat = side[1].group(Strings(14189));  // Temperature rise from a share of the fan heat
     for (int share : {1, 5, 10, 25})
-        fanHeat.figure(QString::number(share) + " %", figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }), "K");
+        fanHeat.figure(QString::number(share) + " %",
+                       figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
+                       "K");
 }
 
 void LossDialog::useStandard(SystemType type) {

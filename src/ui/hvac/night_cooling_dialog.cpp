@@ -13,18 +13,19 @@ using enum NightCoolingStart;
 
 Options startConditions() {
     return {
-        {OutdoorOnly, Strings(14204)},  // On the outdoor temperature alone
-        {CoolingNeedByDay, Strings(14205)},  // When cooling is needed by day
+        {OutdoorOnly, Strings(14204)},         // On the outdoor temperature alone
+        {CoolingNeedByDay, Strings(14205)},    // When cooling is needed by day
         {CoolingNeedAtNight, Strings(14206)},  // When cooling is needed at night
-        {AboveMinTemp, Strings(14207)},  // When it is warmer indoors than the system's lowest …
-        {AtCoolingSetPoint, Strings(14208)},  // When the indoor temperature reaches the system's …
-        {AboveOwnTemp, Strings(14209)},  // When it is warmer indoors than the start temperature
+        {AboveMinTemp, Strings(14207)},        // When it is warmer indoors than the system's lowest …
+        {AtCoolingSetPoint, Strings(14208)},   // When the indoor temperature reaches the system's …
+        {AboveOwnTemp, Strings(14209)},        // When it is warmer indoors than the start temperature
     };
 }
 
 }  // namespace
 
-NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const ClimateControl& control, QWidget* parent)
+NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const ClimateControl& control,
+                                       QWidget* parent)
     // Parameters of active night cooling
     : DraftDialog(Strings(14210), settings, parent), control_(control) {
     ActiveNightCooling& night = draft();
@@ -38,10 +39,11 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
 
     Form stop = side[0].group(Strings(14215));  // Stop condition indoors
     // Lowest indoor temperature
-    addTemp(stop, Strings(14216), night.IndoorTempMin, night.IndoorTempMinSet, control.setPoints.Lv_MinTillatenTemp(DayPart::Day), "IndoorTempMin");
+    addTemp(stop, Strings(14216), night.IndoorTempMin, night.IndoorTempMinSet,
+            control.setPoints.Lv_MinTillatenTemp(DayPart::Day), "IndoorTempMin");
     const Options actions{
         {LowTempAction::ReduceToHygieneFlow, Strings(14217)},  // go down to the hygiene flow
-        {LowTempAction::HeatWithRadiators, Strings(14218)},  // heat with the radiators
+        {LowTempAction::HeatWithRadiators, Strings(14218)},    // heat with the radiators
     };
     // When it gets too cold
     stop.radios(Strings(14219), night.Lowtempaction, actions).named("Lowtempaction");
@@ -54,37 +56,47 @@ void NightCoolingDialog::addStart(Form form) {
     ActiveNightCooling& night = draft();
     const auto choose = [this, &night](int condition) {
         night.IndoorTempStartSet = static_cast<NightCoolingStart>(condition);
-        if (night.IndoorTempStart == notSet) night.IndoorTempStart = control_.setPoints.Lv_MinTillatenTemp(DayPart::Day);
+        if (night.IndoorTempStart == notSet)
+            night.IndoorTempStart = control_.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     };
     const auto startTemp = [this, &night] {
         if (night.IndoorTempStartSet == AboveOwnTemp) return night.IndoorTempStart;
         const SetPoints& system = control_.setPoints;
-        return (night.IndoorTempStartSet == AtCoolingSetPoint ? system.Lv_MaxTillatenTemp : system.Lv_MinTillatenTemp)(DayPart::Day);
+        return (night.IndoorTempStartSet == AtCoolingSetPoint ? system.Lv_MaxTillatenTemp
+                                                              : system.Lv_MinTillatenTemp)(DayPart::Day);
     };
-    form.radios({}, {[&night] { return night.IndoorTempStartSet; }, choose}, startConditions()).named("IndoorTempStartSet");
+    form.radios({}, {[&night] { return night.IndoorTempStartSet; }, choose}, startConditions())
+        .named("IndoorTempStartSet");
     // Start temperature
-    form.number(Strings(14221), {startTemp, [&night](double temp) { night.IndoorTempStart = static_cast<float>(temp); }}, celsius)
+    form.number(Strings(14221),
+                {startTemp, [&night](double temp) { night.IndoorTempStart = static_cast<float>(temp); }},
+                celsius)
         .named("IndoorTempStart")
         .enabledIf([&night] { return night.IndoorTempStartSet == AboveOwnTemp; })
-        .visibleIf([=, &night] { return night.IndoorTempStartSet >= AboveMinTemp && startTemp() != noUpperLimit; });
+        .visibleIf(
+            [=, &night] { return night.IndoorTempStartSet >= AboveMinTemp && startTemp() != noUpperLimit; });
 }
 
 void NightCoolingDialog::addSupplyLimits(Form form) {
     ActiveNightCooling& night = draft();
     // Lowest supply-air temperature
-    addTemp(form, Strings(14222), night.MinInAirTemp, night.MinInAirTempSet, control_.supplyAir.Bv_SupplyAirTemp_low, "MinInAirTemp");
+    addTemp(form, Strings(14222), night.MinInAirTemp, night.MinInAirTempSet,
+            control_.supplyAir.Bv_SupplyAirTemp_low, "MinInAirTemp");
     // Use the chiller or district cooling at night
     form.check(Strings(14223), night.UseCoolingset).named("UseCoolingset");
     // Highest supply-air temperature
-    addTemp(form, Strings(14224), night.MaxInAirTemp, night.MaxInAirTempSet, systemsHighestSupplyTemp(), "MaxInAirTemp")
+    addTemp(form, Strings(14224), night.MaxInAirTemp, night.MaxInAirTempSet, systemsHighestSupplyTemp(),
+            "MaxInAirTemp")
         .visibleIf([&night] { return night.UseCoolingset; });
 }
 
-Row NightCoolingDialog::addTemp(Form form, const QString& label, float& own, bool& fromSystem, float systemValue, const QString& name) {
+Row NightCoolingDialog::addTemp(Form form, const QString& label, float& own, bool& fromSystem,
+                                float systemValue, const QString& name) {
     if (own == notSet) own = systemValue;
     QCheckBox* box = bindings().check(Strings(14225), fromSystem);  // as in the system
     box->setObjectName(name + "Set");
-    const Bound<double> shown{[=, &own, &fromSystem] { return fromSystem ? systemValue : own; }, [&own](double temp) { own = static_cast<float>(temp); }};
+    const Bound<double> shown{[=, &own, &fromSystem] { return fromSystem ? systemValue : own; },
+                              [&own](double temp) { own = static_cast<float>(temp); }};
     Row row = form.number(label, shown, celsius).named(name).append(box);
     bindings().enableIf(row.control(), [&fromSystem] { return !fromSystem; });
     return row;
@@ -104,7 +116,8 @@ Chart NightCoolingDialog::chart() const {
     const auto supplyTemp = [&](float outdoor) { return limitedForNightCooling(air, night, outdoor + 1); };
     return {.x = outdoorTempAxis(from - 2, to + 2),
             // Supply-air temperature
-            .y = {Strings(2591) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2, std::max(supplyTemp(from), supplyTemp(to)) + 2)},
+            .y = {Strings(2591) + " [°C]", automaticScale(std::min(supplyTemp(from), supplyTemp(to)) - 2,
+                                                          std::max(supplyTemp(from), supplyTemp(to)) + 2)},
             .lines = {sampledLine({}, colours::cooling, from, to, supplyTemp)},
             .legend = false};
 }

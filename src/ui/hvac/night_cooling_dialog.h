@@ -18,7 +18,8 @@ private:
     void addStart(Form form);
     void addSupplyLimits(Form form);
     /// A temperature that is the user's own or, with its box ticked, the system's.
-    Row addTemp(Form form, const QString& label, float& own, bool& fromSystem, float systemValue, const QString& name);
+    Row addTemp(Form form, const QString& label, float& own, bool& fromSystem, float systemValue,
+                const QString& name);
     float systemsHighestSupplyTemp() const;
     Chart chart() const;
 

@@ -11,14 +11,14 @@ using FollowedRows = Range<OperatingRow::Total, OperatingRow::ExtraElectricity>;
 
 QString nameOf(OperatingRow row) {
     switch (row) {
-        case OperatingRow::Total: return Strings(14126);  // Total operation
-        case OperatingRow::Lighting: return Strings(879);  // Lighting
-        case OperatingRow::Persons: return Strings(880);  // People
-        case OperatingRow::Machines: return Strings(881);  // Equipment
-        case OperatingRow::Sun: return Strings(1014);  // Solar gain
-        case OperatingRow::HotWater: return Strings(14127);  // Hot water
+        case OperatingRow::Total: return Strings(14126);             // Total operation
+        case OperatingRow::Lighting: return Strings(879);            // Lighting
+        case OperatingRow::Persons: return Strings(880);             // People
+        case OperatingRow::Machines: return Strings(881);            // Equipment
+        case OperatingRow::Sun: return Strings(1014);                // Solar gain
+        case OperatingRow::HotWater: return Strings(14127);          // Hot water
         case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users
-        case OperatingRow::IndoorTemp: return Strings(14059);  // Indoor temperature
+        case OperatingRow::IndoorTemp: return Strings(14059);        // Indoor temperature
         case OperatingRow::AirFlow: break;
     }
     return Strings(14002);  // Air flow
@@ -52,13 +52,15 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     // percent; days
     const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(14133)}};
     // Unit of the input
-    form().radios(Strings(14134), {[this] { return draft().input; }, convert}, inputs, Qt::Horizontal).named("Inputdata");
+    form()
+        .radios(Strings(14134), {[this] { return draft().input; }, convert}, inputs, Qt::Horizontal)
+        .named("Inputdata");
 
     Form table = form().group(Strings(14135));  // Operation in each calendar month
     QList<LiveText> headings;
     for (int month : months) headings << shortMonthName(month);
     table.headings(headings << Strings(479));  // Total
-    table.heading(Strings(14136));  // The whole building
+    table.heading(Strings(14136));             // The whole building
     for (OperatingRow row : OperatingRows{}) {
         if (row == OperatingRow::Lighting) table.heading(Strings(14137));  // Each user
         addRow(table, row);
@@ -68,9 +70,9 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…
     addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
-    addButton(Strings(38), [] {})->setEnabled(false);  // Print
+    addButton(Strings(38), [] {})->setEnabled(false);                    // Print
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
-    QPushButton* off = bindings().button(Strings(14141), [this] {  // Use no operating times
+    QPushButton* off = bindings().button(Strings(14141), [this] {        // Use no operating times
         use_ = false;
         QDialog::accept();
     });
@@ -90,23 +92,31 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     }
     cells << bindings().figure([=, this] { return formatFixed(draft().total(row), 0); });
     // days
-    const auto unit = [this] { return draft().input == OperatingInput::Days ? Strings(14133) : QString("%"); };
+    const auto unit = [this] {
+        return draft().input == OperatingInput::Days ? Strings(14133) : QString("%");
+    };
 
-    CanvasView* bars = boundDrawing(bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), row); });
+    CanvasView* bars =
+        boundDrawing(bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft(), row); });
     bars->setFixedSize(96, 22);
     bars->setFocusPolicy(Qt::NoFocus);
-    QComboBox* following = bindings().choice({[=, this] { return draft().follows(row); }, [=, this](int choice) { setFollowed(draft(), row, choice); }}, followingOptions());
+    QComboBox* following = bindings().choice({[=, this] { return draft().follows(row); },
+                                              [=, this](int choice) { setFollowed(draft(), row, choice); }},
+                                             followingOptions());
     following->setObjectName("Kopia" + number);
     QPushButton* reset = bindings().button(Strings(10047), [=, this] { resetRow(draft(), row); });  // Reset
     bindings().enableIf(reset, hasOwnValues);
-    form.cells(nameOf(row), cells, unit).named("TPart" + number + "_").append(bars).append(following).append(reset);
+    form.cells(nameOf(row), cells, unit)
+        .named("TPart" + number + "_")
+        .append(bars)
+        .append(following)
+        .append(reset);
 }
 
 void OperatingPeriodsDialog::askForPeriod(PeriodKind kind) {
     if (!bindings().confirmFields()) return;
-    const QString title = kind == PeriodKind::Break
-                              ? Strings(14142)  // Enter a break
-                              : Strings(14143);  // Enter a period of operation
+    const QString title = kind == PeriodKind::Break ? Strings(14142)   // Enter a break
+                                                    : Strings(14143);  // Enter a period of operation
     DraftDialog<Period> dialog(title, period_, this);
     Period& period = dialog.draft();
     const NumberOptions date{.min = 1, .max = 31, .clamp = true};
@@ -124,6 +134,8 @@ void OperatingPeriodsDialog::askForPeriod(PeriodKind kind) {
 }
 
 void OperatingPeriodsDialog::storeIn(OperatingPeriods& periods) const {
-    if (use_) usePeriods(periods, draft());
-    else stopUsingPeriods(periods);
+    if (use_)
+        usePeriods(periods, draft());
+    else
+        stopUsingPeriods(periods);
 }

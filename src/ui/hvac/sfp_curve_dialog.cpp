@@ -13,13 +13,13 @@ using enum FanCurveKind;
 
 Options curveKinds() {
     return {
-        {Standard, Strings(14099)},  // Standard
-        {Linear, Strings(14100)},  // Linear
+        {Standard, Strings(14099)},                  // Standard
+        {Linear, Strings(14100)},                    // Linear
         {SpeedControlledWithFloor, Strings(14101)},  // Speed-controlled fan with a lower limit
-        {GuideVaneWithFloor, Strings(14102)},  // Guide-vane fan with a lower limit
-        {SpeedControlledTypical, Strings(14103)},  // Speed-controlled fan with a typical efficiency
-        {GuideVaneTypical, Strings(14104)},  // Guide-vane fan with a typical efficiency
-        {Constant, Strings(14105)},  // Constant
+        {GuideVaneWithFloor, Strings(14102)},        // Guide-vane fan with a lower limit
+        {SpeedControlledTypical, Strings(14103)},    // Speed-controlled fan with a typical efficiency
+        {GuideVaneTypical, Strings(14104)},          // Guide-vane fan with a typical efficiency
+        {Constant, Strings(14105)},                  // Constant
     };
 }
 
@@ -30,37 +30,51 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     QList<Form> side = form().columns({0, 1});
     addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
     if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
-    addTest(side[0].group(Strings(14108)));  // Try the SFP at a flow
+    addTest(side[0].group(Strings(14108)));                                        // Try the SFP at a flow
     side[1].add(boundChart(bindings(), [this] { return chart(); }, {420, 300}), 1);
     side[1].note([this] { return description(); });
     if (layout == Layout::Older) return;
 
-    form().group(Strings(14109))  // General advice of the building authority
+    form()
+        .group(Strings(14109))  // General advice of the building authority
         .note(Strings(14110));  // At the design air flow, the specific fan power …
     const auto showOlder = [this] { SfpCurveDialog(draft(), size_, Layout::Older, this).editInto(draft()); };
     addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
 }
 
-Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow, const Bound<int>& unit) {
-    const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_}); };
+Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
+                            const Bound<int>& unit) {
+    const auto factor = [=, this] {
+        return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_});
+    };
     QLabel* converted = bindings().label([=] { return "= " + formatFixed(flow.get(), 2) + " " + flowUnit; });
-    return form.number(label, scaled(flow, factor), {.min = 0}).append(bindings().choice(unit, airFlowUnitOptions())).append(converted);
+    return form.number(label, scaled(flow, factor), {.min = 0})
+        .append(bindings().choice(unit, airFlowUnitOptions()))
+        .append(converted);
 }
 
 void SfpCurveDialog::addCurve(Form form) {
     FanSettings& fans = draft().fans;
     Options kinds = curveKinds();
     if (layout_ == Layout::Older) kinds.removeLast();
-    const auto choose = [this, &fans](int kind) { chooseFanCurve(fans, static_cast<FanCurveKind>(kind), fullFlow(draft())); };
+    const auto choose = [this, &fans](int kind) {
+        chooseFanCurve(fans, static_cast<FanCurveKind>(kind), fullFlow(draft()));
+    };
     // Curve
     form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
     // Speed-controlled fan
     form.check(Strings(3485), fans.Bv_FreqContr).named("FreqContr").enabledIf([this, &fans] {
-        return fans.Bv_SFP_SI == Standard && (layout_ == Layout::Older || draft().Bv_Systemval == SystemType::VariableAirVolume);
+        return fans.Bv_SFP_SI == Standard &&
+               (layout_ == Layout::Older || draft().Bv_Systemval == SystemType::VariableAirVolume);
     });
     // Highest SFP; Lowest SFP
-    const auto limitCaption = [&fans] { return hasHighestSfp(fans.Bv_SFP_SI) ? Strings(14113) : Strings(14114); };
-    form.number(limitCaption, {[&fans] { return limitSfp(fans); }, [&fans](double sfp) { setLimitSfp(fans, static_cast<float>(sfp)); }}, {.unit = sfpUnit, .min = 0})
+    const auto limitCaption = [&fans] {
+        return hasHighestSfp(fans.Bv_SFP_SI) ? Strings(14113) : Strings(14114);
+    };
+    form.number(limitCaption,
+                {[&fans] { return limitSfp(fans); },
+                 [&fans](double sfp) { setLimitSfp(fans, static_cast<float>(sfp)); }},
+                {.unit = sfpUnit, .min = 0})
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
     addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_)  // At the flow
@@ -75,8 +89,12 @@ void SfpCurveDialog::addDesignPoint(Form form) {
             draft().flows.Bl_UserFlowSel = DesignFlowChoice::Max;
             setFlow(draft(), FlowInput::Max, static_cast<float>(flow), size_);
         };
-        const auto chooseUnit = [this](int unit) { changeFlowUnit(draft(), FlowInput::Max, static_cast<AirFlowUnit>(unit), size_); };
-        addFlow(form, label, {[this] { return fullFlow(draft()); }, setOwnFlow}, {[this] { return unitOf(draft(), FlowInput::Max); }, chooseUnit}).named("DimFlow");
+        const auto chooseUnit = [this](int unit) {
+            changeFlowUnit(draft(), FlowInput::Max, static_cast<AirFlowUnit>(unit), size_);
+        };
+        addFlow(form, label, {[this] { return fullFlow(draft()); }, setOwnFlow},
+                {[this] { return unitOf(draft(), FlowInput::Max); }, chooseUnit})
+            .named("DimFlow");
     } else {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
@@ -87,7 +105,9 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 void SfpCurveDialog::addTest(Form form) {
     addFlow(form, Strings(14052), testFlow_, testUnit_).named("TestFlow");  // Flow
     // SFP at this flow
-    form.figure(Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit).named("TestResultat");
+    form.figure(
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit)
+        .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });
     // Use the flow and the SFP
@@ -116,19 +136,25 @@ Chart SfpCurveDialog::chart() const {
     const float designSfp = draft().fans.Bv_Fantal;
     const bool relative = layout_ == Layout::Older;
     // Air flow
-    Chart chart{.x = {.title = Strings(14002) + " [" + (relative ? "%" : flowUnit) + "]", .fromZero = true},
-                // % of
-                .y = {.title = "SFP [" + (relative ? Strings(14121) + " " + fieldText(designSfp) + " " : QString()) + sfpUnit + "]", .fromZero = true},
-                .legend = false};
+    Chart chart{
+        .x = {.title = Strings(14002) + " [" + (relative ? "%" : flowUnit) + "]", .fromZero = true},
+        // % of
+        .y = {.title = "SFP [" + (relative ? Strings(14121) + " " + fieldText(designSfp) + " " : QString()) +
+                       sfpUnit + "]",
+              .fromZero = true},
+        .legend = false};
     if (designFlow <= 0 || designSfp <= 0) return chart;
 
     const double end = std::max(designFlow, testFlow_);
-    chart.lines << sampledLine({}, colours::electricity, end / 100, end, [this](float flow) { return sfpAt(flow); });
+    chart.lines << sampledLine({}, colours::electricity, end / 100, end,
+                               [this](float flow) { return sfpAt(flow); });
     if (const QPointF tried(testFlow_, sfpAt(testFlow_)); testFlow_ > 0)
-        chart.lines << guideLine({tried.x(), 0}, tried, colours::heat) << guideLine({0, tried.y()}, tried, colours::heat);
+        chart.lines << guideLine({tried.x(), 0}, tried, colours::heat)
+                    << guideLine({0, tried.y()}, tried, colours::heat);
     if (relative)
         for (LineSeries& line : chart.lines)
-            for (QPointF& point : line.points) point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
+            for (QPointF& point : line.points)
+                point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
     return chart;
 }
 

@@ -13,7 +13,8 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
     if (b.x() < a.x()) std::swap(a, b);
     return {.x = {xTitle + " [°C]", scale},
             .y = {.title = yTitle, .fromZero = true},
-            .lines = {{.points = {{scale.min, a.y()}, a, b, {scale.max, b.y()}}, .stroke = {colours::cooling, 2}}},
+            .lines = {{.points = {{scale.min, a.y()}, a, b, {scale.max, b.y()}},
+                       .stroke = {colours::cooling, 2}}},
             .legend = false};
 }
 
@@ -22,29 +23,37 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
 IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     : DraftDialog(Strings(14080), curve, parent) {  // Intake temperature
     IntakeCurve& intake = draft();
-    const QString outdoor = Strings(14021);  // Outdoor temperature
+    const QString outdoor = Strings(14021);   // Outdoor temperature
     const QString atIntake = Strings(14081);  // Temperature at the intake
-    form().note(Strings(14082));  // C and D are the ends of the linear part. At the …
+    form().note(Strings(14082));              // C and D are the ends of the linear part. At the …
     form().headings({"C, B", "D, A"});
     form().numbers(outdoor + " (C, D)", {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
     form().numbers(atIntake + " (B, A)", {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
     // Use this temperature as the reference of the …
     form().check(Strings(14083), intake.Bl_InAirTempRef).named("TempRef_Check");
     const auto chart = [=, &intake] {
-        return rampChart(outdoor, atIntake + " [°C]", {intake.outdoorLow, intake.intakeAtLow}, {intake.outdoorHigh, intake.intakeAtHigh});
+        return rampChart(outdoor, atIntake + " [°C]", {intake.outdoorLow, intake.intakeAtLow},
+                         {intake.outdoorHigh, intake.intakeAtHigh});
     };
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
 }
 
-ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow, float fullFlow, QWidget* parent)
+ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow,
+                                           float fullFlow, QWidget* parent)
     : DraftDialog(Strings(14084), curve, parent),  // Temperature-controlled air flow
       moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
     ControlledFlow& flow = draft();
     // Outdoor temperature; Indoor temperature
     const QString temperature = byOutdoorTemp ? Strings(14021) : Strings(14059);
-    const auto cold = [this, &flow]() -> float& { return moreFlowInWinter_ ? flow.tempAtFullFlow : flow.tempAtMinFlow; };
-    const auto warm = [this, &flow]() -> float& { return moreFlowInWinter_ ? flow.tempAtMinFlow : flow.tempAtFullFlow; };
-    const auto flowAt = [=, this](bool warmEnd) { return [=, this] { return formatFixed(warmEnd == moreFlowInWinter_ ? lowFlow : fullFlow, 2); }; };
+    const auto cold = [this, &flow]() -> float& {
+        return moreFlowInWinter_ ? flow.tempAtFullFlow : flow.tempAtMinFlow;
+    };
+    const auto warm = [this, &flow]() -> float& {
+        return moreFlowInWinter_ ? flow.tempAtMinFlow : flow.tempAtFullFlow;
+    };
+    const auto flowAt = [=, this](bool warmEnd) {
+        return [=, this] { return formatFixed(warmEnd == moreFlowInWinter_ ? lowFlow : fullFlow, 2); };
+    };
     const auto reverse = [this, &flow](bool on) {
         moreFlowInWinter_ = on;
         std::swap(flow.tempAtMinFlow, flow.tempAtFullFlow);
@@ -61,7 +70,8 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
         form().note(Strings(14087));  // The curve is saved with the project, but the …
     const auto chart = [=, &flow] {
         // Air flow
-        return rampChart(temperature, Strings(14002) + " [" + flowUnit + "]", {flow.tempAtMinFlow, lowFlow}, {flow.tempAtFullFlow, fullFlow});
+        return rampChart(temperature, Strings(14002) + " [" + flowUnit + "]", {flow.tempAtMinFlow, lowFlow},
+                         {flow.tempAtFullFlow, fullFlow});
     };
     form().add(boundChart(bindings(), chart, {480, 240}), 1);
 }

@@ -14,7 +14,8 @@ public:
 /// An air flow that follows the outdoor or the indoor temperature. Flows are l/s·m².
 class ControlledFlowDialog : public DraftDialog<ControlledFlow> {
 public:
-    ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow, float fullFlow, QWidget* parent);
+    ControlledFlowDialog(ControlledFlow curve, bool byOutdoorTemp, float lowFlow, float fullFlow,
+                         QWidget* parent);
 
 private:
     bool moreFlowInWinter_;

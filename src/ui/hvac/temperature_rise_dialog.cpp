@@ -17,7 +17,9 @@ void PartLoadTable::setFlow(Flow row, float flow) {
     flows(Tenth) = flow / 10;
 }
 
-double PartLoadTable::flowOf(Flow row) const { return std::max<double>(flows(row), row == Full ? 0.1 : 0.001); }
+double PartLoadTable::flowOf(Flow row) const {
+    return std::max<double>(flows(row), row == Full ? 0.1 : 0.001);
+}
 
 double PartLoadTable::sfp(Flow row) const {
     const double lowest = lowestPower / 100.0;
@@ -25,7 +27,9 @@ double PartLoadTable::sfp(Flow row) const {
     return std::max<double>(fullSfp, 0.1) * SafeDivide(power(flowOf(row) / flowOf(Full)), power(1));
 }
 
-double PartLoadTable::temperatureRise(Flow row) const { return share / 100 * sfp(row) * flowOf(row) / airHeatCapacity * 1000; }
+double PartLoadTable::temperatureRise(Flow row) const {
+    return share / 100 * sfp(row) * flowOf(row) / airHeatCapacity * 1000;
+}
 
 TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
     : Dialog(Strings(14044), parent, Buttons::Close) {  // Temperature rise
@@ -35,7 +39,7 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
     table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
 
-    form().note(Strings(14045));  // The SFP is given at the full flow, and is taken to …
+    form().note(Strings(14045));                 // The SFP is given at the full flow, and is taken to …
     Form inputs = form().group(Strings(14046));  // Assumptions
     inputs.number(Strings(14047), table_.share, percent);  // Share of the system's total pressure drop
     inputs.number(Strings(14048), table_.fullSfp, {.unit = sfpUnit, .min = 0});  // SFP at the full flow
@@ -54,9 +58,11 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     // Flow; Rise
     rows.headings({Strings(14052) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
     for (PartLoadTable::Flow row : PartLoadTable::Flows{}) {
-        const Bound<double> flow{[=, this] { return table_.flows(row); }, [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};
-        rows.cells(names[row], {bindings().number(flow, {.decimals = 3, .min = 0, .applyOnLeave = true}),
-                                bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); }),
-                                bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
+        const Bound<double> flow{[=, this] { return table_.flows(row); },
+                                 [=, this](double typed) { table_.setFlow(row, static_cast<float>(typed)); }};
+        rows.cells(names[row],
+                   {bindings().number(flow, {.decimals = 3, .min = 0, .applyOnLeave = true}),
+                    bindings().figure([=, this] { return formatFixed(table_.sfp(row), 2); }),
+                    bindings().figure([=, this] { return formatFixed(table_.temperatureRise(row), 3); })});
     }
 }

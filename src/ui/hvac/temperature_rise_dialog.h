@@ -13,7 +13,7 @@ struct PartLoadTable {
     float share = 100;       ///< of the pressure drop, %
     float lowestPower = 30;  ///< % of the SFP at the full flow
     float exponent = 3;
-    float fullSfp = 0;         ///< kW/(m³/s)
+    float fullSfp = 0;          ///< kW/(m³/s)
     Array<float, Flows> flows;  ///< m³/s
 
     /// Half and a tenth follow the full flow, and the full flow is raised to any flow that exceeds it.

@@ -20,11 +20,13 @@ double unbalancedEfficiency(double supplyFlow, double exhaustFlow, double balanc
 UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
     : Dialog(Strings(7586), parent, Buttons::Close) {  // Unbalanced flow
     const auto unit = [this] { return AirFlowUnitText(unit_); };
-    form().choice(Strings(10052), unit_, airFlowUnitOptions());  // Unit
-    form().number(Strings(7588), supply_, {.unit = unit, .min = 0}).named("SF");  // Supply air
+    form().choice(Strings(10052), unit_, airFlowUnitOptions());                    // Unit
+    form().number(Strings(7588), supply_, {.unit = unit, .min = 0}).named("SF");   // Supply air
     form().number(Strings(7589), exhaust_, {.unit = unit, .min = 0}).named("EF");  // Extract air
     // at a balanced flow of
-    const auto atLarger = [=, this] { return "% " + Strings(7592) + " " + fieldText(std::max(supply_, exhaust_)) + " " + unit(); };
+    const auto atLarger = [=, this] {
+        return "% " + Strings(7592) + " " + fieldText(std::max(supply_, exhaust_)) + " " + unit();
+    };
     // Heat-recovery efficiency
     form().number(Strings(3258), efficiency_, {.unit = atLarger, .min = 0}).named("Eff");
     const auto result = [this] {

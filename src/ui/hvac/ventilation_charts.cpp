@@ -41,7 +41,8 @@ QList<LineSeries> constantLevels(const ClimateControl& control) {
     const float night = !runsAtNight ? flows.Bv_HygienFlow(Night) : flows.Bv_NightOnlyLowFlow ? low : full;
     QList<LineSeries> lines;
     // Active night cooling
-    if (control.cooling.Bl_ForcedNightCool && night < full) lines << level(Strings(3483), full, day, colours::cooling);
+    if (control.cooling.Bl_ForcedNightCool && night < full)
+        lines << level(Strings(3483), full, day, colours::cooling);
     if (flowControlOf(control) != FlowControl::Constant && !flows.Bv_NightOnlyLowFlow)
         // Flow at low speed
         lines << level(Strings(2584), runsAtNight ? low : night, std::min(low, day), colours::heat);
@@ -53,7 +54,8 @@ QList<LineSeries> hygieneLevels(const ClimateControl& control) {
     // Air flow
     QList<LineSeries> lines{level(Strings(14002), flows.Bv_HygienFlow(Night), flows.Bv_HygienFlow(Day))};
     // Flow at the second level
-    if (isTemperatureControlled(control)) lines << level(Strings(14003), flows.Bv_MinFlow, flows.Bv_MinFlow, colours::heat);
+    if (isTemperatureControlled(control))
+        lines << level(Strings(14003), flows.Bv_MinFlow, flows.Bv_MinFlow, colours::heat);
     return lines;
 }
 
@@ -69,7 +71,7 @@ void scaleToPercent(QList<LineSeries>& lines) {
 }  // namespace
 
 Chart fanOperationChart(const ClimateControl& control) {
-    Chart chart{.x = {Strings(14004), AxisScale{0, 24, 6}}};  // Time of day [h]
+    Chart chart{.x = {Strings(14004), AxisScale{0, 24, 6}}};    // Time of day [h]
     chart.y = {Strings(14002) + " [%]", AxisScale{0, 120, 6}};  // Air flow
     chart.lines = control.Bv_Systemval == SystemType::VariableAirVolume   ? variableLevels(control)
                   : control.Bv_Systemval == SystemType::ConstantAirVolume ? constantLevels(control)
@@ -106,15 +108,20 @@ Chart supplyAirChart(const ClimateControl& control) {
     const SupplyAirSettings& air = control.supplyAir;
     Chart chart{.x = outdoorTempAxis(), .y = {Strings(2591) + " [°C]"}};  // Supply-air temperature
     if (air.Bv_DiffrentInAirTemp.DemandTemp) {
-        const auto byDemand = [&](double need) { return InterpolClamped(need, 20, 80, air.Bv_SupplyAirTemp_high, air.Bv_SupplyAirTemp_low); };
+        const auto byDemand = [&](double need) {
+            return InterpolClamped(need, 20, 80, air.Bv_SupplyAirTemp_high, air.Bv_SupplyAirTemp_low);
+        };
         chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
         // Demand-controlled temperature
         chart.lines << sampledLine(Strings(2011), colours::heat, 0, 100, byDemand);
         if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
             // With the mean error
-            chart.lines << sampledLine(Strings(14006), colours::text, 0, 100, [&](double need) { return byDemand(need) + error; });
+            chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
+                                       [&](double need) { return byDemand(need) + error; });
     } else {
-        chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) { return controlledSupplyTemp(control, {Day, outdoor, outdoor}); });
+        chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) {
+            return controlledSupplyTemp(control, {Day, outdoor, outdoor});
+        });
     }
     double low = 1e9, high = -1e9;
     for (const LineSeries& line : chart.lines)
@@ -127,9 +134,11 @@ Chart supplyAirChart(const ClimateControl& control) {
 Chart fanPowerChart(const FanSettings& fans, SystemType type, float designFlow) {
     const FanLaw law = fanLawOf(fans, type, designFlow);
     Chart chart{.x = {Strings(14002) + " [%]", AxisScale{0, 100, 5}}, .legend = false};  // Air flow
-    chart.y = {.title = Strings(14007) + " [W/m²]", .fromZero = true};  // Fan power
+    chart.y = {.title = Strings(14007) + " [W/m²]", .fromZero = true};                   // Fan power
     if (designFlow > 0)
-        chart.lines << sampledLine({}, colours::electricity, 0.5, 100, [&](double share) { return fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100); });
+        chart.lines << sampledLine({}, colours::electricity, 0.5, 100, [&](double share) {
+            return fans.Bv_Fantal * CalcFanFlowEquivalent(law, designFlow * share / 100);
+        });
     return chart;
 }
 
@@ -137,10 +146,12 @@ Chart naturalAiringChart(const NaturalAiring& airing) {
     const double from = std::min({airing.difference1, airing.difference2, 5.0F}) - 5;
     const double to = std::max({airing.difference1, airing.difference2, 25.0F}) + 5;
     Chart chart{.x = {Strings(14008) + " [K]", automaticScale(from, to)}};  // Indoor less outdoor temperature
-    chart.y = {.title = Strings(14009), .fromZero = true};  // Air change [1/h]
+    chart.y = {.title = Strings(14009), .fromZero = true};                  // Air change [1/h]
     for (DayPart part : dayParts)
-        chart.lines << sampledLine(nameOf(part), part == Day ? colours::sun : colours::cooling, from, to, [&](float difference) {
-            return InterpolCappedSorted(difference, airing.difference1, airing.difference2, airing.airChange1(part), airing.airChange2(part));
-        });
+        chart.lines << sampledLine(
+            nameOf(part), part == Day ? colours::sun : colours::cooling, from, to, [&](float difference) {
+                return InterpolCappedSorted(difference, airing.difference1, airing.difference2,
+                                            airing.airChange1(part), airing.airChange2(part));
+            });
     return chart;
 }

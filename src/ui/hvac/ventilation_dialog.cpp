@@ -16,8 +16,8 @@ QString titleOf(SystemType type) {
         case SystemType::ConstantAirVolume: return Strings(3385);  // CAV system
         case SystemType::VariableAirVolume: return Strings(3386);  // VAV system
         case SystemType::WaterBorneCooling: return Strings(2460);  // System with water-borne cooling
-        case SystemType::ExhaustAir: return Strings(2436);  // Exhaust-air system
-        default: return Strings(3991);  // Natural draught
+        case SystemType::ExhaustAir: return Strings(2436);         // Exhaust-air system
+        default: return Strings(3991);                             // Natural draught
     }
 }
 
@@ -28,7 +28,8 @@ QString titleOf(const ClimateControlDraft& draft, DayType dayType) {
 
 }  // namespace
 
-VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType, QWidget* parent)
+VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft edited, DayType dayType,
+                                     QWidget* parent)
     : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
     matchFlowTexts(control(), draft().size);
     settle();
@@ -42,17 +43,18 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
         addAiringWarning(form());
     } else {
         QTabWidget* tabs = form().tabs();
-        addFlowPage(form().page(tabs, Strings(14157)));  // Air flows
+        addFlowPage(form().page(tabs, Strings(14157)));      // Air flows
         addSupplyAirPage(form().page(tabs, Strings(2591)));  // Supply-air temperature
-        addFanPage(form().page(tabs, Strings(14158)));  // Heat recovery and fans
-        addCoolingPage(form().page(tabs, Strings(5530)));  // Cooling
+        addFanPage(form().page(tabs, Strings(14158)));       // Heat recovery and fans
+        addCoolingPage(form().page(tabs, Strings(5530)));    // Cooling
     }
 }
 
 void VentilationDialog::settle() {
     settleVentilation(draft(), dayType_);
     if (!hasFullFlow(type()) || control().flows.Bl_UserFlowSel != DesignFlowChoice::Computed) return;
-    if (const std::optional<float> needed = neededFlow()) setFlow(control(), FlowInput::Max, *needed, draft().size);
+    if (const std::optional<float> needed = neededFlow())
+        setFlow(control(), FlowInput::Max, *needed, draft().size);
 }
 
 std::optional<float> VentilationDialog::neededFlow() {

@@ -20,8 +20,8 @@ using enum DayPart;
 
 QString captionOf(FlowControl kind) {
     switch (kind) {
-        case FlowControl::Constant: return Strings(14064);  // Constant flow
-        case FlowControl::TwoSpeed: return Strings(3488);  // Two-speed fan
+        case FlowControl::Constant: return Strings(14064);      // Constant flow
+        case FlowControl::TwoSpeed: return Strings(3488);       // Two-speed fan
         case FlowControl::ByOutdoorTemp: return Strings(1351);  // Flow controlled by outdoor temperature
         case FlowControl::ByIndoorTemp: break;
     }
@@ -41,10 +41,9 @@ QString hygieneCaption(const ClimateControl& control, DayPart part) {
 
 QString hygieneHelp(SystemType type, DayPart part) {
     if (type == VariableAirVolume)
-        return Strings(3295);  // The lowest flow. The system goes down to it when …
-    if (type != NaturalDraught)
-        return Strings(3296);  // The flow of outdoor air that the air quality …
-    const QString start = Strings(5565);  // The mean flow through fans in toilets, bathrooms …
+        return Strings(3295);                          // The lowest flow. The system goes down to it when …
+    if (type != NaturalDraught) return Strings(3296);  // The flow of outdoor air that the air quality …
+    const QString start = Strings(5565);               // The mean flow through fans in toilets, bathrooms …
     const QString when = part == Day ? Strings(5575) : Strings(5576);  // from 8 to 18.; from 18 to 8.
     return start + " " + when + " " + Strings(5566);  // It comes on top of the natural draught.
 }
@@ -64,13 +63,21 @@ void showFanExamples(QWidget* parent) {
 }  // namespace
 
 Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const QString& name) {
-    const Bound<double> typed{[=, this] { return typedFlow(control(), input); }, [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
-    const auto chooseUnit = [=, this](int unit) { changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size); };
-    QComboBox* units = bindings().choice({[=, this] { return unitOf(control(), input); }, chooseUnit}, airFlowUnitOptions());
+    const Bound<double> typed{[=, this] { return typedFlow(control(), input); },
+                              [=, this](double flow) { typeFlow(control(), input, flow, draft().size); }};
+    const auto chooseUnit = [=, this](int unit) {
+        changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
+    };
+    QComboBox* units =
+        bindings().choice({[=, this] { return unitOf(control(), input); }, chooseUnit}, airFlowUnitOptions());
     units->setObjectName(name + "Unit");
-    QLabel* converted = bindings().label([=, this] { return "= " + formatFixed(flowOf(control(), input), 2) + " " + flowUnit; });
+    QLabel* converted = bindings().label(
+        [=, this] { return "= " + formatFixed(flowOf(control(), input), 2) + " " + flowUnit; });
     converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
-    return form.number(std::move(label), typed, {.min = 0, .clamp = true}).named(name).append(units).append(converted);
+    return form.number(std::move(label), typed, {.min = 0, .clamp = true})
+        .named(name)
+        .append(units)
+        .append(converted);
 }
 
 void VentilationDialog::addFlowPage(Form page) {
@@ -82,10 +89,12 @@ void VentilationDialog::addFlowPage(Form page) {
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
 
-    Form picture = side[1].group({}, 1).visibleIf([this] { return !schedule() || !offersFanSchedule(type()); });
+    Form picture =
+        side[1].group({}, 1).visibleIf([this] { return !schedule() || !offersFanSchedule(type()); });
     picture.add(boundChart(bindings(), [this] { return fanOperationChart(control()); }, {380, 230}), 1);
     // Examples…
-    if (hasSupplyAir(type())) picture.button(Strings(14072), [this] { showFanExamples(this); }).named("examples");
+    if (hasSupplyAir(type()))
+        picture.button(Strings(14072), [this] { showFanExamples(this); }).named("examples");
     if (offersFanSchedule(type())) addFanSchedule(side[1]);
 }
 
@@ -93,16 +102,21 @@ void VentilationDialog::addFullFlow(Form form) {
     AirFlowSettings& flows = control().flows;
     const auto automatic = [&flows] { return flows.Bl_UserFlowSel == DesignFlowChoice::Computed; };
     if (isCoolingRequired(control().setPoints)) {
-        const auto choose = [&flows](bool on) { flows.Bl_UserFlowSel = on ? DesignFlowChoice::Computed : DesignFlowChoice::Max; };
+        const auto choose = [&flows](bool on) {
+            flows.Bl_UserFlowSel = on ? DesignFlowChoice::Computed : DesignFlowChoice::Max;
+        };
         form.check(Strings(3480), {automatic, choose})  // QH5 chooses the flow
             .named("Auto_flow")
             .help(Strings(3265));  // The full flow is calculated so that the highest …
         const auto needed = [this] {
             const std::optional<float> flow = neededFlow();
             if (!flow) return QString("–");
-            return SignificantText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference), {draft().size.area, draft().size.volume, *flow}), 5);
+            return SignificantText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                                 {draft().size.area, draft().size.volume, *flow}),
+                                   5);
         };
-        QComboBox* units = bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions());
+        QComboBox* units =
+            bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions());
         units->setObjectName("CalcSort");
         form.figure(Strings(3269), needed).named("needed").append(units);  // Calculated air flow needed
     }
@@ -113,7 +127,9 @@ void VentilationDialog::addFullFlow(Form form) {
 
 void VentilationDialog::addHygieneFlows(Form form) {
     for (DayPart part : dayParts)
-        addFlow(form, [=, this] { return hygieneCaption(control(), part); }, hygieneInput(control(), part), part == Day ? "HygDay" : "HygNight")
+        addFlow(
+            form, [=, this] { return hygieneCaption(control(), part); }, hygieneInput(control(), part),
+            part == Day ? "HygDay" : "HygNight")
             .help(hygieneHelp(type(), part))
             .visibleIf([=, this] { return offersHygieneFlow(draft(), dayType_, part); });
 }
@@ -124,23 +140,28 @@ void VentilationDialog::addFlowControl(Form form) {
     for (FlowControl kind : Range<FlowControl::Constant, FlowControl::ByIndoorTemp>{})
         if (offersFlowControl(type(), kind)) kinds << Option(kind, captionOf(kind));
     const auto kind = [this] { return flowControlOf(control()); };
-    const auto choose = [this](int code) { setFlowControl(control(), static_cast<FlowControl>(code), draft().size); };
+    const auto choose = [this](int code) {
+        setFlowControl(control(), static_cast<FlowControl>(code), draft().size);
+    };
     const auto varied = [=] { return kind() != FlowControl::Constant; };
     form.radios({}, {kind, choose}, kinds)
         .named("flowControl")
         .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
 
     const auto lowCaption = [this, &flows] {
-        if (type() == WaterBorneCooling) return Strings(14003);  // Flow at the second level
+        if (type() == WaterBorneCooling) return Strings(14003);            // Flow at the second level
         return flows.Bv_NightOnlyLowFlow ? Strings(3277) : Strings(2584);  // Flow at night; Flow at low speed
     };
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
         .help(Strings(3292))  // The flow when the fans are turned down.
         .visibleIf(varied);
     form.note(Strings(3252))  // The flow must not be larger than the full-speed …
-        .visibleIf([=, this, &flows] { return varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control()); });
+        .visibleIf([=, this, &flows] {
+            return varied() && type() != WaterBorneCooling && flows.Bv_MinFlow > fullFlow(control());
+        });
     // Break point of the flow; °C (outdoors)
-    form.number(Strings(2585), flows.Bv_DFlowBreak, {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
+    form.number(Strings(2585), flows.Bv_DFlowBreak,
+                {.unit = Strings(918), .min = -50, .max = 100, .clamp = true})
         .named("breakPoint")
         .help(Strings(3294))  // Below this outdoor temperature the fans run at low …
         .visibleIf([=, &flows] { return kind() == FlowControl::TwoSpeed && !flows.Bv_NightOnlyLowFlow; });
@@ -150,7 +171,9 @@ void VentilationDialog::addFlowControl(Form form) {
         ControlledFlowDialog(curve, outdoor, flows.Bv_MinFlow, fullFlow(control()), this).editInto(curve);
     };
     // Flow curve…
-    form.button(Strings(14073), editCurve).named("flowCurve").visibleIf([this] { return isTemperatureControlled(control()); });
+    form.button(Strings(14073), editCurve).named("flowCurve").visibleIf([this] {
+        return isTemperatureControlled(control());
+    });
 }
 
 void VentilationDialog::addNightOperation(Form form) {
@@ -167,14 +190,17 @@ void VentilationDialog::addNightOperation(Form form) {
     };
     const QString help = type() == ConstantAirVolume
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
-                                   Strings(14075)  // The choice is disabled while a schedule is chosen.
-                             : Strings(3305);  // The system cools at night too. Otherwise it then …
+                                   Strings(14075)      // The choice is disabled while a schedule is chosen.
+                             : Strings(3305);          // The system cools at night too. Otherwise it then …
     form.check(caption, fans.Bv_NightFan).named("nightfan").help(help).enabledIf(isFree);
     if (type() != ConstantAirVolume) return;
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
-        .enabledIf([this, &fans] { return control().flows.Bv_NightOnlyLowFlow || (control().flows.Bl_TwoFlow && fans.Bv_NightFan && !schedule()); });
+        .enabledIf([this, &fans] {
+            return control().flows.Bv_NightOnlyLowFlow ||
+                   (control().flows.Bl_TwoFlow && fans.Bv_NightFan && !schedule());
+        });
     form.check(Strings(14076), fans.Bl_CavChoice).named("noDayFlow");  // No flow by day
 }
 
@@ -186,7 +212,9 @@ void VentilationDialog::addFanSchedule(Form side) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
     };
     // Name
-    form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename}).named("NamnSh").visibleIf(exists);
+    form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
+        .named("NamnSh")
+        .visibleIf(exists);
     const auto draw = [this](const Canvas& canvas) {
         if (schedule()) drawScheduleGraph(canvas, *schedule());
     };
@@ -227,7 +255,11 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     Form plain = side[0].group().visibleIf([&table] { return !table.inUse; });
     const auto addAirChange = [&](const QString& label, float& value) {
         QLabel* flow = bindings().label([this, &value] {
-            return "= " + formatFixed(AirFlowFromUnit(value, AirFlowUnit::AirChanges, flowBasis(control(), draft().size)), 2) + " " + flowUnit;
+            return "= " +
+                   formatFixed(
+                       AirFlowFromUnit(value, AirFlowUnit::AirChanges, flowBasis(control(), draft().size)),
+                       2) +
+                   " " + flowUnit;
         });
         return plain.number(label, value, airChange).append(flow);
     };
@@ -242,15 +274,19 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     // By day
     own.numbers(Strings(14060), {table.airChange1(Day), table.airChange2(Day)}, airChange).named("dayChange");
     // At night
-    own.numbers(Strings(14061), {table.airChange1(Night), table.airChange2(Night)}, airChange).named("nightChange");
-    const auto chart = [this, &table] { return table.inUse ? naturalAiringChart(table) : leakageChart(draft().leakage); };
+    own.numbers(Strings(14061), {table.airChange1(Night), table.airChange2(Night)}, airChange)
+        .named("nightChange");
+    const auto chart = [this, &table] {
+        return table.inUse ? naturalAiringChart(table) : leakageChart(draft().leakage);
+    };
     side[1].add(boundChart(bindings(), chart, {380, 220}), 1);
 
     bool& supported = control().flows.Bv_HygienExist;
     Form support = page.group(Strings(7539));  // Support ventilation
     // Support ventilation (toilet, bathroom, kitchen)
     support.check(Strings(7538), supported).named("HygienExist");
-    support.note(Strings(7540))  // This choice means that the building has no …
+    support
+        .note(Strings(7540))  // This choice means that the building has no …
         .visibleIf([&supported] { return !supported; });
     addHygieneFlows(support);
     // Specific fan power, SFP
@@ -265,10 +301,11 @@ void VentilationDialog::addAiringWarning(Form form) {
     const WindowAiring& airing = draft().Fönsteröppningar;
     if (!isAiring(airing)) return;
     const auto line = [](const QString& text, float temp, const PerDayPart<float>& degrees) {
-        return "\n" + text.arg(numberText(temp), fieldText(100 * degrees(Day)), fieldText(100 * degrees(Night)));
+        return "\n" +
+               text.arg(numberText(temp), fieldText(100 * degrees(Day)), fieldText(100 * degrees(Night)));
     };
     form.note(Strings(5557) +  // Note that window airing is in use.
-              // Above %1 °C indoors the opening degree is %2 % by …
+                               // Above %1 °C indoors the opening degree is %2 % by …
               line(Strings(5558), airing.TempHigh, airing.Öppningsgr.atTempHigh) +
               // Below %1 °C indoors the opening degree is %2 % by …
               line(Strings(5563), airing.TempLow, airing.Öppningsgr.atTempLow));

@@ -66,7 +66,7 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
     const auto uncooled = [&air] {
         const QString temp = fieldText(air.Bv_SupplyAirTemp_low);
         return Strings(3271).arg(temp) + " " +  // Without cooling the supply air is heated to %1 °C.
-               Strings(3273);  // When it is warmer outdoors it follows the outdoor …
+               Strings(3273);                   // When it is warmer outdoors it follows the outdoor …
     };
     form.note(uncooled).visibleIf([=] { return !hasHigh(); });
 }
@@ -83,7 +83,8 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
         .enabledIf([=] { return !isDistrict(); });
     // The chiller does not run at night
-    form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; }, [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
+    form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
+                               [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
         .named("noacnight");
 }
 
@@ -114,10 +115,13 @@ void VentilationDialog::addSupplyAirPage(Form page) {
     form.check(Strings(14194), air.temperatureControl)  // Temperature control
         .named("STemp")
         .help(Strings(14195))  // The supply air follows the curve without cooling …
-        .visibleIf([this, &air] { return air.temperatureControl || (type() == ConstantAirVolume && !control().cooling.Bl_AC); });
+        .visibleIf([this, &air] {
+            return air.temperatureControl || (type() == ConstantAirVolume && !control().cooling.Bl_AC);
+        });
     if (offersSupplyAirChoices(type())) {
         // Demand-controlled temperature
-        form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; }, [&air](bool on) { setDemandTemp(air, on); }})
+        form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
+                                   [&air](bool on) { setDemandTemp(air, on); }})
             .named("DemandTemp")
             .help(Strings(5569))  // The supply air is kept as warm as the room's need …
             .enabledIf(canChoose);
@@ -136,7 +140,7 @@ void VentilationDialog::addSupplyAirPage(Form page) {
 void VentilationDialog::addFanPage(Form page) {
     QList<Form> side = page.columns({0, 1});
     addRecovery(side[0].group(Strings(14198)));  // Heat recovery
-    addFans(side[0].group(Strings(14173)));  // Fans
+    addFans(side[0].group(Strings(14173)));      // Fans
     const auto chart = [this] { return fanPowerChart(control().fans, type(), fullFlow(control())); };
     side[1].add(boundChart(bindings(), chart, {380, 260}), 1);
 }
@@ -153,10 +157,11 @@ void VentilationDialog::addRecovery(Form form) {
         if (dialog.editInto(recovery)) ductTest_ = dialog.test();
     };
     // Advanced
-    form.check(Strings(4040), {[&advanced] { return advanced; }, [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
+    form.check(Strings(4040), {[&advanced] { return advanced; },
+                               [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
         .named("AdvancedVVX")
         .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
-        .help(Strings(14199));  // Advanced data can be set for the heat recovery …
+        .help(Strings(14199));                        // Advanced data can be set for the heat recovery …
     form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
@@ -193,9 +198,10 @@ void VentilationDialog::addCoolingPage(Form page) {
     QList<Form> side = page.columns({1, 1});
     Form source = side[0].group(Strings(3259));  // Chiller or district cooling
     const QString help = type() == WaterBorneCooling
-                             ? Strings(3297)  // The cooling serves both the water circuit and the …
+                             ? Strings(3297)   // The cooling serves both the water circuit and the …
                              : Strings(3298);  // The supply air can be cooled below the outdoor …
-    source.check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
+    source
+        .check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
         .named("AC")
         .help(help)
         .enabledIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
@@ -204,12 +210,16 @@ void VentilationDialog::addCoolingPage(Form page) {
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 
     Form night = side[1].group(Strings(14203));  // Night cooling
-    night.check(Strings(3483), cooling.Bl_ForcedNightCool)  // Active night cooling
+    night
+        .check(Strings(3483), cooling.Bl_ForcedNightCool)  // Active night cooling
         .named("ANK")
         .help(Strings(3306))  // The fans run at night and cool the structure with …
         .enabledIf([this] { return type() == ConstantAirVolume || control().fans.Bv_NightFan; });
-    const auto editParameters = [this] { NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla); };
-    night.button(Strings(3263), editParameters)  // Control parameters…
+    const auto editParameters = [this] {
+        NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla);
+    };
+    night
+        .button(Strings(3263), editParameters)  // Control parameters…
         .named("AktivNattkylaParameter")
         .enabledIf([&cooling] { return cooling.Bl_ForcedNightCool; });
 }

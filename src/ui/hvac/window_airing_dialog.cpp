@@ -5,11 +5,12 @@
 
 WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed, QWidget* parent)
     : DraftDialog(Strings(14054), airing, parent) {  // Window opening at different temperatures
-    form().note(Strings(14055));  // Enter the opening degree of the windows from 0 to …
-    Form table = form().group(Strings(14056));  // Opening degree
+    form().note(Strings(14055));                     // Enter the opening degree of the windows from 0 to …
+    Form table = form().group(Strings(14056));       // Opening degree
     OpeningDegrees& degrees = draft().Öppningsgr;
     table.headings({Strings(14057), Strings(14058)});  // Low temp.; High temp.
-    table.numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
+    table
+        .numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
         .named("Temp")
         .help(Strings(1156));  // At and below the low indoor temperature the first …
     // By day
@@ -17,7 +18,8 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
         .named("day")
         .help(Strings(1157));  // Day is from 8 to 18, night the rest of the time.
     // At night
-    table.numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)}).named("night");
+    table.numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)})
+        .named("night");
 
     Form limit = form().group(Strings(14062));  // Airing may lower the temperature
     // to the lowest that the climate-control system allows

@@ -24,7 +24,8 @@ TEST(TypedFlows, EveryUnitStoresTheSameFlowAndSwitchingUnitsChangesNone) {
         for (AirFlowUnit other : airFlowUnits) {
             changeFlowUnit(control, FlowInput::Max, other, size);
             EXPECT_EQ(control.flows.Bv_SupplyAirFlow_Max, stored);
-            EXPECT_NEAR(AirFlowFromUnit(typedFlow(control, FlowInput::Max), other, flowBasis(control, size)), 1, 1e-6);
+            EXPECT_NEAR(AirFlowFromUnit(typedFlow(control, FlowInput::Max), other, flowBasis(control, size)),
+                        1, 1e-6);
         }
     }
 }

@@ -61,7 +61,8 @@ TEST(SystemFile, HasItsValuesInPlaceWithACheckWordAfterEach) {
 
 TEST(SystemFile, IsRefusedAsAWholeWhenCutShortOrOutOfStep) {
     const QByteArray bytes = systemFileOf(variedSystem(SystemType::ExhaustAir));
-    for (qsizetype size = 0; size < bytes.size(); size += 97) EXPECT_THROW(withSystemFile({}, bytes.left(size)), FileError);
+    for (qsizetype size = 0; size < bytes.size(); size += 97)
+        EXPECT_THROW(withSystemFile({}, bytes.left(size)), FileError);
     EXPECT_THROW(withSystemFile({}, QByteArray(bytes).remove(500, 2)), FileError);
     EXPECT_NO_THROW(withSystemFile({}, bytes + "the tail of an older, longer file"));
 }

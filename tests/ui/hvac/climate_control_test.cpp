@@ -30,8 +30,10 @@ void editParameters(TestWorkspace& workspace, DayType dayType, const Step& step 
     user.inDialog([&](QDialog& dialog) {
         if (dayType == Weekend) click(dialog, "Week1");
         click(dialog, "WorkMode");
-        if (confirm) EXPECT_TRUE(pressOk(dialog));
-        else pressCancel(dialog);
+        if (confirm)
+            EXPECT_TRUE(pressOk(dialog));
+        else
+            pressCancel(dialog);
     });
     user.inDialog(confirmed(step));
     for (const Step& subDialog : subDialogs) user.inDialog(confirmed(subDialog));
@@ -105,7 +107,8 @@ TEST_P(EverySystem, CancelChangesNothingAndOkKeepsEveryEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClimateControl, EverySystem,
-                         testing::Combine(testing::Values(ConstantAirVolume, VariableAirVolume, WaterBorneCooling, ExhaustAir, NaturalDraught),
+                         testing::Combine(testing::Values(ConstantAirVolume, VariableAirVolume,
+                                                          WaterBorneCooling, ExhaustAir, NaturalDraught),
                                           testing::Values(Workday, Weekend)));
 
 TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {
@@ -114,11 +117,14 @@ TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse
         SCOPED_TRACE(static_cast<int>(building));
         TestWorkspace workspace(building);
         const auto figure = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
-        const auto year = [&] { return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh)}; };
+        const auto year = [&] {
+            return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh)};
+        };
         if (building == Apartments || building == School)
             workspace.change([](Project& project) {
- ClimateControl& control = project.control(Workday);
-                control.setPoints.Lv_MaxTillatenTemp = control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
+                ClimateControl& control = project.control(Workday);
+                control.setPoints.Lv_MaxTillatenTemp =
+                    control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
                 control.supplyAir.Bv_SupplyAirTemp_high = notSet;
             });
         const auto before = year();
@@ -164,14 +170,19 @@ TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSite
 
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     TestWorkspace workspace;
-    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
+    useSystem(workspace, VariableAirVolume,
+              [](ClimateControlDraft& draft) { draft.AktivNattKyla.IndoorTempMin = notSet; });
     const Step openAll = [](QDialog& dialog) {
-        for (const char* name : {"SFP_set", "SFPAdvanced", "SFPAdvancedCom", "AdvancedVVX", "AdvancedVVX_Set", "Avanze", "ANK",
-                                 "AktivNattkylaParameter", "SpecialInair", "SpecialInairSet"})
+        for (const char* name :
+             {"SFP_set", "SFPAdvanced", "SFPAdvancedCom", "AdvancedVVX", "AdvancedVVX_Set", "Avanze", "ANK",
+              "AktivNattkylaParameter", "SpecialInair", "SpecialInairSet"})
             click(dialog, name);
     };
     editParameters(workspace, Weekend, openAll, true,
-                   {[](QDialog& curve) { choose(curve, "SelectSFPMode", static_cast<int>(FanCurveKind::SpeedControlledTypical)); },
+                   {[](QDialog& curve) {
+                        choose(curve, "SelectSFPMode",
+                               static_cast<int>(FanCurveKind::SpeedControlledTypical));
+                    },
                     [](QDialog& law) {
                         click(law, "exponentType2");
                         click(law, "HygDayByEquation");
@@ -211,16 +222,22 @@ TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
     };
     const Case cases[] = {
         {editExtraLosses, [](QDialog& d) { click(d, "active"), type(d, "relative3_0", "8"); },
-         [](const Project& p) { return p.extraLosses.Lv_EnergyLoss(Workday, Day, LossTarget::HotWater).relative; }, 8},
+         [](const Project& p) {
+             return p.extraLosses.Lv_EnergyLoss(Workday, Day, LossTarget::HotWater).relative;
+         },
+         8},
         {editIndoorTemperatures, [](QDialog& d) { type(d, "lowest1", "18"); },
          [](const Project& p) { return p.control(Workday).setPoints.Lv_MinTillatenTemp(Night); }, 18},
         {editOperatingPeriods, [](QDialog& d) { type(d, "TPart0_6", "50"); },
-         [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); }, 0.5},
+         [](const Project& p) { return p.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, 7); },
+         0.5},
     };
     for (const Case& c : cases) {
         TestWorkspace workspace;
         User user;
-        user.inDialog([&](QDialog& dialog) { c.edit(dialog), pressCancel(dialog); }).inDialog(confirmed(c.edit)).inDialog(confirmed());
+        user.inDialog([&](QDialog& dialog) { c.edit(dialog), pressCancel(dialog); })
+            .inDialog(confirmed(c.edit))
+            .inDialog(confirmed());
         c.command(nullptr, workspace);
         EXPECT_TRUE(workspace.actions.isEmpty());
         c.command(nullptr, workspace);

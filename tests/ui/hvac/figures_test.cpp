@@ -8,7 +8,8 @@
 namespace {
 
 TEST(FanLosses, WarmEachSectionByItsShareOfTheFrictionWork) {
-    LossInputs inputs{SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
+    LossInputs inputs{
+        SystemType::VariableAirVolume, 75, 18, -99, 2, {{30, 10, 20}, {25, 10, 5}, {90, 70}, {90, 70}, 40}};
     inputs.details.exhaustFan.motorPlace = MotorPlace::HeatedSpace;
     const LossFigures figures = lossFigures(inputs);
     EXPECT_NEAR(figures.supplyRise.beforeExchanger, 0.31, 0.005);

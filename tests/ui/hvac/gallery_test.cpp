@@ -29,7 +29,8 @@ QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
     return new ClimateControlDialog(workspace, nullptr);
 }
 
-QWidget* ventilation(TestWorkspace& workspace, SystemType type, const std::function<void(ClimateControlDraft&)>& edit = {}) {
+QWidget* ventilation(TestWorkspace& workspace, SystemType type,
+                     const std::function<void(ClimateControlDraft&)>& edit = {}) {
     useSystem(workspace, type, edit);
     return new VentilationDialog(workspace, draftOf(workspace.project()), Workday, nullptr);
 }
@@ -41,7 +42,9 @@ void twoSpeeds(ClimateControlDraft& draft) {
 }
 
 void scheduled(ClimateControlDraft& draft) {
-    draft.schedules.Tilldela_PShema(fanScheduleKey(Workday), {.Namn = "Kontor", .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}}, .Vag = true});
+    draft.schedules.Tilldela_PShema(
+        fanScheduleKey(Workday),
+        {.Namn = "Kontor", .Mat = {{0, 0}, {420, 1}, {1080, 0}, {1440, 0}}, .Vag = true});
 }
 
 void aired(ClimateControlDraft& draft) {
@@ -51,7 +54,9 @@ void aired(ClimateControlDraft& draft) {
 }
 
 QWidget* losses(TestWorkspace& workspace, SystemType type) {
-    useSystem(workspace, type, [](ClimateControlDraft& draft) { draft.control(Workday).fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::HeatedSpace; });
+    useSystem(workspace, type, [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::HeatedSpace;
+    });
     return new LossDialog(workspace, workday(workspace), Workday, nullptr);
 }
 
@@ -76,7 +81,8 @@ GALLERY_WINDOW(VentilationLossesExhaust, losses(workspace, ExhaustAir))
 GALLERY_WINDOW(FanTemperatureRise, new TemperatureRiseDialog(workday(workspace), 600, nullptr))
 GALLERY_WINDOW(FanLaw, new FanLawDialog({}, nullptr))
 GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKind::SpeedControlledWithFloor))
-GALLERY_WINDOW(FanSfpCurveOlder, sfpCurve(SfpCurveDialog::Layout::Older, FanCurveKind::SpeedControlledTypical))
+GALLERY_WINDOW(FanSfpCurveOlder,
+               sfpCurve(SfpCurveDialog::Layout::Older, FanCurveKind::SpeedControlledTypical))
 GALLERY_WINDOW(AirIntakeCurve, new IntakeCurveDialog({true, -20, 25, -8, 18}, nullptr))
 GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true, 1, 2.5, nullptr))
 GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
@@ -87,6 +93,7 @@ GALLERY_WINDOW(ExtraLosses, new ExtraLossesDialog({.Bl_LossActive = true}, nullp
 GALLERY_WINDOW(IndoorTemperatures, new IndoorTemperatureDialog(workspace.project().control, true, nullptr))
 GALLERY_WINDOW(OperatingPeriods, new OperatingPeriodsDialog(workspace.project().operatingPeriods, nullptr))
 GALLERY_PRINTOUT(VentilationLossSheet, [&] {
-    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
+    useSystem(workspace, VariableAirVolume,
+              [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
 }())

@@ -5,7 +5,8 @@
 #include "support/gui/test_workspace.h"
 
 /// Gives both day types a system of that type with its standard settings, and then changes them.
-inline void useSystem(TestWorkspace& workspace, SystemType type, const std::function<void(ClimateControlDraft&)>& edit = {}) {
+inline void useSystem(TestWorkspace& workspace, SystemType type,
+                      const std::function<void(ClimateControlDraft&)>& edit = {}) {
     workspace.change([&](Project& project) {
         ClimateControlDraft draft = draftOf(project);
         selectSystemType(draft.control(DayType::Workday), type);
