@@ -2,8 +2,12 @@
 
 // The rules by which internal loads are entered.
 
+#include <QStringList>
+
 #include "project/hvac/schedule_set.h"
 #include "project/loads/internal_loads.h"
+
+struct Project;
 
 /// One kind of load in one room type on one day type.
 struct LoadKey {
@@ -14,8 +18,72 @@ struct LoadKey {
     ScheduleKey schedule(Season season) const { return {dayType, scheduleKindOf(kind), season, roomType}; }
 };
 
+/// The three rows of values that a load has.
+enum class LoadRow { Load, EnergyFactor, PowerFactor };
+
 /// The values that the user types: W/m², or persons where those are counted.
-auto& enteredValues(auto& loads, const LoadKey& key) {
+auto& enteredValues(auto& loads, const LoadKey& key, LoadRow row = LoadRow::Load) {
     auto& day = loads.roomType(key.roomType).day(key.dayType);
-    return key.kind == LoadKind::Persons && loads.Lv_PersonAntal ? day.persons : day.kind(key.kind).Lv_Load;
+    auto& load = day.kind(key.kind);
+    if (row != LoadRow::Load) return row == LoadRow::EnergyFactor ? load.Lv_SamEne : load.Lv_SamEff;
+    return key.kind == LoadKind::Persons && loads.Lv_PersonAntal ? day.persons : load.Lv_Load;
 }
+
+/// The loads with their schedules, while they are edited.
+struct LoadsDraft {
+    InternalLoads loads;
+    ShemaGrupp schedules;
+    float floorArea = 0;  ///< of the building, m²
+
+    /// m²
+    float roomArea(int roomType) const { return floorArea * loads.roomType(roomType).Lv_diff_area / 100; }
+    bool varies(const LoadKey& key) const;
+    /// The season whose values and schedule serve `season`.
+    Season governing(const LoadKey& key, Season season) const { return varies(key) ? season : Season::Summer; }
+
+    bool operator==(const LoadsDraft&) const = default;
+};
+
+/// Coincidence factors that count in the calculation are never hidden: the options are set to show them.
+LoadsDraft loadsDraftOf(const Project& project);
+
+/// What OK derives. What is hidden is brought into line with what is shown, and persons become W/m².
+LoadsDraft reconciled(LoadsDraft draft);
+
+/// What is odd about the lighting of the seasons, as one question each.
+QStringList lightingQuestions(const InternalLoads& loads);
+/// %
+float sumOfShares(const InternalLoads& loads);
+
+/// Stores a typed value, and copies it to the winter and to the power factor where those follow it.
+void enterValue(LoadsDraft& draft, const LoadKey& key, LoadRow row, DayPart part, Season season, float value);
+
+/// Puts the means of every schedule in place of the typed values.
+void followSchedules(LoadsDraft& draft);
+/// Removes a schedule, and leaves typed values that give the same energy.
+void replaceScheduleByValues(LoadsDraft& draft, const ScheduleKey& key);
+
+/// Switches between W/m² and a number of persons, and converts all values and schedules of persons.
+void setPersonCount(LoadsDraft& draft, bool counted);
+
+/// Copies the loads and schedules of a room type to the other day type.
+void TillDela(LoadsDraft& draft, int roomType, DayType from, DayType to);
+/// A weekend of its own starts as a copy of the working day.
+void setWeekendSplit(LoadsDraft& draft, bool split);
+
+bool hasEnergyFactors(const InternalLoads& loads);
+bool hasOwnPowerFactors(const InternalLoads& loads);
+/// Turning the factors off sets them all to 1.
+void setFactorsInUse(InternalLoads& loads, bool inUse);
+void setPowerFactorsAsEnergy(InternalLoads& loads, bool equal);
+
+/// A room type with its schedules, apart from any project.
+struct LooseRoomType {
+    RoomType room;
+    std::map<ScheduleKey, Shema> schedules;
+};
+/// The next room type: the loads of the first, on the area that is left.
+LooseRoomType newRoomType(const InternalLoads& loads);
+void appendRoomType(LoadsDraft& draft, const LooseRoomType& added);
+/// Those after it move down one number, with their schedules.
+LooseRoomType takeRoomType(LoadsDraft& draft, int number);

@@ -1,0 +1,103 @@
+#include "printing/loads/internal_loads_table.h"
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/pages/print_job.h"
+#include "printing/pages/value_row.h"
+#include "project/loads/internal_loads.h"
+#include "project/loads/load_names.h"
+
+namespace {
+
+constexpr double valuesLeft = 8, valuesRight = 18;  ///< cm
+constexpr double cellHeight = 0.4;                  ///< cm
+constexpr double rowStep = 0.72;                    ///< grid rows from one line to the next
+constexpr double roomStep = 8.3;                    ///< grid rows from one room type to the next
+
+using KindTotals = Array<LoadValues, LoadKinds>;
+
+void printRow(const Page& page, double row, const QString& label, const LoadValues& values, const QString& unit,
+              Frame frame, bool bold = false) {
+    QList<float> columns;
+    for (Season season : seasons)
+        for (DayPart part : dayParts) columns << values(part, season);
+    PrintValueRow(page, row, label, columns, unit,
+                  {.kind = ValueKind::Number, .xValues = valuesLeft, .xEnd = valuesRight, .height = cellHeight,
+                   .label = {.size = 8, .bold = bold, .frame = frame},
+                   .value = {.size = 8, .bold = bold, .align = Qt::AlignRight}});
+}
+
+void printColumnHeads(const Page& page, double row) {
+    constexpr double width = (valuesRight - valuesLeft) / 4;
+    double x = valuesLeft;
+    for (Season season : seasons) {
+        // Summer, Winter
+        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {}, {x, valueRowTop(row) + 0.15, 2 * width, cellHeight},
+                           {.size = 8, .bold = true, .frame = Frame::None, .align = Qt::AlignHCenter});
+        for (DayPart part : dayParts) {
+            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width, cellHeight},
+                               {.size = 8, .frame = Frame::None, .align = Qt::AlignHCenter});
+            x += width;
+        }
+    }
+}
+
+void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
+    // Room type 2 (25 % of the area)
+    const QString title = Strings(2641) + QString::number(number) + " (" + formatNumber(room.Lv_diff_area, "0.0") + Strings(2673);
+    page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6}, {.size = 11, .bold = true, .frame = Frame::None});
+    page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1), 6.4, cellHeight},
+                       {.size = 8, .bold = true, .frame = Frame::None});
+}
+
+void printRoomLoads(const Page& page, double row, const RoomLoads& room, KindTotals& totals) {
+    for (LoadKind kind : loadKinds) {
+        const RoomLoad& load = room.kind(kind);
+        LoadValues effective;
+        for (DayPart part : dayParts)
+            for (Season season : seasons) {
+                effective(part, season) = load.Lv_Load(part, season) * load.Lv_SamEne(part, season);
+                totals(kind)(part, season) += effective(part, season);
+            }
+        printRow(page, row, nameOf(kind), load.Lv_Load, "[W/m²]", Frame::Single);
+        printRow(page, row + rowStep, Strings(2647), load.Lv_SamEne, "[-]", Frame::Single);      // Coincidence factor
+        printRow(page, row + 2 * rowStep, Strings(2674), effective, "[W/m²]", Frame::None);  // Effective load
+        row += 3 * rowStep;
+    }
+}
+
+void printTotals(const Page& page, double row, const KindTotals& totals) {
+    constexpr Array<int, LoadKinds> labels{2670, 2672, 2671};  // Sum of lighting, persons, machines
+    LoadValues all;
+    for (LoadKind kind : loadKinds) {
+        printRow(page, row, Strings(labels(kind)), totals(kind), "[W/m²]", Frame::Single);
+        std::ranges::transform(all, totals(kind), all.begin(), std::plus());
+        row += rowStep;
+    }
+    printRow(page, row, Strings(2573), all, "[W/m²]", Frame::None, true);  // Total
+}
+
+}  // namespace
+
+void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first, int last) {
+    KindTotals totals;
+    double row = -2;
+    for (int number = first; number <= last; ++number, row += roomStep) {
+        if (last > 1) printRoomHead(page, row, number, loads.roomType(number));
+        printColumnHeads(page, row);
+        printRoomLoads(page, row + 1.75, loads.roomType(number).day(dayType), totals);
+    }
+    if (last > first)  // The sums are not weighted by area.
+        page.PrintLabelBox(Strings(16101), {}, {1.5, valueRowTop(row + 0.2), 18, cellHeight},
+                           {.size = 8, .italic = true, .frame = Frame::None});
+    printTotals(page, row + 1, totals);
+}
+
+void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType) {
+    QString title = Strings(2561);  // Internal heat generation
+    if (loads.USERDAY) title += ", " + nameOf(dayType).toLower();
+    const int first = roomType - (roomType - 1) % 2;
+    PrintInternalLoadsTable(job.newPage({.title = title, .layout = PageHead::Layout::Plain}), loads, dayType, first,
+                            std::min(first + 1, loads.Ll_Max_rumstyper()));
+}

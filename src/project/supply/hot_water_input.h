@@ -1,0 +1,68 @@
+#pragma once
+
+// The rules by which the simple hot-water record is entered. Its quantities form a chain: area, flats, norm
+// flow per flat, norm flow, probable flow, design power. Each is typed, or follows from those before it.
+
+#include <optional>
+
+#include "project/supply/hot_water_options.h"
+#include "project/supply/hot_water_record.h"
+
+struct Project;
+
+/// The values of QVV_Class::QVV_Type.
+enum class HotWaterBuilding : std::int16_t { Dwellings = 0, Office = 1, Other = 2 };
+
+/// The dimensioning methods are numbered 0 to 5. Those between these two are for dwellings.
+inline constexpr int premisesMethod = 0;
+inline constexpr int ownValuesMethod = 5;
+
+/// Day share of a use that is even over the 24 hours, %.
+inline constexpr float evenDayShare = 41.67f;
+
+/// The parameters of the formula for the probable flow; see QVV_Class.
+struct FlowParameters {
+    float gm = 0;
+    float Qm = 0;
+    float Fi = 0;
+    float a = 0;
+};
+
+/// Power and energy are always held per m², whichever way they are shown.
+struct HotWaterDraft {
+    QVV_Class record;
+    HotWaterOptions options;
+    float HeatBalance = 0;       ///< share of the heat that warms the building, %
+    float floorArea = 0;         ///< of the building, m²
+    int residentialMethod = 1;   ///< comes back when dwellings are chosen again
+    FlowParameters ownValues;    ///< come back with their method
+    int waterPerFlat = 100;      ///< cold and hot water, m³ a year
+    float hotWaterShare = 0.45f;  ///< of that water, 0..1
+
+    HotWaterBuilding building() const { return static_cast<HotWaterBuilding>(record.QVV_Type); }
+    /// What turns W/m² into kW and kWh/m² into MWh while the whole building is shown; otherwise 1.
+    double shownPerStored() const { return record.sorv ? floorArea / 1000.0 : 1; }
+};
+
+/// With a method that suits the building, and the automatic quantities up to date.
+HotWaterDraft hotWaterDraftOf(const Project& project);
+void storeHotWater(Project& project, const HotWaterDraft& draft);
+
+/// Renews the automatic quantities. One that would need a division by zero keeps its value.
+void UpdateLinkedValues(HotWaterDraft& draft);
+
+void setBuilding(HotWaterDraft& draft, HotWaterBuilding building);
+/// Gives false when the method does not suit the building, and the first that does was taken instead.
+bool setMethod(HotWaterDraft& draft, int method);
+
+void setCirculationSplit(HotWaterDraft& draft, bool split);
+/// The circulation losses warm the building, so HeatBalance is raised to at least their share.
+void coverCirculationLosses(HotWaterDraft& draft);
+
+/// Energy that heats `volume` m³ of water, kWh/m², rounded to the tenth that the user sees.
+float energyOfHotWater(const HotWaterDraft& draft, double volume);
+/// Makes it the typed energy; beside the circulation losses where those are given apart.
+void setHotWaterEnergy(HotWaterDraft& draft, float energy);
+
+/// Litres of an accumulator that is charged once a day; nothing where the water is not heated.
+std::optional<double> accumulatorVolume(const HotWaterDraft& draft);

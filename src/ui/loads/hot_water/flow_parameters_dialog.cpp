@@ -1,0 +1,36 @@
+#include "ui/loads/hot_water/flow_parameters_dialog.h"
+
+#include "core/texts.h"
+
+FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent)
+    : DraftDialog(Strings(2807), hotWater, parent) {  // Detailed input
+    QVV_Class& record = draft().record;
+    const bool flats = hotWater.building() == HotWaterBuilding::Dwellings;
+    form().number(Strings(16230), record.TempKallvatten, {.unit = "°C"}).named("TempKallvatten");  // Cold water
+    form().number(Strings(16231), record.TempVarmvatten, {.unit = "°C"}).named("TempVarmvatten");  // Hot water
+    form().number(Strings(16232), record.racp, {.unit = "kJ/(l·K)", .min = 0}).named("racp");      // Heat capacity
+    // Area per flat, Area per tap
+    form().number(Strings(flats ? 2783 : 2865), record.YtaPerlagenh, {.unit = Strings(flats ? 2782 : 2859), .min = 0})
+        .named("YtaPerlagenh");
+    form().heading(Strings(16212));  // Probable flow
+    addMethod(form());
+}
+
+void FlowParametersDialog::addMethod(Form form) {
+    QVV_Class& record = draft().record;
+    Options methods;
+    for (int method = premisesMethod; method <= ownValuesMethod; ++method) methods << Option(method, Strings(2820 + method));
+    const auto choose = [this](int method) {
+        if (!setMethod(draft(), method)) prompts().inform(Strings(2818));  // That method is not for dwellings.
+    };
+    form.choice(Strings(16233), {[&record] { return record.DimType; }, choose}, methods)  // Parameters according to
+        .named("DimMetod").help(Strings(2819))
+        .enabledIf([this] { return draft().building() == HotWaterBuilding::Dwellings; });
+
+    const Condition own = [&record] { return record.DimType == ownValuesMethod; };
+    form.number(Strings(2780), record.gm, {.unit = "l/s"}).enabledIf(own).named("gm");  // qm
+    form.number(Strings(2779), record.Qm, {.unit = "l/s"}).enabledIf(own).named("Qm");  // Qm
+    form.number(Strings(16234), record.Fi).enabledIf(own).named("Fi");                  // Fi
+    form.number(Strings(16235), record.a).enabledIf(own).named("A");                    // a
+    form.note(Strings(16236));                                                          // The formula
+}

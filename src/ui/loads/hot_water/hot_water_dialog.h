@@ -1,0 +1,24 @@
+#pragma once
+
+#include "project/supply/hot_water_input.h"
+#include "ui/kit/dialog.h"
+
+/// The design power and the yearly energy of the domestic hot water.
+class HotWaterDialog : public DraftDialog<HotWaterDraft> {
+public:
+    HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent);
+
+private:
+    void addPower(Form form);
+    void addEnergy(Form form);
+    void addCirculation(Form form);
+    void addDayDistribution(Form form);
+    void addYearDistribution(Form form);
+    /// A quantity of the chain, with its Auto box.
+    Row addLinked(Form& form, const QString& name, LiveText label, Bound<double> value, bool& automatic,
+                  NumberOptions options);
+
+    QVV_Class& record() { return draft().record; }
+    Bound<double> inShownUnit(float& perSquareMetre);
+    QString energyUnit() const;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "project/supply/hot_water_input.h"
+#include "ui/kit/dialog.h"
+
+/// Works out the yearly energy of the hot water from the use of water. A figure that is typed changes those
+/// below it.
+class WaterUseDialog : public DraftDialog<HotWaterDraft> {
+public:
+    WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent);
+
+private:
+    bool confirm() override;
+    void deriveWater();
+    void deriveHotWater() { hotWater_ = water_ * draft().hotWaterShare; }
+    /// kWh/m² a year, rounded as it is shown for the whole building or per m².
+    float energy(bool wholeBuilding) const;
+
+    double flats_;
+    double water_ = 0;     ///< m³ a year
+    double hotWater_ = 0;  ///< m³ a year
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "project/loads/load_input.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// Lighting, persons and machines, shown for one room type and one day type at a time.
+class InternalLoadsDialog : public DraftDialog<LoadsDraft> {
+public:
+    InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent);
+
+private:
+    bool confirm() override;
+    bool confirmPlausible(const InternalLoads& loads);
+
+    void addRoomTypes(Form form);
+    void addRoomArea(Form form);
+    void addOptions(Form form);
+    void addPersonOptions(Form form);
+    void addDayTypes(Form form);
+    void addLoad(Form form, LoadKind kind);
+    Row addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row, const NumberOptions& options);
+    void addFooter();
+
+    void addRoomType();
+    void removeRoomType();
+
+    InternalLoads& loads() { return draft().loads; }
+    RoomType& room() { return loads().roomType(roomType_); }
+    LoadKey key(LoadKind kind) const { return {dayType_, kind, roomType_}; }
+    bool severalRooms() const { return draft().loads.Ll_Max_rumstyper() > 1; }
+
+    Workspace& workspace_;
+    const LoadsDraft opened_;
+    int roomType_ = 1;
+    DayType dayType_ = DayType::Workday;
+    /// These come back, the latest first, when a room type is added. An option that converts all room types
+    /// would miss them, and so forgets them.
+    std::vector<LooseRoomType> removed_;
+};

@@ -1,0 +1,58 @@
+#include "ui/loads/internal/schedule_panel.h"
+
+#include "core/index_names.h"
+#include "core/texts.h"
+#include "printing/loads/schedule_graph.h"
+#include "project/hvac/schedule_editing.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/prompts.h"
+#include "ui/loads/schedule/edit_schedule.h"
+
+QList<LiveText> loadColumnHeadings() {
+    QList<LiveText> headings;
+    for (Season season : seasons)
+        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + nameOf(part).toLower();
+    return headings;
+}
+
+void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const std::function<ScheduleKey()>& key,
+                      const std::function<PerDayPart<float>()>& values) {
+    Bindings& bindings = form.bindings();
+    QWidget* host = form.widget();
+    const auto schedule = [&draft, key, host] { return host->isEnabled() ? draft.schedules.LShema(key()) : nullptr; };
+    const QString name = QString::number(static_cast<int>(key().kind)) + QString::number(static_cast<int>(key().season));
+
+    QLineEdit* nameBox = bindings.text({[schedule] { return schedule() ? schedule()->Namn : QString(); },
+                                        [schedule](const QString& typed) { schedule()->Namn = typed; }});
+    bindings.watch(nameBox, [=] {
+        nameBox->setEnabled(schedule() != nullptr);
+        // %1: schedule without name, %1: no schedule
+        nameBox->setPlaceholderText(Strings(schedule() ? 16102 : 16103).arg(nameOf(key().season)));
+    });
+    form.add(nameBox).named("NamnSh" + name);
+
+    const auto draw = [schedule, values](const Canvas& canvas) {
+        Shema shown = schedule() ? *schedule() : dayAndNightLevels(values()(DayPart::Day), values()(DayPart::Night));
+        shown.MaxEVärdeAuto = false;
+        shown.MaxEVärde = 1.15f * levelRange(shown).highest;
+        canvas.painter().setOpacity(schedule() ? 1 : 0.3);
+        DrawShema(canvas, shown);
+        canvas.painter().setOpacity(1);
+    };
+    QWidget* picture = boundDrawing(bindings, draw, {176, 44});
+    picture->setToolTip(Strings(16104));  // The load from 00 to 24
+    form.add(picture, 1);
+
+    // Edit…, Schedule…
+    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 10045 : 16105); }, [=, &draft, &workspace, &bindings] {
+        if (bindings.confirmFields()) editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads);
+    });
+    QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
+        // The schedule is replaced by fixed values. Go on?
+        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137))) replaceScheduleByValues(draft, key());
+    });
+    bindings.enableIf(remove, [schedule] { return schedule() != nullptr; });
+    form.line({edit, remove});
+    edit->setObjectName("EditSh" + name);
+    remove->setObjectName("DelSh" + name);
+}
