@@ -32,11 +32,11 @@ void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, Pag
 
     PageFlow flow(job, {.title = Strings(817), .layout = layout});  // Extra electrical users
     flow.table({{Strings(16045), 0.8},                              // No.
-                {Strings(837), 4.6, Qt::AlignLeft},                 // Description
+                {Strings(837), 3.8, Qt::AlignLeft},                 // Description
                 {Strings(984), 1.4},                                // Number
-                {Strings(1094), 1.9},                               // Operating time [h/year]
-                {Strings(16151), 7.8, Qt::AlignLeft},               // Input per unit
-                {Strings(1091), 1.5}},                              // Power [kW]
+                {Strings(1094), 2.7},                               // Operating time [h/year]
+                {Strings(16151), 7.6, Qt::AlignLeft},               // Input per unit
+                {Strings(1091), 1.9}},                              // Power [kW]
                rows, 8);
     flow.paragraph(extraElTotalsText(users), {.bold = true});
 }

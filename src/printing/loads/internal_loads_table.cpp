@@ -23,7 +23,7 @@ void printRow(const Page& page, double row, const QString& label, const LoadValu
     for (Season season : seasons)
         for (DayPart part : dayParts) columns << values(part, season);
     PrintValueRow(page, row, label, columns, unit,
-                  {.kind = ValueKind::Number, .xValues = valuesLeft, .xEnd = valuesRight, .height = cellHeight,
+                  { .xValues = valuesLeft, .xEnd = valuesRight, .height = cellHeight,
                    .label = {.size = 8, .bold = bold, .frame = frame},
                    .value = {.size = 8, .bold = bold, .align = Qt::AlignRight}});
 }
@@ -33,11 +33,10 @@ void printColumnHeads(const Page& page, double row) {
     double x = valuesLeft;
     for (Season season : seasons) {
         // Summer, Winter
-        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {}, {x, valueRowTop(row) + 0.15, 2 * width, cellHeight},
+        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {}, {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
                            {.size = 8, .bold = true, .frame = Frame::None, .align = Qt::AlignHCenter});
         for (DayPart part : dayParts) {
-            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width, cellHeight},
-                               {.size = 8, .frame = Frame::None, .align = Qt::AlignHCenter});
+            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width - 0.1, cellHeight}, {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
             x += width;
         }
     }
@@ -45,7 +44,7 @@ void printColumnHeads(const Page& page, double row) {
 
 void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
     // Room type 2 (25 % of the area)
-    const QString title = Strings(2641) + QString::number(number) + " (" + formatNumber(room.Lv_diff_area, "0.0") + Strings(2673);
+    const QString title = Strings(2641) + QString::number(number) + " (" + SignificantText(room.Lv_diff_area, 3) + Strings(2673);
     page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6}, {.size = 11, .bold = true, .frame = Frame::None});
     page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1), 6.4, cellHeight},
                        {.size = 8, .bold = true, .frame = Frame::None});
@@ -82,7 +81,7 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first, int last) {
     KindTotals totals;
-    double row = -2;
+    double row = (page.body().top() - valueRowTop(0)) / (valueRowTop(1) - valueRowTop(0));
     for (int number = first; number <= last; ++number, row += roomStep) {
         if (last > 1) printRoomHead(page, row, number, loads.roomType(number));
         printColumnHeads(page, row);
@@ -98,6 +97,6 @@ void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayTy
     QString title = Strings(2561);  // Internal heat generation
     if (loads.USERDAY) title += ", " + nameOf(dayType).toLower();
     const int first = roomType - (roomType - 1) % 2;
-    PrintInternalLoadsTable(job.newPage({.title = title, .layout = PageHead::Layout::Plain}), loads, dayType, first,
+    PrintInternalLoadsTable(job.newPage({title}), loads, dayType, first,
                             std::min(first + 1, loads.Ll_Max_rumstyper()));
 }

@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
-#include "ui/kit/widgets.h"
+
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/water_use_dialog.h"
 
@@ -29,7 +29,7 @@ Chart dayChart(float dayShare) {
     const double day = dayShare / 10, night = (100 - dayShare) / 14;
     const QList<QPointF> steps{{0, night}, {8, night}, {8, day}, {18, day}, {18, night}, {24, night}};
     return {.x = {Strings(16005), AxisScale{0, 24, 8}},         // Time of day [h]
-            .y = {.title = Strings(16203), .fromZero = true},  // Share [%/h]
+            .y = {Strings(16203), automaticScale(0, std::max(day, night), 4)},  // Share [%/h]
             .lines = {{.points = steps, .stroke = {colours::heat, 2}, .area = colours::heat.lighter(175)}}};
 }
 
@@ -49,7 +49,7 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     : DraftDialog(Strings(818), hotWater, parent) {  // Domestic hot water
     bindings().afterEdit([this] { UpdateLinkedValues(draft()); });
 
-    QList<Form> side = form().columns({1, 1});
+    QList<Form> side = form().columns({1, 1}, 0);
     const Bound<int> building{[this] { return draft().building(); },
                               [this](int code) { setBuilding(draft(), static_cast<HotWaterBuilding>(code)); }};
     // Type of building: Dwellings, Office, Other
@@ -67,7 +67,7 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     addDayDistribution(spread[0].group(Strings(2810), 1));    // Distribution over the day
     addYearDistribution(spread[1].group(Strings(16206), 1));  // Distribution over the year
     for (const QList<Form>& pair : {side, figures, spread})
-        for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 74);
+        for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
     addHelp(Strings(3507));
 }
 
@@ -85,7 +85,12 @@ Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, B
     box->setObjectName(name + "Auto");
     const auto isSum = [this, &automatic] { return &automatic == &record().Tvvenergic && draft().options.Bl_VvcSplit; };
     bindings().enableIf(box, [isSum] { return !isSum(); });
-    bindings().enableIf(row.control(), [isSum, &automatic] { return !automatic && !isSum(); });
+    bindings().watch(box, [field = row.control(), isSum, &automatic] {
+        const bool typed = !automatic && !isSum();
+        field->setEnabled(typed);
+        // A derived figure is a result, and must be as easy to read as a typed one.
+        field->setStyleSheet(typed ? QString() : "color: " + colours::text.name());
+    });
     return row.append(box);
 }
 
@@ -158,11 +163,11 @@ void HotWaterDialog::addDayDistribution(Form form) {
     form.check(Strings(3456), {isEven, [&dayShare](bool) { dayShare = evenDayShare; }})
         .enabledIf([isEven] { return !isEven(); })
         .named("Same");
-    form.add(boundChart(bindings(), [&dayShare] { return dayChart(dayShare); }, {380, 140}), 1);
+    form.add(boundChart(bindings(), [&dayShare] { return dayChart(dayShare); }, {380, 150}), 1);
 }
 
 void HotWaterDialog::addYearDistribution(Form form) {
     // Even over the year, Real distribution
     form.radios({}, draft().options.DedoVEVU_Aktiv, {{false, Strings(16224)}, {true, Strings(16225)}}).named("DedoVEVU");
-    form.add(boundChart(bindings(), [this] { return yearChart(draft().options); }, {380, 140}), 1);
+    form.add(boundChart(bindings(), [this] { return yearChart(draft().options); }, {380, 150}), 1);
 }

@@ -45,7 +45,7 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
         QList<QStringList> lines;
         for (const RoomType& type : loads().roomTypes) {
             const int number = static_cast<int>(lines.size()) + 1;
-            lines.append({QString::number(number), type.Ps_Typename, fieldText(type.Lv_diff_area, 1), fieldText(draft().roomArea(number), 0)});
+            lines.append({QString::number(number), type.Ps_Typename, fieldText(draft().share(number), 1), fieldText(draft().roomArea(number), 0)});
         }
         return lines;
     };

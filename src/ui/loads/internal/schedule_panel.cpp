@@ -26,8 +26,9 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const 
                                         [schedule](const QString& typed) { schedule()->Namn = typed; }});
     bindings.watch(nameBox, [=] {
         nameBox->setEnabled(schedule() != nullptr);
-        // %1: schedule without name, %1: no schedule
-        nameBox->setPlaceholderText(Strings(schedule() ? 16102 : 16103).arg(nameOf(key().season)));
+        // %1: schedule without name, %1: no schedule, %1: as in summer
+        const int state = schedule() ? 16102 : host->isEnabled() ? 16103 : 16137;
+        nameBox->setPlaceholderText(Strings(state).arg(nameOf(key().season)));
     });
     form.add(nameBox).named("NamnSh" + name);
 
@@ -48,7 +49,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const 
         if (bindings.confirmFields()) editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads);
     });
     QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
-        // The schedule is replaced by fixed values. Go on?
+        // Remove the schedule? It is replaced by fixed values.
         if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137))) replaceScheduleByValues(draft, key());
     });
     bindings.enableIf(remove, [schedule] { return schedule() != nullptr; });

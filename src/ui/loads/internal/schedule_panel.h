@@ -9,6 +9,6 @@ class Workspace;
 QList<LiveText> loadColumnHeadings();
 
 /// The schedule of one season in small, with its name and the buttons that make, edit and remove it. Without a
-/// schedule it shows the typed `values`, faintly.
+/// schedule it shows the typed `values`, faintly. A disabled `form` stands for a winter that follows the summer.
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const std::function<ScheduleKey()>& key,
                       const std::function<PerDayPart<float>()>& values);

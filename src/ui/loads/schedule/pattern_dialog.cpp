@@ -7,17 +7,15 @@
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
     : DraftDialog(Strings(16020), schedule, parent) {  // Regular pattern
     form().note(Strings(16021));                       // Make a pattern of a number of sequences
-    Form whole = form().group();
-    whole.number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal}).named("påsl");  // Sequences
-    whole.cells(Strings(2367), {clockField(bindings(), pattern_.Kl1)}).named("Kl1_");  // First one begins
+    form().number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal}).named("påsl");  // Sequences
+    form().cells(Strings(2367), {nullptr, clockField(bindings(), pattern_.Kl1)}).named("Kl1_");  // First one begins
 
-    Form parts = form().group();
-    parts.headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
-    parts
+    form().headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
+    form()
         .numbers(Strings(2368), {pattern_.minutes[0], pattern_.minutes[1]},  // Length
                  {.unit = "min", .min = 1, .max = minutesPerDay})
         .named("SekvTid");
-    parts
+    form()
         .cells(quantity.name,
                {levelField(bindings(), schedule, pattern_.levels[0]),
                 levelField(bindings(), schedule, pattern_.levels[1])},
@@ -32,6 +30,7 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 
 void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
     Shema result = draft();
+    result.MaxEVärdeAuto = true;
     applyPattern(result, pattern_);
     const Canvas plot = drawScheduleGraph(canvas, result, levelTitle(result, quantity)).clipped();
 

@@ -1,6 +1,7 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QMenuBar>
+#include <QStackedWidget>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -44,11 +45,15 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
 }
 
 void PowerSche::addPoints(Form form) {
-    form.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 42);
-    form.add(switchPointTable(bindings(), draft(), subject_.quantity), 1).visibleIf([this] {
-        return !listView_;
-    });
-    addStretchList(form.group({}, 1).visibleIf([this] { return listView_; }), draft(), subject_.quantity);
+    
+    auto* views = new QStackedWidget;
+    views->addWidget(switchPointTable(bindings(), draft(), subject_.quantity));
+    Form list(bindings(), new QWidget);
+    list.widget()->layout()->setContentsMargins({});
+    views->addWidget(list.widget());
+    addStretchList(list, draft(), subject_.quantity);
+    bindings().watch(views, [this, views] { views->setCurrentIndex(listView_ ? 1 : 0); });
+    form.add(views, 1);
 
     const Condition hasSwitches = [this] { return draft().Ntal() > 0; };
     QPushButton* append = bindings().button("+", [this] { appendPoint(draft()); });
@@ -59,8 +64,8 @@ void PowerSche::addPoints(Form form) {
     QPushButton* remove =
         bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
     for (QPushButton* button : {drop, remove}) bindings().enableIf(button, hasSwitches);
-    for (QPushButton* button : {append, drop}) button->setFixedWidth(36);
-    for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    
+    for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     form.line({append, add});
     form.line({drop, remove});
 

@@ -30,7 +30,8 @@ Bound<double> levelOf(Shema& schedule, const PointNumber& number) {
             [&schedule, number](double level) { setLevel(schedule, number(), static_cast<float>(level)); }};
 }
 
-void addPointRow(Form& form, Shema& schedule, int point) {
+/// Gives the row's last control, which `previous` is of the row above.
+QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) {
     Bindings& bindings = form.bindings();
     const PointNumber number = [point] { return point; };
     QWidget* time = timeBox(bindings, schedule, number);
@@ -39,6 +40,9 @@ void addPointRow(Form& form, Shema& schedule, int point) {
     form.cells({}, {time, level}).visibleIf([&schedule, point] { return point <= schedule.Ntal() + 1; });
     time->setObjectName(QString("time_l%1").arg(point));
     level->setObjectName(QString("eff_l%1").arg(point));
+    if (previous) QWidget::setTabOrder(previous, time);
+    QWidget::setTabOrder(time, level);
+    return level;
 }
 
 }  // namespace
@@ -51,9 +55,11 @@ QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuanti
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFocusPolicy(Qt::NoFocus);
-    bindings.watch(area, [rows, &schedule, made = 0]() mutable {
-        while (made < std::ssize(schedule.Mat)) addPointRow(rows, schedule, made++);
-    });
+    auto addMissingRows = [rows, &schedule, made = 0, last = static_cast<QWidget*>(nullptr)]() mutable {
+        while (made < std::ssize(schedule.Mat)) last = addPointRow(rows, schedule, made++, last);
+    };
+    addMissingRows();
+    bindings.watch(area, addMissingRows);
     return area;
 }
 
@@ -69,7 +75,7 @@ void addStretchList(Form form, Shema& schedule, const LevelQuantity& quantity) {
         return stretches;
     };
     const QList<ListColumn> columns{
-        {Strings(16007), true}, {Strings(16008), true}, {quantity.name}};  // From, To
+        {Strings(16007), true}, {Strings(16008), true}, {quantity.name, true}};  // From, To
     form.add(boundList(bindings, columns, rows, {chosen, [picked](int row) { *picked = row; }}), 1)
         .named("Lista");
 

@@ -1,0 +1,118 @@
+#include "project/hvac/schedule_editing.h"
+
+#include <gmock/gmock.h>
+
+#include "core/settings/program_settings.h"
+#include "platform/files.h"
+#include "project/hvac/schedule_templates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using Points = std::vector<SchedulePoint>;
+
+Shema withSwitches(const Points& switches) {
+    Shema schedule;
+    schedule.Mat = {{0, 0}, {1440, 0}};
+    schedule.Mat.insert(schedule.Mat.begin() + 1, switches.begin(), switches.end());
+    return schedule;
+}
+
+Points switchesOf(const Shema& schedule) { return {schedule.Mat.begin() + 1, schedule.Mat.end() - 1}; }
+
+}  // namespace
+
+TEST(ScheduleEditing, ClockTimes) {
+    for (const auto& [text, minutes] : {std::pair{"8", 480}, {"8:30", 510}, {":45", 45}, {"7:90", 510}, {"8,5", 510}})
+        EXPECT_EQ(ParseKlockslag(text), minutes) << text;
+    EXPECT_EQ(Klockslag(485.6), "08:06");
+    EXPECT_EQ(Klockslag(1439.6), "24:00");
+}
+
+TEST(ScheduleEditing, AChangeIsInsertedOrReplacesTheOneAtItsTime) {
+    Shema schedule = withSwitches({{720, 1}});
+    insertChange(schedule, {720, 2});
+    insertChange(schedule, {721, 3});
+    insertChange(schedule, {0, 4});
+    splitStretch(schedule, 0);
+    EXPECT_EQ(schedule.Mat, (Points{{0, 4}, {360, 4}, {720, 2}, {721, 3}, {1440, 3}}));
+}
+
+TEST(ScheduleEditing, AFullScheduleRefusesMorePointsAndCutsAPattern) {
+    Shema schedule = withSwitches({{1400, 7}});
+    applyPattern(schedule, {.påsl = 99, .Kl1 = 10, .minutes = {1, 1}});
+    EXPECT_EQ(schedule.Ntal(), Shema::maxNtal);
+    EXPECT_EQ(switchesOf(schedule).back(), (SchedulePoint{1400, 7}));
+    EXPECT_THROW(appendPoint(schedule), Error);
+    EXPECT_THROW(insertChange(schedule, {1300, 1}), Error);
+}
+
+TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
+    const Shema old = withSwitches({{480, 2}, {620, 5}, {1080, 0}});
+    Points expected{{480, 1}, {525, 0}, {540, 1}, {585, 0}, {600, 1}, {645, 0}, {660, 1}, {705, 0}, {1080, 0}};
+    Shema replaced = old, merged = old, fromMidnight = old;
+    applyPattern(replaced, {});
+    EXPECT_EQ(switchesOf(replaced), expected);
+    applyPattern(merged, {.integrera = true});
+    expected.insert(expected.begin() + 5, {620, 5});
+    EXPECT_EQ(switchesOf(merged), expected);
+    applyPattern(fromMidnight, {.påsl = 5, .Kl1 = 0, .minutes = {600, 400}});
+    EXPECT_EQ(fromMidnight.Mat, (Points{{0, 1}, {600, 0}, {1000, 1}, {1080, 0}, {1440, 0}}));
+}
+
+TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
+    const std::pair<Points, Points> cases[] = {
+        {{{600, 1}, {500, 2}, {700, 3}}, {{600, 1}, {601, 2}, {602, 3}}},
+        {{{300, -2}, {1500, 1}}, {{300, 0}}},
+        {{{300, 1}, {1500, 2}, {1200, 3}}, {{300, 1}}},
+    };
+    RecordedMessages yes, no;
+    no.answer = Answer::No;
+    for (const auto& [typed, accepted] : cases) {
+        Shema schedule = withSwitches(typed);
+        EXPECT_TRUE(acceptSchedule(schedule, yes));
+        EXPECT_EQ(switchesOf(schedule), accepted);
+    }
+    Shema schedule = withSwitches(cases[0].first);
+    EXPECT_FALSE(acceptSchedule(schedule, no));
+    sortPoints(schedule);
+    EXPECT_EQ(switchesOf(schedule), (Points{{500, 2}, {600, 1}, {700, 3}}));
+}
+
+TEST(ScheduleEditing, RescalingIsLinear) {
+    Shema schedule;
+    schedule.Mat = {{0, 2}, {300, 6}, {600, 10}, {1440, 10}};
+    rescale(schedule, {0, 5});
+    EXPECT_EQ(schedule.Mat, (Points{{0, 0}, {300, 2.5f}, {600, 5}, {1440, 5}}));
+    Shema flat;
+    rescale(flat, {1, 4});
+    EXPECT_EQ(flat.meanLevels()(DayPart::Day), 4);
+}
+
+TEST(ScheduleEditing, AFanKeepsItsFlowsWhenItTakesTheLevelsOfALoad) {
+    Shema fan{.Vag = true, .VagHel = 2, .UppEVärde = 1};
+    takePoints(fan, dayAndNightLevels(7, 0));
+    EXPECT_EQ(fan.meanFlows()(DayPart::Day), 2);
+}
+
+TEST(ScheduleTemplateFiles, DamageAndFailedWritesAreErrors) {
+    const QString path = freshFolder() + "/a.bsm";
+    const Shema schedule = withSwitches({{480, 3}});
+    writeTemplateFile(path, schedule);
+    EXPECT_EQ(readTemplateFile(path).Mat, schedule.Mat);
+
+    const QByteArray bytes = readFile(path);
+    for (const QByteArray& damaged : {bytes.chopped(1), QByteArray(bytes).replace(4, 1, "\x64") + QByteArray(900, 0)}) {
+        writeFile(path, damaged);
+        EXPECT_THROW(readTemplateFile(path), FileError);
+    }
+    EXPECT_THROW(writeTemplateFile(path + "/no/folder.bsm", schedule), FileError);
+}
+
+TEST(ScheduleTemplateFiles, TheStandardTemplatesDoNotComeBackOnceDeleted) {
+    ProgramSettings settings;
+    EXPECT_EQ(scheduleTemplatesOf(settings).GShema.size(), 2u);
+    storeScheduleTemplates(settings, {});
+    EXPECT_TRUE(scheduleTemplatesOf(settings).GShema.empty());
+}

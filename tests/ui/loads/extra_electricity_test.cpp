@@ -1,0 +1,39 @@
+#include "printing/loads/extra_electricity_sheet.h"
+#include "support/gui/gallery.h"
+#include "through_dialog.h"
+#include "ui/loads/extra_electricity_dialog.h"
+
+TEST(ExtraElectricity, PowerByTypeOfInput) {
+    const std::pair<ExtraElUser, float> cases[] = {
+        {{.Antal = 2, .Data_1 = 1.5f}, 3},
+        {{.Data_1 = 0.7f}, 0.7f},
+        {{.Data_1 = 1.0009f}, 1},
+        {{.Antal = 20, .typ = 1, .Data_1 = 1.2f, .Data_2 = 0.5f}, 12},
+        {{.typ = 2, .Data_1 = 300, .Data_2 = 1.5f, .Data_3 = 60}, 0.75f},
+        {{.typ = 2, .Data_1 = 300, .Data_2 = 1.5f}, 0},
+    };
+    for (const auto& [user, kilowatts] : cases) EXPECT_FLOAT_EQ(powerFromData(user), kilowatts);
+}
+
+TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
+    TestWorkspace workspace;
+    ExtraElDialog one({ExtraElUser{}}, workspace, nullptr), nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
+    type(one, "Data_1", "3");
+    EXPECT_THAT(shownText(one, "totstr").toStdString(), testing::HasSubstr("26,28 MWh"));
+    for (auto [dialog, caption, left] : {std::tuple{&one, "Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
+        dialog->show();
+        for (int attempt = 0; attempt < 2; ++attempt)
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == caption) button->click();
+        EXPECT_EQ(dialog->draft().size(), left);
+    }
+}
+
+TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
+    TestWorkspace workspace;
+    std::vector<ExtraElUser> users(101, {.Drifttid = 1000, .Data_1 = 2, .Effekt = 2});
+    users.back().Beskriv = "Den sista";
+    const std::string text = printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
+    EXPECT_THAT(text, testing::HasSubstr("Den sista"));
+    EXPECT_THAT(text, testing::HasSubstr("202,00 MWh"));
+}

@@ -1,0 +1,91 @@
+#include "ui/loads/hot_water/hot_water_dialog.h"
+
+#include "through_dialog.h"
+
+namespace {
+
+/// Dwellings by method 1, with water from 5 to 55 °C.
+HotWaterDraft flatsOf(float floorArea) {
+    Project project = TestWorkspace(DefaultBuilding::Apartments).project();
+    project.building.Bv_Totalyta = floorArea;
+    project.hotWaterRecord.TempKallvatten = 5;
+    return hotWaterDraftOf(project);
+}
+
+}  // namespace
+
+TEST(HotWater, TheFirstOkKeepsTheDesignPowerOfTheDefaultApartments) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const QVV_Class& record = confirmed(workspace, editHotWater).hotWaterRecord;
+    EXPECT_FLOAT_EQ(record.Eff(DayPart::Night), 109.41f);
+    EXPECT_FLOAT_EQ(record.Ene(DayPart::Day), 12.5f);
+    EXPECT_EQ(record.DimType, 1);
+    EXPECT_FLOAT_EQ(record.SecV3, 100.45f);
+}
+
+TEST(HotWater, TwentyFlatsByHand) {
+    HotWaterDialog dialog(flatsOf(2000), nullptr);
+    click(dialog, "LagenhAuto");
+    type(dialog, "Lagenh", "20");
+    EXPECT_EQ(shownText(dialog, "sannofl"), "0,496");
+    EXPECT_EQ(shownText(dialog, "QtvvPow"), "51,83");
+    click(dialog, "sorv1");
+    EXPECT_EQ(shownText(dialog, "QtvvPow"), "103,66");
+}
+
+TEST(HotWater, CirculationAndAccumulatorMeanTheSameForTheWholeBuilding) {
+    HotWaterDialog dialog(flatsOf(2000), nullptr);
+    EXPECT_EQ(shownText(dialog, "DayNeed"), "800");
+    click(dialog, "sorv1");
+    click(dialog, "VVCIN_Check");
+    type(dialog, "VVCIN_2", "20");
+    type(dialog, "VVCIN_1", "10");
+    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "60");
+    EXPECT_EQ(shownText(dialog, "HeatBalance"), "33,3");
+    EXPECT_EQ(shownText(dialog, "DayNeed"), "800");
+}
+
+TEST(HotWater, TheMethodFollowsTheBuilding) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.inDialog(thenOk([&](QDialog& details) {
+        user.acknowledges();
+        choose(details, "DimMetod", premisesMethod);
+        EXPECT_EQ(shownText(details, "gm"), "0,15");
+        choose(details, "DimMetod", 3);
+    }));
+    click(dialog, "Detalj");
+    click(dialog, "typval1");
+    EXPECT_EQ(shownText(dialog, "Normflper"), "0,2");
+    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "5");
+    click(dialog, "typval0");
+    EXPECT_EQ(shownText(dialog, "Normflper"), "0,3");
+}
+
+TEST(HotWater, EnergyFromTheUseOfWater) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.inDialog(thenOk([](QDialog& wizard) {
+        type(wizard, "flats", "10");
+        EXPECT_EQ(shownText(wizard, "hotWater"), "450");
+    }));
+    click(dialog, "Wizard0");
+    EXPECT_EQ(shownText(dialog, "Tvvenergi"), "26,1");
+}
+
+TEST(HotWater, ADayShareAboveAHundredIsRefused) {
+    HotWaterDialog dialog(flatsOf(1000), nullptr);
+    User user;
+    user.acknowledges();
+    type(dialog, "ford0", "120");
+    EXPECT_FALSE(pressOk(dialog));
+}
+
+TEST(HotWater, ZerosAreNotDividedBy) {
+    HotWaterDraft draft = flatsOf(0);
+    draft.record.sorv = true;
+    draft.record.YtaPerlagenh = draft.record.racp = 0;
+    UpdateLinkedValues(draft);
+    EXPECT_TRUE(std::isfinite(draft.record.Lägenh + draft.record.Eff(DayPart::WholeDay) + energyOfHotWater(draft, 10)));
+    EXPECT_FALSE(accumulatorVolume(draft));
+}

@@ -1,0 +1,129 @@
+#include <QKeyEvent>
+
+#include "printing/loads/internal_loads_table.h"
+#include "project/hvac/schedule_editing.h"
+#include "support/gui/gallery.h"
+#include "through_dialog.h"
+#include "ui/loads/internal/internal_loads_dialog.h"
+
+namespace {
+
+using enum DayType;
+using enum LoadKind;
+using enum Season;
+
+constexpr DayPart day = DayPart::Day;
+
+/// 1000 m² with 5 W/m² from persons, in `rooms` equal room types.
+LoadsDraft plainLoads(int rooms = 1) {
+    LoadsDraft draft{.floorArea = 1000};
+    RoomType room{.Lv_diff_area = 100.0f / static_cast<float>(rooms)};
+    for (DayType dayType : dayTypes) room.load(dayType, Persons).Lv_Load.fill(5);
+    draft.loads.roomTypes.assign(rooms, room);
+    draft.loads.Lv_PersonVärmeValue = 100;
+    return draft;
+}
+
+struct InternalLoadsWindow : testing::Test {
+    TestWorkspace workspace;
+    User user;
+};
+
+}  // namespace
+
+TEST_F(InternalLoadsWindow, TheKeyboardConvertsPersonsOfBothDayTypesAndTheirSchedules) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.USERDAY = true;
+    loads.schedules.Tilldela_PShema({Weekend, ScheduleKind::Persons}, dayAndNightLevels(2, 0));
+    followSchedules(loads);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    for (QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent space(kind, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(&control(dialog, "PersonAntal"), &space);
+    }
+    EXPECT_EQ(shownText(dialog, "load20"), "50");
+    click(dialog, "TWOZONE2");
+    EXPECT_EQ(shownText(dialog, "load20"), "20");
+    click(dialog, "PersonAntal");
+    EXPECT_EQ(shownText(dialog, "load20"), "2");
+}
+
+TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
+    LoadsDraft loads = plainLoads(2);
+    loads.loads.roomType(2).load(Workday, Machines).Lv_Load.fill(7);
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting, Summer, 2}, dayAndNightLevels(3, 1));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    click(dialog, "TWOZONE0");
+    const RoomType& second = dialog.draft().loads.roomType(2);
+    EXPECT_EQ(second.load(Weekend, Machines).Lv_Load(day, Winter), 7);
+    EXPECT_EQ(second.load(Weekend, Lighting).Lv_Load(day, Winter), 3);
+    click(dialog, "TWOZONE0");
+    EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
+}
+
+TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndBroughtBack) {
+    LoadsDraft loads = plainLoads(2);
+    const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1}, second{Workday, ScheduleKind::Lighting, Summer, 2};
+    loads.schedules.Tilldela_PShema(first, dayAndNightLevels(1, 0));
+    loads.schedules.Tilldela_PShema(second, dayAndNightLevels(2, 0));
+    loads.schedules.Tilldela_PShema({}, {});
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    click(dialog, "New_rt1");
+    EXPECT_EQ(shownText(dialog, "load10"), "2");
+    EXPECT_FALSE(dialog.draft().schedules.ExistShema(second));
+    EXPECT_TRUE(dialog.draft().schedules.ExistShema({})) << "the fan's";
+    click(dialog, "simple0");
+    EXPECT_EQ(shownText(dialog, "load10"), "1");
+    EXPECT_TRUE(dialog.draft().schedules.ExistShema(second));
+}
+
+TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEnergy) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, {.Mat = {{0, 0}, {480, 10}, {990, 0}, {1440, 0}}});
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    user.answers("Ja");
+    click(dialog, "DelSh11");
+    EXPECT_EQ(shownText(dialog, "load12"), "10");
+    EXPECT_EQ(shownText(dialog, "SamEne10"), "0,85");
+
+    user.answers("Nej").answers("Ja");
+    for (const float factor : {0.85f, 1.0f}) {
+        click(dialog, "A_Sam");
+        EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Winter), factor);
+    }
+}
+
+TEST_F(InternalLoadsWindow, QuestionsComeBeforeAnythingIsStored) {
+    const Project before = workspace.project();
+    user.inDialog([&](QDialog& dialog) {
+        click(dialog, "PersonVariated");
+        click(dialog, "simple0");
+        type(dialog, "Aktyta", "20");
+        user.answers("Nej");
+        EXPECT_FALSE(pressOk(dialog));
+        pressCancel(dialog);
+    });
+    editInternalLoads(nullptr, workspace);
+    EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("120 %"));
+    EXPECT_TRUE(workspace.project() == before);
+}
+
+TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    click(dialog, "vbel10");
+    type(dialog, "load12", "10");
+    EXPECT_THAT(lightingQuestions(dialog.draft().loads), testing::IsEmpty());
+    type(dialog, "load11", "10,5");
+    EXPECT_EQ(lightingQuestions(dialog.draft().loads).size(), 2);
+    user.answers("Nej (återgå)").answers("Ingen mer kontroll");
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_TRUE(pressOk(dialog));
+}
+
+TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
+    const QString text = printedText(workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
+    for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
+        EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
+}

@@ -1,0 +1,122 @@
+#include "ui/loads/schedule/schedule_editor.h"
+
+#include <QAction>
+#include <QMouseEvent>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/hvac/schedule_editing.h"
+#include "results/run.h"
+#include "through_dialog.h"
+#include "ui/loads/schedule/edit_schedule.h"
+#include "ui/loads/schedule/schedule_view.h"
+
+namespace {
+
+using Points = std::vector<SchedulePoint>;
+
+void drag(QDialog& editor, SchedulePoint from, SchedulePoint to) {
+    editor.show();
+    auto& graph = static_cast<ScheduleView&>(control(editor, "graf"));
+    const QPointF start = graph.positionOf(from), end = graph.positionOf(to);
+    for (const auto& [kind, position] :
+         {std::pair{QEvent::MouseButtonPress, start}, {QEvent::MouseMove, end}, {QEvent::MouseButtonRelease, end}}) {
+        QMouseEvent event(kind, position, graph.mapToGlobal(position), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&graph, &event);
+    }
+}
+
+void pickFromMenu(QDialog& editor, int caption) {
+    editor.show();
+    for (QAction* entry : editor.findChildren<QAction*>())
+        if (entry->text() == Strings(caption)) return entry->trigger();
+    FAIL() << "no menu entry " << caption;
+}
+
+struct ScheduleEditor : testing::Test {
+    ProgramSettings settings;
+    PowerSche editor{dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr};
+    const Points& points = editor.draft().Mat;
+};
+
+}  // namespace
+
+TEST_F(ScheduleEditor, TheMouseMovesAddsAndRemoves) {
+    drag(editor, {700, 4}, {700, 6.1f});
+    drag(editor, {480, 3}, {421, 3});
+    drag(editor, {1080, 3}, {100, 3});
+    EXPECT_EQ(points, (Points{{0, 1}, {420, 6}, {420, 1}, {1440, 1}})) << "a switch stops at its neighbour";
+    click(editor, "Mode1");
+    drag(editor, {1201, 2}, {1201, 2});
+    click(editor, "Mode2");
+    drag(editor, {420, 5}, {420, 5});
+    EXPECT_EQ(points, (Points{{0, 1}, {420, 6}, {1200, 2}, {1440, 2}}));
+}
+
+TEST_F(ScheduleEditor, TypedPointsAndTools) {
+    User user;
+    type(editor, "time_l1", "19x:30");
+    user.answers("Nej");
+    EXPECT_FALSE(pressOk(editor));
+    click(editor, "Sortera");
+    EXPECT_EQ(points, (Points{{0, 1}, {1080, 1}, {1170, 4}, {1440, 1}}));
+
+    user.inDialog(thenOk([](QDialog& change) {
+        type(change, "AdFoTime0", "22");
+        click(change, "AdFo_samma");
+    }));
+    click(editor, "Lägg till en förändring…");
+    user.inDialog(thenOk([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
+    click(editor, "Ta bort en förändring…");
+    user.inDialog(thenOk([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
+    pickFromMenu(editor, 2271);
+    EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
+}
+
+TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
+    const Points drawn = points;
+    const QString path = freshFolder() + "/dag.bsm";
+    User user;
+    user.inDialog(thenOk([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
+    pickFromMenu(editor, 2262);
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
+
+    user.inDialog(thenOk([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
+    pickFromMenu(editor, 2261);
+    EXPECT_EQ(editor.draft().Namn, "- (Natt)");
+    EXPECT_EQ(points[1].level, 0);
+    user.picksFile(path);
+    pickFromMenu(editor, 2267);
+    EXPECT_EQ(points, drawn);
+
+    user.inDialog(thenOk([&](QDialog& archive) {
+        chooseRow(archive, "Effekttyp", 0);
+        user.answers("Ja");
+    }));
+    pickFromMenu(editor, 2264);
+    EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
+}
+
+TEST(FanSchedule, ItsMeansAreFlows) {
+    TestWorkspace workspace;
+    ShemaGrupp schedules;
+    User user;
+    user.inDialog(thenOk([](QDialog& editor) { choose(editor, "eff_l2", 1); }));
+    const FanScheduleFlows flows{.fullSpeed = 2, .halfSpeed = 1.4f, .hygieneNight = 0.35f, .twoSpeeds = true};
+    ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
+    EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);
+    EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Night), (8 * 0.35f + 6 * 1.4f) / 14);
+}
+
+TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting) = {.Lv_Load = {4, 4, 0, 0}}; });
+    const auto lighting = [&] { return workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay); };
+    const float before = lighting();
+    confirmed(workspace, editInternalLoads, [](QDialog& dialog, User& user) {
+        user.inDialog(thenOk([](QDialog& editor) { drag(editor, {700, 4}, {700, 2}); }));
+        click(dialog, "EditSh11");
+    });
+    EXPECT_NEAR(lighting() / before, 0.5, 0.001);
+}
