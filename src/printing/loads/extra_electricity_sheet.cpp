@@ -19,7 +19,8 @@ QString dataText(const ExtraElUser& user) {
             return item(2695, user.Data_1, " Pa") + "; " + item(1286, user.Data_2, " m³/s") + "; " +
                    item(2698, user.Data_3, " %");
     }
-    return Strings(16150).arg(user.typ).arg(numberText(user.Data_1), numberText(user.Data_2), numberText(user.Data_3));  // Data type
+    return Strings(16150).arg(user.typ).arg(numberText(user.Data_1), numberText(user.Data_2),
+                                            numberText(user.Data_3));  // Data type
 }
 
 }  // namespace
@@ -27,8 +28,8 @@ QString dataText(const ExtraElUser& user) {
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
     QList<TableRow> rows;
     for (const ExtraElUser& user : users)
-        rows.append({{QString::number(rows.size() + 1), user.Beskriv, numberText(user.Antal), numberText(user.Drifttid),
-                      dataText(user), formatFixed(user.Effekt, 3)}});
+        rows.append({{QString::number(rows.size() + 1), user.Beskriv, numberText(user.Antal),
+                      numberText(user.Drifttid), dataText(user), formatFixed(user.Effekt, 3)}});
 
     PageFlow flow(job, {.title = Strings(817), .layout = layout});  // Extra electrical users
     flow.table({{Strings(16045), 0.8},                              // No.

@@ -17,13 +17,15 @@ constexpr double roomStep = 8.3;                    ///< grid rows from one room
 
 using KindTotals = Array<LoadValues, LoadKinds>;
 
-void printRow(const Page& page, double row, const QString& label, const LoadValues& values, const QString& unit,
-              Frame frame, bool bold = false) {
+void printRow(const Page& page, double row, const QString& label, const LoadValues& values,
+              const QString& unit, Frame frame, bool bold = false) {
     QList<float> columns;
     for (Season season : seasons)
         for (DayPart part : dayParts) columns << values(part, season);
     PrintValueRow(page, row, label, columns, unit,
-                  { .xValues = valuesLeft, .xEnd = valuesRight, .height = cellHeight,
+                  {.xValues = valuesLeft,
+                   .xEnd = valuesRight,
+                   .height = cellHeight,
                    .label = {.size = 8, .bold = bold, .frame = frame},
                    .value = {.size = 8, .bold = bold, .align = Qt::AlignRight}});
 }
@@ -33,10 +35,12 @@ void printColumnHeads(const Page& page, double row) {
     double x = valuesLeft;
     for (Season season : seasons) {
         // Summer, Winter
-        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {}, {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
+        page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {},
+                           {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
                            {.size = 8, .bold = true, .frame = Frame::None, .align = Qt::AlignHCenter});
         for (DayPart part : dayParts) {
-            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width - 0.1, cellHeight}, {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
+            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width - 0.1, cellHeight},
+                               {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
             x += width;
         }
     }
@@ -44,8 +48,10 @@ void printColumnHeads(const Page& page, double row) {
 
 void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
     // Room type 2 (25 % of the area)
-    const QString title = Strings(2641) + QString::number(number) + " (" + SignificantText(room.Lv_diff_area, 3) + Strings(2673);
-    page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6}, {.size = 11, .bold = true, .frame = Frame::None});
+    const QString title = Strings(2641) + QString::number(number) + " (" +
+                          SignificantText(room.Lv_diff_area, 3) + Strings(2673);
+    page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6},
+                       {.size = 11, .bold = true, .frame = Frame::None});
     page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1), 6.4, cellHeight},
                        {.size = 8, .bold = true, .frame = Frame::None});
 }
@@ -60,7 +66,8 @@ void printRoomLoads(const Page& page, double row, const RoomLoads& room, KindTot
                 totals(kind)(part, season) += effective(part, season);
             }
         printRow(page, row, nameOf(kind), load.Lv_Load, "[W/m²]", Frame::Single);
-        printRow(page, row + rowStep, Strings(2647), load.Lv_SamEne, "[-]", Frame::Single);      // Coincidence factor
+        printRow(page, row + rowStep, Strings(2647), load.Lv_SamEne, "[-]",
+                 Frame::Single);  // Coincidence factor
         printRow(page, row + 2 * rowStep, Strings(2674), effective, "[W/m²]", Frame::None);  // Effective load
         row += 3 * rowStep;
     }
@@ -79,7 +86,8 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 
 }  // namespace
 
-void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first, int last) {
+void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
+                             int last) {
     KindTotals totals;
     double row = (page.body().top() - valueRowTop(0)) / (valueRowTop(1) - valueRowTop(0));
     for (int number = first; number <= last; ++number, row += roomStep) {

@@ -7,7 +7,8 @@ class PrintJob;
 struct InternalLoads;
 
 /// The loads of the room types `first` to `last`, at most four, and their sums, on a page that is begun.
-void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first, int last);
+void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
+                             int last);
 
 /// Room types go two to a page; this prints the page that holds `roomType`.
 void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType);

@@ -24,5 +24,6 @@ QString extraElTotalsText(const std::vector<ExtraElUser>& users) {
         energy += yearlyEnergy(user);
     }
     // Total use of electricity …; MWh/year, total power …
-    return Strings(1105) + formatNumber(energy, u"0.00#") + Strings(1106) + formatNumber(power, u"0.00#") + " kW";
+    return Strings(1105) + formatNumber(energy, u"0.00#") + Strings(1106) + formatNumber(power, u"0.00#") +
+           " kW";
 }

@@ -24,11 +24,14 @@ std::vector<LoadKey> allKeys(const InternalLoads& loads) {
 
 std::vector<LoadKey> keysInUse(const InternalLoads& loads) {
     std::vector<LoadKey> keys = allKeys(loads);
-    if (!loads.USERDAY) std::erase_if(keys, [](const LoadKey& key) { return key.dayType == DayType::Weekend; });
+    if (!loads.USERDAY)
+        std::erase_if(keys, [](const LoadKey& key) { return key.dayType == DayType::Weekend; });
     return keys;
 }
 
-auto& loadOf(auto& loads, const LoadKey& key) { return loads.roomType(key.roomType).load(key.dayType, key.kind); }
+auto& loadOf(auto& loads, const LoadKey& key) {
+    return loads.roomType(key.roomType).load(key.dayType, key.kind);
+}
 
 void copySummerToWinter(LoadValues& values) {
     for (DayPart part : dayParts) values(part, Winter) = values(part, Summer);
@@ -42,7 +45,8 @@ LoadValues times(LoadValues values, float factor) {
 void followCoolingSchedules(LoadsDraft& draft, int roomType, DayType dayType) {
     LoadValues& hours = draft.loads.roomType(roomType).day(dayType).localCooling.hours;
     for (Season season : seasons)
-        if (const Shema* schedule = draft.schedules.LShema({dayType, ScheduleKind::ExtraLoad, season, roomType}))
+        if (const Shema* schedule =
+                draft.schedules.LShema({dayType, ScheduleKind::ExtraLoad, season, roomType}))
             for (DayPart part : dayParts)
                 hours(part, season) = schedule->meanLevels()(part) * static_cast<float>(hoursPerDay(part));
 }
@@ -57,7 +61,8 @@ void reconcileLocalCooling(LoadsDraft& draft, int roomType, DayType dayType) {
     }
     if (room.Ll_CoolDisp.YearVaries) return;
     draft.schedules.RemoveShema({dayType, ScheduleKind::ExtraLoad, Winter, roomType});
-    for (LoadValues* values : {&unit.electricPower, &unit.coolingPower, &unit.hours}) copySummerToWinter(*values);
+    for (LoadValues* values : {&unit.electricPower, &unit.coolingPower, &unit.hours})
+        copySummerToWinter(*values);
 }
 
 /// The keys of all the schedules that a room type can have on a day type. The fan's is not among them.
@@ -103,8 +108,8 @@ LoadsDraft reconciled(LoadsDraft draft) {
                 copySummerToWinter(enteredValues(loads, key, row));
         }
         if (key.kind == LoadKind::Persons && loads.Lv_PersonAntal)
-            loadOf(loads, key).Lv_Load =
-                times(enteredValues(loads, key), divideOr(loads.Lv_PersonVärmeValue, draft.roomArea(key.roomType)));
+            loadOf(loads, key).Lv_Load = times(
+                enteredValues(loads, key), divideOr(loads.Lv_PersonVärmeValue, draft.roomArea(key.roomType)));
     }
     for (int roomType = 1; roomType <= loads.Ll_Max_rumstyper(); ++roomType)
         for (DayType dayType : dayTypes) reconcileLocalCooling(draft, roomType, dayType);
@@ -136,7 +141,8 @@ float sumOfShares(const InternalLoads& loads) {
     return static_cast<float>(std::round(sum * 1000) / 1000);  // Shares entered as m² add up to 100.00001.
 }
 
-void enterValue(LoadsDraft& draft, const LoadKey& key, LoadRow row, DayPart part, Season season, float value) {
+void enterValue(LoadsDraft& draft, const LoadKey& key, LoadRow row, DayPart part, Season season,
+                float value) {
     LoadValues& values = enteredValues(draft.loads, key, row);
     values(part, season) = value;
     if (!draft.varies(key)) values(part, Winter) = value;
@@ -209,13 +215,15 @@ void setWeekendSplit(LoadsDraft& draft, bool split) {
     for (int roomType = 1; roomType <= draft.loads.Ll_Max_rumstyper(); ++roomType) {
         TillDela(draft, roomType, DayType::Workday, DayType::Weekend);
         if (split) continue;
-        for (const ScheduleKey& key : scheduleKeys(roomType, DayType::Weekend)) draft.schedules.RemoveShema(key);
+        for (const ScheduleKey& key : scheduleKeys(roomType, DayType::Weekend))
+            draft.schedules.RemoveShema(key);
     }
     draft.loads.USERDAY = split;
 }
 
 bool hasEnergyFactors(const InternalLoads& loads) {
-    return std::ranges::any_of(keysInUse(loads), [&](const LoadKey& key) { return loadOf(loads, key).Lv_SamEne != ones; });
+    return std::ranges::any_of(keysInUse(loads),
+                               [&](const LoadKey& key) { return loadOf(loads, key).Lv_SamEne != ones; });
 }
 
 bool hasOwnPowerFactors(const InternalLoads& loads) {
@@ -227,7 +235,8 @@ bool hasOwnPowerFactors(const InternalLoads& loads) {
 void setFactorsInUse(InternalLoads& loads, bool inUse) {
     loads.Bv_A_Sam = inUse;
     if (inUse) return;
-    for (const LoadKey& key : allKeys(loads)) loadOf(loads, key).Lv_SamEne = loadOf(loads, key).Lv_SamEff = ones;
+    for (const LoadKey& key : allKeys(loads))
+        loadOf(loads, key).Lv_SamEne = loadOf(loads, key).Lv_SamEff = ones;
 }
 
 void setPowerFactorsAsEnergy(InternalLoads& loads, bool equal) {
@@ -249,7 +258,8 @@ LooseRoomType newRoomType(const InternalLoads& loads) {
 void appendRoomType(LoadsDraft& draft, const LooseRoomType& added) {
     ShemaGrupp schedules = draft.schedules;
     for (const auto& [key, schedule] : added.schedules)
-        schedules.Tilldela_PShema({key.dayType, key.kind, key.season, draft.loads.Ll_Max_rumstyper() + 1}, schedule);
+        schedules.Tilldela_PShema({key.dayType, key.kind, key.season, draft.loads.Ll_Max_rumstyper() + 1},
+                                  schedule);
     draft.schedules = std::move(schedules);
     draft.loads.roomTypes.push_back(added.room);
 }

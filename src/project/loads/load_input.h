@@ -36,12 +36,16 @@ struct LoadsDraft {
     float floorArea = 0;  ///< of the building, m²
 
     /// %. A single room type is the whole building.
-    float share(int roomType) const { return loads.Ll_Max_rumstyper() == 1 ? 100 : loads.roomType(roomType).Lv_diff_area; }
+    float share(int roomType) const {
+        return loads.Ll_Max_rumstyper() == 1 ? 100 : loads.roomType(roomType).Lv_diff_area;
+    }
     /// m²
     float roomArea(int roomType) const { return floorArea * share(roomType) / 100; }
     bool varies(const LoadKey& key) const;
     /// The season whose values and schedule serve `season`.
-    Season governing(const LoadKey& key, Season season) const { return varies(key) ? season : Season::Summer; }
+    Season governing(const LoadKey& key, Season season) const {
+        return varies(key) ? season : Season::Summer;
+    }
 
     bool operator==(const LoadsDraft&) const = default;
 };

@@ -10,11 +10,12 @@ namespace {
 
 using enum DayPart;
 
-constexpr Array<FlowParameters, Range<premisesMethod, ownValuesMethod - 1>> methods{{0.2f, 0.2f, 0.015f, 3.1f},
-                                                                                    {0.15f, 0.2f, 0.015f, 3.1f},
-                                                                                    {0.08f, 0.25f, 0.015f, 3.1f},
-                                                                                    {0.07f, 0.3f, 0.015f, 3.1f},
-                                                                                    {0.15f, 0.27f, 0.015f, 3.1f}};
+constexpr Array<FlowParameters, Range<premisesMethod, ownValuesMethod - 1>> methods{
+    {0.2f, 0.2f, 0.015f, 3.1f},
+    {0.15f, 0.2f, 0.015f, 3.1f},
+    {0.08f, 0.25f, 0.015f, 3.1f},
+    {0.07f, 0.3f, 0.015f, 3.1f},
+    {0.15f, 0.27f, 0.015f, 3.1f}};
 
 FlowParameters parametersOf(const QVV_Class& record) { return {record.gm, record.Qm, record.Fi, record.a}; }
 
@@ -33,7 +34,8 @@ double heatPerLitre(const QVV_Class& record) {
 
 float probableFlow(const QVV_Class& record) {
     const double excess = double{record.Normfl} - record.gm;
-    const double flow = record.gm + record.Fi * excess + record.a * std::sqrt(std::abs(record.gm * record.Fi * excess));
+    const double flow =
+        record.gm + record.Fi * excess + record.a * std::sqrt(std::abs(record.gm * record.Fi * excess));
     return static_cast<float>(roundTo(ClampBetween(0, flow, record.Normfl), 1000));
 }
 
@@ -52,7 +54,8 @@ HotWaterDraft hotWaterDraftOf(const Project& project) {
     draft.ownValues = parametersOf(record);
     if (record.SecV3 > 0) {
         draft.waterPerFlat = static_cast<int>(std::min(record.SecV3, 1e6f));
-        draft.hotWaterShare = static_cast<float>(std::min(roundTo(FractionalPart(record.SecV3), 1000), 0.999));
+        draft.hotWaterShare =
+            static_cast<float>(std::min(roundTo(FractionalPart(record.SecV3), 1000), 0.999));
     }
     record.ford = std::clamp(record.ford, 0.0f, 100.0f);
     if (record.QVV_Type < 0 || record.QVV_Type > 2) record.QVV_Type = 0;
@@ -79,7 +82,8 @@ void storeHotWater(Project& project, const HotWaterDraft& draft) {
 void UpdateLinkedValues(HotWaterDraft& draft) {
     QVV_Class& record = draft.record;
     if (record.AreaC) record.Area = draft.floorArea;
-    if (record.Lägenhc && record.YtaPerlagenh > 0) record.Lägenh = std::nearbyint(record.Area / record.YtaPerlagenh);
+    if (record.Lägenhc && record.YtaPerlagenh > 0)
+        record.Lägenh = std::nearbyint(record.Area / record.YtaPerlagenh);
     if (record.NormflperC) record.Normflper = std::max(record.Qm, 0.0f);
     if (record.Normflc) record.Normfl = std::max(record.Lägenh * record.Normflper, 0.0f);
     if (record.sannoflc) record.sannofl = probableFlow(record);
@@ -120,7 +124,8 @@ void setCirculationSplit(HotWaterDraft& draft, bool split) {
     HotWaterOptions& options = draft.options;
     options.Bl_VvcSplit = split;
     // With no hot water beside them, the first losses that are typed would make up 100 %.
-    if (split && options.Bv_VvcValue1 + options.Bv_VvcValue2 == 0) options.Bv_VvcValue2 = draft.record.Ene(WholeDay);
+    if (split && options.Bv_VvcValue1 + options.Bv_VvcValue2 == 0)
+        options.Bv_VvcValue2 = draft.record.Ene(WholeDay);
     coverCirculationLosses(draft);
 }
 
@@ -128,7 +133,8 @@ void coverCirculationLosses(HotWaterDraft& draft) {
     const HotWaterOptions& options = draft.options;
     const double sum = options.Bv_VvcValue1 + options.Bv_VvcValue2;
     if (!options.Bl_VvcSplit || sum <= 0) return;
-    draft.HeatBalance = std::max(draft.HeatBalance, static_cast<float>(roundTo(options.Bv_VvcValue1 / sum * 100, 10)));
+    draft.HeatBalance =
+        std::max(draft.HeatBalance, static_cast<float>(roundTo(options.Bv_VvcValue1 / sum * 100, 10)));
 }
 
 float energyOfHotWater(const HotWaterDraft& draft, double volume) {

@@ -32,11 +32,11 @@ struct FlowParameters {
 struct HotWaterDraft {
     QVV_Class record;
     HotWaterOptions options;
-    float HeatBalance = 0;       ///< share of the heat that warms the building, %
-    float floorArea = 0;         ///< of the building, m²
-    int residentialMethod = 1;   ///< comes back when dwellings are chosen again
-    FlowParameters ownValues;    ///< come back with their method
-    int waterPerFlat = 100;      ///< cold and hot water, m³ a year
+    float HeatBalance = 0;        ///< share of the heat that warms the building, %
+    float floorArea = 0;          ///< of the building, m²
+    int residentialMethod = 1;    ///< comes back when dwellings are chosen again
+    FlowParameters ownValues;     ///< come back with their method
+    int waterPerFlat = 100;       ///< cold and hot water, m³ a year
     float hotWaterShare = 0.45f;  ///< of that water, 0..1
 
     HotWaterBuilding building() const { return static_cast<HotWaterBuilding>(record.QVV_Type); }

@@ -8,7 +8,8 @@
 #include "ui/loads/internal/internal_loads_dialog.h"
 
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
-    const std::optional<LoadsDraft> draft = InternalLoadsDialog(loadsDraftOf(workspace.project()), workspace, parent).edit();
+    const std::optional<LoadsDraft> draft =
+        InternalLoadsDialog(loadsDraftOf(workspace.project()), workspace, parent).edit();
     if (!draft) return;
     Project project = workspace.project();
     project.loads = draft->loads;
@@ -19,11 +20,13 @@ void editInternalLoads(QWidget* parent, Workspace& workspace) {
 void editExtraElectricity(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     ExtraElDialog(project.Bv_ExtraEl, workspace, parent).editInto(project.Bv_ExtraEl);
-    if (project.Bv_ExtraEl != workspace.project().Bv_ExtraEl) workspace.commit(project, Strings(16152));  // Extra users
+    if (project.Bv_ExtraEl != workspace.project().Bv_ExtraEl)
+        workspace.commit(project, Strings(16152));  // Extra users
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {
-    const std::optional<HotWaterDraft> draft = HotWaterDialog(hotWaterDraftOf(workspace.project()), parent).edit();
+    const std::optional<HotWaterDraft> draft =
+        HotWaterDialog(hotWaterDraftOf(workspace.project()), parent).edit();
     if (!draft) return;
     Project project = workspace.project();
     storeHotWater(project, *draft);

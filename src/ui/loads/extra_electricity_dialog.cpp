@@ -21,7 +21,8 @@ ExtraElDialog::ExtraElDialog(const std::vector<ExtraElUser>& users, Workspace& w
     form().heading([this] { return extraElTotalsText(draft()); }).named("totstr");
     addButton(Strings(38), [this, &workspace] {  // Print
         if (!bindings().confirmFields()) return;
-        print(this, workspace, [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); });
+        print(this, workspace,
+              [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); });
     });
     addHelp(Strings(16154));
 }
@@ -33,8 +34,9 @@ void ExtraElDialog::addList(Form form) {
     const auto rows = [this] {
         QList<QStringList> lines;
         for (const ExtraElUser& user : draft())
-            lines.append({QString::number(lines.size() + 1), user.Beskriv, fieldText(user.Antal), fieldText(user.Drifttid),
-                          formatFixed(user.Effekt, 3), formatFixed(yearlyEnergy(user), 3)});
+            lines.append({QString::number(lines.size() + 1), user.Beskriv, fieldText(user.Antal),
+                          fieldText(user.Drifttid), formatFixed(user.Effekt, 3),
+                          formatFixed(yearlyEnergy(user), 3)});
         return lines;
     };
     QTreeWidget* list = boundList(bindings(), columns, rows, row_);
@@ -48,29 +50,48 @@ void ExtraElDialog::addList(Form form) {
         remove->setEnabled(!draft().empty());
         remove->setShortcut(Qt::CTRL | Qt::Key_Y);  // A new caption clears it.
     });
-    form.line({add, remove, bindings().label([this] { return QString::number(draft().size()) + Strings(1099); })});  // in the list
+    form.line({add, remove, bindings().label([this] {
+                   return QString::number(draft().size()) + Strings(1099);
+               })});  // in the list
 }
 
 void ExtraElDialog::addFields(Form form) {
     using enum ExtraElInput;
-    const auto field = [this](float ExtraElUser::*member) { return [this, member]() -> float& { return current().*member; }; };
+    const auto field = [this](float ExtraElUser::*member) {
+        return [this, member]() -> float& { return current().*member; };
+    };
     const auto is = [this](ExtraElInput input) { return static_cast<ExtraElInput>(current().typ) == input; };
     QList<Form> side = form.columns({1, 1}, 0);
-    side[0].text(Strings(983), [this]() -> QString& { return current().Beskriv; }).named("Beskriv");  // Description
-    side[0].number(Strings(984), field(&ExtraElUser::Antal), {.unit = Strings(3640)}).named("Antal");  // Number
+    side[0]
+        .text(Strings(983), [this]() -> QString& { return current().Beskriv; })
+        .named("Beskriv");  // Description
+    side[0]
+        .number(Strings(984), field(&ExtraElUser::Antal), {.unit = Strings(3640)})
+        .named("Antal");  // Number
     // Operating time
-    side[0].number(Strings(985), field(&ExtraElUser::Drifttid), {.unit = "h/" + yearWord()}).named("Drifttid");
+    side[0]
+        .number(Strings(985), field(&ExtraElUser::Drifttid), {.unit = "h/" + yearWord()})
+        .named("Drifttid");
     // Type of input: Power, Power and load factor, Fan
-    side[0].choice(Strings(1095), [this]() -> std::int16_t& { return current().typ; },
-                   {{Power, Strings(1108)}, {PowerAndFactor, Strings(1109)}, {Fan, Strings(1110)}}).named("typ");
+    side[0]
+        .choice(Strings(1095), [this]() -> std::int16_t& { return current().typ; },
+                {{Power, Strings(1108)}, {PowerAndFactor, Strings(1109)}, {Fan, Strings(1110)}})
+        .named("typ");
 
     // Pressure rise or Power per unit; Air flow or Load factor; Efficiency
-    side[1].number([is] { return Strings(is(Fan) ? 1102 : 1100); }, field(&ExtraElUser::Data_1),
-                   {.unit = [is] { return QString(is(Fan) ? "Pa" : "kW"); }}).named("Data_1");
-    side[1].number([is] { return Strings(is(Fan) ? 1103 : 1101); }, field(&ExtraElUser::Data_2),
-                   {.unit = [is] { return QString(is(Fan) ? "m³/s" : "-"); }})
-        .visibleIf([is] { return !is(Power); }).named("Data_2");
-    side[1].number(Strings(1104), field(&ExtraElUser::Data_3), {.unit = "%"}).visibleIf([is] { return is(Fan); }).named("Data_3");
+    side[1]
+        .number([is] { return Strings(is(Fan) ? 1102 : 1100); }, field(&ExtraElUser::Data_1),
+                {.unit = [is] { return QString(is(Fan) ? "Pa" : "kW"); }})
+        .named("Data_1");
+    side[1]
+        .number([is] { return Strings(is(Fan) ? 1103 : 1101); }, field(&ExtraElUser::Data_2),
+                {.unit = [is] { return QString(is(Fan) ? "m³/s" : "-"); }})
+        .visibleIf([is] { return !is(Power); })
+        .named("Data_2");
+    side[1]
+        .number(Strings(1104), field(&ExtraElUser::Data_3), {.unit = "%"})
+        .visibleIf([is] { return is(Fan); })
+        .named("Data_3");
 }
 
 void ExtraElDialog::append() {

@@ -24,7 +24,8 @@ Points switchesOf(const Shema& schedule) { return {schedule.Mat.begin() + 1, sch
 }  // namespace
 
 TEST(ScheduleEditing, ClockTimes) {
-    for (const auto& [text, minutes] : {std::pair{"8", 480}, {"8:30", 510}, {":45", 45}, {"7:90", 510}, {"8,5", 510}})
+    for (const auto& [text, minutes] :
+         {std::pair{"8", 480}, {"8:30", 510}, {":45", 45}, {"7:90", 510}, {"8,5", 510}})
         EXPECT_EQ(ParseKlockslag(text), minutes) << text;
     EXPECT_EQ(Klockslag(485.6), "08:06");
     EXPECT_EQ(Klockslag(1439.6), "24:00");
@@ -50,7 +51,8 @@ TEST(ScheduleEditing, AFullScheduleRefusesMorePointsAndCutsAPattern) {
 
 TEST(ScheduleEditing, APatternReplacesOrKeepsWhatLiesWithinIt) {
     const Shema old = withSwitches({{480, 2}, {620, 5}, {1080, 0}});
-    Points expected{{480, 1}, {525, 0}, {540, 1}, {585, 0}, {600, 1}, {645, 0}, {660, 1}, {705, 0}, {1080, 0}};
+    Points expected{{480, 1}, {525, 0}, {540, 1}, {585, 0}, {600, 1},
+                    {645, 0}, {660, 1}, {705, 0}, {1080, 0}};
     Shema replaced = old, merged = old, fromMidnight = old;
     applyPattern(replaced, {});
     EXPECT_EQ(switchesOf(replaced), expected);
@@ -103,7 +105,8 @@ TEST(ScheduleTemplateFiles, DamageAndFailedWritesAreErrors) {
     EXPECT_EQ(readTemplateFile(path).Mat, schedule.Mat);
 
     const QByteArray bytes = readFile(path);
-    for (const QByteArray& damaged : {bytes.chopped(1), QByteArray(bytes).replace(4, 1, "\x64") + QByteArray(900, 0)}) {
+    for (const QByteArray& damaged :
+         {bytes.chopped(1), QByteArray(bytes).replace(4, 1, "\x64") + QByteArray(900, 0)}) {
         writeFile(path, damaged);
         EXPECT_THROW(readTemplateFile(path), FileError);
     }

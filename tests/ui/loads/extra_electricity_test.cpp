@@ -17,7 +17,8 @@ TEST(ExtraElectricity, PowerByTypeOfInput) {
 
 TEST(ExtraElectricity, TheListStaysBetweenEmptyAndWhatAProjectHolds) {
     TestWorkspace workspace;
-    ExtraElDialog one({ExtraElUser{}}, workspace, nullptr), nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
+    ExtraElDialog one({ExtraElUser{}}, workspace, nullptr),
+        nearlyFull(std::vector<ExtraElUser>(100), workspace, nullptr);
     type(one, "Data_1", "3");
     EXPECT_THAT(shownText(one, "totstr").toStdString(), testing::HasSubstr("26,28 MWh"));
     for (auto [dialog, caption, left] : {std::tuple{&one, "Ta bort", 0u}, {&nearlyFull, "Lägg till", 101u}}) {
@@ -33,7 +34,8 @@ TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
     TestWorkspace workspace;
     std::vector<ExtraElUser> users(101, {.Drifttid = 1000, .Data_1 = 2, .Effekt = 2});
     users.back().Beskriv = "Den sista";
-    const std::string text = printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
+    const std::string text =
+        printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
     EXPECT_THAT(text, testing::HasSubstr("Den sista"));
     EXPECT_THAT(text, testing::HasSubstr("202,00 MWh"));
 }

@@ -73,26 +73,37 @@ QWidget* inListView(QWidget* editor) {
 
 GALLERY_WINDOW(InternalLoads, new InternalLoadsDialog(loadsDraftOf(workspace.project()), workspace, nullptr))
 GALLERY_WINDOW(InternalLoadsDetailed, new InternalLoadsDialog(detailedLoads(workspace), workspace, nullptr))
-GALLERY_WINDOW(LocalCooling, new LocalCoolingDialog(detailedLoads(workspace), 1, DayType::Workday, workspace, nullptr))
+GALLERY_WINDOW(LocalCooling,
+               new LocalCoolingDialog(detailedLoads(workspace), 1, DayType::Workday, workspace, nullptr))
 GALLERY_WINDOW(ScheduleList, new ScheduleListDialog(detailedLoads(workspace).schedules, nullptr))
 GALLERY_WINDOW(ExtraElectricity, new ExtraElDialog(someUsers(), workspace, nullptr))
 GALLERY_WINDOW(HotWater, new HotWaterDialog(hotWaterDraftOf(workspace.project()), nullptr))
 GALLERY_WINDOW(HotWaterDetails, new FlowParametersDialog(hotWaterDraftOf(workspace.project()), nullptr))
 GALLERY_WINDOW(HotWaterUse, new WaterUseDialog(hotWaterDraftOf(workspace.project()), nullptr))
 
-GALLERY_WINDOW(ScheduleEditor, new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {}, workspace.settings(), nullptr))
-GALLERY_WINDOW(ScheduleEditorFan, new PowerSche(twoSpeedFan(), {Strings(2297), Strings(2317), {Strings(16064), "l/s·m²"}}, {}, workspace.settings(), nullptr))
-GALLERY_WINDOW(ScheduleEditorList, inListView(new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {}, workspace.settings(), nullptr)))
+GALLERY_WINDOW(ScheduleEditor, new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {},
+                                             workspace.settings(), nullptr))
+GALLERY_WINDOW(ScheduleEditorFan,
+               new PowerSche(twoSpeedFan(), {Strings(2297), Strings(2317), {Strings(16064), "l/s·m²"}}, {},
+                             workspace.settings(), nullptr))
+GALLERY_WINDOW(ScheduleEditorList,
+               inListView(new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {},
+                                        workspace.settings(), nullptr)))
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
 GALLERY_WINDOW(ScheduleScale, new ScaleDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleOptions, new ScheduleOptionsDialog(officeDay(), power(), nullptr))
-GALLERY_WINDOW(ScheduleTemplates, new TemplateDialog(ScheduleTemplates::standard(), TemplateAction::StoreNew, officeDay(), nullptr))
-GALLERY_WINDOW(ScheduleCopy, new CopyScheduleDialog(detailedLoads(workspace).schedules, DayType::Workday, nullptr))
+GALLERY_WINDOW(ScheduleTemplates, new TemplateDialog(ScheduleTemplates::standard(), TemplateAction::StoreNew,
+                                                     officeDay(), nullptr))
+GALLERY_WINDOW(ScheduleCopy,
+               new CopyScheduleDialog(detailedLoads(workspace).schedules, DayType::Workday, nullptr))
 
-GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) { PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2); })
+GALLERY_PRINTOUT(InternalLoadsSheet, [&](PrintJob& job) {
+    PrintInternalLoads(job, detailedLoads(workspace).loads, DayType::Workday, 2);
+})
 GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
-    PrintInternalLoadsTable(job.newPage({Strings(2561)}), detailedLoads(workspace).loads, DayType::Workday, 1, 4);
+    PrintInternalLoadsTable(job.newPage({Strings(2561)}), detailedLoads(workspace).loads, DayType::Workday, 1,
+                            4);
 })
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })

@@ -86,6 +86,7 @@ TEST(HotWater, ZerosAreNotDividedBy) {
     draft.record.sorv = true;
     draft.record.YtaPerlagenh = draft.record.racp = 0;
     UpdateLinkedValues(draft);
-    EXPECT_TRUE(std::isfinite(draft.record.Lägenh + draft.record.Eff(DayPart::WholeDay) + energyOfHotWater(draft, 10)));
+    EXPECT_TRUE(std::isfinite(draft.record.Lägenh + draft.record.Eff(DayPart::WholeDay) +
+                              energyOfHotWater(draft, 10)));
     EXPECT_FALSE(accumulatorVolume(draft));
 }

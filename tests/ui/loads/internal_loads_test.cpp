@@ -64,7 +64,8 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
 
 TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndBroughtBack) {
     LoadsDraft loads = plainLoads(2);
-    const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1}, second{Workday, ScheduleKind::Lighting, Summer, 2};
+    const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1},
+        second{Workday, ScheduleKind::Lighting, Summer, 2};
     loads.schedules.Tilldela_PShema(first, dayAndNightLevels(1, 0));
     loads.schedules.Tilldela_PShema(second, dayAndNightLevels(2, 0));
     loads.schedules.Tilldela_PShema({}, {});
@@ -81,7 +82,8 @@ TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndB
 TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEnergy) {
     LoadsDraft loads = plainLoads();
     loads.loads.Bv_A_Sam = true;
-    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, {.Mat = {{0, 0}, {480, 10}, {990, 0}, {1440, 0}}});
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting},
+                                    {.Mat = {{0, 0}, {480, 10}, {990, 0}, {1440, 0}}});
     InternalLoadsDialog dialog(loads, workspace, nullptr);
     user.answers("Ja");
     click(dialog, "DelSh11");
@@ -91,7 +93,8 @@ TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEn
     user.answers("Nej").answers("Ja");
     for (const float factor : {0.85f, 1.0f}) {
         click(dialog, "A_Sam");
-        EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Winter), factor);
+        EXPECT_FLOAT_EQ(dialog.draft().loads.roomType(1).load(Workday, Lighting).Lv_SamEff(day, Winter),
+                        factor);
     }
 }
 
@@ -123,7 +126,8 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
 }
 
 TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
-    const QString text = printedText(workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
+    const QString text = printedText(
+        workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
     for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
 }

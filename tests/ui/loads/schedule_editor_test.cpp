@@ -19,9 +19,11 @@ void drag(QDialog& editor, SchedulePoint from, SchedulePoint to) {
     editor.show();
     auto& graph = static_cast<ScheduleView&>(control(editor, "graf"));
     const QPointF start = graph.positionOf(from), end = graph.positionOf(to);
-    for (const auto& [kind, position] :
-         {std::pair{QEvent::MouseButtonPress, start}, {QEvent::MouseMove, end}, {QEvent::MouseButtonRelease, end}}) {
-        QMouseEvent event(kind, position, graph.mapToGlobal(position), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    for (const auto& [kind, position] : {std::pair{QEvent::MouseButtonPress, start},
+                                         {QEvent::MouseMove, end},
+                                         {QEvent::MouseButtonRelease, end}}) {
+        QMouseEvent event(kind, position, graph.mapToGlobal(position), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(&graph, &event);
     }
 }
@@ -111,7 +113,9 @@ TEST(FanSchedule, ItsMeansAreFlows) {
 
 TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting) = {.Lv_Load = {4, 4, 0, 0}}; });
+    workspace.change([](Project& project) {
+        project.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting) = {.Lv_Load = {4, 4, 0, 0}};
+    });
     const auto lighting = [&] { return workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay); };
     const float before = lighting();
     confirmed(workspace, editInternalLoads, [](QDialog& dialog, User& user) {

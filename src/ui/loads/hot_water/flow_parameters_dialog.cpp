@@ -6,11 +6,19 @@ FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidge
     : DraftDialog(Strings(2807), hotWater, parent) {  // Detailed input
     QVV_Class& record = draft().record;
     const bool flats = hotWater.building() == HotWaterBuilding::Dwellings;
-    form().number(Strings(16230), record.TempKallvatten, {.unit = "°C"}).named("TempKallvatten");  // Cold water
-    form().number(Strings(16231), record.TempVarmvatten, {.unit = "°C"}).named("TempVarmvatten");  // Hot water
-    form().number(Strings(16232), record.racp, {.unit = "kJ/(l·K)", .min = 0}).named("racp");      // Heat capacity
+    form()
+        .number(Strings(16230), record.TempKallvatten, {.unit = "°C"})
+        .named("TempKallvatten");  // Cold water
+    form()
+        .number(Strings(16231), record.TempVarmvatten, {.unit = "°C"})
+        .named("TempVarmvatten");  // Hot water
+    form()
+        .number(Strings(16232), record.racp, {.unit = "kJ/(l·K)", .min = 0})
+        .named("racp");  // Heat capacity
     // Area per flat, Area per tap
-    form().number(Strings(flats ? 2783 : 2865), record.YtaPerlagenh, {.unit = Strings(flats ? 2782 : 2859), .min = 0})
+    form()
+        .number(Strings(flats ? 2783 : 2865), record.YtaPerlagenh,
+                {.unit = Strings(flats ? 2782 : 2859), .min = 0})
         .named("YtaPerlagenh");
     form().heading(Strings(16212));  // Probable flow
     addMethod(form());
@@ -19,12 +27,16 @@ FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidge
 void FlowParametersDialog::addMethod(Form form) {
     QVV_Class& record = draft().record;
     Options methods;
-    for (int method = premisesMethod; method <= ownValuesMethod; ++method) methods << Option(method, Strings(2820 + method));
+    for (int method = premisesMethod; method <= ownValuesMethod; ++method)
+        methods << Option(method, Strings(2820 + method));
     const auto choose = [this](int method) {
-        if (!setMethod(draft(), method)) prompts().inform(Strings(2818));  // That method is not for dwellings.
+        if (!setMethod(draft(), method))
+            prompts().inform(Strings(2818));  // That method is not for dwellings.
     };
-    form.choice(Strings(16233), {[&record] { return record.DimType; }, choose}, methods)  // Parameters according to
-        .named("DimMetod").help(Strings(2819))
+    form.choice(Strings(16233), {[&record] { return record.DimType; }, choose},
+                methods)  // Parameters according to
+        .named("DimMetod")
+        .help(Strings(2819))
         .enabledIf([this] { return draft().building() == HotWaterBuilding::Dwellings; });
 
     const Condition own = [&record] { return record.DimType == ownValuesMethod; };

@@ -22,19 +22,22 @@ QString joinedTexts(int first, int last) {
 QString typicalEnergyText(HotWaterBuilding building) {
     // %1: typically %2 kWh/m², normally %3; Block of flats; Office
     if (building == Dwellings) return Strings(16201).arg(Strings(2788), "30", "20–40");
-    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10") : Strings(16202);  // No typical value
+    return building == Office ? Strings(16201).arg(Strings(2811), "5", "1–10")
+                              : Strings(16202);  // No typical value
 }
 
 Chart dayChart(float dayShare) {
     const double day = dayShare / 10, night = (100 - dayShare) / 14;
     const QList<QPointF> steps{{0, night}, {8, night}, {8, day}, {18, day}, {18, night}, {24, night}};
-    return {.x = {Strings(16005), AxisScale{0, 24, 8}},         // Time of day [h]
+    return {.x = {Strings(16005), AxisScale{0, 24, 8}},                         // Time of day [h]
             .y = {Strings(16203), automaticScale(0, std::max(day, night), 4)},  // Share [%/h]
             .lines = {{.points = steps, .stroke = {colours::heat, 2}, .area = colours::heat.lighter(175)}}};
 }
 
 Chart yearChart(const HotWaterOptions& options) {
-    Chart chart{.x = {Strings(10025)}, .y = {Strings(16204), AxisScale{0, 1.5, 3}}, .legend = false};  // Month, Factor [-]
+    Chart chart{.x = {Strings(10025)},
+                .y = {Strings(16204), AxisScale{0, 1.5, 3}},
+                .legend = false};  // Month, Factor [-]
     chart.bars << BarSeries{.fill = {colours::heat.lighter(150)}};
     for (int month : months) {
         chart.categories << shortMonthName(month);
@@ -50,14 +53,18 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     bindings().afterEdit([this] { UpdateLinkedValues(draft()); });
 
     QList<Form> side = form().columns({1, 1}, 0);
-    const Bound<int> building{[this] { return draft().building(); },
-                              [this](int code) { setBuilding(draft(), static_cast<HotWaterBuilding>(code)); }};
+    const Bound<int> building{
+        [this] { return draft().building(); },
+        [this](int code) { setBuilding(draft(), static_cast<HotWaterBuilding>(code)); }};
     // Type of building: Dwellings, Office, Other
-    side[0].group(Strings(2803))
-        .radios({}, building, {{Dwellings, Strings(2857)}, {Office, Strings(2811)}, {Other, Strings(2864)}}, Qt::Horizontal)
+    side[0]
+        .group(Strings(2803))
+        .radios({}, building, {{Dwellings, Strings(2857)}, {Office, Strings(2811)}, {Other, Strings(2864)}},
+                Qt::Horizontal)
         .named("typval");
     // Power and energy are given: per area, for the whole building
-    side[1].group(Strings(16205))
+    side[1]
+        .group(Strings(16205))
         .radios({}, record().sorv, {{false, Strings(2809)}, {true, Strings(2808)}}, Qt::Horizontal)
         .named("sorv");
     QList<Form> figures = form().columns({1, 1}, 0);
@@ -77,13 +84,15 @@ Bound<double> HotWaterDialog::inShownUnit(float& perSquareMetre) {
 
 QString HotWaterDialog::energyUnit() const { return (draft().record.sorv ? "MWh/" : "kWh/m²,") + yearWord(); }
 
-Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, Bound<double> value, bool& automatic,
-                              NumberOptions options) {
+Row HotWaterDialog::addLinked(Form& form, const QString& name, LiveText label, Bound<double> value,
+                              bool& automatic, NumberOptions options) {
     options.min = 0;
     Row row = form.number(std::move(label), std::move(value), std::move(options)).named(name);
     QCheckBox* box = bindings().check(Strings(16207), automatic);  // Auto
     box->setObjectName(name + "Auto");
-    const auto isSum = [this, &automatic] { return &automatic == &record().Tvvenergic && draft().options.Bl_VvcSplit; };
+    const auto isSum = [this, &automatic] {
+        return &automatic == &record().Tvvenergic && draft().options.Bl_VvcSplit;
+    };
     bindings().enableIf(box, [isSum] { return !isSum(); });
     bindings().watch(box, [field = row.control(), isSum, &automatic] {
         const bool typed = !automatic && !isSum();
@@ -99,28 +108,35 @@ void HotWaterDialog::addPower(Form form) {
     const auto byBuilding = [this](int dwellings, int premises) {
         return [=, this] { return Strings(draft().building() == Dwellings ? dwellings : premises); };
     };
-    addLinked(form, "Area", Strings(16208), r.Area, r.AreaC, {.unit = "m²"});                      // Building area
-    addLinked(form, "Lagenh", byBuilding(966, 2861), r.Lägenh, r.Lägenhc, {.unit = Strings(3640)});  // Flats, Taps
+    addLinked(form, "Area", Strings(16208), r.Area, r.AreaC, {.unit = "m²"});  // Building area
+    addLinked(form, "Lagenh", byBuilding(966, 2861), r.Lägenh, r.Lägenhc,
+              {.unit = Strings(3640)});  // Flats, Taps
     // Norm flow per flat or per tap; Norm flow; Probable flow; Design power
-    addLinked(form, "Normflper", byBuilding(16209, 16210), r.Normflper, r.NormflperC, {.unit = "l/s", .decimals = 3});
+    addLinked(form, "Normflper", byBuilding(16209, 16210), r.Normflper, r.NormflperC,
+              {.unit = "l/s", .decimals = 3});
     addLinked(form, "Normfl", Strings(16211), r.Normfl, r.Normflc, {.unit = "l/s", .decimals = 2});
     addLinked(form, "sannofl", Strings(16212), r.sannofl, r.sannoflc, {.unit = "l/s", .decimals = 3});
     addLinked(form, "QtvvPow", Strings(16213), inShownUnit(r.Eff(DayPart::WholeDay)), r.QtvvPowc,
               {.unit = [this] { return QString(record().sorv ? "kW" : "W/m²"); }, .decimals = 2})
         .help(joinedTexts(3500, 3503));
-    form.button(Strings(2807) + "…", [this] { FlowParametersDialog(draft(), this).editInto(draft()); }).named("Detalj");  // Details
+    form.button(Strings(2807) + "…", [this] { FlowParametersDialog(draft(), this).editInto(draft()); })
+        .named("Detalj");  // Details
 }
 
 void HotWaterDialog::addEnergy(Form form) {
-    addLinked(form, "Tvvenergi", Strings(16214), inShownUnit(record().Ene(DayPart::WholeDay)), record().Tvvenergic,  // Yearly use
+    addLinked(form, "Tvvenergi", Strings(16214), inShownUnit(record().Ene(DayPart::WholeDay)),
+              record().Tvvenergic,  // Yearly use
               {.unit = [this] { return energyUnit(); }, .decimals = 2})
         .help(joinedTexts(3504, 3506));
-    form.line({bindings().button(Strings(2378) + "…", [this] { WaterUseDialog(draft(), this).editInto(draft()); }),  // Calculate
+    form.line({bindings().button(Strings(2378) + "…",
+                                 [this] { WaterUseDialog(draft(), this).editInto(draft()); }),  // Calculate
                bindings().label([this] { return typicalEnergyText(draft().building()); })})
         .named("Wizard");
     addCirculation(form);
     // Share that heats the building
-    form.number(Strings(16215), draft().HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance").help(Strings(16216));
+    form.number(Strings(16215), draft().HeatBalance, {.unit = "%", .min = 0, .max = 100})
+        .named("HeatBalance")
+        .help(Strings(16216));
     const auto volume = [this] {
         const std::optional<double> litres = accumulatorVolume(draft());
         return litres ? formatFixed(*litres, 0) : "-";
@@ -131,15 +147,17 @@ void HotWaterDialog::addEnergy(Form form) {
 void HotWaterDialog::addCirculation(Form form) {
     HotWaterOptions& options = draft().options;
     // Split into hot water and circulation losses
-    form.check(Strings(16219), {[&options] { return options.Bl_VvcSplit; }, [this](bool split) { setCirculationSplit(draft(), split); }})
+    form.check(Strings(16219), {[&options] { return options.Bl_VvcSplit; },
+                                [this](bool split) { setCirculationSplit(draft(), split); }})
         .named("VVCIN_Check");
     const auto addPart = [&](int label, float& part) {
         const auto set = [this, &part](double value) {
             part = static_cast<float>(value);
             coverCirculationLosses(draft());
         };
-        return form.number(Strings(label), {[&part] { return part; }, set},
-                           {.unit = "kWh/m²," + yearWord(), .min = 0, .applyOnLeave = true})
+        return form
+            .number(Strings(label), {[&part] { return part; }, set},
+                    {.unit = "kWh/m²," + yearWord(), .min = 0, .applyOnLeave = true})
             .enabledIf([&options] { return options.Bl_VvcSplit; });
     };
     addPart(16200, options.Bv_VvcValue2).named("VVCIN_2");  // Hot water
@@ -151,12 +169,18 @@ void HotWaterDialog::addDayDistribution(Form form) {
     const Bound<double> nightShare{[&dayShare] { return 100 - dayShare; },
                                    [&dayShare](double share) { dayShare = static_cast<float>(100 - share); }};
     const auto energyOf = [this](const Bound<double>& share) -> LiveText {
-        return [=, this] { return formatFixed(record().Ene(DayPart::WholeDay) * draft().shownPerStored() * share.get() / 100, 2); };
+        return [=, this] {
+            return formatFixed(record().Ene(DayPart::WholeDay) * draft().shownPerStored() * share.get() / 100,
+                               2);
+        };
     };
     form.headings({nameOf(DayPart::Day) + " 08–18", nameOf(DayPart::Night) + " 18–08"});
-    form.numbers(Strings(16221), {dayShare, nightShare}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})  // Share
-        .named("ford").help(Strings(16222));
-    form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); }).named("Energi");  // Energy use
+    form.numbers(Strings(16221), {dayShare, nightShare},
+                 {.unit = "%", .decimals = 2, .min = 0, .max = 100})  // Share
+        .named("ford")
+        .help(Strings(16222));
+    form.figures(Strings(16223), {energyOf(dayShare), energyOf(nightShare)}, [this] { return energyUnit(); })
+        .named("Energi");  // Energy use
 
     // Evenly over the day. The tick goes when another share is typed.
     const auto isEven = [&dayShare] { return std::abs(dayShare - evenDayShare) < 0.009f; };
@@ -168,6 +192,7 @@ void HotWaterDialog::addDayDistribution(Form form) {
 
 void HotWaterDialog::addYearDistribution(Form form) {
     // Even over the year, Real distribution
-    form.radios({}, draft().options.DedoVEVU_Aktiv, {{false, Strings(16224)}, {true, Strings(16225)}}).named("DedoVEVU");
+    form.radios({}, draft().options.DedoVEVU_Aktiv, {{false, Strings(16224)}, {true, Strings(16225)}})
+        .named("DedoVEVU");
     form.add(boundChart(bindings(), [this] { return yearChart(draft().options); }, {380, 150}), 1);
 }

@@ -15,7 +15,8 @@ Bound<double> followedBy(const Bound<double>& value, const Action& derive) {
 }  // namespace
 
 WaterUseDialog::WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent)
-    : DraftDialog(Strings(16240), hotWater, parent), flats_(hotWater.record.Lägenh) {  // Energy from the use of water
+    : DraftDialog(Strings(16240), hotWater, parent),
+      flats_(hotWater.record.Lägenh) {  // Energy from the use of water
     deriveWater();
     const bool dwellings = hotWater.building() == HotWaterBuilding::Dwellings;
     const Action fromFlats = [this] { deriveWater(); }, fromWater = [this] { deriveHotWater(); };
@@ -23,16 +24,31 @@ WaterUseDialog::WaterUseDialog(const HotWaterDraft& hotWater, QWidget* parent)
 
     // Number of flats or taps, and the water that each uses. The record packs the latter with the share into
     // one float, hence their limits.
-    form().number(Strings(dwellings ? 3633 : 2861), followedBy(flats_, fromFlats), {.unit = Strings(3640), .min = 0}).named("flats");
-    form().number(Strings(dwellings ? 3634 : 16241), followedBy(draft().waterPerFlat, fromFlats),
-                  {.unit = Strings(3642), .min = 0, .max = 8000}).named("perFlat");
+    form()
+        .number(Strings(dwellings ? 3633 : 2861), followedBy(flats_, fromFlats),
+                {.unit = Strings(3640), .min = 0})
+        .named("flats");
+    form()
+        .number(Strings(dwellings ? 3634 : 16241), followedBy(draft().waterPerFlat, fromFlats),
+                {.unit = Strings(3642), .min = 0, .max = 8000})
+        .named("perFlat");
     form().number(Strings(3635), followedBy(water_, fromWater), volume).named("water");  // Use of water
-    form().number(Strings(3636), followedBy(scaled(draft().hotWaterShare, 100), fromWater),  // Share that is hot
-                  {.unit = "%", .decimals = 1, .min = 0, .max = 99.9}).named("share");
+    form()
+        .number(Strings(3636),
+                followedBy(scaled(draft().hotWaterShare, 100), fromWater),  // Share that is hot
+                {.unit = "%", .decimals = 1, .min = 0, .max = 99.9})
+        .named("share");
     form().number(Strings(3637), hotWater_, volume).named("hotWater");  // Use of hot water
     // Energy for hot water, in MWh/year and in kWh/m²,year
-    form().figure(Strings(3638), [this] { return formatFixed(energy(true) * draft().floorArea / 1000, 1); }, Strings(3643)).named("total");
-    form().figure(Strings(3639), [this] { return formatFixed(energy(false), 1); }, Strings(3644)).named("perArea");
+    form()
+        .figure(
+            Strings(3638), [this] { return formatFixed(energy(true) * draft().floorArea / 1000, 1); },
+            Strings(3643))
+        .named("total");
+    form()
+        .figure(
+            Strings(3639), [this] { return formatFixed(energy(false), 1); }, Strings(3644))
+        .named("perArea");
 }
 
 void WaterUseDialog::deriveWater() {

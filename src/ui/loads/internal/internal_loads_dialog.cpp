@@ -31,8 +31,9 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     addDayTypes(side[1]);
     for (LoadKind kind : loadKinds) addLoad(side[1].group(nameOf(kind), 1), kind);
 
-    QCheckBox* cooling = bindings().check(Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
-    QPushButton* editCooling = bindings().button(Strings(10045), [this] {  // Edit…
+    QCheckBox* cooling = bindings().check(
+        Strings(16106), [this]() -> bool& { return room().Ll_CoolDisp.Present; });  // Local cooling
+    QPushButton* editCooling = bindings().button(Strings(10045), [this] {           // Edit…
         LocalCoolingDialog(draft(), roomType_, dayType_, workspace_, this).editInto(draft());
     });
     bindings().enableIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
@@ -45,12 +46,16 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
         QList<QStringList> lines;
         for (const RoomType& type : loads().roomTypes) {
             const int number = static_cast<int>(lines.size()) + 1;
-            lines.append({QString::number(number), type.Ps_Typename, fieldText(draft().share(number), 1), fieldText(draft().roomArea(number), 0)});
+            lines.append({QString::number(number), type.Ps_Typename, fieldText(draft().share(number), 1),
+                          fieldText(draft().roomArea(number), 0)});
         }
         return lines;
     };
-    const QList<ListColumn> columns{{Strings(16045), true}, {Strings(10051)}, {"%", true}, {"m²", true}};  // No., Name
-    QTreeWidget* list = boundList(bindings(), columns, rows, {[this] { return roomType_ - 1; }, [this](int row) { roomType_ = row + 1; }});
+    const QList<ListColumn> columns{
+        {Strings(16045), true}, {Strings(10051)}, {"%", true}, {"m²", true}};  // No., Name
+    QTreeWidget* list =
+        boundList(bindings(), columns, rows,
+                  {[this] { return roomType_ - 1; }, [this](int row) { roomType_ = row + 1; }});
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     list->setMinimumHeight(90);
     form.add(list, 1).named("rooms");
@@ -58,8 +63,10 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
     const Condition several = [this] { return severalRooms(); };
     // Different loads in different parts of the building
     QPushButton* divide = bindings().button(Strings(3114), [this] { addRoomType(); });
-    form.line({divide, helpButton(Strings(3148))}).visibleIf([this] { return !severalRooms(); }).named("simple");
-    QPushButton* add = bindings().button(Strings(4012), [this] { addRoomType(); });         // Add
+    form.line({divide, helpButton(Strings(3148))})
+        .visibleIf([this] { return !severalRooms(); })
+        .named("simple");
+    QPushButton* add = bindings().button(Strings(4012), [this] { addRoomType(); });        // Add
     QPushButton* remove = bindings().button(Strings(4014), [this] { removeRoomType(); });  // Remove
     bindings().enableIf(add, [this] { return loads().Ll_Max_rumstyper() < mostRoomTypes; });
     form.line({add, remove, helpButton(Strings(3151))}).visibleIf(several).named("New_rt");
@@ -72,8 +79,10 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
 void InternalLoadsDialog::addRoomArea(Form form) {
     const auto inSquareMetres = [this] { return loads().Ll_diff_area_m2; };
     // Per cent, m²
-    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}}, Qt::Horizontal)
-        .named("meas").help(Strings(3150));
+    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}},
+                Qt::Horizontal)
+        .named("meas")
+        .help(Strings(3150));
     const Bound<double> share = [this]() -> float& { return room().Lv_diff_area; };
     form.number([=] { return Strings(inSquareMetres() ? 3157 : 3158); },  // Area, Share of the building
                 scaled(share, [=, this] { return inSquareMetres() ? draft().floorArea / 100.0 : 1; }),
@@ -83,18 +92,21 @@ void InternalLoadsDialog::addRoomArea(Form form) {
     auto* bar = new QProgressBar;
     bar->setToolTip(Strings(16120));  // The room type's share of all room types
     bindings().watch(bar, [this, bar] {
-        bar->setValue(static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
+        bar->setValue(
+            static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
-    Row noArea = form.note(Strings(16122)).visibleIf([this] { return room().Lv_diff_area <= 0; });  // It has no area
+    Row noArea =
+        form.note(Strings(16122)).visibleIf([this] { return room().Lv_diff_area <= 0; });  // It has no area
     noArea.control()->setStyleSheet("color: " + colours::heat.name());
 }
 
 void InternalLoadsDialog::addOptions(Form form) {
     const auto useFactors = [this](bool inUse) {
         // All factors become 1. Go on?
-        if (inUse || !hasEnergyFactors(loads()) || prompts().askYesNo(Strings(3131))) setFactorsInUse(loads(), inUse);
+        if (inUse || !hasEnergyFactors(loads()) || prompts().askYesNo(Strings(3131)))
+            setFactorsInUse(loads(), inUse);
         removed_.clear();
     };
     const auto tieFactors = [this](bool equal) {
@@ -104,10 +116,12 @@ void InternalLoadsDialog::addOptions(Form form) {
         removed_.clear();
     };
     form.check(Strings(3139), {[this] { return loads().Bv_A_Sam; }, useFactors})  // Coincidence
-        .named("A_Sam").help(Strings(3152))
+        .named("A_Sam")
+        .help(Strings(3152))
         .enabledIf([this] { return loads().Bv_Ene_Eff; });
     form.check(Strings(16123), {[this] { return loads().Bv_Ene_Eff; }, tieFactors})  // Energy = power
-        .named("Ene_Eff").help(Strings(3156));
+        .named("Ene_Eff")
+        .help(Strings(3156));
     addPersonOptions(form);
 }
 
@@ -117,11 +131,15 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
         setPersonCount(draft(), counted);
         removed_.clear();
     };
-    form.check(Strings(16124), {[this] { return loads().Lv_PersonAntal; }, countPersons})  // Enter number of persons
-        .named("PersonAntal").help(Strings(16125));
-    form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W", .min = 0}).named("PersonVarme");  // Heat per person
+    form.check(Strings(16124),
+               {[this] { return loads().Lv_PersonAntal; }, countPersons})  // Enter number of persons
+        .named("PersonAntal")
+        .help(Strings(16125));
+    form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W", .min = 0})
+        .named("PersonVarme");                             // Heat per person
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
-        .named("PersonVariated").help(Strings(16128));
+        .named("PersonVariated")
+        .help(Strings(16128));
 }
 
 void InternalLoadsDialog::addDayTypes(Form form) {
@@ -132,22 +150,26 @@ void InternalLoadsDialog::addDayTypes(Form form) {
         setWeekendSplit(draft(), split);
         removed_.clear();
     };
-    const Bound<int> shown{[this] { return dayType_; }, [this](int code) {
+    const Bound<int> shown{[this] { return dayType_; },
+                           [this](int code) {
                                if (bindings().confirmFields()) dayType_ = static_cast<DayType>(code);
                            }};
     const auto other = [this] { return dayType_ == Workday ? Weekend : Workday; };
     const auto copyButton = [&](int caption, bool outwards) {
-        return bindings().button([=] { return Strings(caption).arg(nameOf(other()).toLower()); }, [=, this] {
-            if (bindings().confirmFields())
-                TillDela(draft(), roomType_, outwards ? dayType_ : other(), outwards ? other() : dayType_);
-        });
+        return bindings().button([=] { return Strings(caption).arg(nameOf(other()).toLower()); },
+                                 [=, this] {
+                                     if (bindings().confirmFields())
+                                         TillDela(draft(), roomType_, outwards ? dayType_ : other(),
+                                                  outwards ? other() : dayType_);
+                                 });
     };
     // Copy to %1, Copy from %1
     const QList<QWidget*> whileSplit{bindings().radio({Workday, nameOf(Workday)}, shown),
-                                     bindings().radio({Weekend, nameOf(Weekend)}, shown), copyButton(16129, true),
-                                     copyButton(16130, false)};
+                                     bindings().radio({Weekend, nameOf(Weekend)}, shown),
+                                     copyButton(16129, true), copyButton(16130, false)};
     for (QWidget* widget : whileSplit) bindings().enableIf(widget, [this] { return loads().USERDAY; });
-    QWidget* split = bindings().check(Strings(16131), {[this] { return loads().USERDAY; }, setSplit});  // Own weekend
+    QWidget* split =
+        bindings().check(Strings(16131), {[this] { return loads().USERDAY; }, setSplit});  // Own weekend
     form.line(QList{split} + whileSplit).named("TWOZONE");
 }
 
@@ -157,19 +179,24 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     const auto varies = [this, kind]() -> bool& { return room().load(dayType_, kind).LI_Different_in_Year; };
     QList<Form> side = form.columns({1, 0, 0});
     Form& values = side[0];
-    values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))}).named("vbel" + number);  // Varies over the year
+    values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
+        .named("vbel" + number);  // Varies over the year
     values.headings(loadColumnHeadings());
 
     // Number or Load
     addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
                 {.unit = [counted] { return counted() ? Strings(3640) : "W/m²"; }, .decimals = 3})
-        .named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
+        .named("load" + number)
+        .help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Coincidence, and the same for energy and for power
-    addValueRow(values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind, LoadRow::EnergyFactor, {.decimals = 3})
-        .named("SamEne" + number).help(Strings(3152))
+    addValueRow(values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind,
+                LoadRow::EnergyFactor, {.decimals = 3})
+        .named("SamEne" + number)
+        .help(Strings(3152))
         .visibleIf([this] { return loads().Bv_A_Sam; });
     addValueRow(values, Strings(3122), kind, LoadRow::PowerFactor, {.decimals = 3})
-        .named("SamEff" + number).help(Strings(3153))
+        .named("SamEff" + number)
+        .help(Strings(3153))
         .visibleIf([this] { return !loads().Bv_Ene_Eff; });
 
     // The three groups have grids of their own, and still their columns are to line up.
@@ -184,18 +211,22 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
             const Season governing = draft().governing(key(kind), season);
             return PerDayPart<float>{all(DayPart::Day, governing), all(DayPart::Night, governing)};
         };
-        addSchedulePanel(side[static_cast<int>(season)], draft(), workspace_,
-                         [this, kind, season] { return key(kind).schedule(season); }, typed);
+        addSchedulePanel(
+            side[static_cast<int>(season)], draft(), workspace_,
+            [this, kind, season] { return key(kind).schedule(season); }, typed);
     }
 }
 
-Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row, const NumberOptions& options) {
+Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row,
+                                     const NumberOptions& options) {
     QList<QWidget*> fields;
     for (Season season : seasons)
         for (DayPart part : dayParts) {
             const auto governing = [=, this] { return draft().governing(key(kind), season); };
             const auto get = [=, this] { return enteredValues(loads(), key(kind), row)(part, governing()); };
-            const auto set = [=, this](double value) { enterValue(draft(), key(kind), row, part, season, static_cast<float>(value)); };
+            const auto set = [=, this](double value) {
+                enterValue(draft(), key(kind), row, part, season, static_cast<float>(value));
+            };
             fields << bindings().number({get, set}, options);
             bindings().enableIf(fields.last(), [=, this] {
                 return governing() == season && !draft().schedules.ExistShema(key(kind).schedule(season));
@@ -208,10 +239,12 @@ void InternalLoadsDialog::addFooter() {
     addButton(Strings(38), [this] {  // Print
         if (!bindings().confirmFields()) return;
         const InternalLoads printed = reconciled(draft()).loads;
-        print(this, workspace_, [&](PrintJob& job) { PrintInternalLoads(job, printed, dayType_, roomType_); });
+        print(this, workspace_,
+              [&](PrintJob& job) { PrintInternalLoads(job, printed, dayType_, roomType_); });
     });
     // All schedules…
-    addButton(Strings(16111) + "…", [this] { ScheduleListDialog(draft().schedules, this).editInto(draft().schedules); });
+    addButton(Strings(16111) + "…",
+              [this] { ScheduleListDialog(draft().schedules, this).editInto(draft().schedules); });
     addButton(Strings(16133), [] {})->setEnabled(false);  // Use the advanced menu
 }
 
@@ -236,12 +269,15 @@ bool InternalLoadsDialog::confirm() {
 
 bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
-    const QStringList answers{Strings(1843), Strings(16134), Strings(16135)};  // Yes, No (go back), No more checks
+    const QStringList answers{Strings(1843), Strings(16134),
+                              Strings(16135)};  // Yes, No (go back), No more checks
     for (const QString& question : lightingQuestions(loads)) {
-        const int answer = prompts().choose(question + "\n" + Strings(16136), answers).value_or(back);  // Is that right?
+        const int answer =
+            prompts().choose(question + "\n" + Strings(16136), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;
     }
     const float sum = sumOfShares(loads);
     // The room types add up to … % of the building's area (… m²)
-    return sum <= 100 || prompts().askYesNo(Strings(3163) + fieldText(sum) + Strings(3164) + fieldText(draft().floorArea) + " m²).\n" + Strings(16136));
+    return sum <= 100 || prompts().askYesNo(Strings(3163) + fieldText(sum) + Strings(3164) +
+                                            fieldText(draft().floorArea) + " m²).\n" + Strings(16136));
 }

@@ -3,8 +3,8 @@
 #include "core/texts.h"
 #include "ui/loads/internal/schedule_panel.h"
 
-LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, DayType dayType, Workspace& workspace,
-                                       QWidget* parent)
+LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, DayType dayType,
+                                       Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(16106), loads, parent), roomType_(roomType), dayType_(dayType) {  // Local cooling
     if (unit().hours == LoadValues{}) unit().hours = {10, 10, 14, 14};
     bindings().afterEdit([this] { followSchedules(draft()); });
@@ -13,7 +13,8 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
     form().headings(loadColumnHeadings());
     addRow(Strings(16107), unit().electricPower, {.unit = "W/m²"}).named("KYvalueEl");   // Electric power
     addRow(Strings(16108), unit().coolingPower, {.unit = "W/m²"}).named("KYvalueCool");  // Cooling power
-    addRow(Strings(985), unit().hours, {.unit = Strings(10026), .decimals = 2}).named("KYvalueTime");  // Operating time
+    addRow(Strings(985), unit().hours, {.unit = Strings(10026), .decimals = 2})
+        .named("KYvalueTime");  // Operating time
 
     QList<Form> panels = form().group(Strings(16109), 1).columns({1, 1});  // Schedule of the operating time
     panels[1].enabledIf([this] { return varies(); });
@@ -21,10 +22,13 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
         const auto shares = [this, season] {
             PerDayPart<float> running;
             for (DayPart part : dayParts)
-                running(part) = unit().hours(part, varies() ? season : Season::Summer) / static_cast<float>(hoursPerDay(part));
+                running(part) = unit().hours(part, varies() ? season : Season::Summer) /
+                                static_cast<float>(hoursPerDay(part));
             return running;
         };
-        addSchedulePanel(panels[season == Season::Winter], draft(), workspace, [this, season] { return scheduleKey(season); }, shares);
+        addSchedulePanel(
+            panels[season == Season::Winter], draft(), workspace,
+            [this, season] { return scheduleKey(season); }, shares);
     }
     form().note(Strings(16110));  // These values do not enter the calculation.
 }
@@ -34,10 +38,13 @@ Row LocalCoolingDialog::addRow(const QString& label, LoadValues& values, const N
     QList<QWidget*> fields;
     for (Season season : seasons)
         for (DayPart part : dayParts) {
-            const auto value = [=, this, &values]() -> float& { return values(part, varies() ? season : Season::Summer); };
+            const auto value = [=, this, &values]() -> float& {
+                return values(part, varies() ? season : Season::Summer);
+            };
             fields << bindings().number(value, options);
             bindings().enableIf(fields.last(), [=, this] {
-                return (varies() || season == Season::Summer) && !(scheduled && draft().schedules.ExistShema(scheduleKey(season)));
+                return (varies() || season == Season::Summer) &&
+                       !(scheduled && draft().schedules.ExistShema(scheduleKey(season)));
             });
         }
     return form().cells(label, fields, options.unit);

@@ -15,12 +15,16 @@ QList<LiveText> loadColumnHeadings() {
     return headings;
 }
 
-void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const std::function<ScheduleKey()>& key,
+void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
+                      const std::function<ScheduleKey()>& key,
                       const std::function<PerDayPart<float>()>& values) {
     Bindings& bindings = form.bindings();
     QWidget* host = form.widget();
-    const auto schedule = [&draft, key, host] { return host->isEnabled() ? draft.schedules.LShema(key()) : nullptr; };
-    const QString name = QString::number(static_cast<int>(key().kind)) + QString::number(static_cast<int>(key().season));
+    const auto schedule = [&draft, key, host] {
+        return host->isEnabled() ? draft.schedules.LShema(key()) : nullptr;
+    };
+    const QString name =
+        QString::number(static_cast<int>(key().kind)) + QString::number(static_cast<int>(key().season));
 
     QLineEdit* nameBox = bindings.text({[schedule] { return schedule() ? schedule()->Namn : QString(); },
                                         [schedule](const QString& typed) { schedule()->Namn = typed; }});
@@ -33,7 +37,8 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const 
     form.add(nameBox).named("NamnSh" + name);
 
     const auto draw = [schedule, values](const Canvas& canvas) {
-        Shema shown = schedule() ? *schedule() : dayAndNightLevels(values()(DayPart::Day), values()(DayPart::Night));
+        Shema shown =
+            schedule() ? *schedule() : dayAndNightLevels(values()(DayPart::Day), values()(DayPart::Night));
         shown.MaxEVärdeAuto = false;
         shown.MaxEVärde = 1.15f * levelRange(shown).highest;
         canvas.painter().setOpacity(schedule() ? 1 : 0.3);
@@ -45,12 +50,16 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace, const 
     form.add(picture, 1);
 
     // Edit…, Schedule…
-    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 10045 : 16105); }, [=, &draft, &workspace, &bindings] {
-        if (bindings.confirmFields()) editLoadSchedule(host->window(), workspace, draft.schedules, key(), draft.loads);
-    });
+    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 10045 : 16105); },
+                                        [=, &draft, &workspace, &bindings] {
+                                            if (bindings.confirmFields())
+                                                editLoadSchedule(host->window(), workspace, draft.schedules,
+                                                                 key(), draft.loads);
+                                        });
     QPushButton* remove = bindings.button(Strings(4014), [=, &draft] {  // Remove
         // Remove the schedule? It is replaced by fixed values.
-        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137))) replaceScheduleByValues(draft, key());
+        if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
+            replaceScheduleByValues(draft, key());
     });
     bindings.enableIf(remove, [schedule] { return schedule() != nullptr; });
     form.line({edit, remove});

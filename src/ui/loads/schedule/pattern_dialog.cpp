@@ -7,8 +7,12 @@
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
     : DraftDialog(Strings(16020), schedule, parent) {  // Regular pattern
     form().note(Strings(16021));                       // Make a pattern of a number of sequences
-    form().number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal}).named("påsl");  // Sequences
-    form().cells(Strings(2367), {nullptr, clockField(bindings(), pattern_.Kl1)}).named("Kl1_");  // First one begins
+    form()
+        .number(Strings(2366), pattern_.påsl, {.min = 1, .max = Shema::maxNtal})
+        .named("påsl");  // Sequences
+    form()
+        .cells(Strings(2367), {nullptr, clockField(bindings(), pattern_.Kl1)})
+        .named("Kl1_");  // First one begins
 
     form().headings({Strings(16022).arg(1), Strings(16022).arg(2)});  // Part %1
     form()

@@ -45,7 +45,6 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
 }
 
 void PowerSche::addPoints(Form form) {
-    
     auto* views = new QStackedWidget;
     views->addWidget(switchPointTable(bindings(), draft(), subject_.quantity));
     Form list(bindings(), new QWidget);
@@ -64,7 +63,7 @@ void PowerSche::addPoints(Form form) {
     QPushButton* remove =
         bindings().button(Strings(16016) + "…", opening<RemoveChangeDialog>());  // Remove a change
     for (QPushButton* button : {drop, remove}) bindings().enableIf(button, hasSwitches);
-    
+
     for (QPushButton* button : {add, remove}) button->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     form.line({append, add});
     form.line({drop, remove});

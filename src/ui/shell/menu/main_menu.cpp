@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "results/figures/result_view.h"
 #include "ui/envelope/commands.h"
+#include "ui/loads/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -173,15 +174,15 @@ void MainMenu::addBuildingMenu(Menu building) {
     parts.add(18056);                                           // Facade parts
     building.separator();
     building.add(75, editBuilding);           // Construction
-    building.add(77);                         // Internal loads
+    building.add(77, editInternalLoads);      // Internal loads
     building.add(78);                         // Climate-control system
     building.add(18057);                      // Energy losses
     building.add(18058).visibleIf(showAll_);  // Indoor temperatures
     building.add(18059).visibleIf(monthly_);  // Operating periods
-    building.add(79);                         // Domestic hot water
+    building.add(79, editHotWater);           // Domestic hot water
     building.add(80);                         // Design power
     building.separator();
-    building.add(81);                        // Extra electrical users
+    building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237);  // Heat production
