@@ -34,15 +34,16 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 
 void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
     Shema result = draft();
-    result.MaxEVärdeAuto = true;
     applyPattern(result, pattern_);
+    result.MaxEVärdeAuto = false;
+    result.MaxEVärde = 1.25f * levelRange(result).highest;  // Room for the dimension lines
     const Canvas plot = drawScheduleGraph(canvas, result, levelTitle(result, quantity)).clipped();
 
     // Dimension lines for the two parts of the first sequence, one labelled on each side.
     const double top = plot.mapping().toUser(plot.area().topLeft()).y();
     double from = pattern_.Kl1;
     for (int part : {0, 1}) {
-        const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.7 : 0.3);
+        const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.94 : 0.89);
         plot.line({from, y}, {to, y}, {colours::heat, 2});
         plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]) + " min",
                   {.bold = true,
