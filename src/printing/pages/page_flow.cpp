@@ -84,7 +84,7 @@ void PageFlow::table(const QList<TableColumn>& columns, const QList<TableRow>& r
     drawTitles();
     for (const TableRow& row : rows) {
         if (makeRoom(rowHeight(columns, row, fontSize))) drawTitles();
-        drawRow(columns, row, fontSize, Qt::transparent);
+        drawRow(columns, row, fontSize, row.ground);
     }
     space(gap);
 }

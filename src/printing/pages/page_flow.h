@@ -15,6 +15,7 @@ struct TableColumn {
 struct TableRow {
     QStringList cells;
     bool bold = false;
+    QColor ground = Qt::transparent;
 };
 
 /// Puts headings, paragraphs, tables and pictures under each other, and starts pages as they fill up. For

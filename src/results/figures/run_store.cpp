@@ -69,10 +69,14 @@ void fileRun(StoredRuns& runs, const Run& run, const ProgramSettings& settings) 
 }
 
 QList<StoredRun> shownRuns(const Project& project) {
-    QList<StoredRun> runs;
-    for (int slot = 1; slot <= project.storedRuns.StaplesPropNrOfCol; ++slot) {
-        runs << project.storedRuns.slot(slot);
-        if (runs.last().floorArea == 0) runs.last().floorArea = project.building.Bv_Totalyta;
+    return shownRuns(project.storedRuns, project.building.Bv_Totalyta);
+}
+
+QList<StoredRun> shownRuns(const StoredRuns& runs, float floorArea) {
+    QList<StoredRun> shown;
+    for (int slot = 1; slot <= runs.StaplesPropNrOfCol; ++slot) {
+        shown << runs.slot(slot);
+        if (shown.last().floorArea == 0) shown.last().floorArea = floorArea;
     }
-    return runs;
+    return shown;
 }

@@ -31,3 +31,4 @@ bool isEmpty(const StoredRun& run);
 
 /// The runs that the charts show. One whose floor area is not known gets the project's.
 QList<StoredRun> shownRuns(const Project& project);
+QList<StoredRun> shownRuns(const StoredRuns& runs, float floorArea);

@@ -1,0 +1,21 @@
+#pragma once
+
+// The figures of the results window as text and as a workbook sheet.
+
+#include "exchange/workbook.h"
+
+struct ProgramSettings;
+struct Project;
+struct Run;
+
+/// The powers of a run, for a text file: tabs between the fields, and a CR after each line.
+QString OUT_Text(const Run& run, const Project& project, const QString& projectPath,
+                 const ProgramSettings& settings);
+
+/// The figures of the stored runs for the clipboard, a column for each, in the same form.
+QString SetToString(const Project& project, const ProgramSettings& settings);
+
+/// Powers and energies of the stored runs, three columns for each.
+Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings);
+/// The labels of that sheet and its first run, for pasting into another workbook.
+QString firstRunBlock(const Sheet& figures);

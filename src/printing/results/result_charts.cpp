@@ -1,0 +1,108 @@
+#include "printing/results/result_charts.h"
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "results/figures/bar_figures.h"
+#include "results/figures/run_store.h"
+#include "results/run.h"
+
+namespace {
+
+/// How a series looks in colour, and in black and white.
+struct Look {
+    QColor colour;
+    Hatch hatch;
+
+    Fill fill(bool blackAndWhite) const { return blackAndWhite ? Fill{Qt::white, hatch} : Fill{colour}; }
+};
+
+std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bars) {
+    if (kind == FigureKind::Energy) {
+        if (bars.StaplesPropEAuto) return std::nullopt;
+        return AxisScale{bars.StaplesPropEMin, bars.StaplesPropEMax, bars.StaplesPropELab, bars.StaplesPropETic};
+    }
+    if (bars.StaplesPropPAuto) return std::nullopt;
+    return AxisScale{static_cast<double>(bars.StaplesPropPMin), bars.StaplesPropPMax, bars.StaplesPropPLab, bars.StaplesPropPTic};
+}
+
+/// A file does not hold the fans apart from extra users and solar cells.
+QString fansName(const QList<StoredRun>& runs) {
+    const bool known = std::ranges::all_of(runs, [](const StoredRun& run) { return run.complete || isEmpty(run); });
+    return Strings(known ? 1476 : 17104);  // Fans, Fans and other electricity
+}
+
+}  // namespace
+
+Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSettings& settings) {
+    const BarChartSettings& options = settings.bars;
+    const FigureScale scale = chartScale(kind, settings);
+    Chart chart{.y = {scale.chartHeading(), fixedScale(kind, options)}};
+    QList<BarFigures> figures;
+    for (const StoredRun& run : runs) {
+        chart.categories << (runs.size() > 1 ? run.name : QString());
+        figures << barFiguresOf(run, scale);
+    }
+
+    enum Stack { electricity, heat, cooling };
+    const auto add = [&](const QString& name, float BarFigures::*piece, Stack stack, const Look& look) {
+        BarSeries series{name, {}, look.fill(options.StaplesPropBW), options.StaplesPropStacking ? 0 : stack};
+        for (const BarFigures& bars : figures) series.values << bars.*piece;
+        chart.bars << series;
+    };
+    if (options.StaplesPropShowInternalElec) {
+        // Electricity for cooling, fans, lighting, equipment and extra users
+        add(Strings(7019), &BarFigures::chillers, electricity, {{24, 92, 96}, Hatch::Falling});
+        add(fansName(runs), &BarFigures::fans, electricity, {colours::electricity, Hatch::Vertical});
+        add(Strings(879), &BarFigures::lighting, electricity, {{206, 226, 130}, Hatch::Rising});
+        add(Strings(7274), &BarFigures::equipment, electricity, {{126, 198, 166}, Hatch::Horizontal});
+        add(Strings(7279), &BarFigures::extra, electricity, {{120, 128, 56}, Hatch::Dots});
+    } else {
+        add(Strings(7017), &BarFigures::electricity, electricity, {colours::electricity, Hatch::Falling});  // Electricity
+    }
+    add(Strings(7016), &BarFigures::heat, heat, {colours::heat, Hatch::Crossed});  // Heat
+
+    const auto buysCooling = [&](const StoredRun& run) {
+        return barFiguresOf(run, plainScale(kind, settings)).boughtCooling > 0;
+    };
+    if (options.StaplesPropCool || (kind == FigureKind::Energy && std::ranges::any_of(runs, buysCooling)))
+        add(Strings(7417), &BarFigures::boughtCooling, cooling, {colours::cooling, Hatch::None});  // District cooling
+    return chart;
+}
+
+Chart supplyChart(const Run& run, SupplyQuantity quantity, bool perArea, bool blackAndWhite) {
+    static const PerConsumer<Look> looks{
+        {colours::heat, Hatch::Falling}, {colours::sun, Hatch::Crossed}, {colours::cooling, Hatch::None}};
+    Chart chart{.y = {supplyHeading(quantity, perArea)}};
+    for (HeatConsumer consumer : heatConsumers)
+        chart.bars << BarSeries{supplyColumnHeading(consumer), {}, looks(consumer).fill(blackAndWhite)};
+
+    const std::vector<PrimärEnergiUnits>& units = run.inputs->HeatingSystem.units;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        if (!units[index].Use) continue;
+        chart.categories << units[index].Name;
+        const float toKWh = quantity == SupplyQuantity::Bought ? units[index].Energy : 1;
+        for (HeatConsumer consumer : heatConsumers)
+            chart.bars[HeatConsumers::offset(consumer)].values
+                << supplyFigure(run, index, quantity, consumer, perArea) * toKWh;
+    }
+    return chart;
+}
+
+QColor colourOf(FigureGroup group) {
+    switch (group) {
+        case FigureGroup::Heating:
+        case FigureGroup::BoughtHeat: return colours::heat;
+        case FigureGroup::Electricity: return colours::electricity;
+        case FigureGroup::Cooling:
+        case FigureGroup::DistrictCooling: return colours::cooling;
+        case FigureGroup::FreeHeat: return colours::sun;
+        case FigureGroup::NetNeed: break;
+    }
+    return colours::axis;
+}
+
+QColor tintOf(FigureGroup group) {
+    const QColor full = colourOf(group);
+    const auto light = [](int channel) { return 255 - (255 - channel) / 6; };
+    return {light(full.red()), light(full.green()), light(full.blue())};
+}

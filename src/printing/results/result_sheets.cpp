@@ -1,0 +1,63 @@
+#include "printing/results/result_sheets.h"
+
+#include "core/settings/program_settings.h"
+#include "printing/charts/draw_chart.h"
+#include "printing/pages/page_flow.h"
+#include "printing/results/result_charts.h"
+#include "project/project.h"
+#include "results/figures/figure_table.h"
+#include "results/figures/run_store.h"
+#include "results/run.h"
+#include "results/term_names.h"
+
+namespace {
+
+void printFigures(PageFlow& flow, const QString& title, const StoredRun& run, FigureKind kind,
+                  const ProgramSettings& settings) {
+    QList<TableColumn> columns{{title, 3.6, Qt::AlignLeft}};
+    for (const QString& heading : figureColumnHeadings()) columns << TableColumn{heading};
+    columns << TableColumn{Strings(10052), 1.1, Qt::AlignLeft};  // Unit
+
+    QList<TableRow> rows;
+    for (const FigureSection& section : figureSections(run, kind, settings)) {
+        if (section.group > FigureGroup::FreeHeat) break;
+        for (const FigureRow& row : section.rows) {
+            QStringList cells{row.labelText == 0 ? Namn(row.term) : row.label()};
+            for (DayPart part : figureColumns)
+                cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
+            rows << TableRow{cells << section.scale.unit(), row.role == FigureRow::Role::Total,
+                             tintOf(section.group)};
+        }
+    }
+    flow.table(columns, rows);
+}
+
+}  // namespace
+
+void PrintResultatTab(PrintJob& job, const StoredRun& run, const ProgramSettings& settings, bool designPowerLocked) {
+    PageFlow flow(job, {Strings(17103)});  // Results
+    if (!run.name.isEmpty()) flow.heading(run.name);
+    // Peak power, as locked in the design-power window
+    const QString powerTitle = Strings(2570) + (designPowerLocked ? ' ' + Strings(17105) : QString());
+    printFigures(flow, powerTitle, run, FigureKind::Power, settings);
+    printFigures(flow, Strings(2572), run, FigureKind::Energy, settings);  // Energy
+    if (!run.complete) flow.paragraph(Strings(isEmpty(run) ? 17107 : 17106), {.size = 8});  // Why figures are missing
+}
+
+void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run, const ProgramSettings& settings) {
+    const QList<StoredRun> runs = shownRuns(project);
+    if (runs.size() == 1 && run) return PrintResultatTab(job, snapshotOf(*run), settings, project.EffDim.Fixed);
+    // Whether the power was locked is known of the latest run only.
+    const auto isLatest = [&](const StoredRun& stored) {
+        return run && stored.StoredDataMem == snapshotOf(*run).StoredDataMem;
+    };
+    for (const StoredRun& stored : runs)
+        PrintResultatTab(job, stored, settings, project.EffDim.Fixed && isLatest(stored));
+}
+
+void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings) {
+    const Chart chart = runsChart(shownRuns(project), kind, settings);
+    PageFlow flow(job, {Strings(kind == FigureKind::Energy ? 7083 : 7084)});  // Bar chart of energy, of power
+    flow.space(1);
+    flow.drawing([&](const Canvas& canvas) { drawChart(canvas, chart); }, 13.4);
+}

@@ -1,0 +1,99 @@
+#include "results/figures/figure_table.h"
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "results/figures/run_store.h"
+
+namespace {
+
+QString withUnit(int text, const QString& unit) { return Strings(text) + " [" + unit + ']'; }
+
+std::optional<float> storedValue(const StoredRun& run, const FigureRow& row, DayPart part, FigureKind kind) {
+    const bool energy = kind == FigureKind::Energy;
+    if (!energy && row.quantity == StoredQuantity::PrimEnergy_SolarCollector) return std::nullopt;
+    if (run.complete || isEmpty(run)) {
+        const StoredTerm& term = run.StoredDataMem(row.quantity);
+        return energy ? term.Ene(part) : term.MaxEff(part);
+    }
+    const std::optional<StoredFigure> key = energy ? row.keyEnergy : row.keyPower;
+    if (!key || part != DayPart::WholeDay || *key > StoredFigure::PreviousCoolFactor) return std::nullopt;
+    return run.StoredData(*key);
+}
+
+}  // namespace
+
+float FigureScale::shown(float stored, Carrier carrier, float area) const {
+    const float amount = kind == FigureKind::Energy ? EnergyInPresentationUnit(stored, energyUnit, area)
+                                                    : PowerInPresentationUnit(stored, powerUnit, area);
+    if (!prices) return amount;
+    return carrier == Carrier::Free ? 0 : amount * (*prices)(carrier);
+}
+
+QString FigureScale::unit() const {
+    if (prices) return currency;
+    return kind == FigureKind::Energy ? EnergyUnitText(energyUnit) : PowerUnitText(powerUnit);
+}
+
+QString FigureScale::chartHeading() const {
+    if (kind == FigureKind::Energy) return withUnit(prices ? 7027 : 7024, unit());  // Energy cost, Energy
+    return withUnit(prices ? 7025 : 7023, unit());                                  // Power cost, Power
+}
+
+QString FigureScale::tableHeading() const {
+    if (prices) return chartHeading();
+    return withUnit(kind == FigureKind::Energy ? 2871 : 2875, unit());  // Energy, Peak power
+}
+
+FigureScale plainScale(FigureKind kind, const ProgramSettings& settings) {
+    return {kind, settings.bars.StaplesPropESort, settings.bars.StaplesPropPSort};
+}
+
+FigureScale chartScale(FigureKind kind, const ProgramSettings& settings) {
+    const CostSettings& costs = settings.costs;
+    const auto priced = [&](const FigureScale::Prices& prices, const QString& currency) {
+        return FigureScale{kind, EnergyUnit::kWh, PowerUnit::kW, prices, currency};
+    };
+    if (kind == FigureKind::Energy && costs.UseEnergyCost)
+        return priced({costs.EnergyCostHeat, costs.EnergyCostElectr, costs.EnergyCostCool},
+                      costs.EnergyCostSort);
+    if (kind == FigureKind::Power && costs.UsePowerCost)
+        return priced({costs.PowerCostHeat, costs.PowerCostElectr, costs.PowerCostCool}, costs.PowerCostSort);
+    return plainScale(kind, settings);
+}
+
+FigureScale tableScale(FigureKind kind, const ProgramSettings& settings) {
+    const CostSettings& costs = settings.costs;
+    const bool asCharts = kind == FigureKind::Energy ? costs.UseEnergyCostTable : costs.UsePowerCostTable;
+    return asCharts ? chartScale(kind, settings) : plainScale(kind, settings);
+}
+
+std::optional<float> figureOf(const StoredRun& run, StoredQuantity quantity, DayPart part,
+                              const FigureScale& scale) {
+    const FigureRow& row = figureRow(quantity);
+    const std::optional<float> stored = storedValue(run, row, part, scale.kind);
+    return stored ? std::optional(scale.shown(*stored, row.carrier(), run.floorArea)) : std::nullopt;
+}
+
+QString figureText(std::optional<float> figure, const ProgramSettings& settings) {
+    return figure ? FormatWithPrecision(settings.results.ResDecimals, *figure, 0, byDecimalsMode) : QString();
+}
+
+QStringList figureColumnHeadings() {
+    return {Strings(481), Strings(480), Strings(2876)};  // Day, Night, Whole day
+}
+
+QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
+    QList<FigureSection> sections;
+    for (const FigureRow& row : figureRows()) {
+        const bool absent = run.StoredDataMem(row.quantity).Ene(DayPart::WholeDay) <= 0;
+        if (row.role == FigureRow::Role::Optional && absent) continue;
+        if (row.group == FigureGroup::NetNeed && !settings.results.ShowBuildingNetNeed) continue;
+        if (sections.isEmpty() || sections.last().group != row.group) {
+            const bool free = row.carrier() == Carrier::Free;
+            sections << FigureSection{row.group, free ? plainScale(kind, settings) : tableScale(kind, settings)};
+        }
+        sections.last().rows << row;
+    }
+    return sections;
+}

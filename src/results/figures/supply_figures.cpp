@@ -1,0 +1,108 @@
+#include "results/figures/supply_figures.h"
+
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/figures/supply_format.h"
+#include "results/run.h"
+
+namespace {
+
+using enum SupplyQuantity;
+
+const std::vector<PrimärEnergiUnits>& unitsOf(const Run& run) { return run.inputs->HeatingSystem.units; }
+
+float divisor(const Run& run, bool perArea) { return perArea ? run.inputs->building.Bv_Totalyta : 1; }
+
+QStringList fuelSorts(const Run& run) {
+    QStringList sorts;
+    for (const PrimärEnergiUnits& unit : unitsOf(run))
+        if (unit.SortNr != noFuelSort && !sorts.contains(unit.sort)) sorts << unit.sort;
+    return sorts;
+}
+
+QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, HeatConsumer consumer,
+                 const SupplyFormat& format) {
+    const float figure = supplyFigure(run, index, quantity, consumer, format.perArea);
+    const PrimärEnergiUnits& unit = unitsOf(run)[index];
+    switch (quantity) {
+        case Produced:
+            return format.heat(figure, run.supply.units[index].yearly(EnergyStep::Need, consumer) /
+                                           divisor(run, format.perArea));
+        case Bought: return format.fuel(figure, unit.sort + ' ' + unit.Fuel.NameShort);
+        case Cost: return format.cost(figure);
+        case CO2: break;
+    }
+    return format.co2(figure);
+}
+
+float uncoveredHeat(const Run& run, HeatConsumer consumer) {
+    const PerConsumer<float>& uncovered = run.supply.uncoveredEnergy;
+    return consumer == HeatConsumer::All ? std::reduce(uncovered.begin(), uncovered.end()) : uncovered(consumer);
+}
+
+QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, const SupplyFormat& format) {
+    float sum = 0;
+    for (std::size_t index = 0; index < unitsOf(run).size(); ++index)
+        sum += supplyFigure(run, index, quantity, consumer, format.perArea);
+    const QString number = Fstr(sum, format.extra());
+    switch (quantity) {
+        case Produced:
+            if (run.supply.OkCalc) return format.withUnit(number, "kWh");
+            return format.shortfall(sum, sum + uncoveredHeat(run, consumer) / divisor(run, format.perArea));
+        case Bought: return format.withUnit(number, fuelSorts(run).value(0));
+        case Cost: return format.withUnit(FstrKr(sum, format.extra()), Strings(-5));  // kr
+        case CO2: break;
+    }
+    return format.co2(sum);
+}
+
+struct BlockTexts {
+    int heading;
+    int sum;
+};
+// Produced heat, Bought fuel, Fuel cost, CO2 produced
+constexpr Array<BlockTexts, Range<Produced, CO2>> blockTexts{{4330, 4332}, {4341, 4333}, {4342, 4334}, {17100, 17101}};
+
+}  // namespace
+
+QString supplyColumnHeading(HeatConsumer consumer) {
+    // Total, Radiators, Ventilation, Hot water
+    static constexpr Array<int, HeatConsumersAndAll> texts{4349, 4346, 4347, 4348};
+    return Strings(texts(consumer));
+}
+
+QString supplyUnit(SupplyQuantity quantity, bool perArea) {
+    const QString unit = quantity == Cost ? Strings(-5) : quantity == CO2 ? "kg" : "kWh";
+    return perArea ? unit + "/m²" : unit;
+}
+
+QString supplyHeading(SupplyQuantity quantity, bool perArea) {
+    // Produced heat, Bought fuel, Fuel cost
+    const QString name = quantity == CO2 ? "CO2" : Strings(4340 + static_cast<int>(quantity) - 1);
+    return name + " [" + supplyUnit(quantity, perArea) + ']';
+}
+
+float supplyFigure(const Run& run, std::size_t index, SupplyQuantity quantity, HeatConsumer consumer,
+                   bool perArea) {
+    static constexpr Array<EnergyStep, Range<Produced, CO2>> steps{EnergyStep::Produced, EnergyStep::Bought,
+                                                                   EnergyStep::Cost, EnergyStep::CO2};
+    const UnitResults& unit = run.supply.units.at(index);
+    return (quantity == Cost ? unit.cost(consumer) : unit.yearly(steps(quantity), consumer)) /
+           divisor(run, perArea);
+}
+
+bool hasOneFuelSort(const Run& run) { return !unitsOf(run).empty() && fuelSorts(run).size() <= 1; }
+
+SupplyBlock supplyBlock(const Run& run, SupplyQuantity quantity, bool perArea) {
+    const SupplyFormat format{perArea};
+    SupplyBlock block{Strings(blockTexts(quantity).heading)};
+    for (std::size_t index = 0; index < unitsOf(run).size(); ++index) {
+        QStringList row{unitsOf(run)[index].Name};
+        for (HeatConsumer consumer : supplyColumns) row << unitText(run, index, quantity, consumer, format);
+        block.units << row;
+    }
+    if (quantity == Bought && !hasOneFuelSort(run)) return block;
+    block.sum << Strings(blockTexts(quantity).sum);
+    for (HeatConsumer consumer : supplyColumns) block.sum << sumText(run, quantity, consumer, format);
+    return block;
+}

@@ -1,0 +1,57 @@
+#include "results/figures/supply_format.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+
+namespace {
+
+const QString nothing = "- - -";
+
+QString powerOfTen(double figure, int extra) {
+    return formatNumber(figure, QString("0." + QString(extra + 1, '0') + "E+00"));
+}
+
+}  // namespace
+
+QString Fstr(double figure, int extra) {
+    const double size = std::abs(figure);
+    if (size > 1e6) return powerOfTen(figure, extra);
+    const int decimals = size < 0.001 ? 0 : size < 0.1 ? 3 : size < 1 ? 2 : size < 10 ? 1 : 0;
+    return formatFixed(figure, decimals + extra);
+}
+
+QString FstrKr(double amount, int extra) {
+    const double size = std::abs(amount);
+    if (size < 0.01) return "0";
+    if (size < 1000) return formatFixed(amount, extra);
+    return size < 1e12 ? formatNumber(amount, u"#,##0") : powerOfTen(amount, extra);
+}
+
+QString SupplyFormat::withUnit(const QString& number, const QString& unit) const {
+    return (number + ' ' + unit).trimmed() + (perArea ? "/m²" : "");
+}
+
+QString SupplyFormat::heat(float produced, float need) const {
+    if (produced == 0) return nothing;
+    const QString made = Fstr(produced, extra()), needed = Fstr(need, extra());
+    return withUnit(made == needed ? made : made + " (" + needed + ')', "kWh");
+}
+
+QString SupplyFormat::shortfall(float produced, float need) const {
+    if (Fstr(produced, extra()) == Fstr(need, extra())) return heat(produced, need);
+    const QString made = produced == 0 ? nothing : Fstr(produced, extra());
+    return withUnit(made + " (" + Fstr(-need, extra()) + ')', "kWh");
+}
+
+QString SupplyFormat::fuel(float amount, const QString& unit) const {
+    return amount == 0 ? nothing : withUnit(Fstr(amount, extra()), unit);
+}
+
+QString SupplyFormat::co2(float mass) const {
+    if (mass == 0) return nothing;
+    return mass > 1000 ? withUnit(Fstr(mass / 1000, 1), "ton co²") : withUnit(Fstr(mass), "kg co²");
+}
+
+QString SupplyFormat::cost(float amount) const {
+    return amount == 0 ? nothing : withUnit(FstrKr(amount, extra()), Strings(-5));  // kr
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The heat supply's figures as text. `extra` is the number of decimals beyond those that a figure's size
+// gives it. A text with a unit is "- - -" for nothing.
+
+#include <QString>
+
+/// About two significant digits below 10, and a power of ten above a million.
+QString Fstr(double figure, int extra = 0);
+/// Money, in groups of three digits.
+QString FstrKr(double amount, int extra = 0);
+
+/// Words figures for the whole building, or per m².
+struct SupplyFormat {
+    bool perArea = false;
+
+    /// Heat in kWh, followed by the need in parentheses where that is another.
+    QString heat(float produced, float need) const;
+    /// The same for the sum of a supply that falls short. The need is negated.
+    QString shortfall(float produced, float need) const;
+    QString fuel(float amount, const QString& unit) const;
+    /// From kg; large amounts in tonnes.
+    QString co2(float mass) const;
+    QString cost(float amount) const;
+
+    /// Adds the unit, and "/m²" where it applies.
+    QString withUnit(const QString& number, const QString& unit) const;
+    int extra() const { return perArea ? 1 : 0; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/kit/canvas_view.h"
+
+/// A bar chart that writes each bar's sum above it, and names the piece under the pointer.
+class BarView : public ChartView {
+public:
+    using Wording = std::function<QString(double)>;
+
+    BarView();
+
+    /// `unit` follows the value under the pointer; without `hover` nothing is shown there.
+    void showBars(Chart chart, const Wording& sumText, const QString& unit, bool hover);
+    /// What the pointer is told at this place; empty for nothing.
+    QString tipAt(QPointF position) const;
+
+    std::function<void(int category, QPoint globalPosition)> onBarClicked;
+    std::function<void()> onRightClick;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString unit_;
+    bool hover_ = false;
+};

@@ -1,0 +1,50 @@
+#include "ui/results/copy_panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/texts.h"
+#include "exchange/figure_exports.h"
+#include "printing/charts/draw_chart.h"
+#include "printing/results/result_charts.h"
+#include "printing/results/result_sheets.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+constexpr int pictureHeight = 400;
+}
+
+CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
+    : Dialog(Strings(17320), parent, Buttons::Close), kind_(kind) {  // Copy bar chart
+    QList<Form> choices = form().columns({1, 1}, 0);
+    choices[0].radios(Strings(7053), kind_,  // Chart
+                      {{FigureKind::Energy, Strings(7052)}, {FigureKind::Power, Strings(7051)}}, Qt::Horizontal);
+    choices[1].radios(Strings(17321), shape_,  // Shape
+                      {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}}, Qt::Horizontal);
+
+    const Drawing picture = [this, &workspace](const Canvas& canvas) {
+        drawChart(canvas, runsChart(shownRuns(workspace.project()), kind_, workspace.settings()));
+    };
+    const Drawing preview = [this, picture](const Canvas& canvas) {
+        QRectF place({}, QSizeF(pictureSize()).scaled(canvas.area().size(), Qt::KeepAspectRatio));
+        place.moveCenter(canvas.area().center());
+        picture(canvas.part(place));
+    };
+    form().add(boundDrawing(bindings(), preview, pictureSize()), 1);
+
+    addButton(Strings(17324), [this, picture] {  // Copy chart
+        QApplication::clipboard()->setImage(renderImage(picture, pictureSize()));
+        accept();
+    });
+    addButton(Strings(17325), [&workspace] {  // Copy figures
+        QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
+    });
+    addButton(Strings(38), [this, &workspace] {  // Print
+        print(this, workspace, [&](PrintJob& job) { printRunsChart(job, workspace.project(), kind_, workspace.settings()); });
+    });
+}
+
+QSize CopyPanel::pictureSize() const { return {pictureHeight * (shape_ == Shape::Wide ? 2 : 1), pictureHeight}; }

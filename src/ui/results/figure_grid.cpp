@@ -1,0 +1,109 @@
+#include "ui/results/figure_grid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QWhatsThis>
+
+#include "printing/canvas/style.h"
+
+namespace {
+
+using Style = GridRow::Style;
+
+constexpr int helpWidth = 22;
+constexpr int padding = 14;
+constexpr int widestLabel = 260;
+
+QFont fontOf(Style style, QFont font) {
+    font.setBold(style == Style::Heading || style == Style::Total);
+    font.setItalic(style == Style::Aside);
+    return font;
+}
+
+QString markupOf(const QString& text) {
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+}  // namespace
+
+FigureGrid::FigureGrid(int leastWidth) : leastWidth_(leastWidth) {
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionsClickable(false);
+    connect(this, &QTableWidget::cellActivated, this, [this](int row) { showHelp(row); });
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == headings_.size()) showHelp(row);
+    });
+}
+
+void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows) {
+    headings_ = headings;
+    rows_ = rows;
+    const auto helpColumn = static_cast<int>(headings.size());
+    setColumnCount(helpColumn + 1);
+    setRowCount(static_cast<int>(rows.size()));
+    setHorizontalHeaderLabels(headings + QStringList{""});
+    for (int column = 0; column < helpColumn; ++column)
+        horizontalHeaderItem(column)->setTextAlignment((column ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+
+    clearSpans();
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < helpColumn; ++column)
+            setCell(row, column, rows[row], rows[row].cells.value(column));
+        setCell(row, helpColumn, rows[row], rows[row].help.isEmpty() ? "" : "?");
+        if (rows[row].cells.size() == 1) setSpan(row, 0, 1, helpColumn);
+    }
+    setColumnHidden(helpColumn, std::ranges::all_of(rows, &QString::isEmpty, &GridRow::help));
+    fitColumns();
+}
+
+void FigureGrid::setCell(int row, int column, const GridRow& contents, const QString& text) {
+    const bool help = column == headings_.size();
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFont(fontOf(help ? Style::Plain : contents.style, font()));
+    cell->setBackground(contents.ground);
+    cell->setForeground(help ? palette().highlight() : QBrush(colours::text));
+    cell->setTextAlignment((help ? Qt::AlignHCenter : column ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    cell->setToolTip(markupOf(contents.tips.value(column)));
+    setItem(row, column, cell);
+}
+
+void FigureGrid::fitColumns() {
+    const auto widthOf = [&](int column) {
+        int width = fontMetrics().horizontalAdvance(headings_[column]);
+        for (const GridRow& row : rows_)
+            if (row.cells.size() > 1)
+                width = std::max(width, QFontMetrics(fontOf(row.style, font())).horizontalAdvance(row.cells.value(column)));
+        return width + padding;
+    };
+    const auto helpColumn = static_cast<int>(headings_.size());
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    setColumnWidth(helpColumn, helpWidth);
+    neededWidth_ = std::min(widthOf(0), widestLabel) + columnWidth(helpColumn);
+    for (int column = 1; column < helpColumn; ++column) {
+        setColumnWidth(column, std::max(leastWidth_, widthOf(column)));
+        neededWidth_ += columnWidth(column);
+    }
+    updateGeometry();
+}
+
+QSize FigureGrid::sizeHint() const {
+    return {neededWidth_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 300};
+}
+
+void FigureGrid::showHelp(int row) {
+    if (rows_[row].help.isEmpty()) return;
+    const QRect cell = visualItemRect(item(row, columnCount() - 1));
+    QWhatsThis::showText(viewport()->mapToGlobal(cell.bottomLeft()), markupOf(rows_[row].help));
+}

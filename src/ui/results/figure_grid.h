@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableWidget>
+
+struct GridRow {
+    enum class Style { Plain, Heading, Total, Aside };
+
+    QStringList cells;  ///< a label, then figures
+    Style style = Style::Plain;
+    QColor ground = Qt::white;
+    QStringList tips;  ///< for the pointer, cell by cell
+    QString help;      ///< gives the row a "?"
+};
+
+/// A compact table of figures to read. Its labels take the spare width.
+class FigureGrid : public QTableWidget {
+public:
+    /// No column of figures is narrower than `leastWidth` pixels.
+    explicit FigureGrid(int leastWidth);
+
+    void setRows(const QStringList& headings, const QList<GridRow>& rows);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {sizeHint().width(), 120}; }
+
+private:
+    void setCell(int row, int column, const GridRow& contents, const QString& text);
+    void fitColumns();
+    void showHelp(int row);
+
+    int leastWidth_;
+    int neededWidth_ = 0;
+    QStringList headings_;
+    QList<GridRow> rows_;
+};

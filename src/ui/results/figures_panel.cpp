@@ -1,0 +1,149 @@
+#include "ui/results/figures_panel.h"
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "printing/results/result_charts.h"
+#include "project/project.h"
+#include "results/figures/figure_table.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/form.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/results/figure_grid.h"
+#include "ui/results/run_names.h"
+
+namespace {
+
+/// The figure with three decimals, and under a figure for the whole building the same per m².
+QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const FigureScale& scale) {
+    const auto text = [&](const FigureScale& shownAs) {
+        const std::optional<float> figure = figureOf(run, row.quantity, part, shownAs);
+        return figure ? formatFixed(*figure, 3) + ' ' + shownAs.unit() : QString();
+    };
+    const bool perArea = scale.kind == FigureKind::Energy ? isPerArea(scale.energyUnit) : isPerArea(scale.powerUnit);
+    if (perArea) return text(scale);
+    return (text(scale) + '\n' + text({scale.kind, EnergyUnit::kWh_m2, PowerUnit::W_m2})).trimmed();
+}
+
+GridRow::Style styleOf(const FigureRow& row) {
+    if (row.role == FigureRow::Role::Total) return GridRow::Style::Total;
+    const bool aside = row.role == FigureRow::Role::Aside || row.term == Term::PrimEnergy_SolarCollector;
+    return aside ? GridRow::Style::Aside : GridRow::Style::Plain;
+}
+
+QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
+    QList<GridRow> rows;
+    for (const FigureSection& section : figureSections(run, kind, settings)) {
+        QString heading = nameOf(section.group);
+        if (section.scale.unit() != tableScale(kind, settings).unit()) heading += " [" + section.scale.unit() + ']';
+        rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
+        for (const FigureRow& row : section.rows) {
+            GridRow line{.cells = {row.label()}, .style = styleOf(row), .tips = {""}, .help = row.help()};
+            for (DayPart part : figureColumns) {
+                line.cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
+                if (settings.results.Pl_TableHelpBox) line.tips << tipOf(run, row, part, section.scale);
+            }
+            rows << line;
+        }
+    }
+    return rows;
+}
+
+class FiguresPanel : public QWidget {
+public:
+    FiguresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot)
+        : workspace_(workspace), settings_(workspace.settings()), chosenSlot_(chosenSlot) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addWidget(runChoice(bindings));
+        layout->addWidget(kindChoice(bindings));
+
+        auto* grid = new FigureGrid(58);
+        grid->setObjectName("figures");
+        grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        layout->addWidget(grid, 1);
+        QLabel* remark = noteLabel();
+        remark->setObjectName("remark");
+        remark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        layout->addWidget(remark);
+        bindings.watch(grid, [=, this] { fill(*grid, *remark); });
+        layout->addWidget(storedHeatChoice(bindings));
+    }
+
+private:
+    bool comparesRuns() const {
+        return showsBars(viewOf(settings_.results)) && workspace_.project().storedRuns.StaplesPropNrOfCol > 1;
+    }
+
+    QWidget* runChoice(Bindings& bindings) {
+        QComboBox* runs = bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
+        runs->setObjectName("SERIE");
+        runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins({});
+        layout->addWidget(plainLabel(Strings(17200)));  // Run
+        layout->addWidget(runs, 1);
+        layout->addWidget(bindings.button(Strings(17201), [this] { renameRuns(this, workspace_); }));  // Rename
+        bindings.showIf(row, [this] { return comparesRuns(); });
+        return row;
+    }
+
+    QWidget* kindChoice(Bindings& bindings) {
+        const Bound<int> kind{[this] { return figureKindOf(settings_.results); },
+                              [this](int code) { setFigureKind(settings_.results, static_cast<FigureKind>(code)); }};
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 2, 0, 2);
+        layout->addWidget(bindings.radio({FigureKind::Energy, Strings(7024)}, kind));  // Energy
+        layout->addWidget(bindings.radio({FigureKind::Power, Strings(7023)}, kind));   // Power
+        layout->addStretch();
+        bindings.showIf(row, [this] { return viewOf(settings_.results) == ResultView::Duration; });
+        return row;
+    }
+
+    QWidget* storedHeatChoice(Bindings& bindings) {
+        const Bound<bool> storedHeat{[this] { return settings_.results.Pl_ShowStoredHeat; },
+                                     [this](bool on) {
+                                         settings_.results.Pl_ShowStoredHeat = on;
+                                         workspace_.commit(Project(workspace_.project()), "Res");
+                                     }};
+        QCheckBox* box = bindings.check(Strings(17202), storedHeat);  // Show stored heat
+        box->setObjectName("ViewInput");
+        box->setToolTip(Qt::convertFromPlainText(Strings(17203), Qt::WhiteSpaceNormal));
+        return box;
+    }
+
+    std::optional<StoredRun> shownRun() const {
+        if (comparesRuns()) return shownRuns(workspace_.project()).value(chosenSlot_ - 1);
+        const Run* run = workspace_.run();
+        return run ? std::optional(snapshotOf(*run)) : std::nullopt;
+    }
+
+    QString remarkOn(const StoredRun& run) const {
+        if (isEmpty(run)) return Strings(17107);   // No run is stored here
+        if (!run.complete) return Strings(17106);  // The file holds key figures only
+        const bool locked = workspace_.project().EffDim.Fixed && figureKindOf(settings_.results) == FigureKind::Power;
+        return locked ? Strings(17204) : QString();  // The design power is locked
+    }
+
+    void fill(FigureGrid& grid, QLabel& remark) const {
+        const FigureKind kind = figureKindOf(settings_.results);
+        const std::optional<StoredRun> run = shownRun();
+        grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
+                     run ? gridRows(*run, kind, settings_) : QList<GridRow>());
+        remark.setText(run ? remarkOn(*run) : QString());
+        remark.setVisible(!remark.text().isEmpty());
+    }
+
+    Workspace& workspace_;
+    ProgramSettings& settings_;
+    int& chosenSlot_;
+};
+
+}  // namespace
+
+QWidget* figuresPanel(Bindings& bindings, Workspace& workspace, int& chosenSlot) {
+    return new FiguresPanel(bindings, workspace, chosenSlot);
+}

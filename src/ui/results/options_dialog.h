@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/settings/program_settings.h"
+#include "printing/charts/axis_scale.h"
+#include "project/stored_runs.h"
+#include "results/figures/result_view.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+struct ResultOptions {
+    ProgramSettings settings;
+    StoredRuns runs;
+};
+
+/// Units, digits, costs and axes of the results, and the number and names of the bars.
+class OptionRes : public DraftDialog<ResultOptions> {
+public:
+    OptionRes(Workspace& workspace, QWidget* parent);
+
+private:
+    enum class Precision { NoDecimals, Decimals, Digits };
+
+    void addUnits(Form form);
+    void addPrecision(Form form);
+    void addCosts(Form form);
+    void addAxes(Form form);
+    void addLooks(Form form);
+    void addSeries(Form form);
+    void editPrices();
+
+    AxisScale axisOf(FigureKind kind) const;
+    void setAxis(FigureKind kind, const AxisScale& scale);
+    bool& automaticAxis(FigureKind kind);
+    int resDecimals() const;
+    QString precisionHelp() const;
+    void keepInRange();
+    bool confirm() override;
+
+    BarChartSettings& bars() { return draft().settings.bars; }
+    CostSettings& costs() { return draft().settings.costs; }
+
+    Workspace& workspace_;
+    Precision precision_;
+    int decimals_;
+    int digits_;
+};
+
+void editResultOptions(QWidget* parent, Workspace& workspace);

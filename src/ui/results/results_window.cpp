@@ -1,0 +1,263 @@
+#include "ui/results/results_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "climate/climate.h"
+#include "core/language.h"
+#include "core/settings/program_settings.h"
+#include "exchange/figure_exports.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "printing/results/result_charts.h"
+#include "printing/results/result_sheets.h"
+#include "project/project.h"
+#include "results/figures/figure_table.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+#include "ui/results/bar_view.h"
+#include "ui/results/copy_panel.h"
+#include "ui/results/duration_panel.h"
+#include "ui/results/figures_panel.h"
+#include "ui/results/notice.h"
+#include "ui/results/options_dialog.h"
+#include "ui/results/run_names.h"
+#include "ui/results/slot_chooser.h"
+#include "ui/results/supply_panel.h"
+
+namespace {
+
+constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration, ResultView::Supply};
+
+QString changeTimeText(double stamp) {
+    if (stamp == neverChanged) return Strings(4357);  // New project
+    const QString digits = QString::number(stamp, 'f', 0).rightJustified(12, '0');
+    const QDateTime time = QDateTime::fromString("20" + digits, "yyyyMMddhhmmss");
+    return time.isValid() ? time.toString("yyyy-MM-dd hh:mm:ss") : digits;
+}
+
+/// Which project and climate the results are of.
+QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
+    auto* box = new QGroupBox(Strings(833));  // Project
+    Form form(bindings, box);
+    const auto add = [&](int label, const LiveText& text) {
+        QLabel* value = bindings.label(text);
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        form.add(Strings(label), value);
+    };
+    add(2469, [&workspace] {  // Project file
+        return workspace.projectPath().isEmpty() ? Strings(2893) : QFileInfo(workspace.projectPath()).fileName();
+    });
+    add(17207, [&workspace] { return changeTimeText(workspace.project().Pv_ChangeTime); });  // Last changed
+    add(17208, [&workspace] { return workspace.climate().Name; });                           // Climate file
+    return box;
+}
+
+}  // namespace
+
+/// All the controls, in one language.
+class ResultsWindow::Content : public QWidget {
+public:
+    Content(ResultsWindow& window, Workspace& workspace) : workspace(workspace), window_(window) {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(topBar());
+        QLabel* failure = warningNotice(Strings(17209));  // The calculation failed
+        failure->setObjectName("failure");
+        bindings_.showIf(failure, [this] { return !this->workspace.run(); });
+        layout->addWidget(failure);
+        layout->addWidget(chooser = new SlotChooser(bindings_, workspace, chosenSlot_));
+
+        auto* charts = new QVBoxLayout;
+        charts->addWidget(shownIn(barChart(), showsBars), 1);
+        charts->addWidget(shownIn(durationPanel(bindings_, workspace), is(ResultView::Duration)), 1);
+        charts->addWidget(shownIn(supplyChartPanel(bindings_, workspace), is(ResultView::Supply)), 1);
+        charts->addWidget(shownIn(bottomStrip(), withFigures()));
+
+        auto* body = new QHBoxLayout;
+        body->setSpacing(10);
+        body->addWidget(shownIn(figuresPanel(bindings_, workspace, chosenSlot_), withFigures()));
+        body->addWidget(shownIn(supplyFiguresPanel(bindings_, workspace), is(ResultView::Supply)));
+        body->addLayout(charts, 1);
+        layout->addLayout(body, 1);
+        bindings_.watch(this, [this] {
+            if (window_.onRefreshed) window_.onRefreshed();
+        });
+    }
+
+    void refresh() {
+        chooser->followRun();
+        chosenSlot_ = std::clamp<int>(chosenSlot_, 1, workspace.project().storedRuns.StaplesPropNrOfCol);
+        bindings_.refresh();
+    }
+
+    Workspace& workspace;
+    SlotChooser* chooser;
+    const QString language = currentLanguage();
+
+private:
+    using ViewTest = std::function<bool(ResultView)>;
+
+    ResultSettings& settings() const { return workspace.settings().results; }
+
+    static ViewTest is(ResultView wanted) {
+        return [wanted](ResultView view) { return view == wanted; };
+    }
+    ViewTest withFigures() const {
+        return [this](ResultView view) { return view != ResultView::Supply && figuresShown(settings()); };
+    }
+    QWidget* shownIn(QWidget* widget, const ViewTest& test) {
+        bindings_.showIf(widget, [this, test] { return test(viewOf(settings())); });
+        return widget;
+    }
+
+    QWidget* topBar() {
+        auto* tabs = new QTabBar;
+        tabs->setObjectName("views");
+        tabs->setDrawBase(false);
+        for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
+        connect(tabs, &QTabBar::currentChanged, this, [this](int index) { window_.showView(views.at(index)); });
+        bindings_.watch(tabs, [this, tabs] {
+            const QSignalBlocker quiet(tabs);
+            tabs->setCurrentIndex(static_cast<int>(std::ranges::find(views, viewOf(settings())) - views.begin()));
+        });
+
+        auto* bar = new QWidget;
+        auto* layout = new QHBoxLayout(bar);
+        layout->setContentsMargins({});
+        layout->addWidget(tabs);
+        layout->addStretch();
+        const auto add = [&](int caption, const Action& action) {
+            QPushButton* button = bindings_.button(Strings(caption), action);
+            layout->addWidget(button);
+            return button;
+        };
+        shownIn(add(17230, [this] { CopyPanel(workspace, figureKindOf(settings()), this).exec(); }), showsBars);  // Copy
+        add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
+        add(17232, [this] { window_.printTables(); });     // Print tables
+        add(17233, [this] { window_.editOptions(); });     // Options
+        bindings_.showIf(bar, [this] { return settings().ShowButton; });
+        return bar;
+    }
+
+    QWidget* barChart() {
+        auto* view = new BarView;
+        view->setObjectName("ChartEP");
+        view->onRightClick = [this] { window_.editOptions(); };
+        view->onBarClicked = [this](int category, QPoint position) { offerCopies(category + 1, position); };
+        bindings_.watch(view, [this, view] {
+            const ProgramSettings& all = workspace.settings();
+            const FigureKind kind = figureKindOf(all.results);
+            view->showBars(
+                runsChart(shownRuns(workspace.project()), kind, all),
+                [&all](double sum) { return figureText(static_cast<float>(sum), all); },
+                chartScale(kind, all).unit(), all.results.Pl_ChartHelpBox);
+        });
+        return view;
+    }
+
+    /// A menu of the other bars, for copying a run into one of them.
+    void offerCopies(int from, QPoint position) {
+        const Options runs = runOptions(workspace.project().storedRuns);
+        if (runs.size() < 2) return;
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSection(Strings(17234));  // Copy this run to
+        for (Option target : runs)
+            menu->addAction(target.caption.replace('&', "&&"), this, [this, from, to = target.code] {
+                    Project project = workspace.project();
+                    copyStoredRun(project.storedRuns, from, to);
+                    workspace.amend(project);
+                    refresh();
+                })->setEnabled(target.code != from);
+        menu->popup(position);
+    }
+
+    QWidget* bottomStrip() {
+        auto* strip = new QWidget;
+        auto* layout = new QHBoxLayout(strip);
+        layout->setContentsMargins({});
+        layout->addWidget(factsBox(bindings_, workspace), 1);
+        return strip;
+    }
+
+    ResultsWindow& window_;
+    Bindings bindings_;
+    int chosenSlot_ = 1;  ///< the stored run that the table shows
+};
+
+ResultsWindow::ResultsWindow(Workspace& workspace, QWidget* parent)
+    : QWidget(parent), content_(std::make_unique<Content>(*this, workspace)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(content_.get());
+    refresh();
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::refresh() {
+    if (content_->language != currentLanguage()) {
+        content_ = std::make_unique<Content>(*this, content_->workspace);
+        layout()->addWidget(content_.get());
+    }
+    content_->refresh();
+}
+
+void ResultsWindow::projectReplaced() { content_->chooser->forgetChoice(); }
+
+void ResultsWindow::showView(ResultView view) {
+    setView(content_->workspace.settings().results, view);
+    refresh();
+}
+
+void ResultsWindow::showDiagram(DiagramKind kind, DayType dayType) {
+    DurationDiagramSettings& diagrams = content_->workspace.settings().duration;
+    diagrams.Pl_DiagramKind = kind;
+    diagrams.Pl_DiagramDayType = dayType;
+    showView(ResultView::Duration);
+}
+
+void ResultsWindow::editOptions() {
+    editResultOptions(this, content_->workspace);
+    refresh();
+}
+
+void ResultsWindow::exportText() {
+    Workspace& workspace = content_->workspace;
+    Prompts prompts(this);
+    if (!workspace.run()) return prompts.warn(Strings(17209));  // The calculation failed
+    const QString filter = Strings(17235) + " (*.txt)";         // Text files
+    const QString path = prompts.fileToSave(exportProposal(workspace, "txt"), filter, "txt");
+    if (path.isEmpty()) return;
+    try {
+        const QString text =
+            OUT_Text(*workspace.run(), workspace.project(), workspace.projectPath(), workspace.settings());
+        writeFile(path, toAnsi(text + "\r\n"));
+        workspace.settings().folders.Project.SetDir(path);
+    } catch (const Error& error) {
+        prompts.warn(error.message());
+    }
+}
+
+void ResultsWindow::exportWorkbook() {
+    Workspace& workspace = content_->workspace;
+    const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
+    if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
+    QApplication::clipboard()->setText(firstRunBlock(sheet));
+    Prompts(this).inform(Strings(17236));  // The figures are on the clipboard
+}
+
+void ResultsWindow::printTables() {
+    Workspace& workspace = content_->workspace;
+    print(this, workspace, [&](PrintJob& job) {
+        PrintResultatTabAll(job, workspace.project(), workspace.run(), workspace.settings());
+    });
+}

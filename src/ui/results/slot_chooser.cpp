@@ -1,0 +1,67 @@
+#include "ui/results/slot_chooser.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "results/figures/result_view.h"
+#include "results/figures/run_store.h"
+#include "results/run.h"
+#include "ui/kit/bindings.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+SlotChooser::SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSlot)
+    : workspace_(workspace), chosenSlot_(chosenSlot) {
+    constexpr int buttonsInRow = 6;
+    setObjectName("witchsaple");
+    setStyleSheet("#witchsaple { background: #fff6dc; border: 1px solid #e2c56b; }");
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(headingLabel(Strings(17206)), 0, 0);  // Which bar shall the new run go into?
+    layout->setColumnStretch(buttonsInRow + 1, 1);
+    for (int slot : StoredRunSlots{}) {
+        const auto caption = [this, slot] {
+            const QString name = QString::number(slot) + ". " + workspace_.project().storedRuns.slot(slot).name;
+            return fontMetrics().elidedText(name, Qt::ElideRight, 135).replace('&', "&&");
+        };
+        QPushButton* button = bindings.button(caption, [this, slot] { choose(slot); });
+        button->setObjectName("StapleName" + QString::number(slot));
+        layout->addWidget(button, (slot - 1) / buttonsInRow, 1 + (slot - 1) % buttonsInRow);
+        bindings.showIf(button, [this, slot] { return slot <= workspace_.project().storedRuns.StaplesPropNrOfCol; });
+    }
+    bindings.showIf(this, [this] { return waiting_; });
+}
+
+void SlotChooser::followRun() {
+    const Run* run = workspace_.run();
+    const StoredRuns& runs = workspace_.project().storedRuns;
+    const ProgramSettings& settings = workspace_.settings();
+    const std::optional<int> automatic = automaticSlot(runs, settings.bars);
+    if (!run || automatic) waiting_ = false;
+    if (!run || run->inputs == latestInputs_) return;
+
+    latestInputs_ = run->inputs;
+    if (automatic)
+        chosenSlot_ = *automatic;
+    else if (Pl_LastStapleNr_ && *Pl_LastStapleNr_ <= runs.StaplesPropNrOfCol && !showsBars(viewOf(settings.results)))
+        store(*Pl_LastStapleNr_);
+    else
+        waiting_ = true;
+}
+
+void SlotChooser::choose(int slot) {
+    workspace_.settings().bars.StaplesPropAutoStoreInCol = static_cast<std::int16_t>(slot);
+    Pl_LastStapleNr_ = slot;
+    store(slot);
+}
+
+void SlotChooser::store(int slot) {
+    waiting_ = false;
+    chosenSlot_ = slot;
+    Project project = workspace_.project();
+    StoreData(project.storedRuns, slot, *workspace_.run());
+    workspace_.amend(project);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <memory>
+#include <optional>
+
+class Bindings;
+class Workspace;
+struct Project;
+
+/// A strip that asks which bar a new run shall go into, when runs are not stored automatically. The user may
+/// leave the question unanswered and work on.
+class SlotChooser : public QFrame {
+public:
+    /// `chosenSlot` is set to the slot that a new run goes into.
+    SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSlot);
+
+    /// Looks whether the workspace has a new run.
+    void followRun();
+    /// The next run is not put where the last one went without asking.
+    void forgetChoice() { Pl_LastStapleNr_.reset(); }
+
+private:
+    void choose(int slot);
+    void store(int slot);
+
+    Workspace& workspace_;
+    int& chosenSlot_;
+    std::shared_ptr<const Project> latestInputs_;  ///< tells one run from the next
+    std::optional<int> Pl_LastStapleNr_;
+    bool waiting_ = false;
+};

@@ -1,0 +1,175 @@
+#include "ui/results/supply_panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "printing/results/result_charts.h"
+#include "project/project.h"
+#include "project/supply/tariff_text.h"
+#include "results/figures/supply_format.h"
+#include "results/run.h"
+#include "ui/kit/form.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/results/bar_view.h"
+#include "ui/results/figure_grid.h"
+#include "ui/results/notice.h"
+
+namespace {
+
+using enum SupplyQuantity;
+
+/// The units that have a tariff's bill, by their index.
+Options billedUnits(const Run* run) {
+    Options units;
+    for (std::size_t index = 0; run && index < run->supply.units.size(); ++index)
+        if (run->supply.units[index].tariff) units << Option(index, run->inputs->HeatingSystem.units[index].Name);
+    return units;
+}
+
+class TariffBox : public QGroupBox {
+public:
+    TariffBox(Bindings& bindings, Workspace& workspace) : QGroupBox(Strings(17220)), workspace_(workspace) {  // Tariff
+        bindings.watch(this, [this] {
+            const Options units = billedUnits(workspace_.run());
+            setVisible(!units.isEmpty());
+            if (!units.isEmpty() && std::ranges::count(units, unit_, &Option::code) == 0) unit_ = units.first().code;
+        });
+        const QList<Form> sides = Form(bindings, this).columns({1, 1});
+        addChoices(sides[0]);
+        addBill(sides[1]);
+    }
+
+private:
+    void addChoices(Form form) {
+        form.choice({}, unit_, [this] { return billedUnits(workspace_.run()); });
+        QPushButton* edit = form.bindings().button(Strings(17225), [this] { editTariffOfUnit(); });  // Tariff properties
+        QPushButton* copy = form.bindings().button(Strings(17226), [this] {                          // Copy data
+            QApplication::clipboard()->setText(CopyData(workspace_.project().HeatingSystem.units.at(unit_).Price.Taxa, bill()));
+        });
+        copy->setToolTip(Strings(17227));  // Paste it into a spreadsheet
+        form.line({edit, copy});
+    }
+
+    void addBill(Form form) {
+        form.figure(Strings(17221), [this] { return formatFixed(bill().MaxEffekt_Resultat, 1); }, "kW");  // Installed power
+        const auto addCharge = [&](int label, float TariffCost::*charge) {
+            form.figure(Strings(label), [=, this] { return FstrKr(bill().*charge); }, [] { return Strings(-5); });
+        };
+        addCharge(17222, &TariffCost::FastAvgift_Resultat);    // Fixed charge
+        addCharge(17223, &TariffCost::Effektavgift_Resultat);  // Power charge
+        addCharge(17224, &TariffCost::Energiavgift_Resultat);  // Energy charge
+    }
+
+    TariffCost bill() const {
+        const Run* run = workspace_.run();
+        if (!run || unit_ >= std::ssize(run->supply.units)) return {};
+        return run->supply.units[unit_].tariff.value_or(TariffCost());
+    }
+
+    void editTariffOfUnit() {
+        //TARIFF
+    }
+
+    Workspace& workspace_;
+    int unit_ = 0;
+};
+
+QList<GridRow> supplyRows(const Run& run, bool co2, bool perArea) {
+    QList<GridRow> rows;
+    for (SupplyQuantity quantity : {Produced, co2 ? CO2 : Bought, Cost}) {
+        const SupplyBlock block = supplyBlock(run, quantity, perArea);
+        if (!rows.isEmpty()) rows << GridRow{{""}};
+        rows << GridRow{{block.heading}, GridRow::Style::Heading, tintOf(FigureGroup::BoughtHeat)};
+        for (const QStringList& unit : block.units) rows << GridRow{unit};
+        if (!block.sum.isEmpty()) rows << GridRow{block.sum, GridRow::Style::Total};
+    }
+    return rows;
+}
+
+class SupplyFigures : public QWidget {
+public:
+    SupplyFigures(Bindings& bindings, Workspace& workspace) {
+        bool& perArea = workspace.settings().results.Pl_ShowPerM2;
+        auto* choices = new QHBoxLayout;
+        choices->setContentsMargins(0, 2, 0, 2);
+        choices->addWidget(bindings.radio({false, Strings(17210)}, perArea));  // Whole building
+        choices->addWidget(bindings.radio({true, Strings(17211)}, perArea));   // Per square metre
+        choices->addStretch();
+        choices->addWidget(bindings.check(Strings(17212), CO2show_));  // Show CO2
+
+        // The heat supply falls short
+        QLabel* shortfall = warningNotice(Strings(4350) + ' ' + Strings(4335));
+        shortfall->setObjectName("shortfall");
+        bindings.showIf(shortfall, [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });
+
+        auto* grid = new FigureGrid(96);
+        grid->setObjectName("supply");
+        grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        bindings.watch(grid, [this, grid, &workspace, &perArea] {
+            QStringList headings{Strings(4331)};  // Heat production
+            for (HeatConsumer consumer : supplyColumns) headings << supplyColumnHeading(consumer);
+            const Run* run = workspace.run();
+            grid->setRows(headings, run ? supplyRows(*run, CO2show_, perArea) : QList<GridRow>());
+        });
+
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins({});
+        layout->addLayout(choices);
+        layout->addWidget(shortfall);
+        layout->addWidget(grid, 1);
+        layout->addWidget(new TariffBox(bindings, workspace));
+    }
+
+private:
+    bool CO2show_ = false;
+};
+
+bool offers(Workspace& workspace, SupplyQuantity quantity) {
+    return quantity != Bought || !workspace.run() || hasOneFuelSort(*workspace.run());
+}
+
+SupplyQuantity chartedQuantity(Workspace& workspace) {
+    const auto chosen = static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
+    return offers(workspace, chosen) ? chosen : Cost;
+}
+
+}  // namespace
+
+QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace) { return new SupplyFigures(bindings, workspace); }
+
+QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
+    ProgramSettings& settings = workspace.settings();
+    const Bound<int> quantity{[&workspace] { return chartedQuantity(workspace); },
+                              [&settings](int code) { settings.results.Precentation_Mode_PE = code; }};
+    QComboBox* choice = bindings.choice(quantity, [&] {
+        Options options;
+        for (SupplyQuantity offered : Range<Produced, CO2>{})
+            if (offers(workspace, offered))
+                options << Option(offered, supplyHeading(offered, settings.results.Pl_ShowPerM2));
+        return options;
+    });
+    choice->setObjectName("Graf");
+
+    auto* view = new BarView;
+    view->setObjectName("supplyChart");
+    bindings.watch(view, [view, &workspace, &settings] {
+        const bool perArea = settings.results.Pl_ShowPerM2;
+        const SupplyQuantity charted = chartedQuantity(workspace);
+        const Run* run = workspace.run();
+        view->showBars(run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
+                       [perArea](double sum) { return sum < 1000 ? Fstr(sum, perArea) : FstrKr(sum); },
+                       supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
+    });
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins({});
+    layout->addWidget(choice, 0, Qt::AlignLeft);
+    layout->addWidget(view, 1);
+    return panel;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class Bindings;
+class QWidget;
+class Workspace;
+
+/// What each heat source made, bought and cost in the latest run: a table, and the bills of tariffs.
+QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace);
+
+/// The same as a chart, with the choice of quantity.
+QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace);
