@@ -241,7 +241,7 @@ void ResultsWindow::exportText() {
         const QString text =
             OUT_Text(*workspace.run(), workspace.project(), workspace.projectPath(), workspace.settings());
         writeFile(path, toAnsi(text + "\r\n"));
-        workspace.settings().folders.Project.SetDir(path);
+        workspace.settings().folders.remember(FileKind::Project, path);
     } catch (const Error& error) {
         prompts.warn(error.message());
     }

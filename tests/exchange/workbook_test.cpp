@@ -1,0 +1,39 @@
+#include "exchange/workbook.h"
+
+#include <gmock/gmock.h>
+#include <quazip/quazipfile.h>
+
+#include "platform/error.h"
+#include "support/common/sandbox.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+std::string partOf(const QString& workbook, const QString& name) {
+    QuaZipFile part(workbook, name);
+    EXPECT_TRUE(part.open(QIODevice::ReadOnly)) << name.toStdString();
+    return part.readAll().toStdString();
+}
+
+}  // namespace
+
+TEST(Workbook, NumbersAreNumbersAndTextsAreNeverFormulas) {
+    Sheet sheet{.name = "År 1/2"};
+    sheet.setText(1, 1, "=1+1");
+    sheet.setNumber(2, 2, 1.5, "0");
+    sheet.setNumber(2, 1, NAN);
+    const QString path = freshFolder() + "/Kök.xlsx";
+    writeWorkbook(path, {sheet, sheet});
+
+    const std::string cells = partOf(path, "xl/worksheets/sheet2.xml");
+    EXPECT_THAT(cells, testing::ContainsRegex("<c r=\"B2\" s=\".\"><v>1.5</v>"));
+    EXPECT_THAT(cells, testing::Not(testing::AnyOf(HasSubstr("<f>"), HasSubstr("r=\"A2\""))));
+    EXPECT_THAT(partOf(path, "xl/sharedStrings.xml"), HasSubstr("<t>=1+1</t>"));
+    EXPECT_THAT(partOf(path, "xl/workbook.xml"), HasSubstr("År 1 2"));
+    EXPECT_EQ(sheet.tabSeparated(2, 2), "'=1+1\t\n\t2\n");
+}
+
+TEST(Workbook, AFailureIsReported) {
+    EXPECT_THROW(writeWorkbook(freshFolder() + "/no/such/folder.xlsx", {Sheet()}), FileError);
+}

@@ -1,0 +1,50 @@
+#include "support/gui/gallery.h"
+
+#include "filing_workspace.h"
+#include "printing/results/result_sheets.h"
+#include "ui/results/copy_panel.h"
+#include "ui/results/options_dialog.h"
+#include "ui/results/results_window.h"
+
+namespace {
+
+QWidget* window(TestWorkspace& workspace, ResultView view) {
+    auto* results = new ResultsWindow(workspace);
+    results->resize(1366, 690);
+    results->showView(view);
+    return results;
+}
+
+QWidget* askingForSlot(TestWorkspace& workspace) {
+    withThreeRuns(workspace).saveAndOpen();
+    ProgramSettings& settings = workspace.settings();
+    settings.bars.StaplesPropAutoStore = false;
+    settings.bars.StaplesPropBW = true;
+    settings.costs.UseEnergyCost = true;
+    return window(workspace, ResultView::EnergyBars);
+}
+
+}  // namespace
+
+TEST(Gallery, ResultsOfTheDefaultBuildings) {
+    using enum DefaultBuilding;
+    for (DefaultBuilding building : {Office, Apartments, School})
+        for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars, ResultView::Supply}) {
+            std::optional<TestWorkspace> own;
+            const QString name = QString("Results%1View%2").arg(static_cast<int>(building)).arg(static_cast<int>(view));
+            showInGallery(name, [&](TestWorkspace&) { return window(filed(own.emplace(building)), view); });
+        }
+}
+
+GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
+GALLERY_WINDOW(ResultsAskingForSlot, askingForSlot(workspace))
+GALLERY_WINDOW(ResultsTwoSources, window(withTwoSources(workspace), ResultView::Supply))
+GALLERY_WINDOW(OptionRes, new OptionRes(withThreeRuns(workspace), nullptr))
+GALLERY_WINDOW(CopyPanel, new CopyPanel(withThreeRuns(workspace), FigureKind::Power, nullptr))
+
+GALLERY_PRINTOUT(ResultTables, [&runs = withThreeRuns(workspace)](PrintJob& job) {
+    PrintResultatTabAll(job, runs.project(), runs.run(), runs.settings());
+})
+GALLERY_PRINTOUT(RunsChartSheet, [&runs = withThreeRuns(workspace)](PrintJob& job) {
+    printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings());
+})

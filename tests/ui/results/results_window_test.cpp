@@ -1,0 +1,276 @@
+#include "ui/results/results_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTableWidget>
+#include <QMouseEvent>
+
+#include "core/number_format.h"
+#include "exchange/figure_exports.h"
+#include "filing_workspace.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "printing/results/result_sheets.h"
+#include "results/figures/figure_rows.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/results/bar_view.h"
+
+namespace {
+
+using enum StoredQuantity;
+using testing::HasSubstr;
+
+double numberOf(QString text) { return text.replace(decimalSign(), '.').toDouble(); }
+
+class Results : public testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(1300, 700);
+        window.show();
+    }
+
+    /// A cell of a table: the one in the last row with this label.
+    QString cell(const QString& label, int column, const QString& table = "figures") {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, table);
+        for (int row = grid.rowCount() - 1; row >= 0; --row)
+            if (grid.item(row, 0)->text() == label) return grid.item(row, column)->text();
+        return "no such row";
+    }
+    QString total(StoredQuantity quantity) { return cell(figureRow(quantity).label(), 3); }
+
+    BarView& bars(const QString& name = "ChartEP") {
+        window.refresh();
+        return dynamic_cast<BarView&>(control(window, name));
+    }
+    QList<double> series(const QString& name) {
+        for (const BarSeries& found : bars().chart().bars)
+            if (found.name == name) return found.values;
+        return {};
+    }
+    const StoredRuns& stored() { return workspace.project().storedRuns; }
+
+    TestWorkspace workspace;
+    ProgramSettings& settings = workspace.settings();
+    ResultsWindow window{filed(workspace)};
+};
+
+TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
+    settings.results.ResDecimals = -6;
+    const double area = workspace.project().building.Bv_Totalyta;
+    const std::array energyFactors{1.0, 1e-3, 1e-6, 1e-9, area, area / 1e3, area / 1e6, area / 1e9};
+    const std::array powerFactors{1.0, 1e-3, area, area / 1e3, area / 1e6, area / 1e9};
+
+    for (int unit = 0; unit < 14; ++unit) {
+        const bool energy = unit < 8;
+        if (energy)
+            settings.bars.StaplesPropESort = static_cast<EnergyUnit>(unit);
+        else
+            settings.bars.StaplesPropPSort = static_cast<PowerUnit>(unit - 8);
+        window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
+        const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
+
+        for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}, {CoolMachEl, 7019}}) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << ", bar " << bar);
+            const FysikalClass& term = workspace.run()->RunResult[figureRow(quantity).term];
+            const double expected = term.SelectType(!energy, DayPart::WholeDay) * (energy ? energyFactors[unit] : powerFactors[unit - 8]);
+            const auto near = testing::DoubleNear(expected, expected * 1e-4);
+            EXPECT_GT(expected, 0);
+            EXPECT_THAT(numberOf(total(quantity)), near);
+            EXPECT_THAT(series(Strings(bar)).value(0), near);
+            EXPECT_THAT(std::get<double>(sheet.cells.at({(energy ? 23 : 4) + static_cast<int>(quantity), 4}).value), near);
+            if (energy) continue;
+            const QString line = '\t' + total(quantity) + '\t' + PowerUnitText(settings.bars.StaplesPropPSort);
+            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, settings).toStdString(), HasSubstr(line.toStdString()));
+        }
+    }
+}
+
+TEST_F(Results, BarsCountExtraElectricityOnceAndCoolingWhereItIsBought) {
+    withThreeRuns(workspace);
+    EXPECT_NEAR(series(Strings(7279))[1], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
+    EXPECT_EQ(series(Strings(7417))[1], 0);
+    EXPECT_EQ(series(Strings(7019))[2], 0);
+    EXPECT_GT(series(Strings(7417))[2], 0);
+
+    settings.bars.StaplesPropShowInternalElec = false;
+    const QList<double> electricity = series(Strings(7017));
+    EXPECT_NEAR(electricity[1] - electricity[0], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
+}
+
+TEST_F(Results, CostsStandUnderACostHeadingOnly) {
+    const double heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay) / 1000;
+    const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, settings);
+    settings.costs = {.UseEnergyCost = true, .UsePowerCost = true, .EnergyCostHeat = 2, .PowerCostHeat = 7};
+    const double cost = heat * 2 * workspace.project().building.Bv_Totalyta;
+    EXPECT_NEAR(numberOf(total(TotalHeat)), cost, 1);
+    EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
+    EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, settings), plainText);
+
+    settings.costs.UseEnergyCostTable = false;
+    EXPECT_NEAR(numberOf(total(TotalHeat)), heat, 0.5);
+    EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
+}
+
+TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
+    settings.results.ShowBuildingNetNeed = true;
+    const auto& run = *workspace.run();
+    EXPECT_NEAR(numberOf(cell("Byggnadens värmebehov", 3)), run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
+    settings.bars.StaplesPropPSort = PowerUnit::kW;
+    window.showView(ResultView::PowerBars);
+    EXPECT_NEAR(numberOf(total(PrimEnergy_Total)), run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
+}
+
+TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
+    withThreeRuns(workspace);
+    const QList<double> heat = series(Strings(7016)), lighting = series(Strings(879));
+    workspace.saveAndOpen();
+    filed(workspace);
+    EXPECT_EQ(series(Strings(7016)), heat);
+    EXPECT_EQ(series(Strings(879)), lighting);
+
+    choose(window, "SERIE", 2);
+    EXPECT_NEAR(numberOf(total(TotalHeat)), heat[1], 0.5);
+    EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
+    EXPECT_EQ(total(ExtraEl), "");
+    EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
+    choose(window, "SERIE", 3);
+    EXPECT_NE(total(ExtraEl), "");
+}
+
+TEST_F(Results, AStoredRunKeepsItsOwnArea) {
+    settings.bars.StaplesPropESort = EnergyUnit::kWh;
+    withThreeRuns(workspace);
+    const double before = series(Strings(7016))[0];
+    workspace.change([](Project& project) { project.building.Bv_Totalyta *= 2; });
+    EXPECT_EQ(series(Strings(7016))[0], before);
+}
+
+TEST_F(Results, WithoutAutomaticStoringTheUserChoosesTheBar) {
+    withThreeRuns(workspace);
+    settings.bars.StaplesPropAutoStore = false;
+    const auto recalculate = [&](float kilowatts) {
+        workspace.change([&](Project& project) { project.Bv_ExtraEl[0].Effekt = kilowatts; });
+        filed(workspace);
+        window.refresh();
+    };
+    const StoredRuns before = stored();
+    recalculate(4);
+    EXPECT_EQ(stored(), before);
+    click(window, "StapleName2");
+    EXPECT_EQ(stored().slot(2).StoredDataMem, snapshotOf(*workspace.run()).StoredDataMem);
+    EXPECT_FALSE(control(window, "witchsaple").isVisible());
+
+    // Away from the bars the run goes where the last one went, but not in another project.
+    window.showView(ResultView::Supply);
+    recalculate(5);
+    EXPECT_EQ(stored().slot(2).StoredDataMem, snapshotOf(*workspace.run()).StoredDataMem);
+    window.projectReplaced();
+    recalculate(6);
+    EXPECT_TRUE(control(window, "witchsaple").isVisible());
+    EXPECT_EQ(stored().slot(1), before.slot(1));
+}
+
+TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
+    withThreeRuns(workspace);
+    const BarPiece piece = barPieces(bars().chart()).last();
+    QApplication::processEvents();
+    const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nFjärrkyla\n"));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, Qt::LeftButton, {}, {});
+    QApplication::sendEvent(&bars(), &release);
+    QMenu* menu = window.findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
+    EXPECT_EQ(stored().slot(1).name, "Simulering 1");
+}
+
+TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
+    withTwoSources(workspace);
+    settings.bars.StaplesPropCool = false;
+    window.showView(ResultView::Supply);
+    choose(window, "Graf", 3);
+    const SupplyResults& supply = workspace.run()->supply;
+    const double bill = supply.units[0].tariff->Totalkostnad_Resultat;
+    const auto money = [&](const QString& label) { return numberOf(cell(label, 4, "supply").remove(' ').remove("kr")); };
+    EXPECT_NEAR(money("Baslast"), bill, 1);
+    EXPECT_NEAR(money("Summa kostnad"), bill + supply.units[1].yearly(EnergyStep::Cost), 1);
+    double charted = 0;
+    for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
+    EXPECT_NEAR(charted, bill, 1);
+    EXPECT_FALSE(control(window, "shortfall").isVisible());
+
+    workspace.change([](Project& project) { project.HeatingSystem.units.pop_back(); });
+    click(window, "Per kvadratmeter");
+    EXPECT_TRUE(control(window, "shortfall").isVisible());
+    EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
+}
+
+TEST_F(Results, OptionsChangeNothingUntilOk) {
+    withThreeRuns(workspace);
+    const auto edit = [](QDialog& dialog) {
+        choose(dialog, "energyUnit0", static_cast<int>(EnergyUnit::MWh));
+        click(dialog, "Fast antal siffror");
+        click(dialog, "auto0");
+        type(dialog, "max0", "500");
+        type(dialog, "name1", "Före");
+        choose(dialog, "count0", 2);
+    };
+    const ProgramSettings settingsBefore = settings;
+    const Project projectBefore = workspace.project();
+    User user;
+    user.inDialog([&](QDialog& dialog) { edit(dialog), pressCancel(dialog); });
+    window.editOptions();
+    EXPECT_TRUE(settings == settingsBefore && workspace.project() == projectBefore);
+
+    user.inDialog([&](QDialog& dialog) { edit(dialog), pressOk(dialog); });
+    window.editOptions();
+    EXPECT_EQ(settings.results.ResDecimals, -3);
+    EXPECT_EQ(settings.bars.StaplesPropAutoStoreInCol, 2);
+    EXPECT_EQ(valueScale(bars().chart()).max, 500);
+    EXPECT_EQ(bars().chart().categories, QStringList({"Före", settings.bars.StaplesPropAutoStoreName}));
+
+    const ProgramSettings settingsAfter = settings;
+    const Project projectAfter = workspace.project();
+    user.inDialog([](QDialog& dialog) { pressOk(dialog); });
+    window.editOptions();
+    EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
+    EXPECT_EQ(workspace.actions, QStringList());
+}
+
+TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
+    withThreeRuns(workspace);
+    const QString path = freshFolder() + "/effekt.txt";
+    User user;
+    user.picksFile(path);
+    window.exportText();
+    const QStringList file = fromAnsi(readFile(path)).split('\r');
+    ASSERT_EQ(file.size(), 3 + 12 + 2 + 2);
+    EXPECT_EQ(file[2], "\tDag\tNatt\tDygn");
+    EXPECT_EQ(file[5].section('\t', 0, 0), "Belysning");
+    EXPECT_EQ(file.last(), "\n");
+
+    user.inDialog([](QDialog& dialog) { click(dialog, "Kopiera siffror"), dialog.reject(); });
+    click(window, "Kopiera…");
+    const QStringList copied = QApplication::clipboard()->text().split('\r');
+    EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
+    EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
+    EXPECT_NEAR(numberOf(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+}
+
+TEST_F(Results, EachStoredRunPrintsOnOnePageWithAllItsRows) {
+    withThreeRuns(workspace);
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PrintResultatTabAll(job, workspace.project(), workspace.run(), settings);
+    });
+    EXPECT_EQ(text.count('\f'), 3);
+    EXPECT_EQ(text.count("kWh/m²,år"), 3 * 18);
+    EXPECT_EQ(text.count(" W/m²"), 3 * 18);
+}
+
+}  // namespace
