@@ -16,8 +16,9 @@ QString line(const QStringList& fields) { return fields.join('\t') + '\r'; }
 
 QStringList titleFields(const Project& project, const QString& path) {
     const double stamp = project.Pv_ChangeTime;
-    return {Strings(2913) + (path.isEmpty() ? Strings(2893) : path),  // Project file: (not saved)
-            Strings(2914) + (stamp == neverChanged ? Strings(4357) : numberText(stamp))};  // Changed: New project
+    return {
+        Strings(2913) + (path.isEmpty() ? Strings(2893) : path),  // Project file: (not saved)
+        Strings(2914) + (stamp == neverChanged ? Strings(4357) : numberText(stamp))};  // Changed: New project
 }
 
 /// A table of the clipboard text, with one column for each run.
@@ -61,7 +62,9 @@ QString barTable(const QList<StoredRun>& runs, int title, const FigureScale& sca
     }
     add(Strings(7019), &BarFigures::chillers);  // Electricity for cooling
     add(Strings(7017),                          // Electricity
-        [](const BarFigures& bars) { return bars.electricity - bars.chillers - bars.equipment - bars.lighting; });
+        [](const BarFigures& bars) {
+            return bars.electricity - bars.chillers - bars.equipment - bars.lighting;
+        });
     add(Strings(7029), &BarFigures::equipment);  // Equipment
     add(Strings(7030), &BarFigures::lighting);   // Lighting
     return table.text;
@@ -84,7 +87,8 @@ void addBlock(Sheet& sheet, int top, int heading, const QList<StoredRun>& runs, 
     const auto rowOf = [&](StoredQuantity quantity) {
         return top + 2 + static_cast<int>(Quantities::offset(quantity));
     };
-    for (StoredQuantity quantity : Quantities{}) sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
+    for (StoredQuantity quantity : Quantities{})
+        sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
 
     const QStringList parts = figureColumnHeadings();
     for (int index = 0; index < runs.size(); ++index) {

@@ -19,15 +19,18 @@ struct Look {
 std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bars) {
     if (kind == FigureKind::Energy) {
         if (bars.StaplesPropEAuto) return std::nullopt;
-        return AxisScale{bars.StaplesPropEMin, bars.StaplesPropEMax, bars.StaplesPropELab, bars.StaplesPropETic};
+        return AxisScale{bars.StaplesPropEMin, bars.StaplesPropEMax, bars.StaplesPropELab,
+                         bars.StaplesPropETic};
     }
     if (bars.StaplesPropPAuto) return std::nullopt;
-    return AxisScale{static_cast<double>(bars.StaplesPropPMin), bars.StaplesPropPMax, bars.StaplesPropPLab, bars.StaplesPropPTic};
+    return AxisScale{static_cast<double>(bars.StaplesPropPMin), bars.StaplesPropPMax, bars.StaplesPropPLab,
+                     bars.StaplesPropPTic};
 }
 
 /// A file does not hold the fans apart from extra users and solar cells.
 QString fansName(const QList<StoredRun>& runs) {
-    const bool known = std::ranges::all_of(runs, [](const StoredRun& run) { return run.complete || isEmpty(run); });
+    const bool known =
+        std::ranges::all_of(runs, [](const StoredRun& run) { return run.complete || isEmpty(run); });
     return Strings(known ? 1476 : 17104);  // Fans, Fans and other electricity
 }
 
@@ -57,15 +60,19 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
         add(Strings(7274), &BarFigures::equipment, electricity, {{126, 198, 166}, Hatch::Horizontal});
         add(Strings(7279), &BarFigures::extra, electricity, {{120, 128, 56}, Hatch::Dots});
     } else {
-        add(Strings(7017), &BarFigures::electricity, electricity, {colours::electricity, Hatch::Falling});  // Electricity
+        add(Strings(7017), &BarFigures::electricity, electricity,
+            {colours::electricity, Hatch::Falling});  // Electricity
     }
     add(Strings(7016), &BarFigures::heat, heat, {colours::heat, Hatch::Crossed});  // Heat
 
     const auto buysCooling = [&](const StoredRun& run) {
         return barFiguresOf(run, plainScale(kind, settings)).boughtCooling > 0;
     };
-    if (options.StaplesPropCool || (kind == FigureKind::Energy && std::ranges::any_of(runs, buysCooling)))
-        add(Strings(7417), &BarFigures::boughtCooling, cooling, {colours::cooling, Hatch::None});  // District cooling
+    const bool bought = std::ranges::any_of(runs, buysCooling);
+    // District cooling. Where there is none it leaves no gap beside the other bars.
+    if (options.StaplesPropCool || (kind == FigureKind::Energy && bought))
+        add(Strings(7417), &BarFigures::boughtCooling, bought ? cooling : heat,
+            {colours::cooling, Hatch::None});
     return chart;
 }
 

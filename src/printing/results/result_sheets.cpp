@@ -16,7 +16,7 @@ void printFigures(PageFlow& flow, const QString& title, const StoredRun& run, Fi
                   const ProgramSettings& settings) {
     QList<TableColumn> columns{{title, 3.6, Qt::AlignLeft}};
     for (const QString& heading : figureColumnHeadings()) columns << TableColumn{heading};
-    columns << TableColumn{Strings(10052), 1.1, Qt::AlignLeft};  // Unit
+    columns << TableColumn{Strings(10052), 1.3, Qt::AlignLeft};  // Unit
 
     QList<TableRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
@@ -29,24 +29,28 @@ void printFigures(PageFlow& flow, const QString& title, const StoredRun& run, Fi
                              tintOf(section.group)};
         }
     }
-    flow.table(columns, rows);
+    flow.table(columns, rows, 10);
 }
 
 }  // namespace
 
-void PrintResultatTab(PrintJob& job, const StoredRun& run, const ProgramSettings& settings, bool designPowerLocked) {
+void PrintResultatTab(PrintJob& job, const StoredRun& run, const ProgramSettings& settings,
+                      bool designPowerLocked) {
     PageFlow flow(job, {Strings(17103)});  // Results
     if (!run.name.isEmpty()) flow.heading(run.name);
     // Peak power, as locked in the design-power window
     const QString powerTitle = Strings(2570) + (designPowerLocked ? ' ' + Strings(17105) : QString());
     printFigures(flow, powerTitle, run, FigureKind::Power, settings);
     printFigures(flow, Strings(2572), run, FigureKind::Energy, settings);  // Energy
-    if (!run.complete) flow.paragraph(Strings(isEmpty(run) ? 17107 : 17106), {.size = 8});  // Why figures are missing
+    if (!run.complete)
+        flow.paragraph(Strings(isEmpty(run) ? 17107 : 17106), {.size = 8});  // Why figures are missing
 }
 
-void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run, const ProgramSettings& settings) {
+void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run,
+                         const ProgramSettings& settings) {
     const QList<StoredRun> runs = shownRuns(project);
-    if (runs.size() == 1 && run) return PrintResultatTab(job, snapshotOf(*run), settings, project.EffDim.Fixed);
+    if (runs.size() == 1 && run)
+        return PrintResultatTab(job, snapshotOf(*run), settings, project.EffDim.Fixed);
     // Whether the power was locked is known of the latest run only.
     const auto isLatest = [&](const StoredRun& stored) {
         return run && stored.StoredDataMem == snapshotOf(*run).StoredDataMem;

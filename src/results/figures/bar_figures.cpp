@@ -22,6 +22,7 @@ BarFigures barFiguresOf(const StoredRun& run, const FigureScale& scale) {
         bars.boughtCooling = key(CoolTotal, Carrier::Cooling);
     else
         bars.chillers = divideOr(key(CoolTotal), coolFactor);
-    bars.fans = bars.electricity + key(SolCellPart) - bars.chillers - bars.lighting - bars.equipment - bars.extra;
+    bars.fans =
+        bars.electricity + key(SolCellPart) - bars.chillers - bars.lighting - bars.equipment - bars.extra;
     return bars;
 }

@@ -76,7 +76,13 @@ std::optional<float> figureOf(const StoredRun& run, StoredQuantity quantity, Day
 }
 
 QString figureText(std::optional<float> figure, const ProgramSettings& settings) {
-    return figure ? FormatWithPrecision(settings.results.ResDecimals, *figure, 0, byDecimalsMode) : QString();
+    if (!figure) return {};
+    const int decimals = settings.results.ResDecimals;
+    const double size = std::abs(*figure);
+    // The zeros that lead a small figure, as in MWh/m², are not among its digits.
+    if (decimals < 0 && size > 0 && size < 1)
+        return formatFixed(*figure, -decimals - 1 - static_cast<int>(std::floor(std::log10(size))));
+    return FormatWithPrecision(decimals, *figure, 0, byDecimalsMode);
 }
 
 QStringList figureColumnHeadings() {
@@ -91,7 +97,8 @@ QList<FigureSection> figureSections(const StoredRun& run, FigureKind kind, const
         if (row.group == FigureGroup::NetNeed && !settings.results.ShowBuildingNetNeed) continue;
         if (sections.isEmpty() || sections.last().group != row.group) {
             const bool free = row.carrier() == Carrier::Free;
-            sections << FigureSection{row.group, free ? plainScale(kind, settings) : tableScale(kind, settings)};
+            sections << FigureSection{row.group,
+                                      free ? plainScale(kind, settings) : tableScale(kind, settings)};
         }
         sections.last().rows << row;
     }

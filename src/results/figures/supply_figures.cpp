@@ -37,7 +37,8 @@ QString unitText(const Run& run, std::size_t index, SupplyQuantity quantity, Hea
 
 float uncoveredHeat(const Run& run, HeatConsumer consumer) {
     const PerConsumer<float>& uncovered = run.supply.uncoveredEnergy;
-    return consumer == HeatConsumer::All ? std::reduce(uncovered.begin(), uncovered.end()) : uncovered(consumer);
+    return consumer == HeatConsumer::All ? std::reduce(uncovered.begin(), uncovered.end())
+                                         : uncovered(consumer);
 }
 
 QString sumText(const Run& run, SupplyQuantity quantity, HeatConsumer consumer, const SupplyFormat& format) {
@@ -61,7 +62,8 @@ struct BlockTexts {
     int sum;
 };
 // Produced heat, Bought fuel, Fuel cost, CO2 produced
-constexpr Array<BlockTexts, Range<Produced, CO2>> blockTexts{{4330, 4332}, {4341, 4333}, {4342, 4334}, {17100, 17101}};
+constexpr Array<BlockTexts, Range<Produced, CO2>> blockTexts{
+    {4330, 4332}, {4341, 4333}, {4342, 4334}, {17100, 17101}};
 
 }  // namespace
 

@@ -57,11 +57,13 @@ QString BarView::tipAt(QPointF position) const {
 
 void BarView::mouseMoveEvent(QMouseEvent* event) {
     const QString tip = tipAt(event->position());
-    QToolTip::showText(event->globalPosition().toPoint(), tip.isEmpty() ? tip : Qt::convertFromPlainText(tip), this);
+    QToolTip::showText(event->globalPosition().toPoint(), tip.isEmpty() ? tip : Qt::convertFromPlainText(tip),
+                       this);
 }
 
 void BarView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && onRightClick) return onRightClick();
     if (event->button() != Qt::LeftButton || !onBarClicked) return;
-    if (const auto piece = barAt(event->position())) onBarClicked(piece->category, event->globalPosition().toPoint());
+    if (const auto piece = barAt(event->position()))
+        onBarClicked(piece->category, event->globalPosition().toPoint());
 }

@@ -21,7 +21,8 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     : Dialog(Strings(17320), parent, Buttons::Close), kind_(kind) {  // Copy bar chart
     QList<Form> choices = form().columns({1, 1}, 0);
     choices[0].radios(Strings(7053), kind_,  // Chart
-                      {{FigureKind::Energy, Strings(7052)}, {FigureKind::Power, Strings(7051)}}, Qt::Horizontal);
+                      {{FigureKind::Energy, Strings(7052)}, {FigureKind::Power, Strings(7051)}},
+                      Qt::Horizontal);
     choices[1].radios(Strings(17321), shape_,  // Shape
                       {{Shape::Wide, Strings(17322)}, {Shape::Square, Strings(17323)}}, Qt::Horizontal);
 
@@ -43,8 +44,11 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
     });
     addButton(Strings(38), [this, &workspace] {  // Print
-        print(this, workspace, [&](PrintJob& job) { printRunsChart(job, workspace.project(), kind_, workspace.settings()); });
+        print(this, workspace,
+              [&](PrintJob& job) { printRunsChart(job, workspace.project(), kind_, workspace.settings()); });
     });
 }
 
-QSize CopyPanel::pictureSize() const { return {pictureHeight * (shape_ == Shape::Wide ? 2 : 1), pictureHeight}; }
+QSize CopyPanel::pictureSize() const {
+    return {pictureHeight * (shape_ == Shape::Wide ? 2 : 1), pictureHeight};
+}

@@ -13,6 +13,7 @@ using Style = GridRow::Style;
 
 constexpr int helpWidth = 22;
 constexpr int padding = 14;
+constexpr int narrowestLabel = 160;
 constexpr int widestLabel = 260;
 
 QFont fontOf(Style style, QFont font) {
@@ -54,7 +55,8 @@ void FigureGrid::setRows(const QStringList& headings, const QList<GridRow>& rows
     setRowCount(static_cast<int>(rows.size()));
     setHorizontalHeaderLabels(headings + QStringList{""});
     for (int column = 0; column < helpColumn; ++column)
-        horizontalHeaderItem(column)->setTextAlignment((column ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        horizontalHeaderItem(column)->setTextAlignment((column ? Qt::AlignRight : Qt::AlignLeft) |
+                                                       Qt::AlignVCenter);
 
     clearSpans();
     for (int row = 0; row < rows.size(); ++row) {
@@ -73,7 +75,10 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
     cell->setFont(fontOf(help ? Style::Plain : contents.style, font()));
     cell->setBackground(contents.ground);
     cell->setForeground(help ? palette().highlight() : QBrush(colours::text));
-    cell->setTextAlignment((help ? Qt::AlignHCenter : column ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    cell->setTextAlignment((help     ? Qt::AlignHCenter
+                            : column ? Qt::AlignRight
+                                     : Qt::AlignLeft) |
+                           Qt::AlignVCenter);
     cell->setToolTip(markupOf(contents.tips.value(column)));
     setItem(row, column, cell);
 }
@@ -83,14 +88,16 @@ void FigureGrid::fitColumns() {
         int width = fontMetrics().horizontalAdvance(headings_[column]);
         for (const GridRow& row : rows_)
             if (row.cells.size() > 1)
-                width = std::max(width, QFontMetrics(fontOf(row.style, font())).horizontalAdvance(row.cells.value(column)));
+                width = std::max(
+                    width,
+                    QFontMetrics(fontOf(row.style, font())).horizontalAdvance(row.cells.value(column)));
         return width + padding;
     };
     const auto helpColumn = static_cast<int>(headings_.size());
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     setColumnWidth(helpColumn, helpWidth);
-    neededWidth_ = std::min(widthOf(0), widestLabel) + columnWidth(helpColumn);
+    neededWidth_ = std::clamp(widthOf(0), narrowestLabel, widestLabel) + columnWidth(helpColumn);
     for (int column = 1; column < helpColumn; ++column) {
         setColumnWidth(column, std::max(leastWidth_, widthOf(column)));
         neededWidth_ += columnWidth(column);

@@ -20,7 +20,8 @@ QString tipOf(const StoredRun& run, const FigureRow& row, DayPart part, const Fi
         const std::optional<float> figure = figureOf(run, row.quantity, part, shownAs);
         return figure ? formatFixed(*figure, 3) + ' ' + shownAs.unit() : QString();
     };
-    const bool perArea = scale.kind == FigureKind::Energy ? isPerArea(scale.energyUnit) : isPerArea(scale.powerUnit);
+    const bool perArea =
+        scale.kind == FigureKind::Energy ? isPerArea(scale.energyUnit) : isPerArea(scale.powerUnit);
     if (perArea) return text(scale);
     return (text(scale) + '\n' + text({scale.kind, EnergyUnit::kWh_m2, PowerUnit::W_m2})).trimmed();
 }
@@ -35,7 +36,8 @@ QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSett
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
         QString heading = nameOf(section.group);
-        if (section.scale.unit() != tableScale(kind, settings).unit()) heading += " [" + section.scale.unit() + ']';
+        if (section.scale.unit() != tableScale(kind, settings).unit())
+            heading += " [" + section.scale.unit() + ']';
         rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};
         for (const FigureRow& row : section.rows) {
             GridRow line{.cells = {row.label()}, .style = styleOf(row), .tips = {""}, .help = row.help()};
@@ -77,7 +79,8 @@ private:
     }
 
     QWidget* runChoice(Bindings& bindings) {
-        QComboBox* runs = bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
+        QComboBox* runs =
+            bindings.choice(chosenSlot_, [this] { return runOptions(workspace_.project().storedRuns); });
         runs->setObjectName("SERIE");
         runs->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         auto* row = new QWidget;
@@ -85,14 +88,16 @@ private:
         layout->setContentsMargins({});
         layout->addWidget(plainLabel(Strings(17200)));  // Run
         layout->addWidget(runs, 1);
-        layout->addWidget(bindings.button(Strings(17201), [this] { renameRuns(this, workspace_); }));  // Rename
+        layout->addWidget(
+            bindings.button(Strings(17201), [this] { renameRuns(this, workspace_); }));  // Rename
         bindings.showIf(row, [this] { return comparesRuns(); });
         return row;
     }
 
     QWidget* kindChoice(Bindings& bindings) {
-        const Bound<int> kind{[this] { return figureKindOf(settings_.results); },
-                              [this](int code) { setFigureKind(settings_.results, static_cast<FigureKind>(code)); }};
+        const Bound<int> kind{
+            [this] { return figureKindOf(settings_.results); },
+            [this](int code) { setFigureKind(settings_.results, static_cast<FigureKind>(code)); }};
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 2, 0, 2);
@@ -124,7 +129,8 @@ private:
     QString remarkOn(const StoredRun& run) const {
         if (isEmpty(run)) return Strings(17107);   // No run is stored here
         if (!run.complete) return Strings(17106);  // The file holds key figures only
-        const bool locked = workspace_.project().EffDim.Fixed && figureKindOf(settings_.results) == FigureKind::Power;
+        const bool locked =
+            workspace_.project().EffDim.Fixed && figureKindOf(settings_.results) == FigureKind::Power;
         return locked ? Strings(17204) : QString();  // The design power is locked
     }
 

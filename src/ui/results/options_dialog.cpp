@@ -5,9 +5,9 @@
 #include "project/project.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
-#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/run_names.h"
+#include "ui/supply/prices/price_dialog.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ Options numbersUpTo(int last) {
 }  // namespace
 
 OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(7280), {workspace.settings(), workspace.project().storedRuns}, parent),  // Result options
+    : DraftDialog(Strings(7280), {workspace.settings(), workspace.project().storedRuns},
+                  parent),  // Result options
       workspace_(workspace) {
     const int stored = draft().settings.results.ResDecimals;
     precision_ = stored == 0 ? Precision::NoDecimals : stored > 0 ? Precision::Decimals : Precision::Digits;
@@ -47,7 +48,8 @@ void OptionRes::addUnits(Form form) {
     Options energy, power, primary;
     for (EnergyUnit unit : energyUnits) energy << Option(unit, EnergyUnitText(unit));
     for (PowerUnit unit : powerUnits) power << Option(unit, PowerUnitText(unit));
-    for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"}) primary << Option(primary.size(), unit);
+    for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
+        primary << Option(primary.size(), unit);
     const auto add = [&](int label, const Bound<int>& unit, const Options& options) {
         return form.cells(Strings(label), {bindings().choice(unit, options)});
     };
@@ -59,7 +61,10 @@ void OptionRes::addUnits(Form form) {
 
 void OptionRes::addPrecision(Form form) {
     // No decimals, Fixed number of decimals, Fixed number of digits
-    form.radios({}, precision_, {{Precision::NoDecimals, Strings(7038)}, {Precision::Decimals, Strings(7039)}, {Precision::Digits, Strings(7040)}})
+    form.radios({}, precision_,
+                {{Precision::NoDecimals, Strings(7038)},
+                 {Precision::Decimals, Strings(7039)},
+                 {Precision::Digits, Strings(7040)}})
         .help([this] { return precisionHelp(); });
     const NumberOptions count{.decimals = 0, .min = 1, .max = 7};
     form.number(Strings(17311), decimals_, count)  // Decimals
@@ -73,7 +78,7 @@ void OptionRes::addPrecision(Form form) {
 void OptionRes::addCosts(Form form) {
     form.note(Strings(7057));
     form.check(Strings(7014), costs().UseEnergyCost).named("UseEnergyCost");  // Energy cost
-    form.check(Strings(17305), costs().UseEnergyCostTable)                                        // in the table too
+    form.check(Strings(17305), costs().UseEnergyCostTable)                    // in the table too
         .named("UseEnergyCostTable")
         .enabledIf([this] { return costs().UseEnergyCost; });
     form.check(Strings(7013), costs().UsePowerCost).named("UsePowerCost");  // Installation cost
@@ -85,17 +90,16 @@ void OptionRes::addCosts(Form form) {
     prices.headings({[this] { return AppendEnergyCostUnit(costs().EnergyCostSort, EnergyUnit::kWh); },
                      [this] { return AppendPowerCostUnit(costs().PowerCostSort, PowerUnit::kW); }});
     const auto add = [&](int label, const float& energy, const float& power) {
-        prices.figures(Strings(label), {[&energy] { return numberText(energy); }, [&power] { return numberText(power); }});
+        prices.figures(Strings(label),
+                       {[&energy] { return numberText(energy); }, [&power] { return numberText(power); }});
     };
-    add(7016, costs().EnergyCostHeat, costs().PowerCostHeat);      // Heat
-    add(7017, costs().EnergyCostElectr, costs().PowerCostElectr);  // Electricity
-    add(7018, costs().EnergyCostCool, costs().PowerCostCool);      // Cooling
+    add(7016, costs().EnergyCostHeat, costs().PowerCostHeat);                      // Heat
+    add(7017, costs().EnergyCostElectr, costs().PowerCostElectr);                  // Electricity
+    add(7018, costs().EnergyCostCool, costs().PowerCostCool);                      // Cooling
     prices.button(Strings(10045), [this] { editPrices(); }).named("ChangeCosts");  // Edit
 }
 
-void OptionRes::editPrices() {
-    //PRICES
-}
+void OptionRes::editPrices() { PriceDialog(costs(), this).editInto(costs()); }
 
 bool& OptionRes::automaticAxis(FigureKind kind) {
     return kind == FigureKind::Energy ? bars().StaplesPropEAuto : bars().StaplesPropPAuto;
@@ -134,10 +138,11 @@ void OptionRes::addAxes(Form form) {
                                                      }});
         units << [=, this] { return chartScale(kind, draft().settings).unit(); };
     }
-    form.figures(Strings(7009), units);                // Unit
+    form.figures(Strings(7009), units);                  // Unit
     form.cells(Strings(17307), switches).named("auto");  // Scale
 
-    const auto add = [&]<class T>(int label, const char* name, T AxisScale::*value, const NumberOptions& options) {
+    const auto add = [&]<class T>(int label, const char* name, T AxisScale::*value,
+                                  const NumberOptions& options) {
         QList<QWidget*> fields;
         for (FigureKind kind : kinds) {
             const auto set = [=, this](double number) {
@@ -145,20 +150,21 @@ void OptionRes::addAxes(Form form) {
                 Bound<double>(scale.*value).set(number);
                 setAxis(kind, scale);
             };
-            fields << bindings().number({[=, this] { return static_cast<float>(axisOf(kind).*value); }, set}, options);
+            fields << bindings().number({[=, this] { return static_cast<float>(axisOf(kind).*value); }, set},
+                                        options);
             bindings().enableIf(fields.last(), [=, this] { return !automaticAxis(kind); });
         }
         form.cells(Strings(label), fields).named(name);
     };
-    add(7003, "max", &AxisScale::max, {.min = -1e15, .max = 1e15});                     // Highest value
-    add(7004, "min", &AxisScale::min, {});                                              // Lowest value
-    add(7006, "labels", &AxisScale::divisions, {.decimals = 0, .min = 1, .max = 50});   // Labelled steps
+    add(7003, "max", &AxisScale::max, {.min = -1e15, .max = 1e15});                      // Highest value
+    add(7004, "min", &AxisScale::min, {});                                               // Lowest value
+    add(7006, "labels", &AxisScale::divisions, {.decimals = 0, .min = 1, .max = 50});    // Labelled steps
     add(7005, "ticks", &AxisScale::subdivisions, {.decimals = 0, .min = 1, .max = 20});  // Sub-steps
 }
 
 void OptionRes::addLooks(Form form) {
     const auto add = [&](int caption, int help, bool& value) {
-        form.line({bindings().check(Strings(caption), value), helpButton(Strings(help))});
+        form.cells({}, {bindings().check(Strings(caption), value)}).help(Strings(help));
     };
     add(7060, 7058, bars().StaplesPropShowInternalElec);  // Split electricity by use
     add(7281, 7292, bars().StaplesPropStacking);          // Stack everything in one bar
@@ -171,15 +177,20 @@ void OptionRes::addSeries(Form page) {
     const int most = std::clamp<int>(bars().StaplesPropMaxCol, count, StoredRunSlots::last);
     QList<Form> sides = page.columns({1, 1});
     Form storing = sides[0].group(Strings(17308), 1);  // Storing
-    storing.cells(Strings(7047), {bindings().choice(count, numbersUpTo(most))}).named("count").help(Strings(7050));  // Number of bars
-    storing.check(Strings(7048), bars().StaplesPropAutoStore)  // Store the latest run automatically
+    storing.cells(Strings(7047), {bindings().choice(count, numbersUpTo(most))})
+        .named("count")
+        .help(Strings(7050));  // Number of bars
+    storing
+        .check(Strings(7048), bars().StaplesPropAutoStore)  // Store the latest run automatically
         .named("AutoSetData")
         .enabledIf([&count] { return count > 1; });
-    storing.cells(Strings(17309), {bindings().choice(bars().StaplesPropAutoStoreInCol, [&count] { return numbersUpTo(count); })})  // In bar
+    storing
+        .cells(Strings(17309), {bindings().choice(bars().StaplesPropAutoStoreInCol,
+                                                  [&count] { return numbersUpTo(count); })})  // In bar
         .named("autoSlot")
         .help(Strings(7021))
         .enabledIf([this, &count] { return count > 1 && bars().StaplesPropAutoStore; });
-    storing.note(Strings(7044));  // About the names
+    storing.note(Strings(7044));                                    // About the names
     addNameFields(sides[1].group(Strings(7062), 1), draft().runs);  // Names of the bars
 }
 
@@ -196,7 +207,8 @@ int OptionRes::resDecimals() const {
 QString OptionRes::precisionHelp() const {
     QStringList examples;
     for (double number : {1.214323123231331, 124.33})
-        examples << numberText(number) + " => " + FormatWithPrecision(resDecimals(), number, 0, byDecimalsMode);
+        examples << numberText(number) + " => " +
+                        FormatWithPrecision(resDecimals(), number, 0, byDecimalsMode);
     return Strings(7287) + "\n\n" + Strings(7295 + static_cast<int>(precision_)) + '\n' + examples.join('\n');
 }
 

@@ -35,7 +35,8 @@
 
 namespace {
 
-constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration, ResultView::Supply};
+constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
+                           ResultView::Supply};
 
 QString changeTimeText(double stamp) {
     if (stamp == neverChanged) return Strings(4357);  // New project
@@ -54,7 +55,8 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
         form.add(Strings(label), value);
     };
     add(2469, [&workspace] {  // Project file
-        return workspace.projectPath().isEmpty() ? Strings(2893) : QFileInfo(workspace.projectPath()).fileName();
+        return workspace.projectPath().isEmpty() ? Strings(2893)
+                                                 : QFileInfo(workspace.projectPath()).fileName();
     });
     add(17207, [&workspace] { return changeTimeText(workspace.project().Pv_ChangeTime); });  // Last changed
     add(17208, [&workspace] { return workspace.climate().Name; });                           // Climate file
@@ -123,10 +125,12 @@ private:
         tabs->setObjectName("views");
         tabs->setDrawBase(false);
         for (int caption : {7326, 7327, 7328, 7329}) tabs->addTab(Strings(caption));  // The four views
-        connect(tabs, &QTabBar::currentChanged, this, [this](int index) { window_.showView(views.at(index)); });
+        connect(tabs, &QTabBar::currentChanged, this,
+                [this](int index) { window_.showView(views.at(index)); });
         bindings_.watch(tabs, [this, tabs] {
             const QSignalBlocker quiet(tabs);
-            tabs->setCurrentIndex(static_cast<int>(std::ranges::find(views, viewOf(settings())) - views.begin()));
+            tabs->setCurrentIndex(
+                static_cast<int>(std::ranges::find(views, viewOf(settings())) - views.begin()));
         });
 
         auto* bar = new QWidget;
@@ -139,7 +143,8 @@ private:
             layout->addWidget(button);
             return button;
         };
-        shownIn(add(17230, [this] { CopyPanel(workspace, figureKindOf(settings()), this).exec(); }), showsBars);  // Copy
+        shownIn(add(17230, [this] { CopyPanel(workspace, figureKindOf(settings()), this).exec(); }),
+                showsBars);                                // Copy
         add(17231, [this] { window_.exportWorkbook(); });  // To spreadsheet
         add(17232, [this] { window_.printTables(); });     // Print tables
         add(17233, [this] { window_.editOptions(); });     // Options
@@ -171,12 +176,14 @@ private:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSection(Strings(17234));  // Copy this run to
         for (Option target : runs)
-            menu->addAction(target.caption.replace('&', "&&"), this, [this, from, to = target.code] {
-                    Project project = workspace.project();
-                    copyStoredRun(project.storedRuns, from, to);
-                    workspace.amend(project);
-                    refresh();
-                })->setEnabled(target.code != from);
+            menu->addAction(target.caption.replace('&', "&&"), this,
+                            [this, from, to = target.code] {
+                                Project project = workspace.project();
+                                copyStoredRun(project.storedRuns, from, to);
+                                workspace.amend(project);
+                                refresh();
+                            })
+                ->setEnabled(target.code != from);
         menu->popup(position);
     }
 

@@ -24,13 +24,15 @@ SlotChooser::SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSl
     layout->setColumnStretch(buttonsInRow + 1, 1);
     for (int slot : StoredRunSlots{}) {
         const auto caption = [this, slot] {
-            const QString name = QString::number(slot) + ". " + workspace_.project().storedRuns.slot(slot).name;
+            const QString name =
+                QString::number(slot) + ". " + workspace_.project().storedRuns.slot(slot).name;
             return fontMetrics().elidedText(name, Qt::ElideRight, 135).replace('&', "&&");
         };
         QPushButton* button = bindings.button(caption, [this, slot] { choose(slot); });
         button->setObjectName("StapleName" + QString::number(slot));
         layout->addWidget(button, (slot - 1) / buttonsInRow, 1 + (slot - 1) % buttonsInRow);
-        bindings.showIf(button, [this, slot] { return slot <= workspace_.project().storedRuns.StaplesPropNrOfCol; });
+        bindings.showIf(button,
+                        [this, slot] { return slot <= workspace_.project().storedRuns.StaplesPropNrOfCol; });
     }
     bindings.showIf(this, [this] { return waiting_; });
 }
@@ -46,7 +48,8 @@ void SlotChooser::followRun() {
     latestInputs_ = run->inputs;
     if (automatic)
         chosenSlot_ = *automatic;
-    else if (Pl_LastStapleNr_ && *Pl_LastStapleNr_ <= runs.StaplesPropNrOfCol && !showsBars(viewOf(settings.results)))
+    else if (Pl_LastStapleNr_ && *Pl_LastStapleNr_ <= runs.StaplesPropNrOfCol &&
+             !showsBars(viewOf(settings.results)))
         store(*Pl_LastStapleNr_);
     else
         waiting_ = true;

@@ -17,6 +17,7 @@
 #include "ui/results/bar_view.h"
 #include "ui/results/figure_grid.h"
 #include "ui/results/notice.h"
+#include "ui/supply/prices/tariff_dialog.h"
 
 namespace {
 
@@ -26,17 +27,20 @@ using enum SupplyQuantity;
 Options billedUnits(const Run* run) {
     Options units;
     for (std::size_t index = 0; run && index < run->supply.units.size(); ++index)
-        if (run->supply.units[index].tariff) units << Option(index, run->inputs->HeatingSystem.units[index].Name);
+        if (run->supply.units[index].tariff)
+            units << Option(index, run->inputs->HeatingSystem.units[index].Name);
     return units;
 }
 
 class TariffBox : public QGroupBox {
 public:
-    TariffBox(Bindings& bindings, Workspace& workspace) : QGroupBox(Strings(17220)), workspace_(workspace) {  // Tariff
+    TariffBox(Bindings& bindings, Workspace& workspace)
+        : QGroupBox(Strings(17220)), workspace_(workspace) {  // Tariff
         bindings.watch(this, [this] {
             const Options units = billedUnits(workspace_.run());
             setVisible(!units.isEmpty());
-            if (!units.isEmpty() && std::ranges::count(units, unit_, &Option::code) == 0) unit_ = units.first().code;
+            if (!units.isEmpty() && std::ranges::count(units, unit_, &Option::code) == 0)
+                unit_ = units.first().code;
         });
         const QList<Form> sides = Form(bindings, this).columns({1, 1});
         addChoices(sides[0]);
@@ -45,19 +49,24 @@ public:
 
 private:
     void addChoices(Form form) {
-        form.choice({}, unit_, [this] { return billedUnits(workspace_.run()); });
-        QPushButton* edit = form.bindings().button(Strings(17225), [this] { editTariffOfUnit(); });  // Tariff properties
-        QPushButton* copy = form.bindings().button(Strings(17226), [this] {                          // Copy data
-            QApplication::clipboard()->setText(CopyData(workspace_.project().HeatingSystem.units.at(unit_).Price.Taxa, bill()));
+        form.choice(Strings(17228), unit_, [this] { return billedUnits(workspace_.run()); });  // Heat source
+        QPushButton* edit =
+            form.bindings().button(Strings(17225), [this] { editTariffOfUnit(); });  // Tariff properties
+        QPushButton* copy = form.bindings().button(Strings(17226), [this] {          // Copy data
+            QApplication::clipboard()->setText(
+                CopyData(workspace_.project().HeatingSystem.units.at(unit_).Price.Taxa, bill()));
         });
         copy->setToolTip(Strings(17227));  // Paste it into a spreadsheet
         form.line({edit, copy});
     }
 
     void addBill(Form form) {
-        form.figure(Strings(17221), [this] { return formatFixed(bill().MaxEffekt_Resultat, 1); }, "kW");  // Installed power
+        form.figure(
+            Strings(17221), [this] { return formatFixed(bill().MaxEffekt_Resultat, 1); },
+            "kW");  // Installed power
         const auto addCharge = [&](int label, float TariffCost::*charge) {
-            form.figure(Strings(label), [=, this] { return FstrKr(bill().*charge); }, [] { return Strings(-5); });
+            form.figure(
+                Strings(label), [=, this] { return FstrKr(bill().*charge); }, [] { return Strings(-5); });
         };
         addCharge(17222, &TariffCost::FastAvgift_Resultat);    // Fixed charge
         addCharge(17223, &TariffCost::Effektavgift_Resultat);  // Power charge
@@ -71,7 +80,10 @@ private:
     }
 
     void editTariffOfUnit() {
-        //TARIFF
+        Project project = workspace_.project();
+        Taxesystem_Class& tariff = project.HeatingSystem.units.at(unit_).Price.Taxa;
+        if (TariffDialog(tariff, workspace_.settings().folders, this).editInto(tariff))
+            workspace_.commit(project, title());
     }
 
     Workspace& workspace_;
@@ -104,7 +116,8 @@ public:
         // The heat supply falls short
         QLabel* shortfall = warningNotice(Strings(4350) + ' ' + Strings(4335));
         shortfall->setObjectName("shortfall");
-        bindings.showIf(shortfall, [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });
+        bindings.showIf(shortfall,
+                        [&workspace] { return workspace.run() && !workspace.run()->supply.OkCalc; });
 
         auto* grid = new FigureGrid(96);
         grid->setObjectName("supply");
@@ -134,13 +147,16 @@ bool offers(Workspace& workspace, SupplyQuantity quantity) {
 }
 
 SupplyQuantity chartedQuantity(Workspace& workspace) {
-    const auto chosen = static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
+    const auto chosen =
+        static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
     return offers(workspace, chosen) ? chosen : Cost;
 }
 
 }  // namespace
 
-QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace) { return new SupplyFigures(bindings, workspace); }
+QWidget* supplyFiguresPanel(Bindings& bindings, Workspace& workspace) {
+    return new SupplyFigures(bindings, workspace);
+}
 
 QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     ProgramSettings& settings = workspace.settings();
@@ -161,9 +177,10 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
         const bool perArea = settings.results.Pl_ShowPerM2;
         const SupplyQuantity charted = chartedQuantity(workspace);
         const Run* run = workspace.run();
-        view->showBars(run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
-                       [perArea](double sum) { return sum < 1000 ? Fstr(sum, perArea) : FstrKr(sum); },
-                       supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
+        view->showBars(
+            run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
+            [perArea](double sum) { return sum < 1000 ? Fstr(sum, perArea) : FstrKr(sum); },
+            supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
     });
 
     auto* panel = new QWidget;

@@ -15,7 +15,11 @@ TEST(LifeCycleCost, ReferenceFollowsTheBuildingUnlessLocked) {
     ResultatClass year;
     year[Term::TotalHeat].SetTermParts(0, 0, 40'000, 60'000);
     year[Term::CoolMachDi].SetTermParts(0, 0, 10'000, 0);
-    const EconomyInputs inputs{.EnergyCost = {1, 2, 0.5}, .kostnadt = 500, .InvestCost = 20'000, .Kalkylränta = 0, .Kalkylperiod = 10};
+    const EconomyInputs inputs{.EnergyCost = {1, 2, 0.5},
+                               .kostnadt = 500,
+                               .InvestCost = 20'000,
+                               .Kalkylränta = 0,
+                               .Kalkylperiod = 10};
     const EconomiClass building = SetPrecent(inputs, year, 100);
     EXPECT_EQ(building.OpCost(), 10'000 + 500 + 500);
     EXPECT_EQ(building.TotalNuvalue(), 130'000);

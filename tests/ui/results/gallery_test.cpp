@@ -31,7 +31,8 @@ TEST(Gallery, ResultsOfTheDefaultBuildings) {
     for (DefaultBuilding building : {Office, Apartments, School})
         for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars, ResultView::Supply}) {
             std::optional<TestWorkspace> own;
-            const QString name = QString("Results%1View%2").arg(static_cast<int>(building)).arg(static_cast<int>(view));
+            const QString name =
+                QString("Results%1View%2").arg(static_cast<int>(building)).arg(static_cast<int>(view));
             showInGallery(name, [&](TestWorkspace&) { return window(filed(own.emplace(building)), view); });
         }
 }

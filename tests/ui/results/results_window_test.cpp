@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QTableWidget>
 #include <QMouseEvent>
+#include <QTableWidget>
 
 #include "core/number_format.h"
 #include "exchange/figure_exports.h"
@@ -73,18 +73,23 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
         window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
         const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
 
-        for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}, {CoolMachEl, 7019}}) {
+        for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}}) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", bar " << bar);
             const FysikalClass& term = workspace.run()->RunResult[figureRow(quantity).term];
-            const double expected = term.SelectType(!energy, DayPart::WholeDay) * (energy ? energyFactors[unit] : powerFactors[unit - 8]);
+            const double expected = term.SelectType(!energy, DayPart::WholeDay) *
+                                    (energy ? energyFactors[unit] : powerFactors[unit - 8]);
             const auto near = testing::DoubleNear(expected, expected * 1e-4);
             EXPECT_GT(expected, 0);
             EXPECT_THAT(numberOf(total(quantity)), near);
             EXPECT_THAT(series(Strings(bar)).value(0), near);
-            EXPECT_THAT(std::get<double>(sheet.cells.at({(energy ? 23 : 4) + static_cast<int>(quantity), 4}).value), near);
+            EXPECT_THAT(
+                std::get<double>(sheet.cells.at({(energy ? 23 : 4) + static_cast<int>(quantity), 4}).value),
+                near);
             if (energy) continue;
-            const QString line = '\t' + total(quantity) + '\t' + PowerUnitText(settings.bars.StaplesPropPSort);
-            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, settings).toStdString(), HasSubstr(line.toStdString()));
+            const QString line =
+                '\t' + total(quantity) + '\t' + PowerUnitText(settings.bars.StaplesPropPSort);
+            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, settings).toStdString(),
+                        HasSubstr(line.toStdString()));
         }
     }
 }
@@ -94,6 +99,10 @@ TEST_F(Results, BarsCountExtraElectricityOnceAndCoolingWhereItIsBought) {
     EXPECT_NEAR(series(Strings(7279))[1], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
     EXPECT_EQ(series(Strings(7417))[1], 0);
     EXPECT_EQ(series(Strings(7019))[2], 0);
+    const auto& terms = stored().slot(2).StoredDataMem;
+    const float chillers =
+        terms(CoolMachEl).Ene(DayPart::WholeDay) + terms(CoolMachWaterEl).Ene(DayPart::WholeDay);
+    EXPECT_NEAR(series(Strings(7019))[1], chillers / 1000, 1e-3);
     EXPECT_GT(series(Strings(7417))[2], 0);
 
     settings.bars.StaplesPropShowInternalElec = false;
@@ -118,10 +127,12 @@ TEST_F(Results, CostsStandUnderACostHeadingOnly) {
 TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     settings.results.ShowBuildingNetNeed = true;
     const auto& run = *workspace.run();
-    EXPECT_NEAR(numberOf(cell("Byggnadens värmebehov", 3)), run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
+    EXPECT_NEAR(numberOf(cell("Byggnadens värmebehov", 3)),
+                run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
-    EXPECT_NEAR(numberOf(total(PrimEnergy_Total)), run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
+    EXPECT_NEAR(numberOf(total(PrimEnergy_Total)),
+                run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
@@ -197,7 +208,9 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     choose(window, "Graf", 3);
     const SupplyResults& supply = workspace.run()->supply;
     const double bill = supply.units[0].tariff->Totalkostnad_Resultat;
-    const auto money = [&](const QString& label) { return numberOf(cell(label, 4, "supply").remove(' ').remove("kr")); };
+    const auto money = [&](const QString& label) {
+        return numberOf(cell(label, 4, "supply").remove(' ').remove("kr"));
+    };
     EXPECT_NEAR(money("Baslast"), bill, 1);
     EXPECT_NEAR(money("Summa kostnad"), bill + supply.units[1].yearly(EnergyStep::Cost), 1);
     double charted = 0;
@@ -208,7 +221,8 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     workspace.change([](Project& project) { project.HeatingSystem.units.pop_back(); });
     click(window, "Per kvadratmeter");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
-    EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(), testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
+    EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
+                testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
 }
 
 TEST_F(Results, OptionsChangeNothingUntilOk) {
