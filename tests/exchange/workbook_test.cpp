@@ -1,9 +1,11 @@
 #include "exchange/workbook.h"
 
 #include <gmock/gmock.h>
-#include <quazip/quazipfile.h>
+
+#include <QProcess>
 
 #include "platform/error.h"
+#include "platform/files.h"
 #include "support/common/sandbox.h"
 
 using testing::HasSubstr;
@@ -11,9 +13,9 @@ using testing::HasSubstr;
 namespace {
 
 std::string partOf(const QString& workbook, const QString& name) {
-    QuaZipFile part(workbook, name);
-    EXPECT_TRUE(part.open(QIODevice::ReadOnly)) << name.toStdString();
-    return part.readAll().toStdString();
+    const QString folder = freshFolder();
+    EXPECT_EQ(QProcess::execute("cmake", {"-E", "chdir", folder, "cmake", "-E", "tar", "xf", workbook}), 0);
+    return readFile(folder + '/' + name).toStdString();
 }
 
 }  // namespace

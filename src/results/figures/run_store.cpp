@@ -26,6 +26,22 @@ void setBoughtPowers(StoredRun& stored, const SupplyResults& supply) {
                 divideOr(supply.MaxPower_Tot(part, consumer) * 1000, stored.floorArea);
 }
 
+/// The shown slot whose figures from the file are those of `run`, while no slot has been stored in since.
+std::optional<int> slotSavedWith(const StoredRuns& runs, const Run& run, int preferred) {
+    if (std::ranges::any_of(runs.slot, &StoredRun::complete)) return std::nullopt;
+    const StoredRun latest = snapshotOf(run);
+    const auto holdsRun = [&](int slot) {
+        for (StoredFigure key : Range<StoredFigure::HeatPower, StoredFigure::LightingEnergy>{})
+            if (std::abs(runs.slot(slot).StoredData(key) - latest.StoredData(key)) > 1e-4f * std::abs(latest.StoredData(key)))
+                return false;
+        return true;
+    };
+    std::optional<int> found;
+    for (int slot = 1; slot <= runs.StaplesPropNrOfCol; ++slot)
+        if (holdsRun(slot) && found != preferred) found = slot;
+    return found;
+}
+
 }  // namespace
 
 StoredRun snapshotOf(const Run& run) {
@@ -43,6 +59,9 @@ StoredRun snapshotOf(const Run& run) {
 
 void StoreData(StoredRuns& runs, int slot, const Run& run) {
     StoredRun figures = snapshotOf(run);
+    if (figures.StoredDataMem == runs.slot(slot).StoredDataMem &&
+        figures.floorArea == runs.slot(slot).floorArea)
+        return;
     figures.StoredData(StoredFigure::PreviousCoolFactor) =
         runs.slot(slot).StoredData(StoredFigure::CoolFactor);
     replaceFigures(runs.slot(slot), std::move(figures));
@@ -59,7 +78,10 @@ std::optional<int> automaticSlot(const StoredRuns& runs, const BarChartSettings&
     return std::clamp<int>(bars.StaplesPropAutoStoreInCol, 1, runs.StaplesPropNrOfCol);
 }
 
-void fileRun(StoredRuns& runs, const Run& run, const ProgramSettings& settings) {
+void fileRun(StoredRuns& runs, const Run& run, ProgramSettings& settings) {
+    if (const auto saved = slotSavedWith(runs, run, settings.bars.StaplesPropAutoStoreInCol))
+        settings.bars.StaplesPropAutoStoreInCol = static_cast<std::int16_t>(*saved);
+
     // Runs from the file keep the area that the project was opened with, whatever is changed later.
     for (StoredRun& stored : runs.slot)
         if (!isEmpty(stored) && stored.floorArea == 0) stored.floorArea = run.inputs->building.Bv_Totalyta;

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
+#include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/window_placement.h"
@@ -24,25 +25,30 @@ QString siteText(const ProjectSite& site) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramWorkspace& workspace)
-    : workspace_(workspace), notice_(noteLabel()), site_(plainLabel()) {
+    : workspace_(workspace), notice_(noteLabel()), site_(plainLabel()), results_(new ResultsWindow(workspace)) {
     notice_->setObjectName("notice");
     setCentralWidget(new QWidget);
     auto* layout = new QVBoxLayout(centralWidget());
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(notice_);
-    layout->addStretch(1);
+    layout->addWidget(results_, 1);
     statusBar()->addPermanentWidget(site_);
     menu_ = std::make_unique<MainMenu>(*this, workspace);
 
     workspace.setWindow(this);
-    workspace.onChange = [this](ProgramWorkspace::Change) { refresh(); };
+    workspace.onChange = [this](ProgramWorkspace::Change change) {
+        if (change == ProgramWorkspace::Change::Replaced) results_->projectReplaced();
+        refresh();
+    };
+    results_->onRefreshed = [this] { menu_->refresh(); };
     applyPlacement(*this, workspace.settings().window);
     refresh();
 }
 
 MainWindow::~MainWindow() {
     workspace_.onChange = nullptr;
+    results_->onRefreshed = nullptr;
     workspace_.setWindow(nullptr);
 }
 
@@ -51,7 +57,7 @@ void MainWindow::refresh() {
     setWindowModified(workspace_.isChanged());
     site_->setText(siteText(workspace_.project().site));
     showNotice();
-    menu_->refresh();
+    results_->refresh();
 }
 
 void MainWindow::showNotice() {

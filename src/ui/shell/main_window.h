@@ -6,6 +6,7 @@
 class MainMenu;
 class ProgramWorkspace;
 class QLabel;
+class ResultsWindow;
 
 /// The menu bar above the results. Closing it asks about unsaved changes and stores the settings.
 class MainWindow : public QMainWindow {
@@ -15,6 +16,7 @@ public:
 
     /// Shows the workspace as it stands, in the chosen language.
     void refresh();
+    ResultsWindow& results() { return *results_; }
     void reportSaved(bool saved);
     /// Copies the chart or diagram that has the focus, or else the first one shown.
     void copyPicture();
@@ -31,6 +33,7 @@ private:
     ProgramWorkspace& workspace_;
     QLabel* notice_;
     QLabel* site_;
+    ResultsWindow* results_;
     std::unique_ptr<MainMenu> menu_;
     bool asked_ = false;
 };

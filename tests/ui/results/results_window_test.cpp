@@ -137,11 +137,12 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
 
 TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     withThreeRuns(workspace);
-    const QList<double> heat = series(Strings(7016)), lighting = series(Strings(879));
+    const QList<double> heat = series(Strings(7016)), chillers = series(Strings(7019));
     workspace.saveAndOpen();
+    settings.bars.StaplesPropAutoStoreInCol = 1;  // As another project may have left it.
     filed(workspace);
     EXPECT_EQ(series(Strings(7016)), heat);
-    EXPECT_EQ(series(Strings(879)), lighting);
+    EXPECT_EQ(series(Strings(7019)), chillers);
 
     choose(window, "SERIE", 2);
     EXPECT_NEAR(numberOf(total(TotalHeat)), heat[1], 0.5);
