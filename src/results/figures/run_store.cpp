@@ -32,7 +32,8 @@ std::optional<int> slotSavedWith(const StoredRuns& runs, const Run& run, int pre
     const StoredRun latest = snapshotOf(run);
     const auto holdsRun = [&](int slot) {
         for (StoredFigure key : Range<StoredFigure::HeatPower, StoredFigure::LightingEnergy>{})
-            if (std::abs(runs.slot(slot).StoredData(key) - latest.StoredData(key)) > 1e-4f * std::abs(latest.StoredData(key)))
+            if (std::abs(runs.slot(slot).StoredData(key) - latest.StoredData(key)) >
+                1e-4f * std::abs(latest.StoredData(key)))
                 return false;
         return true;
     };

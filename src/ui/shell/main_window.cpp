@@ -25,7 +25,10 @@ QString siteText(const ProjectSite& site) {
 }  // namespace
 
 MainWindow::MainWindow(ProgramWorkspace& workspace)
-    : workspace_(workspace), notice_(noteLabel()), site_(plainLabel()), results_(new ResultsWindow(workspace)) {
+    : workspace_(workspace),
+      notice_(noteLabel()),
+      site_(plainLabel()),
+      results_(new ResultsWindow(workspace)) {
     notice_->setObjectName("notice");
     setCentralWidget(new QWidget);
     auto* layout = new QVBoxLayout(centralWidget());

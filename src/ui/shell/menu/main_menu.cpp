@@ -91,24 +91,27 @@ void MainMenu::addPartMenus(Menu file) {
 }
 
 void MainMenu::addExportMenu(Menu exports) {
-    exports.add(40);                                             // Input data
-    exports.add(41, [this] { window_.results().exportText(); }).visibleIf(showAll_).enabledIf(calculated_);  // Results as text
-    exports.add(42);                                             // Curves
-    exports.add(3540, [this] { window_.results().exportWorkbook(); }).enabledIf(calculated_);                    // Results to a spreadsheet
-    exports.add(18033);                                          // Summary
-    exports.add(18034);                                          // Import from a spreadsheet
-    exports.add(3543).enabledIf(calculated_);                    // Copy a diagram
-    exports.add(18035);                                          // Export settings
+    exports.add(40);  // Input data
+    exports.add(41, [this] { window_.results().exportText(); })
+        .visibleIf(showAll_)
+        .enabledIf(calculated_);  // Results as text
+    exports.add(42);              // Curves
+    exports.add(3540, [this] { window_.results().exportWorkbook(); })
+        .enabledIf(calculated_);               // Results to a spreadsheet
+    exports.add(18033);                        // Summary
+    exports.add(18034);                        // Import from a spreadsheet
+    exports.add(3543).enabledIf(calculated_);  // Copy a diagram
+    exports.add(18035);                        // Export settings
 }
 
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
-    settings.add(18036);                                   // Program
-    settings.add(7330).visibleIf(showAll_);                // Numeric or graphic input
-    settings.add(3539, [this] { window_.results().editOptions(); });                                    // Presentation of results
-    Menu show = settings.submenu(18037);                   // Show
-    show.toggle(18038, results.Pl_TableHelpBox, redraw_);  // Help box in tables
-    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);  // Help box in diagrams
+    settings.add(18036);                                              // Program
+    settings.add(7330).visibleIf(showAll_);                           // Numeric or graphic input
+    settings.add(3539, [this] { window_.results().editOptions(); });  // Presentation of results
+    Menu show = settings.submenu(18037);                              // Show
+    show.toggle(18038, results.Pl_TableHelpBox, redraw_);             // Help box in tables
+    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);             // Help box in diagrams
     show.toggle(
         100,  // Results in figures
         {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
