@@ -4,6 +4,7 @@
 
 #include "project/envelope/leakage.h"
 #include "project/hvac/set_point_rules.h"
+#include "project/hvac/ventilation_rules.h"
 #include "project/project.h"
 
 namespace {
@@ -148,7 +149,12 @@ void selectSystemType(ClimateControl& control, SystemType type) {
         removeAirHandler(control);
     if (type != ConstantAirVolume && type != WaterBorneCooling)
         control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp = false;
+    // No system keeps a choice that the user can no longer see.
     if (type != ConstantAirVolume) control.fans.Bl_CavChoice = false;
+    AirFlowSettings& flows = control.flows;
+    if (!offersFlowControl(type, FlowControl::TwoSpeed)) flows.Bl_TwoFlow = flows.Bv_NightOnlyLowFlow = false;
+    if (!offersFlowControl(type, FlowControl::ByOutdoorTemp)) flows.byOutdoorTemp.inUse = false;
+    if (!offersFlowControl(type, FlowControl::ByIndoorTemp)) flows.byIndoorTemp.inUse = false;
 }
 
 bool isCoolingOptional(SystemType type) { return type == None || type == ConstantAirVolume || type == Other; }

@@ -164,7 +164,7 @@ void ClimateControlDialog::addPowers(Form form) {
     const auto peak = [=, this](Term term, int sign) {
         return [=, this] {
             if (!workspace_.run()) return QString("–");
-            const auto& power = workspace_.run()->RunResult[term].Eff;
+            const auto& power = workspace_.run()->day(dayType_).RunResult[term].Eff;
             return shown(std::max(sign * power(Day), sign * power(Night)));
         };
     };

@@ -34,7 +34,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().enabledIf(transmits);
     // Total UA [W/K]; Temperature [°C]; Drop in the test [°C]
-    table.headings({Strings(14015), Strings(14016), Strings(14017)});
+    table.headings({{}, Strings(14015), Strings(14016), Strings(14017)});
     addDuct(table, Strings(14018), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);    // Supply duct
     addDuct(table, Strings(14019), DuctLoss::ExhaustToOutdoor, values.exhaustDuctFixedTemp);  // Extract duct
 }
@@ -90,17 +90,16 @@ void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss firs
         bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
         const QString number =
             QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
-        form.check(captions[place], counts).named("Trans_If" + number);
-        form.cells({}, {bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
-                        place == 2 ? bindings().number(fixedTemp) : nullptr,
-                        bindings().figure([=] { return formatFixed(drop(place), 2); })})
-            .named("Trans" + number + "_")
-            .enabledIf([&counts] { return counts; });
+        const QList<QWidget*> values{bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
+                        place == 2 ? bindings().number(fixedTemp) : new QWidget,
+                        bindings().figure([=] { return formatFixed(drop(place), 2); })};
+        for (QWidget* value : values) bindings().enableIf(value, [&counts] { return counts; });
+        form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values).named("Trans" + number + "_");
     }
     // Sum
     form.cells(
         Strings(10053),
-        {nullptr, nullptr, bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
+        {nullptr, nullptr, nullptr, bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
 }
 
 void HeatExchangerDialog::addTest(Form form) {

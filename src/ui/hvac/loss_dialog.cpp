@@ -4,6 +4,7 @@
 
 #include "core/index_names.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/hvac/loss_diagram.h"
 #include "printing/hvac/loss_sheet.h"
@@ -43,6 +44,21 @@ std::optional<Readout> readoutOf(const Run* run, DayType dayType, DayPart part, 
         tables.balance.Lv_ClassCoolTable(part, c).battery};
 }
 
+/// The stations from outdoors to the room, with the exhaust air passing them the other way.
+Chart airPathChart(const std::optional<Readout>& readout) {
+    Chart chart{.y = {Strings(5528) + " [°C]"}};  // Temperature
+    // Outdoors; Exchanger, outer side; Exchanger, inner side
+    chart.categories = QStringList{Strings(14233), Strings(14234), Strings(14235)};
+    chart.categories << Strings(14184) << Strings(5527);  // After the coils; Room
+    if (!readout) return chart;
+    LineSeries supply{.name = Strings(7588), .stroke = {colours::cooling, 2}, .markers = true};  // Supply air
+    for (float temp : readout->supply) supply.points << QPointF(supply.points.size(), temp);
+    LineSeries exhaust{.name = Strings(7589), .stroke = {colours::heat, 2}, .markers = true};  // Extract air
+    for (int station : {4, 2, 1, 0}) exhaust.points << QPointF(station, readout->exhaust.at(exhaust.points.size()));
+    chart.lines = {supply, exhaust};
+    return chart;
+}
+
 using ReadFigure = std::function<LiveText(std::function<float(const Readout&)>)>;
 
 template <std::size_t count>
@@ -64,6 +80,7 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     // Distribution of losses in the ventilation system
     : DraftDialog(Strings(5525), std::move(control), parent), workspace_(workspace), dayType_(dayType) {
     QTabWidget* tabs = form().tabs();
+    tabs->setTabBarAutoHide(true);
     Form page = form().page(tabs, Strings(14162));  // Losses
     page.add(boundDrawing(
                  bindings(), [this](const Canvas& canvas) { drawLossDiagram(canvas, lossInputsOf(draft())); },
@@ -80,7 +97,7 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
     Form shares = side[1].group(Strings(14174));  // Share of the friction work
     addShares(shares);
     addSystem(side[1].group(Strings(14175)));      // Air-handling unit
-    addReadout(form().page(tabs, Strings(5531)));  // Temperatures of the latest calculation
+    if (workspace.settings().Pl_AdvancedInput) addReadout(form().page(tabs, Strings(5531)));  // Temperatures of the latest calculation
 
     // Print
     addButton(Strings(38), [this] {
@@ -198,7 +215,7 @@ void LossDialog::addReadout(Form page) {
     page.radios({}, part_, {{DayPart::Day, nameOf(DayPart::Day)}, {DayPart::Night, nameOf(DayPart::Night)}},
                 Qt::Horizontal);
 
-    QList<Form> side = page.columns({1, 1});
+    QList<Form> side = page.columns({1, 1}, 0);
     const QString before = Strings(14181);  // Before the heat exchanger
     const QString after = Strings(14182);   // After the heat exchanger
     // Supply air; Outdoor air; After the coils; Into the room
@@ -222,6 +239,8 @@ void LossDialog::addReadout(Form page) {
         fanHeat.figure(QString::number(share) + " %",
                        figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
                        "K");
+    const auto chart = [this] { return airPathChart(readoutOf(workspace_.run(), dayType_, part_, outdoorTemp_)); };
+    page.add(boundChart(bindings(), chart, {500, 200}), 1);
 }
 
 void LossDialog::useStandard(SystemType type) {

@@ -41,7 +41,24 @@ void drawMonthBars(const Canvas& area, const OperatingPeriodsDraft& draft, Opera
     }
 }
 
+QString titleOf(PeriodKind kind) {
+    // Enter a break; Enter a period of operation
+    return kind == PeriodKind::Break ? Strings(14142) : Strings(14143);
+}
+
 }  // namespace
+
+PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent) : DraftDialog(titleOf(kind), period, parent) {
+    const NumberOptions date{.min = 1, .max = 31, .clamp = true};
+    form().headings({Strings(481), Strings(10025)});  // Day; Month
+    // Start date
+    form().numbers(Strings(14144), {draft().start.day, draft().start.month}, date).named("start");
+    // Stop date
+    form().numbers(Strings(14145), {draft().stop.day, draft().stop.month}, date).named("stop");
+    Form rows = form().group(Strings(14146));  // Applies to
+    for (OperatingRow row : FollowedRows{})
+        rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
+}
 
 OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent)
     : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times
@@ -115,20 +132,7 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
 
 void OperatingPeriodsDialog::askForPeriod(PeriodKind kind) {
     if (!bindings().confirmFields()) return;
-    const QString title = kind == PeriodKind::Break ? Strings(14142)   // Enter a break
-                                                    : Strings(14143);  // Enter a period of operation
-    DraftDialog<Period> dialog(title, period_, this);
-    Period& period = dialog.draft();
-    const NumberOptions date{.min = 1, .max = 31, .clamp = true};
-    dialog.form().headings({Strings(481), Strings(10025)});  // Day; Month
-    // Start date
-    dialog.form().numbers(Strings(14144), {period.start.day, period.start.month}, date).named("start");
-    // Stop date
-    dialog.form().numbers(Strings(14145), {period.stop.day, period.stop.month}, date).named("stop");
-    Form rows = dialog.form().group(Strings(14146));  // Applies to
-    for (OperatingRow row : FollowedRows{})
-        rows.check(nameOf(row), period.rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
-    if (!dialog.editInto(period_)) return;
+    if (!PeriodDialog(period_, kind, this).editInto(period_)) return;
     for (OperatingRow row : FollowedRows{})
         if (period_.rows(row)) enterPeriod(draft(), row, kind, period_.start, period_.stop);
 }

@@ -3,6 +3,18 @@
 #include "project/loads/operating_periods_draft.h"
 #include "ui/kit/dialog.h"
 
+/// A stretch of the year, and the rows that it applies to.
+struct EnteredPeriod {
+    CalendarDay start;
+    CalendarDay stop;
+    Array<bool, Range<OperatingRow::Total, OperatingRow::ExtraElectricity>> rows;
+};
+
+class PeriodDialog : public DraftDialog<EnteredPeriod> {
+public:
+    PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent);
+};
+
 /// How much of each month the building and its loads are in operation.
 class OperatingPeriodsDialog : public DraftDialog<OperatingPeriodsDraft> {
 public:
@@ -15,11 +27,6 @@ private:
     void addRow(Form form, OperatingRow row);
     void askForPeriod(PeriodKind kind);
 
-    struct Period {
-        CalendarDay start;
-        CalendarDay stop;
-        Array<bool, Range<OperatingRow::Total, OperatingRow::ExtraElectricity>> rows;
-    };
-    Period period_;
+    EnteredPeriod period_;
     bool use_ = true;
 };

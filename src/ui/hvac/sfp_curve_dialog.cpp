@@ -43,14 +43,11 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
 }
 
 Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
-                            const Bound<int>& unit) {
+                            const Bound<int>& unit, const QString& name) {
     const auto factor = [=, this] {
         return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_});
     };
-    QLabel* converted = bindings().label([=] { return "= " + formatFixed(flow.get(), 2) + " " + flowUnit; });
-    return form.number(label, scaled(flow, factor), {.min = 0})
-        .append(bindings().choice(unit, airFlowUnitOptions()))
-        .append(converted);
+    return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name);
 }
 
 void SfpCurveDialog::addCurve(Form form) {
@@ -77,8 +74,7 @@ void SfpCurveDialog::addCurve(Form form) {
                 {.unit = sfpUnit, .min = 0})
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
-    addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_)  // At the flow
-        .named("BreakFlow")
+    addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_, "BreakFlow")  // At the flow
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });
 }
 
@@ -93,8 +89,7 @@ void SfpCurveDialog::addDesignPoint(Form form) {
             changeFlowUnit(draft(), FlowInput::Max, static_cast<AirFlowUnit>(unit), size_);
         };
         addFlow(form, label, {[this] { return fullFlow(draft()); }, setOwnFlow},
-                {[this] { return unitOf(draft(), FlowInput::Max); }, chooseUnit})
-            .named("DimFlow");
+                {[this] { return unitOf(draft(), FlowInput::Max); }, chooseUnit}, "DimFlow");
     } else {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
@@ -103,7 +98,7 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 }
 
 void SfpCurveDialog::addTest(Form form) {
-    addFlow(form, Strings(14052), testFlow_, testUnit_).named("TestFlow");  // Flow
+    addFlow(form, Strings(14052), testFlow_, testUnit_, "TestFlow");  // Flow
     // SFP at this flow
     form.figure(
             Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit)
@@ -170,8 +165,8 @@ QString SfpCurveDialog::description() const {
         case Linear: return Strings(14124);  // The SFP varies linearly.
         case SpeedControlledWithFloor: return byPower(1.5) + ".";
         case GuideVaneWithFloor: return byPower(1) + ".";
-        case SpeedControlledTypical: return byPower(1.5) + " " + aboveQuarter + ".";
-        case GuideVaneTypical: return byPower(1) + " " + aboveQuarter + ".";
+        case SpeedControlledTypical: return byPower(2.5) + " " + aboveQuarter + ".";
+        case GuideVaneTypical: return byPower(2) + " " + aboveQuarter + ".";
         case Constant: break;
     }
     return Strings(14125);  // The SFP is constant.

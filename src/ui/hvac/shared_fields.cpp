@@ -1,6 +1,7 @@
 #include "ui/hvac/shared_fields.h"
 
 #include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "project/hvac/set_point_rules.h"
@@ -38,6 +39,17 @@ Options airFlowUnitOptions() {
     Options options;
     for (AirFlowUnit unit : airFlowUnits) options << Option(unit, AirFlowUnitText(unit));
     return options;
+}
+
+Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
+               const std::function<double()>& flow, const QString& name) {
+    Bindings& bindings = form.bindings();
+    Row row = form.add(std::move(label), bindings.number(typed, {.min = 0, .clamp = true})).named(name);
+    QComboBox* units = bindings.choice(unit, airFlowUnitOptions());
+    units->setObjectName(name + "Unit");
+    QLabel* converted = bindings.label([=] { return "= " + formatFixed(flow(), 2) + " " + flowUnit; });
+    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
+    return row.append(units).append(converted);
 }
 
 LineSeries sampledLine(const QString& name, const QColor& colour, double from, double to,

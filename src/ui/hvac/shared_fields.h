@@ -6,7 +6,7 @@
 
 #include "printing/charts/chart.h"
 #include "project/hvac/climate_control.h"
-#include "ui/kit/bindings.h"
+#include "ui/kit/form.h"
 
 class Prompts;
 
@@ -16,6 +16,11 @@ inline const QString sfpUnit = "kW/(m³/s)";
 inline const QString flowUnit = "l/s m²";
 
 Options airFlowUnitOptions();
+
+/// A flow as it is typed, with the choice of its unit and what it comes to in l/s·m². The choice is named
+/// `name` + "Unit".
+Row addFlowRow(Form form, LiveText label, const Bound<double>& typed, const Bound<int>& unit,
+               const std::function<double()>& flow, const QString& name);
 
 /// A line through `value(x)` from `from` to `to`.
 LineSeries sampledLine(const QString& name, const QColor& colour, double from, double to,

@@ -26,7 +26,7 @@ IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     const QString outdoor = Strings(14021);   // Outdoor temperature
     const QString atIntake = Strings(14081);  // Temperature at the intake
     form().note(Strings(14082));              // C and D are the ends of the linear part. At the …
-    form().headings({"C, B", "D, A"});
+    form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
     form().numbers(outdoor + " (C, D)", {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
     form().numbers(atIntake + " (B, A)", {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");
     // Use this temperature as the reference of the …

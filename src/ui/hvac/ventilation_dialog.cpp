@@ -44,9 +44,10 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
     } else {
         QTabWidget* tabs = form().tabs();
         addFlowPage(form().page(tabs, Strings(14157)));      // Air flows
-        addSupplyAirPage(form().page(tabs, Strings(2591)));  // Supply-air temperature
+        Form supply = form().page(tabs, Strings(14232));  // Supply air and cooling
+        addSupplyAir(supply);
+        addCooling(supply);
         addFanPage(form().page(tabs, Strings(14158)));       // Heat recovery and fans
-        addCoolingPage(form().page(tabs, Strings(5530)));    // Cooling
     }
 }
 

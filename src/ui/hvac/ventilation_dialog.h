@@ -30,11 +30,11 @@ private:
     void editSchedule();
 
     // ventilation_unit_pages.cpp
-    void addSupplyAirPage(Form page);
+    void addSupplyAir(Form page);
     void addFanPage(Form page);
     void addFans(Form form);
     void addRecovery(Form form);
-    void addCoolingPage(Form page);
+    void addCooling(Form page);
 
     void settle();
     /// The flow that holds the highest allowed temperature, l/s·m²; nothing when it cannot be calculated.

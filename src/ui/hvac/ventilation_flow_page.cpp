@@ -6,6 +6,7 @@
 #include "printing/envelope/leakage_chart.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
+#include "ui/hvac/fan_examples_dialog.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/temperature_function_dialogs.h"
 #include "ui/hvac/ventilation_charts.h"
@@ -48,18 +49,6 @@ QString hygieneHelp(SystemType type, DayPart part) {
     return start + " " + when + " " + Strings(5566);  // It comes on top of the natural draught.
 }
 
-void showFanExamples(QWidget* parent) {
-    Dialog dialog(Strings(3242), parent, Dialog::Buttons::Close);  // Examples of fan operation
-    QList<Form> columns = dialog.form().columns({1, 1, 1});
-    int place = 0;
-    for (const Chart& chart : fanOperationExamples()) {
-        auto* view = new ChartView({340, 240});
-        view->setChart(chart);
-        columns[place++ % 3].add(view, 1);
-    }
-    dialog.exec();
-}
-
 }  // namespace
 
 Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const QString& name) {
@@ -68,16 +57,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     const auto chooseUnit = [=, this](int unit) {
         changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
     };
-    QComboBox* units =
-        bindings().choice({[=, this] { return unitOf(control(), input); }, chooseUnit}, airFlowUnitOptions());
-    units->setObjectName(name + "Unit");
-    QLabel* converted = bindings().label(
-        [=, this] { return "= " + formatFixed(flowOf(control(), input), 2) + " " + flowUnit; });
-    converted->setMinimumWidth(converted->fontMetrics().horizontalAdvance("= 00,00 " + flowUnit));
-    return form.number(std::move(label), typed, {.min = 0, .clamp = true})
-        .named(name)
-        .append(units)
-        .append(converted);
+    return addFlowRow(form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
+        [=, this] { return flowOf(control(), input); }, name);
 }
 
 void VentilationDialog::addFlowPage(Form page) {
@@ -90,12 +71,13 @@ void VentilationDialog::addFlowPage(Form page) {
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
 
     Form picture =
-        side[1].group({}, 1).visibleIf([this] { return !schedule() || !offersFanSchedule(type()); });
+        side[1].group({}, 1).visibleIf([this] { return !schedule(); });
     picture.add(boundChart(bindings(), [this] { return fanOperationChart(control()); }, {380, 230}), 1);
     // Examples…
     if (hasSupplyAir(type()))
-        picture.button(Strings(14072), [this] { showFanExamples(this); }).named("examples");
-    if (offersFanSchedule(type())) addFanSchedule(side[1]);
+        picture.button(Strings(14072), [this] { FanExamplesDialog(this).exec(); }).named("examples");
+    // A schedule that an earlier system left behind can be seen and removed.
+    if (offersFanSchedule(type()) || schedule()) addFanSchedule(side[1]);
 }
 
 void VentilationDialog::addFullFlow(Form form) {
@@ -115,10 +97,9 @@ void VentilationDialog::addFullFlow(Form form) {
                                                  {draft().size.area, draft().size.volume, *flow}),
                                    5);
         };
-        QComboBox* units =
-            bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions());
-        units->setObjectName("CalcSort");
-        form.figure(Strings(3269), needed).named("needed").append(units);  // Calculated air flow needed
+        form.figure(Strings(3269), needed)  // Calculated air flow needed
+            .named("needed")
+            .append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));  // Calculated air flow needed
     }
     Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
     full.help(Strings(3293));  // The largest air flow that the unit can deliver.

@@ -105,7 +105,7 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 
 }  // namespace
 
-void VentilationDialog::addSupplyAirPage(Form page) {
+void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
     addSupplyAirLaw(side[0].group(Strings(2591)), air);  // Supply-air temperature
@@ -193,9 +193,9 @@ void VentilationDialog::addFans(Form form) {
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
 }
 
-void VentilationDialog::addCoolingPage(Form page) {
+void VentilationDialog::addCooling(Form page) {
     CoolingSettings& cooling = control().cooling;
-    QList<Form> side = page.columns({1, 1});
+    QList<Form> side = page.columns({1, 1}, 0);
     Form source = side[0].group(Strings(3259));  // Chiller or district cooling
     const QString help = type() == WaterBorneCooling
                              ? Strings(3297)   // The cooling serves both the water circuit and the …

@@ -213,6 +213,15 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
     EXPECT_EQ(workspace.project().AktivNattKyla.MinInAirTemp, notSet);
 }
 
+TEST(ClimateControl, TheWeekendsFanScheduleIsCommittedAndSaved) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    editParameters(workspace, Weekend, [](QDialog& dialog) { click(dialog, "schedule0"); }, true, {Step()});
+    workspace.saveAndOpen();
+    EXPECT_TRUE(workspace.project().schedules.ExistShema(fanScheduleKey(Weekend)));
+    EXPECT_FALSE(workspace.project().schedules.ExistShema(fanScheduleKey(Workday)));
+}
+
 TEST(SideDialogs, CancelChangesNothingAndOkSurvivesSaveAndOpen) {
     struct Case {
         void (*command)(QWidget*, Workspace&);

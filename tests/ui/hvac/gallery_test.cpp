@@ -1,10 +1,12 @@
 #include "support/gui/gallery.h"
 
+#include "core/settings/program_settings.h"
 #include "printing/hvac/loss_sheet.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
+#include "ui/hvac/fan_examples_dialog.h"
 #include "ui/hvac/fan_law_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
@@ -57,6 +59,7 @@ QWidget* losses(TestWorkspace& workspace, SystemType type) {
     useSystem(workspace, type, [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::HeatedSpace;
     });
+    workspace.settings().Pl_AdvancedInput = type != ExhaustAir;
     return new LossDialog(workspace, workday(workspace), Workday, nullptr);
 }
 
@@ -79,6 +82,8 @@ GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired)
 GALLERY_WINDOW(VentilationLosses, losses(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationLossesExhaust, losses(workspace, ExhaustAir))
 GALLERY_WINDOW(FanTemperatureRise, new TemperatureRiseDialog(workday(workspace), 600, nullptr))
+GALLERY_WINDOW(FanExamples, new FanExamplesDialog(nullptr))
+GALLERY_WINDOW(OperatingPeriodEntry, new PeriodDialog({}, PeriodKind::Break, nullptr))
 GALLERY_WINDOW(FanLaw, new FanLawDialog({}, nullptr))
 GALLERY_WINDOW(FanSfpCurve, sfpCurve(SfpCurveDialog::Layout::Current, FanCurveKind::SpeedControlledWithFloor))
 GALLERY_WINDOW(FanSfpCurveOlder,

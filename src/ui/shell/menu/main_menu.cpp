@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "results/figures/result_view.h"
 #include "ui/envelope/commands.h"
+#include "ui/hvac/commands.h"
 #include "ui/loads/commands.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/main_window.h"
@@ -79,13 +80,13 @@ void MainMenu::addPartMenus(Menu file) {
     construction.add(444);                    // Windows
     construction.add(18026);                  // External solar shading
     construction.add(3604);                   // Thermal bridges
-    load.add(18027);                          // Climate-control system
+    load.add(18027, LoadClimateControlSystem);                          // Climate-control system
     load.add(18028);                          // Heating system
     load.add(18029);                          // Add part of a heating system
     load.add(18030);                          // Add measures from a template
 
     Menu save = file.submenu(18031);  // Save part of the building
-    save.add(18027);                  // Climate-control system
+    save.add(18027, SaveClimateControlSystem);                  // Climate-control system
     save.add(18028);                  // Heating system
     save.add(18032);                  // Part of the heating system
 }
@@ -179,10 +180,10 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.separator();
     building.add(75, editBuilding);           // Construction
     building.add(77, editInternalLoads);      // Internal loads
-    building.add(78);                         // Climate-control system
-    building.add(18057);                      // Energy losses
-    building.add(18058).visibleIf(showAll_);  // Indoor temperatures
-    building.add(18059).visibleIf(monthly_);  // Operating periods
+    building.add(78, editClimateControl);                         // Climate-control system
+    building.add(18057, editExtraLosses);                      // Energy losses
+    building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
     building.add(79, editHotWater);           // Domestic hot water
     building.add(80);                         // Design power
     building.separator();
