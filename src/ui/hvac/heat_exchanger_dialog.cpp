@@ -90,16 +90,18 @@ void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss firs
         bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
         const QString number =
             QString::number(static_cast<int>(lossAt(place)) - static_cast<int>(DuctLosses::first));
-        const QList<QWidget*> values{bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
-                        place == 2 ? bindings().number(fixedTemp) : new QWidget,
-                        bindings().figure([=] { return formatFixed(drop(place), 2); })};
+        const QList<QWidget*> values{
+            bindings().number(draft().Bv_VerkningsgradVariabel.ductUA(lossAt(place)), {.min = 0}),
+            place == 2 ? bindings().number(fixedTemp) : new QWidget,
+            bindings().figure([=] { return formatFixed(drop(place), 2); })};
         for (QWidget* value : values) bindings().enableIf(value, [&counts] { return counts; });
-        form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values).named("Trans" + number + "_");
+        form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values)
+            .named("Trans" + number + "_");
     }
     // Sum
-    form.cells(
-        Strings(10053),
-        {nullptr, nullptr, nullptr, bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
+    form.cells(Strings(10053), {nullptr, nullptr, nullptr, bindings().figure([=] {
+                                    return formatFixed(drop(0) + drop(1) + drop(2), 2);
+                                })});
 }
 
 void HeatExchangerDialog::addTest(Form form) {

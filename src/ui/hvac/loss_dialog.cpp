@@ -54,7 +54,8 @@ Chart airPathChart(const std::optional<Readout>& readout) {
     LineSeries supply{.name = Strings(7588), .stroke = {colours::cooling, 2}, .markers = true};  // Supply air
     for (float temp : readout->supply) supply.points << QPointF(supply.points.size(), temp);
     LineSeries exhaust{.name = Strings(7589), .stroke = {colours::heat, 2}, .markers = true};  // Extract air
-    for (int station : {4, 2, 1, 0}) exhaust.points << QPointF(station, readout->exhaust.at(exhaust.points.size()));
+    for (int station : {4, 2, 1, 0})
+        exhaust.points << QPointF(station, readout->exhaust.at(exhaust.points.size()));
     chart.lines = {supply, exhaust};
     return chart;
 }
@@ -96,8 +97,9 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
         .named("standard");
     Form shares = side[1].group(Strings(14174));  // Share of the friction work
     addShares(shares);
-    addSystem(side[1].group(Strings(14175)));      // Air-handling unit
-    if (workspace.settings().Pl_AdvancedInput) addReadout(form().page(tabs, Strings(5531)));  // Temperatures of the latest calculation
+    addSystem(side[1].group(Strings(14175)));  // Air-handling unit
+    if (workspace.settings().Pl_AdvancedInput)
+        addReadout(form().page(tabs, Strings(5531)));  // Temperatures of the latest calculation
 
     // Print
     addButton(Strings(38), [this] {
@@ -239,7 +241,9 @@ void LossDialog::addReadout(Form page) {
         fanHeat.figure(QString::number(share) + " %",
                        figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
                        "K");
-    const auto chart = [this] { return airPathChart(readoutOf(workspace_.run(), dayType_, part_, outdoorTemp_)); };
+    const auto chart = [this] {
+        return airPathChart(readoutOf(workspace_.run(), dayType_, part_, outdoorTemp_));
+    };
     page.add(boundChart(bindings(), chart, {500, 200}), 1);
 }
 

@@ -48,7 +48,8 @@ QString titleOf(PeriodKind kind) {
 
 }  // namespace
 
-PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent) : DraftDialog(titleOf(kind), period, parent) {
+PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent)
+    : DraftDialog(titleOf(kind), period, parent) {
     const NumberOptions date{.min = 1, .max = 31, .clamp = true};
     form().headings({Strings(481), Strings(10025)});  // Day; Month
     // Start date

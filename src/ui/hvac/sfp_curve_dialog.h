@@ -17,7 +17,8 @@ private:
     void addDesignPoint(Form form);
     void addTest(Form form);
     /// A flow (l/s·m²) that is typed in a unit of the user's choice.
-    Row addFlow(Form form, const QString& label, const Bound<double>& flow, const Bound<int>& unit, const QString& name);
+    Row addFlow(Form form, const QString& label, const Bound<double>& flow, const Bound<int>& unit,
+                const QString& name);
     void takeTestPoint(bool withFlow);
 
     float sfpAt(float flow) const;

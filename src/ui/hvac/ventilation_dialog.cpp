@@ -43,11 +43,11 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
         addAiringWarning(form());
     } else {
         QTabWidget* tabs = form().tabs();
-        addFlowPage(form().page(tabs, Strings(14157)));      // Air flows
+        addFlowPage(form().page(tabs, Strings(14157)));   // Air flows
         Form supply = form().page(tabs, Strings(14232));  // Supply air and cooling
         addSupplyAir(supply);
         addCooling(supply);
-        addFanPage(form().page(tabs, Strings(14158)));       // Heat recovery and fans
+        addFanPage(form().page(tabs, Strings(14158)));  // Heat recovery and fans
     }
 }
 

@@ -57,7 +57,8 @@ Row VentilationDialog::addFlow(Form form, LiveText label, FlowInput input, const
     const auto chooseUnit = [=, this](int unit) {
         changeFlowUnit(control(), input, static_cast<AirFlowUnit>(unit), draft().size);
     };
-    return addFlowRow(form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
+    return addFlowRow(
+        form, std::move(label), typed, {[=, this] { return unitOf(control(), input); }, chooseUnit},
         [=, this] { return flowOf(control(), input); }, name);
 }
 
@@ -70,8 +71,7 @@ void VentilationDialog::addFlowPage(Form page) {
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
 
-    Form picture =
-        side[1].group({}, 1).visibleIf([this] { return !schedule(); });
+    Form picture = side[1].group({}, 1).visibleIf([this] { return !schedule(); });
     picture.add(boundChart(bindings(), [this] { return fanOperationChart(control()); }, {380, 230}), 1);
     // Examples…
     if (hasSupplyAir(type()))
@@ -99,7 +99,8 @@ void VentilationDialog::addFullFlow(Form form) {
         };
         form.figure(Strings(3269), needed)  // Calculated air flow needed
             .named("needed")
-            .append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));  // Calculated air flow needed
+            .append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference),
+                                      airFlowUnitOptions()));  // Calculated air flow needed
     }
     Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
     full.help(Strings(3293));  // The largest air flow that the unit can deliver.

@@ -73,22 +73,22 @@ void MainMenu::addFileMenu(Menu file) {
 }
 
 void MainMenu::addPartMenus(Menu file) {
-    Menu load = file.submenu(18023);          // Load part of a building
-    Menu construction = load.submenu(18024);  // Construction
-    construction.add(18025);                  // All of it
-    construction.add(440);                    // Facades
-    construction.add(444);                    // Windows
-    construction.add(18026);                  // External solar shading
-    construction.add(3604);                   // Thermal bridges
-    load.add(18027, LoadClimateControlSystem);                          // Climate-control system
-    load.add(18028);                          // Heating system
-    load.add(18029);                          // Add part of a heating system
-    load.add(18030);                          // Add measures from a template
+    Menu load = file.submenu(18023);            // Load part of a building
+    Menu construction = load.submenu(18024);    // Construction
+    construction.add(18025);                    // All of it
+    construction.add(440);                      // Facades
+    construction.add(444);                      // Windows
+    construction.add(18026);                    // External solar shading
+    construction.add(3604);                     // Thermal bridges
+    load.add(18027, LoadClimateControlSystem);  // Climate-control system
+    load.add(18028);                            // Heating system
+    load.add(18029);                            // Add part of a heating system
+    load.add(18030);                            // Add measures from a template
 
-    Menu save = file.submenu(18031);  // Save part of the building
-    save.add(18027, SaveClimateControlSystem);                  // Climate-control system
-    save.add(18028);                  // Heating system
-    save.add(18032);                  // Part of the heating system
+    Menu save = file.submenu(18031);            // Save part of the building
+    save.add(18027, SaveClimateControlSystem);  // Climate-control system
+    save.add(18028);                            // Heating system
+    save.add(18032);                            // Part of the heating system
 }
 
 void MainMenu::addExportMenu(Menu exports) {
@@ -178,14 +178,14 @@ void MainMenu::addBuildingMenu(Menu building) {
     parts.add(440);                                             // Facades
     parts.add(18056);                                           // Facade parts
     building.separator();
-    building.add(75, editBuilding);           // Construction
-    building.add(77, editInternalLoads);      // Internal loads
-    building.add(78, editClimateControl);                         // Climate-control system
-    building.add(18057, editExtraLosses);                      // Energy losses
+    building.add(75, editBuilding);                                   // Construction
+    building.add(77, editInternalLoads);                              // Internal loads
+    building.add(78, editClimateControl);                             // Climate-control system
+    building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
-    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
-    building.add(79, editHotWater);           // Domestic hot water
-    building.add(80);                         // Design power
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
+    building.add(79, editHotWater);                                   // Domestic hot water
+    building.add(80);                                                 // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
