@@ -60,7 +60,7 @@ void removeAirHandler(ClimateControl& control) {
     const SystemType type = control.Bv_Systemval;
     control.recovery.Bv_CoolRegen = false;
     control.recovery.Bv_Verkningsgrad = 0;
-    // Without a system the user's own highest temperature stays; it is then held by comfort cooling.
+    // Without a system the user's own highest temperature stays.
     if (type != None) requireCooling(control, false);
     control.cooling.Bl_AC = false;
     control.cooling.Bl_ACnight = control.fans.Bv_NightFan = type == ExhaustAir;

@@ -25,6 +25,9 @@ void requireCooling(ClimateControl& control, bool required) {
     SetPoints& setPoints = control.setPoints;
     setPoints.Lv_MaxTillatenTemp.fill(required ? 22 : noUpperLimit);
     control.cooling.Bl_AC = control.cooling.Bl_ACnight = required;
+    // Supply air without a highest temperature is never cooled.
+    SupplyAirSettings& air = control.supplyAir;
+    if (required && air.Bv_SupplyAirTemp_high == notSet) air.Bv_SupplyAirTemp_high = air.Bv_SupplyAirTemp_low;
     if (!required)
         controlBySetPoint(setPoints, false);
     else if (std::ranges::max(setPoints.Lv_BörTemp) >= lowestMarker)

@@ -170,7 +170,7 @@ void ClimateControlDialog::addPowers(Form form) {
     };
     const auto byVentilation = [=, this] {
         const ClimateControl& now = control();
-        if (!isCoolingRequired(now.setPoints)) return shown(0);
+        if (!hasSupplyAir(type()) || !isCoolingRequired(now.setPoints)) return shown(0);
         const float flow = hasFullFlow(type()) ? now.flows.Bv_SupplyAirFlow_Dim : fullFlow(now);
         return shown(
             airPower(flow, now.setPoints.Lv_MaxTillatenTemp(Day) - now.supplyAir.Bv_SupplyAirTemp_low));
@@ -188,7 +188,8 @@ void ClimateControlDialog::addPowers(Form form) {
     limits
         .number(Strings(3349), scaled([this]() -> float& { return control().cooling.Bv_KomCool; }, factor),
                 {.unit = unit, .min = 0})
-        .named("komcool");
+        .named("komcool")
+        .help(Strings(14236));  // The value goes with the system file but does not …
     limits
         .check(Strings(3490), {[] { return false; }, [](bool) {}})  // Limited heating system
         .help(Strings(3373))  // The heating system is always taken to be large …

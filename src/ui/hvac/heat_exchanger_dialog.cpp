@@ -27,9 +27,7 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(14011)));                 // Heat exchanger
-    addTest(side[0].group(Strings(14012)).enabledIf(transmits));  // Test conditions for the ducts
-    Form ducts = side[1].group(Strings(14013), 1);                // Ducts
+    addEfficiency(side[0].group(Strings(14011), 1));                 Form ducts = side[1].group(Strings(14013), 1);                // Ducts
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().enabledIf(transmits);
@@ -37,6 +35,8 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     table.headings({{}, Strings(14015), Strings(14016), Strings(14017)});
     addDuct(table, Strings(14018), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);    // Supply duct
     addDuct(table, Strings(14019), DuctLoss::ExhaustToOutdoor, values.exhaustDuctFixedTemp);  // Extract duct
+    // Heat exchanger
+    addTest(form().group(Strings(14012)).enabledIf(transmits));  // Test conditions for the ducts
 }
 
 void HeatExchangerDialog::addEfficiency(Form form) {
@@ -105,9 +105,10 @@ void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss firs
 }
 
 void HeatExchangerDialog::addTest(Form form) {
-    form.number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
-    form.number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
-    form.number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
-    form.number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
-    form.number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
+    QList<Form> side = form.columns({1, 1});
+    side[0].number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
+    side[0].number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
+    side[0].number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
+    side[1].number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
+    side[1].number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
 }

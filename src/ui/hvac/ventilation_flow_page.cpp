@@ -97,10 +97,9 @@ void VentilationDialog::addFullFlow(Form form) {
                                                  {draft().size.area, draft().size.volume, *flow}),
                                    5);
         };
-        form.figure(Strings(3269), needed)  // Calculated air flow needed
-            .named("needed")
-            .append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference),
-                                      airFlowUnitOptions()));  // Calculated air flow needed
+        Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
+        row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));
+        row.control()->setMinimumWidth(row.control()->fontMetrics().horizontalAdvance("000000,00") + 6);
     }
     Row full = addFlow(form, Strings(3257), FlowInput::Max, "MaxFlow");  // Full flow
     full.help(Strings(3293));  // The largest air flow that the unit can deliver.

@@ -185,10 +185,15 @@ void VentilationDialog::addFans(Form form) {
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
+    const auto useLaw = [this](bool on) {
+        // A project file has one switch for both day types.
+        for (ClimateControl& each : draft().control) each.fans.Bv_UseAdvancedSystem = on;
+    };
     const auto editLaw = [this] { FanLawDialog(control(), this).editInto(control()); };
-    form.check(Strings(14202), fans.Bv_UseAdvancedSystem)  // Detailed fan power
+    form.check(Strings(14202), {[&fans] { return fans.Bv_UseAdvancedSystem; }, useLaw})  // Detailed fan power
         .named("SFPAdvanced")
-        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw));
+        .append(detailsButton(bindings(), "SFPAdvancedCom", fans.Bv_UseAdvancedSystem, editLaw))
+        .help(Strings(14237));  // The fan power at part load follows an equation of …
     const auto editLosses = [this] { LossDialog(workspace_, control(), dayType_, this).editInto(control()); };
     form.button(Strings(5512), editLosses).named("Avanze");  // Advanced input for the losses…
 }

@@ -1,3 +1,4 @@
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/ventilation/fan_power.h"
@@ -159,6 +160,32 @@ TEST(ClimateControl, ViewingTheOtherDayTypeChangesNothingAndBothAreChecked) {
     EXPECT_EQ(dialog.draft().control(Workday).setPoints.Lv_MinTillatenTemp(Night), 21);
 }
 
+TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
+    for (SystemType system : Range<None, NaturalDraught>{}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        TestWorkspace workspace;
+        workspace.settings().ShowNoClimateSystem = true;
+        User user;
+        user.inDialog(confirmed([&](QDialog& dialog) {
+            click(dialog, "workholi");
+            click(dialog, "Week1");
+            click(dialog, "SYSTEMVAL" + QString::number(static_cast<int>(system)));
+            type(dialog, "lowest1", "17");
+        }));
+        user.inDialog(confirmed());
+        editClimateControl(nullptr, workspace);
+        const Project once = workspace.project();
+        editClimateControl(nullptr, workspace);
+        EXPECT_TRUE(workspace.project() == once);
+        workspace.saveAndOpen();
+        const auto& control = workspace.project().control;
+        EXPECT_EQ(control(Workday).Bv_Systemval, WaterBorneCooling);
+        EXPECT_EQ(control(Weekend).Bv_Systemval, system);
+        EXPECT_EQ(control(Weekend).setPoints, once.control(Weekend).setPoints);
+        EXPECT_EQ(control(Weekend).flows.Bv_HygienFlow, once.control(Weekend).flows.Bv_HygienFlow);
+    }
+}
+
 TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSiteKeepsItsCorrection) {
     TestWorkspace workspace(DefaultBuilding::School);
     workspace.change([](Project& project) { project.site.temperatureCorrection = 1.5; });
@@ -202,6 +229,7 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
 
     const ClimateControl& control = workspace.project().control(Weekend);
     EXPECT_NEAR(GetSFP_foraflow(fanLawOf(control.fans, VariableAirVolume, 2), 2), 2.5, 1e-4);
+    EXPECT_TRUE(control.fans.Bv_UseAdvancedSystem);
     EXPECT_EQ(control.fans.Bv_SFP_Exponent, 2.5);
     EXPECT_EQ(control.fans.Bv_Sfp_HygDay, notSet);
     EXPECT_EQ(control.fans.Bv_SFP_HygNight, 0.8F);
