@@ -27,7 +27,8 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(14011), 1));                 Form ducts = side[1].group(Strings(14013), 1);                // Ducts
+    addEfficiency(side[0].group(Strings(14011), 1));
+    Form ducts = side[1].group(Strings(14013), 1);  // Ducts
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().enabledIf(transmits);
