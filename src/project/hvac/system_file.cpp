@@ -95,7 +95,6 @@ void temperatureFunctions(Checked<Filer> file, Control& control, float siteCorre
     auto& intake = control.supplyAir.intake;
     auto& flows = control.flows;
     file.template as<std::int16_t>(intake.inUse, flows.byOutdoorTemp.inUse, flows.byIndoorTemp.inUse);
-    // A negative number here marks the site's temperature correction, which is no part of the system.
     std::int16_t temperatureControl = control.supplyAir.temperatureControl;
     file(temperatureControl);
     if constexpr (Filer::reading) control.supplyAir.temperatureControl = temperatureControl > 0;
@@ -105,7 +104,7 @@ void temperatureFunctions(Checked<Filer> file, Control& control, float siteCorre
         file.template unread<float>();
         file.template unread<float>();
     }
-    file.unread(siteCorrection);
+    file.unread(siteCorrection);  // It belongs to the site, not to the system.
 }
 
 /// One place of the table of six rows by seven columns.

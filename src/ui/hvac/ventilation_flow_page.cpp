@@ -3,6 +3,7 @@
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/charts/draw_chart.h"
 #include "printing/envelope/leakage_chart.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
@@ -71,11 +72,18 @@ void VentilationDialog::addFlowPage(Form page) {
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
 
-    Form picture = side[1].group({}, 1).visibleIf([this] { return !schedule(); });
-    picture.add(boundChart(bindings(), [this] { return fanOperationChart(control()); }, {380, 230}), 1);
-    // Examples…
+    const auto draw = [this](const Canvas& canvas) {
+        if (schedule())
+            drawScheduleGraph(canvas, *schedule());
+        else
+            drawChart(canvas, fanOperationChart(control()));
+    };
+    side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
     if (hasSupplyAir(type()))
-        picture.button(Strings(14072), [this] { FanExamplesDialog(this).exec(); }).named("examples");
+        side[1]
+            .button(Strings(14072), [this] { FanExamplesDialog(this).exec(); })  // Examples…
+            .named("examples")
+            .visibleIf([this] { return !schedule(); });
     // A schedule that an earlier system left behind can be seen and removed.
     if (offersFanSchedule(type()) || schedule()) addFanSchedule(side[1]);
 }
@@ -196,12 +204,6 @@ void VentilationDialog::addFanSchedule(Form side) {
     form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
         .named("NamnSh")
         .visibleIf(exists);
-    const auto draw = [this](const Canvas& canvas) {
-        if (schedule()) drawScheduleGraph(canvas, *schedule());
-    };
-    CanvasView* graph = boundDrawing(bindings(), draw, {360, 200});
-    graph->setMinimumHeight(200);
-    form.add(graph, 1).visibleIf(exists);
 
     // Edit…; Detailed times for the fans…
     const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
