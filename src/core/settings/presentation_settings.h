@@ -118,16 +118,18 @@ struct DiagramSettings {
     static constexpr int temperatureCurves = 3;  ///< row of LineColor, five curves
     static constexpr int auxiliaryLines = 1;     ///< index of Partdesk
 
-    bool ColorMeny = true;        ///< in colour
-    bool Raster = true;           ///< with a grid
-    bool HourScale = true;        ///< the duration axis counts hours
-    bool ManuelScale = false;     ///< the power axis ends at SKALA and does not scale itself
-    std::int16_t SKALA = 0;       ///< end of the power axis, W/m²
-    std::int16_t Pv_Enlarge = 0;  ///< where the power axis starts, %
-    bool Symetri = false;         ///< symmetric axes when systems are compared
-    bool Pl_BalMem = false;       ///< also draw the previous run's balance curve
-    bool Pl_RetMem = false;       ///< also its room temperature
-    bool Pl_OutMem = false;       ///< also its outdoor temperature
+    bool ColorMeny = true;                 ///< in colour
+    bool Raster = true;                    ///< with a grid
+    bool HourScale = true;                 ///< the duration axis counts hours
+    bool ManuelScale = false;              ///< the power axis ends at SKALA and does not scale itself
+    std::int16_t SKALA = 0;                ///< end of the power axis, W/m²
+    std::int16_t Pv_Enlarge = 0;           ///< where the power axis starts, %
+    bool Symetri = false;                  ///< symmetric axes when systems are compared
+    bool Pl_BalMem = false;                ///< also draw the previous run's balance curve
+    bool Pl_RetMem = false;                ///< also its room temperature
+    bool Pl_OutMem = false;                ///< also its outdoor temperature
+    bool Pl_CurvesAsBars = false;          ///< a class is a level step, not a slope; not kept between starts
+    bool Pl_ShowMaxMinIndoorTemp = false;  ///< show each class's span of room temperatures; not kept either
     LineColours LineColor = standardLineColours();  ///< by diagram and curve
     Array<std::int16_t, Range<0, 5>> Partdesk;      ///< drawing options, on when not 0
 

@@ -21,8 +21,8 @@ struct SizedFont {
         const double pixels = std::max(style.size, 0.5) * pixelsPerPoint;
         if (!style.family.isEmpty()) font.setFamilies({style.family});
         font.setPixelSize(std::max(1, qRound(pixels)));
-        font.setBold(style.bold);
-        font.setItalic(style.italic);
+        font.setBold(style.bold || font.bold());
+        font.setItalic(style.italic || font.italic());
         font.setStrikeOut(style.struck);
         font.setHintingPreference(QFont::PreferNoHinting);
         zoom = pixels / font.pixelSize();
@@ -177,6 +177,15 @@ QSizeF Canvas::textSize(const QString& text, const TextStyle& style, double widt
     const QRectF room(0, 0, width > 0 ? width * unit.width() : unlimited, unlimited);
     const QSizeF size = QFontMetricsF(sized.font).boundingRect(room, Qt::TextWordWrap, text).size();
     return {divideOr(size.width(), unit.width()), divideOr(size.height(), unit.height())};
+}
+
+void drawZoomed(const Canvas& canvas, double zoom, const Drawing& drawing) {
+    QPainter& painter = canvas.painter();
+    painter.save();
+    painter.translate(canvas.area().topLeft());
+    painter.scale(zoom, zoom);
+    drawing(Canvas(painter, QRectF(QPointF(), canvas.area().size() / zoom)));
+    painter.restore();
 }
 
 QImage renderImage(const Drawing& drawing, QSize size, double sharpness) {

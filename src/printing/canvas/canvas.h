@@ -83,5 +83,8 @@ private:
 /// Anything that can be drawn at any size: on screen, on paper or for the clipboard.
 using Drawing = std::function<void(const Canvas&)>;
 
+/// Draws over the whole canvas with texts and lines `zoom` times their usual size.
+void drawZoomed(const Canvas& canvas, double zoom, const Drawing& drawing);
+
 /// A drawing on white, with `sharpness` image points per pixel.
 QImage renderImage(const Drawing& drawing, QSize size, double sharpness = 2);

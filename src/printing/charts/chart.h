@@ -53,6 +53,14 @@ struct Chart {
     QList<LineSeries> lines;
     QList<PieSlice> slices;
     bool legend = true;
+
+    /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
+    QList<double> xTicks;
+    /// For charts that stand above each other and share their x axis: only the lowest has its labels, and all
+    /// keep at least this many pixels free to the left and right of the plot.
+    bool xLabels = true;
+    double leftRoom = 0;
+    double rightRoom = 0;
 };
 
 /// The scales that the chart is drawn with.

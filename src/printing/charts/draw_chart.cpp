@@ -9,6 +9,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "core/number_format.h"
 #include "printing/charts/legend.h"
 
 // Qt Charts draws the lines, areas and pies. The bars are ours, since it can neither hatch in two colours nor
@@ -86,7 +87,8 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     };
     const double right =
         usesSecondAxis(chart) ? side(chart.secondY, scales.secondY) : widestLabel(pixels, scales.x) / 2;
-    room.adjust(side(chart.y, scales.y), 0, -right, 0);
+    room.adjust(std::max(side(chart.y, scales.y), chart.leftRoom), 0, -std::max(right, chart.rightRoom), 0);
+    if (!chart.xLabels) return {room.topLeft(), room.size().expandedTo({1, 1})};
     double labels = chart.categories.isEmpty() ? lineHeight : 0;
     const double width = categoryWidth(chart, room);
     const TextStyle style = categoryStyle(pixels, chart, width);
@@ -122,7 +124,10 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
                          const QRectF& room) {
     const double top = plot.bottom() + labelGap;
     const auto x = [&](double step) { return plot.left() + plot.width() * step / scale.divisions; };
-    if (chart.categories.isEmpty()) {
+    for (double tick : chart.xTicks)
+        pixels.text({x((tick - scale.min) / scale.step()), top}, numberText(tick),
+                    textStyle(Qt::AlignHCenter | Qt::AlignTop));
+    if (chart.categories.isEmpty() && chart.xTicks.isEmpty()) {
         const int stride = labelStride(scale, plot.width(), widestLabel(pixels, scale) + labelGap);
         for (int step = 0; step <= scale.divisions; step += stride)
             pixels.text({x(step), top}, scale.label(step), textStyle(Qt::AlignHCenter | Qt::AlignTop));
@@ -217,7 +222,8 @@ void drawGrid(const Canvas& plot, const Chart& chart, const Scales& scales) {
     forEachLine(scales.y, [&](double y, const Stroke& stroke) {
         plot.line({scales.x.min, y}, {scales.x.max, y}, stroke);
     });
-    if (!chart.categories.isEmpty()) return;
+    for (double x : chart.xTicks) plot.line({x, scales.y.min}, {x, scales.y.max}, {colours::grid});
+    if (!chart.categories.isEmpty() || !chart.xTicks.isEmpty()) return;
     forEachLine(scales.x, [&](double x, const Stroke& stroke) {
         plot.line({x, scales.y.min}, {x, scales.y.max}, stroke);
     });
@@ -281,7 +287,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
         pixels.line(area.topRight(), area.bottomRight(), {colours::axis});
         drawValueTexts(pixels, chart.secondY, scales.secondY, area, room, true);
     }
-    drawHorizontalTexts(pixels, chart, scales.x, area, room);
+    if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, area, room);
     return plot;
 }
 

@@ -20,6 +20,8 @@ public:
     virtual const ClimateClass& climate() const = 0;
     /// The calculation of the project as it stands, or null when that failed.
     virtual const Run* run() const = 0;
+    /// This project's calculation before that one, for comparison; null when there is none.
+    virtual const Run* previousRun() const { return nullptr; }
     virtual Libraries& libraries() = 0;
     virtual ProgramSettings& settings() = 0;
 

@@ -1,0 +1,202 @@
+#include "printing/diagrams/air_diagrams.h"
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "printing/diagrams/diagram_colours.h"
+#include "printing/diagrams/diagram_scales.h"
+#include "project/hvac/climate_control.h"
+
+namespace {
+
+using Quantity = ClassWalk::Quantity;
+
+bool treatsAir(const ClimateControl& control) {
+    return control.Bv_Systemval >= SystemType::ConstantAirVolume &&
+           control.Bv_Systemval <= SystemType::WaterBorneCooling;
+}
+
+bool hasFans(const ClimateControl& control) {
+    return treatsAir(control) || control.Bv_Systemval == SystemType::ExhaustAir;
+}
+
+/// The air at one place in the unit. A class that was never balanced leaves it as it came in.
+Quantity station(const ClassWalk& walk, float AirPath::*temperature) {
+    return [&day = walk.day, temperature](DayPart part, int c) {
+        const AirPath& air = day.balance.Lv_ClassAirTemps(part, c);
+        return air.InAirTemp_1 == AirPath::notBalanced ? day.intake.Kv_IntakeTemp(part, c) : air.*temperature;
+    };
+}
+
+Curve efficiencyCurve(const ClassWalk& walk) {
+    const auto percent = [&](DayPart part, int c) { return 100 * walk.day.system.Lv_HXEffective(part, c); };
+    return {Strings(1236), "%", walk.trace(percent), {colours::teal, 2}};  // Efficiency of the heat recovery
+}
+
+QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const ClimateControl& control) {
+    const SystemTables& system = walk.day.system;
+    const Quantity outdoor = walk.statistics.Kv_ClassTemp, room = system.Lv_ClassIndoorTemp,
+                   supply = system.InAirTemp_Room, reheated = system.Lv_ClassSupplyTemp,
+                   recovered = station(walk, &AirPath::InAirTemp_2),
+                   moist = station(walk, &AirPath::Lv_SupplyRefTemp);
+    const auto above = [&](const Quantity& high, const Quantity& low, int c) {
+        return walk.at(high, c) > walk.at(low, c);
+    };
+    const auto recoversCooling = [&](int c) {
+        return control.recovery.Bv_CoolRegen && above(outdoor, room, c);
+    };
+
+    QList<Band> bands;
+    const auto add = [&](const Quantity& first, const Quantity& second, const QColor& colour,
+                         const ClassWalk::Filter& when) {
+        const auto keep = [&](int c) { return walk.at(system.Lv_ClassAirFlow, c) > 0 && when(c); };
+        bands << Band{Strings(17810 + static_cast<int>(share)), walk.trace(first, keep),
+                      walk.trace(second, keep), colour, true};
+    };
+    if (share == AirTreatmentShare::RoomCooling ? control.Bv_Systemval == SystemType::None
+                                                : !treatsAir(control))
+        return {};
+    switch (share) {
+        case AirTreatmentShare::Recovery:
+            add(recovered, outdoor, colours::heat, [&](int c) { return above(recovered, outdoor, c); });
+            add(recovered, outdoor, colours::cooling,
+                [&](int c) { return above(outdoor, recovered, c) && recoversCooling(c); });
+            break;
+        case AirTreatmentShare::HeatingBattery:
+            add(supply, recovered, colours::heat, [&](int c) { return above(supply, recovered, c); });
+            break;
+        case AirTreatmentShare::CoolingBattery: {
+            const auto precooled = [&](DayPart part, int c) {
+                return std::lerp(outdoor(part, c), room(part, c),
+                                 walk.day.intake.Bl_ClassVerkningsgrad(c) / 100.0);
+            };
+            const auto afterRecovery = [&](int c) { return above(outdoor, supply, c) && recoversCooling(c); };
+            add(supply, moist, colours::cooling,
+                [&](int c) { return above(outdoor, supply, c) && !recoversCooling(c); });
+            add(supply, precooled, colours::cooling, afterRecovery);
+            add(outdoor, moist, colours::cooling, afterRecovery);
+            break;
+        }
+        case AirTreatmentShare::RoomReheating:
+            add(reheated, supply, colours::heat, [&](int c) { return above(reheated, supply, c); });
+            break;
+        case AirTreatmentShare::RoomCooling: add(reheated, room, colours::cooling, [](int) { return true; });
+    }
+    return bands;
+}
+
+/// The room's span over the 24 hours, below and above its mean.
+void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& control) {
+    const SystemTables& system = walk.day.system;
+    const auto add = [&](int name, const PerClass<float>& extreme, const QColor& colour) {
+        const Trace edge = walk.trace(allDay(extreme));
+        panel.bands << Band{{}, walk.trace(system.Lv_ClassIndoorTemp), edge, colour};
+        panel.curves << Curve{Strings(name), "°C", edge, {colour, 0.7}};
+    };
+    if (treatsAir(control)) add(1218, system.lowestIndoorTemp, colours::cooling);  // Lowest room temperature
+    add(1219, system.highestIndoorTemp, colours::heat);                            // Highest
+}
+
+QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
+    const SystemTables& system = walk.day.system;
+    QList<Curve> curves;
+    const auto add = [&](int name, const Quantity& quantity, const QColor& colour, double width) {
+        curves << Curve{Strings(name), "°C", walk.trace(quantity), {colour, width}};
+    };
+    // Curves often coincide, so the wider ones come first.
+    if (treatsAir(control)) {
+        add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6);  // Supply air after reheating
+        add(1224, system.InAirTemp_Room, colours::cooling, 2.2);          // Supply air
+        add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
+        add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2);            // After heat recovery
+        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::sun, 1.5);  // Exhaust air
+        if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
+            add(1222, station(walk, &AirPath::InAirTemp_1), colours::brown, 1);  // Before the exchanger
+            add(1223, station(walk, &AirPath::InAirTemp_3), colours::teal, 1);   // After the batteries
+        }
+    }
+    if (hasFans(control)) {
+        add(1220, system.Lv_ClassIndoorTemp, colours::violet, 1.6);   // Room
+        add(1221, walk.statistics.Kv_ClassTemp, colours::text, 1.3);  // Outdoors
+    }
+    const auto differs = [&](int c) {
+        return !hasFans(control) || std::abs(walk.at(walk.day.intake.Kv_IntakeTemp, c) -
+                                             walk.at(walk.statistics.Kv_ClassTemp, c)) > 0.05;
+    };
+    curves << Curve{Strings(17807),
+                    "°C",
+                    walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
+                    {colours::axis, 1.3}};  // Intake
+    return curves;
+}
+
+/// The flow as a share of the design flow, coloured by what decides it, and the heat recovery.
+Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
+    const SystemTables& system = walk.day.system;
+    const auto percent = [&](DayPart part, int c) {
+        return 100 * divideOr(system.Lv_ClassAirFlow(part, c), control.flows.Bv_SupplyAirFlow_Dim);
+    };
+    Panel strip{Strings(17808), [](double, double high) {  // Share [%]
+                    return high < 100.5 ? AxisScale{0, 100, 2} : automaticScale(0, high, 3);
+                }};
+    strip.bands << Band{{}, walk.trace(constant(0)), walk.trace(percent), colours::cooling};
+
+    using enum FlowControlMode;
+    const std::tuple<FlowControlMode, int, QColor> looks[] = {
+        {NoCoolingNeed, 1217, colours::axis},           // Air flow
+        {ByOutdoorTemp, 17820, colours::electricity},   // …rising with the outdoor temperature
+        {FullFlow, 17821, colours::heat},               // …full
+        {SupplyTooWarm, 17822, colours::sun},           // …supply air too warm
+        {BelowSetPoint, 17823, QColor(30, 60, 130)},    // …base flow
+        {HoldingSetPoint, 17824, QColor(214, 90, 160)}  // …holding the set-point
+    };
+    for (const auto& [mode, name, colour] : looks) {
+        const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
+        strip.curves << Curve{Strings(name),
+                              "l/s·m²",
+                              walk.trace(system.Lv_ClassAirFlow, keep),
+                              {colour, 2},
+                              walk.trace(percent, keep)};
+    }
+    if (treatsAir(control)) strip.curves << efficiencyCurve(walk);
+    return strip;
+}
+
+}  // namespace
+
+DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl& control,
+                                     std::optional<AirTreatmentShare> hatched, bool steps) {
+    Panel panel{Strings(544) + " [°C]",
+                [](double low, double high) { return temperatureScale(low, high, 12); }};
+    if (hatched) panel.bands = hatchOf(*hatched, walk, control);
+    if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
+    panel.curves << airTemperatures(walk, control, steps);
+
+    for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
+        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, colours::text);
+    if (treatsAir(control))
+        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp),
+                                 colours::previousRun);
+    const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
+    if (heatingSetPoint > -100) panel.marks << EdgeMark{Qt::RightEdge, heatingSetPoint, colours::heat};
+
+    if (!hasFans(control)) return {.main = panel, .note = Strings(2719)};  // The system treats no air
+    const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
+    return {.main = panel,
+            .strip = flowStrip(walk, control),
+            .note = Strings(2717).arg(
+                formatNumber(designFlow, QString(designFlow < 0.2 ? "0.00###" : "0.00")))};  // Design flow
+}
+
+DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& control) {
+    Panel panel{.title = Strings(1217) + " [l/s·m²]",  // Air flow
+                .scale = [](double, double high) { return flowScale(high); },
+                .secondTitle = Strings(17809)};  // Efficiency [%]
+    const Quantity flow =
+        control.flows.Bv_SupplyAirFlow_Dim != 0 ? Quantity(walk.day.system.Lv_ClassAirFlow) : constant(0);
+    panel.curves << Curve{Strings(1217), "l/s·m²", walk.trace(flow), {colours::electricity, 2.5}}
+                 << efficiencyCurve(walk);
+    panel.curves.last().stroke.colour = colours::cooling;
+    panel.curves.last().onSecondAxis = true;
+    return {.main = panel};
+}

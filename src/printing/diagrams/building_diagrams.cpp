@@ -1,0 +1,206 @@
+#include "printing/diagrams/building_diagrams.h"
+
+#include "core/texts.h"
+#include "printing/diagrams/diagram_colours.h"
+#include "printing/diagrams/diagram_scales.h"
+
+namespace {
+
+using Quantity = ClassWalk::Quantity;
+
+const Stroke previousStroke{colours::previousRun, 2};
+
+Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
+    return {Strings(name), "°C", trace, stroke};
+}
+
+Panel temperaturePanel(int title = 544, int steps = 12) {
+    return {Strings(title) + " [°C]",
+            [steps](double low, double high) { return temperatureScale(low, high, steps); }};
+}
+
+void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
+    if (!runs.previous || !settings.Pl_RetMem) return;
+    const Trace room = runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp);
+    panel.curves << temperatureCurve(1267, room, {colours::previousRun, 2, Qt::DotLine});
+}
+
+double fictiveOutdoorTemp(DayPart, int c) { return classTemperature(c); }
+
+/// What the gains leave of the losses, W/m²: heating when positive, cooling when negative.
+Quantity netLoss(const ClassWalk& walk) {
+    return [&day = walk.day](DayPart part, int c) {
+        return day.system.Lv_BalansPower(part, c) - day.Lv_ClassGains.total(part, c);
+    };
+}
+
+Quantity powerNeed(const ClassWalk& walk) {
+    return [net = netLoss(walk)](DayPart part, int c) { return std::abs(net(part, c)); };
+}
+
+/// The area between two quantities, red where the building needs heat and blue where it has too much.
+QList<Band> needBands(const ClassWalk& walk, const Quantity& first, const Quantity& second) {
+    const auto band = [&](int name, const QColor& colour, int sign) {
+        const auto keep = [&](int c) {
+            return sign * (walk.at(walk.day.system.Lv_BalansTemp, c) - classTemperature(c)) > 0;
+        };
+        return Band{Strings(name), walk.trace(first, keep), walk.trace(second, keep), colour, true};
+    };
+    return {band(17800, colours::heat, 1), band(17801, colours::cooling, -1)};  // Heat deficit, Heat surplus
+}
+
+/// Lighting, persons and machines, each drawn on top of those before it.
+QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) {
+    constexpr Array<int, LoadKinds> names{879, 6480, 881};
+    const auto& loads = walk.day.Lv_ClassGains.load;
+    QList<Curve> curves;
+    for (LoadKind kind : loadKinds) {
+        const auto stacked = [&](DayPart part, int c) {
+            double sum = 0;
+            for (LoadKind below : loadKinds) sum += below <= kind ? loads(below)(part, c) : 0;
+            return sum;
+        };
+        const QColor colour =
+            curveColour(settings, DiagramSettings::energyCurves, static_cast<int>(curves.size()));
+        curves << Curve{
+            Strings(names(kind)), "W/m²", walk.trace(loads(kind)), {colour, 1.2}, walk.trace(stacked)};
+    }
+    return curves;
+}
+
+ScaleRule powerScale(const DiagramSettings& settings) {
+    if (!settings.ManuelScale) return [](double, double high) { return scaleUpTo(automaticPowerTop(high)); };
+    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return scaleUpTo(top); };
+}
+
+Panel operatingModeStrip(const ClassWalk& walk) {
+    const auto mode = [&](DayPart, int c) { return static_cast<int>(walk.day.system.operatingMode(c)); };
+    Panel strip{Strings(17802),
+                [](double low, double high) { return temperatureScale(low, high, 3); }};  // Mode
+    for (int code = 0; code <= static_cast<int>(OperatingMode::SecondStaysBelow); ++code)
+        strip.curves << Curve{QString("%1 %2").arg(Strings(17802)).arg(code),
+                              {},
+                              walk.trace(constant(code), [&](int c) { return mode(walk.part, c) == code; }),
+                              {colours::series(code), 4}};
+    return strip;
+}
+
+/// The room temperature that is undercut as often as each outdoor class.
+Trace sortedRoomTemps(const ClassWalk& walk) {
+    const SystemTables& system = walk.day.system;
+    if (walk.part != DayPart::WholeDay) return walk.trace(system.Lv_SortedIndoorTemp);
+
+    // Two sorted lists cannot be averaged: the hours of day and night are sorted anew, together.
+    PerClass<double> hoursUpTo;
+    double total = 0;
+    for (int room : tempClasses)
+        hoursUpTo(room) = total +=
+            system.Lv_IndoorTempFreq(DayPart::Day, room) + system.Lv_IndoorTempFreq(DayPart::Night, room);
+    return walk.trace([&](DayPart, int c) {
+        const double hours = total * std::min(walk.statistics.Kv_FikPartOfYear(walk.part, c) / 100.0, 1.0);
+        return classTemperature(static_cast<int>(std::ranges::lower_bound(hoursUpTo, hours) - &hoursUpTo(0)));
+    });
+}
+
+}  // namespace
+
+DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const DiagramSettings& settings) {
+    const ClassWalk& walk = runs.now;
+    const Quantity need = powerNeed(walk);
+    Panel power{Strings(989) + " [W/m²]", powerScale(settings)};  // Power
+    if (settings.Raster) power.bands = needBands(walk, constant(0), need);
+    if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
+        power.curves << Curve{Strings(1266), "W/m²", runs.previous->trace(powerNeed(*runs.previous)),
+                              previousStroke};
+    if (runs.previous && settings.Pl_OutMem)  // Previous free heat
+        power.curves << Curve{Strings(17803),
+                              "W/m²",
+                              runs.previous->trace(runs.previous->day.Lv_ClassGains.total),
+                              {colours::previousRun, 1.2}};
+    if (guideLines) power.curves << loadCurves(walk, settings);
+    power.curves << Curve{Strings(17804), "W/m²", walk.trace(need), {colours::text, 2}};  // Balance curve
+    power.marks = {walk.mark(Qt::LeftEdge, need, colours::text),
+                   walk.mark(Qt::RightEdge, need, colours::text)};
+
+    const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
+    Panel room = temperaturePanel(2681, 3);  // Indoors
+    addPreviousRoomTemp(room, runs, settings);
+    room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::violet, 2});  // Room temperature
+    room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::violet, true);
+    return {.main = power, .strip = room};
+}
+
+DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed, bool operatingModes,
+                                  const DiagramSettings& settings) {
+    const ClassWalk& walk = runs.now;
+    const SystemTables& system = walk.day.system;
+    Panel panel = temperaturePanel();
+    if (settings.Raster) {
+        panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
+        panel.bands << Band{
+            {}, walk.trace(system.Lv_BalansTemp), walk.trace(system.Lv_BalansTempRoom), colours::sun, true};
+    }
+
+    if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
+        panel.curves << temperatureCurve(1266, runs.previous->trace(runs.previous->day.system.Lv_BalansTemp),
+                                         previousStroke);
+    addPreviousRoomTemp(panel, runs, settings);
+    if (runs.previous && settings.Pl_OutMem)  // Previous outdoor temperature
+        panel.curves << temperatureCurve(1268, runs.previous->trace(fictiveOutdoorTemp),
+                                         {colours::previousRun, 1.2});
+    if (settings.Pl_ShowMaxMinIndoorTemp) {
+        const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
+        // Span of the room temperature, Highest room temperature
+        panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
+                            colours::violet, true};
+        panel.curves << temperatureCurve(1219, highest, {colours::violet, 0.7});
+    }
+
+    constexpr float noLimit = 500;
+    constexpr float tolerance = 1e-3f;  // A room that is held at the limit does not pass it.
+    const auto tooWarm = [&](int c) {
+        return highestAllowed < noLimit && system.highestIndoorTemp(c) > highestAllowed + tolerance;
+    };
+    // Fictive outdoor temperature, balance temperature with stored heat and without, room within and above
+    // limit
+    panel.curves << temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::cooling, 2})
+                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {colours::sun, 2})
+                 << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {colours::text, 1.5})
+                 << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
+                                     {colours::violet, 2})
+                 << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm),
+                                     {colours::heat, 2.5});
+
+    for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
+        panel.marks << walk.mark(edge, fictiveOutdoorTemp, colours::cooling)
+                    << walk.mark(edge, system.Lv_BalansTemp, colours::text);
+    panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::violet, true);
+    return {.main = panel, .strip = operatingModes ? std::optional(operatingModeStrip(walk)) : std::nullopt};
+}
+
+DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {
+    const ClassWalk& walk = runs.now;
+    const SystemTables& system = walk.day.system;
+    Panel panel = temperaturePanel();
+    addPreviousRoomTemp(panel, runs, settings);
+
+    // The options and the colours both come in this order.
+    enum Line { mean, lowest, highest, sorted, outdoor };
+    const auto colourOf = [&](Line line) {
+        return curveColour(settings, DiagramSettings::temperatureCurves, line);
+    };
+    const auto add = [&](Line line, int name, const Trace& trace) {
+        if (!settings.DiagOption_m2(2 * line + 1) || trace.isEmpty()) return;
+        panel.curves << temperatureCurve(name, trace, {colourOf(line), line == sorted ? 1.3 : 2});
+        panel.marks << EdgeMark{Qt::RightEdge, trace.last().value, colourOf(line)};
+    };
+    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
+    add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }));
+    add(lowest, 2712, walk.trace(allDay(system.lowestIndoorTemp)));
+    add(highest, 2713, walk.trace(allDay(system.highestIndoorTemp)));
+    add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp));
+    add(sorted, 2710, sortedRoomTemps(walk));
+    panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colourOf(mean), true);
+    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
+}

@@ -1,0 +1,37 @@
+#include "printing/diagrams/diagram_content.h"
+
+#include "printing/diagrams/air_diagrams.h"
+#include "printing/diagrams/building_diagrams.h"
+#include "project/project.h"
+
+namespace {
+
+DiagramContent curvesOf(const Run& run, DayPart part, const DiagramRequest& request,
+                        const DiagramSettings& settings) {
+    ComparedRuns runs{{run, request.dayType, part}};
+    if (request.previous) runs.previous.emplace(*request.previous, request.dayType, part);
+    const ClimateControl& control =
+        run.inputs->control(run.Pl_DayTypeSplit ? request.dayType : DayType::Workday);
+    switch (request.kind) {
+        case DiagramKind::IndoorTemperatures: return indoorDiagram(runs, settings);
+        case DiagramKind::Temperatures:
+            return temperatureDiagram(runs, control.setPoints.Lv_MaxTillatenTemp(DayPart::Day),
+                                      request.operatingModes, settings);
+        case DiagramKind::ClimateControl:
+            return climateControlDiagram(runs.now, control, request.hatched, settings.Pl_CurvesAsBars);
+        case DiagramKind::AirFlows: return airFlowDiagram(runs.now, control);
+        case DiagramKind::Power: break;
+    }
+    return powerDiagram(runs, request.guideLines, settings);
+}
+
+}  // namespace
+
+DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& request,
+                         const DiagramSettings& settings) {
+    DiagramContent content = curvesOf(run, part, request, settings);
+    content.steps = settings.Pl_CurvesAsBars && request.kind != DiagramKind::AirFlows;
+    if (request.kind == DiagramKind::Power || request.kind == DiagramKind::AirFlows)
+        content.start = std::clamp<int>(settings.Pv_Enlarge, 0, 99) / 100.0;
+    return content;
+}

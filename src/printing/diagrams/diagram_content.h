@@ -1,0 +1,70 @@
+#pragma once
+
+// What a duration diagram of one day part holds, apart from where and how it is drawn.
+
+#include <functional>
+
+#include "printing/charts/axis_scale.h"
+#include "printing/diagrams/duration_diagram.h"
+
+/// A curve's way through one class.
+struct TracePoint {
+    double from;    ///< share of the hours that are colder than the class, 0..1
+    double to;      ///< the same including the class
+    double before;  ///< the value of the class before; the first class has its own
+    double value;
+};
+/// From cold to warm. Classes that are left out make gaps.
+using Trace = QList<TracePoint>;
+
+struct Curve {
+    QString name;
+    QString unit;
+    Trace trace;
+    Stroke stroke{.width = 2};
+    std::optional<Trace> drawnAs;  ///< the same classes, where the curve is not drawn at its own values
+    bool onSecondAxis = false;
+
+    const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
+};
+
+/// The tinted area between two traces of the same classes.
+struct Band {
+    QString name;  ///< empty: not in the legend
+    Trace first;
+    Trace second;
+    QColor colour;
+    bool ruled = false;  ///< with a vertical line at every class
+};
+
+/// An arrowhead at the cold or the warm edge of the plot.
+struct EdgeMark {
+    Qt::Edge edge;
+    double value;
+    QColor colour;
+    bool labelled = false;
+};
+
+/// A scale for values from `low` to `high`.
+using ScaleRule = std::function<AxisScale(double low, double high)>;
+
+struct Panel {
+    QString title;  ///< of the value axis, with its unit
+    ScaleRule scale;
+    QList<Curve> curves;
+    QList<Band> bands;
+    QList<EdgeMark> marks;
+    QString secondTitle;  ///< of the right axis, which runs from 0 to 100 %
+};
+
+struct DiagramContent {
+    Panel main;
+    std::optional<Panel> strip;  ///< a low plot below the main one
+    double start = 0;            ///< the share of the hours at which the duration axis begins
+    bool steps = false;          ///< a class is a level step, not a slope
+    QString note;                ///< a line below the legend
+};
+
+/// For DiagramLayout::WholeDay `part` is the whole day.
+DiagramContent contentOf(const Run& run, DayPart part, const DiagramRequest& request,
+                         const DiagramSettings& settings);

@@ -1,0 +1,36 @@
+#include "printing/diagrams/diagram_scales.h"
+
+#include <algorithm>
+#include <cmath>
+
+int automaticPowerTop(double largest) {
+    for (int top : {1, 2, 4, 10, 20, 40, 60, 100, 200, 400, 1000, 2000, 4000, 10000})
+        if (largest < top) return top;
+    return 20000;
+}
+
+AxisScale scaleUpTo(double top) {
+    const AxisScale round = automaticScale(0, top, 10);
+    return std::abs(round.max - top) < top * 1e-6 ? round : AxisScale{0, top, 5};
+}
+
+AxisScale flowScale(double largest) {
+    if (largest <= 0) return scaleUpTo(1);
+    const double decade = std::pow(10, std::floor(std::log10(largest) + 1));
+    for (double share : {0.2, 0.5})
+        if (share * decade >= largest) return {0, share * decade, 10};
+    return {0, decade, 10};
+}
+
+AxisScale temperatureScale(double low, double high, int steps) {
+    const double air = std::max(0.5, (steps * 0.51 - (high - low)) / 2);
+    return automaticScale(low - air, high + air, steps);
+}
+
+QList<double> ticksWithin(double first, double last, int most) {
+    const double step = automaticScale(first, last, most).step();
+    QList<double> ticks;
+    for (double index = std::ceil(first / step - 1e-6); index * step <= last + step * 1e-6; ++index)
+        ticks << std::abs(index) * step;
+    return ticks;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+
+#include "printing/charts/axis_scale.h"
+
+/// The top of an automatic power axis: the first of a fixed series that exceeds `largest`, so that the axis
+/// seldom jumps between two runs.
+int automaticPowerTop(double largest);
+
+/// From 0 to `top`, in round steps where there are any.
+AxisScale scaleUpTo(double top);
+
+/// From 0 to 1, 2 or 5 times a power of ten.
+AxisScale flowScale(double largest);
+
+/// Encloses the temperatures with some air around them, in about `steps` steps of whole degrees.
+AxisScale temperatureScale(double low, double high, int steps = 10);
+
+/// Round values from `first` to `last`, for an axis with room for `most` labels.
+QList<double> ticksWithin(double first, double last, int most);

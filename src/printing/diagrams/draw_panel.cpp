@@ -1,0 +1,78 @@
+#include "printing/diagrams/draw_panel.h"
+
+#include "core/number_format.h"
+
+namespace {
+
+/// One line for each unbroken stretch of classes.
+QList<QPolygonF> linesOf(const Trace& trace, bool steps) {
+    QList<QPolygonF> lines;
+    for (const TracePoint& point : trace) {
+        if (lines.isEmpty() || lines.last().last().x() != point.from)
+            lines << QPolygonF{QPointF(point.from, point.before)};
+        if (steps) lines.last() << QPointF(point.from, point.value);
+        lines.last() << QPointF(point.to, point.value);
+    }
+    return lines;
+}
+
+QColor faded(QColor colour, int alpha) {
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+void drawBand(const Canvas& plot, const Band& band, bool steps) {
+    const QList<QPolygonF> out = linesOf(band.first, steps);
+    QList<QPolygonF> back = linesOf(band.second, steps);
+    for (qsizetype index = 0; index < out.size(); ++index) {
+        std::ranges::reverse(back[index]);
+        plot.polygon(out[index] + back[index], fillOf(band));
+    }
+    for (qsizetype index = 0; band.ruled && index < band.first.size(); ++index) {
+        const double x = band.first[index].to;
+        plot.line({x, band.first[index].value}, {x, band.second[index].value},
+                  {faded(band.colour, 110), 0.5});
+    }
+}
+
+void drawMark(const Canvas& plot, const EdgeMark& mark) {
+    const Canvas pixels(plot.painter(), plot.area());
+    const bool left = mark.edge == Qt::LeftEdge;
+    const QPointF tip(left ? plot.area().left() : plot.area().right(),
+                      plot.mapping().toPixels(QPointF(0, mark.value)).y());
+    if (tip.y() < plot.area().top() - 1 || tip.y() > plot.area().bottom() + 1) return;
+    const double back = left ? -4.5 : 6;
+    pixels.polygon({tip, tip + QPointF(back, -3), tip + QPointF(back, 3)}, {mark.colour});
+    if (mark.labelled)
+        pixels.text(tip, formatFixed(mark.value, 1), {.size = 8, .bold = true, .colour = colours::text},
+                    {back + 2, 0});
+}
+
+Canvas inPercent(const Canvas& plot) {
+    const auto x = [&](QPointF pixel) { return plot.mapping().toUser(pixel).x(); };
+    return plot.scaled({x(plot.area().topLeft()), x(plot.area().topRight()), 100, 0});
+}
+
+}  // namespace
+
+Fill fillOf(const Band& band) { return {faded(band.colour, 40)}; }
+
+QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps) {
+    for (const Band& band : panel.bands) drawBand(plot, band, steps);
+    QList<CurveReading> readings;
+    for (const Curve& curve : panel.curves) {
+        const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
+        for (const QPolygonF& line : linesOf(curve.drawn(), steps)) canvas.polyline(line, curve.stroke);
+        for (qsizetype index = 0; index < curve.trace.size(); ++index) {
+            const TracePoint& point = curve.drawn()[index];
+            readings << CurveReading{curve.name,
+                                     curve.unit,
+                                     curve.stroke.colour,
+                                     curve.trace[index].value,
+                                     canvas.mapping().toPixels(QPointF(point.to, point.value)),
+                                     canvas.mapping().toPixels(QPointF(point.from, 0)).x()};
+        }
+    }
+    for (const EdgeMark& mark : panel.marks) drawMark(plot, mark);
+    return readings;
+}

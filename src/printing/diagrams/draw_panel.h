@@ -1,0 +1,10 @@
+#pragma once
+
+#include "printing/diagrams/diagram_content.h"
+
+/// Draws a panel's bands, curves and marks on a plot whose x is the share of the hours, and gives the curves'
+/// points.
+QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps);
+
+/// How a band is filled.
+Fill fillOf(const Band& band);

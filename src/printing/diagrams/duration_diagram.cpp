@@ -1,0 +1,220 @@
+#include "printing/diagrams/duration_diagram.h"
+
+#include "core/index_names.h"
+#include "printing/charts/draw_chart.h"
+#include "printing/charts/legend.h"
+#include "printing/diagrams/diagram_scales.h"
+#include "printing/diagrams/draw_panel.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+constexpr double margin = 6;
+
+struct PartContent {
+    DayPart part;
+    DiagramContent content;
+};
+using Parts = QList<PartContent>;
+
+/// Gives a diagram's main panel or its strip.
+using PanelOf = const Panel& (*)(const DiagramContent&);
+const Panel& mainOf(const DiagramContent& content) { return content.main; }
+const Panel& stripOf(const DiagramContent& content) { return *content.strip; }
+
+AxisScale commonScale(const Parts& parts, PanelOf panelOf) {
+    QList<double> values;
+    for (const auto& [part, content] : parts) {
+        for (const EdgeMark& mark : panelOf(content).marks) values << mark.value;
+        for (const Curve& curve : panelOf(content).curves)
+            for (const TracePoint& point : curve.drawn())
+                if (!curve.onSecondAxis && point.to >= content.start) values << point.value;
+    }
+    if (values.isEmpty()) values << 0;
+    const auto [low, high] = std::ranges::minmax(values);
+    return panelOf(parts.first().content).scale(low, high);
+}
+
+QList<LegendEntry> legendOf(const Parts& parts) {
+    QList<LegendEntry> entries;
+    const auto add = [&](const LegendEntry& entry, const Trace& trace) {
+        if (!entry.name.isEmpty() && !trace.isEmpty() &&
+            std::ranges::count(entries, entry.name, &LegendEntry::name) == 0)
+            entries << entry;
+    };
+    for (PanelOf panelOf : {mainOf, stripOf}) {
+        if (panelOf == stripOf && !parts.first().content.strip) break;
+        for (const auto& [part, content] : parts)
+            for (const Curve& curve : panelOf(content).curves)
+                add({curve.name, {}, curve.stroke}, curve.trace);
+        for (const auto& [part, content] : parts)
+            for (const Band& band : panelOf(content).bands) add({band.name, fillOf(band)}, band.first);
+    }
+    return entries;
+}
+
+/// On shared axes the night is told from the day by dashes, and areas would hide each other.
+void prepareForSharedAxes(PartContent& shown) {
+    for (Panel* panel : {&shown.content.main, shown.content.strip ? &*shown.content.strip : nullptr}) {
+        if (!panel) continue;
+        panel->bands.clear();
+        if (shown.part != DayPart::Night) continue;
+        panel->marks.clear();
+        for (Curve& curve : panel->curves) curve.stroke.style = Qt::DashLine;
+    }
+}
+
+class DiagramPainter {
+public:
+    DiagramPainter(const Canvas& canvas, const Run& run, const DiagramRequest& request,
+                   const DiagramSettings& settings)
+        : pixels_(canvas.painter(), canvas.area()),
+          run_(run),
+          request_(request),
+          inHours_(settings.HourScale && request.layout != DiagramLayout::Together) {
+        const auto add = [&](DayPart part) {
+            all_ << PartContent{part, contentOf(run, part, request, settings)};
+        };
+        if (request.layout == DiagramLayout::WholeDay)
+            add(DayPart::WholeDay);
+        else
+            for (DayPart part : dayParts) add(part);
+        if (request.layout == DiagramLayout::Together) std::ranges::for_each(all_, prepareForSharedAxes);
+    }
+
+    QList<DrawnDiagram> draw() const {
+        const Parts shown = request_.layout == DiagramLayout::Day     ? Parts{all_.first()}
+                            : request_.layout == DiagramLayout::Night ? Parts{all_.last()}
+                                                                      : all_;
+        const QRectF room = drawHead(shown);
+        if (request_.layout != DiagramLayout::SideBySide && request_.layout != DiagramLayout::Stacked)
+            return drawFrame(room, shown);
+        const QPointF half = request_.layout == DiagramLayout::Stacked ? QPointF(0, room.height() / 2)
+                                                                       : QPointF(room.width() / 2, 0);
+        const QRectF first = room.adjusted(0, 0, -half.x(), -half.y());
+        return drawFrame(first, {shown.first()}) + drawFrame(first.translated(half), {shown.last()});
+    }
+
+private:
+    /// Draws title, legend and note, and gives the room that is left.
+    QRectF drawHead(const Parts& shown) const {
+        QRectF room = pixels_.area().adjusted(margin, margin, -margin, 0);
+        const auto write = [&](const QString& text, const TextStyle& style) {
+            if (text.isEmpty()) return;
+            pixels_.paragraph(room, text, style);
+            room.setTop(room.top() + pixels_.textSize(text, style, room.width()).height() + 2);
+        };
+        QStringList title{nameOf(request_.kind), run_.inputs->site.climateName};
+        title.removeAll(QString());
+        write(title.join(" – "),
+              {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
+        if (request_.legend) {
+            QList<LegendEntry> entries = legendOf(shown);
+            if (request_.layout == DiagramLayout::Together)
+                entries << LegendEntry{
+                    Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
+            room.setTop(room.top() + drawLegend(pixels_.part(room), entries));
+        }
+        write(shown.first().content.note, {.size = 8.5, .colour = colours::axis, .align = Qt::AlignHCenter});
+        return room.adjusted(-margin, 0, margin, 0);
+    }
+
+    double hoursOf(DayPart part) const {
+        return hoursPerYear(part) * (run_.Pl_DayTypeSplit ? double{run_.dayTypeShare(request_.dayType)} : 1);
+    }
+
+    QString titleOf(const Parts& parts) const {
+        const QString period =
+            parts.size() > 1 ? Strings(17831) : nameOf(parts.first().part);  // Day and night
+        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + period.toLower() : period;
+    }
+
+    /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
+    Chart axesOf(const Parts& parts, PanelOf panelOf, double width) const {
+        const auto& [part, content] = parts.first();
+        const Panel& panel = panelOf(content);
+        // A day type that the week does not have has no hours to count.
+        const bool hours = inHours_ && hoursOf(part) >= 1;
+        const double end = hours ? hoursOf(part) : 100;
+        Chart chart{.x = {Strings(hours ? 1757 : 2680), AxisScale{content.start * end, end}},  // Duration
+                    .y = {panel.title, commonScale(all_, panelOf)},
+                    .legend = false,
+                    .xTicks = ticksWithin(content.start * end, end,
+                                          std::clamp(static_cast<int>((width - 90) / 38), 2, 11)),
+                    .leftRoom = 46,
+                    .rightRoom = 26};
+        if (!panel.secondTitle.isEmpty()) {
+            chart.secondY = {panel.secondTitle, AxisScale{0, 100, 10}};
+            chart.lines << LineSeries{.onSecondAxis = true};
+        }
+        return chart;
+    }
+
+    /// One set of axes, with the curves of one day part or of both.
+    QList<DrawnDiagram> drawFrame(const QRectF& room, const Parts& parts) const {
+        const DiagramContent& first = parts.first().content;
+        QList<DrawnDiagram> drawn;
+        for (const PartContent& shown : parts) drawn << DrawnDiagram{shown.part, hoursOf(shown.part)};
+        const auto drawCurves = [&](const QRectF& place, const Chart& axes, PanelOf panelOf) {
+            const Canvas plot = drawChart(pixels_.part(place), axes)
+                                    .scaled({first.start, 1, axes.y.scale->max, axes.y.scale->min});
+            for (qsizetype index = 0; index < parts.size(); ++index) {
+                if (panelOf == mainOf) drawn[index].plot = plot.mapping();
+                drawn[index].area |= plot.area();
+                drawn[index].points << drawPanel(plot, panelOf(parts[index].content), first.steps);
+            }
+        };
+
+        constexpr double axisTexts = 62;  // and the margins around the strip, pixels
+        constexpr double overlap = 8;     // of the two charts' margins
+        const double stripHeight = first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) : 0;
+        Chart main = axesOf(parts, mainOf, room.width());
+        main.title = titleOf(parts);
+        if (first.strip) {
+            main.xLabels = false;
+            main.x.title.clear();
+        }
+        drawCurves(room.adjusted(0, 0, 0, first.strip ? overlap - stripHeight : 0), main, mainOf);
+        if (first.strip)
+            drawCurves(room.adjusted(0, room.height() - stripHeight, 0, 0),
+                       axesOf(parts, stripOf, room.width()), stripOf);
+        return drawn;
+    }
+
+    Canvas pixels_;
+    const Run& run_;
+    const DiagramRequest& request_;
+    bool inHours_;
+    Parts all_;  ///< what the scales are fitted to
+};
+
+}  // namespace
+
+std::optional<CurveReading> DrawnDiagram::readingAt(QPointF pixel) const {
+    if (!area.contains(pixel)) return std::nullopt;
+    const auto distance = [&](const CurveReading& point) { return std::abs(point.position.y() - pixel.y()); };
+    std::optional<CurveReading> nearest;
+    for (const CurveReading& point : points)  // Of curves that coincide, the one drawn last is seen.
+        if (point.from <= pixel.x() && pixel.x() <= point.position.x() &&
+            (!nearest || distance(point) <= distance(*nearest)))
+            nearest = point;
+    if (nearest) nearest->position.setX(pixel.x());
+    return nearest;
+}
+
+QList<DrawnDiagram> drawDurationDiagram(const Canvas& canvas, const Run& run, const DiagramRequest& request,
+                                        const DiagramSettings& settings) {
+    return DiagramPainter(canvas, run, request, settings).draw();
+}
+
+QString nameOf(DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::IndoorTemperatures: return Strings(1360);
+        case DiagramKind::Temperatures: return Strings(2683);
+        case DiagramKind::ClimateControl: return Strings(2682);
+        case DiagramKind::AirFlows: return Strings(17832);
+        case DiagramKind::Power: break;
+    }
+    return Strings(2679);
+}

@@ -1,0 +1,81 @@
+#include "support/gui/gallery.h"
+
+#include "printing/charts/draw_chart.h"
+#include "printing/diagrams/duration_diagram.h"
+#include "printing/diagrams/supply_power_chart.h"
+#include "printing/pages/page_flow.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+using enum DiagramKind;
+constexpr std::array kinds{Power, Temperatures, IndoorTemperatures, ClimateControl, AirFlows};
+
+Drawing diagram(const Run& run, const DiagramRequest& request, const DiagramSettings& settings = {}) {
+    return [=](const Canvas& canvas) { drawDurationDiagram(canvas, run, request, settings); };
+}
+
+/// Up to six drawings in one window.
+QWidget* mosaic(const QList<Drawing>& drawings) {
+    return new CanvasView(
+        [drawings](const Canvas& canvas) {
+            for (int index = 0; index < drawings.size(); ++index)
+                drawZoomed(canvas.scaled({0, 3, 0, 2}).part(QRectF(index % 3, index / 3, 1, 1)), 0.66,
+                           drawings[index]);
+        },
+        {1360, 720});
+}
+
+QWidget* everyKind(const TestWorkspace& workspace) {
+    QList<Drawing> drawings;
+    for (DiagramKind kind : kinds) drawings << diagram(*workspace.run(), {.kind = kind});
+    drawings << [chart = supplyPowerChart(*workspace.run(), DayType::Workday, SupplyPowerAxis::Duration)](
+                    const Canvas& canvas) { drawChart(canvas, chart); };
+    return mosaic(drawings);
+}
+
+QWidget* everyKind(TestWorkspace& workspace, SystemType type) {
+    workspace.change([&](Project& project) {
+        for (DayType dayType : dayTypes) project.control(dayType).Bv_Systemval = type;
+    });
+    return everyKind(workspace);
+}
+
+QWidget* everyOption(TestWorkspace& workspace) {
+    static Run previous;
+    previous = *workspace.run();
+    workspace.change([](Project& project) {
+        for (DayType dayType : dayTypes) project.control(dayType).setPoints.Lv_MinTillatenTemp = {18, 18};
+    });
+    DiagramSettings all{.HourScale = false,
+                        .Pl_BalMem = true,
+                        .Pl_RetMem = true,
+                        .Pl_OutMem = true,
+                        .Pl_CurvesAsBars = true,
+                        .Pl_ShowMaxMinIndoorTemp = true};
+    std::ranges::fill(all.DiagOption_m2, true);
+    const auto with = [&](DiagramKind kind, DiagramLayout layout) {
+        return diagram(*workspace.run(),
+                       {kind, DayType::Workday, layout, &previous, true, true, AirTreatmentShare::Recovery},
+                       all);
+    };
+    using enum DiagramLayout;
+    return mosaic({with(Power, Day), with(Temperatures, Night), with(IndoorTemperatures, WholeDay),
+                   with(ClimateControl, Day), with(AirFlows, Stacked), with(Power, Together)});
+}
+
+}  // namespace
+
+GALLERY_WINDOW(DiagramsOffice, everyKind(workspace))
+GALLERY_WINDOW(DiagramsApartments, everyKind(TestWorkspace(DefaultBuilding::Apartments)))
+GALLERY_WINDOW(DiagramsSchool, everyKind(TestWorkspace(DefaultBuilding::School)))
+GALLERY_WINDOW(DiagramsNaturalDraught, everyKind(workspace, SystemType::NaturalDraught))
+GALLERY_WINDOW(DiagramsVariableFlow, everyKind(workspace, SystemType::VariableAirVolume))
+GALLERY_WINDOW(DiagramsOptions, everyOption(workspace))
+
+GALLERY_PRINTOUT(DiagramsOnPaper, [&](PrintJob& job) {
+    PageFlow flow(job, {nameOf(Power)});
+    for (DiagramKind kind : kinds) flow.drawing(diagram(*workspace.run(), {.kind = kind}), 10.5);
+})
