@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -17,3 +18,8 @@ QString calculatorProgram() {
 bool hasCalculator() { return !calculatorProgram().isEmpty(); }
 
 void startCalculator() { QProcess::startDetached(calculatorProgram(), {}); }
+
+bool startProgramFile(const QString& path) {
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return QProcess::startDetached(path, {});
+}

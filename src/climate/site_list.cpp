@@ -1,0 +1,70 @@
+#include "climate/site_list.h"
+
+#include <QFileInfo>
+
+#include "climate/built_in_sites.h"
+#include "climate/climate_file.h"
+#include "climate/site_record.h"
+#include "core/language.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+
+namespace {
+
+bool hasOldFormat(const QString& path) { return QFileInfo(path).size() == plainClimateBodySize; }
+
+void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
+    for (const int number : builtInSites) {
+        const BuiltInSite& site = builtInSite(number);
+        if (findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName).isEmpty()) continue;
+        list.sites << SiteEntry{number,        site.FileName,  site.FileIdText(), Strings(site.descriptionText),
+                                site.Latitude, site.Longitude, site.MeanTemp};
+    }
+}
+
+void noteStrayOldFiles(SiteList& list, const QString& folder) {
+    for (const QString& name : listFiles(folder, "*.klm"))
+        if (hasOldFormat(resolvePath(folder, name)) && !BuiltInSites::contains(klimatfilsnr(name)))
+            list.problems << Strings(2943) + ' ' + name;  // Unknown older climate file:
+}
+
+SiteEntry entryOf(const QString& path) {
+    const ClimateClass climate = readClmFile(path);
+    const QString translation = resolvePath(path.chopped(4) + " [" + currentLanguage() + "].cod");
+    // The loader finds a climate by the number in its file's name, whatever the id inside says.
+    return {CheckSiteNr(climate.FileName),
+            climate.Name,
+            climate.SiteName,
+            fileExists(translation) ? readLines(translation).join('\n') : climate.Description,
+            climate.Latitude,
+            climate.Longitude,
+            climate.AverageTemperature};
+}
+
+void addNumberedSites(SiteList& list, const QString& folder) {
+    for (const QString& name : listFiles(folder, "*.clm")) {
+        const QString path = resolvePath(folder, name);
+        const int number = CheckSiteNr(name);
+        if (hasOldFormat(path) || number <= 5 || std::ranges::count(list.sites, number, &SiteEntry::SiteNr)) continue;
+        try {
+            list.sites << entryOf(path);
+        } catch (const Error& error) {
+            list.problems << error.message();
+        }
+    }
+}
+
+}  // namespace
+
+bool SiteEntry::isBuiltIn() const { return BuiltInSites::contains(SiteNr); }
+
+SiteList FillSiteList(const ClimateFolders& folders) {
+    SiteList list;
+    addBuiltInSites(list, folders);
+    for (const QString& folder : folders) {
+        noteStrayOldFiles(list, resolvePath(folder, klmSubfolder));
+        addNumberedSites(list, folder);
+    }
+    return list;
+}

@@ -1,0 +1,18 @@
+#include "platform/download.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+std::optional<QByteArray> download(const QUrl& address) {
+    constexpr int longestSilence = 5000;  // ms
+    QNetworkRequest request(address);
+    request.setTransferTimeout(longestSilence);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(request);
+    QEventLoop waiting;
+    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
+    if (!reply->isFinished()) waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    return reply->error() == QNetworkReply::NoError ? std::optional(reply->readAll()) : std::nullopt;
+}

@@ -1,0 +1,42 @@
+#include "ui/climate/commands.h"
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "project/site_rule_data.h"
+#include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sveby_site_dialog.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection) {
+    Project project = workspace.project();
+    project.site.temperatureCorrection = temperatureCorrection;
+    if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
+    workspace.commit(project, Strings(2927));  // Choice of site
+}
+
+}  // namespace
+
+void chooseSvebySite(QWidget* parent, Workspace& workspace) {
+    const ProjectSite site = workspace.project().site;
+    const auto chosen = SvebySiteDialog(site.climate, climateFolders(workspace.settings().folders), parent).edit();
+    // A correction was meant for the climate that it was entered with.
+    if (chosen) moveTo(workspace, *chosen, *chosen == site.climate ? site.temperatureCorrection : 0);
+}
+
+void chooseStandardSite(QWidget* parent, Workspace& workspace) {
+    ProgramSettings& settings = workspace.settings();
+    const ClimateFolders folders = climateFolders(settings.folders);
+    const SiteList list = FillSiteList(folders);
+    if (list.sites.isEmpty()) throw Error(Strings(5060).arg(folders.join(", ")));  // No climate files in %1
+
+    const ProjectSite& site = workspace.project().site;
+    const StandardSiteChoice current{site.climate, site.temperatureCorrection, settings.GetBBRZone,
+                                     settings.ClimatInputMode != 1};
+    const auto chosen = StandardSiteDialog(current, list, parent).edit();
+    if (!chosen) return;
+    settings.GetBBRZone = chosen->GetBBRZone;
+    settings.ClimatInputMode = chosen->onMap ? 0 : 1;
+    moveTo(workspace, chosen->climate, chosen->temperatureCorrection);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The menu entries that choose the project's site.
+
+class QWidget;
+class Workspace;
+
+void chooseSvebySite(QWidget* parent, Workspace& workspace);
+/// Among the numbered climate files, with a correction of their temperatures.
+void chooseStandardSite(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,148 @@
+#include "ui/climate/site_map.h"
+
+#include <QMouseEvent>
+#include <QPainterPath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "ui/climate/map_shapes.h"
+
+namespace {
+
+constexpr QRectF swedenFrame(QPointF(9.6, 54.9), QPointF(26.2, 69.5));
+constexpr QRectF estoniaFrame(QPointF(21, 57.5), QPointF(28.5, 59.75));
+const QColor sea(238, 244, 250);
+const QColor land(226, 232, 214);
+
+/// Paler than the zone's own colour, so that the dots stand out.
+QColor zoneTint(int zone) {
+    const QColor colour = BBRCOLOR(zone);
+    return {(colour.red() + 255) / 2, (colour.green() + 255) / 2, (colour.blue() + 255) / 2};
+}
+
+void drawLegend(const Canvas& canvas) {
+    for (int zone = 1; zone <= 4; ++zone) {
+        const QPointF corner = canvas.area().topLeft() + QPointF(10, 18 * zone - 8);
+        canvas.box({corner, QSizeF(12, 12)}, {zoneTint(zone)}, {colours::axis, 0.6});
+        canvas.text(corner + QPointF(18, 6), Strings(18200).arg(zone));  // Zone %1
+    }
+}
+
+void drawMark(const Canvas& canvas, QPointF at, const QString& text, const QColor& colour) {
+    canvas.dot(at, 6, {colour}, {Qt::black, 1.5});
+    const TextStyle style{.bold = true, .align = Qt::AlignCenter};
+    QRectF label({}, canvas.textSize(text, style) + QSizeF(10, 4));
+    label.moveCenter(at);
+    label.moveLeft(at.x() + 10);
+    if (label.right() > canvas.area().right()) label.moveRight(at.x() - 10);
+    canvas.box(label, {Qt::white}, {colours::axis, 0.6});
+    canvas.text(label.center(), text, style);
+}
+
+}  // namespace
+
+QColor BBRCOLOR(int zone) {
+    switch (zone) {
+        case 1: return {65, 149, 209};
+        case 2: return {65, 197, 125};
+        case 3: return {255, 65, 65};
+        case 4: return {255, 255, 65};
+        default: return Qt::white;
+    }
+}
+
+SiteMap::SiteMap() : CanvasView({}, {340, 600}), outline_(swedenOutline()) {
+    setDrawing([this](const Canvas& canvas) { draw(canvas); });
+    setObjectName("map");
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+bool SiteMap::liesInEstonia(QPointF place) { return estoniaFrame.contains(place); }
+
+void SiteMap::setCountry(Country country) {
+    country_ = country;
+    update();
+}
+
+void SiteMap::setSites(const QList<QPointF>& sites) {
+    sites_ = sites;
+    update();
+}
+
+void SiteMap::setZones(const QList<int>& zones) {
+    zones_.clear();
+    for (qsizetype site = 0; site < zones.size(); ++site)
+        zones_.append({nearestRegion(sites_[site], sites_, swedenFrame), zones[site]});
+    update();
+}
+
+void SiteMap::setChosen(std::optional<Label> chosen) {
+    chosen_ = std::move(chosen);
+    update();
+}
+
+void SiteMap::setHovered(std::optional<Label> hovered) {
+    hovered_ = std::move(hovered);
+    update();
+}
+
+/// The country's frame, widened so that the map keeps its shape.
+Scale SiteMap::scaleFor(QSizeF size) const {
+    const QRectF frame = country_ == Country::Sweden ? swedenFrame : estoniaFrame;
+    const double degreesPerPixel = std::max(frame.width() * longitudeShrink / size.width(), frame.height() / size.height());
+    const QPointF half(size.width() * degreesPerPixel / longitudeShrink / 2, size.height() * degreesPerPixel / 2);
+    const QPointF southWest = frame.center() - half, northEast = frame.center() + half;
+    return {southWest.x(), northEast.x(), northEast.y(), southWest.y()};
+}
+
+Mapping SiteMap::mapping() const { return {rect(), scaleFor(size())}; }
+
+void SiteMap::draw(const Canvas& canvas) const {
+    const Canvas map = canvas.scaled(scaleFor(canvas.area().size()));
+    canvas.box(canvas.area(), {sea}, {colours::grid});
+    if (country_ == Country::Sweden) {
+        drawLand(map);
+    } else {
+        map.box(estoniaFrame, {land}, {colours::axis});
+        map.text({estoniaFrame.center().x(), estoniaFrame.top()}, Strings(18201),  // Estonia
+                 {.align = Qt::AlignHCenter | Qt::AlignTop}, {0, 4});
+    }
+    const double radius = zones_.isEmpty() ? 4 : 2.2;
+    for (const QPointF site : sites_) map.dot(site, radius, {colours::heat}, {Qt::black, 0.6});
+    if (!zones_.isEmpty()) drawLegend(canvas);
+    if (chosen_) drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
+    if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
+    if (pointer_)  // %1° N, %2° E
+        canvas.text(canvas.area().bottomRight(), Strings(18202).arg(formatFixed(pointer_->y(), 2), formatFixed(pointer_->x(), 2)),
+                    {.align = Qt::AlignRight | Qt::AlignBottom}, {-6, -4});
+}
+
+void SiteMap::drawLand(const Canvas& map) const {
+    QPainterPath coast;
+    for (const QPolygonF& ring : outline_) {
+        map.polygon(ring, {land});
+        coast.addPolygon(map.mapping().toPixels(ring));
+    }
+    map.painter().save();
+    map.painter().setClipPath(coast);
+    for (const auto& [region, zone] : zones_) map.polygon(region, {zoneTint(zone)}, {zoneTint(zone)});
+    map.painter().restore();
+    for (const QPolygonF& ring : outline_) map.polyline(ring, {colours::axis});
+}
+
+void SiteMap::mousePressEvent(QMouseEvent* event) {
+    if (onClick) onClick(mapping().toUser(event->position()));
+}
+
+void SiteMap::mouseMoveEvent(QMouseEvent* event) {
+    pointer_ = mapping().toUser(event->position());
+    if (onHover) onHover(pointer_);
+    update();
+}
+
+void SiteMap::leaveEvent(QEvent*) {
+    pointer_.reset();
+    if (onHover) onHover(pointer_);
+    update();
+}

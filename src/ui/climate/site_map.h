@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/kit/canvas_view.h"
+
+/// The colour of a climate zone 1..4 of the building rules; white for any other.
+QColor BBRCOLOR(int zone);
+
+/// A map with a dot for each site. Points are degrees east (x) and north (y).
+class SiteMap : public CanvasView {
+public:
+    enum class Country { Sweden, Estonia };
+    struct Label {
+        QPointF place;
+        QString text;
+    };
+
+    SiteMap();
+
+    void setCountry(Country country);
+    void setSites(const QList<QPointF>& sites);
+    /// Colours the land around each of the sites by its zone, and explains the colours.
+    void setZones(const QList<int>& zones);
+    void setChosen(std::optional<Label> chosen);
+    void setHovered(std::optional<Label> hovered);
+
+    static bool liesInEstonia(QPointF place);
+    /// Between the widget's pixels and degrees.
+    Mapping mapping() const;
+
+    std::function<void(QPointF)> onClick;
+    /// Gets nothing when the pointer leaves.
+    std::function<void(std::optional<QPointF>)> onHover;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Scale scaleFor(QSizeF size) const;
+    void draw(const Canvas& canvas) const;
+    void drawLand(const Canvas& map) const;
+
+    Country country_ = Country::Sweden;
+    QList<QPolygonF> outline_;
+    QList<QPointF> sites_;
+    QList<std::pair<QPolygonF, int>> zones_;
+    std::optional<Label> chosen_;
+    std::optional<Label> hovered_;
+    std::optional<QPointF> pointer_;
+};

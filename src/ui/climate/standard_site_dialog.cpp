@@ -1,0 +1,127 @@
+#include "ui/climate/standard_site_dialog.h"
+
+#include <QTreeWidget>
+
+#include "core/language.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "ui/climate/site_map.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+constexpr double farthestClick = 10;  ///< degrees
+
+QPointF placeOf(const SiteEntry& site) { return {-site.Longitude, site.Latitude}; }
+
+}  // namespace
+
+StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const SiteList& list, QWidget* parent)
+    : DraftDialog(Strings(2927), choice, parent),  // Choice of site
+      sites_(list.sites),
+      corrected_(choice.temperatureCorrection != 0) {
+    olderFiles_ = chosenSite() && chosenSite()->isBuiltIn();
+    QList<Form> side = form().columns({1, 0});
+    side[0].widget()->setMinimumWidth(420);
+    addList(side[0]);
+    addSitePanel(side[0].group(Strings(2928)));  // Chosen site
+    addCorrection(side[0]);
+    addMap(side[1]);
+
+    QStringList problems = list.problems;
+    // The project's climate, no. %1, is not in the list
+    if (!choice.climate.isSveby() && !chosenSite()) problems << Strings(2944).arg(choice.climate.Kl_SiteNr);
+    if (!problems.isEmpty()) form().note(problems.mid(0, 3).join('\n')).named("problems");
+    addHelp(Strings(2934) + "\n\n" + Strings(12233));
+    // Show the list only, Show the map
+    addButton([this] { return Strings(draft().onMap ? 4995 : 4994); }, [this] { draft().onMap = !draft().onMap; });
+}
+
+QList<SiteEntry> StandardSiteDialog::listedSites() const {
+    QList<SiteEntry> listed = sites_;
+    listed.removeIf([this](const SiteEntry& site) { return site.isBuiltIn() != olderFiles_; });
+    return listed;
+}
+
+const SiteEntry* StandardSiteDialog::chosenSite() const {
+    const auto found = std::ranges::find(sites_, draft().climate.Kl_SiteNr, &SiteEntry::SiteNr);
+    return draft().climate.isSveby() || found == sites_.end() ? nullptr : &*found;
+}
+
+void StandardSiteDialog::choose(const SiteEntry& site) { draft().climate = {.Kl_SiteNr = site.SiteNr}; }
+
+void StandardSiteDialog::addList(Form form) {
+    form.check(Strings(3458), olderFiles_).named("older");  // Use older climate files
+    const auto rows = [this] {
+        QList<QStringList> rows;
+        for (const SiteEntry& site : listedSites()) rows << QStringList{site.ListName};
+        return rows;
+    };
+    const auto chosenRow = [this] {
+        const QList<SiteEntry> listed = listedSites();
+        for (int row = 0; chosenSite() && row < listed.size(); ++row)
+            if (listed[row].SiteNr == chosenSite()->SiteNr) return row;
+        return -1;
+    };
+    const auto chooseRow = [this](int row) {
+        if (row >= 0) choose(listedSites().at(row));
+    };
+    QTreeWidget* list = boundList(bindings(), {{Strings(2933)}}, rows, {chosenRow, chooseRow}, [this] { accept(); });  // Site
+    form.add(list, 1).named("sites");
+}
+
+void StandardSiteDialog::addSitePanel(Form form) {
+    const auto about = [this](QString (*text)(const SiteEntry&)) {
+        return [this, text] { return chosenSite() ? text(*chosenSite()) : QString("–"); };
+    };
+    // None: the project keeps its climate
+    form.heading([this] { return chosenSite() ? chosenSite()->ListName : Strings(18218); }).named("name");
+    form.figure(Strings(2931), about([](const SiteEntry& site) { return site.FileId; }));  // File id
+    form.figure(Strings(18219), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }), "° N");
+    form.figure(Strings(18220), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }), Strings(18221));
+    // Mean temperature of the year
+    form.figure(Strings(18222), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }), "°C");
+    auto* description = static_cast<QLabel*>(
+        form.note([this] { return chosenSite() ? chosenSite()->Description : QString(); }).control());
+    description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    description->setAlignment(Qt::AlignTop);
+    description->setMinimumHeight(66);
+}
+
+void StandardSiteDialog::addCorrection(Form form) {
+    form.check(Strings(18223), corrected_).named("corrected").help(Strings(18224));  // Correct the temperature
+    form.number(Strings(18225), draft().temperatureCorrection, {.unit = "K", .min = -30, .max = 30})  // Correction
+        .named("correction")
+        .enabledIf([this] { return corrected_; });
+    form.check(Strings(18226), draft().GetBBRZone).named("askZone");  // Ask for the zone when the site changes
+}
+
+void StandardSiteDialog::addMap(Form form) {
+    auto* map = new SiteMap;
+    map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { chooseNearest(place); }); };
+    bindings().watch(map, [this, map] {
+        QList<QPointF> places;
+        for (const SiteEntry& site : listedSites()) places << placeOf(site);
+        map->setSites(places);
+        const SiteEntry* site = chosenSite();
+        map->setChosen(site ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
+        const bool estonian = site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
+        map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
+    });
+    form.add(map, 1);
+    form.visibleIf([this] { return draft().onMap; });
+}
+
+void StandardSiteDialog::chooseNearest(QPointF place) {
+    const QList<SiteEntry> listed = listedSites();
+    const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
+    const auto nearest = std::ranges::min_element(listed, {}, distance);
+    if (nearest == listed.end() || distance(*nearest) >= farthestClick) throw Error(Strings(2945));  // No site there
+    choose(*nearest);
+}
+
+bool StandardSiteDialog::confirm() {
+    if (!corrected_) draft().temperatureCorrection = 0;
+    return true;
+}

@@ -1,0 +1,151 @@
+#include "ui/climate/sveby_site_dialog.h"
+
+#include <QTreeWidget>
+
+#include "climate/sites.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "ui/climate/site_map.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
+
+namespace {
+
+using enum SvebyGeneration;
+
+QPointF placeOf(int site) { return {svebySite(site).Longitud, svebySite(site).Latitude}; }
+
+int siteNear(QPointF place) { return SelSiteFromLatAndLong(static_cast<float>(place.y()), static_cast<float>(place.x())); }
+
+std::optional<SiteMap::Label> labelOf(int site) {
+    if (site == 0) return std::nullopt;
+    return SiteMap::Label{placeOf(site), svebySite(site).name};
+}
+
+}  // namespace
+
+SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFolders& folders, QWidget* parent)
+    : DraftDialog(Strings(2927), climate, parent) {  // Choice of site
+    if (SvebySites::contains(climate.SVEBY16) && climate.SVEBY16_Generation != SpecialSite) {
+        site_ = climate.SVEBY16;
+        if (hasHourlyFiles(folders, climate.SVEBY16_Generation)) generation_ = climate.SVEBY16_Generation;
+    }
+    QList<Form> side = form().columns({1, 0, 0});
+    addMap(side[0]);
+    addList(side[1]);
+    side[2].widget()->setFixedWidth(330);
+    addSitePanel(side[2].group(Strings(2928)));                 // Chosen site
+    addGenerations(side[2].group(Strings(18203)), folders);  // Kind of climate file
+    addSpecialSites(side[2], folders);
+    side[2].note(Strings(12233));  // The shipped years are not the official files
+    addHelp(Strings(2934));
+}
+
+void SvebySiteDialog::addMap(Form form) {
+    auto* map = new SiteMap;
+    QList<QPointF> places;
+    QList<int> zones;
+    for (const int site : svebySites) {
+        places << placeOf(site);
+        zones << svebySite(site).BBR;
+    }
+    map->setSites(places);
+    map->setZones(zones);
+    map->onClick = [this, map](QPointF place) { bindings().edit(map, [&] { site_ = siteNear(place); }); };
+    map->onHover = [this](std::optional<QPointF> place) {
+        const int site = place ? siteNear(*place) : 0;
+        if (std::exchange(hovered_, site) != site) refresh();
+    };
+    bindings().watch(map, [this, map] {
+        map->setChosen(labelOf(site_));
+        map->setHovered(labelOf(hovered_ == site_ ? 0 : hovered_));
+    });
+    form.add(map, 1);
+}
+
+QList<int> SvebySiteDialog::listedSites() const {
+    QList<int> sites;
+    for (const int site : svebySites) sites << site;
+    if (order_ == Order::SouthToNorth)
+        std::ranges::stable_sort(sites, {}, [](int site) { return svebySite(site).Latitude; });
+    return sites;
+}
+
+void SvebySiteDialog::addList(Form form) {
+    // Order: alphabetical, from south to north
+    form.choice(Strings(18204), order_, {{Order::Alphabetical, Strings(18205)}, {Order::SouthToNorth, Strings(18206)}})
+        .named("order");
+    const auto rows = [this] {
+        QList<QStringList> rows;
+        for (const int site : listedSites()) rows << QStringList{svebySite(site).name};
+        return rows;
+    };
+    const Bound<int> row{[this] { return listedSites().indexOf(site_); },
+                         [this](int chosen) { site_ = listedSites().value(chosen); }};
+    QTreeWidget* list = boundList(bindings(), {{Strings(2933)}}, rows, row, [this] { accept(); });  // Site
+    list->setFixedWidth(240);
+    form.add(list, 1).named("sites");
+    list->setFocus();
+}
+
+void SvebySiteDialog::addSitePanel(Form form) {
+    const auto shown = [this] { return hovered_ ? hovered_ : site_; };
+    const auto about = [this, shown](QString (*text)(int)) {
+        return bindings().label([shown, text] { return shown() ? text(shown()) : QString("–"); });
+    };
+    QLabel* name = about([](int site) { return svebySite(site).name; });
+    name->setStyleSheet("font-size: 18px; font-weight: bold");
+    form.add(name).named("name");
+    form.add(Strings(18207), about([](int site) { return svebySite(site).Lan; }));  // County
+
+    QLabel* zone = about([](int site) { return numberText(svebySite(site).BBR); });
+    zone->setAlignment(Qt::AlignCenter);
+    zone->setFixedWidth(36);
+    bindings().watch(zone, [zone, shown] {
+        zone->setStyleSheet("background: " + BBRCOLOR(shown() ? svebySite(shown()).BBR : 0).name());
+    });
+    form.add(Strings(18208), zone).named("zone");  // BBR zone
+    // Geographic factor
+    form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); })).named("factor");
+    form.add(Strings(18210), about([](int site) {  // Position: %1° N, %2° E
+                 return Strings(18202).arg(formatFixed(placeOf(site).y(), 2), formatFixed(placeOf(site).x(), 2));
+             }));
+    form.add(Strings(18211), about([](int site) { return hourlyFileStem(site) + ".csv"; }));  // File name
+}
+
+void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
+    const auto addChoice = [&](SvebyGeneration generation, int text) {
+        QRadioButton* choice = bindings().radio({generation, Strings(text)}, generation_);
+        choice->setEnabled(generation == NormalYear || hasHourlyFiles(folders, generation));
+        return form.add(choice);
+    };
+    addChoice(NormalYear, 18212);  // Standard
+    addChoice(TestYear2015, 18213).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
+    addChoice(TestYear2016, 18214).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2016)));
+    QLabel* warning = noteLabel(Strings(18216));  // A test year is no normal year
+    warning->setStyleSheet("background: #ffa000; padding: 4px");
+    form.add(warning).visibleIf([this] { return generation_ != NormalYear; });
+}
+
+void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) {
+    const QStringList names = specialSiteNames(folders).mid(0, 2);
+    if (names.isEmpty()) return;
+    Form group = form.group(Strings(18217));  // Own hourly files
+    for (int place = 1; place <= names.size(); ++place) {
+        const QString name = names[place - 1];
+        group.button(QString(name).replace('&', "&&"), [this, place, name] {
+            site_ = 0;
+            draft() = {draft().Kl_SiteNr, static_cast<std::int16_t>(place), SpecialSite, name};
+            accept();
+        });
+    }
+}
+
+bool SvebySiteDialog::confirm() {
+    if (site_ == 0) return true;
+    const int standardSite = draft().Kl_SiteNr;
+    draft() = svebyIdentity(site_, generation_);
+    draft().Kl_SiteNr = standardSite;
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "ui/shell/dialogs/commands.h"
+
+#include "platform/registry.h"
+#include "ui/shell/dialogs/about_dialog.h"
+#include "ui/shell/dialogs/energy_concepts.h"
+#include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/recent_files_dialog.h"
+#include "ui/shell/dialogs/terminology_dialog.h"
+#include "ui/shell/program_workspace.h"
+
+namespace {
+
+QString manualPath() { return resolvePath(programFolder(), "qh5_manual.PDF"); }
+
+void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
+    ProgramSettings& settings = workspace.settings();
+    const bool moved = options.settings.folders != settings.folders;
+    const bool translated = options.language != currentLanguage();
+    // Edited materials belong to the place and the language that they were read in.
+    if (moved || translated) storeMaterials(workspace.libraries(), settings.folders);
+    settings = options.settings;
+    setViewTextCodes(options.Pl_ViewTextCodes);
+    storeWebAddresses(options.addresses);
+    if (translated)
+        workspace.changeLanguage(options.language);
+    else if (moved)
+        workspace.reloadLibraries();
+    // The next start looks for the settings file where the registry says.
+    if (workspace.storeSettings()) RegWriteString("Ini_Dir", settings.folders.DirName(FileKind::Ini));
+}
+
+}  // namespace
+
+void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
+    const auto options = OptionsDialog(optionsOf(workspace), parent).edit();
+    if (!options) return;
+    const bool climateMoved = options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);
+    applySettings(workspace, *options);
+    workspace.commit(withOptions(workspace.project(), *options), Strings(314));  // Settings
+    if (climateMoved) workspace.recalculate();
+}
+
+void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {
+    if (const auto names = TerminologyDialog(workspace.terminology(), parent).edit()) workspace.setTerminology(*names);
+}
+
+void editRecentFiles(QWidget* parent, Workspace& workspace) {
+    RecentFiles& recent = workspace.settings().recent;
+    RecentFilesDialog(recent, parent).editInto(recent);
+}
+
+void showEnergyConcepts(QWidget* parent, Workspace&) { EnergyConcepts(parent).exec(); }
+
+void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
+
+bool hasManual() { return fileExists(manualPath()); }
+
+void openManual(QWidget* parent, Workspace&) { openWithDesktop(parent, manualPath()); }
+
+void removeHorizon(QWidget* parent, Workspace& workspace) {
+    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300))) return;  // Remove: the horizon's data will be lost
+    Project project = workspace.project();
+    project.buildingHorizon.reset();
+    project.buildingHorizon.WorkingMode = HorizonMode::Simple;
+    workspace.commit(project, Strings(18301));  // Horizon removed
+}
+
+bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;
+    if (!Prompts(parent).askYesNo(Strings(7278))) return false;  // Leave the graphic model?
+    project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
+    workspace.commit(project, Strings(18024));  // Construction
+    return true;
+}

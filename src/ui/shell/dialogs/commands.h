@@ -1,0 +1,21 @@
+#pragma once
+
+// The menu entries of the shell's own windows.
+
+class ProgramWorkspace;
+class QWidget;
+class Workspace;
+
+void editOptions(QWidget* parent, ProgramWorkspace& workspace);
+void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
+void editRecentFiles(QWidget* parent, Workspace& workspace);
+void showEnergyConcepts(QWidget* parent, Workspace& workspace);
+void showAbout(QWidget* parent, Workspace& workspace);
+
+bool hasManual();
+void openManual(QWidget* parent, Workspace& workspace);
+
+/// Asks first.
+void removeHorizon(QWidget* parent, Workspace& workspace);
+/// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.
+bool leaveGraphicModel(QWidget* parent, Workspace& workspace);

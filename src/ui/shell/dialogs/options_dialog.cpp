@@ -1,0 +1,161 @@
+#include "ui/shell/dialogs/options_dialog.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPrinterInfo>
+#include <QTabWidget>
+
+#include "printing/canvas/style.h"
+#include "ui/shell/dialogs/about_dialog.h"
+#include "ui/shell/dialogs/folder_page.h"
+
+namespace {
+
+/// A choice among names. The first option stands for an empty name when `none` is given.
+Row addNameChoice(Form form, const QString& label, QString& name, QStringList names, const QString& none = {}) {
+    if (!none.isEmpty()) names.prepend({});
+    if (!names.contains(name)) names << name;
+    Options options;
+    for (const QString& each : names) options << Option(options.size(), each.isEmpty() ? none : each);
+    return form.choice(label, {[&name, names] { return names.indexOf(name); }, [&name, names](int row) { name = names[row]; }},
+                       options);
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent)
+    : DraftDialog(Strings(314), std::move(options), parent),  // Settings
+      settingsFolder_(settings().folders(FileKind::Ini).Dir) {
+    QTabWidget* tabs = form().tabs();
+    QList<Form> side = form().page(tabs, Strings(18310)).columns({1, 1});  // General
+    addProjectInputs(side[0].group(Strings(18311)));                       // The open project
+    addProgramOptions(side[0].group(Strings(18312), 1));                   // The program
+    addDiagramOptions(side[1].group(Strings(18313)));                      // Diagrams
+    addPowerAxis(side[1].group(Strings(18314), 1));                        // Power axis
+    addPrintingPage(form().page(tabs, Strings(2130)));                     // Page and printing
+    addTemperaturePage(form().page(tabs, Strings(2131)));                  // Indoor-temperature diagram
+    addFolderPage(form().page(tabs, Strings(2132)), settings().folders);   // Files and folders
+    addNationalPage(form().page(tabs, Strings(4996)));                     // Language and region
+    tabs->setCurrentIndex(settings().OptionTap);
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this](int page) { settings().OptionTap = static_cast<std::int16_t>(page); });
+}
+
+void OptionsDialog::addProjectInputs(Form form) {
+    // Working days per week
+    form.number(Strings(18315), draft().workdays, {.unit = Strings(18316), .min = 0, .max = 7, .clamp = true}).named("workdays");
+    // The sun, and people, give free heat when it is colder outdoors than
+    form.number(Strings(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"}).help(Strings(18319)).named("freeSun");
+    form.number(Strings(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(Strings(18319));
+}
+
+void OptionsDialog::addProgramOptions(Form form) {
+    form.check(Strings(18320), startMenuShown(settings()));                                       // Choose a project at start
+    form.check(Strings(18321), settings().Pl_AdvancedInput).named("advanced");                  // Advanced input
+    form.check(Strings(18322), settings().ExcelExportToClipboard);                              // Export to the clipboard too
+    form.check(Strings(18323), {[this] { return settings().ExcelExportVersion > 1; }, [](bool) {}})  // Second export layout
+        .enabledIf([] { return false; });
+    form.text(Strings(18324), draft().addresses.updateServer).help(Strings(18325)).named("server");  // Update server
+    form.text(Strings(18326), draft().addresses.homePage);                                          // Home page
+}
+
+void OptionsDialog::addDiagramOptions(Form form) {
+    DiagramSettings& diagrams = settings().diagrams;
+    form.check(Strings(2136), diagrams.Partdesk(DiagramSettings::auxiliaryLines)).help(Strings(18327));  // Guide lines
+    form.check(Strings(2133), diagrams.Raster).help(Strings(18328));                                     // Hatching
+    form.check(Strings(2134), diagrams.HourScale).help(Strings(18329)).named("hours");                   // Scale in hours
+    DiagramSettings* both = &diagrams;
+    form.check(Strings(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
+                               [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
+    form.check(Strings(3429), settings().results.Pl_ShowInfoMenu);  // Information panel at a click
+    form.heading(Strings(18330));                                   // Curves of the previous run
+    form.line({bindings().check(Strings(18331), diagrams.Pl_BalMem),    // Balance curve
+               bindings().check(Strings(18332), diagrams.Pl_RetMem),    // Room temperature
+               bindings().check(Strings(18333), diagrams.Pl_OutMem)});  // Outdoor temperature
+}
+
+void OptionsDialog::addPowerAxis(Form form) {
+    DiagramSettings& diagrams = settings().diagrams;
+    const auto chooseScale = [&diagrams](int manual) {
+        constexpr std::int16_t usualTop = 40;
+        diagrams.ManuelScale = manual;
+        if (manual && diagrams.SKALA < 1) diagrams.SKALA = usualTop;
+    };
+    // Automatic scale, manual scale
+    form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale}, {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
+    form.number(Strings(18334), diagrams.SKALA, {.unit = "W/m²", .min = 1, .max = 20000})  // Top of the axis
+        .enabledIf([&diagrams] { return diagrams.ManuelScale; });
+    form.number(Strings(18335), diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});  // Start of the axis
+}
+
+void OptionsDialog::addPrintingPage(Form page) {
+    PrinterProp& prints = settings().prints;
+    QList<Form> side = page.columns({1, 1});
+    Form printer = side[0].group(Strings(18340));  // Printer
+    if (const QStringList names = QPrinterInfo::availablePrinterNames(); names.isEmpty())
+        printer.note(Strings(5102));  // No printer: printouts become PDF files
+    else
+        addNameChoice(printer, Strings(18340), settings().printerName, names, Strings(18341));  // The default one
+    printer.check(Strings(3431), settings().SelectedPrinter);  // Choose the printer at every printout
+    printer.check(Strings(2141), prints.mm_scale);             // Draw diagrams in mm
+    printer.button(Strings(18342), {}).enabledIf([] { return false; });  // Form header
+
+    Form font = side[0].group(Strings(18343), 1);  // Font
+    addNameChoice(font, Strings(18343), prints.FontName, QFontDatabase::families());
+    font.number(Strings(18344), prints.FontSize, {.unit = "pt", .min = 4, .max = 24});  // Size
+    font.check(Strings(2139), prints.FontBold).named("bold");                           // Bold
+    font.check(Strings(2140), prints.FontItalic);                                       // Italic
+
+    Form margins = side[1].group(Strings(18345), 1);  // Margins
+    const NumberOptions centimetres{.unit = "cm", .min = -10, .max = 10};
+    margins.number(Strings(18346), prints.Yo, centimetres);  // From the top
+    margins.number(Strings(18347), prints.Xo, centimetres);  // From the left
+    margins.number(Strings(18348), prints.Xs, centimetres);  // Correction of the width
+    margins.number(Strings(18349), prints.Ys, centimetres);  // Correction of the height
+}
+
+QWidget* OptionsDialog::colourButton(int curve) {
+    StoredColour& colour = settings().diagrams.LineColor(DiagramSettings::temperatureCurves, curve);
+    QPushButton* button = bindings().button(Strings(18350), [this, &colour] {  // Colour
+        const QColor chosen = QColorDialog::getColor(colourFromNumber(colour), this);
+        if (chosen.isValid()) colour = numberOfColour(chosen);
+    });
+    bindings().watch(button, [button, &colour] {
+        QPixmap swatch(16, 16);
+        swatch.fill(colourFromNumber(colour));
+        button->setIcon(swatch);
+    });
+    return button;
+}
+
+void OptionsDialog::addTemperaturePage(Form page) {
+    auto& shown = settings().diagrams.DiagOption_m2;
+    page.check(Strings(2142), shown(0));  // Only the warmest season
+    Form curves = page.group(Strings(18351));  // Curves
+    // Mean, lowest, highest, sorted hours, outdoors. Their options have the odd places.
+    for (int curve = 0; const int text : {3433, 3434, 3435, 3436, 3432}) {
+        QCheckBox* check = bindings().check(Strings(text), shown(2 * curve + 1));
+        check->setMinimumWidth(340);
+        curves.line({check, colourButton(curve++)});
+    }
+}
+
+void OptionsDialog::addNationalPage(Form page) {
+    // Language
+    addNameChoice(page, Strings(18352), draft().language, languagesIn(settings().folders.DirName(FileKind::Language)))
+        .named("language");
+    // Older climate files are chosen on a map, from a list
+    page.radios(Strings(18353), settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});
+    if (QCoreApplication::arguments().value(1) == developerWord)
+        page.check(Strings(18354), draft().Pl_ViewTextCodes);  // Show the texts' numbers
+}
+
+bool OptionsDialog::confirm() {
+    checkUpdateServer(draft().addresses.updateServer);
+    const QString folder = settings().folders(FileKind::Ini).Dir;
+    if (folder != settingsFolder_ && !(folderExists(folder) && QFileInfo(resolvePath(folder)).isWritable()))
+        throw Error(Strings(18355).arg(folder));  // The settings cannot be saved in %1
+    return true;
+}

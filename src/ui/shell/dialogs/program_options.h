@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "ui/shell/update/update_server.h"
+
+class Workspace;
+
+/// What the options dialog edits: the settings, and a few inputs of the open project.
+struct ProgramOptions {
+    ProgramSettings settings;
+    QString language;               ///< to change to
+    WebAddresses addresses;
+    bool Pl_ViewTextCodes = false;  ///< texts show as their numbers
+    float workdays = 5;             ///< in a week
+    FreeHeat freeHeat;
+};
+
+ProgramOptions optionsOf(Workspace& workspace);
+Project withOptions(Project project, const ProgramOptions& options);
+
+/// The command line that offers the translators' aids in place of naming a project.
+inline constexpr auto developerWord = "textcode";

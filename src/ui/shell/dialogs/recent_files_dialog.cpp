@@ -1,0 +1,49 @@
+#include "ui/shell/dialogs/recent_files_dialog.h"
+
+#include <QTreeWidget>
+
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "ui/kit/list_view.h"
+
+RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
+    : DraftDialog(Strings(3519), recent, parent),  // Recent files
+      files_(recent.files()),
+      length_(recent.ProjectFileMemoryNrMax()) {
+    const auto rows = [this] {
+        QList<QStringList> rows;
+        for (const QString& path : files_) rows << QStringList{namePart(path), folderPart(path)};
+        return rows;
+    };
+    const auto chosen = [this] { return current_ >= 0 && current_ < files_.size(); };
+    QTreeWidget* list = boundList(bindings(), {{Strings(10051)}, {Strings(7555)}}, rows, current_);  // Name, Folder
+    list->setMinimumWidth(520);
+    form().add(list, 1).named("files");
+
+    QPushButton* remove = bindings().button(Strings(4014), [this] {  // Remove
+        files_.removeAt(current_);
+        current_ = std::min<int>(current_, files_.size() - 1);
+    });
+    bindings().enableIf(remove, chosen);
+    form().line({bindings().button(Strings(4012) + "…", [this] { addFile(); }), remove});  // Add
+    form()
+        .text(Strings(3522), {[this] { return files_.value(current_); }, [this](const QString& path) { files_[current_] = path; }})
+        .named("path")  // Path
+        .enabledIf(chosen);
+    // Most files in the menu
+    form().number(Strings(3520), length_, {.min = 1, .max = RecentFiles::longestList, .clamp = true}).named("length");
+}
+
+void RecentFilesDialog::addFile() {
+    const QString path = prompts().fileToOpen(folderPart(files_.value(current_)), Strings(215));  // QH5 projects
+    if (path.isEmpty()) return;
+    files_ << path;
+    current_ = static_cast<int>(files_.size()) - 1;
+    length_ = std::clamp(current_ + 1, length_, RecentFiles::longestList);
+}
+
+bool RecentFilesDialog::confirm() {
+    draft().setProjectFileMemoryNrMax(length_);
+    draft().setFiles(files_);
+    return true;
+}

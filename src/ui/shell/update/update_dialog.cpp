@@ -1,0 +1,85 @@
+#include "ui/shell/update/update_dialog.h"
+
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include "platform/desktop.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
+#include "ui/shell/program_workspace.h"
+
+UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord> log, QWidget* parent)
+    : DraftDialog(Strings(18424), {}, parent),  // Check for updates
+      information_(std::move(information)),
+      log_(std::move(log)) {
+    QList<Form> side = form().columns({0, 1});
+    addComparison(side[0].group(Strings(18425)));  // Version
+    addVersions(side[0].group(Strings(18426), 1));  // Upgrade or downgrade to
+    addLog(side[1].group(Strings(18427), 1));       // Update log
+    QPushButton* install = buttonBox()->button(QDialogButtonBox::Ok);
+    install->setText(Strings(18428));  // Install
+    bindings().enableIf(install, [this] { return version_ >= 0 && version_ < information_.offered.size(); });
+}
+
+void UpdateDialog::addComparison(Form form) {
+    form.headings({Strings(18429), Strings(18430)});  // This program, Latest available
+    form.figures(Strings(18425), {runningVersion.text(), information_.newest.text()});
+    form.figures(Strings(2475), {releaseDate, information_.date});  // Date
+    // There is a new version to fetch, This is the latest edition
+    form.heading(Strings(information_.newest > runningVersion ? 18431 : 18432)).named("verdict");
+}
+
+void UpdateDialog::addVersions(Form form) {
+    QList<QStringList> rows;
+    for (const OfferedVersion& version : information_.offered) rows << QStringList{version.text};
+    form.add(boundList(bindings(), {{Strings(18425)}}, [rows] { return rows; }, version_), 1).named("versions");
+}
+
+void UpdateDialog::addLog(Form form) {
+    QList<QStringList> rows;
+    for (const UpdateLogRecord& record : log_) rows << QStringList{record.version, record.date, record.action.left(250)};
+    // Version, Date, Action
+    QTreeWidget* list = boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, [rows] { return rows; }, record_);
+    list->setMinimumWidth(440);
+    form.add(list, 2);
+    auto* action = new QPlainTextEdit;
+    action->setReadOnly(true);
+    action->setMaximumHeight(110);
+    bindings().watch(action, [this, action] { action->setPlainText(log_.value(record_).action); });
+    form.add(action);
+}
+
+bool UpdateDialog::confirm() {
+    draft() = information_.offered.value(version_).installer;
+    return !draft().isEmpty();
+}
+
+bool checkForUpdates(QWidget* parent, ProgramWorkspace& workspace) {
+    const UpdateServer server(webAddresses().updateServer);
+    std::optional<BusyCursor> busy(std::in_place);
+    UpdateDialog dialog(server.information(), server.log(), parent);
+    busy.reset();
+    const std::optional<QString> installer = dialog.edit();
+    return installer && installUpdate(parent, workspace, *installer);
+}
+
+bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& installer) try {
+    const BusyCursor busy;
+    const QString path = UpdateServer(webAddresses().updateServer).fetchInstaller(installer);
+    if (!workspace.AskSaveChanges()) return false;
+    if (!startProgramFile(path)) throw Error(Strings(18434).arg(path));  // The installer %1 does not start
+    return true;
+} catch (const Error& error) {
+    Prompts(parent).warn(error.message());
+    return false;
+}
+
+UpdateNotice CheckAndUpdate(int CheckVersionStatus) try {
+    const QString address = webAddresses().updateServer;
+    if (CheckVersionStatus != 1 || address.isEmpty()) return {};
+    const UpdateInformation information = UpdateServer(address).information();
+    if (information.newest <= runningVersion) return {};
+    return {Strings(18435).arg(information.newest.text(), information.date), true};  // Version %1 of %2 is available
+} catch (const Error& error) {
+    return {error.message()};
+}

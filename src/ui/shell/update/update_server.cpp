@@ -1,0 +1,89 @@
+#include "ui/shell/update/update_server.h"
+
+#include <QCryptographicHash>
+
+#include "core/texts.h"
+#include "platform/download.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/text_files.h"
+
+namespace {
+
+constexpr int firstVersionLine = 6;
+constexpr int mostOffered = 20;
+
+QString valueOf(const QString& line) { return line.mid(line.indexOf('=') + 1).trimmed(); }
+
+int numberOf(const QString& line) {
+    bool whole = false;
+    const int number = valueOf(line).toInt(&whole);
+    if (!whole) throw Error(Strings(18420));  // The update information cannot be read
+    return number;
+}
+
+}  // namespace
+
+WebAddresses webAddresses() { return {RegReadString("UpdateServer"), RegReadString("HomePage")}; }
+
+void storeWebAddresses(const WebAddresses& addresses) {
+    RegWriteString("UpdateServer", addresses.updateServer.trimmed());
+    RegWriteString("HomePage", addresses.homePage.trimmed());
+}
+
+void checkUpdateServer(const QString& address) {
+    const QUrl url(address.trimmed());
+    if (!url.isEmpty() && url.scheme() != "https" && !url.isLocalFile()) throw Error(Strings(18421));  // Must be https
+}
+
+UpdateServer::UpdateServer(const QString& address) : address_(address) {
+    checkUpdateServer(address);
+    if (address_.endsWith('/')) address_.chop(1);
+}
+
+QUrl UpdateServer::addressOf(const QString& name) const {
+    return address_ + "/Program/" + QString::number(runningVersion.year) + '/' + QUrl::toPercentEncoding(namePart(name));
+}
+
+QByteArray UpdateServer::fetch(const QString& name) const {
+    const std::optional<QByteArray> contents = download(addressOf(name));
+    if (!contents) throw Error(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
+    return *contents;
+}
+
+UpdateInformation UpdateServer::information() const {
+    const QStringList lines = linesFromAnsi(fetch("Infofile.txt"));
+    UpdateInformation information{{numberOf(lines.value(1)), numberOf(lines.value(2)), numberOf(lines.value(3))},
+                                  valueOf(lines.value(4)), {}};
+    // The last line closes the list.
+    for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered; ++line)
+        if (const QStringList parts = lines[line].split(';'); parts.size() > 1)
+            information.offered << OfferedVersion{parts[0].trimmed(), parts[1].trimmed()};
+    return information;
+}
+
+QList<UpdateLogRecord> UpdateServer::log() const {
+    const QString text = QString::fromUtf8(download(addressOf("ViewLogdata.php")).value_or(QByteArray()));
+    QStringList parts = text.section('\n', 0, 0).split('|');
+    parts.removeLast();
+    QList<UpdateLogRecord> records;
+    for (const QString& part : parts) {
+        const auto field = [&part](int place) { return part.section('@', place, place).section('#', 1, 1); };
+        records << UpdateLogRecord{field(0), field(1), field(2)};
+    }
+    return records;
+}
+
+QString UpdateServer::newestInstaller() { return QString("Qh5_Update_%1.exe").arg(runningVersion.year); }
+
+QString UpdateServer::fetchInstaller(const QString& name) const {
+    const QByteArray installer = fetch(name);
+    const QByteArray published = download(addressOf(name + ".sha256")).value_or(QByteArray());
+    const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
+    if (published.trimmed().left(digest.size()).toLower() != digest) throw Error(Strings(18423));  // Not verified
+    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
+    writeFile(path, installer);
+    return path;
+}

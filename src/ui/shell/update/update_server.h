@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+#include "ui/shell/update/version.h"
+
+/// Both are empty until somebody sets them, and then nothing is fetched or offered. The registry holds them.
+struct WebAddresses {
+    QString updateServer;  ///< the folder above "Program"
+    QString homePage;
+};
+WebAddresses webAddresses();
+void storeWebAddresses(const WebAddresses& addresses);
+
+/// Throws an Error unless the address is empty, "https:" or a folder ("file:"). Over a line that others can
+/// alter, an installer's checksum would prove nothing.
+void checkUpdateServer(const QString& address);
+
+struct OfferedVersion {
+    QString text;       ///< as the server names it
+    QString installer;  ///< its file on the server
+};
+
+struct UpdateInformation {
+    Version newest;
+    QString date;  ///< of the newest version
+    QList<OfferedVersion> offered;
+};
+
+struct UpdateLogRecord {
+    QString version;
+    QString date;
+    QString action;
+};
+
+/// Where new versions are announced and fetched. Failures are thrown as an Error.
+class UpdateServer {
+public:
+    explicit UpdateServer(const QString& address);
+
+    UpdateInformation information() const;
+    /// Empty when there is none to be had.
+    QList<UpdateLogRecord> log() const;
+
+    /// Fetches an installer, checks it against the SHA-256 in "<name>.sha256" beside it, and gives its local
+    /// path. One that fails the check never reaches the disk.
+    QString fetchInstaller(const QString& name) const;
+    /// The installer of the newest version.
+    static QString newestInstaller();
+
+private:
+    QUrl addressOf(const QString& name) const;
+    QByteArray fetch(const QString& name) const;
+
+    QString address_;
+};
