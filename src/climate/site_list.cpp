@@ -18,8 +18,9 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
     for (const int number : builtInSites) {
         const BuiltInSite& site = builtInSite(number);
         if (findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName).isEmpty()) continue;
-        list.sites << SiteEntry{number,        site.FileName,  site.FileIdText(), Strings(site.descriptionText),
-                                site.Latitude, site.Longitude, site.MeanTemp};
+        list.sites << SiteEntry{
+            number,        site.FileName,  site.FileIdText(), Strings(site.descriptionText),
+            site.Latitude, site.Longitude, site.MeanTemp};
     }
 }
 
@@ -46,7 +47,8 @@ void addNumberedSites(SiteList& list, const QString& folder) {
     for (const QString& name : listFiles(folder, "*.clm")) {
         const QString path = resolvePath(folder, name);
         const int number = CheckSiteNr(name);
-        if (hasOldFormat(path) || number <= 5 || std::ranges::count(list.sites, number, &SiteEntry::SiteNr)) continue;
+        if (hasOldFormat(path) || number <= 5 || std::ranges::count(list.sites, number, &SiteEntry::SiteNr))
+            continue;
         try {
             list.sites << entryOf(path);
         } catch (const Error& error) {

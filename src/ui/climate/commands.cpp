@@ -20,7 +20,8 @@ void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperat
 
 void chooseSvebySite(QWidget* parent, Workspace& workspace) {
     const ProjectSite site = workspace.project().site;
-    const auto chosen = SvebySiteDialog(site.climate, climateFolders(workspace.settings().folders), parent).edit();
+    const auto chosen =
+        SvebySiteDialog(site.climate, climateFolders(workspace.settings().folders), parent).edit();
     // A correction was meant for the climate that it was entered with.
     if (chosen) moveTo(workspace, *chosen, *chosen == site.climate ? site.temperatureCorrection : 0);
 }

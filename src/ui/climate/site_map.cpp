@@ -90,8 +90,10 @@ void SiteMap::setHovered(std::optional<Label> hovered) {
 /// The country's frame, widened so that the map keeps its shape.
 Scale SiteMap::scaleFor(QSizeF size) const {
     const QRectF frame = country_ == Country::Sweden ? swedenFrame : estoniaFrame;
-    const double degreesPerPixel = std::max(frame.width() * longitudeShrink / size.width(), frame.height() / size.height());
-    const QPointF half(size.width() * degreesPerPixel / longitudeShrink / 2, size.height() * degreesPerPixel / 2);
+    const double degreesPerPixel =
+        std::max(frame.width() * longitudeShrink / size.width(), frame.height() / size.height());
+    const QPointF half(size.width() * degreesPerPixel / longitudeShrink / 2,
+                       size.height() * degreesPerPixel / 2);
     const QPointF southWest = frame.center() - half, northEast = frame.center() + half;
     return {southWest.x(), northEast.x(), northEast.y(), southWest.y()};
 }
@@ -114,7 +116,8 @@ void SiteMap::draw(const Canvas& canvas) const {
     if (chosen_) drawMark(canvas, map.mapping().toPixels(chosen_->place), chosen_->text, Qt::yellow);
     if (hovered_) drawMark(canvas, map.mapping().toPixels(hovered_->place), hovered_->text, Qt::white);
     if (pointer_)  // %1° N, %2° E
-        canvas.text(canvas.area().bottomRight(), Strings(18202).arg(formatFixed(pointer_->y(), 2), formatFixed(pointer_->x(), 2)),
+        canvas.text(canvas.area().bottomRight(),
+                    Strings(18202).arg(formatFixed(pointer_->y(), 2), formatFixed(pointer_->x(), 2)),
                     {.align = Qt::AlignRight | Qt::AlignBottom}, {-6, -4});
 }
 

@@ -17,7 +17,8 @@ QPointF placeOf(const SiteEntry& site) { return {-site.Longitude, site.Latitude}
 
 }  // namespace
 
-StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const SiteList& list, QWidget* parent)
+StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const SiteList& list,
+                                       QWidget* parent)
     : DraftDialog(Strings(2927), choice, parent),  // Choice of site
       sites_(list.sites),
       corrected_(choice.temperatureCorrection != 0) {
@@ -35,7 +36,8 @@ StandardSiteDialog::StandardSiteDialog(const StandardSiteChoice& choice, const S
     if (!problems.isEmpty()) form().note(problems.mid(0, 3).join('\n')).named("problems");
     addHelp(Strings(2934) + "\n\n" + Strings(12233));
     // Show the list only, Show the map
-    addButton([this] { return Strings(draft().onMap ? 4995 : 4994); }, [this] { draft().onMap = !draft().onMap; });
+    addButton([this] { return Strings(draft().onMap ? 4995 : 4994); },
+              [this] { draft().onMap = !draft().onMap; });
 }
 
 QList<SiteEntry> StandardSiteDialog::listedSites() const {
@@ -67,7 +69,8 @@ void StandardSiteDialog::addList(Form form) {
     const auto chooseRow = [this](int row) {
         if (row >= 0) choose(listedSites().at(row));
     };
-    QTreeWidget* list = boundList(bindings(), {{Strings(2933)}}, rows, {chosenRow, chooseRow}, [this] { accept(); });  // Site
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(2933)}}, rows, {chosenRow, chooseRow}, [this] { accept(); });  // Site
     form.add(list, 1).named("sites");
 }
 
@@ -78,10 +81,13 @@ void StandardSiteDialog::addSitePanel(Form form) {
     // None: the project keeps its climate
     form.heading([this] { return chosenSite() ? chosenSite()->ListName : Strings(18218); }).named("name");
     form.figure(Strings(2931), about([](const SiteEntry& site) { return site.FileId; }));  // File id
-    form.figure(Strings(18219), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }), "° N");
-    form.figure(Strings(18220), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }), Strings(18221));
+    form.figure(Strings(18219), about([](const SiteEntry& site) { return formatFixed(site.Latitude, 2); }),
+                "° N");
+    form.figure(Strings(18220), about([](const SiteEntry& site) { return formatFixed(-site.Longitude, 2); }),
+                Strings(18221));
     // Mean temperature of the year
-    form.figure(Strings(18222), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }), "°C");
+    form.figure(Strings(18222), about([](const SiteEntry& site) { return formatFixed(site.MeanTemp, 1); }),
+                "°C");
     auto* description = static_cast<QLabel*>(
         form.note([this] { return chosenSite() ? chosenSite()->Description : QString(); }).control());
     description->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -90,11 +96,15 @@ void StandardSiteDialog::addSitePanel(Form form) {
 }
 
 void StandardSiteDialog::addCorrection(Form form) {
-    form.check(Strings(18223), corrected_).named("corrected").help(Strings(18224));  // Correct the temperature
-    form.number(Strings(18225), draft().temperatureCorrection, {.unit = "K", .min = -30, .max = 30})  // Correction
+    form.check(Strings(18223), corrected_)
+        .named("corrected")
+        .help(Strings(18224));  // Correct the temperature
+    form.number(Strings(18225), draft().temperatureCorrection,
+                {.unit = "K", .min = -30, .max = 30})  // Correction
         .named("correction")
         .enabledIf([this] { return corrected_; });
-    form.check(Strings(18226), draft().GetBBRZone).named("askZone");  // Ask for the zone when the site changes
+    form.check(Strings(18226), draft().GetBBRZone)
+        .named("askZone");  // Ask for the zone when the site changes
 }
 
 void StandardSiteDialog::addMap(Form form) {
@@ -106,7 +116,8 @@ void StandardSiteDialog::addMap(Form form) {
         map->setSites(places);
         const SiteEntry* site = chosenSite();
         map->setChosen(site ? std::optional(SiteMap::Label{placeOf(*site), site->ListName}) : std::nullopt);
-        const bool estonian = site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
+        const bool estonian =
+            site ? SiteMap::liesInEstonia(placeOf(*site)) : currentLanguage().toUpper() == "EESTI";
         map->setCountry(estonian ? SiteMap::Country::Estonia : SiteMap::Country::Sweden);
     });
     form.add(map, 1);
@@ -117,7 +128,8 @@ void StandardSiteDialog::chooseNearest(QPointF place) {
     const QList<SiteEntry> listed = listedSites();
     const auto distance = [place](const SiteEntry& site) { return QLineF(place, placeOf(site)).length(); };
     const auto nearest = std::ranges::min_element(listed, {}, distance);
-    if (nearest == listed.end() || distance(*nearest) >= farthestClick) throw Error(Strings(2945));  // No site there
+    if (nearest == listed.end() || distance(*nearest) >= farthestClick)
+        throw Error(Strings(2945));  // No site there
     choose(*nearest);
 }
 

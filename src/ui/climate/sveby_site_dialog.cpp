@@ -16,7 +16,9 @@ using enum SvebyGeneration;
 
 QPointF placeOf(int site) { return {svebySite(site).Longitud, svebySite(site).Latitude}; }
 
-int siteNear(QPointF place) { return SelSiteFromLatAndLong(static_cast<float>(place.y()), static_cast<float>(place.x())); }
+int siteNear(QPointF place) {
+    return SelSiteFromLatAndLong(static_cast<float>(place.y()), static_cast<float>(place.x()));
+}
 
 std::optional<SiteMap::Label> labelOf(int site) {
     if (site == 0) return std::nullopt;
@@ -25,7 +27,8 @@ std::optional<SiteMap::Label> labelOf(int site) {
 
 }  // namespace
 
-SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFolders& folders, QWidget* parent)
+SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFolders& folders,
+                                 QWidget* parent)
     : DraftDialog(Strings(2927), climate, parent) {  // Choice of site
     if (SvebySites::contains(climate.SVEBY16) && climate.SVEBY16_Generation != SpecialSite) {
         site_ = climate.SVEBY16;
@@ -35,7 +38,7 @@ SvebySiteDialog::SvebySiteDialog(const ClimateIdentity& climate, const ClimateFo
     addMap(side[0]);
     addList(side[1]);
     side[2].widget()->setFixedWidth(330);
-    addSitePanel(side[2].group(Strings(2928)));                 // Chosen site
+    addSitePanel(side[2].group(Strings(2928)));              // Chosen site
     addGenerations(side[2].group(Strings(18203)), folders);  // Kind of climate file
     addSpecialSites(side[2], folders);
     side[2].note(Strings(12233));  // The shipped years are not the official files
@@ -74,7 +77,8 @@ QList<int> SvebySiteDialog::listedSites() const {
 
 void SvebySiteDialog::addList(Form form) {
     // Order: alphabetical, from south to north
-    form.choice(Strings(18204), order_, {{Order::Alphabetical, Strings(18205)}, {Order::SouthToNorth, Strings(18206)}})
+    form.choice(Strings(18204), order_,
+                {{Order::Alphabetical, Strings(18205)}, {Order::SouthToNorth, Strings(18206)}})
         .named("order");
     const auto rows = [this] {
         QList<QStringList> rows;
@@ -107,9 +111,11 @@ void SvebySiteDialog::addSitePanel(Form form) {
     });
     form.add(Strings(18208), zone).named("zone");  // BBR zone
     // Geographic factor
-    form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); })).named("factor");
+    form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); }))
+        .named("factor");
     form.add(Strings(18210), about([](int site) {  // Position: %1° N, %2° E
-                 return Strings(18202).arg(formatFixed(placeOf(site).y(), 2), formatFixed(placeOf(site).x(), 2));
+                 return Strings(18202).arg(formatFixed(placeOf(site).y(), 2),
+                                           formatFixed(placeOf(site).x(), 2));
              }));
     form.add(Strings(18211), about([](int site) { return hourlyFileStem(site) + ".csv"; }));  // File name
 }

@@ -8,7 +8,9 @@ ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
     form().note(Strings(18231));                     // The climate file does not say which zone
     QList<Form> side = form().columns({1, 1});
     // North, South
-    side[0].group("BBR 2006", 1).radios({}, draft().Kl_BBRZone2006, {{1, Strings(18232)}, {2, Strings(18233)}});
+    side[0]
+        .group("BBR 2006", 1)
+        .radios({}, draft().Kl_BBRZone2006, {{1, Strings(18232)}, {2, Strings(18233)}});
     Options zones;
     for (const int zone : {1, 2, 3}) zones << Option(zone, Strings(18200).arg(zone));  // Zone %1
     side[1].group("BBR 2008", 1).radios({}, draft().Kl_BBRZone2008, zones).named("zone");

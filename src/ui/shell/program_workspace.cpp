@@ -7,6 +7,7 @@
 #include "engine/envelope_check.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/run_store.h"
+#include "ui/climate/zone_question.h"
 #include "ui/kit/appearance.h"
 #include "ui/kit/widgets.h"
 #include "ui/shell/climate_search.h"
@@ -56,12 +57,13 @@ void ProgramWorkspace::announce(Change change) const {
 }
 
 void ProgramWorkspace::commit(const Project& edited, const QString& action) {
-    const BusyCursor busy;
     Project next = edited;
     if (next.site.climate != project().site.climate) {
         if (!loadClimate(next.site.climate)) return;
         next.freeHeat.SOLBELASTNING = true;
+        askForZones(window_, climate_, settings_.GetBBRZone);
     }
+    const BusyCursor busy;
     if (next != project()) {
         previous_ = project();
         document_.change(std::move(next));

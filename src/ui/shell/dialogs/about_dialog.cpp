@@ -5,7 +5,8 @@
 #include "ui/shell/update/update_server.h"
 
 Bound<bool> startMenuShown(ProgramSettings& settings) {
-    return {[&settings] { return settings.WorkingMode == 0; }, [&settings](bool shown) { settings.WorkingMode = !shown; }};
+    return {[&settings] { return settings.WorkingMode == 0; },
+            [&settings](bool shown) { settings.WorkingMode = !shown; }};
 }
 
 AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
@@ -19,10 +20,13 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
     text.note(Strings(12233));                   // The shipped climates are not the official files
 
     const WebAddresses addresses = webAddresses();
-    Form start = text.group(Strings(18373));             // At the start
+    Form start = text.group(Strings(18373));                // At the start
     start.check(Strings(18320), startMenuShown(settings));  // Choose a project
-    start.check(Strings(18374), settings.CheckVersionStatus)  // Check for new versions
+    start
+        .check(Strings(18374), settings.CheckVersionStatus)  // Check for new versions
         .enabledIf([addresses] { return !addresses.updateServer.isEmpty(); });
     if (!addresses.homePage.isEmpty())  // QH5's home page
-        addButton(Strings(18375), [this, addresses] { openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString()); });
+        addButton(Strings(18375), [this, addresses] {
+            openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString());
+        });
 }

@@ -34,14 +34,16 @@ void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
 void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
     const auto options = OptionsDialog(optionsOf(workspace), parent).edit();
     if (!options) return;
-    const bool climateMoved = options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);
+    const bool climateMoved =
+        options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);
     applySettings(workspace, *options);
     workspace.commit(withOptions(workspace.project(), *options), Strings(314));  // Settings
     if (climateMoved) workspace.recalculate();
 }
 
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace) {
-    if (const auto names = TerminologyDialog(workspace.terminology(), parent).edit()) workspace.setTerminology(*names);
+    if (const auto names = TerminologyDialog(workspace.terminology(), parent).edit())
+        workspace.setTerminology(*names);
 }
 
 void editRecentFiles(QWidget* parent, Workspace& workspace) {
@@ -58,7 +60,8 @@ bool hasManual() { return fileExists(manualPath()); }
 void openManual(QWidget* parent, Workspace&) { openWithDesktop(parent, manualPath()); }
 
 void removeHorizon(QWidget* parent, Workspace& workspace) {
-    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300))) return;  // Remove: the horizon's data will be lost
+    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300)))
+        return;  // Remove: the horizon's data will be lost
     Project project = workspace.project();
     project.buildingHorizon.reset();
     project.buildingHorizon.WorkingMode = HorizonMode::Simple;

@@ -14,15 +14,18 @@ const TextStyle centred{.align = Qt::AlignCenter};
 // The picture is 100 units wide and high. Energy flows from left to right.
 constexpr double sourceLeft = 4, unitLeft = 38, needLeft = 72, boxWidth = 23, boxHeight = 8;
 
-void drawBox(const Canvas& picture, double left, double middle, int text, const QColor& colour, double height = boxHeight) {
+void drawBox(const Canvas& picture, double left, double middle, int text, const QColor& colour,
+             double height = boxHeight) {
     const QRectF box(left, middle - height / 2, boxWidth, height);
     picture.box(box, {Qt::white}, {colour, 1.5});
     picture.paragraph(box.adjusted(0.5, 0, -0.5, 0), Strings(text), centred);
 }
 
-void drawFlow(const Canvas& picture, double from, double to, double y, const QColor& colour, const QString& amount = {}) {
+void drawFlow(const Canvas& picture, double from, double to, double y, const QColor& colour,
+              const QString& amount = {}) {
     picture.arrow({from + boxWidth, y}, {to, y}, {colour, 2});
-    picture.text({from + boxWidth + 1, y}, amount, {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom}, {0, -2});
+    picture.text({from + boxWidth + 1, y}, amount, {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom},
+                 {0, -2});
 }
 
 void drawBoundaries(const Canvas& picture, int topic) {
@@ -31,8 +34,10 @@ void drawBoundaries(const Canvas& picture, int topic) {
     for (int boundary = Bought; boundary <= Needs; ++boundary) {
         const QRectF area = areas[boundary - 1];
         const bool chosen = boundary == topic;
-        picture.box(area, {QColor(38, 106, 176, 16)}, {chosen ? colours::cooling : colours::axis, chosen ? 2.5 : 1, Qt::DashLine});
-        picture.text({area.left() + 2, 7}, Strings(5281 + boundary), {.bold = true});  // System boundary 1 to 3
+        picture.box(area, {QColor(38, 106, 176, 16)},
+                    {chosen ? colours::cooling : colours::axis, chosen ? 2.5 : 1, Qt::DashLine});
+        picture.text({area.left() + 2, 7}, Strings(5281 + boundary),
+                     {.bold = true});  // System boundary 1 to 3
         picture.text({area.left() + 2, 11}, Strings(headings[boundary - 1]));
     }
 }
@@ -44,10 +49,10 @@ void drawHeat(const Canvas& picture) {
         QString bought;
         QString produced;
     };
-    const QList<Chain> chains{{18400, 5291, "17 kWh", "49 kWh"},    // Electricity, heat pump
-                              {18400, 5292, "7 kWh", "7 kWh"},      // Electricity, electric boiler
-                              {18401, 18402, "23 kWh", "19 kWh"},   // Wood, wood boiler
-                              {18403, 18404, {}, "12 kWh"}};        // Sun, solar collector
+    const QList<Chain> chains{{18400, 5291, "17 kWh", "49 kWh"},   // Electricity, heat pump
+                              {18400, 5292, "7 kWh", "7 kWh"},     // Electricity, electric boiler
+                              {18401, 18402, "23 kWh", "19 kWh"},  // Wood, wood boiler
+                              {18403, 18404, {}, "12 kWh"}};       // Sun, solar collector
     for (double y = 20; const Chain& chain : chains) {
         const bool free = chain.bought.isEmpty();
         drawBox(picture, sourceLeft, y, chain.source, free ? colours::sun : colours::axis);
@@ -79,7 +84,8 @@ void drawElectricityAndCooling(const Canvas& picture) {
 
 }  // namespace
 
-EnergyConcepts::EnergyConcepts(QWidget* parent) : Dialog(Strings(5281), parent, Buttons::Close) {  // The building's energy use
+EnergyConcepts::EnergyConcepts(QWidget* parent)
+    : Dialog(Strings(5281), parent, Buttons::Close) {  // The building's energy use
     const auto draw = [this](const Canvas& canvas) {
         const Canvas picture = canvas.scaled({0, 100, 0, 100});
         drawBoundaries(picture, topic_);
@@ -90,11 +96,18 @@ EnergyConcepts::EnergyConcepts(QWidget* parent) : Dialog(Strings(5281), parent, 
     side[0].add(boundDrawing(bindings(), draw, {680, 520}), 1);
 
     // Show: all energy, heat only
-    side[1].group(Strings(18405)).radios({}, heatOnly_, {{false, Strings(18406)}, {true, Strings(18407)}}, Qt::Horizontal);
+    side[1]
+        .group(Strings(18405))
+        .radios({}, heatOnly_, {{false, Strings(18406)}, {true, Strings(18407)}}, Qt::Horizontal);
     Form topics = side[1].group(Strings(18408), 1);  // Read about
-    topics.radios({}, topic_,
-                  {{Overview, Strings(18409)}, {Bought, Strings(5282)}, {Production, Strings(5283)}, {Needs, Strings(5284)},
-                   {Electricity, Strings(5297)}, {Cooling, Strings(7417)}})
+    topics
+        .radios({}, topic_,
+                {{Overview, Strings(18409)},
+                 {Bought, Strings(5282)},
+                 {Production, Strings(5283)},
+                 {Needs, Strings(5284)},
+                 {Electricity, Strings(5297)},
+                 {Cooling, Strings(7417)}})
         .named("topic");
     auto* text = new QPlainTextEdit;
     text->setReadOnly(true);

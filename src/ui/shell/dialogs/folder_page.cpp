@@ -27,7 +27,8 @@ void addFolderPage(Form page, Adress& folders) {
         for (const FileKind each : fileKinds) rows << QStringList{labelOf(each)};
         return rows;
     };
-    const Bound<int> chosen{[kind] { return *kind; }, [kind](int row) { *kind = row < 0 ? *kind : FileKind(row); }};
+    const Bound<int> chosen{[kind] { return *kind; },
+                            [kind](int row) { *kind = row < 0 ? *kind : FileKind(row); }};
     QList<Form> side = page.columns({0, 1});
     QTreeWidget* list = boundList(page.bindings(), {{Strings(18360)}}, rows, chosen);  // Kind of file
     list->setFixedWidth(250);
@@ -38,13 +39,17 @@ void addFolderPage(Form page, Adress& folders) {
     const auto browse = [entry, list] {
         if (const QString folder = Prompts(list).folder(entry().Dir); !folder.isEmpty()) entry().Dir = folder;
     };
-    details.text(Strings(7555), [entry]() -> QString& { return entry().Dir; })  // Folder
+    details
+        .text(Strings(7555), [entry]() -> QString& { return entry().Dir; })  // Folder
         .named("folder")
         .append(page.bindings().button(Strings(10046), browse))  // Browse
         .enabledIf([kind] { return *kind != Program; });
-    details.text(Strings(18361), [entry]() -> QString& { return entry().FileName; })  // Standard file
+    details
+        .text(Strings(18361), [entry]() -> QString& { return entry().FileName; })  // Standard file
         .enabledIf([kind] { return *kind > Language; });
-    details.check(Strings(3430), [entry]() -> bool& { return entry().Update; })  // Follow the folder last visited
+    details
+        .check(Strings(3430),
+               [entry]() -> bool& { return entry().Update; })  // Follow the folder last visited
         .enabledIf([kind] { return *kind > Language; });
     details.note([&folders, kind] {  // Full name: %1
         const QString name = *kind == Program ? QString() : folders.FileName(*kind);

@@ -14,13 +14,16 @@
 namespace {
 
 /// A choice among names. The first option stands for an empty name when `none` is given.
-Row addNameChoice(Form form, const QString& label, QString& name, QStringList names, const QString& none = {}) {
+Row addNameChoice(Form form, const QString& label, QString& name, QStringList names,
+                  const QString& none = {}) {
     if (!none.isEmpty()) names.prepend({});
     if (!names.contains(name)) names << name;
     Options options;
     for (const QString& each : names) options << Option(options.size(), each.isEmpty() ? none : each);
-    return form.choice(label, {[&name, names] { return names.indexOf(name); }, [&name, names](int row) { name = names[row]; }},
-                       options);
+    return form.choice(
+        label,
+        {[&name, names] { return names.indexOf(name); }, [&name, names](int row) { name = names[row]; }},
+        options);
 }
 
 }  // namespace
@@ -45,32 +48,38 @@ OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent)
 
 void OptionsDialog::addProjectInputs(Form form) {
     // Working days per week
-    form.number(Strings(18315), draft().workdays, {.unit = Strings(18316), .min = 0, .max = 7, .clamp = true}).named("workdays");
+    form.number(Strings(18315), draft().workdays, {.unit = Strings(18316), .min = 0, .max = 7, .clamp = true})
+        .named("workdays");
     // The sun, and people, give free heat when it is colder outdoors than
-    form.number(Strings(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"}).help(Strings(18319)).named("freeSun");
+    form.number(Strings(18317), draft().freeHeat.Bv_FreeSolarHeat, {.unit = "°C"})
+        .help(Strings(18319))
+        .named("freeSun");
     form.number(Strings(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(Strings(18319));
 }
 
 void OptionsDialog::addProgramOptions(Form form) {
-    form.check(Strings(18320), startMenuShown(settings()));                                       // Choose a project at start
-    form.check(Strings(18321), settings().Pl_AdvancedInput).named("advanced");                  // Advanced input
-    form.check(Strings(18322), settings().ExcelExportToClipboard);                              // Export to the clipboard too
-    form.check(Strings(18323), {[this] { return settings().ExcelExportVersion > 1; }, [](bool) {}})  // Second export layout
+    form.check(Strings(18320), startMenuShown(settings()));                     // Choose a project at start
+    form.check(Strings(18321), settings().Pl_AdvancedInput).named("advanced");  // Advanced input
+    form.check(Strings(18322), settings().ExcelExportToClipboard);              // Export to the clipboard too
+    form.check(Strings(18323),
+               {[this] { return settings().ExcelExportVersion > 1; }, [](bool) {}})  // Second export layout
         .enabledIf([] { return false; });
-    form.text(Strings(18324), draft().addresses.updateServer).help(Strings(18325)).named("server");  // Update server
-    form.text(Strings(18326), draft().addresses.homePage);                                          // Home page
+    form.text(Strings(18324), draft().addresses.updateServer)
+        .help(Strings(18325))
+        .named("server");                                   // Update server
+    form.text(Strings(18326), draft().addresses.homePage);  // Home page
 }
 
 void OptionsDialog::addDiagramOptions(Form form) {
     DiagramSettings& diagrams = settings().diagrams;
-    form.check(Strings(2136), diagrams.Partdesk(DiagramSettings::auxiliaryLines)).help(Strings(18327));  // Guide lines
-    form.check(Strings(2133), diagrams.Raster).help(Strings(18328));                                     // Hatching
-    form.check(Strings(2134), diagrams.HourScale).help(Strings(18329)).named("hours");                   // Scale in hours
+    form.check(Strings(2136), draft().guideLines).help(Strings(18327));                 // Guide lines
+    form.check(Strings(2133), diagrams.Raster).help(Strings(18328));                    // Hatching
+    form.check(Strings(2134), diagrams.HourScale).help(Strings(18329)).named("hours");  // Scale in hours
     DiagramSettings* both = &diagrams;
     form.check(Strings(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
                                [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});
-    form.check(Strings(3429), settings().results.Pl_ShowInfoMenu);  // Information panel at a click
-    form.heading(Strings(18330));                                   // Curves of the previous run
+    form.check(Strings(3429), settings().results.Pl_ShowInfoMenu);      // Information panel at a click
+    form.heading(Strings(18330));                                       // Curves of the previous run
     form.line({bindings().check(Strings(18331), diagrams.Pl_BalMem),    // Balance curve
                bindings().check(Strings(18332), diagrams.Pl_RetMem),    // Room temperature
                bindings().check(Strings(18333), diagrams.Pl_OutMem)});  // Outdoor temperature
@@ -84,10 +93,12 @@ void OptionsDialog::addPowerAxis(Form form) {
         if (manual && diagrams.SKALA < 1) diagrams.SKALA = usualTop;
     };
     // Automatic scale, manual scale
-    form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale}, {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
+    form.radios({}, {[&diagrams] { return diagrams.ManuelScale; }, chooseScale},
+                {{0, Strings(2086)}, {1, Strings(2087)}}, Qt::Horizontal);
     form.number(Strings(18334), diagrams.SKALA, {.unit = "W/m²", .min = 1, .max = 20000})  // Top of the axis
         .enabledIf([&diagrams] { return diagrams.ManuelScale; });
-    form.number(Strings(18335), diagrams.Pv_Enlarge, {.unit = "%", .min = 0, .max = 99});  // Start of the axis
+    form.number(Strings(18335), diagrams.Pv_Enlarge,
+                {.unit = "%", .min = 0, .max = 99});  // Start of the axis
 }
 
 void OptionsDialog::addPrintingPage(Form page) {
@@ -97,7 +108,8 @@ void OptionsDialog::addPrintingPage(Form page) {
     if (const QStringList names = QPrinterInfo::availablePrinterNames(); names.isEmpty())
         printer.note(Strings(5102));  // No printer: printouts become PDF files
     else
-        addNameChoice(printer, Strings(18340), settings().printerName, names, Strings(18341));  // The default one
+        addNameChoice(printer, Strings(18340), settings().printerName, names,
+                      Strings(18341));                         // The default one
     printer.check(Strings(3431), settings().SelectedPrinter);  // Choose the printer at every printout
     printer.check(Strings(2141), prints.mm_scale);             // Draw diagrams in mm
     printer.button(Strings(18342), {}).enabledIf([] { return false; });  // Form header
@@ -132,7 +144,7 @@ QWidget* OptionsDialog::colourButton(int curve) {
 
 void OptionsDialog::addTemperaturePage(Form page) {
     auto& shown = settings().diagrams.DiagOption_m2;
-    page.check(Strings(2142), shown(0));  // Only the warmest season
+    page.check(Strings(2142), shown(0));       // Only the warmest season
     Form curves = page.group(Strings(18351));  // Curves
     // Mean, lowest, highest, sorted hours, outdoors. Their options have the odd places.
     for (int curve = 0; const int text : {3433, 3434, 3435, 3436, 3432}) {
@@ -144,7 +156,8 @@ void OptionsDialog::addTemperaturePage(Form page) {
 
 void OptionsDialog::addNationalPage(Form page) {
     // Language
-    addNameChoice(page, Strings(18352), draft().language, languagesIn(settings().folders.DirName(FileKind::Language)))
+    addNameChoice(page, Strings(18352), draft().language,
+                  languagesIn(settings().folders.DirName(FileKind::Language)))
         .named("language");
     // Older climate files are chosen on a map, from a list
     page.radios(Strings(18353), settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});

@@ -9,11 +9,12 @@ class Workspace;
 /// What the options dialog edits: the settings, and a few inputs of the open project.
 struct ProgramOptions {
     ProgramSettings settings;
-    QString language;               ///< to change to
+    QString language;  ///< to change to
     WebAddresses addresses;
     bool Pl_ViewTextCodes = false;  ///< texts show as their numbers
     float workdays = 5;             ///< in a week
     FreeHeat freeHeat;
+    bool guideLines = false;  ///< the diagrams have a line for each internal load
 };
 
 ProgramOptions optionsOf(Workspace& workspace);

@@ -16,7 +16,8 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
         return rows;
     };
     const auto chosen = [this] { return current_ >= 0 && current_ < files_.size(); };
-    QTreeWidget* list = boundList(bindings(), {{Strings(10051)}, {Strings(7555)}}, rows, current_);  // Name, Folder
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(10051)}, {Strings(7555)}}, rows, current_);  // Name, Folder
     list->setMinimumWidth(520);
     form().add(list, 1).named("files");
 
@@ -27,15 +28,19 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     bindings().enableIf(remove, chosen);
     form().line({bindings().button(Strings(4012) + "…", [this] { addFile(); }), remove});  // Add
     form()
-        .text(Strings(3522), {[this] { return files_.value(current_); }, [this](const QString& path) { files_[current_] = path; }})
+        .text(Strings(3522), {[this] { return files_.value(current_); },
+                              [this](const QString& path) { files_[current_] = path; }})
         .named("path")  // Path
         .enabledIf(chosen);
     // Most files in the menu
-    form().number(Strings(3520), length_, {.min = 1, .max = RecentFiles::longestList, .clamp = true}).named("length");
+    form()
+        .number(Strings(3520), length_, {.min = 1, .max = RecentFiles::longestList, .clamp = true})
+        .named("length");
 }
 
 void RecentFilesDialog::addFile() {
-    const QString path = prompts().fileToOpen(folderPart(files_.value(current_)), Strings(215));  // QH5 projects
+    const QString path =
+        prompts().fileToOpen(folderPart(files_.value(current_)), Strings(215));  // QH5 projects
     if (path.isEmpty()) return;
     files_ << path;
     current_ = static_cast<int>(files_.size()) - 1;

@@ -6,20 +6,22 @@
 
 TerminologyDialog::TerminologyDialog(const BenämningarClass& terminology, QWidget* parent)
     : DraftDialog(Strings(18009), terminology, parent) {  // Terminology
-    // The built-in names are Swedish. While no names are in use, the chosen language's are the ones to start from.
+    // The built-in names are Swedish. While no names are in use, the chosen language's are the ones to start
+    // from.
     const BenämningarClass standard;
     for (const int position : BenämningarClass::standardEntries)
-        if (QString& name = draft().entries(position).MittNamn; !terminology.UseThis && name == standard.entries(position).MittNamn)
+        if (QString& name = draft().entries(position).MittNamn;
+            !terminology.UseThis && name == standard.entries(position).MittNamn)
             name = terminology.Benämning_Org_Nr(position);
 
     form().note(Strings(terminology.UseThis ? 18380 : 18381));  // Own names are in use, or are not
     QTabWidget* tabs = form().tabs();
     // Entries 18, 21 and 22 repeat the words of 9 and 10, which answer for them.
-    addItems(form().page(tabs, Strings(18382)), {0, 1, 2, 3, 4, 5, 23, 24});      // Envelope and gains
+    addItems(form().page(tabs, Strings(18382)), {0, 1, 2, 3, 4, 5, 23, 24});        // Envelope and gains
     addItems(form().page(tabs, Strings(18383)), {6, 7, 26, 8, 10, 19, 20, 25, 9});  // Heating and cooling
-    addItems(form().page(tabs, Strings(18384)), {11, 12, 13, 14, 15, 16, 17});    // Electricity
-    addFreeWords(form().page(tabs, Strings(18385)));                              // Other words
-    addButton(Strings(18386), [this, terminology] {  // Use the standard texts
+    addItems(form().page(tabs, Strings(18384)), {11, 12, 13, 14, 15, 16, 17});      // Electricity
+    addFreeWords(form().page(tabs, Strings(18385)));                                // Other words
+    addButton(Strings(18386), [this, terminology] {                                 // Use the standard texts
         draft() = terminology;
         draft().UseThis = false;
         QDialog::accept();

@@ -6,13 +6,16 @@
 
 #include "platform/desktop.h"
 #include "results/figures/result_view.h"
+#include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/loads/commands.h"
 #include "ui/results/results_window.h"
+#include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/update/update_dialog.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -107,17 +110,17 @@ void MainMenu::addExportMenu(Menu exports) {
 
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
-    settings.add(18036);                                              // Program
-    settings.add(7330).visibleIf(showAll_);                           // Numeric or graphic input
-    settings.add(3539, [this] { window_.results().editOptions(); });  // Presentation of results
-    Menu show = settings.submenu(18037);                              // Show
-    show.toggle(18038, results.Pl_TableHelpBox, redraw_);             // Help box in tables
-    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);             // Help box in diagrams
+    settings.add(18036, [this] { editOptions(&window_, workspace_); });  // Program
+    settings.add(7330).visibleIf(showAll_);                              // Numeric or graphic input
+    settings.add(3539, [this] { window_.results().editOptions(); });     // Presentation of results
+    Menu show = settings.submenu(18037);                                 // Show
+    show.toggle(18038, results.Pl_TableHelpBox, redraw_);                // Help box in tables
+    show.toggle(18039, results.Pl_ChartHelpBox, redraw_);                // Help box in diagrams
     show.toggle(
         100,  // Results in figures
         {[&results] { return figuresShown(results); }, [&results](bool on) { setFiguresShown(results, on); }},
         redraw_);
-    settings.add(18040);  // Terminology
+    settings.add(18040, [this] { editTerminology(&window_, workspace_); });  // Terminology
 }
 
 void MainMenu::addRecentFiles(Menu file) {
@@ -131,7 +134,7 @@ void MainMenu::addRecentFiles(Menu file) {
                  [this, path] { openProject(&window_, workspace_, path()); })
             .visibleIf([path] { return !path().isEmpty(); });
     }
-    file.add(3511);  // Edit the list of recent files
+    file.add(3511, editRecentFiles);  // Edit the list of recent files
 }
 
 void MainMenu::addEditMenu(Menu edit) {
@@ -152,12 +155,12 @@ void MainMenu::addProjectMenu(Menu project) {
 }
 
 void MainMenu::addSiteMenu(Menu site) {
-    site.add(18046);  // Choose a site (Sveby)
-    site.add(18047);  // Older climate files
-    site.add(72);     // Climate data
+    site.add(18046, chooseSvebySite);     // Choose a site (Sveby)
+    site.add(18047, chooseStandardSite);  // Older climate files
+    site.add(72);                         // Climate data
     site.separator();
-    site.add(67);    // Horizon
-    site.add(7600);  // Remove the horizon
+    site.add(67);                   // Horizon
+    site.add(7600, removeHorizon);  // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234);                                       // Create or change a climate
@@ -178,7 +181,9 @@ void MainMenu::addBuildingMenu(Menu building) {
     parts.add(440);                                             // Facades
     parts.add(18056);                                           // Facade parts
     building.separator();
-    building.add(75, editBuilding);                                   // Construction
+    building.add(75, [this] {
+        if (leaveGraphicModel(&window_, workspace_)) editBuilding(&window_, workspace_);
+    });                                                               // Construction
     building.add(77, editInternalLoads);                              // Internal loads
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
@@ -273,8 +278,8 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(123).shortcut(QKeySequence::HelpContents);  // Manual
-    help.add(5251);                                      // Concepts: the building's energy use
+    help.add(123, openManual).enabledIf(hasManual).shortcut(QKeySequence::HelpContents);  // Manual
+    help.add(5251, showEnergyConcepts);  // Concepts: the building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })
@@ -285,7 +290,11 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
-    help.add(18086);                // Program updates
+    help.add(18086,
+             [this] {
+                 if (checkForUpdates(&window_, workspace_)) window_.closeWithoutAsking();
+             })
+        .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
-    help.add(122);  // About QH5
+    help.add(122, showAbout);  // About QH5
 }

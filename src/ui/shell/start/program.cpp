@@ -3,6 +3,7 @@
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
+#include "ui/shell/dialogs/program_options.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -29,8 +30,9 @@ Program::~Program() {
 
 bool Program::start(const QString& commandText) try {
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
-    const QString path = reset ? QString() : QString(commandText).remove('"').trimmed();
-    if (!setUp(commandText) || !chooseProject(path)) return false;
+    const bool namesFile = !reset && commandText != developerWord;
+    const QString path = namesFile ? QString(commandText).remove('"').trimmed() : QString();
+    if (!setUp(reset) || !chooseProject(path)) return false;
     applyWorkingMode(workspace_->settings());
     window_ = std::make_unique<MainWindow>(*workspace_);
     window_->show();
@@ -42,12 +44,12 @@ bool Program::start(const QString& commandText) try {
     return false;
 }
 
-bool Program::setUp(const QString& commandText) {
+bool Program::setUp(bool reset) {
     Prompts prompts;
     std::optional<StartUp> start = Initialize({}, prompts);
     if (!start) return false;
     translateStandardDialogs();
-    if (commandText.compare("reset", Qt::CaseInsensitive) == 0 && resetSettings(nullptr)) return false;
+    if (reset && resetSettings(nullptr)) return false;
 
     const auto locate = [](const MissingFile& file) {
         return locateMissingFile(nullptr, file, WaysOut::All);
@@ -82,8 +84,9 @@ bool Program::chooseProject(const QString& path) {
 }
 
 bool Program::runStartMenu(bool interrupted) {
+    const UpdateNotice update = CheckAndUpdate(workspace_->settings().CheckVersionStatus);
     while (true) {
-        StartMenu menu(*workspace_, interrupted);
+        StartMenu menu(*workspace_, interrupted, update);
         menu.exec();
         if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
         if (menu.outcome() != StartMenu::Outcome::ShowAgain)

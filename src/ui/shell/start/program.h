@@ -23,7 +23,7 @@ public:
     MainWindow& window() const { return *window_; }
 
 private:
-    bool setUp(const QString& commandText);
+    bool setUp(bool reset);
     bool wasInterrupted();
     bool chooseProject(const QString& path);
     bool runStartMenu(bool interrupted);

@@ -24,11 +24,12 @@ QString withoutMnemonic(QString text) { return text.replace('&', "&&"); }
 
 }  // namespace
 
-StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted)
+StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update)
     : workspace_(workspace), column_(new QVBoxLayout) {
     setWindowTitle(Strings(18100));  // QH5 start
     column_->setContentsMargins(24, 14, 24, 16);
     column_->addLayout(languageLine());
+    if (!update.text.isEmpty()) addUpdateNotice(update);
     if (interrupted) addRestoreChoice(true);
     addNewProjectChoices();
     addSavedProjectChoices();
@@ -77,6 +78,14 @@ void StartMenu::addRestoreChoice(bool interrupted) {
     addChoice(Strings(interrupted ? 18102 : 18103), "restore", [this] {
         return workspace_.restoreLatestBackup();
     })->setEnabled(fileExists(backupPath(userFolder())));
+}
+
+void StartMenu::addUpdateNotice(const UpdateNotice& update) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(noteLabel(update.text), 1);
+    const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
+    if (update.newer) line->addWidget(button(Strings(18436), "update", Outcome::Exit, install));  // Update
+    column_->addLayout(line);
 }
 
 void StartMenu::addNewProjectChoices() {

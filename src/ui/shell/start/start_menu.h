@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "ui/shell/update/update_dialog.h"
+
 class ProgramWorkspace;
 class QLayout;
 class QPushButton;
@@ -13,12 +15,13 @@ class StartMenu : public QDialog {
 public:
     enum class Outcome { Exit, ProjectReady, ShowAgain, SettingsDeleted };
 
-    StartMenu(ProgramWorkspace& workspace, bool interrupted);
+    StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update = {});
 
     Outcome outcome() const { return outcome_; }
 
 private:
     void addRestoreChoice(bool interrupted);
+    void addUpdateNotice(const UpdateNotice& update);
     void addNewProjectChoices();
     void addSavedProjectChoices();
     QLayout* languageLine();

@@ -13,7 +13,7 @@ UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord>
       information_(std::move(information)),
       log_(std::move(log)) {
     QList<Form> side = form().columns({0, 1});
-    addComparison(side[0].group(Strings(18425)));  // Version
+    addComparison(side[0].group(Strings(18425)));   // Version
     addVersions(side[0].group(Strings(18426), 1));  // Upgrade or downgrade to
     addLog(side[1].group(Strings(18427), 1));       // Update log
     QPushButton* install = buttonBox()->button(QDialogButtonBox::Ok);
@@ -32,14 +32,19 @@ void UpdateDialog::addComparison(Form form) {
 void UpdateDialog::addVersions(Form form) {
     QList<QStringList> rows;
     for (const OfferedVersion& version : information_.offered) rows << QStringList{version.text};
-    form.add(boundList(bindings(), {{Strings(18425)}}, [rows] { return rows; }, version_), 1).named("versions");
+    form.add(boundList(
+                 bindings(), {{Strings(18425)}}, [rows] { return rows; }, version_),
+             1)
+        .named("versions");
 }
 
 void UpdateDialog::addLog(Form form) {
     QList<QStringList> rows;
-    for (const UpdateLogRecord& record : log_) rows << QStringList{record.version, record.date, record.action.left(250)};
+    for (const UpdateLogRecord& record : log_)
+        rows << QStringList{record.version, record.date, record.action.left(250)};
     // Version, Date, Action
-    QTreeWidget* list = boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, [rows] { return rows; }, record_);
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, [rows] { return rows; }, record_);
     list->setMinimumWidth(440);
     form.add(list, 2);
     auto* action = new QPlainTextEdit;
@@ -79,7 +84,8 @@ UpdateNotice CheckAndUpdate(int CheckVersionStatus) try {
     if (CheckVersionStatus != 1 || address.isEmpty()) return {};
     const UpdateInformation information = UpdateServer(address).information();
     if (information.newest <= runningVersion) return {};
-    return {Strings(18435).arg(information.newest.text(), information.date), true};  // Version %1 of %2 is available
+    return {Strings(18435).arg(information.newest.text(), information.date),
+            true};  // Version %1 of %2 is available
 } catch (const Error& error) {
     return {error.message()};
 }

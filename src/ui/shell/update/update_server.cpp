@@ -35,7 +35,8 @@ void storeWebAddresses(const WebAddresses& addresses) {
 
 void checkUpdateServer(const QString& address) {
     const QUrl url(address.trimmed());
-    if (!url.isEmpty() && url.scheme() != "https" && !url.isLocalFile()) throw Error(Strings(18421));  // Must be https
+    if (!url.isEmpty() && url.scheme() != "https" && !url.isLocalFile())
+        throw Error(Strings(18421));  // Must be https
 }
 
 UpdateServer::UpdateServer(const QString& address) : address_(address) {
@@ -44,21 +45,26 @@ UpdateServer::UpdateServer(const QString& address) : address_(address) {
 }
 
 QUrl UpdateServer::addressOf(const QString& name) const {
-    return address_ + "/Program/" + QString::number(runningVersion.year) + '/' + QUrl::toPercentEncoding(namePart(name));
+    return address_ + "/Program/" + QString::number(runningVersion.year) + '/' +
+           QUrl::toPercentEncoding(namePart(name));
 }
 
 QByteArray UpdateServer::fetch(const QString& name) const {
     const std::optional<QByteArray> contents = download(addressOf(name));
-    if (!contents) throw Error(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
+    if (!contents)
+        throw Error(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
     return *contents;
 }
 
 UpdateInformation UpdateServer::information() const {
     const QStringList lines = linesFromAnsi(fetch("Infofile.txt"));
-    UpdateInformation information{{numberOf(lines.value(1)), numberOf(lines.value(2)), numberOf(lines.value(3))},
-                                  valueOf(lines.value(4)), {}};
+    UpdateInformation information{
+        {numberOf(lines.value(1)), numberOf(lines.value(2)), numberOf(lines.value(3))},
+        valueOf(lines.value(4)),
+        {}};
     // The last line closes the list.
-    for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered; ++line)
+    for (int line = firstVersionLine; line < lines.size() - 1 && information.offered.size() < mostOffered;
+         ++line)
         if (const QStringList parts = lines[line].split(';'); parts.size() > 1)
             information.offered << OfferedVersion{parts[0].trimmed(), parts[1].trimmed()};
     return information;
@@ -82,7 +88,8 @@ QString UpdateServer::fetchInstaller(const QString& name) const {
     const QByteArray installer = fetch(name);
     const QByteArray published = download(addressOf(name + ".sha256")).value_or(QByteArray());
     const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
-    if (published.trimmed().left(digest.size()).toLower() != digest) throw Error(Strings(18423));  // Not verified
+    if (published.trimmed().left(digest.size()).toLower() != digest)
+        throw Error(Strings(18423));  // Not verified
     const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
     writeFile(path, installer);
     return path;
