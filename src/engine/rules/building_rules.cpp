@@ -1,0 +1,161 @@
+#include "engine/rules/building_rules.h"
+
+#include "core/texts.h"
+#include "engine/rules/legacy_record.h"
+#include "engine/rules/mean_u_value.h"
+#include "engine/rules/rule_limits.h"
+#include "engine/rules/solar_sharing.h"
+#include "project/envelope/surface_parts.h"
+#include "project/project.h"
+#include "project/rules/energy_carriers.h"
+#include "results/rules/property_shares.h"
+#include "results/run.h"
+
+namespace {
+
+/// Less than this is no energy to form a factor from, kWh/m².
+constexpr double negligible = 1e-4;
+
+void takeElectricity(RuleCheck& check, const ResultatClass& year) {
+    const BBR_Class& settings = check.settings;
+    for (SharedUse use : sharedUses) {
+        const SharedUseFields& fields = fieldsOf(use);
+        const float all = yearlyKwhPerArea(year, fields.term);
+        check.*fields.property = settings.Fastighetsel_Sort == PropertyElectricityEntry::Shares
+                                     ? all * (settings.*fields.percent) / 100
+                                     : settings.*fields.amount;
+        check.*fields.tenants = std::max(all - check.*fields.property, 0.0f);
+    }
+    check.Fastighetsel_Fläktar_ÄrVärde = yearlyKwhPerArea(year, Term::FanPart);
+}
+
+void takeCooling(RuleCheck& check, const ResultatClass& year) {
+    check.Fjärrkyla_ÄrVärde = yearlyKwhPerArea(year, Term::CoolDistrict);
+    check.Frikyla_ÄrVärde = check.settings.Frikyla_ÄrVärde;
+    check.Kyla_Kylmask_Water_ÄrVärde = yearlyKwhPerArea(year, Term::CoolMachWaterEl);
+    check.Kyla_Kylmask_Air_ÄrVärde = yearlyKwhPerArea(year, Term::CoolMachEl);
+    check.Kyla_Kylmask_Water_ÄrVärde_Komp = check.Kyla_Kylmask_Water_ÄrVärde * check.KylUppräkning;
+    check.Kyla_Kylmask_Air_ÄrVärde_Komp = check.Kyla_Kylmask_Air_ÄrVärde * check.KylUppräkning;
+}
+
+/// Bought heat, kWh/m².
+struct BoughtHeat {
+    Array<double, HeatConsumersAndAll> plain;
+    Array<double, HeatConsumersAndAll> weighted;  ///< with the primary-energy factor of each unit's fuel
+};
+
+BoughtHeat boughtHeat(const Run& run) {
+    const Project& project = *run.inputs;
+    BoughtHeat heat;
+    for (std::size_t index = 0; index < project.HeatingSystem.units.size(); ++index) {
+        const PrimärEnergiUnits& unit = project.HeatingSystem.units[index];
+        if (unit.isSolarCollector() || unit.isSolarCells() || unit.SortNr == noFuelSort) continue;
+        const double factor = Primärenergifaktor(project.primaryEnergyFactors, carrierOfFuel(unit.FuelNr));
+        for (HeatConsumer consumer : heatConsumersAndAll) {
+            const double amount = run.supply.units[index].yearly(EnergyStep::Bought, consumer);
+            const double energy = amount * unit.Energy / project.building.Bv_Totalyta;
+            heat.plain(consumer) += energy;
+            heat.weighted(consumer) += energy * factor;
+        }
+    }
+    return heat;
+}
+
+void sumHeat(RuleCheck& check, const Run& run) {
+    using enum HeatConsumer;
+    BoughtHeat heat = boughtHeat(run);
+    check.Värme_Radiator_ÄrVärde = heat.plain(Radiators);
+    check.Värme_Ventilation_ÄrVärde = heat.plain(Ventilation);
+    check.Värme_Varmvatten_ÄrVärde = heat.plain(HotWater);
+    check.Solfångare_ÄrVärde =
+        run.supply.Combined.solarCollectors(DayPart::WholeDay, All, EnergyStep::Produced) / check.TotalArea;
+
+    // Solar cells replace electricity, whatever other fuels there are.
+    const double solar = check.Värme_FrånSolceller_ÄrVärde;
+    heat.plain(All) -= solar;
+    heat.weighted(All) -= solar * Primärenergifaktor(run.inputs->primaryEnergyFactors, electricityCarrier);
+
+    const float geographic = check.settings.Primärenergifaktor_Ort;
+    check.Värme_ÄrVärde = heat.plain(All);
+    check.Värme_ÄrVärde_Korr = check.isPrimaryEnergy() ? heat.weighted(All) / geographic : heat.plain(All);
+    for (HeatConsumer consumer : heatConsumersAndAll) {
+        const auto use = static_cast<Värmetyp>(consumer);
+        const bool buys = heat.plain(consumer) > negligible;
+        const double factor = buys ? heat.weighted(consumer) / heat.plain(consumer) : noFactor;
+        check.Primärenergifaktor_Värme_PE(use) = factor;
+        check.Primärenergifaktor_Värme_TOT(use) = buys ? factor / geographic : noFactor;
+    }
+}
+
+/// Lighting, equipment, fans and extra users, less the property's solar electricity.
+float ordinaryPropertyElectricity(const RuleCheck& check) {
+    return check.Fastighetsel_Belysning_ÄrVärde + check.Fastighetsel_Maskiner_ÄrVärde +
+           check.Fastighetsel_Fläktar_ÄrVärde + check.Fastighetsel_Extra_ÄrVärde -
+           check.Fastighetsel_Solceller_ÄrVärde_Tot;
+}
+
+/// Up to BBR 24 nothing is weighted but the cooling machines.
+void sumSpecificEnergy(RuleCheck& check) {
+    check.Kylenergi_ÄrVärde = check.Fjärrkyla_ÄrVärde - check.Frikyla_ÄrVärde;
+    check.Kylenergi_ÄrVärde_Komp = check.Kylenergi_ÄrVärde_Korr = check.Kylenergi_ÄrVärde;
+    check.Fastighetsel_ÄrVärde = check.Kyla_Kylmask_Water_ÄrVärde_Komp + check.Kyla_Kylmask_Air_ÄrVärde_Komp +
+                                 ordinaryPropertyElectricity(check);
+    check.Fastighetsel_ÄrVärde_Korr = check.Fastighetsel_ÄrVärde;
+}
+
+void sumPrimaryEnergy(RuleCheck& check, const PE_Faktorer_Class& factors) {
+    const float electricity = Primärenergifaktor(factors, electricityCarrier);
+    check.ownFactors = !factors.UseStandard;
+    check.Primärenergifaktor_FastEl = electricity;
+    check.Fastighetsel_ÄrVärde = std::max(ordinaryPropertyElectricity(check), 0.0f);
+    check.Fastighetsel_ÄrVärde_Korr = electricity * check.Fastighetsel_ÄrVärde;
+
+    const float district = check.Fjärrkyla_ÄrVärde - check.Frikyla_ÄrVärde;
+    const float machines = check.Kyla_Kylmask_Water_ÄrVärde_Komp + check.Kyla_Kylmask_Air_ÄrVärde_Komp -
+                           check.Kyla_Solceller_ÄrVärde_Komp;
+    check.Kylenergi_ÄrVärde = district + check.Kyla_Kylmask_Water_ÄrVärde + check.Kyla_Kylmask_Air_ÄrVärde;
+    check.Kylenergi_ÄrVärde_Komp = district + machines;
+    check.Kylenergi_ÄrVärde_Korr =
+        Primärenergifaktor(factors, districtCoolingCarrier) * district + electricity * machines;
+    const bool cools = check.Kylenergi_ÄrVärde > negligible && check.Kylenergi_ÄrVärde_Korr > negligible;
+    check.Primärenergifaktor_Kyla = cools ? check.Kylenergi_ÄrVärde_Korr / check.Kylenergi_ÄrVärde : electricity;
+}
+
+}  // namespace
+
+RuleCheck checkBuildingRules(const Run& run) {
+    const Project& project = *run.inputs;
+    RuleCheck check = ruleLimits(project.rules, ruleBasis(project, &run));
+    takeElectricity(check, run.RunResult);
+    takeCooling(check, run.RunResult);
+    shareSolarElectricity(check, run);
+
+    sumHeat(check, run);
+    if (check.isPrimaryEnergy())
+        sumPrimaryEnergy(check, project.primaryEnergyFactors);
+    else
+        sumSpecificEnergy(check);
+    check.Byggnadens_primärenergital = check.SpecifikEnergi_ÄrVärde =
+        check.Värme_ÄrVärde_Korr + check.Kylenergi_ÄrVärde_Korr + check.Fastighetsel_ÄrVärde_Korr;
+    check.Brukarel_ÄrVärde = check.Brukarel_Belysning_ÄrVärde + check.Brukarel_Maskiner_ÄrVärde +
+                             check.Brukarel_Extra_ÄrVärde - check.Brukarel_Solceller_ÄrVärde_Tot;
+
+    check.UM_Ärvärde = CalcMeanUValueBBR(project.thermalBridges, surfacePartsOf(project.building));
+    judge(check);
+    return check;
+}
+
+void applyBuildingRules(Project& project, const QString& climateName, Run& run) {
+    RuleCheck& check = run.ruleCheck.emplace(checkBuildingRules(run));
+    check.MyClimate_Name = climateName;
+    if (check.settings.Version != project.rules.Version)  // BBR %1 cannot be used; checked against BBR %2
+        run.warn(Strings(19002).arg(project.rules.Version).arg(check.settings.Version));
+    project.rules = check.settings;
+    project.rules.lastCheck = check;
+    PutToLegacy(project.legacyRules, check);
+
+    run.olderRuleFigures = olderRuleFigures(run, check);
+    DayPartValues& keyFigures = run.RunResult[Term::BBR].Ene;
+    keyFigures(DayPart::WholeDay) = run.olderRuleFigures.SpecifikEnergi;
+    keyFigures(DayPart::Day) = run.olderRuleFigures.Version;
+}

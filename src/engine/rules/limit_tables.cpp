@@ -1,0 +1,108 @@
+#include "engine/rules/limit_tables.h"
+
+#include <algorithm>
+
+#include "results/rules/rule_check.h"
+
+namespace {
+
+using enum BuildingCategory;
+
+/// Zones I to IV. The editions with three zones leave the last out.
+using PerZone = std::array<double, 4>;
+
+double inZone(const BuildingClass& building, const PerZone& values) { return values.at(building.zone - 1); }
+
+double byHeating(const BuildingClass& building, const PerZone& other, const PerZone& electric) {
+    return inZone(building, building.electric ? electric : other);
+}
+
+/// What all editions with climate zones have in common.
+LimitRates zoneRates(const BuildingClass& building) {
+    LimitRates rates{.MaxInstalleradEffekt = inZone(building, {5.5, 5.0, 4.5, 4.5}),
+                     .TilläggFörStorArea = inZone(building, {0.035, 0.03, 0.025, 0.025}),
+                     .Luftläckage = noLeakageRequirement};
+    if (building.category == Premises) {
+        rates.TilläggFörHögtLuftflöde = byHeating(building, {110, 90, 70, 70}, {65, 55, 45, 45});
+        rates.TilläggFörHögtLuftflöde_DVUT = inZone(building, {0.03, 0.026, 0.022, 0.022});
+    }
+    return rates;
+}
+
+LimitRates BBR16(const BuildingClass& building) {
+    const bool premises = building.category == Premises;
+    LimitRates rates = zoneRates(building);
+    rates.MaxSpecifikaEnergianvändning =
+        byHeating(building, premises ? PerZone{130, 110, 90} : PerZone{150, 130, 110}, {95, 75, 55});
+    if (premises)
+        rates.U_medel = building.electric ? 0.6 : 0.7;
+    else
+        rates.U_medel = building.electric ? 0.4 : 0.5;
+    return rates;
+}
+
+LimitRates BBR19(const BuildingClass& building) {
+    const bool premises = building.category == Premises;
+    LimitRates rates = zoneRates(building);
+    rates.MaxSpecifikaEnergianvändning =
+        byHeating(building, premises ? PerZone{120, 100, 80} : PerZone{130, 110, 90}, {95, 75, 55});
+    rates.U_medel = premises ? 0.6 : 0.4;
+    return rates;
+}
+
+bool isSmallHouse(const BuildingClass& building) { return building.category == House && !building.normalSize; }
+
+/// BBR 22 and BBR 25 ask the same of the envelope.
+void setEnvelopeLimits(LimitRates& rates, const BuildingClass& building) {
+    const bool largePremises = building.category == Premises && building.normalSize;
+    rates.U_medel = isSmallHouse(building) ? 0.33 : largePremises ? 0.6 : 0.4;
+    const bool smallFlats = building.category == Flats && !building.normalSize;
+    rates.Luftläckage = building.category == House || (smallFlats && !building.electric) ? 0.6 : 9.25;
+}
+
+double energyLimitOfBBR22(const BuildingClass& building) {
+    if (building.category == House)
+        return building.normalSize ? byHeating(building, {130, 110, 90, 80}, {95, 75, 55, 50}) : noRequirement;
+    if (building.category == Flats)
+        return building.normalSize ? byHeating(building, {115, 100, 80, 75}, {85, 65, 50, 45})
+                                   : byHeating(building, {125, 110, 90, 80}, {90, 70, 55, 50});
+    return building.normalSize ? byHeating(building, {105, 90, 70, 65}, {85, 65, 50, 45})
+                               : byHeating(building, {125, 110, 90, 80}, {95, 75, 55, 50});
+}
+
+LimitRates BBR22(const BuildingClass& building) {
+    LimitRates rates = isSmallHouse(building) ? LimitRates{.MaxInstalleradEffekt = noRequirement}
+                                              : zoneRates(building);
+    rates.MaxSpecifikaEnergianvändning = energyLimitOfBBR22(building);
+    setEnvelopeLimits(rates, building);
+    return rates;
+}
+
+LimitRates BBR25(const BuildingClass& building) {
+    const double colder = std::max(building.FGeo - 1.0, 0.0);
+    LimitRates rates{.MaxSpecifikaEnergianvändning = noRequirement,
+                     .MaxInstalleradEffekt = noRequirement,
+                     .TilläggFörStorArea = 0.025 + 0.02 * colder};
+    setEnvelopeLimits(rates, building);
+    if (!building.normalSize && building.category != Flats) return rates;
+
+    rates.MaxSpecifikaEnergianvändning = building.category == House ? 90 : building.category == Flats ? 85 : 80;
+    rates.MaxInstalleradEffekt = 4.5 + 1.7 * colder;
+    if (building.category != House) {
+        rates.TilläggFörHögtLuftflöde = 70;
+        rates.TilläggFörHögtLuftflöde_DVUT = 0.022 + 0.02 * colder;
+    }
+    return rates;
+}
+
+}  // namespace
+
+LimitRates limitRates(RuleEdition edition, const BuildingClass& building) {
+    switch (edition) {
+        case RuleEdition::BBR16: return BBR16(building);
+        case RuleEdition::BBR19: return BBR19(building);
+        case RuleEdition::BBR22: return BBR22(building);
+        case RuleEdition::BBR25: break;
+    }
+    return BBR25(building);
+}

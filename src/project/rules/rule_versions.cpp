@@ -1,0 +1,30 @@
+#include "project/rules/rule_versions.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/texts.h"
+
+int versionIndexOf(int version) {
+    const auto newer = std::ranges::upper_bound(ruleVersions, version);
+    return std::max(static_cast<int>(newer - ruleVersions.begin()) - 1, 0);
+}
+
+QString VersionsNamn(int version) {
+    static const std::map<int, int> years{{16, 2010}, {19, 2011}, {20, 2013}, {21, 2014},
+                                          {22, 2015}, {24, 2016}, {25, 2017}};
+    if (!years.contains(version)) return Strings(19000);  // Unknown version
+    return QString("SVERIGE BBR %1 (%2)").arg(version).arg(years.at(version));
+}
+
+QString ZonNamn(int zone) {
+    constexpr std::array names{"I", "II", "III", "IV"};
+    return names.at(zone - 1);
+}
+
+QString BuildNamn(RuleEdition edition, int Byggnads_Index) {
+    const BuildingCategory category = categoryOf(edition, Byggnads_Index);
+    if (category == BuildingCategory::Premises) return Strings(11308);  // Premises
+    if (category == BuildingCategory::Flats) return Strings(11306);     // Block of flats
+    return Strings(edition == RuleEdition::BBR16 ? 19001 : 11302);      // Dwelling, Single-family house
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The versions of the building rules, and the zones and kinds of building that each of them knows.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+/// Versions that share their limits form one edition.
+enum class RuleEdition { BBR16, BBR19, BBR22, BBR25 };
+
+/// The versions that the user can choose from, in the order of `Version_Index`.
+inline constexpr std::array<std::int16_t, 7> ruleVersions{16, 19, 20, 21, 22, 24, 25};
+
+constexpr RuleEdition editionOf(int version) {
+    using enum RuleEdition;
+    return version <= 18 ? BBR16 : version <= 21 ? BBR19 : version <= 24 ? BBR22 : BBR25;
+}
+
+/// The place in `ruleVersions` of the version that stands for `version`: the newest that is not newer.
+int versionIndexOf(int version);
+
+QString VersionsNamn(int version);
+
+constexpr int ZonNr(RuleEdition edition) { return edition >= RuleEdition::BBR22 ? 4 : 3; }
+/// Zones count from 1 in the north.
+QString ZonNamn(int zone);
+
+constexpr int BuildNr(RuleEdition edition) { return edition == RuleEdition::BBR16 ? 2 : 3; }
+/// The name of the building type `Byggnads_Index`.
+QString BuildNamn(RuleEdition edition, int Byggnads_Index);
+
+enum class BuildingCategory { House, Flats, Premises };
+/// BBR 16 has one type for all dwellings, which counts as houses here.
+constexpr BuildingCategory categoryOf(RuleEdition edition, int Byggnads_Index) {
+    if (Byggnads_Index >= BuildNr(edition) - 1) return BuildingCategory::Premises;
+    return Byggnads_Index <= 0 ? BuildingCategory::House : BuildingCategory::Flats;
+}

@@ -1,0 +1,69 @@
+#include "results/rules/rule_zones.h"
+
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "platform/error.h"
+
+namespace {
+
+using R = RuleCheck;
+// clang-format off
+constexpr float R::*combinedFigures[] = {
+    &R::Värme_Radiator_ÄrVärde, &R::Värme_Ventilation_ÄrVärde, &R::Värme_Varmvatten_ÄrVärde,
+    &R::Solfångare_ÄrVärde, &R::Värme_FrånSolceller_ÄrVärde, &R::Värme_ÄrVärde, &R::Värme_ÄrVärde_Korr,
+    &R::Fjärrkyla_ÄrVärde, &R::Frikyla_ÄrVärde, &R::Kyla_Kylmask_Water_ÄrVärde, &R::Kyla_Kylmask_Air_ÄrVärde,
+    &R::Kyla_Kylmask_Water_ÄrVärde_Komp, &R::Kyla_Kylmask_Air_ÄrVärde_Komp, &R::Kyla_Solceller_ÄrVärde,
+    &R::Kyla_Solceller_ÄrVärde_Komp, &R::Kylenergi_ÄrVärde, &R::Kylenergi_ÄrVärde_Komp,
+    &R::Kylenergi_ÄrVärde_Korr, &R::Primärenergifaktor_Kyla,
+    &R::Fastighetsel_Belysning_ÄrVärde, &R::Fastighetsel_Maskiner_ÄrVärde, &R::Fastighetsel_Fläktar_ÄrVärde,
+    &R::Fastighetsel_Extra_ÄrVärde, &R::Fastighetsel_Solceller_ÄrVärde_Tot, &R::Fastighetsel_ÄrVärde,
+    &R::Fastighetsel_ÄrVärde_Korr,
+    &R::Brukarel_Maskiner_ÄrVärde, &R::Brukarel_Belysning_ÄrVärde, &R::Brukarel_Extra_ÄrVärde,
+    &R::Brukarel_Solceller_ÄrVärde_Tot, &R::Brukarel_ÄrVärde,
+    &R::Solceller_ÄrVärde, &R::Solceller_Export_ÄrVärde,
+    &R::Byggnadens_primärenergital, &R::SpecifikEnergi_ÄrVärde, &R::SpecifikEnergi_Max,
+    &R::UM_Ärvärde, &R::UM_Max, &R::Effekt_ÄrVärde, &R::Effekt_MaxInstallerad,
+};
+// clang-format on
+
+float areaOf(const RulePeriod& period) {
+    float area = 0;
+    for (const RuleCheck& zone : period.zones) area += zone.TotalArea;
+    if (!(area > 0)) throw Error(Strings(12505));  // There is no floor area
+    return area;
+}
+
+RuleCheck emptyLike(const RuleCheck& zone, float area) {
+    RuleCheck total;
+    total.settings = zone.settings;
+    total.MyClimate_Name = zone.MyClimate_Name;
+    total.ownFactors = zone.ownFactors;
+    total.KylUppräkning = zone.KylUppräkning;
+    total.Primärenergifaktor_FastEl = zone.Primärenergifaktor_FastEl;
+    total.TotalArea = area;
+    total.Primärenergifaktor_Kyla = total.settings.Primärenergifaktor_Ort = 0;
+    return total;
+}
+
+}  // namespace
+
+RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
+    const float firstArea = areaOf(periods.at(0));
+    RuleCheck total = emptyLike(periods[0].zones[0], firstArea);
+    float& geographic = total.settings.Primärenergifaktor_Ort;
+    for (const RulePeriod& period : periods) {
+        const float weightPerArea = (periods.size() == 1 ? 1 : period.TimePart) / areaOf(period);
+        for (const RuleCheck& zone : period.zones) {
+            const float weight = weightPerArea * zone.TotalArea;
+            for (const auto figure : combinedFigures) total.*figure += weight * zone.*figure;
+            geographic += weight * zone.settings.Primärenergifaktor_Ort;
+        }
+    }
+    // A mean of the zones' factors would take in the mark of a zone that buys no heat.
+    const float heatFactor = divideOr(total.Värme_ÄrVärde_Korr, total.Värme_ÄrVärde, noFactor);
+    total.Primärenergifaktor_Värme_TOT(Värmetyp::All) = heatFactor;
+    total.Primärenergifaktor_Värme_PE(Värmetyp::All) =
+        heatFactor == noFactor ? noFactor : heatFactor * geographic;
+    judge(total);
+    return total;
+}
