@@ -1,5 +1,6 @@
 #include "engine/calculate.h"
 
+#include "climate/climate.h"
 #include "core/texts.h"
 #include "engine/day_type_pass.h"
 #include "engine/day_type_run.h"
@@ -11,6 +12,7 @@
 #include "engine/prepare/solar_gains.h"
 #include "engine/prepare/surroundings.h"
 #include "engine/prepare/thermal_mass.h"
+#include "engine/rules/building_rules.h"
 #include "engine/totals/year_totals.h"
 #include "project/project.h"
 
@@ -68,6 +70,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         runYear(*inputs, climate, options, run, step);
         step = RunStep::Totals;
         sumYear(*inputs, options.mode, run);
+        if (options.mode == RunMode::Full) applyBuildingRules(*inputs, climate.Name, run);
     } catch (const RunCancelled&) {
         throw;
     } catch (const Error& error) {  // The calculation failed at step %1: %2

@@ -40,7 +40,7 @@ enum class Term : std::int16_t {
     PrimEnergy_Hotwater,        ///< energy bought for hot water
     PrimEnergy_Total,           ///< energy bought for all three
     PrimEnergy_SolarCollector,  ///< heat from solar collectors
-    BBR,  ///< the rule check: Ene holds the specific energy (whole day), rule version (day) and limit (night)
+    BBR,  ///< Ene holds the older reports' specific energy (whole day) and rule version (day); see BBR24
 };
 using Terms = Range<Term::FanPart, Term::BBR>;
 /// The terms that the balance fills.

@@ -2,12 +2,15 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "results/balance_tables.h"
 #include "results/class_statistics.h"
 #include "results/prepared_tables.h"
 #include "results/result_set.h"
+#include "results/rules/bbr24_record.h"
+#include "results/rules/rule_check.h"
 #include "results/run_means.h"
 #include "results/supply_results.h"
 #include "results/system_tables.h"
@@ -56,6 +59,9 @@ struct Run {
     float closingCorrection = 0;
     float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
     SupplyResults supply;      ///< what the heating system made of the demand
+
+    std::optional<RuleCheck> ruleCheck;  ///< the building rules' verdict; every full run has one
+    BBR24 olderRuleFigures;              ///< what Term::BBR is taken from
 
     std::span<const DayType> calculatedDayTypes() const {
         static constexpr std::array both{DayType::Workday, DayType::Weekend};

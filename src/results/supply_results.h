@@ -92,7 +92,7 @@ struct SupplyResults {
     PerConsumer<float> uncoveredEnergy;  ///< the same over the year, kWh
     bool OkCalc = true;                  ///< all need was met, in every class
 
-    /// The highest electric power of any one unit, kW.
+    /// The highest power that the electric units draw at one time, kW.
     Array<float, DayPartsAndWhole> MaxPower_Electric;
     PeakTable MaxPower_Tot;  ///< the units' highest bought powers added up, kW
 

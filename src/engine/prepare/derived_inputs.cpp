@@ -81,6 +81,8 @@ void adoptDerivedInputs(Project& project, const Run& run) {
     project.operatingPeriods = derived.operatingPeriods;
     project.hotWaterModel = derived.hotWaterModel;
     project.Bv_FlowSort = derived.Bv_FlowSort;
+    project.rules = derived.rules;
+    project.legacyRules = derived.legacyRules;
 
     // A run also overrides choices that its type of system rules out. The user gets to keep those.
     for (DayType dayType : dayTypes) {

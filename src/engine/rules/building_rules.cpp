@@ -118,7 +118,8 @@ void sumPrimaryEnergy(RuleCheck& check, const PE_Faktorer_Class& factors) {
     check.Kylenergi_ÄrVärde_Korr =
         Primärenergifaktor(factors, districtCoolingCarrier) * district + electricity * machines;
     const bool cools = check.Kylenergi_ÄrVärde > negligible && check.Kylenergi_ÄrVärde_Korr > negligible;
-    check.Primärenergifaktor_Kyla = cools ? check.Kylenergi_ÄrVärde_Korr / check.Kylenergi_ÄrVärde : electricity;
+    check.Primärenergifaktor_Kyla =
+        cools ? check.Kylenergi_ÄrVärde_Korr / check.Kylenergi_ÄrVärde : electricity;
 }
 
 }  // namespace

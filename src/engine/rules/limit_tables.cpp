@@ -50,7 +50,9 @@ LimitRates BBR19(const BuildingClass& building) {
     return rates;
 }
 
-bool isSmallHouse(const BuildingClass& building) { return building.category == House && !building.normalSize; }
+bool isSmallHouse(const BuildingClass& building) {
+    return building.category == House && !building.normalSize;
+}
 
 /// BBR 22 and BBR 25 ask the same of the envelope.
 void setEnvelopeLimits(LimitRates& rates, const BuildingClass& building) {
@@ -62,7 +64,8 @@ void setEnvelopeLimits(LimitRates& rates, const BuildingClass& building) {
 
 double energyLimitOfBBR22(const BuildingClass& building) {
     if (building.category == House)
-        return building.normalSize ? byHeating(building, {130, 110, 90, 80}, {95, 75, 55, 50}) : noRequirement;
+        return building.normalSize ? byHeating(building, {130, 110, 90, 80}, {95, 75, 55, 50})
+                                   : noRequirement;
     if (building.category == Flats)
         return building.normalSize ? byHeating(building, {115, 100, 80, 75}, {85, 65, 50, 45})
                                    : byHeating(building, {125, 110, 90, 80}, {90, 70, 55, 50});
@@ -71,8 +74,8 @@ double energyLimitOfBBR22(const BuildingClass& building) {
 }
 
 LimitRates BBR22(const BuildingClass& building) {
-    LimitRates rates = isSmallHouse(building) ? LimitRates{.MaxInstalleradEffekt = noRequirement}
-                                              : zoneRates(building);
+    LimitRates rates =
+        isSmallHouse(building) ? LimitRates{.MaxInstalleradEffekt = noRequirement} : zoneRates(building);
     rates.MaxSpecifikaEnergianvändning = energyLimitOfBBR22(building);
     setEnvelopeLimits(rates, building);
     return rates;
@@ -86,7 +89,9 @@ LimitRates BBR25(const BuildingClass& building) {
     setEnvelopeLimits(rates, building);
     if (!building.normalSize && building.category != Flats) return rates;
 
-    rates.MaxSpecifikaEnergianvändning = building.category == House ? 90 : building.category == Flats ? 85 : 80;
+    rates.MaxSpecifikaEnergianvändning = building.category == House   ? 90
+                                         : building.category == Flats ? 85
+                                                                      : 80;
     rates.MaxInstalleradEffekt = 4.5 + 1.7 * colder;
     if (building.category != House) {
         rates.TilläggFörHögtLuftflöde = 70;

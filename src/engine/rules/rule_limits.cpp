@@ -78,7 +78,8 @@ void setLimits(RuleCheck& check) {
     const double powerForArea = rates.TilläggFörStorArea * check.A_Temp_ÖverGräns;
     if (check.isPrimaryEnergy()) {
         check.Begräns_Flöde_Energi = obstacles(building, rates.TilläggFörHögtLuftflöde, meanExcess, area);
-        check.Begräns_Flöde_Effekt = obstacles(building, rates.TilläggFörHögtLuftflöde_DVUT, designExcess, area);
+        check.Begräns_Flöde_Effekt =
+            obstacles(building, rates.TilläggFörHögtLuftflöde_DVUT, designExcess, area);
         if (check.Begräns_Flöde_Energi.any()) energyForFlow = 0;
         if (check.Begräns_Flöde_Effekt.any()) powerForFlow = 0;
         check.TillLägg_Flöde_Energi = energyForFlow;
@@ -121,7 +122,8 @@ RuleCheck ruleLimits(const BBR_Class& settings, const RuleBasis& basis) {
     check.settings.Version = std::min(settings.Version, ruleVersions.back());
     check.TotalArea = basis.area;
     check.Luftflöde_ÄrVärde = GetLuftflöde(settings, basis);
-    check.Luftflöde_DVUT_ÄrVärde = settings.Luftflöde_DVUT_Auto ? basis.designFlow : settings.Luftflöde_DVUT_Eget;
+    check.Luftflöde_DVUT_ÄrVärde =
+        settings.Luftflöde_DVUT_Auto ? basis.designFlow : settings.Luftflöde_DVUT_Eget;
     settleSite(check.settings, basis.site);
     settleBuilding(check, basis);
     setLimits(check);

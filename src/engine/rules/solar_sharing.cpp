@@ -47,11 +47,12 @@ public:
         const auto steady = [](DayType, DayPart, int) { return 1; };
         addTerm(Term::ExtraEl, PropertyExtra, check.Fastighetsel_Extra_ÄrVärde, steady);
         addTerm(Term::ExtraEl, TenantExtra, check.Brukarel_Extra_ÄrVärde, steady);
-        addTerm(Term::FanPart, Fans, check.Fastighetsel_Fläktar_ÄrVärde, [&](DayType day, DayPart part, int c) {
-            return run.day(day).balance.Lv_ClassFanPower(part, c);
-        });
+        addTerm(
+            Term::FanPart, Fans, check.Fastighetsel_Fläktar_ÄrVärde,
+            [&](DayType day, DayPart part, int c) { return run.day(day).balance.Lv_ClassFanPower(part, c); });
         addCooling(Term::CoolMachEl, AirCooling, check.Kyla_Kylmask_Air_ÄrVärde, &ClassCooling::battery);
-        addCooling(Term::CoolMachWaterEl, WaterCooling, check.Kyla_Kylmask_Water_ÄrVärde, &ClassCooling::water);
+        addCooling(Term::CoolMachWaterEl, WaterCooling, check.Kyla_Kylmask_Water_ÄrVärde,
+                   &ClassCooling::water);
         addHeat(HeatConsumer::Radiators, Radiators);
         addHeat(HeatConsumer::Ventilation, Ventilation);
         addHeat(HeatConsumer::HotWater, HotWater);
@@ -68,7 +69,8 @@ private:
     void addTerm(Term term, SolarUse use, float yearly, Power power) {
         const DayPartValues& energy = run_.RunResult[term].Ene;
         yearly_(use) = yearly;
-        if (yearly > 0) profiles_(use) = profileOf(run_, {energy(DayPart::Day), energy(DayPart::Night)}, power);
+        if (yearly > 0)
+            profiles_(use) = profileOf(run_, {energy(DayPart::Day), energy(DayPart::Night)}, power);
     }
 
     void addLoad(LoadKind kind, SolarUse use, float yearly) {

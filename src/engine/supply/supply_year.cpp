@@ -197,18 +197,29 @@ void set_Combined(SupplyResults& results, const Primärenergi& system) {
     results.Combined = std::move(combined);
 }
 
-void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system) {
-    results.MaxPower_Electric = {};
+void sumPeaks(SupplyResults& results, const Primärenergi& system) {
     results.MaxPower_Tot = {};
+    for (std::size_t index = 0; index < system.units.size(); ++index)
+        addScaled(results.MaxPower_Tot, results.units[index].MaxPower_Tot, system.units[index].Energy);
+}
+
+/// A heat pump and the electric boiler that helps it run together, so their powers add up class by class.
+void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system, const SupplyYear& year) {
+    PerDayType<PerClass<PerDayPart<float>>> drawn;
     for (std::size_t index = 0; index < system.units.size(); ++index) {
         const PrimärEnergiUnits& unit = system.units[index];
-        const PeakTable& peaks = results.units[index].MaxPower_Tot;
-        addScaled(results.MaxPower_Tot, peaks, unit.Energy);
         if (!unit.isElectric()) continue;
-        for (DayPart part : dayPartsAndWhole)
-            results.MaxPower_Electric(part) =
-                std::max(results.MaxPower_Electric(part), peaks(part, All) * unit.Energy);
+        for (DayType dayType : dayTypes)
+            for (int c : tempClasses)
+                for (DayPart part : dayParts)
+                    drawn(dayType)(c)(part) +=
+                        sumOf(results.units[index].classes(dayType)(c).bought, part) * unit.Energy;
     }
+    auto& highest = results.MaxPower_Electric = {};
+    forEachClass(drawn, year, [&](const PerDayPart<float>& power, int, float) {
+        for (DayPart part : dayParts) highest(part) = std::max(highest(part), power(part));
+    });
+    highest(WholeDay) = std::max(highest(Day), highest(Night));
 }
 
 void sumUncovered(SupplyResults& results, const SupplyYear& year) {
@@ -237,7 +248,8 @@ void SumEnergy(SupplyResults& results, const Primärenergi& system, const Supply
         closeUnit(results.units[index], system.units[index], booked[index], year);
 
     set_Combined(results, system);
-    Set_MaxElectricalPower(results, system);
+    sumPeaks(results, system);
+    Set_MaxElectricalPower(results, system, year);
     sumUncovered(results, year);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 /// The specific energy use as the older reports sum it, whatever the rule version: cooling machines count
-/// threefold, all extra users are the property's, and solar cells are not subtracted. It goes to result tables
-/// and exports, and never into a verdict. Energies are kWh per m² heated floor area and year.
+/// threefold, all extra users are the property's, and solar cells are not subtracted. It goes to result
+/// tables and exports, and never into a verdict. Energies are kWh per m² heated floor area and year.
 struct BBR24 {
     float Version = 0;    ///< rule version, at most 24
     float ATempArea = 0;  ///< heated floor area, m²

@@ -143,7 +143,7 @@ TEST_F(SupplyYearTest, GroupsCountEachUnitOnce) {
     EXPECT_NEAR(combined.all(WholeDay, All, Bought), 87'600 - sun, 1);
     EXPECT_NEAR(combined.electricity(Day, Radiators, Bought), 8 * 3650, 1);
     EXPECT_EQ(combined.byHeater.at(electricBoiler), combined.electricity);
-    EXPECT_FLOAT_EQ(results.MaxPower_Electric(WholeDay), 5);
+    EXPECT_FLOAT_EQ(results.MaxPower_Electric(WholeDay), 3 + 5);
 
     SupplyResults zones;
     zones.addWeighted(results, 0.25f);

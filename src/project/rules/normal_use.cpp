@@ -1,0 +1,104 @@
+#include "project/rules/normal_use.h"
+
+#include <vector>
+
+#include "core/texts.h"
+
+namespace {
+
+using enum NormalUseType;
+using Types = Range<None, University>;
+
+NormalUseType known(NormalUseType type) { return Types::contains(type) ? type : None; }
+
+// The columns of both tables are the fields in their order.
+// clang-format off
+constexpr Array<NormalUseOfBuilding, Types> buildings{
+    NormalUseOfBuilding{},
+    {1, 0, 0, 24, false, 0,  24, 0.5f, 0.5f,  false, 0.71f, 0.71f, 20, 0,  0,  0.7f, true,  14, false, 14, 4},
+    {1, 0, 0, 24, false, 0,  24, 0.5f, 0.5f,  false, 0.71f, 0.71f, 25, 0,  0,  0.7f, true,  14, false, 14, 4},
+    {1, 1, 4, 24, true,  23, 9,  0,    0.5f,  false, 0.71f, 0.71f, 2,  0,  0,  1,    false, 9,  true,  0,  0},
+    {3, 1, 4, 24, false, 0,  12, 6,    0.65f, true,  0,     0,     2,  10, 10, 1,    false, 6,  true,  0,  4},
+    {4, 1, 7, 24, false, 0,  10, 5,    0.65f, true,  0,     0,     2,  10, 10, 1,    false, 6,  true,  0,  4},
+    {3, 0, 0, 15, false, 0,  15, 0,    0.65f, true,  0,     0,     2,  9,  9,  1,    false, 9,  false, 0,  4},
+};
+
+const std::vector<NormalUseOfPart>& partsOf(NormalUseType type) {
+    static const Array<std::vector<NormalUseOfPart>, Types> parts{
+        std::vector<NormalUseOfPart>{
+         {21, 21, 0,     0,        0,  0,     0,     0,      0,   false}},
+        {{20, 20, 0.35f, 0.02083f, 30, 0,     0,     0,      80,  true}},
+        {{22, 22, 0.35f, 0.02083f, 30, 0,     0,     0,      80,  true}},
+        {{21, 21, 1.3f,  1.3f,     50, 0,     0,     0.05f,  108, false}},
+        {{22, 22, 2,     4,        24, 5,     5,     0.067f, 70,  true},
+         {22, 22, 2.5f,  2.5f,     14, 4,     4,     0.067f, 80,  false},
+         {18, 18, 0.35f, 0.35f,    0,  0,     0,     0,      80,  false}},
+        {{22, 22, 2,     4,        22, 5,     4,     0.067f, 80,  true},
+         {22, 22, 2,     4,        22, 5,     4,     0.067f, 80,  true},
+         {22, 22, 3,     3,        22, 5,     3,     0.067f, 80,  false},
+         {18, 18, 0.35f, 0.35f,    0,  0,     0.35f, 0,      80,  false}},
+        {{22, 20, 2,     2,        47, 15,    5,     0.067f, 108, false},
+         {21, 20, 1.3f,  1.3f,     50, 11.4f, 10,    0.067f, 108, false},
+         {18, 18, 0.35f, 0.35f,    0,  0,     0,     0,      108, false}},
+    };
+    return parts(known(type));
+}
+// clang-format on
+
+float weightedMean(const BEN_Class& use, float NormalUseOfPart::*value, int partCount) {
+    float sum = 0;
+    float area = 0;
+    for (int part = 1; part <= partCount; ++part) {
+        sum += use.AndelArea(part) * use.part(part).*value;
+        area += use.AndelArea(part);
+    }
+    return area > 0 ? sum / area : 0;
+}
+
+}  // namespace
+
+NormalUseOfBuilding BEN_Class::building() const { return buildings(known(ByggnadsIndex)); }
+
+NormalUseOfPart BEN_Class::part(int Brukardel) const {
+    const auto& parts = partsOf(ByggnadsIndex);
+    if (parts.size() == 1) return parts.front();
+    return Brukardel >= 1 && Brukardel <= std::ssize(parts) ? parts[Brukardel - 1] : NormalUseOfPart{};
+}
+
+NormalUseOfPart BEN_Class::mean() const {
+    using P = NormalUseOfPart;
+    const int count = building().AntalRumsTyper;
+    P mean = part(1);
+    if (count <= 1) return mean;
+    for (const auto value :
+         {&P::Innetemperatur, &P::Innetemperatur_EjDrift, &P::Luftflöde, &P::Luftflöde_Forcering,
+          &P::Verksamhetssenergi, &P::Verksamhetssenergi_Belysning, &P::Verksamhetssenergi_Utrustning,
+          &P::AntalPersoner})
+        mean.*value = weightedMean(*this, value, count);
+    // Nobody stays in a preschool's third part, so it has no say in the heat of a person.
+    mean.PersonVärmePerPerson =
+        weightedMean(*this, &P::PersonVärmePerPerson, ByggnadsIndex == Preschool ? 2 : count);
+    return mean;
+}
+
+float BEN_Class::AntalPersoner_Totalt(float area) const {
+    if (!building().AntalPersonerTotalt) return mean().AntalPersoner * area;
+    constexpr Array<float, Range<1, 5>> personsPerFlat{1.42f, 1.63f, 2.18f, 2.79f, 3.51f};
+    float persons = 0;
+    for (int rooms : Range<1, 5>{}) persons += AntalLägenheter(rooms) * personsPerFlat(rooms);
+    return persons;
+}
+
+QString ByggnadstypsNamn(NormalUseType type) {
+    // Undefined, Single-family house, Block of flats, Offices, Preschools, Schools, Universities
+    constexpr Array<int, Types> names{19040, 11302, 11306, 19041, 19042, 19043, 19044};
+    return Strings(names(known(type)));
+}
+
+QString BrukarAreadelsNamn(NormalUseType type, int Areadel) {
+    const int count = buildings(known(type)).AntalRumsTyper;
+    if (count <= 1 || Areadel < 1 || Areadel > count) return {};
+    if (Areadel == count) return Strings(19045);  // Other spaces
+    const int first = type == Preschool ? 19046 : type == School ? 19048 : 19051;
+    return Strings(first + Areadel - 1);  // Kitchen … Offices and the like
+}

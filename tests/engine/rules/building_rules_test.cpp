@@ -1,0 +1,189 @@
+#include "engine/rules/building_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/calculate.h"
+#include "engine/rules/solar_sharing.h"
+#include "project/rules/energy_carriers.h"
+#include "results/rules/property_shares.h"
+#include "results/rules/rule_zones.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+constexpr std::int16_t districtHeat = 1, pellets = 5, ownFuel = 0;
+
+PrimärEnergiUnits boiler(std::int16_t fuel, float kWhPerUnit = 1) {
+    PrimärEnergiUnits unit;
+    unit.Heater_Nr = 2;
+    unit.FuelNr = fuel;
+    unit.SortNr = unit.FuelsMenyNr = 1;
+    unit.Energy = kWhPerUnit;
+    unit.Efficiency = 1;
+    return unit;
+}
+
+/// A year of 100 m² that is put together by hand, in kWh/m².
+class HandMadeYear : public testing::Test {
+protected:
+    void buy(const PrimärEnergiUnits& unit, float energy) {
+        project->HeatingSystem.units.push_back(unit);
+        EnergyTable& table = run.supply.units.emplace_back().Energy;
+        for (HeatConsumer consumer : {HeatConsumer::Radiators, HeatConsumer::All})
+            table(DayPart::WholeDay, consumer, EnergyStep::Bought) = energy * 100 / unit.Energy;
+    }
+    void use(Term term, float energy) {
+        run.RunResult[term].Ene = {energy * 1000, energy * 600, energy * 400};
+    }
+    RuleCheck check(std::int16_t version) {
+        project->rules.Version = version;
+        project->rules.Primärenergifaktor_Ort = 1.2f;
+        run.inputs = project;
+        return checkBuildingRules(run);
+    }
+
+    std::shared_ptr<Project> project = std::make_shared<Project>(plainBox());
+    ::Run run;
+};
+
+TEST_F(HandMadeYear, HeatIsDividedByTheGeographicFactorAndElectricityIsWeighted) {
+    buy(boiler(districtHeat), 60);
+    use(Term::FanPart, 10);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 66);
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 70);
+
+    PrimärEnergiUnits electric = boiler(electricityFuel);
+    electric.Fuel.Name = "Electricity";
+    buy(electric, 6);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 66 + 6 * 1.6f / 1.2f);
+}
+
+TEST_F(HandMadeYear, OwnFactorsReachEveryFuel) {
+    buy(boiler(pellets, 4800), 60);
+    buy(boiler(ownFuel), 12);
+    project->primaryEnergyFactors.TAL(10) = 0.6f;
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 72 / 1.2f);
+    project->primaryEnergyFactors.UseStandard = false;
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, (36 + 12) / 1.2f);
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 72);
+}
+
+TEST_F(HandMadeYear, CoolingMachinesCountMoreWithoutElectricHeating) {
+    use(Term::CoolMachEl, 3);
+    use(Term::CoolMachWaterEl, 1);
+    use(Term::CoolDistrict, 7);
+    project->rules.Frikyla_ÄrVärde = 2;
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 5 + 4 * 3);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 + 4 * 1.875f * 1.6f);
+    run.supply.MaxPower_Electric(DayPart::WholeDay) = 3;
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 5 + 4);
+    EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 5 + 4 * 1.6f);
+}
+
+TEST_F(HandMadeYear, OnlyThePropertysElectricityCounts) {
+    use(Term::LightPart, 20);
+    use(Term::AuxPart, 30);
+    BBR_Class& rules = project->rules;
+    rules.Fastighetsel_Belysning = 25;
+    rules.Fastighetsel_Maskiner_Andel = 10;
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 25);
+    EXPECT_FLOAT_EQ(check(24).Brukarel_ÄrVärde, 30);
+    EXPECT_EQ(Andelskvot(rules, run.RunResult, SharedUse::Lighting), 1);
+    rules.Fastighetsel_Sort = PropertyElectricityEntry::Shares;
+    EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 3);
+    EXPECT_FLOAT_EQ(GETBRUKPART(check(24), SharedUse::Equipment), 0.9f);
+}
+
+TEST_F(HandMadeYear, AFigureEqualToItsLimitPasses) {
+    buy(boiler(districtHeat), 115);
+    project->rules.Effekt_MaxInstallerad_Auto = project->rules.ElUppvärmt_Auto = false;
+    project->rules.Effekt_MaxInstallerad_Eget = 5.5f;
+    for (Wall& wall : project->building.walls.Bv_Wall) wall.uValue = 0.4f;
+    EXPECT_TRUE(check(24).passes());
+    use(Term::FanPart, 0.01f);
+    EXPECT_FALSE(check(24).passes());
+}
+
+TEST(SolarSharing, UsesOfOnePriorityShareAndTheNextGetsTheRest) {
+    using enum SolarUse;
+    const struct {
+        double production, lighting, fans, radiators;
+    } cases[] = {{4, 1, 3, 0}, {8, 2, 6, 0}, {10, 2, 6, 2}, {99, 2, 6, 5}};
+    for (const auto& row : cases) {
+        PerSolarUse demand, delivered;
+        demand(PropertyLighting) = 2;
+        demand(Fans) = 6;
+        demand(Radiators) = demand(TenantExtra) = 5;
+        CheckPrior({.Solceller_UseForExtra_U = 0}, row.production, demand, delivered);
+        EXPECT_EQ(delivered(PropertyLighting), row.lighting);
+        EXPECT_EQ(delivered(Fans), row.fans);
+        EXPECT_EQ(delivered(Radiators), row.radiators);
+        EXPECT_EQ(delivered(TenantExtra), 0);
+        EXPECT_EQ(demand(Fans), 6 - row.fans);
+    }
+}
+
+/// Cooled, with extra users, a small electric boiler and district heating.
+Project mixedOffice() {
+    Project project = ventilatedOffice(SystemType::VariableAirVolume, true);
+    project.Bv_ExtraEl = {{.Effekt = 1}};
+    project.HeatingSystem.units = {boiler(electricityFuel), boiler(districtHeat)};
+    project.HeatingSystem.units[0].Limited = true;
+    project.HeatingSystem.units[0].LimitedPower = 2;
+    project.rules.Version = 25;
+    project.rules.Fastighetsel_Extra = 4;
+    return project;
+}
+
+TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
+    Project project = mixedOffice();
+    project.HeatingSystem.units.emplace_back().Heater_Nr = solarCellHeater;
+    ::Run run = calculate(project, shippedClimate("Göteborg"));
+    const RuleCheck dark = *run.ruleCheck;
+    ASSERT_GT(dark.Kyla_Kylmask_Air_ÄrVärde, 0.1);
+
+    UnitResults& cells = run.supply.units.back();
+    cells.SolarCellEnergy(DayPart::WholeDay) = 1e9;
+    for (auto& classes : cells.classes)
+        for (UnitClassResult& result : classes) result.SolCellEnergy.fill(1e6);
+    const RuleCheck sunny = checkBuildingRules(run);
+    EXPECT_NEAR(sunny.Kyla_Solceller_ÄrVärde, dark.Kyla_Kylmask_Air_ÄrVärde + dark.Kyla_Kylmask_Water_ÄrVärde,
+                1e-3);
+    EXPECT_NEAR(sunny.Fastighetsel_Solceller_ÄrVärde_Tot, dark.Fastighetsel_Fläktar_ÄrVärde + 4, 1e-3);
+    EXPECT_NEAR(sunny.Brukarel_Solceller_ÄrVärde_Ext, 8760 / 600.0 - 4, 1e-2);
+    EXPECT_NEAR(sunny.Brukarel_ÄrVärde, 0, 1e-3);
+    const float district = run.supply.units[1].yearly(EnergyStep::Bought) / 600;
+    EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, district, 1e-2);
+}
+
+TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {
+    for (std::int16_t version : ruleVersions) {
+        Project project = mixedOffice();
+        project.site.climate = {.SVEBY16 = 63};
+        project.rules.Version = version;
+        const ::Run first = calculate(project, shippedClimate("Göteborg"));
+        adoptDerivedInputs(project, first);
+        EXPECT_EQ(project.rules.lastCheck, *first.ruleCheck);
+        EXPECT_EQ(calculate(project, shippedClimate("Göteborg")).ruleCheck, first.ruleCheck) << version;
+    }
+}
+
+TEST(BuildingRules, ZonesAreWeightedByAreaAndPeriodsByTime) {
+    const auto zone = [](float area, float energy, float limit) {
+        RuleCheck check;
+        check.TotalArea = area;
+        check.SpecifikEnergi_ÄrVärde = energy;
+        check.SpecifikEnergi_Max = limit;
+        return check;
+    };
+    const RulePeriod first{0.5f, {zone(100, 50, 40), zone(300, 30, 40)}};
+    EXPECT_FLOAT_EQ(Distrubute({first}).SpecifikEnergi_ÄrVärde, 35);
+    EXPECT_TRUE(Distrubute({first}).Energi_Ok);
+    const RuleCheck both = Distrubute({first, {0.4f, {zone(400, 50, 20)}}});
+    EXPECT_FLOAT_EQ(both.SpecifikEnergi_Max, 28);
+    EXPECT_FALSE(both.Energi_Ok);
+    EXPECT_THROW(Distrubute({{1, {}}}), Error);
+}
+
+}  // namespace

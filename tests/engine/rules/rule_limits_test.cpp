@@ -1,0 +1,132 @@
+#include "engine/rules/rule_limits.h"
+
+#include <gtest/gtest.h>
+
+#include "climate/sites.h"
+#include "engine/rules/mean_u_value.h"
+
+namespace {
+
+BBR_Class settingsOf(int version, int code, int zone = 1, float factor = 1) {
+    return {.Version = static_cast<std::int16_t>(version),
+            .Zon = static_cast<std::int16_t>(zone),
+            .Primärenergifaktor_Ort = factor,
+            .Byggnads_Index = static_cast<std::int16_t>(code / 100 - 1),
+            .NormalStorlek = code / 10 % 10 == 1,
+            .NormalStorlek_Auto = false,
+            .ElUppvärmt = code % 10 == 1,
+            .ElUppvärmt_Auto = false};
+}
+
+RuleBasis basisOf(float area, float meanFlow, float designFlow) {
+    RuleBasis basis{.area = area, .designFlow = designFlow};
+    basis.meanFlows(FlowAverage::HeatingSeason) = meanFlow;
+    return basis;
+}
+
+TEST(RuleLimits, EveryVersionBuildingTypeAndZone) {
+    // 230 m² with 0.1 l/s·m² of mean flow and 1 l/s·m² of design flow above the basic one.
+    using Zones = std::vector<float>;
+    const Zones dwelling{9, 8, 7, 7}, premises{15.9f, 13.98f, 12.06f, 12.06f}, none(4, 9999);
+    const struct {
+        std::vector<int> versions, codes;
+        Zones energy, power;
+        float uValue, leakage;
+    } cases[] = {
+        {{16}, {100, 110}, {150, 130, 110}, dwelling, 0.5f, -9999},
+        {{16}, {101, 111}, {95, 75, 55}, dwelling, 0.4f, -9999},
+        {{16}, {200, 210, 310}, {141, 119, 97}, premises, 0.7f, -9999},
+        {{16}, {201, 211, 311}, {101.5f, 80.5f, 59.5f}, premises, 0.6f, -9999},
+        {{19, 20, 21}, {100, 110, 200, 210}, {130, 110, 90}, dwelling, 0.4f, -9999},
+        {{19, 20, 21}, {101, 111, 201, 211}, {95, 75, 55}, dwelling, 0.4f, -9999},
+        {{19, 20, 21}, {300, 310}, {131, 109, 87}, premises, 0.6f, -9999},
+        {{19, 20, 21}, {301, 311}, {101.5f, 80.5f, 59.5f}, premises, 0.6f, -9999},
+        {{22, 24}, {100, 101}, none, none, 0.33f, 0.6f},
+        {{22, 24}, {110}, {130, 110, 90, 80}, dwelling, 0.4f, 0.6f},
+        {{22, 24}, {111}, {95, 75, 55, 50}, dwelling, 0.4f, 0.6f},
+        {{22, 24}, {200}, {125, 110, 90, 80}, dwelling, 0.4f, 0.6f},
+        {{22, 24}, {201}, {90, 70, 55, 50}, dwelling, 0.4f, 9.25f},
+        {{22, 24}, {210}, {115, 100, 80, 75}, dwelling, 0.4f, 9.25f},
+        {{22, 24}, {211}, {85, 65, 50, 45}, dwelling, 0.4f, 9.25f},
+        {{22, 24}, {300}, {136, 119, 97, 87}, premises, 0.4f, 9.25f},
+        {{22, 24}, {301}, {101.5f, 80.5f, 59.5f, 54.5f}, premises, 0.4f, 9.25f},
+        {{22, 24}, {310}, {116, 99, 77, 72}, premises, 0.6f, 9.25f},
+        {{22, 24}, {311}, {91.5f, 70.5f, 54.5f, 49.5f}, premises, 0.6f, 9.25f},
+        {{25}, {100, 101}, {9999}, {10001.5f}, 0.33f, 0.6f},
+        {{25}, {110, 111}, {90, 90}, {7, 7}, 0.4f, 0.6f},
+        {{25}, {200}, {92}, {12.06f}, 0.4f, 0.6f},
+        {{25}, {201, 210, 211}, {92}, {12.06f}, 0.4f, 9.25f},
+        {{25}, {300, 301}, {9999}, {10001.5f}, 0.4f, 9.25f},
+        {{25}, {310, 311}, {87}, {12.06f}, 0.6f, 9.25f},
+    };
+    for (const auto& row : cases)
+        for (int version : row.versions)
+            for (int code : row.codes)
+                for (int zone = 1; zone <= std::ssize(row.energy); ++zone) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "BBR " << version << ", " << code << ", zone " << zone);
+                    const RuleCheck check =
+                        ruleLimits(settingsOf(version, code, zone), basisOf(230, 0.45f, 1.35f));
+                    EXPECT_EQ(check.SpecifikEnergi_Max, row.energy[zone - 1]);
+                    EXPECT_EQ(check.Effekt_MaxInstallerad, row.power[zone - 1]);
+                    EXPECT_EQ(check.UM_Max, row.uValue);
+                    EXPECT_EQ(check.Luftläckage_Max, row.leakage);
+                }
+}
+
+TEST(RuleLimits, AdditionsOfBBR25) {
+    const struct {
+        int code;
+        float factor, area, meanFlow, designFlow, energy, power;
+    } cases[] = {
+        {310, 1.5f, 1000, 0.5f, 0.6f, 90.5f, 43.8f},
+        {310, 0.8f, 130, 0.35f, 0.35f, 80, 4.5f},         // a factor below 1 counts as 1
+        {210, 1, 100, 1.2f, 1.2f, 130.5f, 4.5f + 1.87f},  // only the mean flow is capped
+        {210, 1, 50, 1.2f, 1.2f, 85, 4.5f},
+        {110, 1.5f, 230, 1, 1, 90, 8.85f},
+    };
+    for (const auto& row : cases) {
+        const RuleCheck check = ruleLimits(settingsOf(25, row.code, 1, row.factor),
+                                           basisOf(row.area, row.meanFlow, row.designFlow));
+        EXPECT_FLOAT_EQ(check.SpecifikEnergi_Max, row.energy) << row.code;
+        EXPECT_FLOAT_EQ(check.Effekt_MaxInstallerad, row.power) << row.code;
+    }
+}
+
+TEST(RuleLimits, AutomaticSettingsCountInTheSameCheck) {
+    BBR_Class settings{.Byggnads_Index = 2};
+    const int kiruna = findSvebySite("Kiruna"), malmö = findSvebySite("Malmö");
+    const auto check = [&](float area, float power, int site = 0) {
+        return ruleLimits(settings, {.area = area, .site = site, .electricPower = power});
+    };
+    EXPECT_EQ(check(50, 0).Byggnads_Kod, 300);
+    EXPECT_EQ(check(100, 1).Byggnads_Kod, 310);  // exactly 10 W/m²
+    EXPECT_EQ(check(100, 1).KylUppräkning, 3);
+    EXPECT_EQ(check(100, 1.01f, malmö).SpecifikEnergi_Max, 45);
+    EXPECT_EQ(check(100, 1.01f).KylUppräkning, 1);
+    EXPECT_FLOAT_EQ(check(100, 0, kiruna).settings.Primärenergifaktor_Ort, 1.9f);
+
+    settings.Effekt_MaxInstallerad_Auto = false;
+    settings.Effekt_MaxInstallerad_Eget = 4;
+    EXPECT_EQ(check(100, 0).Effekt_ÄrVärde, 4);
+    EXPECT_EQ(check(100, 0).Byggnads_Kod, 311);
+
+    settings = {.Version = 19, .Zon = 4, .Primärenergifaktor_Ort = 2.4f};
+    EXPECT_EQ(check(100, 0, kiruna).settings.Zon, 3);
+    EXPECT_EQ(check(100, 0, kiruna).settings.Primärenergifaktor_Ort, 2);
+}
+
+TEST(MeanUValue, IsTheLossOverTheGrossArea) {
+    auto surfaces = PerSurface<SurfaceParts>::filledWith(
+        {.area = 100, .uValue = 0.2f, .windowArea = 20, .windowU = 1.2f});
+    surfaces(EnvelopeSurface::Roof) = {.area = 100, .uValue = 0.1f};
+    surfaces(EnvelopeSurface::Base) = {.area = 100, .uValue = 0.15f};
+    EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 185 / 600.f);
+    surfaces(EnvelopeSurface::Roof) = {.windowArea = 10, .windowU = 1};
+    EXPECT_FLOAT_EQ(CalcMeanUValueBBR({}, surfaces), 175 / 500.f);
+    EXPECT_EQ(CalcMeanUValueBBR({}, {}), -1);
+    EXPECT_EQ(CalcMeanUValueBBR({}, PerSurface<SurfaceParts>::filledWith({.area = 73.7f, .uValue = 0.4f})),
+              0.4f);
+}
+
+}  // namespace

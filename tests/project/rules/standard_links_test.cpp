@@ -1,0 +1,39 @@
+#include "project/rules/standard_links.h"
+
+#include <gtest/gtest.h>
+
+#include "core/binary_filing.h"
+#include "platform/files.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+TEST(StandardLinks, ShippedClimatesHaveTheirStationAndZone) {
+    RecordedMessages messages;
+    const Swedish_Roules_Class links = LoadLinkFile({shippedClimateFolder()}, messages);
+    EXPECT_TRUE(messages.told.isEmpty());
+    constexpr int expected[][3] = {{37405, 19, 3}, {37416, 12, 3}, {5, 6, 1}, {57402, 15, 2}};
+    for (const auto& [site, station, zone] : expected) {
+        ASSERT_TRUE(links.find(site)) << site;
+        EXPECT_EQ(links.find(site)->FEBY_Index, station);
+        EXPECT_EQ(links.find(site)->BBR19Zon, zone);
+    }
+    EXPECT_FALSE(links.find(337418));
+}
+
+TEST(StandardLinks, TheCountMayBeOfAnyNumberTypeButTheLinksMustFollowIt) {
+    const QString folder = freshFolder();
+    RecordedMessages messages;
+    const auto linksRead = [&](float count, std::int16_t number) {
+        BinaryWriter file;
+        file(std::int16_t{4}, count);
+        FileLink_Class{}.StoreFile(file, number);
+        file(std::int16_t{0});
+        writeFile(folder + '/' + standardLinkFile, file.bytes());
+        return LoadLinkFile({folder}, messages).FileLink.size();
+    };
+    EXPECT_TRUE(LoadLinkFile({folder}, messages).FileLink.empty());
+    EXPECT_EQ(linksRead(1, 1), 1u);
+    EXPECT_EQ(linksRead(1, 2), 0u);
+    EXPECT_EQ(linksRead(1e9f, 1), 0u);
+    EXPECT_EQ(messages.told.size(), 3);
+}
