@@ -1,5 +1,120 @@
 #include "ui/results/duration_panel.h"
 
-#include <QWidget>
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
-QWidget* durationPanel(Bindings&, Workspace&) { return new QWidget; }
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/results/information_panel.h"
+
+namespace {
+
+bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspace.run()->Pl_DayTypeSplit; }
+
+}  // namespace
+
+DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {
+    setMouseTracking(true);
+    setDrawing([this](const Canvas& canvas) { draw(canvas); });
+}
+
+void DurationView::refresh() {
+    drawn_.clear();
+    marks_.clear();
+    update();
+}
+
+void DurationView::draw(const Canvas& canvas) {
+    const Run* run = workspace_.run();
+    if (!run) return;
+    const ProgramSettings& settings = workspace_.settings();
+    const DiagramRequest request{
+        .kind = settings.duration.Pl_DiagramKind,
+        .dayType = hasWeekends(workspace_) ? settings.duration.Pl_DiagramDayType : DayType::Workday,
+        .previous = workspace_.previousRun(),
+        .guideLines = workspace_.project().Partdesk(DiagramSettings::auxiliaryLines)};
+    const QList<DrawnDiagram> diagrams = drawDurationDiagram(canvas, *run, request, settings.diagrams);
+    for (const DrawnDiagram& diagram : diagrams)
+        for (double share : marks_) {
+            const double x = diagram.plot.toPixels(QPointF(share, 0)).x();
+            canvas.line({x, diagram.area.top()}, {x, diagram.area.bottom()});
+        }
+    if (canvas.area() == QRectF(rect())) drawn_ = diagrams;
+}
+
+const DrawnDiagram* DurationView::diagramAt(QPointF position) const {
+    for (const DrawnDiagram& diagram : drawn_)
+        if (diagram.area.contains(position)) return &diagram;
+    return nullptr;
+}
+
+QString DurationView::tipAt(QPointF position) const {
+    const DrawnDiagram* diagram = workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
+    const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
+    if (!reading) return {};
+    const double hours = diagram->shareAt(position) * diagram->hours;
+    const QString swatch = QString("<font color='%1'>&#9632;</font> ").arg(reading->colour.name());
+    QStringList lines{swatch + reading->name.toHtmlEscaped(),
+                      "<b>" + (formatFixed(reading->value, 2) + ' ' + reading->unit).toHtmlEscaped() + "</b>",
+                      Strings(17342).arg(formatFixed(hours, 0))};  // At %1 hours
+    if (diagram->plot.area().contains(position))
+        lines << Strings(17343).arg(formatFixed(diagram->plot.toUser(position).y(), 2));  // The pointer is at %1
+    return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
+}
+
+void DurationView::mouseMoveEvent(QMouseEvent* event) {
+    QToolTip::showText(event->globalPosition().toPoint(), tipAt(event->position()), this);
+}
+
+void DurationView::mouseReleaseEvent(QMouseEvent* event) {
+    const ProgramSettings& settings = workspace_.settings();
+    const DrawnDiagram* diagram = diagramAt(event->position());
+    if (!diagram || !workspace_.run() || !settings.results.Pl_ShowInfoMenu) return;
+    marks_ << diagram->shareAt(event->position());
+    update();
+
+    QString title = Strings(17340);  // Information
+    if (settings.duration.Pl_DiagramKind == DiagramKind::Temperatures)
+        title = Strings(diagram->part == DayPart::Day ? 3234 : 3235) +  // Temperature by day, by night
+                formatFixed(diagram->plot.toUser(event->position()).y(), 2) + " °C";
+    if (!information_) information_ = new Inoomdiagram(this);
+    information_->setWindowTitle(title);
+    information_->fill(workspace_.run()->statistics, marks_.last());
+    information_->show();
+}
+
+QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
+    using enum DiagramKind;
+    DurationDiagramSettings& chosen = workspace.settings().duration;
+    Options kinds;
+    for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
+        kinds << Option(kind, nameOf(kind));
+    QComboBox* kind = bindings.choice(chosen.Pl_DiagramKind, kinds);
+    kind->setObjectName("TypeOfDuration");
+
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(kind);
+    for (DayType dayType : dayTypes) {
+        QRadioButton* button = bindings.radio({dayType, nameOf(dayType)}, chosen.Pl_DiagramDayType);
+        bindings.showIf(button, [&workspace] { return hasWeekends(workspace); });
+        choices->addWidget(button);
+    }
+    choices->addStretch();
+
+    auto* view = new DurationView(workspace);
+    view->setObjectName("Varak");
+    bindings.watch(view, [view] { view->refresh(); });
+
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins({});
+    layout->addLayout(choices);
+    layout->addWidget(view, 1);
+    return panel;
+}

@@ -1,8 +1,34 @@
 #pragma once
 
-class Bindings;
-class QWidget;
+#include "printing/diagrams/duration_diagram.h"
+#include "ui/kit/canvas_view.h"
+
+class Inoomdiagram;
 class Workspace;
 
-/// The duration diagrams of day and night, with the choice of kind and day type.
+/// The duration diagrams of day and night that the settings ask for. They name the curve under the pointer.
+class DurationView : public CanvasView {
+public:
+    explicit DurationView(Workspace& workspace);
+
+    /// Draws anew, without the marks of earlier clicks.
+    void refresh();
+    /// What the pointer is told at this place; empty for nothing.
+    QString tipAt(QPointF position) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void draw(const Canvas& canvas);
+    const DrawnDiagram* diagramAt(QPointF position) const;
+
+    Workspace& workspace_;
+    QList<DrawnDiagram> drawn_;  ///< as last painted on the screen
+    QList<double> marks_;        ///< shares of the hours at which the user has clicked
+    Inoomdiagram* information_ = nullptr;
+};
+
+/// That view, with the choice of kind and day type.
 QWidget* durationPanel(Bindings& bindings, Workspace& workspace);

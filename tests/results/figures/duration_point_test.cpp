@@ -1,0 +1,24 @@
+#include "results/figures/duration_point.h"
+
+#include <gmock/gmock.h>
+
+#include "results/class_statistics.h"
+
+TEST(DurationPoint, InterpolatesWithinTheClassByItsHours) {
+    constexpr DayPart night = DayPart::Night;
+    ClassStatistics statistics;
+    statistics.Kl_LowClass(night) = -10;
+    statistics.Kl_HighClass(night) = -9;
+    statistics.Kv_PartHours(night) = 5110;
+    statistics.Kv_ClassHours(night, -10) = statistics.Kv_ClassHours(night, -9) = 2555;
+    statistics.Kv_ClassTemp(night, -10) = -8;
+    statistics.Kv_ClassTemp(night, -9) = -6;
+
+    const auto at = [&](double share) {
+        const DurationPoint point = durationPoint(statistics, night, share);
+        return std::tuple(point.fictiveTemp, point.outdoorTemp, point.hours);
+    };
+    EXPECT_EQ(at(0), std::tuple(-5.5f, -8.0f, 0));
+    EXPECT_EQ(at(0.75), std::tuple(-4.75f, -8.0f, 3830));
+    EXPECT_EQ(at(1), std::tuple(-4.5f, -6.0f, 5110));
+}
