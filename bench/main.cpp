@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <iostream>
 
 #include "core/language.h"
 #include "platform/error.h"
+#include "support/common/sandbox.h"
+#include "ui/kit/appearance.h"
 
 int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const QCoreApplication application(argc, argv);
+    const Sandbox sandbox;
+    const QApplication application(argc, argv);
+    applyAppearance();
     SetLanguage(swedishLanguage);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,6 +14,7 @@
 #include "printing/results/result_sheets.h"
 #include "results/figures/figure_rows.h"
 #include "results/run.h"
+#include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/results/bar_view.h"
@@ -276,6 +277,23 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
     EXPECT_NEAR(numberOf(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+}
+
+TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
+    withThreeRuns(workspace);
+    const QString path = freshFolder() + "/resultat.xlsx";
+    User user;
+    user.picksFile(path);
+    window.exportWorkbook();
+    EXPECT_TRUE(readFile(path).startsWith("PK"));
+    EXPECT_EQ(Desktop::instance().opened.last(), path);
+
+    settings.ExcelExportToClipboard = true;
+    user.acknowledges();
+    window.exportWorkbook();
+    const QStringList block = QApplication::clipboard()->text().split('\n');
+    ASSERT_EQ(block.size(), 38 + 1);
+    EXPECT_NEAR(numberOf(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
 }
 
 TEST_F(Results, EachStoredRunPrintsOnOnePageWithAllItsRows) {
