@@ -46,11 +46,21 @@ void setCoolingPowers(Run& run, Term cooling, Term electricity, float ClassCooli
     year[electricity].resetFromOwnParts();
 }
 
+/// CoolCh is a negative heat need, so the week's peak is the lowest of the day types', not the highest.
+void setCoolingNeed(Run& run) {
+    for (DayPart part : dayParts) {
+        float& peak = run.RunResult[CoolCh].Eff(part);
+        for (DayType dayType : run.calculatedDayTypes())
+            if (run.dayTypeShare(dayType) > 0) peak = std::min(peak, run.day(dayType).RunResult[CoolCh].Eff(part));
+    }
+}
+
 }  // namespace
 
 void SumPowerResults(const Project& project, Run& run) {
     ResultatClass& year = run.RunResult;
     for (DayPart part : dayParts) setHeatingPowers(project.EffDim, run, part);
+    setCoolingNeed(run);
     setCoolingPowers(run, CoolBatt, CoolMachEl, &ClassCooling::battery);
     setCoolingPowers(run, CoolMachWater, CoolMachWaterEl, &ClassCooling::water);
     year[ExtraEl] = yearlyExtraElectricity(project);

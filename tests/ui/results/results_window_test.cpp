@@ -132,6 +132,8 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
+    // The water circuit takes what the air leaves of the building's need.
+    EXPECT_GE(numberOf(cell("Byggnadens kylbehov", 3)), numberOf(total(CoolMachWater)));
     EXPECT_NEAR(numberOf(total(PrimEnergy_Total)),
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
