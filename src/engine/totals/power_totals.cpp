@@ -51,7 +51,8 @@ void setCoolingNeed(Run& run) {
     for (DayPart part : dayParts) {
         float& peak = run.RunResult[CoolCh].Eff(part);
         for (DayType dayType : run.calculatedDayTypes())
-            if (run.dayTypeShare(dayType) > 0) peak = std::min(peak, run.day(dayType).RunResult[CoolCh].Eff(part));
+            if (run.dayTypeShare(dayType) > 0)
+                peak = std::min(peak, run.day(dayType).RunResult[CoolCh].Eff(part));
     }
 }
 

@@ -7,7 +7,8 @@ DurationPoint durationPoint(const ClassStatistics& statistics, DayPart part, dou
     const int low = statistics.Kl_LowClass(part), high = statistics.Kl_HighClass(part);
     double hoursLeft = statistics.Kv_PartHours(part) * share;
     int c = low;
-    for (; c < high && statistics.Kv_ClassHours(part, c) < hoursLeft; ++c) hoursLeft -= statistics.Kv_ClassHours(part, c);
+    for (; c < high && statistics.Kv_ClassHours(part, c) < hoursLeft; ++c)
+        hoursLeft -= statistics.Kv_ClassHours(part, c);
 
     // A class reaches up to its own temperature, from half a degree below.
     const double within = std::min(1.0, divideOr(hoursLeft, statistics.Kv_ClassHours(part, c)));

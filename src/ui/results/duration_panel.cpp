@@ -55,7 +55,8 @@ const DrawnDiagram* DurationView::diagramAt(QPointF position) const {
 }
 
 QString DurationView::tipAt(QPointF position) const {
-    const DrawnDiagram* diagram = workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
+    const DrawnDiagram* diagram =
+        workspace_.settings().results.Pl_ChartHelpBox ? diagramAt(position) : nullptr;
     const std::optional<CurveReading> reading = diagram ? diagram->readingAt(position) : std::nullopt;
     if (!reading) return {};
     const double hours = diagram->shareAt(position) * diagram->hours;
@@ -64,7 +65,8 @@ QString DurationView::tipAt(QPointF position) const {
                       "<b>" + (formatFixed(reading->value, 2) + ' ' + reading->unit).toHtmlEscaped() + "</b>",
                       Strings(17342).arg(formatFixed(hours, 0))};  // At %1 hours
     if (diagram->plot.area().contains(position))
-        lines << Strings(17343).arg(formatFixed(diagram->plot.toUser(position).y(), 2));  // The pointer is at %1
+        lines << Strings(17343).arg(
+            formatFixed(diagram->plot.toUser(position).y(), 2));  // The pointer is at %1
     return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
 }
 

@@ -10,7 +10,8 @@ Inoomdiagram::Inoomdiagram(QWidget* parent) : Dialog(Strings(17340), parent, But
     form().headings({nameOf(DayPart::Day), nameOf(DayPart::Night)});
     const auto add = [&](int label, auto value, int decimals, const QString& unit) {
         QList<LiveText> texts;
-        for (DayPart part : dayParts) texts << [=, this] { return formatFixed(points_(part).*value, decimals); };
+        for (DayPart part : dayParts)
+            texts << [=, this] { return formatFixed(points_(part).*value, decimals); };
         return form().figures(Strings(label), texts, unit);
     };
     add(1831, &DurationPoint::fictiveTemp, 1, "°C").help(Strings(17341));  // Fictive temperature

@@ -2,7 +2,9 @@
 
 #include "filing_workspace.h"
 #include "printing/results/result_sheets.h"
+#include "results/run.h"
 #include "ui/results/copy_panel.h"
+#include "ui/results/information_panel.h"
 #include "ui/results/options_dialog.h"
 #include "ui/results/results_window.h"
 
@@ -27,16 +29,31 @@ QWidget* askingForSlot(TestWorkspace& workspace) {
 }  // namespace
 
 TEST(Gallery, ResultsOfTheDefaultBuildings) {
-    using enum DefaultBuilding;
-    for (DefaultBuilding building : {Office, Apartments, School})
-        for (ResultView view : {ResultView::EnergyBars, ResultView::PowerBars, ResultView::Supply}) {
-            std::optional<TestWorkspace> own;
-            const QString name =
-                QString("Results%1View%2").arg(static_cast<int>(building)).arg(static_cast<int>(view));
-            showInGallery(name, [&](TestWorkspace&) { return window(filed(own.emplace(building)), view); });
+    using enum ResultView;
+    using enum DiagramKind;
+    const std::pair<ResultView, DiagramKind> views[]{{EnergyBars, {}},
+                                                     {PowerBars, {}},
+                                                     {Supply, {}},
+                                                     {Duration, Temperatures},
+                                                     {Duration, Power},
+                                                     {Duration, ClimateControl},
+                                                     {Duration, IndoorTemperatures},
+                                                     {Duration, AirFlows}};
+    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{}) {
+        TestWorkspace own(building);
+        for (int number = 0; const auto& view : views) {
+            own.settings().duration.Pl_DiagramKind = view.second;
+            showInGallery(QString("Results%1View%2").arg(static_cast<int>(building)).arg(++number),
+                          [&](TestWorkspace&) { return window(filed(own), view.first); });
         }
+    }
 }
 
+GALLERY_WINDOW(Inoomdiagram, [&] {
+    auto* panel = new Inoomdiagram(nullptr);
+    panel->fill(workspace.run()->statistics, 0.25);
+    return panel;
+}())
 GALLERY_WINDOW(ResultsThreeRuns, window(withThreeRuns(workspace), ResultView::EnergyBars))
 GALLERY_WINDOW(ResultsAskingForSlot, askingForSlot(workspace))
 GALLERY_WINDOW(ResultsTwoSources, window(withTwoSources(workspace), ResultView::Supply))

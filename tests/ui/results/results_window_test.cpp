@@ -18,6 +18,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/results/bar_view.h"
+#include "ui/results/duration_panel.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ using enum StoredQuantity;
 using testing::HasSubstr;
 
 double numberOf(QString text) { return text.replace(decimalSign(), '.').toDouble(); }
+
+void clickAt(QWidget& widget, QPointF position) {
+    QMouseEvent release(QEvent::MouseButtonRelease, position, position, Qt::LeftButton, {}, {});
+    QApplication::sendEvent(&widget, &release);
+}
 
 class Results : public testing::Test {
 protected:
@@ -196,13 +202,29 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
     EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nFjärrkyla\n"));
 
-    QMouseEvent release(QEvent::MouseButtonRelease, middle, middle, Qt::LeftButton, {}, {});
-    QApplication::sendEvent(&bars(), &release);
+    clickAt(bars(), middle);
     QMenu* menu = window.findChild<QMenu*>();
     ASSERT_TRUE(menu);
     menu->actions()[1]->trigger();
     EXPECT_EQ(stored().slot(1).StoredData, stored().slot(3).StoredData);
     EXPECT_EQ(stored().slot(1).name, "Simulering 1");
+}
+
+TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
+    window.showDiagram(DiagramKind::Power);
+    QApplication::processEvents();
+    auto& view = dynamic_cast<DurationView&>(control(window, "Varak"));
+    const QPointF inDayDiagram(view.width() * 0.25, view.height() * 0.5);
+    view.grab();
+    EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
+    clickAt(view, inDayDiagram);
+    EXPECT_FALSE(view.findChild<QDialog*>());
+
+    settings.results.Pl_ShowInfoMenu = true;
+    clickAt(view, inDayDiagram);
+    EXPECT_NEAR(numberOf(shownText(view, "hours1")) / numberOf(shownText(view, "hours0")), 1.4, 0.02);
+    settings.results.Pl_ChartHelpBox = false;
+    EXPECT_EQ(view.tipAt(inDayDiagram), "");
 }
 
 TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
