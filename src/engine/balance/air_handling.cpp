@@ -7,6 +7,9 @@ namespace {
 
 constexpr float leastFanFlow = 0.01f;  // l/s·m²
 
+/// InAirTemp_3 when the supply air may stay as it is.
+constexpr float noTempRequired = -1000;
+
 float fanPower(const PartBalance& balance) {
     FanLaw fans = balance.day.fanLaw;
     fans.designFlow = balance.day.PartDesignFlow(balance.part);

@@ -4,9 +4,6 @@
 
 #include "engine/balance/balance_state.h"
 
-/// InAirTemp_3 when the supply air may stay as it is.
-inline constexpr float noTempRequired = -1000;
-
 /// Cooling recovery and the cooling battery, for supply air that is warmer than it should be.
 void coolSupplyAir(PartBalance& balance);
 

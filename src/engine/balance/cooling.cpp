@@ -3,6 +3,7 @@
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "engine/balance/air_handling.h"
+#include "engine/ventilation/supply_air_rules.h"
 
 namespace {
 
@@ -30,17 +31,22 @@ bool coolingRuns(const PartBalance& balance) {
 
 void bookBought(PartBalance& balance, BoughtCooling terms, float power) {
     if (!hasMachine(balance)) return;
-    balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity,
-                        power / coolFactor(balance));
+    const float bought = power / coolFactor(balance);
+    balance.ledger.book(isDistrictCooling(balance) ? terms.district : terms.electricity, bought);
+    if (!isDistrictCooling(balance)) balance.day.tables.coolingElectricity(balance.part, balance.c) += bought;
 }
 
 void noteBoughtPeak(PartBalance& balance, BoughtCooling terms, Term made, float power) {
     if (!hasMachine(balance)) return;
     balance.ledger.notePeak(made, power);
-    const float bought = power / coolFactor(balance);
-    balance.ledger.notePeak(isDistrictCooling(balance) ? terms.district : terms.electricity, bought);
-    if (!isDistrictCooling(balance))
-        balance.day.tables.coolingElectricity(balance.part, balance.c) += std::max(bought, 0.f);
+    balance.ledger.notePeak(isDistrictCooling(balance) ? terms.district : terms.electricity,
+                            power / coolFactor(balance));
+}
+
+void addToCoolingBattery(PartBalance& balance, float power) {
+    balance.cooling.battery += power;
+    balance.ledger.book(Term::CoolBatt, power);
+    bookBought(balance, forAir, power);
 }
 
 /// Lets the exhaust air cool the supply air, which is `excess` kelvin warmer.
@@ -122,9 +128,7 @@ void coolSupplyAir(PartBalance& balance) {
     air.ReturnTemp_3 = air.ReturnTemp_2 + rise.afterExchanger;
 
     if (coolingRuns(balance) && air.InAirTemp_2 > air.InAirTemp_3)
-        balance.cooling.battery = balance.airPowerFor(air.InAirTemp_2 - air.InAirTemp_3);
-    balance.ledger.book(Term::CoolBatt, balance.cooling.battery);
-    bookBought(balance, forAir, balance.cooling.battery);
+        addToCoolingBattery(balance, balance.airPowerFor(air.InAirTemp_2 - air.InAirTemp_3));
     // Recovered cooling is counted as the machine power that it saves.
     balance.ledger.book(Term::CoolHX, balance.airPowerFor(air.Lv_HXCool) / coolFactor(balance));
 }
@@ -138,17 +142,24 @@ void passSupplyAirUncooled(PartBalance& balance) {
     const float drive = air.ReturnTemp_1 - (unrecovered + balance.exhaustRise.inExchanger);
 
     if (drive <= 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
-        air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * drive;
-        air.InAirTemp_3 = air.InAirTemp_2 = std::max(air.InAirTemp_1 - air.Lv_HXCool, unrecovered);
-        balance.InAirTemp_Room = air.InAirTemp_3 + rise.inExchanger;
-        air.ReturnTemp_2 = air.ReturnTemp_1 + air.Lv_HXCool;
+        air.Lv_HXCool = balance.exchangerEfficiency / 100.0 * -drive;
         balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
     } else {
-        air.InAirTemp_3 = air.InAirTemp_2 = unrecovered;
-        balance.InAirTemp_Room = air.InAirTemp_3 + rise.afterExchanger;
-        air.ReturnTemp_3 = air.ReturnTemp_2 = air.ReturnTemp_1;
         balance.Lv_HXEffective = 0;
     }
+    air.InAirTemp_3 = air.InAirTemp_2 = unrecovered - air.Lv_HXCool;
+    balance.InAirTemp_Room = air.InAirTemp_3 + rise.afterExchanger;
+    air.ReturnTemp_3 = air.ReturnTemp_2 = air.ReturnTemp_1 + air.Lv_HXCool;
+}
+
+void addExtraCoolingLoss(PartBalance& balance) {
+    const DayTypeBalance& day = balance.day;
+    if (!day.treatsSupplyAir() || !day.control.cooling.Bl_AC || !hasSupplyTempRange(day.control.supplyAir))
+        return;
+    const float absolute = day.extraUse.ExtraLossAbsolute(LossTarget::Cooling, balance.part, balance.c);
+    addToCoolingBattery(balance,
+                        absolute + day.extraUse.ExtraLossRelative(LossTarget::Cooling, balance.part,
+                                                                  balance.cooling.battery + absolute));
 }
 
 void coolWithWater(PartBalance& balance) {

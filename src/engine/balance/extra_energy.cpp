@@ -19,16 +19,18 @@ ExtraEnergyUse::ExtraEnergyUse(const DayTypePass& pass)
     // A loss by degree-hours that is given per day type is what that day type's days add to the year.
     const bool ownDays = losses_.Bl_LossDistrub && hasValuesPerDayType(pass);
     const float share = ownDays ? pass.run.dayTypeShare(pass.dayType) : 1;
-    for (DayPart part : dayParts)
-        for (int c : pass.statistics.classes())
-            yearWeight_(part) += weight(part, c) * pass.run.operation.Kv_ClassRunHours(part, c) * share;
+    for (LossTarget target : {LossTarget::Radiators, LossTarget::Ventilation, LossTarget::Cooling})
+        for (DayPart part : dayParts)
+            for (int c : pass.statistics.classes())
+                yearWeight_(target, part) +=
+                    weight(target, part, c) * pass.run.operation.Kv_ClassRunHours(part, c) * share;
 }
 
 float ExtraEnergyUse::ExtraLossAbsolute(LossTarget target, DayPart part, int c) const {
-    if (yearWeight_(part) <= 0) return 0;
+    if (yearWeight_(target, part) <= 0) return 0;
     // One value for the whole day is shared equally by day and night.
     const double wattHours = entered(target, part).absolute * (losses_.Bl_LossDaySet ? 1000.0 : 500.0);
-    return wattHours * weight(part, c) / yearWeight_(part);
+    return wattHours * weight(target, part, c) / yearWeight_(target, part);
 }
 
 ExtraLoss ExtraEnergyUse::entered(LossTarget target, DayPart part) const {
@@ -36,7 +38,10 @@ ExtraLoss ExtraEnergyUse::entered(LossTarget target, DayPart part) const {
     return losses_.Lv_EnergyLoss(valuesOf_, losses_.Bl_LossDaySet ? part : DayPart::Day, target);
 }
 
-float ExtraEnergyUse::weight(DayPart part, int c) const {
-    return losses_.Bl_LossDistrub ? std::max(setPoints_.Lv_MinTillatenTemp(part) - classTemperature(c), 0.f)
-                                  : 1;
+float ExtraEnergyUse::weight(LossTarget target, DayPart part, int c) const {
+    if (!losses_.Bl_LossDistrub) return 1;
+    const float outdoor = classTemperature(c);
+    return std::max(target == LossTarget::Cooling ? outdoor - setPoints_.Lv_BörTemp(part)
+                                                  : setPoints_.Lv_MinTillatenTemp(part) - outdoor,
+                    0.f);
 }

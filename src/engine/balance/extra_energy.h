@@ -10,7 +10,7 @@ class ExtraEnergyUse {
 public:
     explicit ExtraEnergyUse(const DayTypePass& pass);
 
-    /// The yearly loss of radiators or ventilation as a power in class `c`, W/m².
+    /// The yearly loss of radiators, ventilation or cooling as a power in class `c`, W/m².
     float ExtraLossAbsolute(LossTarget target, DayPart part, int c) const;
     /// The yearly loss of the hot water, kWh/m².
     float hotWaterLoss(DayPart part) const { return entered(LossTarget::HotWater, part).absolute; }
@@ -22,10 +22,10 @@ public:
 private:
     ExtraLoss entered(LossTarget target, DayPart part) const;
     /// What an hour of class `c` counts for when a yearly loss is spread.
-    float weight(DayPart part, int c) const;
+    float weight(LossTarget target, DayPart part, int c) const;
 
     const ExtraLosses& losses_;
     DayType valuesOf_;  ///< the day type whose values hold
     const SetPoints& setPoints_;
-    PerDayPart<float> yearWeight_;  ///< hours or degree-hours over which the loss is spread
+    Array<float, LossTargets, DayParts> yearWeight_;  ///< hours or degree-hours over which a loss is spread
 };

@@ -85,6 +85,7 @@ void balanceClass(DayTypeBalance& day, int c) {
     for (DayPart part : dayParts) {
         PartBalance balance{day, part, c, air.IntakeTemp(part), air.Bl_AboveBalanceTemp(part)};
         treatAir(balance);
+        addExtraCoolingLoss(balance);
         heatRooms(balance);
         coolWithWater(balance);
         bookFreeGains(balance);

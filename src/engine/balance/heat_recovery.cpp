@@ -3,6 +3,11 @@
 
 namespace {
 
+/// The supply air as it reaches the rooms if no battery warms it, °C.
+float unheatedSupplyTemp(const PartBalance& balance) {
+    return balance.air.InAirTemp_2 + balance.supplyRise.inExchanger + balance.supplyRise.afterExchanger;
+}
+
 /// Without heating after the recovery, the exchanger is all that controls the supply temperature.
 void throttleToControlTemp(PartBalance& balance, float controlTemp) {
     AirPath& air = balance.air;
@@ -30,12 +35,10 @@ bool exchangeHeat(PartBalance& balance, float drive) {
             air.InAirTemp_2 = air.InAirTemp_3;
             balance.Lv_HXEffective = requiredRise / drive;
         }
-    } else if (mayThrottle && air.InAirTemp_3 > controlTemp) {
+    } else if (mayThrottle && air.InAirTemp_3 > controlTemp && unheatedSupplyTemp(balance) > controlTemp) {
         throttleToControlTemp(balance, controlTemp);
         balance.Lv_HXEffective =
             surplus ? air.Lv_HXHeat / drive : balance.Lv_HXEffective * divideOr(air.Lv_HXHeat, requiredRise);
-    } else if (!surplus && air.InAirTemp_3 != noTempRequired) {
-        air.Lv_HXHeat = requiredRise;
     }
     return surplus;
 }
@@ -93,6 +96,8 @@ double batteryRise(PartBalance& balance) {
     if (!day.control.recovery.Bv_VerkningsgradVariUse.noHeatAfter)
         return preheating + std::max(air.InAirTemp_3 - air.InAirTemp_2, 0.f);
     air.InAirTemp_3 = air.InAirTemp_2;
+    // What the exchanger falls short of the wanted temperature is left to the radiators.
+    balance.InAirTemp_Room = std::min(balance.InAirTemp_Room, unheatedSupplyTemp(balance));
     return preheating;
 }
 

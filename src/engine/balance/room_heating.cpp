@@ -14,13 +14,10 @@ float reheatingRise(const PartBalance& balance) {
 void warmSupplyAirInRoom(PartBalance& balance) {
     const ExtraEnergyUse& extra = balance.day.extraUse;
     float power = extra.ExtraLossAbsolute(LossTarget::Ventilation, balance.part, balance.c);
-    if (reheatingRise(balance) > 0 && balance.roomTemp <= heatingSetPoint(balance) + 1) {
+    if (balance.roomTemp <= heatingSetPoint(balance) + 1)
         power += std::max(balance.airPowerFor(reheatingRise(balance)), 0.f);
-        power += extra.ExtraLossRelative(LossTarget::Radiators, balance.part, power);
-        balance.ledger.book(Term::SecHeat, power);
-    } else {
-        power += extra.ExtraLossRelative(LossTarget::Ventilation, balance.part, power);
-    }
+    power += extra.ExtraLossRelative(LossTarget::Ventilation, balance.part, power);
+    balance.ledger.book(Term::SecHeat, power);
     balance.heating.secondary = power;
 }
 

@@ -26,15 +26,12 @@ public:
             started_ = true;
             reduction_ = step_ = full_ / 2;
         } else {
-            const double wanted = std::min(roomTemp - 20.0, 13.0) * full_ / 13;
-            const bool found = std::abs(wanted - reduction_) < 0.01;
-            if (!found) {
-                step_ /= 2;
-                reduction_ += wanted > reduction_ ? step_ : -step_;
-            }
-            persons_ = full_ - reduction_;
-            if (found) return false;
+            const double wanted = std::clamp(roomTemp - 20.0, 0.0, 13.0) * full_ / 13;
+            if (std::abs(wanted - reduction_) < 0.01) return false;
+            step_ /= 2;
+            reduction_ += wanted > reduction_ ? step_ : -step_;
         }
+        persons_ = full_ - reduction_;
         total_ = unreducedTotal_ - reduction_;
         return true;
     }
@@ -108,12 +105,13 @@ void settleClass(SystemModel& model, int c) {
     const bool personHeatVaries = model.project.loads.Bv_PersonVariated;
     PerDayPart<float>& assumed = model.pass.Lv_HeatSetPointRef;
 
-    for (int visit = 1; visit <= (model.pass.options.quick ? 1 : mostVisits); ++visit) {
-        operateOnce(model, c);
+    operateOnce(model, c);
+    for (int visit = 2; visit <= mostVisits && !model.pass.options.quick; ++visit) {
         const PerDayPart<float> room = roomTemperatures(model, c);
         const bool dayMoves = personHeatVaries && byDay.adjustTo(room(DayPart::Day));
         const bool nightMoves = personHeatVaries && atNight.adjustTo(room(DayPart::Night));
-        if (!correctAssumedTemps(assumed, room) && !(dayMoves && nightMoves)) break;
+        if (!correctAssumedTemps(assumed, room) && !dayMoves && !nightMoves) break;
+        operateOnce(model, c);
     }
     assumed = roomTemperatures(model, c);
 }

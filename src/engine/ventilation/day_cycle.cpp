@@ -171,9 +171,10 @@ float coolThroughSetPoint(DayCycle& cycle) {
     second.stepHours.after = rest;
     CourseResult below{cycle.setPoint, rest, cycle.setPoint};
     if (cycle.setPoint > second.baseFlowTemp) {
+        const float start = std::min(cycle.highest, cycle.setPoint);  // the room may never have got there
         below = follow(cycle, second, {4, 18, toSetPoint.time},
-                       {Course::Falling, cycle.setPoint, second.baseFlowTemp,
-                        cycle.heatingSetPoint(cycle.first.part), second.baseFlowRate, rest});
+                       {Course::Falling, start, second.baseFlowTemp, cycle.heatingSetPoint(cycle.first.part),
+                        second.baseFlowRate, rest});
     } else {
         storeHeld(cycle, second, {4, 31, toSetPoint.time}, cycle.setPoint);
         cycle.lowest = cycle.setPoint;

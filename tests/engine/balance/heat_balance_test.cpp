@@ -3,6 +3,8 @@
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
 #include "engine/ventilation/design_flow.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -115,9 +117,44 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
 
 TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
     recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    control.flows.Bv_HygienFlow = {1, 1};
+    for (SystemType type : {SystemType::VariableAirVolume, SystemType::ConstantAirVolume}) {
+        control.Bv_Systemval = type;
+        runAt(-10);
+        EXPECT_EQ(power(HeatBatt), 0);
+        EXPECT_POWER(power(HeatHX), air * 15);
+        EXPECT_POWER(power(SecHeat), air * 15);
+    }
+
+    // The frost limit takes the efficiency by way of 48, 46, 44 and 42 to 40 %.
+    recovery.Bv_VerkningsgradVariUse.advanced = recovery.Bv_VerkningsgradLimit = true;
+    recovery.Bv_VerkningsgradVariabel.lowestExhaustTemp = 7.9f;
     runAt(-10);
-    EXPECT_EQ(power(HeatBatt), 0);
-    EXPECT_POWER(power(SecHeat), air * 15);
+    EXPECT_POWER(power(HeatHX), air * 12);
+    EXPECT_POWER(power(SecHeat), air * 18);
+}
+
+TEST_F(VentilatedBox, AnExchangerAtFullRecoversItsShareWhenNoTemperatureIsRequired) {
+    control.supplyAir.Bv_SupplyAirTemp_high = -999;
+    recovery.Bv_VerkningsgradVariUse.noHeatAfter = recovery.Bv_VerkningsgradFull = true;
+    runAt(19);
+    EXPECT_POWER(power(HeatHX), air * 0.5 * (roomTemp() - 19));
+}
+
+TEST_F(VentilatedBox, ALimitedHeatingBatteryGivesColderAirAndACoolerRoom) {
+    setLoad(box, LoadKind::Machines, 42, 42);
+    control.powerLimits.inUse = control.powerLimits.Bv_PowerLimitOn(Coil::Heating) = true;
+    control.powerLimits.Bv_PowerLimitValue(Coil::Heating) = 0.9f;  // kW, or 9 W/m²
+    runAt(-10);
+    const float exhaust = tables().setPoints.Lv_ClassRefIndoorTemp(Day, c);
+    EXPECT_NEAR(roomTemp(), (42 - 10 + air * (exhaust - 10) / 2 + 9) / (1 + air), 0.02);
+}
+
+TEST_F(VentilatedBox, FansDrawPowerInTheHoursThatTheyRun) {
+    control.fans.Bv_Fantal = 2;
+    control.fans.Bl_CavChoice = true;
+    runAt(0);
+    EXPECT_POWER(power(FanPart), 2 * 14 / 24.0);
 }
 
 TEST_F(VentilatedBox, TheCoolingBatteryTakesTheMoistureTooAndIsPaidByItsKind) {
@@ -140,6 +177,47 @@ TEST_F(VentilatedBox, UncooledAirAsksTheHeatSupplyForNothing) {
     EXPECT_POWER(tables().balance.Lv_ClassVentNeed(Day, 0), air * 8 / 10);
     EXPECT_EQ(tables().balance.Lv_ClassVentNeed(Day, 50), 0);
     EXPECT_EQ(power(CoolBatt), 0);
+}
+
+TEST_F(VentilatedBox, CoolingRecoveryCoolsAirThatNoBatteryDoes) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.supplyAir.Bv_SupplyAirTemp_high = -999;
+    recovery.Bv_CoolRegen = true;
+    runAt(30);
+    EXPECT_NEAR(roomTemp(), 24, 0.01);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 27, 0.01);
+}
+
+TEST_F(VentilatedBox, TheBuildingMayNeedHeatWhileItsSupplyAirIsCooled) {
+    runAt(19);
+    for (DayPart part : dayParts) {
+        EXPECT_GT(tables().balance.Lv_ClassCoolTable(part, c).battery, 0);
+        EXPECT_POWER(tables().balance.Lv_ClassPowerRecord(part, c).building, 1);
+    }
+}
+
+TEST_F(VentilatedBox, EachExtraLossCountsOnce) {
+    box.extraLosses.Bl_LossActive = true;
+    const auto loss = [&](LossTarget target) -> ExtraLoss& {
+        return box.extraLosses.Lv_EnergyLoss(DayType::Workday, Day, target);
+    };
+    loss(LossTarget::Radiators).relative = 10;
+    loss(LossTarget::Ventilation) = {.absolute = 8.76f, .relative = 20};  // 1 W/m²
+    loss(LossTarget::Cooling) = {.absolute = 17.52f, .relative = 30};
+    runAt(-10);
+    EXPECT_POWER(power(HeatRad), (30 + (air * 2 + 1) * 1.2) * 1.1);
+
+    recovery.Bv_CoolRegen = false;
+    runAt(28);
+    EXPECT_POWER(power(HeatRad), 1.2);
+    EXPECT_POWER(power(CoolMachEl), (air * 13 + 2) * 1.3 / 2.5);
+
+    // By degree-hours all of it falls in the half of the year that is above the cooling set-point.
+    box.extraLosses.Bl_LossDistrub = true;
+    run = calculate(box, climateAt({-10, 28}));
+    EXPECT_EQ(tables().balance.Lv_ClassCoolTable(Day, -20).battery, 0);
+    EXPECT_POWER(power(CoolBatt), (air * 13 / 2 + 2) * 1.3);
 }
 
 TEST_F(VentilatedBox, VariableVolumeMovesTheAirThatHoldsTheSetPoint) {
@@ -223,6 +301,19 @@ TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {
     EXPECT_POWER(tables().system.Lv_GainTempRise(Day, c), power(PersonPart) + 0.2);
 }
 
+TEST_F(VentilatedBox, PersonHeatIsSettledByDayAlthoughTheNightIsCool) {
+    control.setPoints.Lv_MinTillatenTemp = {21.3f, 18};
+    setLoad(box, LoadKind::Persons, 10, 10);
+    runAt(-10);
+    const ClassGains& gains = tables().Lv_ClassGains;
+    EXPECT_POWER(gains.total(Day, c), 10 * (33 - roomTemp()) / 13);
+    EXPECT_POWER(gains.load(LoadKind::Persons)(Day, c), gains.total(Day, c));
+    EXPECT_POWER(gains.total(Night, c), 10);
+
+    run = calculate(box, climateAt({-10}), {.quick = true});
+    EXPECT_POWER(tables().Lv_ClassGains.total(Day, c), 10);
+}
+
 TEST_F(VentilatedBox, AnUnknownSystemTypeFailsTheRun) {
     control.Bv_Systemval = SystemType::Other;
     EXPECT_THROW(runAt(0), Error);
@@ -241,18 +332,55 @@ TEST(ExtraEnergyUse, AddsWhatWasEnteredHoweverItIsSpread) {
         }
 }
 
-TEST(SolarCells, AreLimitedToTheBuildingsOwnUseUnlessTheyMayExport) {
-    Project box = plainBox();
-    box.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+namespace {
+
+/// Far more cells than the box has use for.
+PrimärEnergiUnits& addSolarCells(Project& box) {
     PrimärEnergiUnits& panel = box.HeatingSystem.units.emplace_back();
     panel.Use = true;
     panel.Heater_Nr = solarCellHeater;
     panel.solar.SolarArea = 5000;
     panel.solarCellUse.Solceller_Export = false;
-    const float ownUse = yearlyKwh(calculate(box, shippedClimate("Göteborg")), SolCellPart);
+    return panel;
+}
+
+float solarKwh(const Project& box) {
+    return yearlyKwh(calculate(box, shippedClimate("Göteborg")), SolCellPart);
+}
+
+}  // namespace
+
+TEST(SolarCells, AreLimitedToTheBuildingsOwnUseUnlessTheyMayExport) {
+    Project box = plainBox();
+    PrimärEnergiUnits& panel = addSolarCells(box);
+    EXPECT_EQ(solarKwh(box), 0);
+    box.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+    const float ownUse = solarKwh(box);
     EXPECT_LE(ownUse, 876.5);
     EXPECT_GT(ownUse, 876 * 10 / 24.0);
 
+    box.Bv_ExtraEl.clear();
     panel.solarCellUse.Solceller_Export = true;
-    EXPECT_GT(yearlyKwh(calculate(box, shippedClimate("Göteborg")), SolCellPart), 100 * ownUse);
+    EXPECT_GT(solarKwh(box), 100 * ownUse);
+    panel.Use = false;
+    EXPECT_EQ(solarKwh(box), 0);
+}
+
+TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
+    Project box = plainBox();
+    box.HeatingSystem.units.push_back(standardUnit(shippedEnergyCatalogue(), 13));
+    addSolarCells(box).solar.SolarArea = 1e6;
+    const ::Run run = calculate(box, shippedClimate("Göteborg"));
+    // Its heat factor lies between 2 and 6.
+    EXPECT_GT(yearlyKwh(run, SolCellPart), yearlyHeatKwh(run) / 6);
+    EXPECT_LT(yearlyKwh(run, SolCellPart), yearlyHeatKwh(run) / 2);
+}
+
+TEST_F(VentilatedBox, SolarCellsCoverTheElectricityThatTheChillerUses) {
+    addSolarCells(box);
+    control.supplyAir.temperatureControl = true;
+    control.cooling.Bl_ACnight = false;
+    run = calculate(box, shippedClimate("Göteborg"));
+    EXPECT_GT(yearlyKwh(run, CoolMachEl), 10);
+    EXPECT_NEAR(yearlyKwh(run, SolCellPart), yearlyKwh(run, CoolMachEl), 0.1);
 }

@@ -69,6 +69,14 @@ TEST(DayCycle, AnOverloadedSystemGoesToFullFlowAtTheSetPoint) {
     EXPECT_NEAR(cycle.highest, 28 - 4 * std::exp(-0.1 * (10 - toSetPoint)), 1e-3);
 }
 
+TEST(DayCycle, ARoomThatStaysBelowTheSetPointStartsTheNightFromWhereItIs) {
+    const DayCycle cycle = settled({25, 24.5f}, {19.5f, 10});
+    ASSERT_LT(cycle.highest, 23.5);
+    const double toLimit = std::min(10 * std::log((cycle.highest - 19.5) / 0.5), 14.0);
+    const double degreeHours = 19.5 * toLimit - (cycle.highest - 19.5) * 10 * std::expm1(-toLimit / 10);
+    EXPECT_NEAR(cycle.second.mean, (degreeHours + 20 * (14 - toLimit)) / 14, 1e-3);
+}
+
 TEST(DayCycle, HoursAndTemperaturesStayWithinWhatIsPossible) {
     for (float dayMax : {24.1f, 26.f, 35.f})
         for (float nightBase : {10.f, 23.f, 26.f, 45.f})

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/calculate.h"
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
+#include "engine/ventilation/indoor_frequency.h"
 #include "engine/ventilation/leakage.h"
 #include "engine/ventilation/supply_air_rules.h"
 #include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
 
 using enum DayPart;
 
@@ -82,6 +85,19 @@ TEST(SupplyAirRules, NightCoolingTakesNoUpperLimitFromASystemThatHasNone) {
     EXPECT_EQ(limitedForNightCooling({}, withChiller, 22), 18);
     EXPECT_EQ(limitedForNightCooling({}, {}, 22), 22);
     EXPECT_EQ(limitedForNightCooling({.Bv_SupplyAirTemp_high = -999}, withChiller, 22), 22);
+}
+
+TEST(IndoorFrequency, CountsEachHourOnceEvenIfTheMeanLiesOutsideTheSwing) {
+    const auto run = std::make_unique<::Run>(calculate(plainBox(), climateAt({0})));
+    DayTypeTables& tables = run->day(DayType::Workday);
+    SystemTables& system = tables.system;
+    system.lowestIndoorTemp(0) = 22;
+    system.highestIndoorTemp(0) = 24;
+    system.Lv_ClassIndoorTemp(Day, 0) = 21;
+    system.Lv_ClassIndoorTemp(Night, 0) = 22.5f;  // half the night on its way, half at the lowest
+    Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
+    EXPECT_NEAR(system.Lv_IndoorTempFreq(Day, 44), 3650, 0.1);
+    EXPECT_NEAR(system.Lv_IndoorTempFreq(Night, 44), 5110 / 2, 0.1);
 }
 
 TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
