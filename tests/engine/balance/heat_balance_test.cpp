@@ -150,9 +150,12 @@ TEST_F(VentilatedBox, ALimitedHeatingBatteryGivesColderAirAndACoolerRoom) {
     EXPECT_NEAR(roomTemp(), (42 - 10 + air * (exhaust - 10) / 2 + 9) / (1 + air), 0.02);
 }
 
-TEST_F(VentilatedBox, FansDrawPowerInTheHoursThatTheyRun) {
+TEST_F(VentilatedBox, FansThatRunOnlyAtNightDrawPowerThen) {
     control.fans.Bv_Fantal = 2;
-    control.fans.Bl_CavChoice = true;
+    box.schedules.Tilldela_PShema({.dayType = DayType::Workday}, {.Mat = {{0, fanFullSpeed},
+                                                                          {8 * 60, fanHygieneFlow},
+                                                                          {18 * 60, fanFullSpeed},
+                                                                          {minutesPerDay, fanFullSpeed}}});
     runAt(0);
     EXPECT_POWER(power(FanPart), 2 * 14 / 24.0);
 }
