@@ -32,6 +32,7 @@
 #include "ui/results/run_names.h"
 #include "ui/results/slot_chooser.h"
 #include "ui/results/supply_panel.h"
+#include "ui/rules/rule_panel.h"
 
 namespace {
 
@@ -191,6 +192,9 @@ private:
         auto* strip = new QWidget;
         auto* layout = new QHBoxLayout(strip);
         layout->setContentsMargins({});
+        auto* rules = new RulePanel(workspace);
+        bindings_.watch(rules, [rules] { rules->refresh(); });
+        layout->addWidget(rules);
         layout->addWidget(factsBox(bindings_, workspace), 1);
         return strip;
     }

@@ -11,6 +11,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/loads/commands.h"
 #include "ui/results/results_window.h"
+#include "ui/rules/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
@@ -200,7 +201,7 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
-    results.add(5244).enabledIf(calculated_);                      // Specific energy use
+    results.add(5244, showRuleReport).enabledIf(calculated_);      // Specific energy use
     results.separator();
     results.add(3544);                       // Energy distribution
     results.add(18060).visibleIf(monthly_);  // Monthly values

@@ -1,0 +1,94 @@
+// The report of a building-rule check on paper.
+
+#include "core/texts.h"
+#include "printing/pages/page_flow.h"
+#include "printing/rules/rule_report.h"
+#include "results/rules/rule_texts.h"
+
+namespace {
+
+// In cm
+constexpr double lineHeight = 0.45;
+constexpr double margin = 0.15;
+constexpr double gap = 0.4;
+constexpr double signWidth = 0.4;
+
+const TextStyle noteStyle{.size = 8, .colour = colours::axis, .align = Qt::AlignLeft | Qt::AlignTop};
+
+/// A caption at the left and a value at the right.
+void drawLine(const Canvas& canvas, const QRectF& place, const QString& caption, const QString& value,
+              TextStyle style, double indent = 0) {
+    canvas.paragraph(place.adjusted(margin + indent, 0, -margin, 0), caption, style);
+    style.align = Qt::AlignRight | Qt::AlignVCenter;
+    canvas.paragraph(place.adjusted(margin, 0, -margin, 0), value, style);
+}
+
+double heightOfNotes(const Canvas& canvas, const QStringList& notes, double width) {
+    return notes.isEmpty() ? 0
+                           : canvas.textSize(notes.join('\n'), noteStyle, width - 2 * margin).height() + 0.1;
+}
+
+void drawNotes(const Canvas& canvas, const QStringList& notes, const QRectF& place) {
+    canvas.paragraph(place.adjusted(margin, 0.05, -margin, 0), notes.join('\n'), noteStyle);
+}
+
+void printVerdict(PageFlow& flow, const ReportVerdict& verdict) {
+    const double notes =
+        heightOfNotes(flow.page().canvas(), verdict.explanations, flow.page().body().width());
+    const QRectF place = flow.take(3 * lineHeight + notes + margin);
+    const Canvas& canvas = flow.page().canvas();
+    QRectF row(place.topLeft(), QSizeF(place.width(), lineHeight + margin));
+    canvas.box(row, {verdictTint(verdict.met)});
+    canvas.box(place, {}, {Qt::gray, hairline});
+    drawLine(canvas, row, verdict.title, verdict.actual, {.size = 10, .bold = true});
+    row = {row.bottomLeft(), QSizeF(place.width(), lineHeight)};
+    drawLine(canvas, row, verdict.limitCaption, verdict.limit, {});
+    drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
+    row.moveBottom(place.bottom());
+    drawLine(canvas, row, verdict.verdict, {}, {.bold = true, .colour = verdictColour(verdict.met)});
+    flow.space(gap / 2);
+}
+
+double heightOf(const Canvas& canvas, const ReportSum& sum, double width) {
+    return (1 + sum.lines.size()) * lineHeight + heightOfNotes(canvas, sum.notes, width);
+}
+
+void drawSum(const Canvas& canvas, const ReportSum& sum, const QRectF& place) {
+    QRectF row(place.topLeft(), QSizeF(place.width(), lineHeight));
+    canvas.box(row, {colours::grid});
+    drawLine(canvas, row, sum.title, unitOf(Requirement::Energy), {.bold = true});
+    for (const ReportLine& line : sum.lines) {
+        row.translate(0, lineHeight);
+        const TextStyle style{.bold = line.isResult()};
+        if (line.isResult()) canvas.line(row.topLeft(), row.topRight(), {Qt::gray, hairline});
+        drawLine(canvas, row, line.sign, {}, style);
+        drawLine(canvas, row, line.caption, line.value, style, signWidth);
+    }
+    drawNotes(canvas, sum.notes, {row.bottomLeft(), place.bottomRight()});
+}
+
+void printSideBySide(PageFlow& flow, const ReportSum& left, const ReportSum& right) {
+    const double width = (flow.page().body().width() - gap) / 2;
+    const double height =
+        std::max(heightOf(flow.page().canvas(), left, width), heightOf(flow.page().canvas(), right, width));
+    const QRectF place = flow.take(height);
+    drawSum(flow.page().canvas(), left, place.adjusted(0, 0, -width - gap, 0));
+    drawSum(flow.page().canvas(), right, place.adjusted(width + gap, 0, 0, 0));
+    flow.space(gap);
+}
+
+}  // namespace
+
+void printRuleReport(PrintJob& job, const RuleReport& report) {
+    PageFlow flow(job, {Strings(7450)});  // Specific energy use
+    flow.heading(report.heading);
+    flow.paragraph(report.subheading);
+    if (!report.notice.isEmpty())
+        flow.paragraph(report.notice,
+                       {.bold = true, .colour = report.noticeIsWarning ? verdictColour(false) : Qt::black});
+    for (const ReportVerdict& verdict : report.verdicts) printVerdict(flow, verdict);
+    flow.space(gap / 2);
+    for (int index = 0; index + 1 < report.sums.size(); index += 2)
+        printSideBySide(flow, report.sums[index], report.sums[index + 1]);
+    if (!report.solarElectricity.isEmpty()) flow.paragraph(report.solarElectricity);
+}

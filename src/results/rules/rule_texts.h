@@ -1,0 +1,23 @@
+#pragma once
+
+// A check in words: what each limit is made of, and why an addition was or was not granted.
+
+#include <QStringList>
+
+#include "results/rules/rule_check.h"
+
+/// About three significant digits.
+QString Siff_3(double value);
+
+/// An energy given in kWh, in the unit that suits its size.
+QString energyText(double kWh);
+
+QString unitOf(Requirement requirement);
+
+/// A figure with that many decimals. The mean U-value gets three, as its limits have two.
+QString actualText(const RuleCheck& check, Requirement requirement, int decimals);
+/// The same of the limit, or "No requirement".
+QString limitText(const RuleCheck& check, Requirement requirement, int decimals);
+
+/// The sentences that explain a limit: its base value and its additions.
+QStringList limitExplanations(const RuleCheck& check, Requirement requirement);

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+class Workspace;
+
+/// The report of the building-rule check, for the project's rule version.
+void showRuleReport(QWidget* parent, Workspace& workspace);
+
+void editRuleSettings(QWidget* parent, Workspace& workspace);
+
+/// Opens the building authority's page on the building rules.
+void showRulesWebPage(QWidget* parent);

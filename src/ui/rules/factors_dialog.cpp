@@ -1,0 +1,42 @@
+#include "ui/rules/factors_dialog.h"
+
+#include "core/texts.h"
+#include "project/rules/energy_carriers.h"
+
+namespace {
+
+constexpr int rowsPerColumn = EnergyCarriers::size / 2;
+
+/// Makes the stored factors those that hold.
+void storeShownFactors(PE_Faktorer_Class& factors) {
+    for (int carrier : energyCarriers) factors.TAL(carrier) = Primärenergifaktor(factors, carrier);
+}
+
+/// The other factors stay as they are shown. The set is the standard one only when all of it is.
+void setFactor(PE_Faktorer_Class& factors, int edited, float value) {
+    storeShownFactors(factors);
+    factors.TAL(edited) = value;
+    factors.UseStandard = true;
+    for (int carrier : energyCarriers)
+        if (factors.TAL(carrier) != standardPrimärenergifaktor(carrier)) factors.UseStandard = false;
+}
+
+}  // namespace
+
+PE_Faktor_Form::PE_Faktor_Form(const PE_Faktorer_Class& factors, QWidget* parent)
+    : DraftDialog(Strings(19250), factors, parent) {                       // Primary-energy factors
+    form().check(Strings(19251), draft().UseStandard).named("STD_Check");  // Use Boverket's factors
+    auto side = form().group(Strings(19252)).columns({1, 1});              // Factor of each fuel
+    for (int carrier : energyCarriers)
+        side[carrier > rowsPerColumn]
+            .number(carrierName(carrier),
+                    {[this, carrier] { return Primärenergifaktor(draft(), carrier); },
+                     [this, carrier](double value) { setFactor(draft(), carrier, value); }})
+            .named(QString("PE_Tal%1").arg(carrier));
+    form().note(Strings(19253));  // Which factor a unit gets
+}
+
+bool PE_Faktor_Form::confirm() {
+    storeShownFactors(draft());
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/rules/rule_limits.h"
+#include "ui/kit/dialog.h"
+
+/// The requirements of BBR 25 in words, with a limit worked out for values that the user may try.
+class RequirementsWindow : public Dialog {
+public:
+    /// The values start as those of `check`.
+    RequirementsWindow(const RuleCheck& check, QWidget* parent);
+
+    enum class Type { House, SmallHouse, Flats, Premises, SmallPremises };
+    enum class Demand { Energy, Power, MeanUValue, Leakage };
+
+private:
+    void addLists(Form side);
+    void addTrial(Form side);
+    QString limitLine() const;
+
+    int type_ = 0;    ///< a Type
+    int demand_ = 0;  ///< a Demand
+    BBR_Class trial_;
+    RuleBasis basis_;
+};

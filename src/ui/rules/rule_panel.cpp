@@ -1,0 +1,163 @@
+#include "ui/rules/rule_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "engine/rules/rule_limits.h"
+#include "printing/rules/rule_report.h"
+#include "results/rules/rule_texts.h"
+#include "results/run.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/rules/commands.h"
+
+namespace {
+
+using enum Requirement;
+
+void setGround(QWidget* widget, const QColor& ground, const QColor& text = {}) {
+    QPalette palette;
+    if (ground.isValid()) palette.setColor(QPalette::Window, ground);
+    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(ground.isValid());
+}
+
+QString nameOf(Requirement requirement, bool primaryEnergy) {
+    // PE number or Energy, Electric power, Um
+    const Array<int, Requirements> names{primaryEnergy ? 19201 : 19200, 19202, 19203};
+    return QString("%1 [%2]").arg(Strings(names(requirement)), unitOf(requirement));
+}
+
+QString limitHelp(const RuleCheck& check, Requirement requirement) {
+    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 2);
+    // The primary-energy number, specific energy, installed power or mean U-value may be at most %1 %2
+    const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19211 : 19210, 19212, 19213};
+    return Strings(texts(requirement)).arg(limitText(check, requirement, 2), unitOf(requirement));
+}
+
+QString actualHelp(const RuleCheck& check, Requirement requirement) {
+    if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
+    // The primary-energy number, specific energy, installed power or mean U-value is %1 %2
+    const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
+    return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
+}
+
+QString popUp(const QString& text, bool met) {
+    return QString(
+               "<table cellpadding=6 bgcolor='%1'><tr><td style='color:white; white-space:pre'>"
+               "%2<br><b>%3</b></td></tr></table>")
+        .arg(verdictColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
+}
+
+/// Asks for a look at a zone or factor that should follow the climate, when the climate does not give one.
+QString siteText(const RuleCheck& check, const Project& project) {
+    const BBR_Class& settings = check.settings;
+    const float factor = settings.Primärenergifaktor_Ort;
+    const QString text = check.isPrimaryEnergy()
+                             ? Strings(19207).arg(formatFixed(factor, 2))  // Geographic factor
+                             : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
+    const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
+    return automatic && ruleBasis(project, nullptr).site == 0 ? Strings(19224).arg(text)
+                                                              : text;  // %1 (not chosen)
+}
+
+QString markersOf(const RuleCheck& check) {
+    QStringList markers;
+    if (check.settings.NormalStorlek) markers << Strings(19208);  // > 50 m²
+    if (check.settings.ElUppvärmt && !check.isPrimaryEnergy())
+        markers << Strings(19209);  // Electrically heated
+    return markers.join(", ");
+}
+
+QLabel* figureLabel(QLabel* label) {
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(6, 1, 6, 1);
+    label->setMinimumWidth(64);
+    return label;
+}
+
+}  // namespace
+
+RulePanel::RulePanel(Workspace& workspace, QWidget* parent) : QFrame(parent), workspace_(workspace) {
+    setFrameShape(StyledPanel);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(12);
+    grid->setColumnStretch(0, 1);
+    const auto place = [grid](QLabel* label, const QString& name, int row, int column) {
+        label->setObjectName(name);
+        grid->addWidget(label, row, column);
+        return label;
+    };
+
+    place(headingLabel(Strings(7450)), "BBR_Head", 0, 0);               // Specific energy use
+    place(figureLabel(headingLabel(Strings(19204))), "limits", 0, 2);   // Requirement
+    place(figureLabel(headingLabel(Strings(19205))), "figures", 0, 3);  // Calculated
+    version_ = place(plainLabel(), "BBR_Version", 1, 0);
+    building_ = place(plainLabel(), "BBR_Byggnad", 2, 0);
+    site_ = place(plainLabel(), "BBR_ZON", 3, 0);
+    markers_ = place(plainLabel(), "markers", 4, 0);
+    for (Requirement requirement : requirements) {
+        const int index = static_cast<int>(requirement);
+        const QString number = QString::number(index);
+        lines_(requirement) = {place(plainLabel(), "BBR_Variable" + number, index + 1, 1),
+                               place(figureLabel(plainLabel()), "BBR_Demand" + number, index + 1, 2),
+                               place(figureLabel(headingLabel()), "BBR_Simulated" + number, index + 1, 3)};
+    }
+
+    auto* settings = new QPushButton(Strings(19221));  // Properties…
+    settings->setObjectName("BBR_Options_Button");
+    grid->addWidget(settings, 4, 2, 1, 2);
+    connect(settings, &QPushButton::clicked, this, [this] {
+        editRuleSettings(this, workspace_);
+        refresh();
+    });
+    refresh();
+}
+
+void RulePanel::refresh() {
+    const Run* run = workspace_.run();
+    if (!run || !run->ruleCheck) return showNoCheck();
+
+    const RuleCheck& check = *run->ruleCheck;
+    const BBR_Class& settings = check.settings;
+    setGround(this, verdictTint(check.passes()));
+    version_->setText(VersionsNamn(settings.Version));
+    building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
+    site_->setText(siteText(check, *run->inputs));
+    markers_->setText(markersOf(check));
+    for (Requirement requirement : requirements) showLine(requirement, check);
+}
+
+void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
+    const Line& line = lines_(requirement);
+    const bool met = verdictOn(check, requirement).met;
+    const bool help = workspace_.settings().results.Pl_TableHelpBox;
+    line.name->setText(nameOf(requirement, check.isPrimaryEnergy()));
+    line.limit->setText(limitText(check, requirement, 1));
+    line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
+    line.actual->setText(actualText(check, requirement, 1));
+    line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
+    setGround(line.actual, verdictColour(met), Qt::white);
+}
+
+void RulePanel::showNoCheck() {
+    setGround(this, {});
+    version_->setText(Strings(19223));  // Not calculated
+    for (QLabel* label : {building_, site_, markers_}) label->clear();
+    for (Requirement requirement : requirements) {
+        const Line& line = lines_(requirement);
+        line.name->setText(nameOf(requirement, false));
+        for (QLabel* label : {line.limit, line.actual}) {
+            label->setText("-");
+            label->setToolTip({});
+            setGround(label, {});
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+
+#include "results/rules/rule_check.h"
+
+class QLabel;
+class Workspace;
+
+/// The outcome of the building-rule check at a glance, for the results window.
+class RulePanel : public QFrame {
+public:
+    explicit RulePanel(Workspace& workspace, QWidget* parent = nullptr);
+
+    /// Shows the check of the workspace's run, and follows the setting for hover help.
+    void refresh();
+
+private:
+    struct Line {
+        QLabel* name = nullptr;
+        QLabel* limit = nullptr;
+        QLabel* actual = nullptr;
+    };
+
+    void showLine(Requirement requirement, const RuleCheck& check);
+    void showNoCheck();
+
+    Workspace& workspace_;
+    QLabel* version_;
+    QLabel* building_;
+    QLabel* site_;
+    QLabel* markers_;
+    Array<Line, Requirements> lines_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/rules/rule_limits.h"
+#include "project/supply/primary_energy_factors.h"
+#include "results/rules/property_shares.h"
+#include "ui/kit/dialog.h"
+
+struct RuleSettings {
+    BBR_Class rules;
+    PE_Faktorer_Class factors;
+};
+
+/// How the building is checked against the building rules, with the limits that the choices lead to.
+class RuleSettingsDialog : public DraftDialog<RuleSettings> {
+public:
+    /// `run` may be null.
+    RuleSettingsDialog(const Project& project, const Run* run, QWidget* parent);
+
+protected:
+    bool confirm() override;
+
+private:
+    BBR_Class& rules() { return draft().rules; }
+    /// Brings the automatic settings and the limits into line with the draft.
+    void settle();
+
+    void addVersion(Form group);
+    void addBuilding(Form group);
+    void addInstalledPower(Form group);
+    void addAirFlows(Form group);
+    void addPropertyElectricity(Form group);
+    void addNormalUse(Form group);
+    void addLimits(Form group);
+    void addButtons();
+
+    RuleBasis basis_;
+    Array<float, SharedUses> yearlyUse_;  ///< of the whole building, kWh/m²
+    RuleCheck limits_;
+};

@@ -1,0 +1,46 @@
+#include "support/gui/gallery.h"
+
+#include "printing/rules/rule_report.h"
+#include "results/run.h"
+#include "solar_office.h"
+#include "ui/rules/factors_dialog.h"
+#include "ui/rules/report_window.h"
+#include "ui/rules/requirements_window.h"
+#include "ui/rules/rule_panel.h"
+#include "ui/rules/settings_dialog.h"
+
+namespace {
+
+Printout sheetOf(TestWorkspace& workspace) {
+    return
+        [report = ruleReport(*workspace.run()->ruleCheck)](PrintJob& job) { printRuleReport(job, report); };
+}
+
+QWidget* settingsOf(TestWorkspace& workspace) {
+    return new RuleSettingsDialog(workspace.project(), workspace.run(), nullptr);
+}
+
+/// As premises in the mildest zone, the default office uses too much energy.
+TestWorkspace& failingOffice(TestWorkspace& workspace) {
+    workspace.change(
+        [](Project& project) { project.rules = {.Zon = 4, .Zon_Auto = false, .Byggnads_Index = 2}; });
+    return workspace;
+}
+
+QWidget* popUpOf(TestWorkspace& workspace) {
+    return new QLabel(RulePanel(workspace).findChild<QWidget*>("BBR_Simulated0")->toolTip());
+}
+
+}  // namespace
+
+GALLERY_WINDOW(RulePanel24, new RulePanel(failingOffice(workspace)))
+GALLERY_WINDOW(RulePopUp, popUpOf(failingOffice(workspace)))
+GALLERY_WINDOW(RulePanel25, new RulePanel(solarOffice(workspace, 25)))
+GALLERY_WINDOW(RuleReport24, new RuleReportWindow(failingOffice(workspace), nullptr))
+GALLERY_WINDOW(RuleReport25, new RuleReportWindow(solarOffice(workspace, 25), nullptr))
+GALLERY_WINDOW(RuleSettings24, settingsOf(workspace))
+GALLERY_WINDOW(RuleSettings25, settingsOf(solarOffice(workspace, 25)))
+GALLERY_WINDOW(RuleFactors, new PE_Faktor_Form({}, nullptr))
+GALLERY_WINDOW(RuleRequirements, new RequirementsWindow(*workspace.run()->ruleCheck, nullptr))
+GALLERY_PRINTOUT(RuleSheet24, sheetOf(solarOffice(workspace, 24)))
+GALLERY_PRINTOUT(RuleSheet25, sheetOf(solarOffice(workspace, 25)))

@@ -1,0 +1,213 @@
+#include "printing/rules/rule_report.h"
+#include "results/run.h"
+#include "solar_office.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/rules/commands.h"
+#include "ui/rules/factors_dialog.h"
+#include "ui/rules/report_window.h"
+#include "ui/rules/requirements_window.h"
+#include "ui/rules/rule_panel.h"
+
+namespace {
+
+double numberIn(QString text) { return text.section(' ', 0, 0).replace(',', '.').toDouble(); }
+
+void inSettings(TestWorkspace& workspace, const std::function<void(QDialog&)>& step) {
+    User user;
+    user.inDialog(step);
+    editRuleSettings(nullptr, workspace);
+}
+
+void editEverything(QDialog& dialog) {
+    choose(dialog, "VerCom", 25);
+    choose(dialog, "BuiCom", 2);
+    type(dialog, "Primärenergifaktor_Text", "1,9");
+    click(dialog, "InstalledPower_Auto");
+    type(dialog, "InstalledPower", "500");
+    choose(dialog, "AirFlowSel", 3);
+    type(dialog, "AirFlowVal", "0,5");
+    click(dialog, "AirflowDVUT_Auto");
+    type(dialog, "AirFlowVal_DVUT", "0,6");
+    type(dialog, "BuilEl0", "3");
+    click(dialog, "BuilElOption1");
+    type(dialog, "BuilEl0", "50");
+    type(dialog, "MyCool", "2");
+    choose(dialog, "BEN_val", 1);
+    User user;
+    user.inDialog([](QDialog& factors) {
+        type(factors, "PE_Tal2", "0,7");
+        pressOk(factors);
+    });
+    click(dialog, "PE_Command");
+}
+
+TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const auto editAnd = [&](auto finish) {
+        inSettings(workspace, [&](QDialog& dialog) {
+            editEverything(dialog);
+            finish(dialog);
+        });
+    };
+    editAnd(pressCancel);
+    EXPECT_TRUE(workspace.project() == before);
+
+    editAnd(pressOk);
+    EXPECT_EQ(workspace.actions.size(), 1);
+    const BBR_Class rules = workspace.project().rules;
+    EXPECT_EQ(rules.Primärenergifaktor_Ort, 1.9f);
+    EXPECT_EQ(rules.Fastighetsel_Belysning, 3);
+    EXPECT_EQ(rules.Fastighetsel_Belysning_Andel, 50);
+    EXPECT_EQ(rules.BenVersion, 1);
+    EXPECT_EQ(rules.lastCheck.SpecifikEnergi_Max, 90.5f);
+    EXPECT_EQ(rules.lastCheck.Effekt_ÄrVärde, 500);
+
+    inSettings(workspace, pressOk);
+    EXPECT_EQ(workspace.project().rules, rules);
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().rules, rules);
+    EXPECT_EQ(workspace.project().primaryEnergyFactors.TAL(2), 0.7f);
+}
+
+TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    inSettings(workspace, [](QDialog& dialog) {
+        editEverything(dialog);
+        type(dialog, "Primärenergifaktor_Text", "1,5");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        EXPECT_TRUE(shownText(dialog, "powerLimit").endsWith("= 43,8 kW"));
+        click(dialog, "MNUSet");
+        choose(dialog, "VerCom", 16);
+        EXPECT_EQ(shownText(dialog, "BuiCom"), "Lokal");
+        click(dialog, "MNUGet");
+        EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
+        pressCancel(dialog);
+    });
+}
+
+TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
+    TestWorkspace workspace;
+    RulePanel panel(workspace);
+    panel.show();
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I (ej vald!)");
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        choose(dialog, "ZonCom", 4);
+        pressOk(dialog);
+    });
+    click(panel, "BBR_Options_Button");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
+    EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
+}
+
+TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {
+    PE_Faktorer_Class own{.UseStandard = false};
+    own.TAL(2) = 0.7f;
+    own.TAL(10) = 0.6f;
+    PE_Faktor_Form dialog(own, nullptr);
+    dialog.show();
+    click(dialog, "STD_Check");
+    EXPECT_EQ(shownText(dialog, "PE_Tal10"), "1");
+    click(dialog, "STD_Check");
+    type(dialog, "PE_Tal2", "1");
+    ASSERT_TRUE(pressOk(dialog));
+    own.TAL(2) = 1;
+    EXPECT_EQ(dialog.draft(), own);
+}
+
+TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
+    for (std::int16_t version : {19, 24, 25}) {
+        TestWorkspace workspace;
+        solarOffice(workspace, version).change([](Project& project) {
+            project.rules.Effekt_MaxInstallerad_Auto = false;
+            project.rules.Effekt_MaxInstallerad_Eget = project.rules.lastCheck.Effekt_MaxInstallerad;
+        });
+        const RuleCheck& check = *workspace.run()->ruleCheck;
+        ASSERT_TRUE(check.Effekt_MaxInstallerad_Godkänd);
+        RulePanel panel(workspace);
+        RuleReportWindow window(workspace, nullptr);
+        const QString sheet = printedText(workspace, [&](PrintJob& job) {
+                                  printRuleReport(job, ruleReport(check));
+                              }).simplified();
+
+        for (const auto& [line, box] : {std::pair{"0", "0"}, {"1", "2"}, {"2", "1"}}) {
+            const QString verdict = shownText(window, QString("verdict") + box);
+            EXPECT_TRUE(sheet.contains(verdict));
+            for (const auto& [cell, field] :
+                 {std::pair{"BBR_Simulated", "actual"}, {"BBR_Demand", "limit"}}) {
+                const QString figure = shownText(window, QString(field) + box);
+                const QString popUp = control(panel, QString(cell) + line).toolTip();
+                EXPECT_NEAR(numberIn(shownText(panel, QString(cell) + line)), numberIn(figure), 0.056);
+                EXPECT_TRUE(popUp.contains(figure) && sheet.contains(figure)) << figure.toStdString();
+                EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
+            }
+        }
+    }
+}
+
+TEST(RuleReport, EverySumIsTrueAndTheyMakeTheFigure) {
+    for (std::int16_t version : {24, 25}) {
+        TestWorkspace workspace;
+        solarOffice(workspace, version).change([&](Project& project) {
+            project.rules.Frikyla_ÄrVärde = 0.1f;
+            project.HeatingSystem.units[1] = standardUnit(workspace.libraries().EnergyCatalogue, 8);
+        });
+        const RuleCheck& check = *workspace.run()->ruleCheck;
+        ASSERT_GT(check.Kyla_Solceller_ÄrVärde, 0.05);
+        ASSERT_GT(check.Värme_FrånSolceller_ÄrVärde, 0.05);
+        const RuleReport report = ruleReport(check);
+        for (const ReportSum& sum : report.sums) {
+            double result = 0;
+            for (const ReportLine& line : sum.lines) {
+                const double value = numberIn(line.value);
+                if (line.isResult()) {
+                    EXPECT_NEAR(value, result, 0.03 + value / 1000) << line.caption.toStdString();
+                } else {
+                    result = line.sign == "×" ? result * value : result + (line.sign == "-" ? -value : value);
+                }
+            }
+        }
+        double total = 0;
+        for (const ReportSum& sum : report.sums.first(3)) total += numberIn(sum.lines.last().value);
+        EXPECT_NEAR(total, numberIn(report.verdicts[0].actual), 0.02);
+    }
+}
+
+TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
+    TestWorkspace workspace;
+    RuleReportWindow window(workspace, nullptr);
+    window.show();
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        choose(dialog, "VerCom", 25);
+        pressOk(dialog);
+    });
+    click(window, "ShowSetting");
+    EXPECT_TRUE(shownText(window, "HEADER").endsWith("enligt BBR 25 (2017)"));
+    expectFinishedLook(window);
+}
+
+TEST(Requirements, WorksOutTheLimitForTriedValues) {
+    RequirementsWindow window({}, nullptr);
+    window.show();
+    type(window, "Atemp", "230");
+    type(window, "Fgeo", "1,5");
+    type(window, "qmedel", "1,5");
+    const struct {
+        int type, demand;
+        const char* line;
+    } cases[] = {{3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"}, {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
+                 {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},      {1, 1, "Inget krav"},
+                 {4, 2, "0,33 [W/m² K] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s m²]"}};
+    for (const auto& row : cases) {
+        chooseRow(window, "Byggnadstyp_List", row.type);
+        chooseRow(window, "Krav_List", row.demand);
+        EXPECT_EQ(shownText(window, "limit"), row.line);
+        expectFinishedLook(window);
+    }
+}
+
+}  // namespace
