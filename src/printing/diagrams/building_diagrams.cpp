@@ -123,7 +123,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
                    walk.mark(Qt::RightEdge, need, colours::text)};
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
-    Panel room = temperaturePanel(2681, 3);  // Indoors
+    Panel room = temperaturePanel(2681, 3);  // Room
     addPreviousRoomTemp(room, runs, settings);
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::violet, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::violet, true);
@@ -202,5 +202,5 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     add(sorted, 2710, sortedRoomTemps(walk));
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colourOf(mean), true);
-    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
+    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0, .note = Strings(17833)};  // What the figure at the edge is
 }

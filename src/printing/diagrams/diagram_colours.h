@@ -15,7 +15,7 @@ inline QColor curveColour(const DiagramSettings& settings, int diagram, int curv
     QColor colour = colourFromNumber(settings.LineColor(diagram, curve));
     if (colour.lightness() > 240)
         return colours::sun.darker(110);  // A darker white would be taken for black.
-    while (0.3 * colour.red() + 0.59 * colour.green() + 0.11 * colour.blue() > 125)
+    while (0.3 * colour.red() + 0.59 * colour.green() + 0.11 * colour.blue() > 105)
         colour = colour.darker(125);
     return colour;
 }

@@ -97,27 +97,34 @@ public:
     }
 
 private:
-    /// Draws title, legend and note, and gives the room that is left.
+    /// Draws title, legend and note, and gives the room that is left. In a low diagram they are made smaller,
+    /// so that the plots keep some height.
     QRectF drawHead(const Parts& shown) const {
-        QRectF room = pixels_.area().adjusted(margin, margin, -margin, 0);
+        const double zoom = std::clamp(pixels_.area().height() / 380, 0.7, 1.0);
+        double height = 0;
+        drawZoomed(pixels_, zoom, [&](const Canvas& head) { height = writeHead(head, shown); });
+        return pixels_.area().adjusted(0, height * zoom, 0, 0);
+    }
+
+    /// Gives the height that it took.
+    double writeHead(const Canvas& head, const Parts& shown) const {
+        QRectF room = head.area().adjusted(margin, margin, -margin, 0);
         const auto write = [&](const QString& text, const TextStyle& style) {
             if (text.isEmpty()) return;
-            pixels_.paragraph(room, text, style);
-            room.setTop(room.top() + pixels_.textSize(text, style, room.width()).height() + 2);
+            head.paragraph(room, text, style);
+            room.setTop(room.top() + head.textSize(text, style, room.width()).height() + 2);
         };
         QStringList title{nameOf(request_.kind), run_.inputs->site.climateName};
         title.removeAll(QString());
-        write(title.join(" – "),
-              {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
+        write(title.join(" – "), {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         if (request_.legend) {
             QList<LegendEntry> entries = legendOf(shown);
             if (request_.layout == DiagramLayout::Together)
-                entries << LegendEntry{
-                    Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
-            room.setTop(room.top() + drawLegend(pixels_.part(room), entries));
+                entries << LegendEntry{Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
+            room.setTop(room.top() + drawLegend(head.part(room), entries));
         }
         write(shown.first().content.note, {.size = 8.5, .colour = colours::axis, .align = Qt::AlignHCenter});
-        return room.adjusted(-margin, 0, margin, 0);
+        return room.top();
     }
 
     double hoursOf(DayPart part) const {
@@ -141,7 +148,7 @@ private:
                     .y = {panel.title, commonScale(all_, panelOf)},
                     .legend = false,
                     .xTicks = ticksWithin(content.start * end, end,
-                                          std::clamp(static_cast<int>((width - 90) / 38), 2, 11)),
+                                          std::clamp(static_cast<int>((width - 60) / 36), 3, 11)),
                     .leftRoom = 46,
                     .rightRoom = 26};
         if (!panel.secondTitle.isEmpty()) {

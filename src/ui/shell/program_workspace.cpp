@@ -111,6 +111,7 @@ bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
 }
 
 void ProgramWorkspace::calculateYear() {
+    if (run_) previousRun_ = std::move(run_);
     run_.reset();
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
     if (failure_.isEmpty()) {
@@ -176,6 +177,7 @@ void ProgramWorkspace::activateNewProject(const QString& action) {
     const BusyCursor busy;
     previous_.reset();
     run_.reset();
+    previousRun_.reset();
     Project opened = project();
     terminology_.adopt(opened.terminology);
     useTerminology(terminology_);

@@ -26,6 +26,7 @@ public:
     QString projectPath() const override { return document_.path(); }
     const ClimateClass& climate() const override { return climate_; }
     const Run* run() const override { return run_ ? &*run_ : nullptr; }
+    const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }
     Libraries& libraries() override { return libraries_; }
     ProgramSettings& settings() override { return settings_; }
     /// An edit that chooses a climate which cannot be loaded is refused as a whole.
@@ -88,5 +89,6 @@ private:
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;
+    std::optional<Run> previousRun_;
     QString failure_;
 };

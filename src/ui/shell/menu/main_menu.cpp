@@ -10,6 +10,7 @@
 #include "ui/envelope/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/loads/commands.h"
+#include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/shell/dialogs/commands.h"
@@ -105,7 +106,8 @@ void MainMenu::addExportMenu(Menu exports) {
         .enabledIf(calculated_);               // Results to a spreadsheet
     exports.add(18033);                        // Summary
     exports.add(18034);                        // Import from a spreadsheet
-    exports.add(3543).enabledIf(calculated_);  // Copy a diagram
+    exports.add(3543, copyGraph).enabledIf([this] {
+ return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply; });  // Copy a diagram
     exports.add(18035);                        // Export settings
 }
 

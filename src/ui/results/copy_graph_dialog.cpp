@@ -1,0 +1,238 @@
+#include "ui/results/copy_graph_dialog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFontDatabase>
+#include <QMimeData>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "platform/files.h"
+#include "printing/charts/draw_chart.h"
+#include "printing/results/result_charts.h"
+#include "project/project.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr double twipsPerPixel = 15;
+constexpr double twipsPerCm = 1440 / 2.54;
+constexpr double shortestSide = 3, longestSide = 50;  // cm
+constexpr double smallestFont = 4, largestFont = 48;  // points
+
+/// A chart's values as a table with tabs, a row for each series.
+QString figuresOf(const Chart& chart) {
+    QStringList rows{chart.y.title + '\t' + chart.categories.join('\t')};
+    for (const BarSeries& series : chart.bars) {
+        QStringList cells{series.name};
+        for (double value : series.values) cells << numberText(static_cast<float>(value));
+        rows << cells.join('\t');
+    }
+    return rows.join('\n');
+}
+
+}  // namespace
+
+CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(17850), parent, Buttons::Close),  // Copy graph
+      workspace_(workspace),
+      look_(sets().front()),
+      kind_(workspace.settings().duration.Pl_DiagramKind) {
+    QList<Form> sides = form().columns({0, 1});
+    addContentChoices(sides[0].group(Strings(17851)));  // Content
+    addLookChoices(sides[0].group(Strings(17852)));     // Size and font
+    addSizeSets(sides[0].group(Strings(17853)));        // Saved sizes
+    sides[0].alignGroups();
+    sides[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}), 1);
+
+    addButton(Strings(17854), [this] { copy(false); })->setObjectName("MNUCopyBMP");  // Copy as bitmap
+    if (!showsDuration()) addButton(Strings(17855), [this] { copy(true); })->setObjectName("MNUCopy");  // as object
+    addButton(Strings(17856), [this] { saveAsFile(); })->setObjectName("MNUSaveAs");  // Save as picture file
+}
+
+void CopyGraphForm::done(int result) {
+    sets().front() = look_;
+    Dialog::done(result);
+}
+
+void CopyGraphForm::addContentChoices(Form form) {
+    if (showsDuration()) {
+        using enum DiagramKind;
+        Options kinds;
+        for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
+            kinds << Option(kind, nameOf(kind));
+        form.choice(Strings(17857), kind_, kinds).named("TypeOfVarak");  // Diagram
+        Options layouts;
+        for (int code = 1; code <= static_cast<int>(DiagramLayout::WholeDay); ++code)
+            layouts << Option(code, Strings(17860 + code));
+        form.choice(Strings(17858), layout_, layouts).named("VarakOption");  // Part of the day
+    } else {
+        form.check(Strings(17859), look_.BW).named("BW");  // Black and white
+    }
+    form.check(Strings(17860), look_.Legend).named("LegendData");  // Legend
+}
+
+void CopyGraphForm::addLookChoices(Form form) {
+    const NumberOptions side{.unit = "cm", .decimals = 1, .min = shortestSide, .max = longestSide};
+    form.number(Strings(17867), scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");    // Width
+    form.number(Strings(17868), scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");  // Height
+
+    // A font that this computer lacks stays in the list, since the settings may serve another too.
+    const auto families = [this] {
+        QStringList names = QFontDatabase::families();
+        if (!names.contains(look_.FontName)) names.prepend(look_.FontName);
+        return names;
+    };
+    const Bound<int> family{[=, this] { return families().indexOf(look_.FontName); },
+                            [=, this](int index) { look_.FontName = families().value(index); }};
+    form.choice(Strings(17869), family, [families] {  // Font
+            Options options;
+            for (const QString& name : families()) options << Option(options.size(), name);
+            return options;
+        }).named("FontNameData");
+    form.number(Strings(17870), look_.Fontsize, {.unit = "pt", .min = smallestFont, .max = largestFont})  // Font size
+        .named("FontSizeData");
+    form.line({bindings().check(Strings(17871), look_.FontBold), bindings().check(Strings(17872), look_.FontItalic)});  // Bold, Italic
+}
+
+void CopyGraphForm::addSizeSets(Form form) {
+    const Bound<int> chosen{[this] { return chosenSet_; }, [this](int slot) {
+                                chosenSet_ = slot;
+                                setName_ = slot > 0 ? sets().at(slot).Name : QString();
+                            }};
+    form.choice(Strings(17873), chosen, [this] {  // Size
+            Options options{{0, Strings(17874)}};  // New
+            for (std::size_t slot = 1; slot < sets().size(); ++slot)
+                options << Option(slot, QString("%1. %2").arg(slot).arg(sets()[slot].Name));
+            return options;
+        }).named("Storlekslista");
+    form.text(Strings(17875), setName_).named("SavePicName");  // Name
+
+    const auto button = [&](int caption, const char* name, void (CopyGraphForm::*action)(), const Condition& enabled) {
+        QPushButton* made = bindings().button(Strings(caption), [this, action] { (this->*action)(); });
+        made->setObjectName(name);
+        bindings().enableIf(made, enabled);
+        return made;
+    };
+    const auto exists = [this] { return chosenSet_ > 0; };
+    const auto hasRoom = [this] { return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot; };
+    form.line({button(17876, "LoadData", &CopyGraphForm::loadSet, exists),
+               button(17877, "SaveData", &CopyGraphForm::saveSet, hasRoom),
+               button(17878, "Deletedata", &CopyGraphForm::deleteSet, exists)});
+}
+
+bool CopyGraphForm::showsDuration() const { return viewOf(workspace_.settings().results) == ResultView::Duration; }
+
+QSize CopyGraphForm::pictureSize() const {
+    const auto pixels = [](double twips) {
+        return qRound(std::clamp(twips, shortestSide * twipsPerCm, longestSide * twipsPerCm) / twipsPerPixel);
+    };
+    return {pixels(look_.Width), pixels(look_.Height)};
+}
+
+Chart CopyGraphForm::barChart() const {
+    ProgramSettings settings = workspace_.settings();
+    settings.bars.StaplesPropBW = look_.BW;
+    Chart chart = runsChart(shownRuns(workspace_.project()), figureKindOf(settings.results), settings);
+    chart.legend = look_.Legend;
+    return chart;
+}
+
+void CopyGraphForm::draw(const Canvas& canvas) const {
+    const double zoom = std::clamp<double>(look_.Fontsize, smallestFont, largestFont) / TextStyle().size;
+    drawZoomed(canvas, zoom, [this](const Canvas& zoomed) {
+        QFont font(look_.FontName);
+        font.setBold(look_.FontBold);
+        font.setItalic(look_.FontItalic);
+        zoomed.painter().setFont(font);
+        zoomed.painter().setClipRect(zoomed.area(), Qt::IntersectClip);
+        const ProgramSettings& settings = workspace_.settings();
+        if (!showsDuration())
+            drawChart(zoomed, barChart());
+        else if (const Run* run = workspace_.run())
+            drawDurationDiagram(zoomed, *run,
+                                {.kind = kind_,
+                                 .dayType = settings.duration.Pl_DiagramDayType,
+                                 .layout = layout_,
+                                 .previous = workspace_.previousRun(),
+                                 .guideLines = workspace_.project().Partdesk(DiagramSettings::auxiliaryLines),
+                                 .legend = look_.Legend},
+                                settings.diagrams);
+    });
+}
+
+void CopyGraphForm::drawPreview(const Canvas& canvas) const {
+    const QSizeF size = pictureSize();
+    const QSizeF room = canvas.area().size() - QSizeF(16, 16);
+    const double zoom = std::min({1.0, room.width() / size.width(), room.height() / size.height()});
+    QRectF place({}, size * zoom);
+    place.moveCenter(canvas.area().center());
+    canvas.box(canvas.area(), {colours::grid});
+    canvas.box(place, {Qt::white});
+    drawZoomed(canvas.part(place), zoom, [this](const Canvas& paper) { draw(paper); });
+}
+
+QImage CopyGraphForm::picture() const {
+    constexpr double sharpness = 2;
+    QImage image = renderImage([this](const Canvas& canvas) { draw(canvas); }, pictureSize(), sharpness);
+    const int dotsPerMetre = qRound(sharpness * 100 * twipsPerCm / twipsPerPixel);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+void CopyGraphForm::copy(bool withFigures) {
+    if (!bindings().confirmFields()) return;
+    auto* data = new QMimeData;
+    data->setImageData(picture());
+    if (withFigures) data->setText(figuresOf(barChart()));
+    QApplication::clipboard()->setMimeData(data);
+    accept();
+}
+
+void CopyGraphForm::saveAsFile() {
+    if (!bindings().confirmFields()) return;
+    const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)", "bmp");  // Bitmaps
+    if (path.isEmpty()) return;
+    QBuffer bitmap;
+    picture().save(&bitmap, "BMP");
+    writeFile(path, bitmap.data());
+    workspace_.settings().folders.remember(FileKind::Project, path);
+    prompts().inform(Strings(17880).arg(QDir::toNativeSeparators(path)));  // The picture is in the file %1
+}
+
+std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.settings().bars.StapleSizeData; }
+
+void CopyGraphForm::saveSet() {
+    const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
+    // Save in place %1, over the old values or as a new size?
+    if (!bindings().confirmFields() || !prompts().askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot))) return;
+    if (chosenSet_ == 0) sets().emplace_back();
+    chosenSet_ = slot;
+    if (setName_.trimmed().isEmpty()) setName_ = Strings(17873) + ' ' + numberText(slot);  // Size
+    sets()[slot] = look_;
+    sets()[slot].Name = setName_;
+    sets()[slot].BW = false;  // No part of a size.
+}
+
+void CopyGraphForm::loadSet() {
+    const CopySizeClass& set = sets().at(chosenSet_);
+    if (!prompts().askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name))) return;  // Fetch the values of %1, %2?
+    const bool blackAndWhite = look_.BW;
+    look_ = set;
+    look_.BW = blackAndWhite;
+}
+
+void CopyGraphForm::deleteSet() {
+    // Remove %1, %2?
+    if (!prompts().askYesNo(Strings(17884).arg(chosenSet_).arg(sets().at(chosenSet_).Name))) return;
+    sets().erase(sets().begin() + chosenSet_);
+    setName_ = --chosenSet_ > 0 ? sets()[chosenSet_].Name : QString();
+}
+
+void copyGraph(QWidget* parent, Workspace& workspace) { CopyGraphForm(workspace, parent).exec(); }

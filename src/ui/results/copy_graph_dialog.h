@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/settings/presentation_settings.h"
+#include "printing/diagrams/duration_diagram.h"
+#include "ui/kit/dialog.h"
+
+struct Chart;
+class Workspace;
+
+/// Takes the results window's bar chart or duration diagram out of the program, at a size and in a font of
+/// the user's choice. It opens as it was last closed, and leaves the results window as it is.
+class CopyGraphForm : public Dialog {
+public:
+    CopyGraphForm(Workspace& workspace, QWidget* parent);
+    void done(int result) override;
+
+private:
+    void addContentChoices(Form form);
+    void addLookChoices(Form form);
+    void addSizeSets(Form form);
+
+    bool showsDuration() const;
+    QSize pictureSize() const;
+    Chart barChart() const;
+    void draw(const Canvas& canvas) const;
+    void drawPreview(const Canvas& canvas) const;
+    QImage picture() const;
+
+    void copy(bool withFigures);
+    void saveAsFile();
+
+    std::vector<CopySizeClass>& sets() const;
+    void saveSet();
+    void loadSet();
+    void deleteSet();
+
+    Workspace& workspace_;
+    CopySizeClass look_;
+    DiagramKind kind_;
+    DiagramLayout layout_ = DiagramLayout::Day;
+    int chosenSet_ = 0;  ///< its slot; 0 for a new one
+    QString setName_;
+};
+
+void copyGraph(QWidget* parent, Workspace& workspace);

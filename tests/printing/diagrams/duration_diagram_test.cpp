@@ -1,0 +1,105 @@
+#include "printing/diagrams/duration_diagram.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/calculate.h"
+#include "printing/diagrams/diagram_content.h"
+#include "printing/diagrams/diagram_scales.h"
+#include "printing/diagrams/supply_power_chart.h"
+#include "support/buildings/buildings.h"
+#include "support/gui/test_workspace.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Diagrams : testing::Test {
+    ::Run runOf(const Project& project) const { return calculate(project, workspace.climate()); }
+
+    static QList<DrawnDiagram> drawn(const ::Run& run, const DiagramRequest& request, const DiagramSettings& settings = {}) {
+        QList<DrawnDiagram> diagrams;
+        renderImage([&](const Canvas& canvas) { diagrams = drawDurationDiagram(canvas, run, request, settings); }, {900, 500}, 1);
+        return diagrams;
+    }
+
+    TestWorkspace workspace;
+};
+
+TEST(DiagramScales, FollowTheLargestValue) {
+    for (const auto& [largest, top] : {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})
+        EXPECT_EQ(automaticPowerTop(largest), top) << largest;
+    for (const auto& [largest, top] : {std::pair{0.0, 1}, {0.8, 1}, {1.5, 2}, {3, 5}, {7, 10}, {12, 20}})
+        EXPECT_DOUBLE_EQ(flowScale(largest).max, top) << largest;
+    EXPECT_THAT(ticksWithin(1825, 3650, 4), ElementsAre(2000, 2500, 3000, 3500));
+}
+
+TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) {
+    const ::Run run = runOf(plainBox({.ua = 100}));  // 1 W/m²K
+    const DrawnDiagram night = drawn(run, {.kind = DiagramKind::Power}).last();
+    const int c = -4;
+    const double share = (run.statistics.Kv_FikPartOfYear(DayPart::Night, c - 1) + run.statistics.Kv_FikPartOfYear(DayPart::Night, c)) / 200;
+    const QPointF pointer = night.plot.toPixels(QPointF(share, 20));
+
+    const std::optional<CurveReading> power = night.readingAt(pointer);
+    ASSERT_TRUE(power);
+    EXPECT_NEAR(power->value, 20 - classTemperature(c), 0.05);
+    EXPECT_EQ(power->unit, "W/m²");
+    const std::optional<CurveReading> room = night.readingAt({pointer.x(), night.area.bottom() - 2});
+    ASSERT_TRUE(room);
+    EXPECT_NEAR(room->value, 20, 0.01);
+    EXPECT_EQ(room->unit, "°C");
+    EXPECT_FALSE(night.readingAt(night.area.topLeft() - QPointF(5, 0)));
+}
+
+TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
+    const ::Run before = runOf(plainBox({.ua = 200})), now = runOf(plainBox({.ua = 100}));
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        const QList<Curve> curves = contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_BalMem = true}).main.curves;
+        ASSERT_EQ(curves.size(), 2);
+        const auto lossCoefficient = [](const Curve& curve, const ::Run& run) {
+            return curve.trace.first().value / (20 - run.statistics.Kv_LowTemp(DayPart::Day));
+        };
+        EXPECT_NEAR(lossCoefficient(curves[0], before), 2, 0.01);
+        EXPECT_NEAR(lossCoefficient(curves[1], now), 1, 0.01);
+    }
+}
+
+TEST_F(Diagrams, TheAxisCountsTheHoursOfItsDayTypeFromItsStart) {
+    const ::Run run = runOf(ventilatedOffice(SystemType::VariableAirVolume, true));
+    const QList<DrawnDiagram> weekend = drawn(run, {.dayType = DayType::Weekend}, {.Pv_Enlarge = 50});
+    EXPECT_NEAR(weekend[0].hours, 1043, 0.5);
+    EXPECT_NEAR(weekend[1].hours, 1460, 0.5);
+    EXPECT_NEAR(weekend[0].shareAt(weekend[0].area.center()), 0.75, 1e-6);
+    EXPECT_NEAR(drawn(run, {.layout = DiagramLayout::WholeDay}).first().hours, 8760 * 5 / 7.0, 0.5);
+}
+
+TEST_F(Diagrams, EveryCurveOfEverySystemCanBeSeenWithinItsPlot) {
+    DiagramSettings settings;
+    std::ranges::fill(settings.DiagOption_m2, true);
+    settings.DiagOption_m2(0) = false;
+    for (int system = 0; system <= static_cast<int>(SystemType::NaturalDraught); ++system) {
+        const ::Run run = runOf(ventilatedOffice(static_cast<SystemType>(system)));
+        for (int kind : {-2, -1, 0, 1, 4})
+            for (DiagramLayout layout : {DiagramLayout::Together, DiagramLayout::WholeDay})
+                for (const DrawnDiagram& diagram : drawn(run, {.kind = DiagramKind(kind), .layout = layout, .guideLines = true}, settings)) {
+                    SCOPED_TRACE(testing::Message() << "system " << system << ", kind " << kind);
+                    EXPECT_FALSE(diagram.points.isEmpty());
+                    for (const CurveReading& point : diagram.points) {
+                        ASSERT_TRUE(diagram.area.adjusted(-1, -1, 1, 1).contains(point.position)) << qPrintable(point.name) << point.value;
+                        ASSERT_LT(point.colour.lightness(), 200);
+                    }
+                }
+    }
+}
+
+TEST_F(Diagrams, TheSupplyStackReachesTheDemand) {
+    const ::Run& run = *workspace.run();
+    const BalanceTables& need = run.day(DayType::Workday).balance;
+    const int c = run.statistics.Kl_LowClass(DayPart::Day);
+    const Chart chart = supplyPowerChart(run, DayType::Workday, SupplyPowerAxis::Duration);
+    EXPECT_NEAR(chart.lines.last().points.first().y(),
+                need.Lv_ClassRadNeed(DayPart::Day, c) + need.Lv_ClassVentNeed(DayPart::Day, c) + need.Lv_ClassHotWaterNeed(DayPart::Day, c), 0.01);
+    EXPECT_NEAR(chart.lines.last().points.last().x(), 3650, 5);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+
+#include "filing_workspace.h"
+#include "results/figures/result_view.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/results/copy_graph_dialog.h"
+
+namespace {
+
+CopyGraphForm* opened(TestWorkspace& workspace, ResultView view) {
+    setView(workspace.settings().results, view);
+    return new CopyGraphForm(filed(workspace), nullptr);
+}
+
+struct CopyGraph : testing::Test {
+    QDialog& open(ResultView view) {
+        dialog.reset(opened(workspace, view));
+        dialog->show();
+        return *dialog;
+    }
+
+    QImage copied() {
+        click(*dialog, "MNUCopyBMP");
+        return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    TestWorkspace workspace;
+    std::unique_ptr<QDialog> dialog;
+};
+
+TEST_F(CopyGraph, TheFileHoldsTheDiagramThatIsShown) {
+    open(ResultView::EnergyBars);
+    const QImage bars = copied();
+
+    const QTemporaryDir folder;
+    choose(open(ResultView::Duration), "TypeOfVarak", static_cast<int>(DiagramKind::Temperatures));
+    User user;
+    user.picksFile(folder.filePath("graph.bmp")).acknowledges();
+    click(*dialog, "MNUSaveAs");
+    const QImage saved = QImage(folder.filePath("graph.bmp")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(saved == copied());
+    EXPECT_FALSE(saved == bars);
+    EXPECT_NEAR(saved.width() * 100.0 / saved.dotsPerMeterX(), 17.64, 0.05);  // 10 000 twips
+    EXPECT_EQ(workspace.settings().duration.Pl_DiagramKind, DiagramKind::Power);
+}
+
+TEST_F(CopyGraph, AnObjectCarriesTheFiguresAndBlackAndWhiteStaysInTheDialog) {
+    click(open(ResultView::PowerBars), "BW");
+    click(*dialog, "MNUCopy");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("W/m"));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(workspace.settings().bars.StapleSizeData[0].BW);
+    EXPECT_FALSE(workspace.settings().bars.StaplesPropBW);
+}
+
+TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
+    const std::vector<CopySizeClass>& sets = workspace.settings().bars.StapleSizeData;
+    type(open(ResultView::Duration), "WidthData", "25,4");
+    type(*dialog, "SavePicName", "Rapport");
+    User user;
+    user.answers("Nej").answers("Ja").answers("Ja").answers("Ja");
+    click(*dialog, "SaveData");
+    EXPECT_EQ(sets.size(), 4u);
+    click(*dialog, "SaveData");
+    ASSERT_EQ(sets.size(), 5u);
+    EXPECT_NEAR(sets[4].Width, 14400, 0.01);
+
+    choose(*dialog, "Storlekslista", 2);
+    click(*dialog, "LoadData");
+    click(*dialog, "Deletedata");
+    dialog->close();
+    ASSERT_EQ(sets.size(), 4u);
+    EXPECT_EQ(sets[3].Name, "Rapport");
+    EXPECT_EQ(sets[0].Width, 6000);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(CopyGraphDuration, [&] { workspace.settings().duration.Pl_DiagramKind = DiagramKind::ClimateControl; return opened(workspace, ResultView::Duration); }())
+GALLERY_WINDOW(CopyGraphBars, opened(withThreeRuns(workspace), ResultView::EnergyBars))
