@@ -202,5 +202,7 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     add(sorted, 2710, sortedRoomTemps(walk));
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
                 << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colourOf(mean), true);
-    return {.main = panel, .start = settings.DiagOption_m2(0) ? 0.5 : 0, .note = Strings(17833)};  // What the figure at the edge is
+    return {.main = panel,
+            .start = settings.DiagOption_m2(0) ? 0.5 : 0,
+            .note = Strings(17833)};  // What the figure at the edge is
 }

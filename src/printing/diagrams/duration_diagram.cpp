@@ -116,11 +116,13 @@ private:
         };
         QStringList title{nameOf(request_.kind), run_.inputs->site.climateName};
         title.removeAll(QString());
-        write(title.join(" – "), {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
+        write(title.join(" – "),
+              {.size = 10, .bold = true, .colour = colours::text, .align = Qt::AlignHCenter});
         if (request_.legend) {
             QList<LegendEntry> entries = legendOf(shown);
             if (request_.layout == DiagramLayout::Together)
-                entries << LegendEntry{Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
+                entries << LegendEntry{
+                    Strings(17830), {}, {colours::axis, 1.5, Qt::DashLine}};  // Dashed: night
             room.setTop(room.top() + drawLegend(head.part(room), entries));
         }
         write(shown.first().content.note, {.size = 8.5, .colour = colours::axis, .align = Qt::AlignHCenter});

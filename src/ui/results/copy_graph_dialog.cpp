@@ -17,6 +17,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
+#include "ui/results/duration_panel.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
     addLookChoices(sides[0].group(Strings(17852)));     // Size and font
     addSizeSets(sides[0].group(Strings(17853)));        // Saved sizes
     sides[0].alignGroups();
-    sides[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}), 1);
+    sides[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
+                 1);
 
     addButton(Strings(17854), [this] { copy(false); })->setObjectName("MNUCopyBMP");  // Copy as bitmap
-    if (!showsDuration()) addButton(Strings(17855), [this] { copy(true); })->setObjectName("MNUCopy");  // as object
+    if (!showsDuration())
+        addButton(Strings(17855), [this] { copy(true); })->setObjectName("MNUCopy");  // as object
     addButton(Strings(17856), [this] { saveAsFile(); })->setObjectName("MNUSaveAs");  // Save as picture file
 }
 
@@ -62,11 +65,7 @@ void CopyGraphForm::done(int result) {
 
 void CopyGraphForm::addContentChoices(Form form) {
     if (showsDuration()) {
-        using enum DiagramKind;
-        Options kinds;
-        for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
-            kinds << Option(kind, nameOf(kind));
-        form.choice(Strings(17857), kind_, kinds).named("TypeOfVarak");  // Diagram
+        form.choice(Strings(17857), kind_, diagramKindOptions()).named("TypeOfVarak");  // Diagram
         Options layouts;
         for (int code = 1; code <= static_cast<int>(DiagramLayout::WholeDay); ++code)
             layouts << Option(code, Strings(17860 + code));
@@ -90,43 +89,55 @@ void CopyGraphForm::addLookChoices(Form form) {
     };
     const Bound<int> family{[=, this] { return families().indexOf(look_.FontName); },
                             [=, this](int index) { look_.FontName = families().value(index); }};
-    form.choice(Strings(17869), family, [families] {  // Font
-            Options options;
-            for (const QString& name : families()) options << Option(options.size(), name);
-            return options;
-        }).named("FontNameData");
-    form.number(Strings(17870), look_.Fontsize, {.unit = "pt", .min = smallestFont, .max = largestFont})  // Font size
+    form.choice(Strings(17869), family,
+                [families] {  // Font
+                    Options options;
+                    for (const QString& name : families()) options << Option(options.size(), name);
+                    return options;
+                })
+        .named("FontNameData");
+    form.number(Strings(17870), look_.Fontsize,
+                {.unit = "pt", .min = smallestFont, .max = largestFont})  // Font size
         .named("FontSizeData");
-    form.line({bindings().check(Strings(17871), look_.FontBold), bindings().check(Strings(17872), look_.FontItalic)});  // Bold, Italic
+    form.line({bindings().check(Strings(17871), look_.FontBold),
+               bindings().check(Strings(17872), look_.FontItalic)});  // Bold, Italic
 }
 
 void CopyGraphForm::addSizeSets(Form form) {
-    const Bound<int> chosen{[this] { return chosenSet_; }, [this](int slot) {
+    const Bound<int> chosen{[this] { return chosenSet_; },
+                            [this](int slot) {
                                 chosenSet_ = slot;
                                 setName_ = slot > 0 ? sets().at(slot).Name : QString();
                             }};
-    form.choice(Strings(17873), chosen, [this] {  // Size
-            Options options{{0, Strings(17874)}};  // New
-            for (std::size_t slot = 1; slot < sets().size(); ++slot)
-                options << Option(slot, QString("%1. %2").arg(slot).arg(sets()[slot].Name));
-            return options;
-        }).named("Storlekslista");
+    form.choice(Strings(17873), chosen,
+                [this] {                                   // Size
+                    Options options{{0, Strings(17874)}};  // New
+                    for (std::size_t slot = 1; slot < sets().size(); ++slot)
+                        options << Option(slot, QString("%1. %2").arg(slot).arg(sets()[slot].Name));
+                    return options;
+                })
+        .named("Storlekslista");
     form.text(Strings(17875), setName_).named("SavePicName");  // Name
 
-    const auto button = [&](int caption, const char* name, void (CopyGraphForm::*action)(), const Condition& enabled) {
+    const auto button = [&](int caption, const char* name, void (CopyGraphForm::*action)(),
+                            const Condition& enabled) {
         QPushButton* made = bindings().button(Strings(caption), [this, action] { (this->*action)(); });
         made->setObjectName(name);
         bindings().enableIf(made, enabled);
         return made;
     };
     const auto exists = [this] { return chosenSet_ > 0; };
-    const auto hasRoom = [this] { return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot; };
+    const auto hasRoom = [this] {
+        return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
+    };
     form.line({button(17876, "LoadData", &CopyGraphForm::loadSet, exists),
                button(17877, "SaveData", &CopyGraphForm::saveSet, hasRoom),
                button(17878, "Deletedata", &CopyGraphForm::deleteSet, exists)});
 }
 
-bool CopyGraphForm::showsDuration() const { return viewOf(workspace_.settings().results) == ResultView::Duration; }
+bool CopyGraphForm::showsDuration() const {
+    return viewOf(workspace_.settings().results) == ResultView::Duration;
+}
 
 QSize CopyGraphForm::pictureSize() const {
     const auto pixels = [](double twips) {
@@ -151,18 +162,15 @@ void CopyGraphForm::draw(const Canvas& canvas) const {
         font.setItalic(look_.FontItalic);
         zoomed.painter().setFont(font);
         zoomed.painter().setClipRect(zoomed.area(), Qt::IntersectClip);
-        const ProgramSettings& settings = workspace_.settings();
-        if (!showsDuration())
+        if (!showsDuration()) {
             drawChart(zoomed, barChart());
-        else if (const Run* run = workspace_.run())
-            drawDurationDiagram(zoomed, *run,
-                                {.kind = kind_,
-                                 .dayType = settings.duration.Pl_DiagramDayType,
-                                 .layout = layout_,
-                                 .previous = workspace_.previousRun(),
-                                 .guideLines = workspace_.project().Partdesk(DiagramSettings::auxiliaryLines),
-                                 .legend = look_.Legend},
-                                settings.diagrams);
+        } else if (const Run* run = workspace_.run()) {
+            DiagramRequest request = chosenDiagram(workspace_);
+            request.kind = kind_;
+            request.layout = layout_;
+            request.legend = look_.Legend;
+            drawDurationDiagram(zoomed, *run, request, workspace_.settings().diagrams);
+        }
     });
 }
 
@@ -197,7 +205,8 @@ void CopyGraphForm::copy(bool withFigures) {
 
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
-    const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)", "bmp");  // Bitmaps
+    const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)",
+                                              "bmp");  // Bitmaps
     if (path.isEmpty()) return;
     QBuffer bitmap;
     picture().save(&bitmap, "BMP");
@@ -211,7 +220,8 @@ std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.sett
 void CopyGraphForm::saveSet() {
     const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
     // Save in place %1, over the old values or as a new size?
-    if (!bindings().confirmFields() || !prompts().askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot))) return;
+    if (!bindings().confirmFields() || !prompts().askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot)))
+        return;
     if (chosenSet_ == 0) sets().emplace_back();
     chosenSet_ = slot;
     if (setName_.trimmed().isEmpty()) setName_ = Strings(17873) + ' ' + numberText(slot);  // Size
@@ -222,7 +232,8 @@ void CopyGraphForm::saveSet() {
 
 void CopyGraphForm::loadSet() {
     const CopySizeClass& set = sets().at(chosenSet_);
-    if (!prompts().askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name))) return;  // Fetch the values of %1, %2?
+    if (!prompts().askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name)))
+        return;  // Fetch the values of %1, %2?
     const bool blackAndWhite = look_.BW;
     look_ = set;
     look_.BW = blackAndWhite;

@@ -19,6 +19,22 @@ bool hasWeekends(const Workspace& workspace) { return workspace.run() && workspa
 
 }  // namespace
 
+DiagramRequest chosenDiagram(Workspace& workspace) {
+    const DurationDiagramSettings& chosen = workspace.settings().duration;
+    return {.kind = chosen.Pl_DiagramKind,
+            .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
+            .previous = workspace.previousRun(),
+            .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines)};
+}
+
+Options diagramKindOptions() {
+    using enum DiagramKind;
+    Options kinds;
+    for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
+        kinds << Option(kind, nameOf(kind));
+    return kinds;
+}
+
 DurationView::DurationView(Workspace& workspace) : CanvasView({}, {520, 360}), workspace_(workspace) {
     setMouseTracking(true);
     setDrawing([this](const Canvas& canvas) { draw(canvas); });
@@ -33,13 +49,8 @@ void DurationView::refresh() {
 void DurationView::draw(const Canvas& canvas) {
     const Run* run = workspace_.run();
     if (!run) return;
-    const ProgramSettings& settings = workspace_.settings();
-    const DiagramRequest request{
-        .kind = settings.duration.Pl_DiagramKind,
-        .dayType = hasWeekends(workspace_) ? settings.duration.Pl_DiagramDayType : DayType::Workday,
-        .previous = workspace_.previousRun(),
-        .guideLines = workspace_.project().Partdesk(DiagramSettings::auxiliaryLines)};
-    const QList<DrawnDiagram> diagrams = drawDurationDiagram(canvas, *run, request, settings.diagrams);
+    const QList<DrawnDiagram> diagrams =
+        drawDurationDiagram(canvas, *run, chosenDiagram(workspace_), workspace_.settings().diagrams);
     for (const DrawnDiagram& diagram : diagrams)
         for (double share : marks_) {
             const double x = diagram.plot.toPixels(QPointF(share, 0)).x();
@@ -92,12 +103,8 @@ void DurationView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QWidget* durationPanel(Bindings& bindings, Workspace& workspace) {
-    using enum DiagramKind;
     DurationDiagramSettings& chosen = workspace.settings().duration;
-    Options kinds;
-    for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
-        kinds << Option(kind, nameOf(kind));
-    QComboBox* kind = bindings.choice(chosen.Pl_DiagramKind, kinds);
+    QComboBox* kind = bindings.choice(chosen.Pl_DiagramKind, diagramKindOptions());
     kind->setObjectName("TypeOfDuration");
 
     auto* choices = new QHBoxLayout;

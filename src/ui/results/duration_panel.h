@@ -1,10 +1,15 @@
 #pragma once
 
 #include "printing/diagrams/duration_diagram.h"
+#include "ui/kit/bindings.h"
 #include "ui/kit/canvas_view.h"
 
 class Inoomdiagram;
 class Workspace;
+
+/// The diagram that the results window is set to show.
+DiagramRequest chosenDiagram(Workspace& workspace);
+Options diagramKindOptions();
 
 /// The duration diagrams of day and night that the settings ask for. They name the curve under the pointer.
 class DurationView : public CanvasView {

@@ -16,9 +16,12 @@ using testing::ElementsAre;
 struct Diagrams : testing::Test {
     ::Run runOf(const Project& project) const { return calculate(project, workspace.climate()); }
 
-    static QList<DrawnDiagram> drawn(const ::Run& run, const DiagramRequest& request, const DiagramSettings& settings = {}) {
+    static QList<DrawnDiagram> drawn(const ::Run& run, const DiagramRequest& request,
+                                     const DiagramSettings& settings = {}) {
         QList<DrawnDiagram> diagrams;
-        renderImage([&](const Canvas& canvas) { diagrams = drawDurationDiagram(canvas, run, request, settings); }, {900, 500}, 1);
+        renderImage(
+            [&](const Canvas& canvas) { diagrams = drawDurationDiagram(canvas, run, request, settings); },
+            {900, 500}, 1);
         return diagrams;
     }
 
@@ -26,7 +29,8 @@ struct Diagrams : testing::Test {
 };
 
 TEST(DiagramScales, FollowTheLargestValue) {
-    for (const auto& [largest, top] : {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})
+    for (const auto& [largest, top] :
+         {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})
         EXPECT_EQ(automaticPowerTop(largest), top) << largest;
     for (const auto& [largest, top] : {std::pair{0.0, 1}, {0.8, 1}, {1.5, 2}, {3, 5}, {7, 10}, {12, 20}})
         EXPECT_DOUBLE_EQ(flowScale(largest).max, top) << largest;
@@ -37,7 +41,9 @@ TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) 
     const ::Run run = runOf(plainBox({.ua = 100}));  // 1 W/m²K
     const DrawnDiagram night = drawn(run, {.kind = DiagramKind::Power}).last();
     const int c = -4;
-    const double share = (run.statistics.Kv_FikPartOfYear(DayPart::Night, c - 1) + run.statistics.Kv_FikPartOfYear(DayPart::Night, c)) / 200;
+    const double share = (run.statistics.Kv_FikPartOfYear(DayPart::Night, c - 1) +
+                          run.statistics.Kv_FikPartOfYear(DayPart::Night, c)) /
+                         200;
     const QPointF pointer = night.plot.toPixels(QPointF(share, 20));
 
     const std::optional<CurveReading> power = night.readingAt(pointer);
@@ -54,7 +60,8 @@ TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) 
 TEST_F(Diagrams, ThePreviousRunKeepsItsOwnCurveAtEveryRedraw) {
     const ::Run before = runOf(plainBox({.ua = 200})), now = runOf(plainBox({.ua = 100}));
     for (int redraw = 0; redraw < 2; ++redraw) {
-        const QList<Curve> curves = contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_BalMem = true}).main.curves;
+        const QList<Curve> curves =
+            contentOf(now, DayPart::Day, {.previous = &before}, {.Pl_BalMem = true}).main.curves;
         ASSERT_EQ(curves.size(), 2);
         const auto lossCoefficient = [](const Curve& curve, const ::Run& run) {
             return curve.trace.first().value / (20 - run.statistics.Kv_LowTemp(DayPart::Day));
@@ -81,11 +88,13 @@ TEST_F(Diagrams, EveryCurveOfEverySystemCanBeSeenWithinItsPlot) {
         const ::Run run = runOf(ventilatedOffice(static_cast<SystemType>(system)));
         for (int kind : {-2, -1, 0, 1, 4})
             for (DiagramLayout layout : {DiagramLayout::Together, DiagramLayout::WholeDay})
-                for (const DrawnDiagram& diagram : drawn(run, {.kind = DiagramKind(kind), .layout = layout, .guideLines = true}, settings)) {
+                for (const DrawnDiagram& diagram : drawn(
+                         run, {.kind = DiagramKind(kind), .layout = layout, .guideLines = true}, settings)) {
                     SCOPED_TRACE(testing::Message() << "system " << system << ", kind " << kind);
                     EXPECT_FALSE(diagram.points.isEmpty());
                     for (const CurveReading& point : diagram.points) {
-                        ASSERT_TRUE(diagram.area.adjusted(-1, -1, 1, 1).contains(point.position)) << qPrintable(point.name) << point.value;
+                        ASSERT_TRUE(diagram.area.adjusted(-1, -1, 1, 1).contains(point.position))
+                            << qPrintable(point.name) << point.value;
                         ASSERT_LT(point.colour.lightness(), 200);
                     }
                 }
@@ -98,7 +107,9 @@ TEST_F(Diagrams, TheSupplyStackReachesTheDemand) {
     const int c = run.statistics.Kl_LowClass(DayPart::Day);
     const Chart chart = supplyPowerChart(run, DayType::Workday, SupplyPowerAxis::Duration);
     EXPECT_NEAR(chart.lines.last().points.first().y(),
-                need.Lv_ClassRadNeed(DayPart::Day, c) + need.Lv_ClassVentNeed(DayPart::Day, c) + need.Lv_ClassHotWaterNeed(DayPart::Day, c), 0.01);
+                need.Lv_ClassRadNeed(DayPart::Day, c) + need.Lv_ClassVentNeed(DayPart::Day, c) +
+                    need.Lv_ClassHotWaterNeed(DayPart::Day, c),
+                0.01);
     EXPECT_NEAR(chart.lines.last().points.last().x(), 3650, 5);
 }
 

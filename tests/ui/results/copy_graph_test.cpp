@@ -79,5 +79,8 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
 
 }  // namespace
 
-GALLERY_WINDOW(CopyGraphDuration, [&] { workspace.settings().duration.Pl_DiagramKind = DiagramKind::ClimateControl; return opened(workspace, ResultView::Duration); }())
+GALLERY_WINDOW(CopyGraphDuration, [&] {
+    workspace.settings().duration.Pl_DiagramKind = DiagramKind::ClimateControl;
+    return opened(workspace, ResultView::Duration);
+}())
 GALLERY_WINDOW(CopyGraphBars, opened(withThreeRuns(workspace), ResultView::EnergyBars))

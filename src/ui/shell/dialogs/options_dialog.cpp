@@ -75,6 +75,8 @@ void OptionsDialog::addDiagramOptions(Form form) {
     form.check(Strings(2136), draft().guideLines).help(Strings(18327));                 // Guide lines
     form.check(Strings(2133), diagrams.Raster).help(Strings(18328));                    // Hatching
     form.check(Strings(2134), diagrams.HourScale).help(Strings(18329)).named("hours");  // Scale in hours
+    form.check(Strings(17885), diagrams.Pl_CurvesAsBars).named("steps");                // Draw curves as bars
+    form.check(Strings(17886), diagrams.Pl_ShowMaxMinIndoorTemp);  // Show highest and lowest room temperature
     DiagramSettings* both = &diagrams;
     form.check(Strings(2135), {[both] { return both->DiagOption_m2(10); },  // Symmetric axes
                                [both](bool on) { both->DiagOption_m2(10) = both->Symetri = on; }});

@@ -103,12 +103,13 @@ void MainMenu::addExportMenu(Menu exports) {
         .enabledIf(calculated_);  // Results as text
     exports.add(42);              // Curves
     exports.add(3540, [this] { window_.results().exportWorkbook(); })
-        .enabledIf(calculated_);               // Results to a spreadsheet
-    exports.add(18033);                        // Summary
-    exports.add(18034);                        // Import from a spreadsheet
+        .enabledIf(calculated_);  // Results to a spreadsheet
+    exports.add(18033);           // Summary
+    exports.add(18034);           // Import from a spreadsheet
     exports.add(3543, copyGraph).enabledIf([this] {
- return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply; });  // Copy a diagram
-    exports.add(18035);                        // Export settings
+        return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply;
+    });                  // Copy a diagram
+    exports.add(18035);  // Export settings
 }
 
 void MainMenu::addSettingsMenu(Menu settings) {
