@@ -140,7 +140,7 @@ private:
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
-    Chart axesOf(const Parts& parts, PanelOf panelOf, double width) const {
+    Chart axesOf(const Parts& parts, PanelOf panelOf, QSizeF size) const {
         const auto& [part, content] = parts.first();
         const Panel& panel = panelOf(content);
         // A day type that the week does not have has no hours to count.
@@ -150,9 +150,11 @@ private:
                     .y = {panel.title, commonScale(all_, panelOf)},
                     .legend = false,
                     .xTicks = ticksWithin(content.start * end, end,
-                                          std::clamp(static_cast<int>((width - 60) / 36), 3, 11)),
+                                          std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11)),
                     .leftRoom = 46,
                     .rightRoom = 26};
+        // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
+        if (content.strip && size.height() < 240) chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
         if (!panel.secondTitle.isEmpty()) {
             chart.secondY = {panel.secondTitle, AxisScale{0, 100, 10}};
             chart.lines << LineSeries{.onSecondAxis = true};
@@ -178,7 +180,7 @@ private:
         constexpr double axisTexts = 62;  // and the margins around the strip, pixels
         constexpr double overlap = 8;     // of the two charts' margins
         const double stripHeight = first.strip ? axisTexts + std::max(0.2 * (room.height() - 100), 20.0) : 0;
-        Chart main = axesOf(parts, mainOf, room.width());
+        Chart main = axesOf(parts, mainOf, room.size());
         main.title = titleOf(parts);
         if (first.strip) {
             main.xLabels = false;
@@ -187,7 +189,7 @@ private:
         drawCurves(room.adjusted(0, 0, 0, first.strip ? overlap - stripHeight : 0), main, mainOf);
         if (first.strip)
             drawCurves(room.adjusted(0, room.height() - stripHeight, 0, 0),
-                       axesOf(parts, stripOf, room.width()), stripOf);
+                       axesOf(parts, stripOf, room.size()), stripOf);
         return drawn;
     }
 
