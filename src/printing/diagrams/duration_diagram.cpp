@@ -154,7 +154,8 @@ private:
                     .leftRoom = 46,
                     .rightRoom = 26};
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.
-        if (content.strip && size.height() < 240) chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
+        if (content.strip && size.height() < 240)
+            chart.y.title = panel.title.mid(std::max<qsizetype>(0, panel.title.indexOf('[')));
         if (!panel.secondTitle.isEmpty()) {
             chart.secondY = {panel.secondTitle, AxisScale{0, 100, 10}};
             chart.lines << LineSeries{.onSecondAxis = true};

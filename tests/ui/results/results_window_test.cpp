@@ -244,7 +244,10 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_NEAR(charted, bill, 1);
     EXPECT_FALSE(control(window, "shortfall").isVisible());
 
-    workspace.change([](Project& project) { project.HeatingSystem.units.pop_back(); });
+    workspace.change([](Project& project) {
+        project.HeatingSystem.units.pop_back();
+        project.HeatingSystem.units.front().LimitedPower = 5;
+    });
     click(window, "Per kvadratmeter");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
