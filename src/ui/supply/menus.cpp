@@ -2,8 +2,6 @@
 
 #include <QMenuBar>
 
-#include "core/texts.h"
-
 QMenu* addMenu(Dialog& dialog, const QString& title) {
     if (!dialog.layout()->menuBar()) dialog.layout()->setMenuBar(new QMenuBar);
     return static_cast<QMenuBar*>(dialog.layout()->menuBar())->addMenu(title);
@@ -15,8 +13,4 @@ QAction* addEntry(Dialog& dialog, QMenu* menu, const QString& name, const QStrin
     QObject::connect(entry, &QAction::triggered, &dialog,
                      [&dialog, action = std::move(action)] { dialog.bindings().edit(&dialog, action); });
     return entry;
-}
-
-QString fileFilter(const QString& description, const QString& suffix) {
-    return QString("%1 (*.%2);;%3 (*)").arg(description, suffix, Strings(10056));  // All files
 }

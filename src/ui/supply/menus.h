@@ -11,6 +11,3 @@ QMenu* addMenu(Dialog& dialog, const QString& title);
 
 /// An entry that acts as a bound button does: errors are reported, and the dialog is refreshed.
 QAction* addEntry(Dialog& dialog, QMenu* menu, const QString& name, const QString& caption, Action action);
-
-/// "Tariff file (*.xml);;All files (*)".
-QString fileFilter(const QString& description, const QString& suffix);

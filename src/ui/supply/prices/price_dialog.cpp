@@ -39,7 +39,7 @@ void addPrices(Form side, const PriceColumn& column) {
 }  // namespace
 
 PriceDialog::PriceDialog(CostSettings costs, QWidget* parent)
-    : DraftDialog(Strings(5231), std::move(costs), parent) {  // Prices
+    : DraftDialog(Strings(20026), std::move(costs), parent) {  // Prices
     CostSettings& prices = draft();
     const QList<Form> sides = form().columns({1, 1});
     // Energy prices, Cost of use

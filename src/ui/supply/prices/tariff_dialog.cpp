@@ -3,13 +3,14 @@
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
 #include "project/supply/tariff_text.h"
+#include "ui/supply/file_choice.h"
 #include "ui/supply/menus.h"
 
 namespace {
 
-constexpr auto suffix = "xml";
-
-QString tariffFilter() { return fileFilter(Strings(20012), suffix); }  // Tariff file
+FileChoice tariffFile(QWidget* parent, Adress& folders) {
+    return {parent, folders, Strings(20012), "xml"};  // Tariff file
+}
 
 }  // namespace
 
@@ -98,23 +99,16 @@ void TariffDialog::take(Taxesystem_Class tariff, const QString& path) {
 }
 
 void TariffDialog::load() {
-    const QString path = prompts().fileToOpen(folders_.DirName(FileKind::Project), tariffFilter());
-    if (path.isEmpty()) return;
-    folders_.remember(FileKind::Project, path);
-    take(LoadTextFile(path, draft()), path);
+    tariffFile(this, folders_).load({}, [this](const QString& path) { take(LoadTextFile(path, draft()), path); });
 }
 
 void TariffDialog::save(bool askForName) {
+    const auto saveTo = [this](const QString& path) {
+        SaveTextFile(path, draft());
+        fileName_ = path;
+    };
     if (!bindings().confirmFields()) return;
-    QString path = fileName_;
-    if (askForName) {
-        const QString proposal = path.isEmpty() ? folders_.DirName(FileKind::Project) : path;
-        path = prompts().fileToSave(proposal, tariffFilter(), suffix);
-        if (path.isEmpty()) return;
-        folders_.remember(FileKind::Project, path);
-    }
-    SaveTextFile(path, draft());
-    fileName_ = path;
+    askForName ? tariffFile(this, folders_).save({}, saveTo) : saveTo(fileName_);
 }
 
 void TariffDialog::removeFavourite(int index) {

@@ -1,0 +1,111 @@
+#include "engine/supply/unit_trials.h"
+
+#include "engine/supply/heat_pump_cop.h"
+#include "engine/supply/solar_yield.h"
+#include "engine/supply/unit_production.h"
+#include "results/run.h"
+
+namespace {
+
+using Energies = HeatPumpTrial::Energies;
+
+ConsumerPowers needOf(const Run& run, DayType dayType, int c) {
+    const BalanceTables& tables = run.day(dayType).balance;
+    ConsumerPowers need;
+    for (DayPart part : dayParts) {
+        need(part, HeatConsumer::Radiators) = tables.Lv_ClassRadNeed(part, c);
+        need(part, HeatConsumer::Ventilation) = tables.Lv_ClassVentNeed(part, c);
+        need(part, HeatConsumer::HotWater) = tables.Lv_ClassHotWaterNeed(part, c);
+    }
+    return need;
+}
+
+/// A unit's year when it is offered all of the need, kWh.
+struct YearAlone {
+    Energies need;
+    Energies produced;
+    Energies bought;
+};
+
+YearAlone yearAlone(const PrimärEnergiUnits& unit, const SupplySite& site, const Run& run) {
+    YearAlone year;
+    for (DayType dayType : run.calculatedDayTypes()) {
+        for (int c : run.statistics.classes()) {
+            const UnitClassResult result = CalcForTemp(unit, site, c, needOf(run, dayType, c));
+            for (DayPart part : dayParts) {
+                const double hours = double{run.statistics.Kv_ClassHours(part, c)} * run.dayTypeShare(dayType);
+                for (HeatConsumer consumer : heatConsumers) {
+                    for (HeatConsumer column : {consumer, HeatConsumer::All}) {
+                        year.need(column) += hours * result.need(part, consumer);
+                        year.produced(column) += hours * result.produced(part, consumer);
+                        year.bought(column) += hours * result.bought(part, consumer);
+                    }
+                }
+            }
+        }
+    }
+    return year;
+}
+
+SolarUnitYield::Stage yieldOf(const SolarPanelData& panel, const SupplySite& site) {
+    const ClassStatistics& statistics = site.statistics;
+    SolarUnitYield::Stage stage;
+    for (int c : statistics.classes()) {
+        const double power = SolarProdFast(panel, site, c);
+        stage.peak = std::max(stage.peak, power);
+        for (DayPart part : dayParts) stage.energy += statistics.Kv_ClassHours(part, c) * power;
+    }
+    return stage;
+}
+
+HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run& run, int outdoor) {
+    HeatPumpTrial::PowerRow row;
+    row.outdoor = static_cast<float>(outdoor);
+    const HeatPumpPoint point = CalcHeatPumpCOP(unit, row.outdoor);
+    for (HeatConsumer consumer : heatConsumers) {
+        if (unit.canServe(consumer)) row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
+        for (DayType dayType : run.calculatedDayTypes())
+            for (DayPart part : dayParts)
+                row.need(consumer) = std::max(row.need(consumer), needOf(run, dayType, 2 * outdoor)(part, consumer));
+    }
+    return row;
+}
+
+}  // namespace
+
+SolarUnitYield trySolarUnit(const PrimärEnergiUnits& unit, const SupplySite& site, const Run& run) {
+    SolarPanelData lossless = unit.solar;
+    lossless.SolarUValue = lossless.SolarMediaMass = 0;
+    SolarPanelData bare = lossless;
+    bare.SolarEfficiencyDiffuse = bare.SolarEfficiencyDirect = 1;
+    return {.incident = yieldOf(bare, site),
+            .collected = yieldOf(lossless, site),
+            .afterLosses = yieldOf(unit.solar, site),
+            .netEnergy = yearAlone(unit, site, run).produced(HeatConsumer::All)};
+}
+
+HeatPumpTrial tryHeatPump(PrimärEnergiUnits unit, const Run& run) {
+    unit.Heater_TypeNr = UnitKind::HeatPump;
+    unit.Efficiency = unit.Energy = 1;  // What it buys is then its compressor's kWh.
+    const SupplySite site{run.statistics, {}};
+
+    HeatPumpTrial trial;
+    int outdoor = -20;
+    for (HeatPumpTrial::PowerRow& row : trial.powers) {
+        row = powersAt(unit, run, outdoor);
+        outdoor += 10;
+    }
+
+    const YearAlone asEntered = yearAlone(unit, site, run);
+    trial.need = asEntered.need;
+    trial.produced = asEntered.produced;
+    trial.electricity = asEntered.bought;
+
+    unit.Connect = WorkMode::Separately;
+    for (HeatConsumer consumer : heatConsumers) {
+        unit.Prior = {};
+        unit.Prior(1, consumer) = true;
+        trial.alone(consumer) = yearAlone(unit, site, run).produced(consumer);
+    }
+    return trial;
+}

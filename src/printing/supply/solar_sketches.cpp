@@ -1,0 +1,66 @@
+#include "printing/supply/solar_sketches.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/texts.h"
+#include "core/trigonometry.h"
+
+namespace {
+
+const Stroke edge{.width = 3};
+const Stroke glass{.colour = QColor(130, 170, 230), .width = 2};
+const TextStyle caption{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
+
+QPointF onCircle(double degrees) { return {Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees)}; }
+
+/// A chord of the unit circle that is parallel to the diameter at `angle`, and `rise` degrees above it.
+QLineF chord(double angle, double rise) { return {onCircle(angle + rise), -onCircle(angle - rise)}; }
+
+/// The largest square of the canvas, from -1.6 to 1.6 both ways, with a title at its foot.
+Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
+    constexpr double reach = 1.6;
+    QRectF square(QPointF(), QSizeF(1, 1).scaled(canvas.area().size(), Qt::KeepAspectRatio));
+    square.moveCenter(canvas.area().center());
+    const double up = upwards ? 1 : -1;
+    const Canvas area = Canvas(canvas.painter(), square).scaled({-reach, reach, up * reach, -up * reach});
+    TextStyle style = caption;
+    style.italic = true;
+    area.text({0, -up * 1.46}, title, style);
+    return area;
+}
+
+}  // namespace
+
+QString compassPointOf(double direction) {
+    // South, south-west, west, north-west, north, north-east, east, south-east
+    constexpr std::array names{620, 7346, 619, 7347, 617, 7349, 618, 7348};
+    const int eighth = static_cast<int>(std::floor(std::fmod(direction, 360) / 45 + 0.5));
+    return Strings(names[(eighth + 8) % 8]);
+}
+
+void DrawCompassDirection(const Canvas& canvas, double direction) {
+    const Canvas area = sketchArea(canvas, Strings(5483), false);  // View from above
+    area.ellipse({-1, -1, 2, 2}, {}, {.colour = colours::grid});
+    area.text({0, -1.18}, Strings(617), caption);  // North
+    area.text({0, 1.18}, Strings(620), caption);   // South
+
+    const QLineF back = chord(direction, 4);
+    const QLineF front = chord(direction, 40);
+    for (int rib = 0; rib <= 10; ++rib) area.line(back.pointAt(rib / 10.0), front.pointAt(rib / 10.0), glass);
+    area.line(onCircle(direction), -onCircle(direction), edge);
+    area.line(front.p1(), front.p2(), edge);
+}
+
+void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
+    const Canvas area = sketchArea(canvas, Strings(5480), true);  // View from the side
+    area.line({-1.5, -1.03}, {1.5, -1.03}, {.colour = colours::axis, .width = 2});
+    TextStyle side = caption;
+    side.align = Qt::AlignLeft | Qt::AlignVCenter;
+    area.text({-1.5, -1.18}, compassPointOf(direction), side);
+    side.align = Qt::AlignRight | Qt::AlignVCenter;
+    area.text({1.5, -1.18}, compassPointOf(direction + 180), side);
+
+    for (double rise : {4, 16, 28, 40}) area.line(chord(tilt, rise).p1(), chord(tilt, rise).p2(), glass);
+    area.line(onCircle(tilt), -onCircle(tilt), edge);
+}

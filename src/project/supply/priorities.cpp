@@ -1,0 +1,106 @@
+#include "project/supply/priorities.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum HeatConsumer;
+using Levels = PerConsumer<int>;
+
+/// The first consumer on the same circuit.
+HeatConsumer circuitOf(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
+    if (unit.Connect == WorkMode::AllTogether) return Radiators;
+    if (unit.Connect == WorkMode::RadiatorsWithVentilation && consumer == Ventilation) return Radiators;
+    return consumer;
+}
+
+Levels levelsOf(const PrimärEnergiUnits& unit) {
+    Levels levels;
+    for (HeatConsumer consumer : heatConsumers) levels(consumer) = priorityLevel(unit, circuitOf(unit, consumer));
+    return levels;
+}
+
+Levels servableFirst(const PrimärEnergiUnits& unit) { return {unit.DoRad, unit.DoVent, unit.DoWater}; }
+
+/// Stores the levels without gaps between them.
+void store(PrimärEnergiUnits& unit, const Levels& levels) {
+    unit.Prior = {};
+    int next = 1;
+    for (int level : PriorityLevels{}) {
+        if (std::ranges::count(levels, level) == 0) continue;
+        for (HeatConsumer consumer : heatConsumers) unit.Prior(next, consumer) = levels(consumer) == level;
+        ++next;
+    }
+}
+
+bool isKnown(WorkMode mode) {
+    return mode == WorkMode::Off || mode == WorkMode::Separately || mode == WorkMode::AllTogether ||
+           mode == WorkMode::RadiatorsWithVentilation;
+}
+
+}  // namespace
+
+int servableConsumers(const PrimärEnergiUnits& unit) { return unit.DoRad + unit.DoVent + unit.DoWater; }
+
+std::vector<HeatConsumer> circuitsOf(const PrimärEnergiUnits& unit) {
+    std::vector<HeatConsumer> circuits;
+    if (unit.Connect == WorkMode::Off) return circuits;
+    for (HeatConsumer consumer : heatConsumers) {
+        const HeatConsumer circuit = circuitOf(unit, consumer);
+        if (unit.canServe(consumer) && std::ranges::count(circuits, circuit) == 0) circuits.push_back(circuit);
+    }
+    return circuits;
+}
+
+int priorityLevel(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
+    for (int level : PriorityLevels{})
+        if (unit.Prior(level, consumer)) return level;
+    return notServed;
+}
+
+void setPriorityLevel(PrimärEnergiUnits& unit, HeatConsumer consumer, int level) {
+    Levels levels = levelsOf(unit);
+    for (HeatConsumer other : heatConsumers)
+        if (circuitOf(unit, other) == circuitOf(unit, consumer)) levels(other) = level;
+    store(unit, levels);
+}
+
+bool isLevelOpen(PrimärEnergiUnits unit, HeatConsumer consumer, int level) {
+    setPriorityLevel(unit, consumer, level);
+    return priorityLevel(unit, consumer) == level;
+}
+
+void setWorkMode(PrimärEnergiUnits& unit, WorkMode mode) {
+    if (unit.Connect == WorkMode::Off) store(unit, servableFirst(unit));
+    unit.Connect = mode;
+    PriorSet(unit);
+}
+
+bool accumulatesDaily(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
+    if (unit.Connect == WorkMode::RadiatorsWithVentilation && consumer != HotWater)
+        return unit.DayAcc(Radiators) || unit.DayAcc(Ventilation);
+    return unit.DayAcc(circuitOf(unit, consumer));
+}
+
+void setDailyAccumulation(PrimärEnergiUnits& unit, HeatConsumer consumer, bool accumulates) {
+    for (HeatConsumer other : heatConsumers)
+        if (circuitOf(unit, other) == circuitOf(unit, consumer)) unit.DayAcc(other) = accumulates;
+}
+
+bool mustAccumulate(const PrimärEnergiUnits& unit) {
+    return unit.TypeNr == ProductionType::Solar && servableConsumers(unit) > 1 &&
+           unit.Connect != WorkMode::Off && unit.Connect != WorkMode::AllTogether;
+}
+
+void PriorSet(PrimärEnergiUnits& unit) {
+    if (servableConsumers(unit) < 2 || !isKnown(unit.Connect)) unit.Connect = WorkMode::Separately;
+    if (servableConsumers(unit) == 1)
+        store(unit, servableFirst(unit));
+    else if (unit.Connect == WorkMode::Off)
+        store(unit, {});
+    else if (unit.Connect == WorkMode::AllTogether)
+        store(unit, Levels::filledWith(1));
+    else
+        store(unit, levelsOf(unit));
+    if (mustAccumulate(unit)) unit.DayAcc = PerConsumer<bool>::filledWith(true);
+}

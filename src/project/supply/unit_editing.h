@@ -1,0 +1,33 @@
+#pragma once
+
+// Changes to one supply unit, and the rules that keep it consistent.
+
+#include "project/supply/supply_unit.h"
+
+struct PrimEnergyData;
+
+/// Which figures describe how well a unit converts energy.
+enum class EfficiencyModel { Unknown, Constant, WithinRange, CopTable, Collector, Cells };
+EfficiencyModel efficiencyModelOf(const PrimärEnergiUnits& unit);
+
+/// The unit works between a brine and heat carriers whose temperatures follow the outdoor temperature.
+bool hasSystemTemperatures(const PrimärEnergiUnits& unit);
+
+/// The heater type draws on a source that can be limited, and its COP may follow its power.
+bool hasSourceInputs(const PrimärEnergiUnits& unit);
+
+/// Derives what follows from the unit's production type and work mode. Doing it again changes nothing.
+void normalise(PrimärEnergiUnits& unit);
+
+/// Makes it the standard unit of another heater type. The priorities that the user chose stay.
+void changeHeater(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int heaterNr);
+
+void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, ProductionType type);
+
+/// Gives the fuel a unit of quantity by its name, which need not be one of the catalogue's.
+void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, const QString& name);
+
+/// The priority with which solar electricity goes to the heater at a position. Position 0 stands for all
+/// heaters: setting it sets them all, and setting any other makes each heater go by its own.
+void setHeaterPriority(SolarCellUse& use, HeatConsumer consumer, int position, std::int16_t priority);
+std::int16_t heaterPriority(const SolarCellUse& use, HeatConsumer consumer, int position);

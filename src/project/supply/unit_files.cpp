@@ -1,0 +1,92 @@
+#include "project/supply/unit_files.h"
+
+#include "core/binary_filing.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "project/library/standard_units.h"
+#include "project/project.h"
+
+namespace {
+
+constexpr int oldestVersion = 199000;
+constexpr int lastWithoutTrailingVersion = 201200;
+
+bool isVersion(int code) { return code >= oldestVersion && code <= currentFileVersion; }
+
+[[noreturn]] void refuse() { throw FileError(Strings(20030)); }  // Not such a file, or from a later version
+
+void readVersion(BinaryReader& file) {
+    file.setVersion(file.next<std::int32_t>());
+    if (!isVersion(file.version())) refuse();
+}
+
+/// The trailing version code shows that the reading has kept in step.
+Primärenergi readCheckedSystem(BinaryReader& file) {
+    Primärenergi system = readSeparateHeatingSystem(file);
+    if (file.version() <= lastWithoutTrailingVersion) return system;
+    file.seek(file.position() - static_cast<qsizetype>(sizeof(std::int32_t)));
+    if (file.next<std::int32_t>() != file.version()) refuse();
+    return system;
+}
+
+/// The oldest heating-system files name no version. Their layout is the one that takes up the whole file.
+Primärenergi readUnversionedSystem(const QByteArray& bytes) {
+    for (int version : {200800, 200700}) {
+        try {
+            BinaryReader file(bytes, version);
+            Primärenergi system = readSeparateHeatingSystem(file);
+            if (file.atEnd()) return system;
+        } catch (const FileError&) {
+            // Not this layout.
+        }
+    }
+    refuse();
+}
+
+Primärenergi readSystem(const QByteArray& bytes, SystemFile kind) {
+    BinaryReader file(bytes);
+    if (kind == SystemFile::Combination) {
+        readVersion(file);
+    } else {
+        const int version = BinaryReader(bytes).next<std::int32_t>();
+        if (!isVersion(version)) return readUnversionedSystem(bytes);
+        file.setVersion(version);
+    }
+    return readCheckedSystem(file);
+}
+
+template <class Block>
+void save(const QString& path, bool withVersion, const Block& block) {
+    BinaryWriter file(currentFileVersion);
+    if (withVersion) file(std::int32_t{currentFileVersion});
+    write(file, block);
+    writeFile(path, file.bytes());
+}
+
+}  // namespace
+
+QString suffixOf(SystemFile kind) { return kind == SystemFile::HeatingSystem ? "qhh" : "hsu"; }
+QString suffixOf(UnitFile kind) { return kind == UnitFile::Part ? "qhp" : "huu"; }
+
+void saveSystemFile(const QString& path, SystemFile kind, const Primärenergi& system) {
+    save(path, kind == SystemFile::Combination, system);
+}
+
+Primärenergi loadSystemFile(const QString& path, SystemFile kind, const PrimEnergyData& catalogue) {
+    Primärenergi system = readSystem(readFile(path), kind);
+    restoreFromCatalogue(system, catalogue);
+    return system;
+}
+
+void saveUnitFile(const QString& path, UnitFile kind, const PrimärEnergiUnits& unit) {
+    save(path, kind == UnitFile::Unit, unit);
+}
+
+PrimärEnergiUnits loadUnitFile(const QString& path, UnitFile kind, const PrimEnergyData& catalogue) {
+    BinaryReader file(readFile(path), currentFileVersion);
+    if (kind == UnitFile::Unit) readVersion(file);
+    PrimärEnergiUnits unit = readSeparateUnit(file);
+    restoreFromCatalogue(unit, catalogue);
+    return unit;
+}

@@ -1,0 +1,32 @@
+#include "ui/supply/editor/fluid_power_dialog.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+
+FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorArea, QWidget* parent)
+    : DraftDialog(Strings(20090), {}, parent) {  // Power from air or water
+    using enum CalculateMaxPFF_Class::Medium;
+    using enum CalculateMaxPFF_Class::FlowUnit;
+    using enum CalculateMaxPFF_Class::DefrostingUnit;
+    using enum CalculateMaxPFF_Class::ResultUnit;
+
+    form().choice(Strings(20091), fluid.Media, {{Air, Strings(20092)}, {Water, Strings(20093)}});  // Medium
+    form()
+        .number(Strings(20094), fluid.Flow, {.min = 0})  // Flow
+        .append(bindings().choice(fluid.Flowsort, {{LitresPerSecondAndArea, "l/s,m²"}, {CubicMetresPerHour, "m³/h"}}));
+    form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
+    form().number(Strings(20096), fluid.Low_temp, {.unit = "°C"});   // After it
+    form()
+        .number(Strings(20097), fluid.Defrosting)  // Defrosting
+        .append(bindings().choice(fluid.DefrostingSort, {{MinutesPerHour, Strings(20098)}, {Share, Strings(20099)}}));
+    form().number(Strings(5472), fluid.Effichency, {.unit = "0 - 1"});  // Efficiency
+    form()
+        .figure(Strings(20100), [&fluid, floorArea] { return formatFixed(fluid.Calculate(floorArea), 2); })
+        .named("result")  // Result
+        .append(bindings().choice(fluid.ResultSort, {{Kilowatts, "kW"}, {WattsPerArea, "W/m²"}}));
+    form().note(Strings(20101));  // Only the sensible heat counts
+
+    Form use = form().group(Strings(20102));                    // Use the result as the limit
+    use.check(Strings(10023), draft().winter).named("winter");  // Winter
+    use.check(Strings(10022), draft().summer).named("summer");  // Summer
+}

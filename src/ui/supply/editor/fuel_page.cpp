@@ -1,0 +1,97 @@
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/library/standard_units.h"
+#include "project/supply/unit_editing.h"
+#include "ui/kit/workspace.h"
+#include "ui/supply/editor/fuel_dialog.h"
+#include "ui/supply/editor/pages.h"
+#include "ui/supply/prices/tariff_dialog.h"
+
+namespace {
+
+using Unit = PrimärEnergiUnits;
+
+/// What the fuel is counted in: "m³ olja".
+QString quantityOf(const Unit& unit) { return unit.sort + " " + unit.Fuel.NameShort; }
+
+/// A figure of the unit, which its fuel record holds a copy of.
+Bound<double> mirrored(const Bound<double>& own, const Bound<double>& copy) {
+    return {own.get, [=](double value) {
+                own.set(value);
+                copy.set(value);
+            }};
+}
+
+QComboBox* sortBox(Bindings& bindings, EnergiTillforsel& editor) {
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    for (const auto& [number, sort] : editor.catalogue().Sorts.entries)
+        if (number != noFuelSort) box->addItem(sort.Name);
+    const auto take = [&bindings, &editor, box](const QString& name) {
+        bindings.edit(box, [&] { setFuelSort(editor.unit(), editor.catalogue(), name); });
+    };
+    QObject::connect(box, &QComboBox::textActivated, box, take);
+    QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, take);
+    bindings.watch(box, [box, &editor] {
+        if (box->currentText() != editor.unit().sort) box->setEditText(editor.unit().sort);
+    });
+    return box;
+}
+
+void addFuelData(Form group, EnergiTillforsel& editor) {
+    const auto fuel = editor.field(&Unit::Fuel);
+    group.text(Strings(10051), [fuel]() -> QString& { return fuel().Name; }).named("fuelName");  // Name
+    group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });               // Short name
+    group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");  // Unit of quantity
+    group
+        .number(Strings(5506), mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
+                {.unit = [&editor] { return "kWh/" + quantityOf(editor.unit()); }, .min = 0.001})
+        .named("Energy");  // Energy content
+    group
+        .number(Strings(20162), mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
+                {.unit = "kg/kWh"})
+        .named("FuelCO2");                                                               // CO2 emission
+    group.check(Strings(20164), editor.field(&Unit::UseOwnFuel)).help(Strings(20165));  // Own data
+}
+
+void addPrice(Form group, EnergiTillforsel& editor) {
+    const auto price = editor.field(&Unit::Price);
+    const auto byTariff = [price]() -> bool& { return price().TaxeSystem; };
+    const auto priceUnit = [&editor] {
+        return editor.unit().sort == "kWh" ? Strings(-6) : Strings(-7) + quantityOf(editor.unit());
+    };
+    group.radios({}, byTariff, {{false, Strings(20166)}, {true, Strings(20167)}}, Qt::Horizontal)
+        .named("priceKind");  // Fixed price, Power tariff
+    group
+        .number(Strings(20166),
+                mirrored([price]() -> float& { return price().Value; },
+                         [&editor]() -> float& { return editor.unit().Fuel.PriceA.Value; }),
+                {.unit = priceUnit})
+        .named("price")
+        .enabledIf([byTariff] { return !byTariff(); });
+
+    QPushButton* tariff = group.bindings().button(Strings(20168), [&editor, price] {  // Properties
+        TariffDialog(price().Taxa, editor.workspace().settings().folders, &editor).editInto(price().Taxa);
+    });
+    tariff->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    group.add(Strings(20167), tariff).named("tariff").enabledIf(byTariff);
+}
+
+}  // namespace
+
+void fillFuelPage(Form page, EnergiTillforsel& editor) {
+    const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
+    page.note(Strings(5397)).visibleIf([buysFuel] { return !buysFuel(); });  // No fuel is bought
+    page.button(Strings(20163),                                              // Choose a fuel
+                [&editor] {
+                    if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
+                        setFuel(editor.unit(), editor.catalogue(), *chosen);
+                })
+        .named("chooseFuel")
+        .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
+    addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel
+    addPrice(page.group(Strings(7502)).visibleIf(buysFuel), editor);     // Energy price
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The tabs of the heat-supply editor. Each shows only for the units that it concerns.
+
+#include "ui/supply/editor/supply_editor.h"
+
+void fillPowerPage(Form page, EnergiTillforsel& editor);
+void fillSolarPage(Form page, EnergiTillforsel& editor);
+void fillEfficiencyPage(Form page, EnergiTillforsel& editor);
+void fillCopPage(Form page, EnergiTillforsel& editor);
+void fillTemperaturePage(Form page, EnergiTillforsel& editor);
+void fillPriorityPage(Form page, EnergiTillforsel& editor);
+void fillSolarCellUsePage(Form page, EnergiTillforsel& editor);
+void fillFuelPage(Form page, EnergiTillforsel& editor);
+
+/// A heat pump's temperatures and heat factors at an outdoor temperature that the user types.
+Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor);
+
+/// The yield of a solar unit as it stands.
+Form addSolarYield(Form form, EnergiTillforsel& editor);
+
+/// The name of an entry of the catalogue, or nothing.
+template <class Block>
+QString entryName(const Block& block, int number) {
+    return block.contains(number) ? block.Unit(number).Name : QString();
+}

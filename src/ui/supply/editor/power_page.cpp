@@ -1,0 +1,109 @@
+#include "core/texts.h"
+#include "project/library/energy_catalogue.h"
+#include "project/project.h"
+#include "project/supply/unit_editing.h"
+#include "project/supply/unit_texts.h"
+#include "ui/kit/workspace.h"
+#include "ui/supply/editor/fluid_power_dialog.h"
+#include "ui/supply/editor/pages.h"
+
+namespace {
+
+using Unit = PrimärEnergiUnits;
+
+bool isLimitedPump(const Unit& unit) { return unit.Limited && unit.Heater_TypeNr == UnitKind::HeatPump; }
+
+void addLimit(Form group, EnergiTillforsel& editor) {
+    const auto option = [&](ProductionType type) {
+        return Option(type, entryName(editor.catalogue().Types, static_cast<int>(type)));
+    };
+    const auto setType = [&editor](int type) {
+        setProductionType(editor.unit(), editor.catalogue(), static_cast<ProductionType>(type));
+    };
+    group
+        .radios({}, {[&editor] { return editor.unit().TypeNr; }, setType},
+                {option(ProductionType::Unlimited), option(ProductionType::LimitedPower)}, Qt::Horizontal)
+        .named("production");
+    group.note(Strings(5429)).visibleIf([&editor] { return !editor.unit().Limited; });  // Gives all the heat
+    group.number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
+        .named("LimitedPower")
+        .visibleIf([&editor] { return editor.unit().Limited; });
+
+    const auto limitedPump = [&editor] { return isLimitedPump(editor.unit()); };
+    group
+        .radios({}, editor.field(&Unit::LimitedPowerType),
+                {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
+        .named("rating")
+        .visibleIf(limitedPump);
+    group.number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
+        .named("ratedCop")
+        .visibleIf(limitedPump)
+        .enabledIf([&editor] { return editor.unit().LimitedPowerType == PowerRating::HeatAtCop; });
+}
+
+void calculateSourcePower(EnergiTillforsel& editor) {
+    const double floorArea = editor.workspace().project().building.Bv_Totalyta;
+    FluidPowerDialog dialog(editor.scratch.fluid, floorArea, &editor);
+    if (const std::optional<SourceSeasons> seasons = dialog.edit()) {
+        const float power = static_cast<float>(std::round(editor.scratch.fluid.kilowatts(floorArea) * 100) / 100);
+        if (seasons->winter) editor.unit().heatPump.LimetedSourcePowerValue_v = power;
+        if (seasons->summer) editor.unit().heatPump.LimetedSourcePowerValue_s = power;
+    }
+}
+
+/// One of the two ways to describe the source. Choosing it drops the other.
+Bound<bool> sourceChoice(EnergiTillforsel& editor, bool HeatPumpData::*chosen, bool HeatPumpData::*other) {
+    return {[&editor, chosen] { return editor.unit().heatPump.*chosen; },
+            [&editor, chosen, other](bool on) {
+                editor.unit().heatPump.*chosen = on;
+                if (on) editor.unit().heatPump.*other = false;
+            }};
+}
+
+void addSource(Form group, EnergiTillforsel& editor) {
+    using Pump = HeatPumpData;
+    const Condition byPower = editor.field(&Pump::LimetedSourcePower);
+    const Condition byAir = editor.field(&Pump::LimetedPowerOfAir);
+    const NumberOptions power{.unit = "kW", .min = 0};
+
+    group.check(Strings(8005), sourceChoice(editor, &Pump::LimetedSourcePower, &Pump::LimetedPowerOfAir))
+        .named("limitSource")
+        .help(Strings(20075));  // Limit the power from the source
+    QPushButton* calculator = group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
+    calculator->setObjectName("calculator");
+    group.number(Strings(8006), editor.field(&Pump::LimetedSourcePowerValue_v), power)  // Winter
+        .named("sourceWinter")
+        .append(calculator)
+        .enabledIf(byPower);
+    group.number(Strings(8007), editor.field(&Pump::LimetedSourcePowerValue_s), power)  // Summer
+        .named("sourceSummer")
+        .enabledIf(byPower);
+
+    group.check(Strings(20076), sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
+        .named("exhaustAir")
+        .help(Strings(20080));  // Use the exhaust air
+    group.number(Strings(20077), editor.field(&Pump::LimetedSourcePower_AirFlowPart), {.unit = Strings(20078)})
+        .visibleIf(byAir);  // Air flow
+    group.number(Strings(20079), editor.field(&Pump::LimetedSourcePower_ExhaustTemp), {.unit = "°C"})
+        .visibleIf(byAir);  // Temperature of the discharged air
+}
+
+}  // namespace
+
+void fillPowerPage(Form page, EnergiTillforsel& editor) {
+    page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });
+    addLimit(page.group(Strings(20072)), editor);  // Production
+
+    // A limit that is in force shows whatever the type, since it goes into the calculation.
+    const auto hasSource = [&editor] {
+        const Unit& unit = editor.unit();
+        const bool inForce = unit.Heater_TypeNr == UnitKind::HeatPump && unit.heatPump.LimetedSourcePower;
+        return inForce || (unit.Limited && hasSourceInputs(unit));
+    };
+    addSource(page.group(Strings(20074)).visibleIf(hasSource), editor);  // Heat source
+
+    page.group(Strings(20081))  // Power at the best heat factor
+        .visibleIf([&editor] { return isLimitedPump(editor.unit()); })
+        .note([&editor] { return DescribePower(editor.unit()); })
+        .named("description");
+}

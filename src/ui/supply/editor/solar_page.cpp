@@ -1,0 +1,112 @@
+#include <memory>
+
+#include "core/texts.h"
+#include "engine/supply/unit_trials.h"
+#include "printing/supply/solar_sheet.h"
+#include "printing/supply/solar_sketches.h"
+#include "project/project.h"
+#include "project/supply/unit_editing.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/workspace.h"
+#include "ui/supply/editor/pages.h"
+
+namespace {
+
+using Panel = SolarPanelData;
+
+bool isSolar(const PrimärEnergiUnits& unit) { return unit.TypeNr == ProductionType::Solar; }
+bool isCells(const PrimärEnergiUnits& unit) { return efficiencyModelOf(unit) == EfficiencyModel::Cells; }
+
+/// The project as it was last calculated, behind the draft's horizon.
+Project surroundings(EnergiTillforsel& editor) {
+    Project project = *editor.workspace().run()->inputs;
+    project.collectorHorizon = editor.draft().collectorHorizon;
+    return project;
+}
+
+SolarUnitYield yieldIn(const Project& project, EnergiTillforsel& editor) {
+    const Run& run = *editor.workspace().run();
+    return trySolarUnit(editor.unit(), supplySite(project, editor.workspace().climate(), run.statistics), run);
+}
+
+QList<YieldRow> yieldRows(EnergiTillforsel& editor) {
+    if (editor.workspace().run() && isSolar(editor.unit()))
+        return SolarCollectorSummaryTexts(editor.unit(), yieldIn(surroundings(editor), editor));
+    QList<YieldRow> rows = SolarCollectorSummaryTexts(editor.unit(), {});
+    for (YieldRow& row : rows) row.value = "-";
+    return rows;
+}
+
+void printSheet(EnergiTillforsel& editor) {
+    if (!editor.bindings().confirmFields()) return;
+    const Project project = surroundings(editor);
+    const SolarUnitYield yield = yieldIn(project, editor);
+    const QString title = Strings(isCells(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
+    print(&editor, editor.workspace(), [&](PrintJob& job) {
+        printSolarUnit(job, title, editor.unit(), editor.place(), yield, project, editor.catalogue());
+    });
+}
+
+void addPlacing(Form form, EnergiTillforsel& editor) {
+    const QString degrees = Strings(7345);
+    form.number([&editor] { return Strings(isCells(editor.unit()) ? 20038 : 5441); },  // Area
+                editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
+        .named("SolarArea");
+    form.number(Strings(5435), editor.field(&Panel::SolarDirection), {.unit = degrees, .min = -32000, .max = 32000})
+        .named("SolarDirection")  // Direction
+        .help(Strings(20170));
+    form.number(Strings(5393), editor.field(&Panel::SolarInClin), {.unit = degrees, .min = 0, .max = 180, .clamp = true})
+        .named("SolarInClin")  // Tilt
+        .help(Strings(20171));
+
+    QPushButton* horizon = form.bindings().button(Strings(20172), [] {});  // Enter
+    horizon->setObjectName("horizon");
+    form.choice(Strings(20045), editor.field(&Panel::UseHorisont),  // Horizon shading
+                {{HorizonChoice::None, Strings(805)},
+                 {HorizonChoice::Building, Strings(806)},
+                 {HorizonChoice::Collectors, Strings(807)}})
+        .named("UseHorisont")
+        .append(horizon);
+    horizon->setEnabled(false);
+}
+
+}  // namespace
+
+Form addSolarYield(Form form, EnergiTillforsel& editor) {
+    Form group = form.group(Strings(5354));  // Calculated output
+    const auto rows = std::make_shared<QList<YieldRow>>(yieldRows(editor));
+    group.bindings().watch(group.widget(), [rows, &editor] { *rows = yieldRows(editor); });
+    for (int index = 0; index < yieldRowCount; ++index)
+        group
+            .figure([=] { return rows->at(index).title; }, [=] { return rows->at(index).value; }, rows->at(index).unit)
+            .named("yield" + QString::number(index))
+            .visibleIf([=] { return rows->at(index).applies; });
+    return group;
+}
+
+void fillSolarPage(Form page, EnergiTillforsel& editor) {
+    page.visibleIf([&editor] { return isSolar(editor.unit()); });
+    const auto panel = editor.field(&PrimärEnergiUnits::solar);
+    const Drawing fromAbove = [panel](const Canvas& canvas) { DrawCompassDirection(canvas, panel().SolarDirection); };
+    const Drawing fromSide = [panel](const Canvas& canvas) {
+        DrawTiltSketch(canvas, panel().SolarInClin, panel().SolarDirection);
+    };
+
+    QList<Form> sides = page.columns({1, 0, 0}, 0);
+    addPlacing(sides[0], editor);
+    sides[0]
+        .button(Strings(38), [&editor] { printSheet(editor); })  // Print
+        .named("print")
+        .enabledIf([&editor] { return editor.workspace().run() != nullptr; });
+    for (int side : {1, 2}) {
+        CanvasView* view = boundDrawing(page.bindings(), side == 1 ? fromAbove : fromSide);
+        view->setFixedSize(170, 170);
+        sides[side].add(view);
+    }
+    page.check(Strings(20173), editor.field(&SolarCellUse::NoLimitSolarCell))  // Can be exported or stored
+        .help(Strings(20174))
+        .visibleIf([&editor] { return isCells(editor.unit()); });
+    addSolarYield(page, editor);
+}

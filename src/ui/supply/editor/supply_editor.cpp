@@ -1,0 +1,190 @@
+#include "ui/supply/editor/supply_editor.h"
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/library/libraries.h"
+#include "project/library/standard_units.h"
+#include "project/supply/unit_editing.h"
+#include "project/supply/unit_files.h"
+#include "project/supply/unit_order.h"
+#include "project/supply/unit_texts.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/workspace.h"
+#include "ui/supply/editor/new_unit_dialog.h"
+#include "ui/supply/editor/pages.h"
+#include "ui/supply/file_choice.h"
+#include "ui/supply/menus.h"
+
+namespace {
+
+QList<QStringList> rowsOf(const Primärenergi& system) {
+    QList<QStringList> rows;
+    for (const PrimärEnergiUnits& unit : system.units)
+        rows << QStringList{QString::number(rows.size() + 1), unit.Name, describeService(unit), describeSize(unit)};
+    return rows;
+}
+
+void fillEconomyPage(Form page, EnergiTillforsel& editor) {
+    page.number(Strings(5398), editor.field(&PrimärEnergiUnits::CapitalCost), {.unit = Strings(-5)})
+        .named("CapitalCost");  // Capital cost
+    page.number(Strings(5405), editor.field(&PrimärEnergiUnits::LifeTime), {.unit = Strings(5329), .min = 0})
+        .named("LifeTime");  // Service life
+}
+
+}  // namespace
+
+EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(928), std::move(draft), parent), workspace_(workspace) {  // Heat production
+    replaceUnits(system().units);
+    bindings().afterEdit([this] { normalise(unit()); });
+    addFileMenu();
+    const QList<Form> sides = form().columns({1, 1});
+    addUnitList(sides[0]);
+    addUnitPanel(sides[1]);
+}
+
+const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
+
+void EnergiTillforsel::addUnitList(Form side) {
+    Form group = side.group(Strings(20050), 1);  // Units in order of priority
+    const Bound<int> row{[this] { return place_ - 1; },
+                         [this](int chosen) {
+                             if (chosen >= 0 && bindings().confirmFields()) select(chosen + 1);
+                         }};
+    // No., Name, Serves, Size
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
+        [this] { return rowsOf(system()); }, row);
+    list->setMinimumWidth(470);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    list->setWordWrap(true);
+    list->setUniformRowHeights(false);
+    group.add(list, 1).named("units");
+
+    const auto button = [this](const QString& name, int caption, Condition enabled, Action action) {
+        QPushButton* made = bindings().button(Strings(caption), [this, action] {
+            if (bindings().confirmFields()) action();
+        });
+        made->setObjectName(name);
+        bindings().enableIf(made, std::move(enabled));
+        return made;
+    };
+    group.line({
+        button("add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; }, [this] { addUnit(); }),
+        button("remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
+        button("up", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),
+        button("down", 20056, [this] { return place_ < system().UnitNr(); }, [this] { moveSelected(+1); }),
+    });
+    group
+        .number(Strings(5213),  // Number of units
+                {[this] { return system().UnitNr(); }, [this](double count) { setCount(roundToInt(count)); }},
+                {.unit = Strings(5410), .min = 1, .max = Primärenergi::maxUnits, .applyOnLeave = true})
+        .named("count");
+    group.note(Strings(20054));  // The first unit covers as much as it can
+    side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
+}
+
+void EnergiTillforsel::addUnitPanel(Form side) {
+    Form group = side.group([this] { return Strings(5378) + " " + QString::number(place_); }, 1);  // Unit no.
+    group
+        .choice(Strings(5458),  // Type of system
+                {[this] { return unit().Heater_Nr; }, [this](int heaterNr) { chooseHeater(heaterNr); }},
+                heaterOptions(catalogue()))
+        .named("heater");
+    group.text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
+
+    QTabWidget* tabs = group.tabs();
+    fillPowerPage(group.page(tabs, Strings(5370)), *this);         // Power
+    fillSolarPage(group.page(tabs, Strings(20046)), *this);        // Area and placing
+    fillEfficiencyPage(group.page(tabs, Strings(5472)), *this);    // Efficiency
+    fillCopPage(group.page(tabs, Strings(20073)), *this);          // Heat factor
+    fillTemperaturePage(group.page(tabs, Strings(5449)), *this);   // System temperatures
+    fillPriorityPage(group.page(tabs, Strings(5430)), *this);      // Priority
+    fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);  // Priority
+    fillFuelPage(group.page(tabs, Strings(5355)), *this);          // Fuel
+    fillEconomyPage(group.page(tabs, Strings(5376)), *this);       // Economy
+}
+
+void EnergiTillforsel::addFileMenu() {
+    const auto unitFile = [this] {  // Unit of heat supply
+        return FileChoice(this, workspace_.settings().folders, Strings(20065), suffixOf(UnitFile::Unit));
+    };
+    const auto combinationFile = [this] {  // Combination of units
+        return FileChoice(this, workspace_.settings().folders, Strings(20066), suffixOf(SystemFile::Combination));
+    };
+    QMenu* menu = addMenu(*this, Strings(20002));                  // File
+    addEntry(*this, menu, "loadUnit", Strings(20060), [=, this] {  // Load a unit
+        if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
+        unitFile().load({}, [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
+    });
+    addEntry(*this, menu, "loadUnits", Strings(20061), [=, this] {  // Load a combination
+        if (!prompts().askYesNo(Strings(20064))) return;
+        combinationFile().load({}, [this](const QString& path) {
+            replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
+        });
+    });
+    menu->addSeparator();
+    addEntry(*this, menu, "saveUnit", Strings(20062), [=, this] {  // Save a unit
+        if (!bindings().confirmFields()) return;
+        unitFile().save({}, [this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
+    });
+    addEntry(*this, menu, "saveUnits", Strings(20063), [=, this] {  // Save a combination
+        if (!bindings().confirmFields()) return;
+        combinationFile().save({}, [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
+    });
+}
+
+void EnergiTillforsel::select(int place) {
+    place_ = std::clamp(place, 1, system().UnitNr());
+    scratch.heaterPosition.reset();
+    normalise(unit());
+}
+
+void EnergiTillforsel::replaceUnits(std::vector<PrimärEnergiUnits> units) {
+    system().units = units.empty() ? standardHeatingSystem(catalogue()).units : std::move(units);
+    setAside_.clear();
+    select(system().UnitNr());
+}
+
+void EnergiTillforsel::addUnit() {
+    const std::optional<NewUnit> chosen = NewUnitDialog(system(), catalogue(), this).edit();
+    if (!chosen) return;
+    PrimärEnergiUnits added = standardUnit(catalogue(), chosen->heaterNr);
+    added.Name = chosen->name;
+    if (insertUnit(system(), std::move(added), chosen->place())) select(chosen->place());
+}
+
+void EnergiTillforsel::removeSelected() {
+    // Do you want to remove unit %1, %2?
+    if (prompts().askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
+        select(place_);
+}
+
+void EnergiTillforsel::moveSelected(int step) {
+    if (swapUnits(system(), place_, place_ + step)) select(place_ + step);
+}
+
+void EnergiTillforsel::setCount(int count) {
+    if (count == system().UnitNr()) return;
+    const auto moveLast = [](auto& from, auto& to) {
+        to.push_back(std::move(from.back()));
+        from.pop_back();
+    };
+    while (system().UnitNr() > count) moveLast(system().units, setAside_);
+    while (system().UnitNr() < count) {
+        if (setAside_.empty()) setAside_ = standardHeatingSystem(catalogue()).units;
+        moveLast(setAside_, system().units);
+    }
+    select(count);
+}
+
+void EnergiTillforsel::chooseHeater(int heaterNr) {
+    // Do you want to turn unit %1 into %2?
+    if (prompts().askYesNo(Strings(5427).arg(place_).arg(catalogue().Heaters.Unit(heaterNr).Name)))
+        changeHeater(unit(), catalogue(), heaterNr);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "project/envelope/horizon.h"
+#include "project/supply/fluid_power.h"
+#include "project/supply/heating_system.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct PrimEnergyData;
+
+struct SupplyDraft {
+    Primärenergi system;
+    ShadingFactor collectorHorizon;  ///< shared by the solar units that have a horizon of their own
+    bool Pl_ShowPerM2 = false;       ///< the results show the heat supply per m²
+};
+
+/// The heat-supply editor: the units in their order, and tabs with the data of the selected one. It edits any
+/// heating system; the workspace gives the catalogue, and the building that units are tried on.
+class EnergiTillforsel : public DraftDialog<SupplyDraft> {
+public:
+    EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWidget* parent);
+
+    // What its pages work on.
+
+    Workspace& workspace() const { return workspace_; }
+    const PrimEnergyData& catalogue() const;
+    Primärenergi& system() { return draft().system; }
+    /// The place of the selected unit, from 1.
+    int place() const { return place_; }
+    PrimärEnergiUnits& unit() { return system().units.at(place_ - 1); }
+
+    /// A field of whichever unit is selected, for binding to a control.
+    template <class T>
+    auto field(T PrimärEnergiUnits::*member) {
+        return [this, member]() -> T& { return unit().*member; };
+    }
+    template <class T>
+    auto field(T HeatPumpData::*member) {
+        return [this, member]() -> T& { return unit().heatPump.*member; };
+    }
+    template <class T>
+    auto field(T SolarPanelData::*member) {
+        return [this, member]() -> T& { return unit().solar.*member; };
+    }
+    template <class T>
+    auto field(T SolarCellUse::*member) {
+        return [this, member]() -> T& { return unit().solarCellUse.*member; };
+    }
+
+    /// What the user has typed into the editor's aids. None of it is part of the heating system.
+    struct Scratch {
+        float testTemperature = -10;  ///< outdoors, for a heat pump's read-outs, °C
+        CalculateMaxPFF_Class fluid;  ///< the calculator of a source's power
+        /// The heater whose use of solar electricity is shown, once the user has chosen one; 0 for all.
+        std::optional<int> heaterPosition;
+    } scratch;
+
+private:
+    void addUnitList(Form side);
+    void addUnitPanel(Form side);
+    void addFileMenu();
+
+    void select(int place);
+    void replaceUnits(std::vector<PrimärEnergiUnits> units);
+    void addUnit();
+    void removeSelected();
+    void moveSelected(int step);
+    void setCount(int count);
+    void chooseHeater(int heaterNr);
+
+    Workspace& workspace_;
+    int place_ = 1;
+    /// The units that a lower count has cut off, the nearest last. A higher count brings them back.
+    std::vector<PrimärEnergiUnits> setAside_;
+};

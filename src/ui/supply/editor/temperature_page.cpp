@@ -1,0 +1,115 @@
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/supply/heat_pump_readout.h"
+#include "project/library/energy_catalogue.h"
+#include "project/supply/unit_editing.h"
+#include "project/supply/unit_texts.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/supply/editor/pages.h"
+
+namespace {
+
+using Pump = HeatPumpData;
+
+QString nameOf(OutOfRange reason) {
+    switch (reason) {
+        case OutOfRange::OutdoorTooCold: return Strings(5347);
+        case OutOfRange::OutdoorTooWarm: return Strings(5344);
+        case OutOfRange::BrineTooCold: return Strings(5346);
+        case OutOfRange::BrineTooWarm: return Strings(5343);
+        case OutOfRange::BrineBeyondTable: return Strings(5348);
+        case OutOfRange::CarrierTooCold: return Strings(20126);
+        case OutOfRange::CarrierTooWarm: return Strings(5345);
+    }
+    return {};
+}
+
+QString figureOf(const Reading& reading) {
+    const float* value = std::get_if<float>(&reading);
+    return value ? formatFixed(*value, 2) : "-";
+}
+
+/// Why the consumers that the unit serves lack a heat factor, if any does.
+QString remarksOn(const HeatPumpReadout& readout, const PrimärEnergiUnits& unit) {
+    QStringList reasons;
+    for (HeatConsumer consumer : heatConsumers)
+        if (const auto* reason = std::get_if<OutOfRange>(&readout.cop(consumer)); reason && unit.canServe(consumer))
+            reasons << nameOf(*reason);
+    reasons.removeDuplicates();
+    return reasons.join(". ");
+}
+
+Chart temperatureChart(const PrimärEnergiUnits& unit) {
+    const Pump& pump = unit.heatPump;
+    Chart chart{.x = {.title = Strings(5466) + " [°C]"},   // Outdoor temperature
+                .y = {.title = Strings(5417) + " [°C]"}};  // Temperature of the medium
+    const auto addLine = [&](const QString& name, float atLow, float atHigh, const Stroke& stroke) {
+        chart.lines << LineSeries{.name = name,
+                                  .points = {{pump.OutdoorTempLow, atLow}, {pump.OutdoorTempHigh, atHigh}},
+                                  .stroke = stroke,
+                                  .markers = true};
+    };
+    // The ventilation's line often lies on the radiators'.
+    const PerConsumer<Stroke> strokes{Stroke{colours::heat, 2}, Stroke{colours::electricity, 2, Qt::DashLine},
+                                      Stroke{colours::sun, 2}};
+    for (HeatConsumer consumer : heatConsumers)
+        if (unit.canServe(consumer))
+            addLine(nameOf(consumer), pump.SysTempHeatCircLow(consumer), pump.SysTempHeatCircHigh(consumer),
+                    strokes(consumer));
+    addLine(Strings(5401), pump.SysTempBrineLow, pump.SysTempBrineHigh, {colours::cooling, 2});  // Brine
+    return chart;
+}
+
+void addCurves(Form table, EnergiTillforsel& editor) {
+    const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
+    const NumberOptions celsius{.unit = "°C"};
+    table.headings({Strings(20123), Strings(20124)});  // Cold weather, Warm weather
+    table.numbers(Strings(5466), {editor.field(&Pump::OutdoorTempLow), editor.field(&Pump::OutdoorTempHigh)},
+                  celsius);  // Outdoor temperature
+    for (HeatConsumer consumer : heatConsumers)
+        table
+            .numbers(nameOf(consumer),
+                     {[=]() -> float& { return pump().SysTempHeatCircLow(consumer); },
+                      [=]() -> float& { return pump().SysTempHeatCircHigh(consumer); }},
+                     celsius)
+            .named(QString("carrier%1_").arg(static_cast<int>(consumer)))
+            .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
+    table.numbers(Strings(5401), {editor.field(&Pump::SysTempBrineLow), editor.field(&Pump::SysTempBrineHigh)},
+                  celsius);                            // Brine
+    table.headings({Strings(20117), Strings(20118)});  // Min, Max
+    table.numbers(Strings(20125),                      // Runs at outdoor temperatures
+                  {editor.field(&PrimärEnergiUnits::OutdoorTempMin), editor.field(&PrimärEnergiUnits::OutdoorTempMax)},
+                  celsius);
+}
+
+}  // namespace
+
+Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
+    Form group = form.group(Strings(5453));  // Test
+    group.visibleIf([&editor] { return editor.unit().heatPump.EfficencyMode != CopMode::Power; });
+    const auto readout = [&editor] { return readHeatPump(editor.unit(), editor.scratch.testTemperature); };
+
+    group.headings({"°C", "COP"});
+    group.cells(Strings(5466), {group.bindings().number(editor.scratch.testTemperature), nullptr})
+        .named("testTemperature");                                                        // Outdoor temperature
+    group.figures(Strings(5401), {[=] { return figureOf(readout().brine); }, QString()});  // Brine
+    for (HeatConsumer consumer : heatConsumers)
+        group
+            .figures(nameOf(consumer), {[=] { return figureOf(readout().carrier(consumer)); },
+                                        [=] { return figureOf(readout().cop(consumer)); }})
+            .named(QString("readout%1_").arg(static_cast<int>(consumer)))
+            .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
+    group.add(group.bindings().label([&editor, readout] { return remarksOn(readout(), editor.unit()); }))
+        .named("remarks");
+    return group;
+}
+
+void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
+    page.visibleIf([&editor] { return hasSystemTemperatures(editor.unit()); });
+    const QList<Form> sides = page.columns({0, 1});
+    Form left = sides[0];
+    addCurves(left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
+              editor);
+    addHeatPumpReadouts(left, editor);
+    Form(sides[1]).add(boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);
+}
