@@ -8,8 +8,8 @@ struct SolarUnitYield {
         double energy = 0;  ///< the year, Wh
     };
 
-    Stage incident;         ///< the radiation on its surface
-    Stage collected;        ///< after its efficiencies
-    Stage afterLosses;      ///< after its heat losses too
+    Stage incident;        ///< the radiation on its surface
+    Stage collected;       ///< after its efficiencies
+    Stage afterLosses;     ///< after its heat losses too
     double netEnergy = 0;  ///< the heat that the building has use for, kWh
 };

@@ -95,8 +95,8 @@ private:
 };
 
 struct Band {
-    float start = 0;     ///< °C
-    float stop = 0;      ///< °C
+    float start = 0;       ///< °C
+    float stop = 0;        ///< °C
     bool atLimit = false;  ///< it cannot be shifted further
 };
 
@@ -109,7 +109,8 @@ Band bandAround(float middle, float width, float lowest, float highest) {
 
 }  // namespace
 
-std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const CyclingConditions& conditions) {
+std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit,
+                                          const CyclingConditions& conditions) {
     const Circuit circuit(unit, conditions);
     const float ratedHeat = unit.LimitedPowerTypeData * conditions.POwer;
     if (conditions.Powerneed < 0.00001f || ratedHeat < conditions.Powerneed || !circuit.canCycle())
@@ -118,14 +119,16 @@ std::optional<HeatPumpCycle> TempIncrease(const PrimärEnergiUnits& unit, const 
     float middle = conditions.Temp;
     float bestDeviation = 1e20f;
     for (int pass = 1;; ++pass) {
-        const Band band = bandAround(middle, conditions.DeTemp, circuit.baseTemp() + 1, unit.heatPump.MaxTempHP);
+        const Band band =
+            bandAround(middle, conditions.DeTemp, circuit.baseTemp() + 1, unit.heatPump.MaxTempHP);
         HeatPumpCycle cycle = circuit.cycle(band.start, band.stop);
         cycle.stopTemp = middle + conditions.DeTemp / 2;
         cycle.passes = pass;
 
         const float deviation = std::abs(cycle.meanTemp - conditions.Temp);
         const bool improving = deviation <= bestDeviation + 0.01f;
-        if (band.atLimit || !improving || deviation < closeEnough || pass == mostPasses || cycle.curve.back() < 0)
+        if (band.atLimit || !improving || deviation < closeEnough || pass == mostPasses ||
+            cycle.curve.back() < 0)
             return cycle;
         bestDeviation = deviation + 0.01f;
         middle -= (cycle.meanTemp - conditions.Temp) / 2;

@@ -9,7 +9,8 @@ Reading copAt(const HeatPumpData& pump, const HeatPumpPoint& point, HeatConsumer
     if (point.BrineTemp > pump.BrineHighLimit) return OutOfRange::BrineTooWarm;
     if (point.HeatCircTemp(consumer) < pump.HeatCircLowLimit) return OutOfRange::CarrierTooCold;
     if (point.HeatCircTemp(consumer) > pump.HeatCircHighLimit) return OutOfRange::CarrierTooWarm;
-    if (point.BrineTemp < pump.BrineLow || point.BrineTemp > pump.BrineHigh) return OutOfRange::BrineBeyondTable;
+    if (point.BrineTemp < pump.BrineLow || point.BrineTemp > pump.BrineHigh)
+        return OutOfRange::BrineBeyondTable;
     return point.COPres(consumer);
 }
 

@@ -33,7 +33,8 @@ YearAlone yearAlone(const PrimärEnergiUnits& unit, const SupplySite& site, cons
         for (int c : run.statistics.classes()) {
             const UnitClassResult result = CalcForTemp(unit, site, c, needOf(run, dayType, c));
             for (DayPart part : dayParts) {
-                const double hours = double{run.statistics.Kv_ClassHours(part, c)} * run.dayTypeShare(dayType);
+                const double hours =
+                    double{run.statistics.Kv_ClassHours(part, c)} * run.dayTypeShare(dayType);
                 for (HeatConsumer consumer : heatConsumers) {
                     for (HeatConsumer column : {consumer, HeatConsumer::All}) {
                         year.need(column) += hours * result.need(part, consumer);
@@ -63,10 +64,12 @@ HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run& run,
     row.outdoor = static_cast<float>(outdoor);
     const HeatPumpPoint point = CalcHeatPumpCOP(unit, row.outdoor);
     for (HeatConsumer consumer : heatConsumers) {
-        if (unit.canServe(consumer)) row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
+        if (unit.canServe(consumer))
+            row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
         for (DayType dayType : run.calculatedDayTypes())
             for (DayPart part : dayParts)
-                row.need(consumer) = std::max(row.need(consumer), needOf(run, dayType, 2 * outdoor)(part, consumer));
+                row.need(consumer) =
+                    std::max(row.need(consumer), needOf(run, dayType, 2 * outdoor)(part, consumer));
     }
     return row;
 }

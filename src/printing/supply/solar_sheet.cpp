@@ -21,15 +21,17 @@ int netDecimals(double kilowattHours) {
 }
 
 QList<TableColumn> valueColumns() {
-    return {{{}, 6, Qt::AlignLeft}, {Strings(20037), 1.5}, {Strings(10052), 1.5, Qt::AlignLeft}};  // Value, Unit
+    return {
+        {{}, 6, Qt::AlignLeft}, {Strings(20037), 1.5}, {Strings(10052), 1.5, Qt::AlignLeft}};  // Value, Unit
 }
 
 QList<TableRow> inputRows(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue) {
     const SolarPanelData& solar = unit.solar;
     const QString degrees = Strings(7345);
-    QList<TableRow> rows{{{Strings(isCells(unit) ? 20038 : 5441), numberText(solar.SolarArea), "m²"}},  // Area
-                         {{Strings(5435), numberText(solar.SolarDirection), degrees}},  // Direction
-                         {{Strings(5393), numberText(solar.SolarInClin), degrees}}};    // Tilt
+    QList<TableRow> rows{
+        {{Strings(isCells(unit) ? 20038 : 5441), numberText(solar.SolarArea), "m²"}},  // Area
+        {{Strings(5435), numberText(solar.SolarDirection), degrees}},                  // Direction
+        {{Strings(5393), numberText(solar.SolarInClin), degrees}}};                    // Tilt
     for (int number = 1; number <= solarParameterCount; ++number) {
         if (!hasSolarParameter(unit, number)) continue;
         const SolarParameter parameter = solarParameter(catalogue, number);
@@ -45,8 +47,8 @@ QStringList horizonLines(HorizonChoice choice, const Project& project) {
         return QStringList{Strings(heading), simple ? Strings(20042).arg(angle) : Strings(reference)};
     };
     switch (choice) {
-        case HorizonChoice::None: return {Strings(20039)};                                    // No shading
-        case HorizonChoice::Building: return lines(20040, project.buildingHorizon, 20043);    // The building's
+        case HorizonChoice::None: return {Strings(20039)};                                  // No shading
+        case HorizonChoice::Building: return lines(20040, project.buildingHorizon, 20043);  // The building's
         case HorizonChoice::Collectors: return lines(20041, project.collectorHorizon, 20044);  // Its own
     }
     return {};
@@ -65,14 +67,14 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
     const bool usesAll = unit.solar.storesItsYield();
     const double used = yield.netEnergy;
     return {
-        {Strings(5411), perArea(yield.incident.peak), "W/m²"},                 // Highest daily mean radiation
-        {Strings(5372), formatFixed(yield.incident.peak / 1000, 1), "kW"},     // on the whole area
-        {Strings(5412), perArea(yield.collected.peak), "W/m²"},                // Highest collected
-        {Strings(5413), perArea(yield.afterLosses.peak), "W/m²", heat},        // less heat losses
-        {Strings(5423), perArea(yield.incident.energy / 1000), "kWh/m²"},      // The year's radiation
-        {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},     // collected
-        {Strings(5422), netPerArea, "kWh/m²", heat},                           // less heat losses
-        {Strings(heat ? 2999 : 2998), netInAll, "MWh"},                        // for the whole area
+        {Strings(5411), perArea(yield.incident.peak), "W/m²"},              // Highest daily mean radiation
+        {Strings(5372), formatFixed(yield.incident.peak / 1000, 1), "kW"},  // on the whole area
+        {Strings(5412), perArea(yield.collected.peak), "W/m²"},             // Highest collected
+        {Strings(5413), perArea(yield.afterLosses.peak), "W/m²", heat},     // less heat losses
+        {Strings(5423), perArea(yield.incident.energy / 1000), "kWh/m²"},   // The year's radiation
+        {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},  // collected
+        {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
+        {Strings(heat ? 2999 : 2998), netInAll, "MWh"},                     // for the whole area
         {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},  // Net for this building
         {Strings(5426), usesAll ? netInAll : formatFixed(used / 1000, netDecimals(used)), "MWh", heat},
     };
@@ -88,8 +90,9 @@ SolarParameter solarParameter(const PrimEnergyData& catalogue, int number) {
 
 float& solarParameterValue(PrimärEnergiUnits& unit, int number) {
     SolarPanelData& solar = unit.solar;
-    const std::array values{&unit.OutdoorTempMin,  &solar.SolarEfficiencyDiffuse, &solar.SolarEfficiencyDirect,
-                            &solar.SolarMediaTemp, &solar.SolarUValue,            &solar.SolarMediaMass};
+    const std::array values{&unit.OutdoorTempMin,         &solar.SolarEfficiencyDiffuse,
+                            &solar.SolarEfficiencyDirect, &solar.SolarMediaTemp,
+                            &solar.SolarUValue,           &solar.SolarMediaMass};
     return *values.at(number - 1);
 }
 

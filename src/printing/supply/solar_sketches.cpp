@@ -12,7 +12,9 @@ const Stroke edge{.width = 3};
 const Stroke glass{.colour = QColor(130, 170, 230), .width = 2};
 const TextStyle caption{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
 
-QPointF onCircle(double degrees) { return {Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees)}; }
+QPointF onCircle(double degrees) {
+    return {Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees)};
+}
 
 /// A chord of the unit circle that is parallel to the diameter at `angle`, and `rise` degrees above it.
 QLineF chord(double angle, double rise) { return {onCircle(angle + rise), -onCircle(angle - rise)}; }

@@ -16,7 +16,8 @@ HeatConsumer circuitOf(const PrimärEnergiUnits& unit, HeatConsumer consumer) {
 
 Levels levelsOf(const PrimärEnergiUnits& unit) {
     Levels levels;
-    for (HeatConsumer consumer : heatConsumers) levels(consumer) = priorityLevel(unit, circuitOf(unit, consumer));
+    for (HeatConsumer consumer : heatConsumers)
+        levels(consumer) = priorityLevel(unit, circuitOf(unit, consumer));
     return levels;
 }
 
@@ -47,7 +48,8 @@ std::vector<HeatConsumer> circuitsOf(const PrimärEnergiUnits& unit) {
     if (unit.Connect == WorkMode::Off) return circuits;
     for (HeatConsumer consumer : heatConsumers) {
         const HeatConsumer circuit = circuitOf(unit, consumer);
-        if (unit.canServe(consumer) && std::ranges::count(circuits, circuit) == 0) circuits.push_back(circuit);
+        if (unit.canServe(consumer) && std::ranges::count(circuits, circuit) == 0)
+            circuits.push_back(circuit);
     }
     return circuits;
 }

@@ -38,7 +38,7 @@ bool removeUnit(Primärenergi& system, int place) {
 
 bool swapUnits(Primärenergi& system, int place, int otherPlace) {
     if (!system.SwitchUnit(place, otherPlace)) return false;
-    changeHeaterPriorities(system,
-                           [=](PerPosition& priorities) { std::swap(priorities(place), priorities(otherPlace)); });
+    changeHeaterPriorities(
+        system, [=](PerPosition& priorities) { std::swap(priorities(place), priorities(otherPlace)); });
     return true;
 }

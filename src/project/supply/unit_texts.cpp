@@ -24,7 +24,8 @@ QString describeService(const PrimärEnergiUnits& unit) {
     for (int level : PriorityLevels{}) {
         QStringList consumers;
         for (HeatConsumer consumer : heatConsumers)
-            if (unit.canServe(consumer) && priorityLevel(unit, consumer) == level) consumers << nameOf(consumer);
+            if (unit.canServe(consumer) && priorityLevel(unit, consumer) == level)
+                consumers << nameOf(consumer);
         if (consumers.size() == HeatConsumers::size) return Strings(20032);  // All heat
         if (!consumers.isEmpty()) levels << consumers.join(", ");
     }
@@ -41,13 +42,14 @@ QString describeSize(const PrimärEnergiUnits& unit) {
 
 QString DescribePower(const PrimärEnergiUnits& unit) {
     const HeatPumpData& pump = unit.heatPump;
-    const float cop = std::max({unit.LimitedPowerTypeData, pump.COPBrineHighHeatCircHigh,
-                                pump.COPBrineLowHeatCircHigh, pump.COPBrineLowHeatCircLow,
-                                pump.COPBrineHighHeatCircLow});
+    const float cop =
+        std::max({unit.LimitedPowerTypeData, pump.COPBrineHighHeatCircHigh, pump.COPBrineLowHeatCircHigh,
+                  pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow});
     const float compressor = unit.compressorPower();
     const float heat = compressor * cop;
     const auto line = [cop](int lead, float power, int link) {
-        return QStringList{Strings(lead), formatFixed(power, 1), Strings(link), formatFixed(cop, 1)}.join(' ');
+        return QStringList{Strings(lead), formatFixed(power, 1), Strings(link), formatFixed(cop, 1)}.join(
+            ' ');
     };
     QStringList lines{Strings(8010) + " " + formatFixed(heat, 1) + " kW",  // Highest heat power
                       line(8011, compressor, 8012)};                       // from a compressor power of

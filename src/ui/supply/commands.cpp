@@ -15,7 +15,8 @@ void editHeatSupply(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     bool& perArea = workspace.settings().results.Pl_ShowPerM2;
     const auto edited =
-        EnergiTillforsel({project.HeatingSystem, project.collectorHorizon, perArea}, workspace, parent).edit();
+        EnergiTillforsel({project.HeatingSystem, project.collectorHorizon, perArea}, workspace, parent)
+            .edit();
     if (!edited) return;
     project.HeatingSystem = edited->system;
     project.collectorHorizon = edited->collectorHorizon;

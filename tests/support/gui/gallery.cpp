@@ -21,7 +21,8 @@ constexpr QSize smallestScreen(1366, 768);
 constexpr int titleBarHeight = 30;
 
 void expectNoPlaceholder(const QString& text) {
-    static const QRegularExpression placeholder(R"(<\d+>|%[1-9]\b|\b-?(nan|inf)\b)", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression placeholder(R"(<\d+>|%[1-9]\b|\b-?(nan|inf)\b)",
+                                                QRegularExpression::UseUnicodePropertiesOption);
     EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
 }
 

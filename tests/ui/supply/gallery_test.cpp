@@ -37,12 +37,14 @@ QWidget* editorAt(TestWorkspace& workspace, int row, CopMode mode = CopMode::Tem
 
 Printout collectorSheet(TestWorkspace& workspace) {
     installPlant(workspace, {solarCollectorHeater, districtHeating});
-    workspace.change([](Project& p) { p.HeatingSystem.units[0].solar.UseHorisont = HorizonChoice::Building; });
+    workspace.change(
+        [](Project& p) { p.HeatingSystem.units[0].solar.UseHorisont = HorizonChoice::Building; });
     return [&](PrintJob& job) {
         const Project& project = workspace.project();
         const PrimärEnergiUnits& unit = project.HeatingSystem.units[0];
         const Run& run = *workspace.run();
-        const SolarUnitYield yield = trySolarUnit(unit, supplySite(project, workspace.climate(), run.statistics), run);
+        const SolarUnitYield yield =
+            trySolarUnit(unit, supplySite(project, workspace.climate(), run.statistics), run);
         printSolarUnit(job, Strings(5440), unit, 1, yield, project, catalogueOf(workspace));
     };
 }
@@ -56,10 +58,14 @@ GALLERY_WINDOW(SupplyCollector, editorAt(workspace, 1))
 GALLERY_WINDOW(SupplyPump, editorAt(workspace, 2))
 GALLERY_WINDOW(SupplyExtendedPump, editorAt(workspace, 2, CopMode::TemperatureAndPower))
 GALLERY_WINDOW(SupplyBoiler, editorAt(workspace, 3))
-GALLERY_WINDOW(SupplyNewUnit, new NewUnitDialog(workspace.project().HeatingSystem, catalogueOf(workspace), nullptr))
+GALLERY_WINDOW(SupplyNewUnit,
+               new NewUnitDialog(workspace.project().HeatingSystem, catalogueOf(workspace), nullptr))
 GALLERY_WINDOW(SupplyFuels, new FuelDialog(2, catalogueOf(workspace), nullptr))
 GALLERY_WINDOW(SupplyFluid, new FluidPowerDialog(fluid, 1000, nullptr))
-GALLERY_WINDOW(SupplyTrial, new HeatPumpTrialDialog(tryHeatPump(standardUnit(catalogueOf(workspace), groundPump), *workspace.run()), nullptr))
+GALLERY_WINDOW(SupplyTrial,
+               new HeatPumpTrialDialog(tryHeatPump(standardUnit(catalogueOf(workspace), groundPump),
+                                                   *workspace.run()),
+                                       nullptr))
 GALLERY_WINDOW(SupplyPrices, new PriceDialog({}, nullptr))
 GALLERY_WINDOW(SupplyElectricityPrices, new ElectricityPriceDialog(Economy{}.Pv_ElPrice, nullptr))
 GALLERY_WINDOW(SupplyTariff, new TariffDialog({}, workspace.settings().folders, nullptr))

@@ -18,6 +18,7 @@
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/update/update_dialog.h"
+#include "ui/supply/commands.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -86,13 +87,13 @@ void MainMenu::addPartMenus(Menu file) {
     construction.add(18026);                    // External solar shading
     construction.add(3604);                     // Thermal bridges
     load.add(18027, LoadClimateControlSystem);  // Climate-control system
-    load.add(18028);                            // Heating system
+    load.add(18028, LoadHeatingSystem);         // Heating system
     load.add(18029);                            // Add part of a heating system
     load.add(18030);                            // Add measures from a template
 
     Menu save = file.submenu(18031);            // Save part of the building
     save.add(18027, SaveClimateControlSystem);  // Climate-control system
-    save.add(18028);                            // Heating system
+    save.add(18028, SaveHeatingSystem);         // Heating system
     save.add(18032);                            // Part of the heating system
 }
 
@@ -199,7 +200,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
     building.separator();
-    building.add(5237);  // Heat production
+    building.add(5237, editHeatSupply);  // Heat production
 }
 
 void MainMenu::addResultsMenu(Menu results) {
@@ -261,8 +262,10 @@ void MainMenu::addPresentationMenu(Menu presentation) {
 }
 
 void MainMenu::addEconomyMenu(Menu economy) {
-    economy.add(7100);  // Life-cycle cost
-    economy.add(5231);  // Prices
+    economy.add(7100);          // Life-cycle cost
+    economy.add(5231, [this] {  // Prices
+        if (editPrices(&window_, workspace_)) redraw_();
+    });
 }
 
 void MainMenu::addToolsMenu(Menu tools) {

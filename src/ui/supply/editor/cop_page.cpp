@@ -33,10 +33,11 @@ void addCopTable(Form table, EnergiTillforsel& editor) {
         return field;
     };
 
-    table.headings({[pump] { return rowQuantity(pump()) + "\n" + rowUnit(pump()); },
-                    Strings(20108) + "\n" + Strings(5401).toLower(),  // Cold brine
-                    Strings(20109) + "\n" + Strings(5401).toLower(),  // Warm brine
-                    [extended] { return extended() ? Strings(20114) + "\n°C" : QString(); }})  // Rated at
+    table
+        .headings({[pump] { return rowQuantity(pump()) + "\n" + rowUnit(pump()); },
+                   Strings(20108) + "\n" + Strings(5401).toLower(),                           // Cold brine
+                   Strings(20109) + "\n" + Strings(5401).toLower(),                           // Warm brine
+                   [extended] { return extended() ? Strings(20114) + "\n°C" : QString(); }})  // Rated at
         .help(Strings(20115));
     table.cells(Strings(5401) + ", °C", {nullptr, cell(&Pump::BrineLow), cell(&Pump::BrineHigh), nullptr})
         .named("brine");
@@ -44,14 +45,16 @@ void addCopTable(Form table, EnergiTillforsel& editor) {
         .cells(Strings(20110), {cell(&Pump::HeatCircHigh), cell(&Pump::COPBrineLowHeatCircHigh),  // High
                                 cell(&Pump::COPBrineHighHeatCircHigh), advanced(7)})
         .named("high");
-    table.cells(Strings(20112), {nullptr, advanced(1), advanced(3), advanced(2)})  // High, cool carrier
+    table
+        .cells(Strings(20112), {nullptr, advanced(1), advanced(3), advanced(2)})  // High, cool carrier
         .named("highCool")
         .visibleIf(extended);
     table
         .cells(Strings(20111), {cell(&Pump::HeatCircLow), cell(&Pump::COPBrineLowHeatCircLow),  // Low
                                 cell(&Pump::COPBrineHighHeatCircLow), advanced(8)})
         .named("low");
-    table.cells(Strings(20113), {nullptr, advanced(4), advanced(6), advanced(5)})  // Low, cool carrier
+    table
+        .cells(Strings(20113), {nullptr, advanced(4), advanced(6), advanced(5)})  // Low, cool carrier
         .named("lowCool")
         .visibleIf(extended);
 }
@@ -63,7 +66,7 @@ void addLimits(Form group, EnergiTillforsel& editor) {
                   {editor.field(&Pump::HeatCircLowLimit), editor.field(&Pump::HeatCircHighLimit)},
                   {.unit = [pump] { return rowUnit(pump()); }});
     group.numbers(Strings(5401), {editor.field(&Pump::BrineLowLimit), editor.field(&Pump::BrineHighLimit)},
-                  {.unit = "°C"});                                                                      // Brine
+                  {.unit = "°C"});  // Brine
     group.cells(Strings(7548), {group.bindings().number(editor.field(&Pump::UMinDt)), nullptr}, "K");  // Lift
 }
 
@@ -76,8 +79,10 @@ Chart copChart(const Pump& pump) {
     };
     return {.x = {.title = Strings(5401) + " [°C]"},  // Brine
             .y = {.title = "COP", .fromZero = true},
-            .lines = {line(pump.HeatCircHigh, pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh, colours::heat),
-                      line(pump.HeatCircLow, pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow, colours::cooling)}};
+            .lines = {line(pump.HeatCircHigh, pump.COPBrineLowHeatCircHigh, pump.COPBrineHighHeatCircHigh,
+                           colours::heat),
+                      line(pump.HeatCircLow, pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow,
+                           colours::cooling)}};
 }
 
 QString describe(const CarnotModel& model) {

@@ -8,12 +8,16 @@ namespace {
 
 void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
     using Unit = PrimärEnergiUnits;
-    const auto hasRange = [&editor] { return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange; };
+    const auto hasRange = [&editor] {
+        return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange;
+    };
     group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0 - 1", .min = 0.01, .max = 10})
         .named("Efficiency")  // Efficiency
         .help(Strings(20103));
-    group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"}).visibleIf(hasRange);  // Lowest
-    group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "°C"}).visibleIf(hasRange);  // Highest
+    group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"})
+        .visibleIf(hasRange);  // Lowest
+    group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "°C"})
+        .visibleIf(hasRange);  // Highest
 }
 
 void addSolarParameters(Form group, EnergiTillforsel& editor) {

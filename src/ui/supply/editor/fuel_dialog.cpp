@@ -12,8 +12,8 @@ QStringList rowOf(const PrimEnergyData& catalogue, int number) {
     const CatalogueFuel& fuel = catalogue.Fuels.Unit(number);
     if (fuel.FuelsMenyNr == 0) return {fuel.Name};
     const QString sort = catalogue.Sorts.Unit(fuel.FuelsSortNr).Name;
-    return {fuel.Name, fieldText(fuel.FuelsEnergy) + " kWh/" + sort, fieldText(fuel.FuelsPrice) + " " + Strings(-7) + sort,
-            fieldText(fuel.FuelsCO2) + " kg/kWh"};
+    return {fuel.Name, fieldText(fuel.FuelsEnergy) + " kWh/" + sort,
+            fieldText(fuel.FuelsPrice) + " " + Strings(-7) + sort, fieldText(fuel.FuelsCO2) + " kg/kWh"};
 }
 
 }  // namespace
@@ -30,12 +30,13 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
                              [this](int row) { draft() = listed().value(row, draft()); }};
     // Fuel, Energy content, Energy price, CO2 emission
     QTreeWidget* list = boundList(
-        bindings(), {{Strings(5355)}, {Strings(5506), true}, {Strings(7502), true}, {Strings(20162), true}}, rows,
-        current, [this] { accept(); });
+        bindings(), {{Strings(5355)}, {Strings(5506), true}, {Strings(7502), true}, {Strings(20162), true}},
+        rows, current, [this] { accept(); });
     list->setMinimumSize(680, 320);
     form().add(list, 1).named("fuels");
     form().check(Strings(20169), showAll_).named("showAll");  // Show the complete list
-    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return listed().contains(draft()); });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
+                        [this] { return listed().contains(draft()); });
 }
 
 QList<int> FuelDialog::listed() const {

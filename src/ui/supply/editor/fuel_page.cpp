@@ -47,13 +47,15 @@ void addFuelData(Form group, EnergiTillforsel& editor) {
     group.text(Strings(20160), [fuel]() -> QString& { return fuel().NameShort; });               // Short name
     group.add(Strings(20161), sortBox(group.bindings(), editor)).named("sort");  // Unit of quantity
     group
-        .number(Strings(5506), mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
+        .number(Strings(5506),
+                mirrored(editor.field(&Unit::Energy), [fuel]() -> float& { return fuel().Energi; }),
                 {.unit = [&editor] { return "kWh/" + quantityOf(editor.unit()); }, .min = 0.001})
         .named("Energy");  // Energy content
     group
-        .number(Strings(20162), mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
+        .number(Strings(20162),
+                mirrored(editor.field(&Unit::FuelCO2), [fuel]() -> float& { return fuel().Co2; }),
                 {.unit = "kg/kWh"})
-        .named("FuelCO2");                                                               // CO2 emission
+        .named("FuelCO2");                                                              // CO2 emission
     group.check(Strings(20164), editor.field(&Unit::UseOwnFuel)).help(Strings(20165));  // Own data
 }
 
@@ -85,11 +87,12 @@ void addPrice(Form group, EnergiTillforsel& editor) {
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
     const auto buysFuel = [&editor] { return editor.unit().FuelsMenyNr != 0; };
     page.note(Strings(5397)).visibleIf([buysFuel] { return !buysFuel(); });  // No fuel is bought
-    page.button(Strings(20163),                                              // Choose a fuel
-                [&editor] {
-                    if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
-                        setFuel(editor.unit(), editor.catalogue(), *chosen);
-                })
+    page.button(
+            Strings(20163),  // Choose a fuel
+            [&editor] {
+                if (const auto chosen = FuelDialog(editor.unit().FuelNr, editor.catalogue(), &editor).edit())
+                    setFuel(editor.unit(), editor.catalogue(), *chosen);
+            })
         .named("chooseFuel")
         .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
     addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel

@@ -22,7 +22,8 @@ void addPowers(Form table, const HeatPumpTrial& trial) {
     for (const HeatPumpTrial::PowerRow& row : trial.powers) {
         const auto powerAndNeed = [&row](HeatConsumer consumer) {
             const float power = row.heatPower(consumer);
-            const QString given = power < unlimitedPower / 100 ? formatFixed(power, 1) : Strings(20034);  // Unlimited
+            const QString given =
+                power < unlimitedPower / 100 ? formatFixed(power, 1) : Strings(20034);  // Unlimited
             return QString("  %1 (%2)").arg(given, formatFixed(row.need(consumer), 1));
         };
         table.figures(Strings(20128).arg(row.outdoor), cellsOf(powerAndNeed, false), "kW");  // At %1 °C
@@ -34,7 +35,8 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
     const auto megawattHours = [](double energy) { return formatFixed(energy / 1000, 1); };
     const auto addRow = [&](int caption, const HeatPumpTrial::Energies& energies) {
         table.figures(Strings(caption),
-                      cellsOf([&](HeatConsumer consumer) { return megawattHours(energies(consumer)); }, true), "MWh");
+                      cellsOf([&](HeatConsumer consumer) { return megawattHours(energies(consumer)); }, true),
+                      "MWh");
     };
     const auto alone = [&](HeatConsumer consumer) {
         return consumer == All ? "-" : megawattHours(trial.alone(consumer));

@@ -16,7 +16,8 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
     const auto chooseType = [this, &catalogue, number = system.UnitNr() + 1](int heaterNr) {
         const QString type = catalogue.Heaters.Unit(heaterNr).Name;
         draft().heaterNr = heaterNr;
-        if (!nameIsTyped_) draft().name = QString("%1:%2 %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
+        if (!nameIsTyped_)
+            draft().name = QString("%1:%2 %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
     };
     const auto typeName = [this](const QString& name) {
         draft().name = name;
@@ -27,7 +28,7 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
 
     form()
         .choice(Strings(5458), {[this] { return draft().heaterNr; }, chooseType}, heaterOptions(catalogue))
-        .named("heater");                                                                     // Type of system
+        .named("heater");                                                                    // Type of system
     form().text(Strings(10051), {[this] { return draft().name; }, typeName}).named("name");  // Name
 
     Options units;

@@ -25,7 +25,8 @@ void addLimit(Form group, EnergiTillforsel& editor) {
                 {option(ProductionType::Unlimited), option(ProductionType::LimitedPower)}, Qt::Horizontal)
         .named("production");
     group.note(Strings(5429)).visibleIf([&editor] { return !editor.unit().Limited; });  // Gives all the heat
-    group.number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
+    group
+        .number(Strings(8009), editor.field(&Unit::LimitedPower), {.unit = "kW", .min = 0})  // Maximum power
         .named("LimitedPower")
         .visibleIf([&editor] { return editor.unit().Limited; });
 
@@ -35,7 +36,8 @@ void addLimit(Form group, EnergiTillforsel& editor) {
                 {{PowerRating::Compressor, Strings(5336)}, {PowerRating::HeatAtCop, Strings(5337)}})
         .named("rating")
         .visibleIf(limitedPump);
-    group.number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
+    group
+        .number(Strings(20073), editor.field(&Unit::LimitedPowerTypeData), {.min = 0.1})  // Heat factor
         .named("ratedCop")
         .visibleIf(limitedPump)
         .enabledIf([&editor] { return editor.unit().LimitedPowerType == PowerRating::HeatAtCop; });
@@ -45,7 +47,8 @@ void calculateSourcePower(EnergiTillforsel& editor) {
     const double floorArea = editor.workspace().project().building.Bv_Totalyta;
     FluidPowerDialog dialog(editor.scratch.fluid, floorArea, &editor);
     if (const std::optional<SourceSeasons> seasons = dialog.edit()) {
-        const float power = static_cast<float>(std::round(editor.scratch.fluid.kilowatts(floorArea) * 100) / 100);
+        const float power =
+            static_cast<float>(std::round(editor.scratch.fluid.kilowatts(floorArea) * 100) / 100);
         if (seasons->winter) editor.unit().heatPump.LimetedSourcePowerValue_v = power;
         if (seasons->summer) editor.unit().heatPump.LimetedSourcePowerValue_s = power;
     }
@@ -69,20 +72,24 @@ void addSource(Form group, EnergiTillforsel& editor) {
     group.check(Strings(8005), sourceChoice(editor, &Pump::LimetedSourcePower, &Pump::LimetedPowerOfAir))
         .named("limitSource")
         .help(Strings(20075));  // Limit the power from the source
-    QPushButton* calculator = group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
+    QPushButton* calculator =
+        group.bindings().button(Strings(8008), [&editor] { calculateSourcePower(editor); });
     calculator->setObjectName("calculator");
-    group.number(Strings(8006), editor.field(&Pump::LimetedSourcePowerValue_v), power)  // Winter
+    group
+        .number(Strings(8006), editor.field(&Pump::LimetedSourcePowerValue_v), power)  // Winter
         .named("sourceWinter")
         .append(calculator)
         .enabledIf(byPower);
-    group.number(Strings(8007), editor.field(&Pump::LimetedSourcePowerValue_s), power)  // Summer
+    group
+        .number(Strings(8007), editor.field(&Pump::LimetedSourcePowerValue_s), power)  // Summer
         .named("sourceSummer")
         .enabledIf(byPower);
 
     group.check(Strings(20076), sourceChoice(editor, &Pump::LimetedPowerOfAir, &Pump::LimetedSourcePower))
         .named("exhaustAir")
         .help(Strings(20080));  // Use the exhaust air
-    group.number(Strings(20077), editor.field(&Pump::LimetedSourcePower_AirFlowPart), {.unit = Strings(20078)})
+    group
+        .number(Strings(20077), editor.field(&Pump::LimetedSourcePower_AirFlowPart), {.unit = Strings(20078)})
         .visibleIf(byAir);  // Air flow
     group.number(Strings(20079), editor.field(&Pump::LimetedSourcePower_ExhaustTemp), {.unit = "°C"})
         .visibleIf(byAir);  // Temperature of the discharged air

@@ -39,12 +39,14 @@ void addWorkMode(Form group, EnergiTillforsel& editor) {
 
 void addLevels(Form group, EnergiTillforsel& editor, HeatConsumer consumer) {
     Bindings& bindings = group.bindings();
-    const Bound<int> chosen{[&editor, consumer] { return priorityLevel(editor.unit(), consumer); },
-                            [&editor, consumer](int level) { setPriorityLevel(editor.unit(), consumer, level); }};
+    const Bound<int> chosen{
+        [&editor, consumer] { return priorityLevel(editor.unit(), consumer); },
+        [&editor, consumer](int level) { setPriorityLevel(editor.unit(), consumer, level); }};
     QList<QWidget*> buttons;
     for (int level : {1, 2, 3, notServed}) {
         // Not heated, Priority %1
-        buttons << bindings.radio({level, level == notServed ? Strings(20138) : Strings(20137).arg(level)}, chosen);
+        buttons << bindings.radio({level, level == notServed ? Strings(20138) : Strings(20137).arg(level)},
+                                  chosen);
         bindings.enableIf(buttons.last(),
                           [&editor, consumer, level] { return isLevelOpen(editor.unit(), consumer, level); });
     }

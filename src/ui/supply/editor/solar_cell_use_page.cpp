@@ -7,8 +7,8 @@ namespace {
 
 /// A consumer that takes solar electricity when its priority is above 0.
 void addConsumer(Form group, const QString& name, const QString& caption, const Bound<double>& priority) {
-    QCheckBox* takes = group.bindings().check(
-        caption, {[priority] { return priority.get() > 0; }, [priority](bool on) { priority.set(on ? 1 : 0); }});
+    QCheckBox* takes = group.bindings().check(caption, {[priority] { return priority.get() > 0; },
+                                                        [priority](bool on) { priority.set(on ? 1 : 0); }});
     takes->setObjectName("takes" + name);
     const Row row = group.number({}, priority, {.min = -999, .max = 999}).named(name);
     row.control()->setAccessibleName(caption);
@@ -26,19 +26,22 @@ void addElectricityUsers(Form group, EnergiTillforsel& editor) {
         const char* name;
         int caption;
         std::int16_t Use::*priority;
-    } users[]{{"Light_B", 20143, &Use::Solceller_UseForLight_B}, {"Light_U", 20144, &Use::Solceller_UseForLight_U},
-              {"Aux_B", 20145, &Use::Solceller_UseForAux_B},     {"Aux_U", 20146, &Use::Solceller_UseForAux_U},
-              {"Extra_B", 20147, &Use::Solceller_UseForExtra_B}, {"Extra_U", 20148, &Use::Solceller_UseForExtra_U},
-              {"Cool_A", 20149, &Use::Solceller_UseForCool_A},   {"Cool_W", 20150, &Use::Solceller_UseForCool_W},
-              {"Fan", 20151, &Use::Solceller_UseForFan}};
+    } users[]{
+        {"Light_B", 20143, &Use::Solceller_UseForLight_B}, {"Light_U", 20144, &Use::Solceller_UseForLight_U},
+        {"Aux_B", 20145, &Use::Solceller_UseForAux_B},     {"Aux_U", 20146, &Use::Solceller_UseForAux_U},
+        {"Extra_B", 20147, &Use::Solceller_UseForExtra_B}, {"Extra_U", 20148, &Use::Solceller_UseForExtra_U},
+        {"Cool_A", 20149, &Use::Solceller_UseForCool_A},   {"Cool_W", 20150, &Use::Solceller_UseForCool_W},
+        {"Fan", 20151, &Use::Solceller_UseForFan}};
     group.headings({Strings(5430)}).help(Strings(20156));  // Priority
-    for (const auto& user : users) addConsumer(group, user.name, Strings(user.caption), editor.field(user.priority));
+    for (const auto& user : users)
+        addConsumer(group, user.name, Strings(user.caption), editor.field(user.priority));
 }
 
 Options heaterChoices(const Primärenergi& system) {
     Options options{{0, Strings(20153)}};  // All electric heaters
     for (int place = 1; place <= system.UnitNr(); ++place)
-        options << Option(place, QString("%1 %2 - %3").arg(Strings(3059)).arg(place).arg(system.units[place - 1].Name));
+        options << Option(
+            place, QString("%1 %2 - %3").arg(Strings(3059)).arg(place).arg(system.units[place - 1].Name));
     return options;
 }
 
@@ -56,7 +59,9 @@ void addHeaters(Form group, EnergiTillforsel& editor) {
     for (HeatConsumer consumer : heatConsumers)
         addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), nameOf(consumer),
                     {[=] { return heaterPriority(use(), consumer, position()); },
-                     [=](double priority) { setHeaterPriority(use(), consumer, position(), roundToInt16(priority)); }});
+                     [=](double priority) {
+                         setHeaterPriority(use(), consumer, position(), roundToInt16(priority));
+                     }});
     group.note([position] { return Strings(position() == 0 ? 20154 : 20155); });
 }
 

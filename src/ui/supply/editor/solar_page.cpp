@@ -28,7 +28,8 @@ Project surroundings(EnergiTillforsel& editor) {
 
 SolarUnitYield yieldIn(const Project& project, EnergiTillforsel& editor) {
     const Run& run = *editor.workspace().run();
-    return trySolarUnit(editor.unit(), supplySite(project, editor.workspace().climate(), run.statistics), run);
+    return trySolarUnit(editor.unit(), supplySite(project, editor.workspace().climate(), run.statistics),
+                        run);
 }
 
 QList<YieldRow> yieldRows(EnergiTillforsel& editor) {
@@ -54,10 +55,12 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
     form.number([&editor] { return Strings(isCells(editor.unit()) ? 20038 : 5441); },  // Area
                 editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
         .named("SolarArea");
-    form.number(Strings(5435), editor.field(&Panel::SolarDirection), {.unit = degrees, .min = -32000, .max = 32000})
+    form.number(Strings(5435), editor.field(&Panel::SolarDirection),
+                {.unit = degrees, .min = -32000, .max = 32000})
         .named("SolarDirection")  // Direction
         .help(Strings(20170));
-    form.number(Strings(5393), editor.field(&Panel::SolarInClin), {.unit = degrees, .min = 0, .max = 180, .clamp = true})
+    form.number(Strings(5393), editor.field(&Panel::SolarInClin),
+                {.unit = degrees, .min = 0, .max = 180, .clamp = true})
         .named("SolarInClin")  // Tilt
         .help(Strings(20171));
 
@@ -80,7 +83,8 @@ Form addSolarYield(Form form, EnergiTillforsel& editor) {
     group.bindings().watch(group.widget(), [rows, &editor] { *rows = yieldRows(editor); });
     for (int index = 0; index < yieldRowCount; ++index)
         group
-            .figure([=] { return rows->at(index).title; }, [=] { return rows->at(index).value; }, rows->at(index).unit)
+            .figure([=] { return rows->at(index).title; }, [=] { return rows->at(index).value; },
+                    rows->at(index).unit)
             .named("yield" + QString::number(index))
             .visibleIf([=] { return rows->at(index).applies; });
     return group;
@@ -89,7 +93,9 @@ Form addSolarYield(Form form, EnergiTillforsel& editor) {
 void fillSolarPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return isSolar(editor.unit()); });
     const auto panel = editor.field(&PrimärEnergiUnits::solar);
-    const Drawing fromAbove = [panel](const Canvas& canvas) { DrawCompassDirection(canvas, panel().SolarDirection); };
+    const Drawing fromAbove = [panel](const Canvas& canvas) {
+        DrawCompassDirection(canvas, panel().SolarDirection);
+    };
     const Drawing fromSide = [panel](const Canvas& canvas) {
         DrawTiltSketch(canvas, panel().SolarInClin, panel().SolarDirection);
     };

@@ -24,7 +24,8 @@ namespace {
 QList<QStringList> rowsOf(const Primärenergi& system) {
     QList<QStringList> rows;
     for (const PrimärEnergiUnits& unit : system.units)
-        rows << QStringList{QString::number(rows.size() + 1), unit.Name, describeService(unit), describeSize(unit)};
+        rows << QStringList{QString::number(rows.size() + 1), unit.Name, describeService(unit),
+                            describeSize(unit)};
     return rows;
 }
 
@@ -75,10 +76,15 @@ void EnergiTillforsel::addUnitList(Form side) {
         return made;
     };
     group.line({
-        button("add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; }, [this] { addUnit(); }),
-        button("remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
-        button("up", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),
-        button("down", 20056, [this] { return place_ < system().UnitNr(); }, [this] { moveSelected(+1); }),
+        button(
+            "add", 20057, [this] { return system().UnitNr() < Primärenergi::maxUnits; },
+            [this] { addUnit(); }),
+        button(
+            "remove", 4014, [this] { return system().UnitNr() > 1; }, [this] { removeSelected(); }),
+        button(
+            "up", 20055, [this] { return place_ > 1; }, [this] { moveSelected(-1); }),
+        button(
+            "down", 20056, [this] { return place_ < system().UnitNr(); }, [this] { moveSelected(+1); }),
     });
     group
         .number(Strings(5213),  // Number of units
@@ -115,12 +121,14 @@ void EnergiTillforsel::addFileMenu() {
         return FileChoice(this, workspace_.settings().folders, Strings(20065), suffixOf(UnitFile::Unit));
     };
     const auto combinationFile = [this] {  // Combination of units
-        return FileChoice(this, workspace_.settings().folders, Strings(20066), suffixOf(SystemFile::Combination));
+        return FileChoice(this, workspace_.settings().folders, Strings(20066),
+                          suffixOf(SystemFile::Combination));
     };
     QMenu* menu = addMenu(*this, Strings(20002));                  // File
     addEntry(*this, menu, "loadUnit", Strings(20060), [=, this] {  // Load a unit
         if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
-        unitFile().load({}, [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
+        unitFile().load(
+            {}, [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
     });
     addEntry(*this, menu, "loadUnits", Strings(20061), [=, this] {  // Load a combination
         if (!prompts().askYesNo(Strings(20064))) return;
@@ -135,7 +143,8 @@ void EnergiTillforsel::addFileMenu() {
     });
     addEntry(*this, menu, "saveUnits", Strings(20063), [=, this] {  // Save a combination
         if (!bindings().confirmFields()) return;
-        combinationFile().save({}, [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
+        combinationFile().save(
+            {}, [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
     });
 }
 

@@ -33,7 +33,8 @@ QString figureOf(const Reading& reading) {
 QString remarksOn(const HeatPumpReadout& readout, const PrimärEnergiUnits& unit) {
     QStringList reasons;
     for (HeatConsumer consumer : heatConsumers)
-        if (const auto* reason = std::get_if<OutOfRange>(&readout.cop(consumer)); reason && unit.canServe(consumer))
+        if (const auto* reason = std::get_if<OutOfRange>(&readout.cop(consumer));
+            reason && unit.canServe(consumer))
             reasons << nameOf(*reason);
     reasons.removeDuplicates();
     return reasons.join(". ");
@@ -74,12 +75,14 @@ void addCurves(Form table, EnergiTillforsel& editor) {
                      celsius)
             .named(QString("carrier%1_").arg(static_cast<int>(consumer)))
             .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
-    table.numbers(Strings(5401), {editor.field(&Pump::SysTempBrineLow), editor.field(&Pump::SysTempBrineHigh)},
+    table.numbers(Strings(5401),
+                  {editor.field(&Pump::SysTempBrineLow), editor.field(&Pump::SysTempBrineHigh)},
                   celsius);                            // Brine
     table.headings({Strings(20117), Strings(20118)});  // Min, Max
-    table.numbers(Strings(20125),                      // Runs at outdoor temperatures
-                  {editor.field(&PrimärEnergiUnits::OutdoorTempMin), editor.field(&PrimärEnergiUnits::OutdoorTempMax)},
-                  celsius);
+    table.numbers(
+        Strings(20125),  // Runs at outdoor temperatures
+        {editor.field(&PrimärEnergiUnits::OutdoorTempMin), editor.field(&PrimärEnergiUnits::OutdoorTempMax)},
+        celsius);
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
 
     group.headings({"°C", "COP"});
     group.cells(Strings(5466), {group.bindings().number(editor.scratch.testTemperature), nullptr})
-        .named("testTemperature");                                                        // Outdoor temperature
+        .named("testTemperature");  // Outdoor temperature
     group.figures(Strings(5401), {[=] { return figureOf(readout().brine); }, QString()});  // Brine
     for (HeatConsumer consumer : heatConsumers)
         group
@@ -108,8 +111,10 @@ void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return hasSystemTemperatures(editor.unit()); });
     const QList<Form> sides = page.columns({0, 1});
     Form left = sides[0];
-    addCurves(left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
-              editor);
+    addCurves(
+        left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
+        editor);
     addHeatPumpReadouts(left, editor);
-    Form(sides[1]).add(boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);
+    Form(sides[1]).add(
+        boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);
 }

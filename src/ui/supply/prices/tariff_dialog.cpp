@@ -99,7 +99,9 @@ void TariffDialog::take(Taxesystem_Class tariff, const QString& path) {
 }
 
 void TariffDialog::load() {
-    tariffFile(this, folders_).load({}, [this](const QString& path) { take(LoadTextFile(path, draft()), path); });
+    tariffFile(this, folders_).load({}, [this](const QString& path) {
+        take(LoadTextFile(path, draft()), path);
+    });
 }
 
 void TariffDialog::save(bool askForName) {
