@@ -59,18 +59,23 @@ SolarUnitYield::Stage yieldOf(const SolarPanelData& panel, const SupplySite& sit
     return stage;
 }
 
+PerConsumer<float> highestNeed(const Run& run, int c) {
+    PerConsumer<float> highest;
+    for (DayType dayType : run.calculatedDayTypes())
+        for (DayPart part : dayParts)
+            for (HeatConsumer consumer : heatConsumers)
+                highest(consumer) = std::max(highest(consumer), needOf(run, dayType, c)(part, consumer));
+    return highest;
+}
+
 HeatPumpTrial::PowerRow powersAt(const PrimärEnergiUnits& unit, const Run& run, int outdoor) {
     HeatPumpTrial::PowerRow row;
     row.outdoor = static_cast<float>(outdoor);
     const HeatPumpPoint point = CalcHeatPumpCOP(unit, row.outdoor);
-    for (HeatConsumer consumer : heatConsumers) {
+    for (HeatConsumer consumer : heatConsumers)
         if (unit.canServe(consumer))
             row.heatPower(consumer) = unit.compressorPower() * point.COPres(consumer);
-        for (DayType dayType : run.calculatedDayTypes())
-            for (DayPart part : dayParts)
-                row.need(consumer) =
-                    std::max(row.need(consumer), needOf(run, dayType, 2 * outdoor)(part, consumer));
-    }
+    if (const int c = 2 * outdoor; run.statistics.classes().contains(c)) row.need = highestNeed(run, c);
     return row;
 }
 

@@ -4,6 +4,7 @@
 // by their shares of the week.
 
 #include <array>
+#include <optional>
 
 #include "engine/supply/supply_site.h"
 #include "results/solar_unit_yield.h"
@@ -17,7 +18,8 @@ struct HeatPumpTrial {
     struct PowerRow {
         float outdoor = 0;             ///< °C
         PerConsumer<float> heatPower;  ///< the most that the pump gives to this consumer alone, kW
-        PerConsumer<float> need;       ///< the building's highest, kW
+        std::optional<PerConsumer<float>>
+            need;  ///< the building's highest, if it is ever that warm or cold, kW
     };
     using Energies = Array<double, HeatConsumersAndAll>;
 

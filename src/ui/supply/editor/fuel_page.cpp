@@ -82,6 +82,13 @@ void addPrice(Form group, EnergiTillforsel& editor) {
     group.add(Strings(20167), tariff).named("tariff").enabledIf(byTariff);
 }
 
+void addInvestment(Form group, EnergiTillforsel& editor) {
+    group.number(Strings(5398), editor.field(&Unit::CapitalCost), {.unit = Strings(-5)})
+        .named("CapitalCost");  // Capital cost
+    group.number(Strings(5405), editor.field(&Unit::LifeTime),
+                 {.unit = Strings(5329), .min = 0});  // Service life
+}
+
 }  // namespace
 
 void fillFuelPage(Form page, EnergiTillforsel& editor) {
@@ -96,5 +103,8 @@ void fillFuelPage(Form page, EnergiTillforsel& editor) {
         .named("chooseFuel")
         .visibleIf([&editor] { return editor.unit().Heater_TypeNr != UnitKind::Solar; });
     addFuelData(page.group(Strings(5355)).visibleIf(buysFuel), editor);  // Fuel
-    addPrice(page.group(Strings(7502)).visibleIf(buysFuel), editor);     // Energy price
+    QList<Form> costs = page.columns({1, 1}, 0);
+    costs[0].visibleIf(buysFuel);
+    addPrice(costs[0].group(Strings(7502), 1), editor);       // Energy price
+    addInvestment(costs[1].group(Strings(5376), 1), editor);  // Economy
 }

@@ -24,7 +24,7 @@ void addPowers(Form table, const HeatPumpTrial& trial) {
             const float power = row.heatPower(consumer);
             const QString given =
                 power < unlimitedPower / 100 ? formatFixed(power, 1) : Strings(20034);  // Unlimited
-            return QString("  %1 (%2)").arg(given, formatFixed(row.need(consumer), 1));
+            return QString("  %1 (%2)").arg(given, row.need ? formatFixed((*row.need)(consumer), 1) : "-");
         };
         table.figures(Strings(20128).arg(row.outdoor), cellsOf(powerAndNeed, false), "kW");  // At %1 °C
     }

@@ -6,7 +6,7 @@
 
 void fillPowerPage(Form page, EnergiTillforsel& editor);
 void fillSolarPage(Form page, EnergiTillforsel& editor);
-void fillEfficiencyPage(Form page, EnergiTillforsel& editor);
+void fillSolarParameterPage(Form page, EnergiTillforsel& editor);
 void fillCopPage(Form page, EnergiTillforsel& editor);
 void fillTemperaturePage(Form page, EnergiTillforsel& editor);
 void fillPriorityPage(Form page, EnergiTillforsel& editor);
@@ -14,10 +14,7 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor);
 void fillFuelPage(Form page, EnergiTillforsel& editor);
 
 /// A heat pump's temperatures and heat factors at an outdoor temperature that the user types.
-Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor);
-
-/// The yield of a solar unit as it stands.
-Form addSolarYield(Form form, EnergiTillforsel& editor);
+void addHeatPumpReadouts(Form form, EnergiTillforsel& editor);
 
 /// The name of an entry of the catalogue, or nothing.
 template <class Block>

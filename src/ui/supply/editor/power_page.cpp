@@ -43,6 +43,19 @@ void addLimit(Form group, EnergiTillforsel& editor) {
         .enabledIf([&editor] { return editor.unit().LimitedPowerType == PowerRating::HeatAtCop; });
 }
 
+void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
+    const auto hasRange = [&editor] {
+        return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange;
+    };
+    group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0 - 1", .min = 0.01, .max = 10})
+        .named("Efficiency")  // Efficiency
+        .help(Strings(20103));
+    group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"})
+        .visibleIf(hasRange);  // Lowest
+    group.number(Strings(5415), editor.field(&Unit::OutdoorTempMax), {.unit = "°C"})
+        .visibleIf(hasRange);  // Highest
+}
+
 void calculateSourcePower(EnergiTillforsel& editor) {
     const double floorArea = editor.workspace().project().building.Bv_Totalyta;
     FluidPowerDialog dialog(editor.scratch.fluid, floorArea, &editor);
@@ -100,6 +113,12 @@ void addSource(Form group, EnergiTillforsel& editor) {
 void fillPowerPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().TypeNr != ProductionType::Solar; });
     addLimit(page.group(Strings(20072)), editor);  // Production
+
+    const auto hasEfficiency = [&editor] {
+        const EfficiencyModel model = efficiencyModelOf(editor.unit());
+        return model == EfficiencyModel::Constant || model == EfficiencyModel::WithinRange;
+    };
+    addPlainEfficiency(page.group(Strings(5472)).visibleIf(hasEfficiency), editor);  // Efficiency
 
     // A limit that is in force shows whatever the type, since it goes into the calculation.
     const auto hasSource = [&editor] {

@@ -4,6 +4,7 @@
 #include "engine/supply/unit_trials.h"
 #include "printing/supply/solar_sheet.h"
 #include "printing/supply/solar_sketches.h"
+#include "project/library/energy_catalogue.h"
 #include "project/project.h"
 #include "project/supply/unit_editing.h"
 #include "results/run.h"
@@ -75,9 +76,20 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
     horizon->setEnabled(false);
 }
 
-}  // namespace
+void addSolarParameters(Form group, EnergiTillforsel& editor) {
+    for (int number = 1; number <= solarParameterCount; ++number) {
+        const SolarParameter parameter = solarParameter(editor.catalogue(), number);
+        group
+            .number(parameter.label,
+                    [&editor, number]() -> float& { return solarParameterValue(editor.unit(), number); },
+                    {.unit = parameter.unit})
+            .named("solarParameter" + QString::number(number))
+            .visibleIf([&editor, number] { return hasSolarParameter(editor.unit(), number); })
+            .enabledIf([open = !parameter.locked] { return open; });
+    }
+}
 
-Form addSolarYield(Form form, EnergiTillforsel& editor) {
+void addSolarYield(Form form, EnergiTillforsel& editor) {
     Form group = form.group(Strings(5354));  // Calculated output
     const auto rows = std::make_shared<QList<YieldRow>>(yieldRows(editor));
     group.bindings().watch(group.widget(), [rows, &editor] { *rows = yieldRows(editor); });
@@ -87,8 +99,9 @@ Form addSolarYield(Form form, EnergiTillforsel& editor) {
                     rows->at(index).unit)
             .named("yield" + QString::number(index))
             .visibleIf([=] { return rows->at(index).applies; });
-    return group;
 }
+
+}  // namespace
 
 void fillSolarPage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return isSolar(editor.unit()); });
@@ -114,5 +127,12 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     page.check(Strings(20173), editor.field(&SolarCellUse::NoLimitSolarCell))  // Can be exported or stored
         .help(Strings(20174))
         .visibleIf([&editor] { return isCells(editor.unit()); });
+    addSolarYield(page, editor);
+}
+
+void fillSolarParameterPage(Form page, EnergiTillforsel& editor) {
+    page.visibleIf([&editor] { return isSolar(editor.unit()); });
+    const auto setName = [&editor] { return entryName(editor.catalogue().COPs, editor.unit().COPMenyNr); };
+    addSolarParameters(page.group(setName), editor);
     addSolarYield(page, editor);
 }

@@ -29,13 +29,6 @@ QList<QStringList> rowsOf(const Primärenergi& system) {
     return rows;
 }
 
-void fillEconomyPage(Form page, EnergiTillforsel& editor) {
-    page.number(Strings(5398), editor.field(&PrimärEnergiUnits::CapitalCost), {.unit = Strings(-5)})
-        .named("CapitalCost");  // Capital cost
-    page.number(Strings(5405), editor.field(&PrimärEnergiUnits::LifeTime), {.unit = Strings(5329), .min = 0})
-        .named("LifeTime");  // Service life
-}
-
 }  // namespace
 
 EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWidget* parent)
@@ -60,7 +53,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     QTreeWidget* list = boundList(
         bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
         [this] { return rowsOf(system()); }, row);
-    list->setMinimumWidth(470);
+    list->setMinimumSize(470, 445);  // High enough for the fullest tab, so that the window keeps its size.
     list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     list->setWordWrap(true);
@@ -105,15 +98,14 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     group.text(Strings(10051), field(&PrimärEnergiUnits::Name)).named("Name");  // Name
 
     QTabWidget* tabs = group.tabs();
-    fillPowerPage(group.page(tabs, Strings(5370)), *this);         // Power
-    fillSolarPage(group.page(tabs, Strings(20046)), *this);        // Area and placing
-    fillEfficiencyPage(group.page(tabs, Strings(5472)), *this);    // Efficiency
-    fillCopPage(group.page(tabs, Strings(20073)), *this);          // Heat factor
-    fillTemperaturePage(group.page(tabs, Strings(5449)), *this);   // System temperatures
-    fillPriorityPage(group.page(tabs, Strings(5430)), *this);      // Priority
-    fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);  // Priority
-    fillFuelPage(group.page(tabs, Strings(5355)), *this);          // Fuel
-    fillEconomyPage(group.page(tabs, Strings(5376)), *this);       // Economy
+    fillPowerPage(group.page(tabs, Strings(5370)), *this);           // Power
+    fillSolarPage(group.page(tabs, Strings(20046)), *this);          // Area and placing
+    fillSolarParameterPage(group.page(tabs, Strings(5472)), *this);  // Efficiency
+    fillCopPage(group.page(tabs, Strings(20073)), *this);            // Heat factor
+    fillTemperaturePage(group.page(tabs, Strings(5449)), *this);     // System temperatures
+    fillPriorityPage(group.page(tabs, Strings(5430)), *this);        // Priority
+    fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);    // Priority
+    fillFuelPage(group.page(tabs, Strings(20047)), *this);           // Fuel and economy
 }
 
 void EnergiTillforsel::addFileMenu() {

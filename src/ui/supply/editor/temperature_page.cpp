@@ -87,7 +87,7 @@ void addCurves(Form table, EnergiTillforsel& editor) {
 
 }  // namespace
 
-Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
+void addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
     Form group = form.group(Strings(5453));  // Test
     group.visibleIf([&editor] { return editor.unit().heatPump.EfficencyMode != CopMode::Power; });
     const auto readout = [&editor] { return readHeatPump(editor.unit(), editor.scratch.testTemperature); };
@@ -104,7 +104,6 @@ Form addHeatPumpReadouts(Form form, EnergiTillforsel& editor) {
             .visibleIf([&editor, consumer] { return editor.unit().canServe(consumer); });
     group.add(group.bindings().label([&editor, readout] { return remarksOn(readout(), editor.unit()); }))
         .named("remarks");
-    return group;
 }
 
 void fillTemperaturePage(Form page, EnergiTillforsel& editor) {

@@ -1,0 +1,113 @@
+#include "engine/supply/unit_trials.h"
+
+#include "engine/supply/heat_pump_cycling.h"
+#include "engine/supply/heat_pump_readout.h"
+#include "platform/error.h"
+#include "results/run.h"
+#include "supply_fixture.h"
+
+namespace {
+
+using enum HeatConsumer;
+
+class UnitTrials : public SupplyTest {
+protected:
+    /// Working days need 12 kW for radiators at -10 °C, and 1 kW for hot water always. Weekends need nothing.
+    std::unique_ptr<::Run> week() const {
+        auto run = std::make_unique<::Run>();
+        run->statistics = statistics;
+        run->statistics.Kl_LowClass(DayPart::WholeDay) = cold;
+        run->statistics.Kl_HighClass(DayPart::WholeDay) = warm;
+        run->Pl_DayTypeSplit = true;
+        run->dayTypeShare = {0.75f, 0.25f};
+        run->dayTypeTables.resize(2);
+        BalanceTables& tables = run->day(DayType::Workday).balance;
+        tables.Lv_ClassHotWaterNeed = ClassTable::filledWith(1);
+        for (DayPart part : dayParts) tables.Lv_ClassRadNeed(part, cold) = 12;
+        return run;
+    }
+
+    PrimärEnergiUnits pumpWithCop(float cop, float compressor) const {
+        PrimärEnergiUnits result = limited(groundPump, compressor);
+        HeatPumpData& pump = result.heatPump;
+        pump.COPBrineLowHeatCircLow = pump.COPBrineLowHeatCircHigh = cop;
+        pump.COPBrineHighHeatCircLow = pump.COPBrineHighHeatCircHigh = cop;
+        return result;
+    }
+};
+
+TEST_F(UnitTrials, AHeatPumpIsTriedOnTheWholeWeek) {
+    const HeatPumpTrial trial = tryHeatPump(pumpWithCop(4, 2), *week());
+    const double hours = 2920 * 0.75;
+    EXPECT_FLOAT_EQ(trial.powers[1].heatPower(Radiators), 8);
+    ASSERT_TRUE(trial.powers[1].need);
+    EXPECT_FLOAT_EQ((*trial.powers[1].need)(Radiators), 12);
+    EXPECT_FALSE(trial.powers[0].need) << "the site is never that cold";
+    EXPECT_NEAR(trial.need(All), 15 * hours, 1);
+    EXPECT_NEAR(trial.alone(Radiators), 8 * hours, 1);
+    EXPECT_NEAR(trial.produced(All), (8 + 1 + 1) * hours, 1);
+    EXPECT_NEAR(trial.meanHeatFactor(All), 4, 1e-3);
+    EXPECT_NEAR(trial.meanHeatFactor(Radiators), 4, 1e-3);
+}
+
+TEST_F(UnitTrials, ACollectorLosesStepByStep) {
+    PrimärEnergiUnits collector = unit(solarCollectorHeater);
+    collector.solar = {.SolarArea = 20,
+                       .SolarInClin = 0,
+                       .SolarEfficiencyDirect = 0.5f,
+                       .SolarEfficiencyDiffuse = 0.5f,
+                       .SolarMediaTemp = 15,
+                       .SolarUValue = 1};
+    const auto run = week();
+    const SolarUnitYield yield = trySolarUnit(collector, {run->statistics, sun}, *run);
+    // 360 W/m² for 12 hours a day. The losses are 25 K for 8 hours, 15 K for 10 hours, and none.
+    const double atCold = 1800 - 20 * 25 * 8 / 24.0, atMild = 1800 - 20 * 15 * 10 / 24.0;
+    EXPECT_NEAR(yield.incident.peak, 3600, 0.1);
+    EXPECT_NEAR(yield.collected.energy, 1800 * 8760, 100);
+    EXPECT_NEAR(yield.afterLosses.energy, (atCold + atMild + 1800) * 2920, 100);
+    EXPECT_NEAR(yield.netEnergy, (atCold / 1000 + 1 + 1) * 2920 * 0.75, 0.1);
+}
+
+TEST_F(UnitTrials, ReadOutsInterpolateOrSayWhyNot) {
+    PrimärEnergiUnits pump = unit(groundPump);
+    // Brine 1.5 °C and radiators 40 °C: a quarter of the way from 4.68 to 2.977.
+    EXPECT_NEAR(std::get<float>(readHeatPump(pump, 0).cop(Radiators)), 4.254, 1e-3);
+    EXPECT_EQ(readHeatPump(pump, -50).carrier(Radiators), Reading(55.0f));
+    EXPECT_EQ(readHeatPump(pump, -50.01f).brine, Reading(OutOfRange::OutdoorTooCold));
+    pump.heatPump.HeatCircHighLimit = 50;
+    pump.heatPump.BrineLow = 0;
+    EXPECT_EQ(readHeatPump(pump, 0).cop(HotWater), Reading(OutOfRange::CarrierTooWarm));
+    EXPECT_EQ(readHeatPump(pump, -10).cop(Radiators), Reading(OutOfRange::BrineBeyondTable));
+}
+
+TEST_F(UnitTrials, ACycleKeepsTheEnergyBalance) {
+    PrimärEnergiUnits pump = pumpWithCop(3, 2);
+    pump.heatPump.StorageTankVolume(-3) = 100;  // 600 l
+    CyclingConditions conditions{.consumer = HotWater, .Temp = 50, .POwer = 2, .Powerneed = 3};
+
+    // 6 kW in and 3 kW out: 5 K takes 4131 s each way, and the dead time counts twice.
+    const HeatPumpCycle cycle = TempIncrease(pump, conditions).value();
+    EXPECT_EQ(cycle.passes, 1);
+    EXPECT_NEAR(cycle.meanTemp, 50, 0.1);
+    EXPECT_NEAR(cycle.runningTime, 4131 + 2 * 59, 15);
+    EXPECT_NEAR(cycle.cycleTime, 2 * 4131 + 2 * 59, 25);
+    EXPECT_NEAR(cycle.IntegradPower, cycle.IntegradCool, 7);
+    EXPECT_LT(cycle.curve[58], cycle.curve[57]);
+    EXPECT_GT(cycle.curve[59], cycle.curve[58]);
+
+    conditions.Temp = 64;
+    EXPECT_EQ(TempIncrease(pump, conditions)->startTemp, 60) << "held below the highest temperature";
+
+    // Near its limit the pump lingers at the top of the band, which therefore has to move down.
+    conditions = {.consumer = Radiators, .Temp = 40, .DeTemp = 8, .POwer = 2, .Powerneed = 4.6f};
+    const HeatPumpCycle shifted = TempIncrease(pump, conditions).value();
+    EXPECT_LT(shifted.startTemp, 36);
+    EXPECT_NEAR(shifted.meanTemp, 40, 0.3);
+
+    conditions.Powerneed = 7;
+    EXPECT_FALSE(TempIncrease(pump, conditions));
+    conditions.Powerneed = 5;
+    EXPECT_THROW(TempIncrease(pumpWithCop(1, 2), conditions), Error);
+}
+
+}  // namespace

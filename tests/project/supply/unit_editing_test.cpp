@@ -1,0 +1,126 @@
+#include "project/supply/unit_editing.h"
+
+#include <gmock/gmock.h>
+
+#include "core/binary_filing.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
+#include "project/supply/fluid_power.h"
+#include "project/supply/priorities.h"
+#include "project/supply/unit_files.h"
+#include "project/supply/unit_order.h"
+#include "project/supply/unit_texts.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using enum HeatConsumer;
+
+class UnitEditing : public testing::Test {
+protected:
+    PrimärEnergiUnits unit(int heater) const { return standardUnit(catalogue, heater); }
+    static std::array<int, 3> levels(const PrimärEnergiUnits& unit) {
+        return {priorityLevel(unit, Radiators), priorityLevel(unit, Ventilation),
+                priorityLevel(unit, HotWater)};
+    }
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+};
+
+TEST_F(UnitEditing, LevelsHaveNoGapsAndFollowTheWorkMode) {
+    PrimärEnergiUnits pump = unit(1);
+    setWorkMode(pump, WorkMode::Separately);
+    EXPECT_FALSE(isLevelOpen(pump, Radiators, 3));
+    setPriorityLevel(pump, Radiators, 2);
+    setPriorityLevel(pump, Ventilation, 3);
+    EXPECT_EQ(levels(pump), (std::array{2, 3, 1}));
+    setPriorityLevel(pump, HotWater, notServed);
+    EXPECT_EQ(levels(pump), (std::array{1, 2, 0}));
+
+    const std::pair<WorkMode, std::array<int, 3>> steps[]{{WorkMode::RadiatorsWithVentilation, {1, 1, 0}},
+                                                          {WorkMode::AllTogether, {1, 1, 1}},
+                                                          {WorkMode::Off, {0, 0, 0}},
+                                                          {WorkMode::Separately, {1, 1, 1}}};
+    for (const auto& [mode, expected] : steps) {
+        setWorkMode(pump, mode);
+        EXPECT_EQ(levels(pump), expected) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(UnitEditing, ANewTypeIsNotBoundByTheOldOne) {
+    PrimärEnergiUnits heater = unit(1);
+    heater.heatPump.EfficencyMode = CopMode::Power;
+    heater.heatPump.LimetedSourcePower = true;
+    changeHeater(heater, catalogue, 13);
+    EXPECT_EQ(levels(heater), (std::array{1, 0, 0}));
+    EXPECT_EQ(heater.heatPump.EfficencyMode, CopMode::Temperature);
+    EXPECT_FALSE(heater.heatPump.LimetedSourcePower);
+    changeHeater(heater, catalogue, 2);
+    EXPECT_EQ(levels(heater), (std::array{1, 1, 1}));
+}
+
+TEST_F(UnitEditing, SolarElectricityFollowsAHeaterThatMoves) {
+    Primärenergi system{.units = {unit(solarCellHeater), unit(1), unit(2)}};
+    setHeaterPriority(system.units[0].solarCellUse, HotWater, 2, 7);
+    const auto at = [&](int place) { return heaterPriority(system.units[0].solarCellUse, HotWater, place); };
+    swapUnits(system, 2, 3);
+    EXPECT_EQ(std::pair(at(2), at(3)), (std::pair<short, short>(2, 7)));
+    insertUnit(system, unit(3), 2);
+    EXPECT_EQ(std::pair(at(3), at(4)), (std::pair<short, short>(2, 7)));
+    removeUnit(system, 3);
+    EXPECT_EQ(std::pair(at(2), at(3)), (std::pair<short, short>(2, 7)));
+}
+
+TEST_F(UnitEditing, PowerIsDescribedAtTheBestCop) {
+    PrimärEnergiUnits pump = unit(1);
+    pump.LimitedPowerType = PowerRating::Compressor;
+    pump.LimitedPower = 10;
+    pump.heatPump.COPBrineHighHeatCircLow = 4;
+    pump.heatPump.LimetedSourcePower = true;
+    pump.heatPump.LimetedSourcePowerValue_v = 15;
+    pump.heatPump.LimetedSourcePowerValue_s = 30;  // Just enough.
+    EXPECT_EQ(DescribePower(pump).replace('.', ','),
+              "Högsta värmeeffekt: 40,0 kW\nKompressoreffekt: 10,0 kW vid värmefaktor 4,0\n"
+              "Vintertid räcker värmekällan till 20,0 kW värme vid värmefaktor 4,0");
+}
+
+TEST(FluidPower, IsTheSensibleHeatLessDefrosting) {
+    using Fluid = CalculateMaxPFF_Class;
+    EXPECT_NEAR(Fluid{}.Calculate(1000), 15.99, 0.005);
+    EXPECT_NEAR(Fluid{.ResultSort = Fluid::ResultUnit::WattsPerArea}.Calculate(500), 15.99, 0.005);
+    EXPECT_EQ(Fluid{.Defrosting = 61}.Calculate(1000), 0);
+    const Fluid water{.Media = Fluid::Medium::Water,
+                      .Flowsort = Fluid::FlowUnit::CubicMetresPerHour,
+                      .Flow = 1,
+                      .High_temp = 5,
+                      .Low_temp = 0,
+                      .Defrosting = -1};
+    EXPECT_NEAR(water.Calculate(0), 5.80, 0.005);
+}
+
+TEST_F(UnitEditing, FilesAreReadInTheirOwnVersionAndRefusedWhenDamaged) {
+    const QString path = freshFolder() + "/plant";
+    const Primärenergi system{.units = {unit(13), unit(7)}};
+    const QByteArray version("\x95\x13\x03\x00", 4);
+
+    saveUnitFile(path, UnitFile::Part, system.units[0]);
+    EXPECT_EQ(loadUnitFile(path, UnitFile::Part, catalogue), system.units[0]);
+    saveSystemFile(path, SystemFile::Combination, system);
+    EXPECT_TRUE(readFile(path).startsWith(version + version));
+    EXPECT_THROW(loadSystemFile(path, SystemFile::HeatingSystem, catalogue), FileError);
+    writeFile(path, readFile(path).chopped(1));
+    EXPECT_THROW(loadSystemFile(path, SystemFile::Combination, catalogue), FileError);
+
+    for (int older : {200700, 200800, 201206, 201621}) {
+        BinaryWriter file(older);
+        write(file, system);
+        writeFile(path, file.bytes());
+        const Primärenergi loaded = loadSystemFile(path, SystemFile::HeatingSystem, catalogue);
+        ASSERT_EQ(loaded.UnitNr(), 2) << older;
+        EXPECT_FALSE(loaded.units[0].DoWater);
+        EXPECT_EQ(loaded.units[1].Price.Value, 15000);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <QAction>
+
+#include "plant.h"
+#include "platform/files.h"
+#include "results/run.h"
+#include "support/gui/user.h"
+#include "ui/supply/commands.h"
+
+namespace {
+
+using Step = std::function<void(QDialog&)>;
+
+class SupplyEditor : public testing::Test {
+protected:
+    /// Opens the editor, does `work` in it and presses OK. `expect` names the windows that open on the way.
+    void edit(const Step& work, const std::function<void(User&)>& expect = {}, bool ok = true) {
+        User user;
+        user.inDialog([&](QDialog& editor) {
+            work(editor);
+            if (ok)
+                EXPECT_TRUE(pressOk(editor));
+            else
+                pressCancel(editor);
+        });
+        if (expect) expect(user);
+        editHeatSupply(nullptr, workspace);
+        messages = user.messages;
+    }
+
+    const std::vector<PrimärEnergiUnits>& units() const { return workspace.project().HeatingSystem.units; }
+    std::vector<int> heaters() const {
+        std::vector<int> numbers;
+        for (const PrimärEnergiUnits& unit : units()) numbers.push_back(unit.Heater_Nr);
+        return numbers;
+    }
+    static void trigger(QDialog& dialog, const QString& name) { control<QAction>(dialog, name).trigger(); }
+
+    TestWorkspace workspace;
+    QStringList messages;
+};
+
+TEST_F(SupplyEditor, EveryHeaterTypeCanBeAddedMovedEditedAndRemoved) {
+    const Primärenergi before = workspace.project().HeatingSystem;
+    for (int heater = 0; heater <= solarCellHeater; ++heater) {
+        SCOPED_TRACE(heater);
+        edit(
+            [](QDialog& editor) {
+                click(editor, "add");
+                click(editor, "up");
+                type(editor, "CapitalCost", "125000");
+            },
+            [heater](User& user) {
+                user.inDialog([heater](QDialog& adding) {
+                    type(adding, "name", "Min enhet");
+                    choose(adding, "heater", heater);
+                    click(adding, "side1");
+                    pressOk(adding);
+                });
+            });
+        ASSERT_EQ(heaters(), (std::vector{heater, districtHeating}));
+        EXPECT_EQ(units()[0].Name, "Min enhet");
+        EXPECT_EQ(units()[0].CapitalCost, 125000);
+
+        const Primärenergi entered = workspace.project().HeatingSystem;
+        workspace.saveAndOpen();
+        EXPECT_EQ(workspace.project().HeatingSystem, entered);
+
+        // Looking at it again changes nothing, and neither does a No.
+        const Step remove = [](QDialog& editor) {
+            chooseRow(editor, "units", 0);
+            click(editor, "remove");
+        };
+        edit(remove, [](User& user) { user.answers("Nej"); });
+        EXPECT_EQ(workspace.project().HeatingSystem, entered);
+        edit(remove, [](User& user) { user.answers("Ja"); });
+        EXPECT_EQ(workspace.project().HeatingSystem, before);
+    }
+}
+
+TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
+    const Project before = workspace.project();
+    edit([](QDialog&) {});
+    EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
+    edit(
+        [](QDialog& editor) {
+            type(editor, "Efficiency", "0,5");
+            type(editor, "count", "3");
+        },
+        {}, false);
+    EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
+    EXPECT_EQ(workspace.actions.size(), 1);
+}
+
+TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
+    installPlant(workspace, {groundPump, oilBoiler});
+    edit(
+        [](QDialog& editor) {
+            type(editor, "count", "0");
+            EXPECT_FALSE(pressOk(editor));
+            type(editor, "count", "1");
+            EXPECT_FALSE(control(editor, "remove").isEnabled());
+            type(editor, "count", "3");
+        },
+        [](User& user) { user.acknowledges(); });
+    EXPECT_EQ(heaters(), (std::vector{groundPump, oilBoiler, districtHeating}));
+}
+
+TEST_F(SupplyEditor, AGroundSourcePumpReplacesDistrictHeating) {
+    const RuleCheck before = workspace.run()->ruleCheck.value();
+    QString tried;
+    edit(
+        [](QDialog& editor) {
+            choose(editor, "heater", groundPump);
+            click(editor, "tryOnBuilding");
+        },
+        [&](User& user) {
+            user.answers("Ja").inDialog([&](QDialog& trial) {
+                tried = shownText(trial, "heatFactor3");
+                trial.reject();
+            });
+        });
+    const UnitResults& pump = workspace.run()->supply.units.at(0);
+    const float heatFactor = pump.yearly(EnergyStep::Produced) / pump.yearly(EnergyStep::Bought);
+    EXPECT_THAT(heatFactor, testing::AllOf(testing::Gt(2.5), testing::Lt(5)));
+    EXPECT_NEAR(tried.replace(',', '.').toDouble(), heatFactor, 0.06);
+    EXPECT_TRUE(workspace.run()->supply.OkCalc);
+
+    // The rules count the pump's electricity, and call the building electrically heated above 10 W/m².
+    const RuleCheck& check = workspace.run()->ruleCheck.value();
+    const float area = workspace.project().building.Bv_Totalyta;
+    EXPECT_NEAR(check.Värme_ÄrVärde, before.Värme_ÄrVärde * 0.98 / heatFactor, 0.05);
+    EXPECT_EQ(before.Effekt_ÄrVärde, 0);
+    EXPECT_THAT(check.Effekt_ÄrVärde, testing::AllOf(testing::Gt(1), testing::Le(20 / 3.0f)));
+    EXPECT_EQ(check.settings.ElUppvärmt, check.Effekt_ÄrVärde * 1000 / area > 10);
+}
+
+TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
+    installPlant(workspace, {solarCellHeater, groundPump, oilBoiler});
+    edit(
+        [](QDialog& editor) {
+            click(editor, "chooseFuel");
+            chooseRow(editor, "units", 1);
+            click(editor, "priceKind1");
+            click(editor, "tariff");
+            click(editor, "DayAcc1");
+            click(editor, "level1_1");
+            click(editor, "limitSource");
+            click(editor, "calculator");
+            click(editor, "copMode2");
+            type(editor, "highCool2", "4,5");
+            type(editor, "carrier3_0", "60");
+            chooseRow(editor, "units", 0);
+            type(editor, "SolarInClin", "200");
+            click(editor, "takesAux_U");
+            choose(editor, "heaterPosition", 2);
+            type(editor, "heat3", "5");
+        },
+        [](User& user) {
+            user.inDialog([](QDialog& fuels) {
+                    click(fuels, "showAll");
+                    chooseRow(fuels, "fuels", 18);
+                    click(fuels, "showAll");
+                    pressOk(fuels);
+                })
+                .inDialog([](QDialog& tariff) {
+                    type(tariff, "fixed0", "1234");
+                    pressOk(tariff);
+                })
+                .inDialog([](QDialog& calculator) {
+                    click(calculator, "winter");
+                    pressOk(calculator);
+                });
+        });
+    workspace.saveAndOpen();
+
+    const PrimärEnergiUnits &cells = units()[0], &pump = units()[1], &boiler = units()[2];
+    EXPECT_EQ(std::tuple(boiler.FuelNr, boiler.Fuel.nr, boiler.Price.Value), std::tuple(17, 17, 1000));
+    EXPECT_TRUE(pump.Price.TaxeSystem);
+    EXPECT_EQ(pump.Price.Taxa.FastAvgift(0), 1234);
+    EXPECT_TRUE(pump.DayAcc(HeatConsumer::Radiators));
+    EXPECT_TRUE(pump.Prior(2, HeatConsumer::Ventilation));
+    EXPECT_NEAR(pump.heatPump.LimetedSourcePowerValue_v, 0.01599 * workspace.project().building.Bv_Totalyta,
+                0.01);
+    EXPECT_EQ(pump.heatPump.LimetedSourcePowerValue_s, 0);
+    EXPECT_EQ(pump.heatPump.AdvancedCOP(3), 4.5f);
+    EXPECT_EQ(pump.heatPump.SysTempHeatCircLow(HeatConsumer::HotWater), 60);
+    EXPECT_EQ(cells.solar.SolarInClin, 180);
+    const SolarCellUse& use = cells.solarCellUse;
+    EXPECT_EQ(std::tuple(use.Solceller_UseForAux_U, use.Solceller_UseAllHeater), std::tuple(0, 0));
+    EXPECT_EQ(std::tuple(use.Solceller_UseForHotWater(2), use.Solceller_UseForHotWater(3)), std::tuple(5, 2));
+}
+
+TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
+    const QString folder = freshFolder();
+    installPlant(workspace, {groundPump, airToAirPump});
+    edit(
+        [](QDialog& editor) {
+            type(editor, "LimitedPower", "7");
+            trigger(editor, "saveUnit");
+            trigger(editor, "saveUnits");
+        },
+        [&](User& user) { user.picksFile(folder + "/one.huu").picksFile(folder + "/both.hsu"); });
+    const auto saved = units();
+    writeFile(folder + "/short.hsu", readFile(folder + "/both.hsu").chopped(500));
+
+    installPlant(workspace, {oilBoiler, electricBoiler, districtHeating});
+    const auto load = [&](const QString& entry, const QString& file, bool fails = false) {
+        edit([&](QDialog& editor) { trigger(editor, entry); },
+             [&](User& user) {
+                 user.answers("Ja").picksFile(folder + file);
+                 if (fails) user.acknowledges();
+             });
+    };
+    load("loadUnit", "/one.huu");
+    EXPECT_EQ(units().back(), saved.back());
+    load("loadUnits", "/short.hsu", true);
+    EXPECT_EQ(heaters(), (std::vector{oilBoiler, electricBoiler, airToAirPump}));
+    load("loadUnits", "/both.hsu");
+    EXPECT_EQ(units(), saved);
+}
+
+TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
+    const QString path = freshFolder() + "/plant.qhh";
+    installPlant(workspace, {solarCollectorHeater, groundPump, electricBoiler});
+    User user;
+    user.picksFile(path).picksFile(path).picksFile(path).acknowledges();
+    SaveHeatingSystem(nullptr, workspace);
+    TestWorkspace other;
+    LoadHeatingSystem(nullptr, other);
+    EXPECT_EQ(other.project().HeatingSystem.units, units());
+
+    writeFile(path, readFile(path).chopped(500));
+    LoadHeatingSystem(nullptr, other);
+    EXPECT_EQ(other.project().HeatingSystem.units, units());
+    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include <QAction>
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "project/supply/tariff_text.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/supply/commands.h"
+#include "ui/supply/prices/tariff_dialog.h"
+
+namespace {
+
+TEST(Prices, AreStoredByOkOnly) {
+    TestWorkspace workspace;
+    for (bool ok : {false, true}) {
+        const auto close = [ok](QDialog& dialog) { ok ? void(pressOk(dialog)) : pressCancel(dialog); };
+        User user;
+        user.inDialog([&](QDialog& prices) {
+                type(prices, "heatEnergy", "0,75");
+                click(prices, "showEnergy");
+                close(prices);
+            })
+            .inDialog([&](QDialog& prices) {
+                type(prices, "winter1", "2");
+                close(prices);
+            });
+        editPrices(nullptr, workspace);
+        editElectricityPrices(nullptr, workspace);
+        EXPECT_EQ(workspace.settings().costs.EnergyCostHeat, ok ? 0.75f : 1);
+        EXPECT_FLOAT_EQ(workspace.project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
+                        ok ? 0.002f : 0.000192f);
+    }
+}
+
+TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {
+    const QString path = freshFolder() + "/taxa.xml";
+    Adress folders;
+    TariffDialog dialog({}, folders, nullptr);
+    dialog.show();
+    const auto entry = [&](const QString& name) -> QAction& { return control<QAction>(dialog, name); };
+    User user;
+    user.picksFile(path).answers("Ja");
+
+    EXPECT_FALSE(entry("save").isEnabled());
+    entry("saveAs").trigger();
+    for (const char* name : {"A", "B", "C"}) {
+        type(dialog, "Namn", name);
+        type(dialog, "to0", QString::number(name[0]));
+        entry("addFavourite").trigger();
+    }
+    entry("save").trigger();
+    EXPECT_EQ(LoadTextFile(path), dialog.draft());
+
+    entry("removeFavourite0").trigger();
+    entry("favourite0").trigger();
+    EXPECT_EQ(shownText(dialog, "Namn"), "B");
+    EXPECT_EQ(shownText(dialog, "from1"), "66");
+    EXPECT_TRUE(fileExists(userFolder() + "/Taxa_Fav_02.ftx"));
+    EXPECT_FALSE(fileExists(userFolder() + "/Taxa_Fav_03.ftx"));
+
+    for (int count = 2; count < 15; ++count) entry("addFavourite").trigger();
+    EXPECT_FALSE(entry("addFavourite").isEnabled());
+    entry("standard").trigger();
+    EXPECT_EQ(dialog.draft(), Taxesystem_Class{});
+}
+
+}  // namespace
