@@ -38,7 +38,7 @@ QString SupplyFormat::heat(float produced, float need) const {
 }
 
 QString SupplyFormat::shortfall(float produced, float need) const {
-    if (Fstr(produced, extra()) == Fstr(need, extra())) return heat(produced, need);
+    if (produced == need) return heat(produced, need);
     const QString made = produced == 0 ? nothing : Fstr(produced, extra());
     return withUnit(made + " (" + Fstr(-need, extra()) + ')', "kWh");
 }

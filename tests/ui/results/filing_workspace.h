@@ -26,13 +26,13 @@ inline TestWorkspace& withThreeRuns(TestWorkspace& workspace) {
     return workspace;
 }
 
-/// Puts a unit of 10 kW, billed by a tariff, before the building's own.
+/// Puts a unit of 6 kW, billed by a tariff, before the building's own.
 inline TestWorkspace& withTwoSources(TestWorkspace& workspace) {
     workspace.change([](Project& project) {
         PrimärEnergiUnits unit = project.HeatingSystem.units.front();
         unit.Name = "Baslast";
         unit.Limited = true;
-        unit.LimitedPower = 10;
+        unit.LimitedPower = 6;
         unit.Price.TaxeSystem = true;
         project.HeatingSystem.Add_SpecItem(unit, 1);
     });
