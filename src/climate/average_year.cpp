@@ -21,16 +21,18 @@ PerClass<double> sineWindow(float target) {
 
 }  // namespace
 
-PerClass<float> CreateTempFactor_AverageYear(const PerClass<float>& hours, DayPart part, float target) {
+PerClass<float> CreateTempFactor_AverageYear(const PerClass<float>& hours, float target) {
     const PerClass<double> shape = sineWindow(target);
-    double mean = 0;
-    double shapedMean = 0;
+
+    // The factors change the number of hours too, so it is the degree hours from the target that must cancel.
+    double degreeHours = 0;
+    double shapedDegreeHours = 0;
     for (int c : tempClasses) {
-        const double term = static_cast<double>(c) * hours(c) / (365 * hoursPerDay(part)) / 2;
-        mean += term;
-        shapedMean += (1 + shape(c)) * term;
+        const double term = (double{classTemperature(c)} - target) * hours(c);
+        degreeHours += term;
+        shapedDegreeHours += shape(c) * term;
     }
-    const double strength = std::abs(mean - shapedMean) < 0.00001 ? 0 : (mean - target) / (mean - shapedMean);
+    const double strength = std::abs(shapedDegreeHours) < 0.05 ? 0 : -degreeHours / shapedDegreeHours;
     PerClass<float> factors;
     for (int c : tempClasses) factors(c) = static_cast<float>(1 + shape(c) * strength);
     return factors;

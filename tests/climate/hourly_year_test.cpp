@@ -79,14 +79,16 @@ TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {
 TEST(AverageYear, FactorsMoveTheMeanToTheTarget) {
     PerClass<float> hours;
     for (int c = -10; c < 40; ++c) hours(c) = 3650 / 50.0f;
-    EXPECT_THAT(CreateTempFactor_AverageYear(hours, DayPart::Day, 7.25f),
-                testing::Each(testing::FloatNear(1, 1e-5f)));
+    EXPECT_THAT(CreateTempFactor_AverageYear(hours, 7.25f), testing::Each(testing::FloatNear(1, 1e-5f)));
 
-    const PerClass<float> factors = CreateTempFactor_AverageYear(hours, DayPart::Day, 8);
-    float mean = 0;
-    for (int c : tempClasses) mean += classTemperature(c) * hours(c) * factors(c) / 3650;
-    EXPECT_NEAR(mean, 8, 1e-3);
-    EXPECT_THROW(CreateTempFactor_AverageYear(hours, DayPart::Day, 31), Error);
+    const PerClass<float> factors = CreateTempFactor_AverageYear(hours, 8);
+    float degreeHours = 0, total = 0;
+    for (int c : tempClasses) {
+        degreeHours += classTemperature(c) * hours(c) * factors(c);
+        total += hours(c) * factors(c);
+    }
+    EXPECT_NEAR(degreeHours / total, 8, 1e-3);
+    EXPECT_THROW(CreateTempFactor_AverageYear(hours, 31), Error);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/balance/free_gains.h"
 #include "engine/balance/room_heating.h"
 #include "engine/balance/supply_hand_over.h"
-#include "engine/prepare/solar_radiation.h"
 #include "engine/ventilation/design_flow.h"
 #include "engine/ventilation/flow_rules.h"
 #include "results/settlement.h"
@@ -125,7 +124,7 @@ void closeResults(DayTypeBalance& day) {
 void Df_MainFlowCalc(DayTypePass& pass) {
     DayTypeBalance day{{pass}};
     setUp(day);
-    HeatSupply supply(pass.project.HeatingSystem, supplySiteOf({pass.project, pass.climate, pass.statistics}),
+    HeatSupply supply(pass.project.HeatingSystem, supplySite(pass.project, pass.climate, pass.statistics),
                       pass.dayType, pass.run.supply);
     for (int c : day.statistics.classes()) {
         balanceClass(day, c);

@@ -4,7 +4,6 @@
 #include "core/rounding.h"
 #include "engine/day_type_pass.h"
 #include "engine/prepare/class_gains.h"
-#include "engine/prepare/solar_radiation.h"
 #include "project/project.h"
 
 namespace {
@@ -48,19 +47,6 @@ void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, in
 }
 
 }  // namespace
-
-SupplySite supplySiteOf(const SolarRadiation& sun) {
-    return {sun.statistics, [sun](Direction direction, Radiation kind, float outdoor, HorizonChoice choice) {
-                const float open = sun.SolarAtTemp(direction, kind, outdoor);
-                const ShadingFactor& horizon = choice == HorizonChoice::Building
-                                                   ? sun.project.buildingHorizon
-                                                   : sun.project.collectorHorizon;
-                if (choice == HorizonChoice::None || !horizon.Actual) return open;
-                return open * RampBetweenTemps(sun.statistics, outdoor,
-                                               horizon.Factors(kind, direction, YearPeriod::Winter),
-                                               horizon.Factors(kind, direction, YearPeriod::Summer));
-            }};
-}
 
 void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
     const BalanceTables& tables = pass.tables.balance;

@@ -24,16 +24,19 @@ void setSolarGains(DayTypePass& pass) {
         }
 }
 
-/// The share of a gain that its monthly operating times leave in a class.
+/// The share of a gain that its monthly operating times leave in the hours of a class that the run counts.
+/// The hours in which the whole building stands still are already gone from those.
 float operatedShare(const DayTypePass& pass, OperatingRow row, int c) {
     const OperatingPeriods& periods = pass.project.operatingPeriods;
     if (!periods.MonthDistrub_Control.inUse) return 1;
-    const bool stopsWithBuilding = row != OperatingRow::Sun && closesPartOfYear(periods);
+    if (pass.climate.Kl_MonthClassHours(0, c) == 0) return periods.MonthDistrub_Factors(row, 0);
+
+    const float counted = pass.run.operation.OpClassShare(c);
     float share = 0;
     for (int month : months)
         share += periods.MonthDistrub_Factors(row, month) * pass.statistics.Kv_ClassMonthHours(month, c) *
-                 (stopsWithBuilding ? periods.MonthDistrub_Factors(OperatingRow::Total, month) : 1);
-    return pass.climate.Kl_MonthClassHours(0, c) > 0 ? share : periods.MonthDistrub_Factors(row, 0);
+                 divideOr(periods.MonthDistrub_Factors(OperatingRow::Total, month), counted, 1);
+    return share;
 }
 
 float solarGain(const DayTypePass& pass, DayPart part, int c) {

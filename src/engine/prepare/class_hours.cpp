@@ -81,9 +81,17 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
     return hours;
 }
 
-Hours correctedToMean(Hours hours, DayPart part, float meanTemp) {
-    const Hours factors = CreateTempFactor_AverageYear(hours, part, meanTemp);
+Hours correctedToMean(Hours hours, float meanTemp) {
+    const Hours factors = CreateTempFactor_AverageYear(hours, meanTemp);
     for (int c : tempClasses) hours(c) *= std::max(factors(c), 0.0f);
+    return hours;
+}
+
+/// The correction to a mean temperature does not keep the number of hours, and a measured year can have gaps.
+/// The heat need, the heat supply and the solar cells must all count the same whole year.
+Hours toFullYear(Hours hours, DayPart part) {
+    const double scale = divideOr(double(hoursPerYear(part)), sumOf(hours), 1);
+    for (float& value : hours) value = static_cast<float>(value * scale);
     return hours;
 }
 
@@ -108,11 +116,11 @@ void ClimateClassStatistics(const Project& project, const ClimateClass& climate,
         Hours building = stretchedHours(climate, part, choice, run);
         Hours light = seriesHours(climate, part, 1);
         if (project.site.Kl_AverageYearOn) {
-            building = correctedToMean(building, part, project.site.Kv_AverageYearTemp);
-            light = correctedToMean(light, part, project.site.Kv_AverageYearTemp);
+            building = correctedToMean(building, project.site.Kv_AverageYearTemp);
+            light = correctedToMean(light, project.site.Kv_AverageYearTemp);
         }
-        building = shifted(building, project.site.temperatureCorrection);
-        light = shifted(light, project.site.temperatureCorrection);
+        building = shifted(toFullYear(building, part), project.site.temperatureCorrection);
+        light = shifted(toFullYear(light, part), project.site.temperatureCorrection);
         for (int c : tempClasses) {
             statistics.Kv_ClassHours(part, c) = building(c);
             statistics.Kl_SeriesCount(part, c) = static_cast<float>(roundToInt(light(c)));

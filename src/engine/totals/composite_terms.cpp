@@ -96,7 +96,12 @@ FysikalClass yearlyHotWater(const Project& project) {
 }
 
 void formCompositeTerms(ResultatClass& set, const Project& project, float coolFactor) {
+    // These two are needs, and stand whatever plant there is to meet them.
     setSum(set[BuildingCool], set[CoolCh], {}, -1);
+    for (DayPart part : dayParts)
+        set[TotalHeat].Eff(part) =
+            std::max(0.0f, set[HeatRad].Eff(part) + set[HeatBatt].Eff(part)) + set[HotWater].Eff(part);
+
     clearMissingParts(set, plantPartsOf(project));
     setSum(set[CoolMach], set[CoolMachEl], set[CoolMachDi], coolFactor);
     setSum(set[CoolMachWater], set[CoolMachWaterEl], set[CoolMachWaterDi], coolFactor);
@@ -104,8 +109,6 @@ void formCompositeTerms(ResultatClass& set, const Project& project, float coolFa
     setSum(set[CoolTotal], set[CoolMachWater], set[CoolBatt]);
 
     for (DayPart part : dayParts) {
-        set[TotalHeat].Eff(part) =
-            std::max(0.0f, set[HeatRad].Eff(part) + set[HeatBatt].Eff(part)) + set[HotWater].Eff(part);
         set[ElTotal].Eff(part) = 0;
         for (Term term : electricityUsers) set[ElTotal].Eff(part) += set[term].MaxEff(part);
         set[HeatWaterWaist].Ene(part) =

@@ -35,12 +35,12 @@ void setHeatingPowers(const DesignPowerRecord& design, Run& run, DayPart part) {
     year[HeatRad].Eff(part) = year[BuildingHeat].Eff(part) + year[SecHeat].Eff(part);
 }
 
-void setCoolingPowers(Run& run, Term cooling, Term electricity, float ClassCooling::*value) {
+void setCoolingPowers(Run& run, Term cooling, Term electricity, float ClassCooling::*value, float factor) {
     ResultatClass& year = run.RunResult;
     for (DayPart part : dayParts) {
         const float power = peakOf(run, &BalanceTables::Lv_ClassCoolTable, value, part);
         year[cooling].Eff(part) = power;
-        year[electricity].Eff(part) = run.CoolFactorUsed < 0.01f ? 0 : power / run.CoolFactorUsed;
+        year[electricity].Eff(part) = factor < 0.01f ? 0 : power / factor;
     }
     year[cooling].resetFromOwnParts();
     year[electricity].resetFromOwnParts();
@@ -62,8 +62,13 @@ void SumPowerResults(const Project& project, Run& run) {
     ResultatClass& year = run.RunResult;
     for (DayPart part : dayParts) setHeatingPowers(project.EffDim, run, part);
     setCoolingNeed(run);
-    setCoolingPowers(run, CoolBatt, CoolMachEl, &ClassCooling::battery);
-    setCoolingPowers(run, CoolMachWater, CoolMachWaterEl, &ClassCooling::water);
+
+    // The machines are sized with the working day's cooling factor, unless that day's cooling is bought.
+    const float onWorkdays = project.control(DayType::Workday).cooling.Bv_CoolFactor;
+    const float factor = onWorkdays == 1 ? run.CoolFactorUsed : onWorkdays;
+    setCoolingPowers(run, CoolBatt, CoolMachEl, &ClassCooling::battery, factor);
+    setCoolingPowers(run, CoolMachWater, CoolMachWaterEl, &ClassCooling::water, factor);
+
     year[ExtraEl] = yearlyExtraElectricity(project);
     year[HotWater] = yearlyHotWater(project);
     formCompositeTerms(year, project, run.CoolFactorUsed);

@@ -63,6 +63,15 @@ TEST(ByHand, ClosedAndUncountedDaysFallAway) {
     EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(partOfYear)), 48 * 45, 1);
 }
 
+TEST(ByHand, GainsKeepTheirPowerInTheHoursThatTheBuildingIsOpen) {
+    Project project = plainBox({.equipment = 5});
+    project.operatingPeriods.MonthDistrub_Control.inUse = true;
+    for (int month : months) project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, month) = 0.5f;
+    const auto run = twoSeasonYear(project);
+    EXPECT_NEAR(yearlyHeatKwh(run), 13'140 / 2, 2);
+    EXPECT_NEAR(run.closingCorrection, 0, 20);
+}
+
 TEST(ByHand, CutOffEquipmentReachesTheYearWithAndWithoutTheSplit) {
     Project project = plainBox({.equipment = 5});
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
@@ -91,6 +100,27 @@ TEST(ByHand, HotWaterExtraElectricityAndLockedPowers) {
     EXPECT_FLOAT_EQ(run.RunResult[TotalHeat].MaxEff(WholeDay), 45);
     EXPECT_NEAR(run.MonthResults(1)[HotWater].Ene(Day), 1528.77, 0.01);
     EXPECT_NEAR(run.MonthResults(1)[ExtraEl].Ene(Night), 990.87, 0.01);
+}
+
+TEST(Calculate, ALockedPowerForVentilationCountsAlsoWithoutAHeatingCoil) {
+    Project project = plainBox();
+    project.control(DayType::Workday).Bv_Systemval = SystemType::ExhaustAir;
+    project.EffDim.Fixed = true;
+    project.EffDim.DUTEff.fill({.perArea = 40});
+    project.EffDim.EUTEff.fill({.perArea = 15});
+    EXPECT_FLOAT_EQ(twoSeasonYear(project).RunResult[TotalHeat].MaxEff(WholeDay), 55);
+}
+
+TEST(Calculate, CoolingPeaksSurviveTheWeekendAndUseTheWorkingDaysMachine) {
+    Project project = ventilatedOffice(SystemType::VariableAirVolume, true);
+    project.control(DayType::Workday).cooling.Bv_CoolFactor = 4;
+    project.control(DayType::Weekend).cooling.Bv_CoolFactor = 2;
+    const auto run = calculate(project, shippedClimate("Göteborg"));
+    const ResultatClass& year = run.RunResult;
+    EXPECT_GT(year[CoolBatt].MaxEff(Day), 1);
+    EXPECT_FLOAT_EQ(year[CoolMachEl].MaxEff(Day), year[CoolBatt].MaxEff(Day) / 4);
+    EXPECT_GT(year[BuildingCool].MaxEff(Day), 1);
+    EXPECT_EQ(year[CoolCh].Eff(Day), run.day(DayType::Workday).RunResult[CoolCh].Eff(Day));
 }
 
 TEST(Calculate, AClimateWithoutMonthsGivesTwelveEqualOnes) {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/calculate.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using enum EnergyStep;
+using enum Term;
+
+enum Heater { GroundSourcePump = 1, ElectricBoiler = 2, DistrictHeating = 3, OilBoiler = 7 };
+
+Project heatedBy(Project project, std::initializer_list<int> heaters) {
+    project.HeatingSystem.units.clear();
+    for (int heater : heaters)
+        project.HeatingSystem.units.push_back(standardUnit(shippedEnergyCatalogue(), heater));
+    return project;
+}
+
+Project officeWith(std::initializer_list<int> heaters) {
+    return heatedBy(NewProject(DefaultBuilding::Office, shippedEnergyCatalogue()), heaters);
+}
+
+auto inGöteborg(const Project& project) { return calculate(project, shippedClimate("Göteborg")); }
+
+TEST(BoughtEnergy, ABoilerBuysTheYearsHeatOverItsEfficiency) {
+    for (int heater : {DistrictHeating, OilBoiler})
+        for (bool split : {false, true}) {
+            Project project = officeWith({heater});
+            project.loads.USERDAY = split;
+            project.BV_TimePart = {6, 1};
+            const PrimärEnergiUnits& unit = project.HeatingSystem.units[0];
+            const auto run = inGöteborg(project);
+            const UnitResults& results = run.supply.units[0];
+
+            const float bought = yearlyHeatKwh(run) / unit.Efficiency;
+            EXPECT_NEAR(yearlyKwh(run, PrimEnergy_Total) / bought, 1, 1e-3);
+            EXPECT_NEAR(results.yearly(Bought) * unit.Energy / bought, 1, 1e-3);
+            EXPECT_NEAR(results.cost() / (bought / unit.Energy * unit.Price.Value), 1, 1e-3);
+            EXPECT_NEAR(results.yearly(CO2) / (bought * unit.FuelCO2), 1, 1e-3);
+        }
+}
+
+TEST(BoughtEnergy, AClimateMovedToAnotherMeanIsStillAWholeYear) {
+    Project project = officeWith({DistrictHeating});
+    const float lighting = yearlyKwh(inGöteborg(project), LightPart);
+    project.site.Kl_AverageYearOn = true;
+    project.site.Kv_AverageYearTemp = 5;
+    const auto run = inGöteborg(project);
+    EXPECT_NEAR(run.supply.units[0].yearly(Produced) / yearlyHeatKwh(run), 1, 3e-3);
+    EXPECT_NEAR(yearlyKwh(run, LightPart) / lighting, 1, 3e-3);
+}
+
+// The box needs 3 kW at -10 °C and 1 kW at +10 °C, for 4380 h each. At -10 °C the brine is at -0.75 °C and
+// the radiators at 47.5 °C, where the table gives a COP of 3.411; at +10 °C it gives 4.95.
+TEST(BoughtEnergy, TheElectricBoilerTakesWhatTheCompressorLeaves) {
+    Project project = heatedBy(plainBox(), {GroundSourcePump, ElectricBoiler});
+    project.HeatingSystem.units[0].LimitedPowerType = PowerRating::Compressor;
+    project.HeatingSystem.units[0].LimitedPower = 0.5f;
+    const auto run = calculate(project, climateAt({-10, +10}));
+
+    EXPECT_NEAR(run.supply.units[0].yearly(Bought), 4380 * (0.5 + 1 / 4.95), 1);
+    EXPECT_NEAR(run.supply.units[1].yearly(Bought), 4380 * (3 - 0.5 * 3.411) / 0.98, 1);
+    EXPECT_TRUE(run.supply.OkCalc);
+}
+
+TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
+    const auto plain = inGöteborg(officeWith({DistrictHeating}));
+    const auto sunny = inGöteborg(officeWith({solarCollectorHeater, solarCellHeater, DistrictHeating}));
+
+    // Ten m² of each, in about 1000 kWh/m² of sun. The cells make 16 % of it; the collectors' yield is held
+    // back by the small need in summer.
+    const float heat = yearlyKwh(sunny, PrimEnergy_SolarCollector);
+    EXPECT_GT(heat, 1000);
+    EXPECT_LT(heat, 7800);
+    EXPECT_NEAR(yearlyKwh(sunny, SolCellPart), 1600, 160);
+
+    EXPECT_EQ(sunny.supply.units[0].yearly(Bought), 0);
+    EXPECT_NEAR(yearlyKwh(plain, PrimEnergy_Total) - yearlyKwh(sunny, PrimEnergy_Total), heat / 0.98, 1);
+    EXPECT_NEAR(yearlyKwh(plain, ElTotal) - yearlyKwh(sunny, ElTotal), yearlyKwh(sunny, SolCellPart), 1);
+}
+
+}  // namespace
