@@ -22,10 +22,10 @@ void applyWorkingMode(ProgramSettings& settings) {
 
 }  // namespace
 
-Program::Program() = default;
+Program::Program() : firstCopy_(backups_.BackupFileArea() + "/QH5.lock") { firstCopy_.setStaleLockTime(0); }
 
 Program::~Program() {
-    if (marked_) backups_.QuitSafe();
+    if (firstCopy_.isLocked()) backups_.QuitSafe();
 }
 
 bool Program::start(const QString& commandText) try {
@@ -60,8 +60,9 @@ bool Program::setUp(bool reset) {
 }
 
 bool Program::wasInterrupted() {
+    // The marker of a copy that is still running tells of no crash.
+    if (!firstCopy_.tryLock()) return false;
     try {
-        marked_ = true;
         backups_.StartProgram();
     } catch (const Error& error) {
         Prompts().warn(Strings(10114).arg(error.message()));  // Something went wrong at the start: %1

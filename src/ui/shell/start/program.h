@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -29,7 +30,7 @@ private:
     bool runStartMenu(bool interrupted);
 
     ProgramBackup_Class backups_;
-    bool marked_ = false;
+    QLockFile firstCopy_;  ///< held by the copy of QH5 that the marker belongs to
     std::unique_ptr<ProgramWorkspace> workspace_;
     std::unique_ptr<MainWindow> window_;
 };

@@ -1,0 +1,93 @@
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "climate/climate.h"
+#include "climate/site_list.h"
+#include "climate/sites.h"
+#include "platform/files.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/climate/commands.h"
+#include "ui/climate/site_map.h"
+
+namespace {
+
+void clickMap(QDialog& dialog, QPointF place) {
+    auto& map = static_cast<SiteMap&>(control(dialog, "map"));
+    const QPointF at = map.mapping().toPixels(place);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&map, &press);
+}
+
+void use(TestWorkspace& workspace, void (*command)(QWidget*, Workspace&), const std::function<void(QDialog&)>& steps) {
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        steps(dialog);
+        if (dialog.isVisible()) pressOk(dialog);
+    });
+    command(nullptr, workspace);
+}
+
+float radiatorHeat(const TestWorkspace& workspace) {
+    return workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay);
+}
+
+}  // namespace
+
+TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.site.temperatureCorrection = 1; });
+    const float inGöteborg = radiatorHeat(workspace);
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        clickMap(dialog, {20.3, 67.8});
+        choose(dialog, "order", 1);
+        EXPECT_EQ(shownText(dialog, "name"), "Kiruna");
+    });
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().site.climate.SVEBY16_SiteName, "Kiruna");
+    EXPECT_FLOAT_EQ(workspace.project().rules.Primärenergifaktor_Ort, 1.9f);
+    EXPECT_EQ(workspace.project().rules.Zon, 1);
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
+    EXPECT_GT(radiatorHeat(workspace), 1.5 * inGöteborg);  // It has twice the degree-hours.
+}
+
+TEST(SiteChoice, CancelAndOkWithoutAChoiceChangeNothing) {
+    for (const ClimateIdentity& climate : {ClimateIdentity(), ClimateIdentity{3}, svebyIdentity(12)})
+        for (const auto command : {chooseSvebySite, chooseStandardSite}) {
+            TestWorkspace workspace;
+            workspace.change([&](Project& project) {
+                project.site = {.climate = climate, .temperatureCorrection = 1.3f};
+                project.rules.Primärenergifaktor_Ort = 1.23f;
+            });
+            const Project before = workspace.project();
+            use(workspace, command, [](QDialog&) {});
+            use(workspace, command, [](QDialog& dialog) { chooseRow(dialog, "sites", 1), pressCancel(dialog); });
+            EXPECT_TRUE(workspace.project() == before);
+        }
+}
+
+TEST(SiteChoice, OlderFileWithACorrection) {
+    TestWorkspace workspace;
+    use(workspace, chooseStandardSite, [](QDialog& dialog) {
+        click(dialog, "older");
+        clickMap(dialog, {13.3, 55.8});
+        click(dialog, "corrected");
+        type(dialog, "correction", "1,5");
+    });
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.climate().SiteName, "MALMÖ");
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 1.5);
+
+    use(workspace, chooseStandardSite, [](QDialog& dialog) { click(dialog, "corrected"); });
+    EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
+}
+
+TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
+    const QString own = freshFolder();
+    writeFile(own + "/100 Trasig.clm", "x");
+    const SiteList list = FillSiteList({own, shippedClimateFolder()});
+    EXPECT_EQ(list.sites.size(), 6 + 3);
+    EXPECT_THAT(list.problems.join(' ').toStdString(), testing::HasSubstr("Trasig"));
+}

@@ -1,0 +1,72 @@
+#include <QCoreApplication>
+
+#include "running_program.h"
+
+namespace {
+
+constexpr int options = 18036, terminology = 18040, recentFiles = 3511;
+
+void editEverything(QDialog& dialog) {
+    type(dialog, "workdays", "9");
+    click(dialog, "bold");
+    choose(dialog, "language", 0);  // English
+}
+
+}  // namespace
+
+TEST_F(RunningProgram, OptionsChangeNothingUnlessTheUserDoes) {
+    startWith("new1");
+    workspace().settings().results.Pl_ShowInfoMenu = true;
+    const ProgramSettings before = workspace().settings();
+    user.inDialog([](QDialog& dialog) { pressOk(dialog); });
+    entry(options).trigger();
+    user.inDialog([](QDialog& dialog) { editEverything(dialog), pressCancel(dialog); });
+    entry(options).trigger();
+    EXPECT_TRUE(workspace().settings() == before);
+    EXPECT_FALSE(workspace().isChanged());
+}
+
+TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
+    startWith("new1");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "Fil&namn:");
+    const QString folder = freshFolder();
+    user.inDialog([&](QDialog& dialog) {
+        editEverything(dialog);
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Ini));
+        type(dialog, "folder", folder);
+        pressOk(dialog);
+    });
+    entry(options).trigger();
+    EXPECT_EQ(project().BV_TimePart, (PerDayType<float>{7, 0}));
+    EXPECT_EQ(entry(36).text(), "&Save");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
+
+    startWith("Typical office");
+    EXPECT_TRUE(workspace().settings().prints.FontBold);
+    EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
+}
+
+TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) { type(dialog, "name0", "ytterväggar"), pressOk(dialog); });
+    entry(terminology).trigger();
+    EXPECT_EQ(Strings(440), "Ytterväggar");
+    const QString path = saveAs("Hus.qh5");
+
+    user.inDialog([](QDialog& dialog) { click(dialog, "Använd standardtext"); });
+    entry(terminology).trigger();
+    EXPECT_EQ(Strings(440), "Fasader");
+    ASSERT_TRUE(start(path));
+    EXPECT_EQ(Strings(440), "Ytterväggar");
+}
+
+TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
+    startWith("new1");
+    const QString first = saveAs("A&B.qh5");
+    saveAs("C.qh5");
+    user.inDialog([](QDialog& dialog) { click(dialog, "Ta bort"), pressOk(dialog); });
+    entry(recentFiles).trigger();
+    EXPECT_FALSE(control<QAction>(program->window(), "recent1").isVisible());
+    control<QAction>(program->window(), "recent0").trigger();
+    EXPECT_EQ(workspace().projectPath(), first);
+}

@@ -1,0 +1,193 @@
+
+#include "climate/sites.h"
+#include "core/settings/settings_file.h"
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "project/defaults/typical_buildings.h"
+#include "project/file/auto_backup.h"
+#include "project/file/project_file.h"
+#include "running_program.h"
+#include "ui/shell/project_commands.h"
+#include "ui/shell/start/missing_file_dialog.h"
+
+namespace {
+
+constexpr int save = 36, undo = 18041, newSchool = 5224;
+
+/// Leaves the marker behind, as a program that is killed does.
+void kill(std::optional<Program>& program) {
+    program.reset();
+    ProgramBackup_Class().StartProgram();
+}
+
+}  // namespace
+
+TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
+    for (const QString choice : {"new1", "new2", "new3"}) {
+        startWith(choice);
+        ASSERT_TRUE(workspace().run());
+        EXPECT_EQ(workspace().run()->warnings, QStringList());
+        EXPECT_EQ(project().site.climate.SVEBY16_SiteName, "Göteborg");
+        EXPECT_EQ(project().rules.Version, 25);
+        workspace().commit(project(), "Nothing");
+        EXPECT_FALSE(workspace().isChanged());
+        for (const QAction* action : program->window().findChildren<QAction*>())
+            EXPECT_FALSE(action->text().contains('<')) << action->text().toStdString();
+        EXPECT_TRUE(program->window().close());
+    }
+    EXPECT_EQ(user.messages, QStringList());
+}
+
+TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
+    user.inDialog([](QDialog& menu) { menu.close(); });
+    EXPECT_FALSE(start());
+}
+
+TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
+    startWith("new1");
+    setFloorArea(777);
+    const QString path = saveAs("Kv. Älgen på ön.qh5");
+    ASSERT_TRUE(start('"' + path + "\" "));
+    EXPECT_EQ(floorArea(), 777);
+    EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
+    EXPECT_FALSE(workspace().isChanged());
+
+    writeFile(path, readFile(path).left(900));
+    user.acknowledges();
+    picks("new1");
+    ASSERT_TRUE(start(path));
+    EXPECT_TRUE(workspace().run());
+    EXPECT_EQ(workspace().projectPath(), "");
+}
+
+TEST_F(RunningProgram, OffersTheInterruptedProject) {
+    startWith("new1");
+    setFloorArea(701);
+    setFloorArea(702);
+    workspace().settings().WorkingMode = 1;
+    workspace().storeSettings();
+    kill(program);
+    startWith("Återuppta avbrutet projekt");
+    EXPECT_EQ(floorArea(), 702);
+    EXPECT_TRUE(workspace().isChanged());
+
+    // A second copy does not take the first for one that has crashed.
+    Program second;
+    EXPECT_TRUE(second.start({}));
+}
+
+TEST_F(RunningProgram, FallsBackOnTheOlderBackup) {
+    startWith("new1");
+    setFloorArea(701);
+    setFloorArea(702);
+    kill(program);
+    writeFile(backupPath(userFolder()), "cut");
+    picks("restore").acknowledges();
+    ASSERT_TRUE(start());
+    EXPECT_EQ(floorArea(), 701);
+}
+
+TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
+    startWith("new1");
+    const QString path = saveAs("Hus.qh5");
+    setFloorArea(701);
+    user.answers("Avbryt");
+    entry(newSchool).trigger();
+    user.answers("Avbryt");
+    EXPECT_FALSE(program->window().close());
+
+    QDir(folderPart(path)).removeRecursively();
+    user.answers("Ja").acknowledges();
+    EXPECT_FALSE(program->window().close());
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_TRUE(program->window().isWindowModified());
+
+    makeFolder(folderPart(path));
+    entry(save).trigger();
+    EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
+    EXPECT_TRUE(program->window().close());
+}
+
+TEST_F(RunningProgram, UndoStaysWithinTheOpenProject) {
+    startWith("new1");
+    const float area = floorArea();
+    Project moved = project();
+    moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+    moved.building.Bv_Totalyta = 701;
+    workspace().commit(moved, "Move");
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), area);
+    EXPECT_EQ(workspace().climate().identity.SVEBY16_SiteName, "Göteborg");
+
+    user.answers("Nej");
+    entry(newSchool).trigger();
+    EXPECT_FALSE(entry(undo).isEnabled());
+}
+
+TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
+    startWith("new1");
+    user.acknowledges();
+    setFloorArea(0);
+    EXPECT_FALSE(workspace().run());
+    EXPECT_NE(shownText(program->window(), "notice"), "");
+    entry(undo).trigger();
+    ASSERT_TRUE(workspace().run());
+
+    Project elsewhere = project();
+    elsewhere.site.climate = {.Kl_SiteNr = 555};
+    user.answers("Nej");
+    workspace().commit(elsewhere, "Site");
+    EXPECT_TRUE(project().site.climate.isSveby());
+
+    const QString folder = freshFolder();
+    WriteProjectFile(elsewhere, folder + "/Hus.qh5");
+    user.answers("Nej");
+    ASSERT_TRUE(workspace().open(folder + "/Hus.qh5"));
+    EXPECT_FALSE(workspace().run());
+
+    QFile::copy(programFolder() + "/Climate/37416 Stockholm.clm", folder + "/555 Egen.clm");
+    user.answers("Ja").picksFile(folder);
+    workspace().recalculate();
+    EXPECT_TRUE(workspace().run());
+}
+
+TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
+    startWith("new1");
+    workspace().libraries().MaterialListChanged = true;
+    EXPECT_TRUE(program->window().close());
+    EXPECT_TRUE(fileExists(workspace().settings().folders.pathToWrite(FileKind::Material)));
+}
+
+TEST_F(RunningProgram, ResetAsksFirst) {
+    const QString settings = resolvePath(userFolder(), settingsFileName);
+    user.acknowledges();
+    picks("exit");
+    EXPECT_FALSE(start("RESET"));
+    EXPECT_TRUE(fileExists(settings));
+
+    picks("reset").answers("Ta bort inställningarna");
+    EXPECT_FALSE(start());
+    EXPECT_FALSE(fileExists(settings));
+}
+
+TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
+    startWith("new1");
+    setFloorArea(701);
+    const QString folder = folderPart(saveAs("Eget.qh5"));
+    writeLines(folder + "/QH5start.ini", {"\"Kontor, stort\", Eget.qh5", "Villa", "Borta.qh5", "Skola,\"\""});
+    workspace().settings().folders(FileKind::Language).Dir = folder;
+    EXPECT_EQ(startTypes(workspace().settings().folders)(DefaultBuilding::Office).name, "Kontor, stort");
+
+    newProject(nullptr, workspace(), DefaultBuilding::Office);
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(workspace().projectPath(), "");
+    user.acknowledges();
+    newProject(nullptr, workspace(), DefaultBuilding::Apartments);
+    EXPECT_NE(floorArea(), 701);
+}
+
+TEST(MissingFile, ProposesTheClosestName) {
+    EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
+    EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
+    EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+}

@@ -1,0 +1,58 @@
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "running_program.h"
+#include "ui/shell/update/update_dialog.h"
+
+namespace {
+
+/// Sets a folder up as the update server, and gives the place of its files.
+QString serve(const QStringList& information) {
+    const QString root = freshFolder();
+    const QString folder = root + "/Program/2016";
+    makeFolder(folder);
+    writeLines(folder + "/Infofile.txt", information);
+    storeWebAddresses({QUrl::fromLocalFile(root).toString(), {}});
+    return folder;
+}
+
+QStringList announcing(Version version) {
+    return {"Senaste", "Version=" + QString::number(version.year), QString::number(version.edition),
+            "Rev=" + QString::number(version.revision), "Datum= 2027-01-10 ", "Lista", "Ny;ny.exe;x", "utan fil", "Slut;x"};
+}
+
+}  // namespace
+
+TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
+    EXPECT_EQ(CheckAndUpdate(1).text, "");
+    serve(announcing(runningVersion));
+    EXPECT_EQ(CheckAndUpdate(1).text, "");
+    const QString folder = serve(announcing({2017, 0, 0}));
+    EXPECT_TRUE(CheckAndUpdate(1).newer);
+    EXPECT_EQ(CheckAndUpdate(0).text, "");
+
+    writeFile(folder + "/ViewLogdata.php", "V#1@D#2027@A#Rättat: tak|");
+    const UpdateServer server(webAddresses().updateServer);
+    EXPECT_EQ(server.information().offered.size(), 1);
+    EXPECT_EQ(server.log().value(0).action, "Rättat: tak");
+
+    serve({"<html>"});
+    EXPECT_FALSE(CheckAndUpdate(1).newer);
+    EXPECT_THROW(UpdateServer("http://example.com"), Error);
+}
+
+TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
+    startWith("new1");
+    setFloorArea(701);
+    const QString folder = serve(announcing({2017, 0, 0}));
+    const QString local = resolvePath(ProgramTempFolder(), UpdateServer::newestInstaller());
+    writeFile(folder + "/ny.exe", "abd");
+    writeFile(folder + "/ny.exe.sha256", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  ny.exe");
+    user.acknowledges();
+    EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
+    EXPECT_FALSE(fileExists(local));
+
+    writeFile(folder + "/ny.exe", "abc");
+    user.answers("Avbryt");
+    EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
+    EXPECT_EQ(readFile(local), "abc");
+}
