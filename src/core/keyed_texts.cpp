@@ -35,7 +35,8 @@ const StdLang_Class::Table& StdLang_Class::tableOf(const QString& Menu) {
 }
 
 QString StdLang_Class::S(const QString& text, const QString& Menu, const QString& Gauge, bool asStored) {
-    const QString plain = QString(text).replace("Facade", "Façade").replace("facade", "façade").remove(forceCapital);
+    const QString plain =
+        QString(text).replace("Facade", "Façade").replace("facade", "façade").remove(forceCapital);
     const QString key = plain.toLower();
     const bool capital = !asStored && (plain != key || text.contains(forceCapital));
     for (const QString& name : {Menu.isEmpty() ? commonTable : Menu, QString(commonTable)})
@@ -49,7 +50,8 @@ QString StdLang_Class::S(const QString& text, const QString& Menu, const QString
 
 QString StdLang_Class::S_FirstLarge(const QString& text, const QString& Menu, const QString& UCASE_TEXT) {
     QString result = capitalised(S(text, Menu));
-    return UCASE_TEXT.isEmpty() ? result : result.replace(UCASE_TEXT, UCASE_TEXT.toUpper(), Qt::CaseInsensitive);
+    return UCASE_TEXT.isEmpty() ? result
+                                : result.replace(UCASE_TEXT, UCASE_TEXT.toUpper(), Qt::CaseInsensitive);
 }
 
 QString StdLang_Class::S_FirstLarge_Adv(const QString& text, const QString& Menu) {

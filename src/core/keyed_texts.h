@@ -12,7 +12,8 @@ public:
 
     /// The translation of `text` for the window `Menu`, or else the common one, or else `Gauge` in Swedish,
     /// or else the text itself. A text with a capital gets a capitalised answer, unless `asStored`.
-    QString S(const QString& text, const QString& Menu = {}, const QString& Gauge = {}, bool asStored = false);
+    QString S(const QString& text, const QString& Menu = {}, const QString& Gauge = {},
+              bool asStored = false);
 
     /// Capitalised, with the word `UCASE_TEXT` in capitals.
     QString S_FirstLarge(const QString& text, const QString& Menu = {}, const QString& UCASE_TEXT = {});

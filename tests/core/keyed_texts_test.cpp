@@ -7,8 +7,10 @@
 
 TEST(KeyedTexts, LooksInTheWindowsFileAndThenInTheCommonOne) {
     const QString folder = freshFolder();
-    writeLines(folder + "/plant_svenska.txt", {"xx<time>tid</>yy", "<time>timme</>", "<Power>Effekt</>", "<a>b"});
-    writeLines(folder + "/standard_svenska.txt", {"<price>pris i #(currency)#</>", "<façade>fasad. ny mening</>"});
+    writeLines(folder + "/plant_svenska.txt",
+               {"xx<time>tid</>yy", "<time>timme</>", "<Power>Effekt</>", "<a>b"});
+    writeLines(folder + "/standard_svenska.txt",
+               {"<price>pris i #(currency)#</>", "<façade>fasad. ny mening</>"});
     StdLang_Class texts(folder, "Svenska");
 
     const QList<std::pair<QString, QString>> cases{

@@ -69,8 +69,7 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         document_.change(std::move(next));
         document_.backUp(plainText(action));
     }
-    calculateYear();
-    announce(Change::Edited);
+    calculateAndShow(Change::Edited);
 }
 
 void ProgramWorkspace::amend(const Project& edited) {
@@ -91,15 +90,13 @@ void ProgramWorkspace::undo() {
     document_.change(std::move(former));
     document_.backUp(Strings(18004));  // Restoring
     if (!climateLoaded_) loadClimate(project().site.climate);
-    calculateYear();
-    announce(Change::Edited);
+    calculateAndShow(Change::Edited);
 }
 
 void ProgramWorkspace::recalculate() {
     const BusyCursor busy;
     climateLoaded_ = loadClimate(project().site.climate);
-    calculateYear();
-    announce(Change::Edited);
+    calculateAndShow(Change::Edited);
 }
 
 bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
@@ -129,6 +126,13 @@ void ProgramWorkspace::calculateYear() {
             failure_ = QString::fromUtf8(error.what());
         }
     }
+}
+
+void ProgramWorkspace::calculateAndShow(Change change) {
+    calculateYear();
+    if (change == Change::Replaced) previousRun_.reset();
+    // Windows go on painting behind a message, so they must have let go of the former run by then.
+    announce(change);
     if (climateLoaded_ && !run_) prompts_.warn(failure_);
 }
 
@@ -176,8 +180,6 @@ bool ProgramWorkspace::restoreLatestBackup() {
 void ProgramWorkspace::activateNewProject(const QString& action) {
     const BusyCursor busy;
     previous_.reset();
-    run_.reset();
-    previousRun_.reset();
     Project opened = project();
     terminology_.adopt(opened.terminology);
     useTerminology(terminology_);
@@ -185,8 +187,7 @@ void ProgramWorkspace::activateNewProject(const QString& action) {
     document_.adopt(std::move(opened));
     document_.backUp(action);
     climateLoaded_ = loadClimate(project().site.climate);
-    calculateYear();
-    announce(Change::Replaced);
+    calculateAndShow(Change::Replaced);
 }
 
 bool ProgramWorkspace::save() {

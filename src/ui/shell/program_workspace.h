@@ -74,6 +74,7 @@ private:
     bool loadClimate(const ClimateIdentity& identity);
     void activateNewProject(const QString& action);
     void calculateYear();
+    void calculateAndShow(Change change);
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);

@@ -13,7 +13,8 @@ QWidget* standardSites(int siteNr) {
 
 }  // namespace
 
-GALLERY_WINDOW(SiteSveby, new SvebySiteDialog(svebyIdentity(findSvebySite("Kiruna")), {shippedClimateFolder()}, nullptr))
+GALLERY_WINDOW(SiteSveby,
+               new SvebySiteDialog(svebyIdentity(findSvebySite("Kiruna")), {shippedClimateFolder()}, nullptr))
 GALLERY_WINDOW(SiteOlderFiles, standardSites(2))
 GALLERY_WINDOW(SiteInEstonia, standardSites(337418))
 GALLERY_WINDOW(SiteZoneQuestion, new ZoneQuestion({}, nullptr))

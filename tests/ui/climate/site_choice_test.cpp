@@ -21,7 +21,8 @@ void clickMap(QDialog& dialog, QPointF place) {
     QApplication::sendEvent(&map, &press);
 }
 
-void use(TestWorkspace& workspace, void (*command)(QWidget*, Workspace&), const std::function<void(QDialog&)>& steps) {
+void use(TestWorkspace& workspace, void (*command)(QWidget*, Workspace&),
+         const std::function<void(QDialog&)>& steps) {
     User user;
     user.inDialog([&](QDialog& dialog) {
         steps(dialog);
@@ -63,7 +64,8 @@ TEST(SiteChoice, CancelAndOkWithoutAChoiceChangeNothing) {
             });
             const Project before = workspace.project();
             use(workspace, command, [](QDialog&) {});
-            use(workspace, command, [](QDialog& dialog) { chooseRow(dialog, "sites", 1), pressCancel(dialog); });
+            use(workspace, command,
+                [](QDialog& dialog) { chooseRow(dialog, "sites", 1), pressCancel(dialog); });
             EXPECT_TRUE(workspace.project() == before);
         }
 }

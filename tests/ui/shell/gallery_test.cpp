@@ -30,13 +30,16 @@ RecentFiles someFiles() {
 }  // namespace
 
 GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
-GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true, {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
+GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
+                                                   {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
 GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))
 GALLERY_WINDOW(ShellAbout, new AboutDialog(workspace.settings(), nullptr))
 GALLERY_WINDOW(ShellConcepts, new EnergyConcepts(nullptr))
-GALLERY_WINDOW(ShellMissingFile, new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)}, WaysOut::All))
+GALLERY_WINDOW(ShellMissingFile,
+               new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
+                                     WaysOut::All))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))

@@ -63,6 +63,7 @@ TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {
 TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     startWith("new1");
     const QString first = saveAs("A&B.qh5");
+    entry(5224).trigger();  // New school
     saveAs("C.qh5");
     user.inDialog([](QDialog& dialog) { click(dialog, "Ta bort"), pressOk(dialog); });
     entry(recentFiles).trigger();

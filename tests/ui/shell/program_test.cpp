@@ -155,7 +155,7 @@ TEST_F(RunningProgram, ExitStoresEditedMaterialsOfAnUnchangedProject) {
     startWith("new1");
     workspace().libraries().MaterialListChanged = true;
     EXPECT_TRUE(program->window().close());
-    EXPECT_TRUE(fileExists(workspace().settings().folders.pathToWrite(FileKind::Material)));
+    EXPECT_EQ(listFiles(userFolder() + "/Material_Descript").size(), 1);
 }
 
 TEST_F(RunningProgram, ResetAsksFirst) {

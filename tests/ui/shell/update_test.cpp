@@ -16,8 +16,15 @@ QString serve(const QStringList& information) {
 }
 
 QStringList announcing(Version version) {
-    return {"Senaste", "Version=" + QString::number(version.year), QString::number(version.edition),
-            "Rev=" + QString::number(version.revision), "Datum= 2027-01-10 ", "Lista", "Ny;ny.exe;x", "utan fil", "Slut;x"};
+    return {"Senaste",
+            "Version=" + QString::number(version.year),
+            QString::number(version.edition),
+            "Rev=" + QString::number(version.revision),
+            "Datum= 2027-01-10 ",
+            "Lista",
+            "Ny;ny.exe;x",
+            "utan fil",
+            "Slut;x"};
 }
 
 }  // namespace
@@ -46,7 +53,8 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     const QString folder = serve(announcing({2017, 0, 0}));
     const QString local = resolvePath(ProgramTempFolder(), UpdateServer::newestInstaller());
     writeFile(folder + "/ny.exe", "abd");
-    writeFile(folder + "/ny.exe.sha256", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  ny.exe");
+    writeFile(folder + "/ny.exe.sha256",
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  ny.exe");
     user.acknowledges();
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
     EXPECT_FALSE(fileExists(local));
