@@ -1,11 +1,13 @@
 #include "core/binary_filing.h"
 
+#include "core/filing_phrases.h"
 #include "core/stored_string.h"
+#include "core/texts.h"
 
 void BinaryWriter::put(const QString& text) { WriteCodedString(*this, text); }
 
 void BinaryWriter::refuse(const char* what, double value) {
-    throw FileError(QString("%1 cannot be stored as %2").arg(what).arg(value));
+    throw FileError(Strings(22202).arg(filingPhrase(what)).arg(value));  // The file cannot hold …
 }
 
 void BinaryReader::get(QString& text) { text = ReadCodedString(*this); }
@@ -23,9 +25,9 @@ void BinaryReader::seek(qsizetype position) {
 }
 
 void BinaryReader::fail(const QString& reason) const {
-    throw FileError(QString("%1 (byte %2)").arg(reason).arg(position_));
+    throw FileError(Strings(22203).arg(filingPhrase(reason), QString::number(position_)));  // … (at byte …)
 }
 
 void BinaryReader::refuse(const char* what, double value) const {
-    fail(QString("impossible %1: %2").arg(what).arg(value));
+    fail(Strings(22204).arg(filingPhrase(what)).arg(value));  // Impossible value for …
 }

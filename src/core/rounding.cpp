@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/texts.h"
 #include "platform/error.h"
 
 namespace {
@@ -12,7 +13,7 @@ Whole roundTo(double value) {
     const double rounded = std::nearbyint(value);
     const bool fits =
         rounded >= std::numeric_limits<Whole>::min() && rounded <= std::numeric_limits<Whole>::max();
-    if (!fits) throw Error(QString("Overflow: %1 is too large for a whole number").arg(value));
+    if (!fits) throw Error(Strings(22200).arg(value));  // The number … is too large to be rounded
     return static_cast<Whole>(rounded);
 }
 

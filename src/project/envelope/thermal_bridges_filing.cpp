@@ -2,6 +2,7 @@
 
 #include "core/binary_filing.h"
 #include "core/coded_text.h"
+#include "core/texts.h"
 #include "project/envelope/thermal_bridges.h"
 
 namespace {
@@ -40,7 +41,7 @@ void groupFields(Filer& file, Filed<Filer, UmClass> bridges, BridgeKind kind) {
         file.bounded(count, 0, file.remaining() / smallestGroupSize, "number of thermal bridges");
         groups.resize(count);
     } else {
-        if (groups.size() > INT16_MAX) throw FileError("too many thermal bridges");
+        if (groups.size() > INT16_MAX) throw FileError(Strings(22205));  // Too many thermal bridges
         file.template as<std::int16_t>(groups.size());
     }
     for (auto& group : groups) {

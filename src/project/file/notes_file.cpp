@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/code_page.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/identification.h"
@@ -18,6 +19,22 @@ QString notesPathBeside(const QString& projectPath, const QString& storedPath) {
     const QString name = namePart(storedPath);
     if (!name.endsWith(".rtf", Qt::CaseInsensitive) || name.contains(':')) return {};
     return resolvePath(QFileInfo(projectPath).absolutePath(), name);
+}
+
+QString findNotesFile(const QString& projectPath, const QString& storedPath) {
+    const QString named = notesPathBeside(projectPath, storedPath);
+    if (named.isEmpty() || fileExists(named)) return named;
+
+    const QString ownName = resolvePath(notesPathFor(projectPath));
+    const QString folder = QFileInfo(projectPath).absolutePath();
+    // A stored name has "?" for every letter that the code page lacks.
+    const auto isStoredAs = [stored = namePart(storedPath)](const QString& path) {
+        return fromAnsi(toAnsi(namePart(path))) == stored;
+    };
+    if (!isStoredAs(ownName))
+        for (const QString& name : listFiles(folder, "*.rtf"))
+            if (isStoredAs(name)) return folder + '/' + name;
+    return ownName;
 }
 
 void writeNotesFile(const Notes& notes, const QString& path) {

@@ -16,6 +16,10 @@ QString notesPathFor(const QString& projectPath);
 /// a project from outside cannot pull in other files. Empty unless the name ends in ".rtf".
 QString notesPathBeside(const QString& projectPath, const QString& storedPath);
 
+/// Where the notes of a project that is being opened are: under the stored name if there is such a file, and
+/// otherwise under the project's own name, as after both files were renamed.
+QString findNotesFile(const QString& projectPath, const QString& storedPath);
+
 /// Plain notes need no file. Notes that could not be found on opening never replace a file that exists.
 /// Throws a FileError.
 void writeNotesFile(const Notes& notes, const QString& path);

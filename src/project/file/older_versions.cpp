@@ -13,12 +13,13 @@ using enum DayType;
 
 void nightAsDay(PerDayPart<float>& values) { values(DayPart::Night) = values(DayPart::Day); }
 
-void completeSetPoints(SetPoints& setPoints, int version) {
-    if (version < 201203) {
+void completeSetPoints(SetPoints& setPoints, DayType dayType, int version) {
+    const int firstWithNightLimits = dayType == Workday ? 201003 : 201203;
+    if (version < firstWithNightLimits) {
         nightAsDay(setPoints.Lv_MinTillatenTemp);
         nightAsDay(setPoints.Lv_MaxTillatenTemp);
-        nightAsDay(setPoints.Lv_BörTemp);
     }
+    if (version < 201203) nightAsDay(setPoints.Lv_BörTemp);
     setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
     if (version < 199901) {
         setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
@@ -93,7 +94,7 @@ void completeWeekendSetPoints(Project& project, int version) {
         weekend.Lv_MinTillatenTemp = workday.Lv_MinTillatenTemp;
         weekend.Lv_MaxTillatenTemp = workday.Lv_MaxTillatenTemp;
     }
-    completeSetPoints(weekend, version);
+    completeSetPoints(weekend, Weekend, version);
 }
 
 void completeBefore2012(Project& project) {
@@ -119,7 +120,7 @@ void groundSlabFromBase(Project& project) {
 }  // namespace
 
 void completeOlderProject(Project& project, int firstVersion, int version, const PrimEnergyData& catalogue) {
-    completeSetPoints(project.control(Workday).setPoints, firstVersion);
+    completeSetPoints(project.control(Workday).setPoints, Workday, firstVersion);
     if (firstVersion < 200400) reorderIdTexts(project.identification);
     if (firstVersion < 199901) project.EffDim = {.I_Temp_Qh = false, .UA_Qh = false};
 

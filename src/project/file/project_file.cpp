@@ -34,7 +34,7 @@ int readableVersion(const QByteArray& bytes, const QString& shownPath) {
 void readNotes(Notes& notes, const QString& storedText, const QString& projectPath) {
     if (!notes.Bv_NoteMode) {
         notes.Ps_Notes = storedText;
-    } else if (const QString path = notesPathBeside(projectPath, storedText); fileExists(path)) {
+    } else if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
         try {
             notes.richText = readFile(path);
         } catch (const FileError&) {

@@ -124,6 +124,20 @@ TEST_F(Document, FormattedNotesTravelWithTheProjectsFolder) {
     EXPECT_EQ(inFile(moved + "/Villa.qh5").notes.richText, "{\\rtf1 villa}");
 }
 
+TEST_F(Document, FormattedNotesAreFoundUnderAnyName) {
+    // The two names differ only in letters that a project file cannot hold.
+    for (const QString name : {"Дом", "Сад"})
+        WriteProjectFile(projectOfArea(1, name.toUtf8()), folder + '/' + name + ".qh5");
+    EXPECT_EQ(inFile(folder + "/Сад.qh5").notes.richText, "Сад");
+
+    ASSERT_TRUE(MakeAutoBackup(projectOfArea(1, "kopia"), folder, {"Łódź.qh5"}));
+    EXPECT_EQ(inFile(backupPath(folder)).notes.richText, "kopia");
+
+    WriteProjectFile(projectOfArea(1, "villa"), path);
+    for (const QString ending : {".qh5", ".rtf"}) QDir(folder).rename("Villa" + ending, "Hus" + ending);
+    EXPECT_EQ(inFile(folder + "/Hus.qh5").notes.richText, "villa");
+}
+
 TEST_F(Document, AProjectFileCannotPullInOtherFiles) {
     const QString elsewhere = freshFolder() + "/hemlig.rtf";
     const QString beside = folder + "/nyckel.txt";

@@ -4,40 +4,12 @@
 #include "core/number_format.h"
 #include "project/envelope/surface_parts.h"
 #include "project/library/energy_catalogue_file.h"
-#include "project/library/standard_units.h"
 #include "support/records/block_bytes.h"
-#include "support/records/varied_graphic_model.h"
-#include "support/records/varied_measures.h"
-#include "support/records/varied_rules.h"
+#include "varied_records.h"
 
 const PrimEnergyData& catalogue() {
     static const PrimEnergyData shipped = shippedEnergyCatalogue();
     return shipped;
-}
-
-Project projectWithRecords() {
-    Project project;
-    project.graphicModel = variedGraphicModel();
-    project.measurePackage = variedMeasurePackage();
-    project.rules = variedRules();
-    project.passiveHouse = variedPassiveHouse();
-    for (const auto& [number, heater] : catalogue().Heaters.entries)
-        if (number % 3 == 2) project.HeatingSystem.units.push_back(standardUnit(catalogue(), number));
-    for (BridgeKind kind : bridgeKinds) project.thermalBridges.addGroup(kind).NumberPerDirection.fill(2);
-    project.buildingHorizon.Name = "Grannhus";
-    project.buildingHorizon.AddPart({});
-    project.collectorHorizon.Name = "Träd";
-    project.adjacentArea.Area.fill(12);
-    project.groundConstructions.Base.Basement.Enabled = true;
-    project.groundConstructions.Base.Basement.Ground.SetValue(40, 0.5F);
-    project.hotWaterRecord.Ene.fill(25);
-    project.hotWaterModel.Menu = 1;
-    project.layerMaterials.LagerMaterial(3) = {.nr = 7, .Tjocklek = 120, .Exist = true};
-    project.terminology.UseThis = true;
-    for (DayType dayType : dayTypes)
-        project.schedules.Tilldela_PShema({dayType, ScheduleKind::Persons, Season::Winter, 2},
-                                          {.Mat = {{0, 0}, {480, 4}, {1020, 0}, {minutesPerDay, 0}}});
-    return project;
 }
 
 namespace {
@@ -141,7 +113,25 @@ private:
     }
 
     void hotWaterRecord() {
-        file_.raw(blockBytes(records_.hotWaterRecord).chopped((v < 200999 ? 18 : 0) + (v < 200201 ? 4 : 0)));
+        file_.raw(blockBytes(records_.hotWaterRecord).left(v < 200201 ? 114 : v < 200999 ? 118 : 1000));
+    }
+
+    void hotWaterModel() {
+        if (v > 201201) return block(records_.hotWaterModel);
+        word(1), reals("HotWatertemp"), word(0), real(30), word(0), real(40), reals("Volume tankUA"), word(1);
+        reals("tapFlow", 2), reals("HeatBalance", 3), word(1), reals("DimEffekt"), word(0);
+        reals("VarmWaterRecy", 9), word(3), reals("ToIndoor");
+    }
+
+    /// Older files have a catalogue of 26 measure types, with 26 names each, before the lifetime classes.
+    void measurePackage() {
+        QByteArray bytes = blockBytes(records_.measurePackage);
+        TotalAnalysClass other = records_.measurePackage;
+        other.DrawBruksLines = !other.DrawBruksLines;
+        const qsizetype lifetimes = std::ranges::mismatch(bytes, blockBytes(other)).in1 - bytes.begin();
+        file_.raw(bytes.left(lifetimes));
+        for (int type = 0; v < 201400 && type < 26; ++type) word(type), text("Typ"), zeros(2 * 25);
+        file_.raw(bytes.mid(lifetimes));
     }
 
     void designPower() {
@@ -300,8 +290,8 @@ private:
             for (int month = 0; month <= 12; ++month)
                 for (int kind = 0; kind < 5; ++kind) real(monthValue(row, month, kind));
         }
-        block(records_.measurePackage), reals("persons", 8 * roomTypes), flags("Lv_PersonAntal");
-        words({2, 24}), zeros(48), block(records_.hotWaterModel);
+        measurePackage(), reals("persons", 8 * roomTypes), flags("Lv_PersonAntal");
+        words({2, 24}), zeros(48), hotWaterModel();
     }
 
     void tail() {
@@ -338,7 +328,7 @@ private:
     const int v;
     BinaryWriter file_;
     LaidOutFile& out_;
-    const Project records_ = projectWithRecords();
+    const Project& records_ = projectWithRecords();
     std::string day_;
     int reals_ = 0;
     unsigned flags_ = 0;

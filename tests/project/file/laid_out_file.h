@@ -12,9 +12,6 @@ struct PrimEnergyData;
 
 const PrimEnergyData& catalogue();
 
-/// The records that file themselves, all off their defaults.
-Project projectWithRecords();
-
 struct LayoutChoices {
     int version = 201621;
     unsigned flagSeed = 0;     ///< each flag is set for some of the seeds 0 to 7 and clear for the others

@@ -9,6 +9,7 @@
 #include "project/rules/file_link.h"
 #include "support/common/sandbox.h"
 #include "support/records/block_bytes.h"
+#include "varied_records.h"
 
 namespace {
 
@@ -223,6 +224,8 @@ TEST(OlderFiles, EveryLayoutIsReadInStepAndCanBeSavedAgain) {
     std::vector versions{199801, 199901, 200002, 200201, 200400, 200401, 200600,
                          200701, 200702, 200703, 200910, 201701, 201702};
     for (int version = 201001; version <= 201011; ++version) versions.push_back(version);
+    for (int version = 201200; version <= 201206; ++version) versions.push_back(version);
+    for (int version : {201100, 201399, 201400, 201599}) versions.push_back(version);
     for (int version = 201600; version <= 201620; ++version) versions.push_back(version);
     for (int version : versions) {
         SCOPED_TRACE(version);
@@ -271,9 +274,42 @@ TEST(OlderFiles, From2010GetDefaultPeriodsAndTheirRulesCarriedOver) {
     EXPECT_EQ(periods.MonthDistrub_Control.follows(OperatingRow::Persons), 2);
     EXPECT_EQ(periods.MonthDistrub_Factors(OperatingRow::Sun, 6), 1);
     EXPECT_EQ(project.control(Weekend).setPoints.Lv_MinTillatenTemp(Night), file("minTemp/2"));
+    EXPECT_EQ(project.control(Workday).setPoints.Lv_MinTillatenTemp(Night), file("minTemp", 1));
+    EXPECT_EQ(project.control(Workday).setPoints.Lv_BörTemp(Night), file("Lv_BörTemp"));
     EXPECT_EQ(project.rules.Version, 20);
     EXPECT_EQ(project.rules.Zon, 2);
     EXPECT_EQ(project.rules.Luftflöde_DVUT_Eget, file("BBRMinne", 3));
+}
+
+TEST(OlderFiles, From2012To2015KeepAllThatTheyHold) {
+    const Project& written = projectWithRecords();
+    for (int version : {201206, 201399, 201400, 201599}) {
+        SCOPED_TRACE(version);
+        const LaidOutFile file({.version = version});
+        const Project project = opened(file.bytes);
+        EXPECT_TRUE(project.measurePackage == written.measurePackage);
+        EXPECT_TRUE(project.hotWaterModel == written.hotWaterModel);
+        EXPECT_TRUE(project.thermalBridges == written.thermalBridges);
+        EXPECT_TRUE(project.collectorHorizon == written.collectorHorizon);
+        EXPECT_TRUE(project.schedules == written.schedules);
+        EXPECT_EQ(project.control(Weekend).setPoints.Lv_MinTillatenTemp(Night), file("minTemp/2", 1));
+        EXPECT_EQ(project.loads.Lv_PersonVärmeValue, file("Lv_PersonVärmeValue"));
+        EXPECT_EQ(project.site.Kv_AverageYearTemp, file("averageTemp"));
+        EXPECT_EQ(project.site.climate.SVEBY16_Generation, SvebyGeneration::NormalYear);
+        EXPECT_EQ(project.groundConstructions.Base.GroundSlab.Area, file("Bv_Base"));
+
+        const PrimärEnergiUnits &unit = project.HeatingSystem.units.back(),
+                                &was = written.HeatingSystem.units.back();
+        EXPECT_TRUE(unit.solar == was.solar && unit.curves == was.curves && unit.retained == was.retained);
+        EXPECT_EQ(unit.heatPump.LimetedSourcePowerValue_s, was.heatPump.LimetedSourcePowerValue_s);
+        EXPECT_EQ(unit.Price, (PriceAdvanced{.Value = was.Price.Value, .Types = was.Price.Types}));
+    }
+
+    const LaidOutFile first({.version = 201201});
+    const HotWater_Class model = opened(first.bytes).hotWaterModel;
+    EXPECT_EQ(model.PartNightTime, 70);
+    EXPECT_EQ(model.UA, first("tankUA"));
+    EXPECT_EQ(model.ToIndoor, first("ToIndoor"));
 }
 
 TEST(OlderFiles, AreReadWithAndWithoutTheExtraNumber) {

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "laid_out_file.h"
+#include "project/defaults/new_project.h"
+#include "project/file/project_file.h"
+#include "project/library/standard_units.h"
+#include "support/common/scoped_language.h"
+#include "support/records/block_bytes.h"
+#include "varied_records.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Project opened(const QByteArray& bytes) { return projectFromBytes(bytes, laidOutPath, catalogue()); }
+Project reopened(const Project& project) { return opened(projectFileBytes(project, laidOutPath)); }
+
+// A project is too large to print, so a failure names the member that differs.
+#define EXPECT_SAME(member) EXPECT_TRUE(read.member == written.member)
+
+void expectSameUnit(const PrimärEnergiUnits& read, const PrimärEnergiUnits& written) {
+    SCOPED_TRACE(written.Heater_Nr);
+    EXPECT_SAME(Price);
+    EXPECT_SAME(Fuel);
+    EXPECT_SAME(heatPump);
+    EXPECT_SAME(solar);
+    EXPECT_SAME(solarCellUse);
+    EXPECT_SAME(curves);
+    EXPECT_SAME(retained);
+}
+
+void expectSameRecords(const Project& read, const Project& written) {
+    EXPECT_SAME(thermalBridges);
+    EXPECT_SAME(groundConstructions);
+    EXPECT_SAME(adjacentArea);
+    EXPECT_SAME(buildingHorizon);
+    EXPECT_SAME(collectorHorizon);
+    EXPECT_SAME(layerMaterials);
+    EXPECT_SAME(graphicModel);
+    EXPECT_SAME(schedules);
+    EXPECT_SAME(hotWaterRecord);
+    EXPECT_SAME(hotWaterModel);
+    EXPECT_SAME(primaryEnergyFactors);
+    EXPECT_SAME(rules);
+    EXPECT_SAME(passiveHouse);
+    EXPECT_SAME(measurePackage);
+    EXPECT_SAME(terminology);
+    EXPECT_SAME(HeatingSystem);
+    for (int i = 0; i < std::min(read.HeatingSystem.UnitNr(), written.HeatingSystem.UnitNr()); ++i)
+        expectSameUnit(read.HeatingSystem.units[i], written.HeatingSystem.units[i]);
+}
+
+void expectSame(const Project& read, const Project& written) {
+    expectSameRecords(read, written);
+    EXPECT_SAME(identification);
+    EXPECT_SAME(site);
+    EXPECT_SAME(building);
+    EXPECT_SAME(loads);
+    EXPECT_SAME(operatingPeriods);
+    EXPECT_SAME(control);
+    EXPECT_SAME(hotWaterOptions);
+    EXPECT_SAME(legacyRules);
+    EXPECT_SAME(economy);
+    EXPECT_SAME(storedRuns);
+    EXPECT_TRUE(read == written);
+}
+
+TEST(RoundTrip, EveryStoredFieldOfEveryBlockComesBack) {
+    const LaidOutFile file;
+    const Project project = opened(file.bytes);
+    ASSERT_GE(project.HeatingSystem.UnitNr(), 4);
+    expectSameRecords(project, projectWithRecords());
+    for (int slot : StoredRunSlots{}) {
+        const StoredRun& run = project.storedRuns.slot(slot);
+        EXPECT_EQ(run.name, QString("Körning %1").arg(slot));
+        for (int figure = 1; figure <= 12; ++figure)
+            EXPECT_EQ(run.StoredData(static_cast<StoredFigure>(figure)),
+                      file("run", 12 * slot + figure - 13));
+    }
+    expectSame(reopened(project), project);
+}
+
+TEST(RoundTrip, TheBuiltInBuildingsComeBack) {
+    for (DefaultBuilding building : Range<DefaultBuilding::General, DefaultBuilding::School>{}) {
+        SCOPED_TRACE(static_cast<int>(building));
+        Project project = NewProject(building, catalogue());
+        QVV_Class& hotWater = project.hotWaterRecord;
+        hotWater.NormflperC = false;  // The file has no place for these three.
+        hotWater.TempKallvatten_s = hotWater.TempKallvatten_v = hotWater.TempKallvatten;
+        expectSame(reopened(project), project);
+    }
+}
+
+Project fullestProject() {
+    Project project = reopened({});
+    project.loads.USERDAY = true;
+    project.loads.roomTypes.resize(InternalLoads::maxRoomTypes);
+    project.Bv_ExtraEl.resize(ExtraElUser::maxCount);
+    project.HeatingSystem.units.resize(Primärenergi::maxUnits, standardHeatingSystem(catalogue()).units[0]);
+    project.buildingHorizon.Parts.resize(ShadingFactor::maxParts);
+    Shema busiest;
+    busiest.Mat.resize(Shema::maxNtal + 2);
+    for (DayType dayType : dayTypes)
+        for (int n = 0; n < ShemaGrupp::capacity; ++n)
+            project.schedules.Tilldela_PShema(
+                {dayType, ScheduleKind::Machines, Season::Winter, InternalLoads::maxRoomTypes - n}, busiest);
+    project.notes.Ps_Notes = QString("En lång rad\n").repeated(20'000);
+    project.identification.Bs_beskriv.fill(QString(70'000, u'ö'));
+    return project;
+}
+
+TEST(RoundTrip, EveryListMayBeFull) {
+    const Project project = fullestProject();
+    expectSame(reopened(project), project);
+}
+
+TEST(RoundTrip, NoCharacterPutsTheReaderOutOfStep) {
+    QString all;
+    for (char16_t code = 1; code < 0x2200; ++code) all += code;
+    all += QString("😀") + QChar::Null + "slut";
+    Project project = projectWithRecords();
+    project.loads.roomTypes.resize(2, {.Ps_Typename = all});
+    project.notes.Ps_Notes = project.buildingHorizon.Name = project.HeatingSystem.units[0].Name = all;
+    project.thermalBridges.groups(BridgeKind::Linear)[0].Name = all;
+    project.control(DayType::Workday).flows.Bv_FlowExcData.fill(all);
+    project.identification.Bs_beskriv(IdText::Customer) = "Müller – 5 € ÿ, Łódź";
+
+    const Project back = reopened(project);
+    EXPECT_EQ(back.identification.Bs_beskriv(IdText::Customer), "Müller – 5 € ÿ, ?ód?");
+    EXPECT_TRUE(back.loads.roomType(2).Ps_Typename.endsWith("??~slut"));
+    EXPECT_TRUE(back.primaryEnergyFactors == project.primaryEnergyFactors);
+}
+
+TEST(RoundTrip, NoNumberMakesAFileUnreadable) {
+    using Limits = std::numeric_limits<float>;
+    for (float number : {Limits::max(), Limits::lowest(), Limits::denorm_min(), INFINITY, NAN}) {
+        SCOPED_TRACE(number);
+        Project project = projectWithRecords();
+        Building& building = project.building;
+        building.Bv_Totalyta = building.Bv_VOLYM = building.Bv_Roof.area = number;
+        project.thermalBridges.addGroup(BridgeKind::Point).NumberPerDirection.fill(number);
+        project.legacyRules.BBRMinne.designAirFlow = project.rules.lastCheck.UM_Ärvärde = number;
+        project.buildingHorizon.Factors.fill(number);
+        AirFlowSettings& flows = project.control(DayType::Workday).flows;
+        flows.Bv_SupplyAirFlow_Dim = number;
+        flows.Bv_FlowExcData.fill("1e300");
+        flows.Bv_FlowExcSort.fill(AirFlowUnit::l_s);
+
+        const Project back = reopened(project);
+        EXPECT_EQ(back.building.Bv_VOLYM, std::isfinite(number) ? number : 0);
+        EXPECT_TRUE(std::isfinite(back.control(DayType::Workday).flows.Bv_SupplyAirFlow_Max));
+    }
+}
+
+TEST(FileFaults, AreToldInTheUsersLanguage) {
+    const LaidOutFile file;
+    Project crowded;
+    crowded.loads.roomTypes.resize(InternalLoads::maxRoomTypes + 1);
+    const auto save = [&] { projectFileBytes(crowded, laidOutPath); };
+    const auto openCut = [&] { opened(file.bytes.left(100)); };
+    const auto openOutOfStep = [&] { opened(withValueAt(file.bytes, file.marks[1], 1.0F)); };
+
+    EXPECT_THAT(save, ThrowsMessage<FileError>(HasSubstr("antalet rumstyper: 101")));
+    EXPECT_THAT(openCut, ThrowsMessage<FileError>(HasSubstr("Filen tar slut för tidigt")));
+    EXPECT_THAT(openOutOfStep, ThrowsMessage<FileError>(HasSubstr("Ett kontrollord är fel")));
+    const InEnglish english;
+    EXPECT_THAT(openCut, ThrowsMessage<FileError>(HasSubstr("The file ends too early")));
+}
+
+}  // namespace
