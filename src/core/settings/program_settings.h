@@ -10,6 +10,7 @@
 #include "core/settings/presentation_settings.h"
 #include "core/settings/printer_properties.h"
 #include "core/settings/recent_files.h"
+#include "core/settings/slab_settings.h"
 
 /// Where the main window was. Lengths are twips.
 struct WindowPlacement {
@@ -102,6 +103,7 @@ struct ProgramSettings {
     std::int16_t CustomCimate_Source = 0;  ///< where a user-added climate comes from, 0 or 1
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate
     QString CustomCimate_fileName;                 ///< its file
+    UvalBaseType UvalBase;                         ///< the latest input of the slab calculator
 
     bool operator==(const ProgramSettings&) const = default;
 };

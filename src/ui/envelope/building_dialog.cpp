@@ -11,6 +11,7 @@
 #include "project/project.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/door_dialog.h"
+#include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/leakage_fields.h"
 #include "ui/envelope/orientation_dialog.h"
@@ -190,9 +191,9 @@ void BuildingDialog::addParts(Form form) {
     addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
             "roof", &Shares::roof);
     addLine(headingLabel(Strings(395)), "outer", &Shares::outer);  // Subtotal
-    QPushButton* ground = button(15021, {});                       // Slab on ground
-    ground->setEnabled(false);
-    addLine(ground, "ground", &Shares::base);
+    const int ground = isExploring() ? 21005 : 15021;              // Ground construction; slab on ground
+    addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
+            &Shares::base);
     addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
             "bridges", &Shares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);

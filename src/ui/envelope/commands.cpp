@@ -1,11 +1,15 @@
 #include "ui/envelope/commands.h"
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/envelope/ground_input.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/envelope/building_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
+#include "ui/envelope/ground/slab_calculator.h"
 #include "ui/envelope/heat_storage_dialog.h"
+#include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/kit/workspace.h"
@@ -41,6 +45,24 @@ void chooseWindowType(QWidget* parent, Workspace& workspace) {
     Windows& windows = project.building.windows;
     if (!types.isEmpty() && WindowTypeDialog(windows, types, parent).editInto(windows))
         workspace.commit(project, Strings(15220));  // Window list
+}
+
+void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    if (LayerCalculator(envelope, {}, workspace, parent).exec() != QDialog::Accepted) return;
+    const Project project = withEnvelope(workspace.project(), envelope);
+    if (project.building != workspace.project().building)
+        workspace.commit(project, Strings(21413));  // U-value calculation
+    else
+        workspace.amend(project);
+}
+
+void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
+    const std::optional<float> uValue = SlabCalculator(workspace.settings().UvalBase, parent).calculate();
+    if (!uValue) return;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    setSlabUValue(envelope, *uValue);
+    workspace.commit(withEnvelope(workspace.project(), envelope), Strings(21413));  // U-value calculation
 }
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(parent).exec(); }

@@ -10,4 +10,7 @@ void editBuilding(QWidget* parent, Workspace& workspace);
 void editBuildingType(QWidget* parent, Workspace& workspace);
 /// Picks a window type from the library and gives it to chosen facades.
 void chooseWindowType(QWidget* parent, Workspace& workspace);
+/// The two U-value calculators. A result that the user takes goes straight into the building.
+void calculateLayeredUValue(QWidget* parent, Workspace& workspace);
+void calculateSlabUValue(QWidget* parent, Workspace& workspace);
 void showHeatStorageCurve(QWidget* parent, Workspace& workspace);

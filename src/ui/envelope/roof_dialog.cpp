@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "project/envelope/building_input.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
+#include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
 
 RoofDialog::RoofDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
@@ -29,6 +30,7 @@ void RoofDialog::addConstruction(Form form) {
     form.radios(Strings(1945), heaviness,
                 {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness
         .named("heavyness");
+    form.line({layerCalculatorButton(form, workspace_, draft(), [] { return PerSurface<bool>{true}; })});
     addBridgeNote(form, workspace_, draft(), {true});
 }
 

@@ -7,6 +7,7 @@
 #include "project/envelope/facade_input.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/facade_group.h"
+#include "ui/envelope/materials/layer_calculator.h"
 #include "ui/kit/workspace.h"
 
 WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
@@ -26,6 +27,10 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
 
     Form uValues = form().group(Strings(1934));  // U-values
     addValues(uValues, "uValue", 15101, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"}).help(Strings(1977));
+    QPushButton* calculator =
+        layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
+    calculator->setFocusPolicy(Qt::TabFocus);  // A click leaves the cursor in its U-value.
+    uValues.line({calculator});
     addBridgeNote(uValues, workspace, draft(), {false, true, true, true, true, false});
     form().alignGroups();
 }
@@ -51,6 +56,17 @@ void WallDialog::addHeavinessClasses(Form form) {
                 {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}})
         .named("heavyness")
         .help(Strings(1976));
+}
+
+PerSurface<bool> WallDialog::facadesInFocus() {
+    const FacadeInputMode mode = walls().Bl_Wall.uValue;
+    PerSurface<bool> ticked;
+    for (Facade facade : facades) {
+        const QString field = "uValue" + QString::number(static_cast<int>(leadingFacade(mode, facade)));
+        ticked(surfaceOf(facade)) =
+            mode == FacadeInputMode::SameForAll || (focusWidget() && focusWidget()->objectName() == field);
+    }
+    return ticked;
 }
 
 bool WallDialog::confirm() {

@@ -17,6 +17,8 @@ private:
     Row addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
                   const NumberOptions& options);
     void addHeavinessClasses(Form form);
+    /// The facades that share the U-value in which the cursor stands.
+    PerSurface<bool> facadesInFocus();
 
     const PerFacade<Wall> before_;
     const bool asks_;  ///< before values are overwritten

@@ -61,6 +61,21 @@ const PartEdit partEdits[] = {
      [](const Project& p) {
          return p.building.Bv_Roof.windows.area == 6 && p.building.Bv_Roof.heaviness == 0.0075F;
      }},
+    {"ground",
+     [](QDialog& d) {
+         type(d, "area", "100");
+         type(d, "uValue", "0,2");
+         click(d, "BasementEnabled");
+         type(d, "aboveArea", "20");
+         type(d, "aboveU", "0,5");
+         type(d, "belowArea", "40");
+         type(d, "belowU", "0,25");
+     },
+     [](const Project& p) {  // 20 + 10 + 10 W/K over 160 m², of which the wall above ground faces the air
+         const Building& b = p.building;
+         return b.Bv_Base.area == 160 && b.Bv_Base.uValue == 0.25F && b.Bv_BaseFloor_AirInfluence == 0.25F &&
+                b.Bv_BasementWall.areaAboveGround == 20 && !b.Pl_stdkomp(StandardPart::Base);
+     }},
     {"bridges", addLinearBridge,
      [](const Project& p) {
          const auto& groups = p.thermalBridges.groups(BridgeKind::Linear);

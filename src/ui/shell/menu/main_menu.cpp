@@ -8,6 +8,7 @@
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/horizon/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/loads/commands.h"
 #include "ui/results/copy_graph_dialog.h"
@@ -164,7 +165,7 @@ void MainMenu::addSiteMenu(Menu site) {
     site.add(18047, chooseStandardSite);  // Older climate files
     site.add(72);                         // Climate data
     site.separator();
-    site.add(67);                   // Horizon
+    site.add(67, editHorizon);      // Horizon
     site.add(7600, removeHorizon);  // Remove the horizon
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
@@ -273,8 +274,8 @@ void MainMenu::addToolsMenu(Menu tools) {
         return found;
     });  // Calculator
     tools.separator();
-    tools.add(62);  // U-value calculator
-    tools.add(63);  // U-value of a slab on ground
+    tools.add(62, calculateLayeredUValue);  // U-value calculator
+    tools.add(63, calculateSlabUValue);     // U-value of a slab on ground
     tools.separator();
     tools.add(18075);                     // Return air
     tools.add(18076);                     // Standard values

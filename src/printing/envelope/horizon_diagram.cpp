@@ -1,0 +1,177 @@
+#include "printing/envelope/horizon_diagram.h"
+
+#include <QtMath>
+#include <algorithm>
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "engine/prepare/shading_factors.h"
+#include "engine/prepare/solar_geometry.h"
+#include "printing/charts/draw_chart.h"
+#include "project/envelope/horizon.h"
+
+namespace {
+
+constexpr int lastSunPath = 8;
+const TextStyle centred{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
+
+/// White for open sky, black for hidden.
+QColor GColor(float open) {
+    const int grey = std::clamp(roundToInt(256 * open), 0, 255);
+    return {grey, grey, grey};
+}
+
+/// The shade is drawn as black of varying opacity, so that the chart's grid shows through it.
+void drawSky(const Canvas& plot, const SkyViewMap& sky, int cellSize) {
+    QImage cells(360 / cellSize, 90 / cellSize, QImage::Format_ARGB32);
+    for (int column = 0; column < cells.width(); ++column)
+        for (int row = 0; row < cells.height(); ++row) {
+            const int shade = 255 - GColor(sky(column * cellSize, row * cellSize)).red();
+            cells.setPixel(column, cells.height() - 1 - row, qRgba(0, 0, 0, shade));
+        }
+    // Enlarged beforehand, or a PDF viewer blurs the cells.
+    plot.painter().drawImage(plot.mapping().toPixels(QRectF(-180, 0, 360, 90)), cells.scaled(1440, 360));
+}
+
+/// The sun is drawn at an azimuth equal to its hour angle, as the shading factors take it.
+QList<LineSeries> sunPaths(float latitude) {
+    ShadingFactor freeSky;
+    computeShadingFactors(freeSky, latitude);
+    QList<LineSeries> paths;
+    for (int path = 0; path <= lastSunPath; ++path) {
+        LineSeries line{.stroke = {.colour = colours::sun, .width = path % 2 == 0 ? 1.2 : 0.7}};
+        if (path % 4 == 0) {
+            // Summer solstice; equinox; winter solstice
+            line.name = Strings(21210 + path / 4);
+            line.stroke = {path == 0 ? colours::heat : path == 4 ? colours::sun : colours::cooling, 2.2};
+        }
+        for (int tenth = 0; tenth <= 240; ++tenth) {
+            const double hour = tenth / 10.0;
+            const double altitude =
+                Grader(Altitude(freeSky.Decla(path), freeSky.Lattitude, hourAngleAt(hour)));
+            line.points << QPointF((hour - 12) * 15, altitude);
+        }
+        paths << line;
+    }
+    return paths;
+}
+
+void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind, Direction direction) {
+    const Canvas plot = cell.scaled({.left = -24, .right = 104, .top = 1.3, .bottom = -0.27});
+    const QString kindName = Strings(kind == Radiation::Direct ? 21213 : 21214);  // Direct; diffuse
+    plot.text({50, 1.16}, kindName + ", " + nameOf(direction).toLower(), centred);
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        const double y = tenth / 10.0;
+        plot.line({0, y}, {100, y}, {colours::grid, tenth % 5 == 0 ? 1.2 : 0.5});
+        if (tenth % 5 == 0)
+            plot.text({-3, y}, numberText(y),
+                      {.size = 7, .colour = colours::axis, .align = Qt::AlignRight | Qt::AlignVCenter});
+    }
+    for (double x : {0, 20, 80, 100}) plot.line({x, 0}, {x, 1}, {colours::grid});
+
+    const auto factor = [&](YearPeriod period) { return horizon.Factors(kind, direction, period); };
+    const double winter = factor(YearPeriod::Winter);
+    const double summer = factor(YearPeriod::Summer);
+    plot.polyline(
+        {{{0, winter}, {20, winter}, {50, factor(YearPeriod::WholeYear)}, {80, summer}, {100, summer}}},
+        {colours::cooling, 2});
+    const auto label = [&](double x, double value, Season season, Qt::Alignment side) {
+        const Qt::Alignment align = side | Qt::AlignVCenter;
+        plot.text({x, value <= 0.5 ? 0.8 : 0.3}, formatFixed(value, 2),
+                  {.size = 8, .bold = true, .align = align});
+        plot.text({x, -0.13}, nameOf(season), {.size = 7, .colour = colours::axis, .align = align});
+    };
+    label(2, winter, Season::Winter, Qt::AlignLeft);
+    label(98, summer, Season::Summer, Qt::AlignRight);
+}
+
+/// The largest square in the middle of a canvas, with a title, scaled 0..100 from the top left corner.
+Canvas titledSquare(const Canvas& cell, const QString& title) {
+    const QRectF area = cell.area();
+    const double titleHeight = 18;
+    const double side = std::min(area.width(), area.height() - titleHeight);
+    cell.text({area.center().x(), area.top() + titleHeight / 2}, title, centred);
+    return cell.part({area.center().x() - side / 2, area.top() + titleHeight, side, side})
+        .scaled({0, 100, 0, 100});
+}
+
+void drawSector(const Canvas& picture, const ShadingFactorData& part) {
+    const QPointF centre(50, 50);
+    const auto at = [&](double azimuth, double radius) {
+        return centre +
+               radius * QPointF(std::sin(qDegreesToRadians(azimuth)), -std::cos(qDegreesToRadians(azimuth)));
+    };
+    picture.ellipse({20, 20, 60, 60}, {}, {colours::grid});
+    QPolygonF sector{centre};
+    for (double azimuth = part.AngleLow; azimuth <= part.AngleHigh; azimuth += 0.5) sector << at(azimuth, 30);
+    picture.polygon(sector, {colours::axis});
+    for (const auto& [facade, azimuth] :
+         {std::pair{Facade::South, 0}, {Facade::West, 90}, {Facade::North, 180}, {Facade::East, -90}}) {
+        picture.line(centre, at(azimuth, 33), {colours::text});
+        TextStyle style = centred;
+        if (azimuth % 180 != 0) style.angle = -azimuth;
+        picture.text(at(azimuth, 41), nameOf(facade) + ' ' + numberText(azimuth) + "°", style);
+    }
+}
+
+/// The fan is the darker, the more opaque the obstacle is.
+void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpacity, double topOpacity) {
+    const QPointF eye(12, 88);
+    const auto at = [&](double elevation, double radius = 72) {
+        return eye + radius * QPointF(std::cos(qDegreesToRadians(elevation)),
+                                      -std::sin(qDegreesToRadians(elevation)));
+    };
+    for (double elevation = bottom; elevation < top; ++elevation) {
+        const double opacity = std::lerp(bottomOpacity, topOpacity, (elevation - bottom) / (top - bottom));
+        const QColor grey = GColor(static_cast<float>(1 - opacity));
+        picture.polygon({{eye, at(elevation), at(std::min(top, elevation + 1))}}, {grey}, {grey});
+    }
+    for (int elevation : {0, 30, 60, 90}) {
+        const bool isAxis = elevation % 90 == 0;
+        picture.line(at(elevation, isAxis ? 0 : 72), at(elevation, 76), {colours::text});
+        picture.text(at(elevation, 82), numberText(elevation) + "°", centred);
+    }
+}
+
+}  // namespace
+
+void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse) {
+    const Chart chart{.x = {Strings(21215), AxisScale{-180, 180, 12, 3}},  // Azimuth
+                      .y = {Strings(21216), AxisScale{0, 90, 9}},          // Elevation
+                      .lines = sunPaths(latitude)};
+    const Canvas plot = drawChart(canvas, chart);
+    if (!horizon.Manual) {
+        drawSky(plot, horizon.SkyView, coarse ? 10 : 1);
+        for (const LineSeries& path : chart.lines) plot.polyline(path.points, path.stroke);
+    }
+    for (const auto& [facade, azimuth] : {std::pair{Facade::North, -168.0},
+                                          {Facade::East, -90.0},
+                                          {Facade::South, 0.0},
+                                          {Facade::West, 90.0},
+                                          {Facade::North, 168.0}})
+        plot.text({azimuth, 85}, nameOf(facade),
+                  {.size = 8, .bold = true, .colour = colours::axis, .align = Qt::AlignCenter});
+}
+
+void drawShadingFactors(const Canvas& canvas, const ShadingFactor& horizon) {
+    const Canvas grid = canvas.scaled({.left = 0, .right = 5, .top = 0, .bottom = 2});
+    for (Radiation kind : radiationKinds)
+        for (Direction direction : directions)
+            drawFactor(
+                grid.part(QRectF(static_cast<int>(direction), kind == Radiation::Direct ? 0 : 1, 1, 1)),
+                horizon, kind, direction);
+}
+
+void drawHorizonPart(const Canvas& canvas, const ShadingFactorData& part) {
+    const Canvas row = canvas.scaled({.left = 0, .right = 3, .top = 0, .bottom = 1});
+    const auto picture = [&](int column, int title) {
+        return titledSquare(row.part(QRectF(column, 0, 1, 1)), Strings(title));
+    };
+    drawSector(picture(0, 21217), part);  // The sector from above
+    drawEdge(picture(1, 21218), part.BottomAngleLow, part.TopAngleLow, part.OpacBottomAngleLow,
+             part.OpacTopAngleLow);  // Start
+    drawEdge(picture(2, 21219), part.BottomAngleHigh, part.TopAngleHigh, part.OpacBottomAngleHigh,
+             part.OpacTopAngleHigh);  // Stop
+}

@@ -1,0 +1,43 @@
+#include "printing/envelope/horizon_sheet.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/prepare/shading_factors.h"
+#include "printing/envelope/horizon_diagram.h"
+#include "printing/pages/page_flow.h"
+#include "project/envelope/horizon.h"
+
+namespace {
+
+void addParts(PageFlow& flow, const ShadingFactor& horizon) {
+    QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};  // No.; name
+    for (int edge : {21221, 21222})                                                         // Start; stop
+        for (int quantity :
+             {21223, 21224, 21225, 21226, 21227})  // Azimuth; upper and lower angle and opacity
+            columns << TableColumn{Strings(edge) + '\n' + Strings(quantity)};
+
+    QList<TableRow> rows;
+    for (const ShadingFactorData& part : horizon.Parts) {
+        QStringList cells{numberText(rows.size()), part.Name};
+        for (float value : {part.AngleLow, part.TopAngleLow, part.OpacTopAngleLow, part.BottomAngleLow,
+                            part.OpacBottomAngleLow, part.AngleHigh, part.TopAngleHigh, part.OpacTopAngleHigh,
+                            part.BottomAngleHigh, part.OpacBottomAngleHigh})
+            cells << numberText(value);
+        rows << TableRow{cells};
+    }
+    flow.heading(Strings(21230));  // Parts of the horizon
+    flow.table(columns, rows, 7.5);
+}
+
+}  // namespace
+
+void printHorizon(PrintJob& job, const ShadingFactor& horizon, float latitude, bool coarse) {
+    ShadingFactor current = horizon;
+    updateShadingFactors(current, latitude);
+    PageFlow flow(job, {.title = horizon.Name});
+    addParts(flow, current);
+    flow.heading(Strings(21231));  // Horizon and sun paths
+    flow.drawing([&](const Canvas& canvas) { drawHorizonDiagram(canvas, current, latitude, coarse); }, 8);
+    flow.heading(Strings(current.Manual ? 21233 : 21232));  // Shading factors, typed by hand or not
+    flow.drawing([&](const Canvas& canvas) { drawShadingFactors(canvas, current); }, 6);
+}

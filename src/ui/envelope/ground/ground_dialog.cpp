@@ -1,0 +1,117 @@
+#include "ui/envelope/ground/ground_dialog.h"
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "project/envelope/ground_input.h"
+#include "project/project.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
+#include "ui/envelope/ground/slab_calculator.h"
+#include "ui/envelope/ground/zone_dialogs.h"
+#include "ui/envelope/materials/layer_calculator.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+const NumberOptions area{.unit = "m²", .min = 0};
+const NumberOptions uValue{.unit = "W/m²·°C", .min = 0};
+const PerSurface<bool> onlyBase{false, false, false, false, false, true};
+
+}  // namespace
+
+bool isExploring() { return fileExists(resolvePath(programFolder(), "Exploreing_qh5.txt")); }
+
+GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
+                           bool exploring)
+    : DraftDialog(Strings(1904), envelope, parent),
+      workspace_(workspace),
+      exploring_(exploring) {  // Slab on ground
+    prepareGroundInput(draft());
+    QList<Form> column = form().columns({1, 1});
+    addSlab(column[0].group(Strings(21000), 1));      // Slab
+    addBasement(column[1].group(Strings(21001), 1));  // Basement
+    if (exploring_ || ground().FloorHeat.Enabled)
+        addFloorHeat(column[1].group(Strings(4413)));  // Floor heating
+}
+
+void GroundDialog::addSlab(Form form) {
+    GroundSlab_Class& slab = ground().GroundSlab;
+    form.number(Strings(363), slab.Area, area).named("area").help(Strings(1914));      // Area
+    form.number(Strings(358), slab.Uval, uValue).named("uValue").help(Strings(1915));  // U-value
+    form.number(Strings(361), slab.GroundTemp, {.unit = "°C"})
+        .named("groundTemp")
+        .help(Strings(1916));  // Temperature
+    form.number(Strings(7584), slab.AirInfluence, {.min = 0, .max = 1})
+        .named("airInfluence")
+        .help(Strings(7585));  // Outdoor air
+    form.figure(
+            Strings(1913), [this] { return formatFixed(slabLoss(), 0); }, "W")
+        .named("uaval");      // Heat loss
+    form.note(Strings(360));  // Give the U-value of slab and ground together.
+
+    QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
+        slab.Uval = SlabCalculator(workspace_.settings().UvalBase, this).calculate().value_or(slab.Uval);
+    });
+    withSoil->setObjectName("uvalbestam");
+    form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});
+    addBridgeNote(form, workspace_, draft(), onlyBase);
+}
+
+void GroundDialog::addBasement(Form form) {
+    Basement_Class& basement = ground().Basement;
+    const auto present = [&basement] { return basement.Enabled; };
+    form.check(Strings(21002), basement.Enabled).named("BasementEnabled");  // The building has a basement
+    const auto addWalls = [&](Area_Class& walls, const QString& name, int heading, int help) {
+        form.heading(Strings(heading)).enabledIf(present);
+        form.number(Strings(363), walls.Area, area)
+            .named(name + "Area")
+            .help(Strings(help))
+            .enabledIf(present);
+        form.number(Strings(358), walls.Uval, uValue).named(name + "U").enabledIf(present);
+    };
+    addWalls(basement.Ground, "above", 21003, 4421);   // Walls above ground
+    addWalls(basement.Outdoor, "below", 21004, 4434);  // Walls below ground
+
+    if (exploring_)  // Basement as a zone of its own
+        form.check(Strings(21010), basement.DifferentZoneEnabled)
+            .named("BasementZon")
+            .help(Strings(4422))
+            .enabledIf(present);
+    if (!exploring_ && !basement.DifferentZoneEnabled) return;
+    form.button(Strings(21011),
+                [this, &basement] {  // Settings of the zone
+                    BasementDialog(basement, ground().GroundSlab, this).editInto(basement);
+                })
+        .named("BasementSettings")
+        .enabledIf([&basement] { return basement.DifferentZoneEnabled; });
+}
+
+void GroundDialog::addFloorHeat(Form form) {
+    FloorheatClass& floorHeat = ground().FloorHeat;
+    if (exploring_)  // The slab has floor heating
+        form.check(Strings(854), floorHeat.Enabled).named("FloorHeatEnabled").help(Strings(4424));
+    form.button(Strings(314) + "…",
+                [this, &floorHeat] {  // Settings
+                    FloorHeatDialog(floorHeat, ground().Basement.Enabled, this).editInto(floorHeat);
+                })
+        .named("FloorheatSettings")
+        .enabledIf([&floorHeat] { return floorHeat.Enabled; });
+}
+
+float GroundDialog::slabLoss() {
+    const SetPoints& limits = workspace_.project().control(DayType::Workday).setPoints;
+    const float lowest = limits.Lv_MinTillatenTemp(DayPart::Day);
+    const float highest = limits.Lv_MaxTillatenTemp(DayPart::Day);
+    const bool hasLowest = lowest > -100;
+    const bool hasHighest = highest < 900;
+    if (!hasLowest && !hasHighest) return 0;
+    const float indoors = ((hasLowest ? lowest : highest) + (hasHighest ? highest : lowest)) / 2;
+    const GroundSlab_Class& slab = ground().GroundSlab;
+    return slab.Area * slab.Uval * (indoors - slab.GroundTemp);
+}
+
+bool GroundDialog::confirm() {
+    finishGroundInput(draft());
+    return true;
+}

@@ -1,0 +1,105 @@
+#include "ui/envelope/ground/slab_calculator.h"
+
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "project/envelope/slab_u_value.h"
+
+namespace {
+
+const NumberOptions resistance{.unit = "m²·K/W", .min = 0};
+
+}  // namespace
+
+SlabCalculator::SlabCalculator(UvalBaseType& input, QWidget* parent)
+    : Dialog(Strings(3171), parent), input_(input) {  // U-value of a slab on ground
+    QList<Form> column = form().columns({1, 0, 0});
+    QStringList method{Strings(3204)};  // The method and its six conditions
+    for (int condition = 3203; condition >= 3198; --condition) method << "• " + Strings(condition);
+    method << Strings(3197) + '\n' + Strings(3196) << Strings(3195) + '\n' + Strings(21100);       // B and d
+    column[0].group(Strings(21101), 1).note(method.join("\n\n")).control()->setMinimumWidth(360);  // Method
+
+    addFloor(column[1].group(Strings(21102)));            // Floor
+    addSoil(column[1].group(Strings(3185)));              // Conductivity of the ground
+    addResult(column[1].group(Strings(21104), 1));        // Result
+    addConstruction(column[2].group(Strings(21103), 1));  // Construction
+    column[1].alignGroups();
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(3184));  // Use as the slab's U-value
+}
+
+std::optional<float> SlabCalculator::calculate() {
+    return exec() == Accepted ? std::optional(shownUValue()) : std::nullopt;
+}
+
+float SlabCalculator::shownUValue() const {
+    return static_cast<float>(std::round(slabUValueOf(input_).uValue * 1e5) / 1e5);
+}
+
+void SlabCalculator::addFloor(Form form) {
+    form.number(Strings(3193), input_.golvyta, {.unit = "m²", .min = 0}).named("golvyta");  // Floor area
+    form.number(Strings(3192), input_.golvomkrets, {.unit = "m", .min = 0})
+        .named("golvomkrets");  // Perimeter
+}
+
+void SlabCalculator::addSoil(Form form) {
+    form.radios({}, input_.lamda,
+                {{Soil::ClayOrDrained, Strings(3188)},
+                 {Soil::SiltOrMoraine, Strings(3187)},
+                 {Soil::BlastedRock, Strings(3186)},
+                 {Soil::OwnValue, Strings(21105)}})
+        .named("lamda");
+    form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·K", .min = 0})  // Lambda
+        .named("lamdaval")
+        .enabledIf([this] { return input_.lamda == Soil::OwnValue; });
+}
+
+void SlabCalculator::addConstruction(Form form) {
+    const auto byResistances = [this] { return input_.Rfinval == SlabInput::Resistances; };
+    // The U-value follows the resistances, so that it starts from them when it is to be typed.
+    const auto followResistances = [this] { input_.u = slabUValueOf(input_).constructionU.value_or(0); };
+    followResistances();
+    bindings().afterEdit(followResistances);
+
+    form.radios({}, input_.Rfinval,
+                {{SlabInput::Resistances, Strings(3175)}, {SlabInput::UValue, Strings(3172)}})
+        .named("Rfinval");
+    form.number(Strings(3179), input_.ri, resistance).named("ri").enabledIf(byResistances);  // Inner surface
+    form.number(Strings(3181), input_.ry, resistance).named("ry").enabledIf(byResistances);  // Outer surface
+    form.note(Strings(3183)).enabledIf(byResistances);  // Rf, without the ground
+    form.radios({}, input_.Rfval,
+                {{SlabInsulation::None, Strings(3178)},
+                 {SlabInsulation::Insulated, Strings(3177)},
+                 {SlabInsulation::WellInsulated, Strings(3176)},
+                 {SlabInsulation::OwnValue, Strings(21105)}})
+        .named("Rfval")
+        .enabledIf(byResistances);
+    form.number("Rf", input_.rf, resistance).named("rf").enabledIf([=, this] {
+        return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
+    });
+    form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
+    form.number("Uf", input_.u, {.unit = "W/m²·K", .decimals = 3, .min = 0})
+        .named("u")
+        .enabledIf(std::not_fn(byResistances));
+}
+
+void SlabCalculator::addResult(Form form) {
+    // Characteristic width; equivalent thickness; U-value of slab and ground
+    form.figure(
+            Strings(21107), [this] { return formatFixed(slabUValueOf(input_).width, 2); }, "m")
+        .named("Bv");
+    form.figure(
+            Strings(21108), [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, "m")
+        .named("dv");
+    QWidget* result = form.figure(
+                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·K")
+                          .named("Uval")
+                          .control();
+    result->setStyleSheet("font-weight: bold");
+}
+
+bool SlabCalculator::confirm() {
+    if (shownUValue() <= 0) throw Error(Strings(21109));  // The input gives no U-value.
+    return true;
+}

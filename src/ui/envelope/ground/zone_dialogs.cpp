@@ -1,0 +1,176 @@
+#include "ui/envelope/ground/zone_dialogs.h"
+
+#include "core/texts.h"
+#include "project/envelope/ground_input.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+const NumberOptions temperature{.unit = "°C"};
+const NumberOptions area{.unit = "m²", .min = 0};
+const NumberOptions uValue{.unit = "W/m²·°C", .min = 0};
+const NumberOptions share{.min = 0, .max = 1};
+
+int periodCode(DayType day, DayPart part) { return 10 * static_cast<int>(day) + static_cast<int>(part); }
+
+/// A temperature that follows the outdoor-temperature class.
+Chart curveChart(const QString& name, const std::function<float(int)>& temperatureIn) {
+    LineSeries curve{.stroke = {colours::heat, 2}};
+    for (int c = -60; c <= 60; ++c) curve.points << QPointF(classTemperature(c), temperatureIn(c));
+    return {.x = {Strings(4416) + " [°C]", AxisScale{-30, 30, 6}},  // Outdoor temperature
+            .y = {.title = name + " [°C]", .fromZero = true},
+            .lines = {curve}};
+}
+
+}  // namespace
+
+template <class Settings>
+void TimedSettingsDialog<Settings>::addPeriodChoice(Form form) {
+    const Settings& settings = this->draft();
+    form.check(Strings(4418), {[&settings] { return settings.Different_Day; },  // Different during the day
+                               [this](bool split) { splitDay(split); }})
+        .named("Different_Day");
+    form.check(Strings(4419), {[&settings] { return settings.Different_Week; },  // Different during the week
+                               [this](bool split) { splitWeek(split); }})
+        .named("Different_Week");
+    const Bound<int> period{[this] { return periodCode(day_, part_); },
+                            [this](int code) {
+                                if (!this->bindings().confirmFields()) return;
+                                day_ = DayType(code / 10);
+                                part_ = DayPart(code % 10);
+                            }};
+    form.choice(Strings(21050), period, [this] { return periods(); })  // Values for
+        .named("TimeSelector")
+        .enabledIf([&settings] { return settings.Different_Day || settings.Different_Week; });
+}
+
+template <class Settings>
+Options TimedSettingsDialog<Settings>::periods() const {
+    const bool byWeek = this->draft().Different_Week;
+    const bool byDay = this->draft().Different_Day;
+    // The periods' names follow each other: of four, of the week, of the day, and all the time.
+    int name = byWeek && byDay ? 4430 : byWeek ? 4428 : byDay ? 4426 : 21051;
+    Options options;
+    for (DayType day : dayTypes)
+        for (DayPart part : dayParts)
+            if ((byWeek || day == DayType::Workday) && (byDay || part == DayPart::Day))
+                options << Option(periodCode(day, part), Strings(name++));
+    return options;
+}
+
+template <class Settings>
+void TimedSettingsDialog<Settings>::splitDay(bool split) {
+    if (!this->bindings().confirmFields()) return;
+    if (split) {
+        this->draft().Different_Day = true;
+    } else {
+        // Night gets the day's values. Is that right?
+        const Answer answer = Prompts(this, Strings(21052)).askYesNoCancel(Strings(21053));
+        if (answer == Answer::Cancel) return;
+        mergeDayParts(this->draft(), answer == Answer::Yes ? DayPart::Day : DayPart::Night);
+    }
+    day_ = DayType::Workday;
+    part_ = DayPart::Day;
+}
+
+template <class Settings>
+void TimedSettingsDialog<Settings>::splitWeek(bool split) {
+    if (!this->bindings().confirmFields()) return;
+    if (split) {
+        this->draft().Different_Week = true;
+    } else {
+        // Weekends get the working days' values. Is that right?
+        const Answer answer = Prompts(this, Strings(21052)).askYesNoCancel(Strings(21054));
+        if (answer == Answer::Cancel) return;
+        mergeDayTypes(this->draft(), answer == Answer::Yes ? DayType::Workday : DayType::Weekend);
+    }
+    day_ = DayType::Workday;
+    part_ = DayPart::Day;
+}
+
+FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, bool inBasement, QWidget* parent)
+    : TimedSettingsDialog(Strings(4413), floorHeat, parent) {  // Floor heating
+    using Values = Floorheat_Value_Class;
+    QList<Form> column = form().columns({0, 1});
+
+    Form floor = column[0].group(Strings(21055));   // Construction
+    if (inBasement) floor.heading(Strings(21056));  // Note: floor heating for the basement
+    floor.number(Strings(21057), draft().UpperUVAL, uValue).named("UpperUVAL");  // Above the heating layer
+    floor.number(Strings(21058), draft().LowerUVAL, uValue).named("LowerUVAL");  // Below it
+    floor.number(Strings(inBasement ? 21059 : 21060), draft().PartOfHeating, share)
+        .named("PartOfHeating");                                                      // Share heated by it
+    floor.number(Strings(21061), draft().PartOfGround, share).named("PartOfGround");  // Share of the slab
+    floor.check(Strings(21062), draft().AutoTemp).named("AutoTemp");                  // Temperature as needed
+
+    Form run = column[0].group(Strings(21063), 1);  // Operation
+    addPeriodChoice(run);
+    run.headings({Strings(21064), Strings(4416)});  // Floor temperature; outdoor temperature
+    run.numbers(Strings(4414), {field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)},
+                temperature)
+        .named("High");  // Design
+    run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, temperature)
+        .named("Low");                                                                          // Lowest
+    run.check(Strings(21065), field(&Values::FloorTemp_HighAuto)).named("FloorTemp_HighAuto");  // Automatic
+    run.check(Strings(4420), field(&Values::CoolingEnabled)).named("Cooling");  // Cooling is possible
+
+    column[1].add(
+        boundChart(
+            bindings(),
+            [this] { return curveChart(Strings(21064), [this](int c) { return shown().MediaTemp(c); }); },
+            {360, 260}),
+        1);
+    addHelp(Strings(4425));
+}
+
+BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_Class& buildingSlab,
+                               QWidget* parent)
+    : TimedSettingsDialog(Strings(21010), basement, parent) {  // Basement as a zone of its own
+    using Values = Basement_Value_Class;
+    const NumberOptions heat{.unit = "W/m²"};
+    const NumberOptions flow{.unit = "l/s·m²", .min = 0};
+    QList<Form> column = form().columns({0, 1});
+    addSurfaces(column[0].group(Strings(21055)), buildingSlab);  // Construction
+
+    Form run = column[0].group(Strings(21063), 1);  // Operation
+    addPeriodChoice(run);
+    run.headings({Strings(21070), Strings(4417)});  // Lowest temperature; outdoor temperature
+    run.numbers(Strings(21071), {field(&Values::BasementTemp_High), field(&Values::OutDoorTemp_High)},
+                temperature)
+        .named("High");  // Warm season
+    run.numbers(Strings(21072), {field(&Values::BasementTemp_Low), field(&Values::OutDoorTemp_Low)},
+                temperature)
+        .named("Low");                                                                       // Cold season
+    run.number(Strings(21073), field(&Values::HeatEl), heat).named("HeatEl");                // Electric heat
+    run.number(Strings(21074), field(&Values::HeatFree), heat).named("HeatFree");            // Free heat
+    run.number(Strings(21075), field(&Values::FromZone_Flow), flow).named("FromZone_Flow");  // Exhaust air
+    run.number(Strings(21076), field(&Values::FromOutAir_Flow), flow)
+        .named("FromOutAir_Flow");  // Outdoor air
+    column[0].alignGroups();
+
+    column[1].add(
+        boundChart(
+            bindings(),
+            [this] { return curveChart(Strings(21070), [this](int c) { return shown().SetTemp(c); }); },
+            {360, 260}),
+        1);
+    addHelp(Strings(4422));
+}
+
+void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab) {
+    Basement_Class& basement = draft();
+    const auto followBuilding = [&basement, buildingSlab] {
+        if (basement.GroundSlabAuto) basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
+    };
+    followBuilding();
+    bindings().afterEdit(followBuilding);
+
+    const auto ownSlab = [&basement] { return !basement.GroundSlabAuto; };
+    form.number(Strings(21077), basement.BuildingZon.Area, area)
+        .named("partitionArea");  // Towards the building
+    form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
+    form.check(Strings(21079), basement.GroundSlabAuto).named("GroundSlabAuto");  // The building's slab
+    form.number(Strings(21080), basement.GroundSlab.Area, area)
+        .named("slabArea")
+        .enabledIf(ownSlab);  // Its own
+    form.number(Strings(21081), basement.GroundSlab.Uval, uValue).named("slabU").enabledIf(ownSlab);
+}

@@ -1,0 +1,38 @@
+#include "ui/envelope/horizon/commands.h"
+
+#include "project/envelope/horizon_input.h"
+#include "project/project.h"
+#include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// Goes between the two dialogs until one of them is confirmed or cancelled.
+bool editUntilDone(QWidget* parent, Workspace& workspace, HorizonDraft& draft, HorizonOwner owner) {
+    draft.horizon.Name = horizonName(owner);
+    const auto isSimple = [&draft] { return draft.horizon.WorkingMode == HorizonMode::Simple; };
+    while (true) {
+        const bool simple = isSimple();
+        const bool accepted = simple ? SimpleHorizonDialog(draft, workspace, parent).editInto(draft)
+                                     : DetailedHorizonDialog(draft, workspace, parent).editInto(draft);
+        if (!accepted || isSimple() == simple) return accepted;
+    }
+}
+
+}  // namespace
+
+void editHorizon(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    HorizonDraft draft{project.buildingHorizon, project.building.shading};
+    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Building)) return;
+    project.buildingHorizon = draft.horizon;
+    project.building.shading = *draft.protection;
+    workspace.commit(project, horizonName(HorizonOwner::Building));
+}
+
+bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon) {
+    HorizonDraft draft{horizon, std::nullopt};
+    if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;
+    horizon = draft.horizon;
+    return true;
+}

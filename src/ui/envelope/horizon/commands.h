@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+class Workspace;
+struct ShadingFactor;
+
+/// The building's horizon, in the simple or the detailed dialog as it was last entered.
+void editHorizon(QWidget* parent, Workspace& workspace);
+
+/// The same dialogs on a draft of the solar collectors' own horizon. After OK it gives true, and `horizon`
+/// has its factors for the site. Nothing is committed.
+bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& horizon);

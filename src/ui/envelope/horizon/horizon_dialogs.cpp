@@ -1,0 +1,218 @@
+#include "ui/envelope/horizon/horizon_dialogs.h"
+
+#include <QTreeWidget>
+
+#include "climate/climate.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "engine/prepare/shading_factors.h"
+#include "platform/error.h"
+#include "printing/envelope/horizon_diagram.h"
+#include "printing/envelope/horizon_sheet.h"
+#include "project/envelope/horizon_input.h"
+#include "project/envelope/horizon_texts.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/horizon_part_dialog.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QString fileFilter() {
+    return Strings(21280) + " (*.txt);;" + Strings(10056) + " (*)";
+}  // Horizon; all files
+
+}  // namespace
+
+HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(21202).arg(start.horizon.Name), start, parent),
+      workspace_(workspace) {  // Horizon shading
+    bindings().afterEdit([this] { compute(); });
+    addButton(Strings(38), [this] {  // Print
+        print(this, workspace_, [this](PrintJob& job) {
+            printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
+        });
+    });
+    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
+        ->setObjectName("angleHelp");
+}
+
+void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
+
+QWidget* HorizonDialog::horizonDiagram(QSize size) {
+    return boundDrawing(
+        bindings(),
+        [this](const Canvas& canvas) {
+            drawHorizonDiagram(canvas, horizon(), workspace_.climate().Latitude, coarse_);
+        },
+        size);
+}
+
+SimpleHorizonDialog::SimpleHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
+    : HorizonDialog(start, workspace, parent) {
+    prepareSimpleHorizon(horizon());
+    compute();
+    const Bound<double> angle{
+        [this] { return horizon().Parts.front().TopAngleHigh; },
+        [this](double typed) { setSimpleHorizonAngle(horizon(), static_cast<float>(typed)); }};
+    form()
+        .number(Strings(21203), angle, {.unit = Strings(2147), .min = 0, .max = 90})  // Angle of the horizon
+        .named("Hights")
+        .help(Strings(21204));
+    form().add(horizonDiagram({720, 300}), 1);
+    addButton(Strings(21205),
+              [this] {  // Use a detailed horizon
+                  if (!bindings().confirmFields()) return;
+                  horizon().WorkingMode = HorizonMode::Detailed;
+                  accept();
+              })
+        ->setObjectName("Detalj");
+}
+
+DetailedHorizonDialog::DetailedHorizonDialog(const HorizonDraft& start, Workspace& workspace, QWidget* parent)
+    : HorizonDialog(start, workspace, parent) {
+    horizon().WorkingMode = HorizonMode::Detailed;
+    compute();
+    QList<Form> column = form().columns({0, 1});
+    addPartList(column[0].group(Strings(21230), 1));  // Parts of the horizon
+    QTabWidget* tabs = column[1].tabs();
+    addDiagrams(column[1].page(tabs, Strings(21231)));     // Horizon and sun paths
+    addFactorTable(column[1].page(tabs, Strings(21232)));  // Shading factors
+
+    addButton(Strings(21260), [this] { load(); })->setObjectName("Load");        // Read from file
+    addButton(Strings(21261), [this] { save(); })->setObjectName("Save");        // Save to file
+    addButton(Strings(21262), [this] { simplify(); })->setObjectName("Detalj");  // Use a simple horizon
+}
+
+void DetailedHorizonDialog::addPartList(Form form) {
+    const auto rows = [this] {
+        QList<QStringList> lines;
+        for (const ShadingFactorData& part : horizon().Parts) lines << QStringList{partListText(part)};
+        return lines;
+    };
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, selected_, [this] { changePart(); });
+    list->setMinimumWidth(330);
+    form.add(list, 1).named("PointList");
+
+    QPushButton* add = bindings().button(Strings(4012) + "…", [this] { addPart(); });
+    QPushButton* change = bindings().button(Strings(10045), [this] { changePart(); });
+    QPushButton* remove = bindings().button(Strings(4014), [this] { deletePart(); });
+    bindings().enableIf(remove, [this] { return selected_ > 0; });
+    form.line({add, change, remove, helpButton(Strings(21263))});
+    add->setObjectName("Add");
+    change->setObjectName("Change");
+    remove->setObjectName("Del");
+    form.note([this] {
+            if (horizon().Manual) return Strings(21264);  // Manual mode: the parts are not used.
+            return selected_ == 0 ? BaseDescription(horizon()) : PointDescription(horizon(), selected_);
+        })
+        .control()
+        ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+}
+
+void DetailedHorizonDialog::addDiagrams(Form page) {
+    page.add(horizonDiagram({760, 300}), 3);
+    page.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawShadingFactors(canvas, horizon()); },
+                          {760, 210}),
+             2);
+    page.check(Strings(21265), coarse_).named("Coarse");  // Draw the sky coarsely
+}
+
+void DetailedHorizonDialog::addFactorTable(Form page) {
+    const Bound<bool> manual{[this] { return horizon().Manual; },
+                             [this](bool typed) {
+                                 horizon().Manual = typed;
+                                 horizon().EditData = true;
+                             }};
+    page.check(Strings(21266), manual).named("Manual").help(Strings(21267));  // Type the factors by hand
+    // Diffuse and direct in winter, and in summer
+    page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)});
+    for (Direction direction : directions) {
+        QList<Bound<double>> factors;
+        for (YearPeriod period : {YearPeriod::Winter, YearPeriod::Summer})
+            for (Radiation kind : {Radiation::Diffuse, Radiation::Direct})
+                factors << Bound<double>{[=, this] { return horizon().Factors(kind, direction, period); },
+                                         [=, this](double typed) {
+                                             typeShadingFactor(horizon(), kind, direction, period,
+                                                               static_cast<float>(typed));
+                                         }};
+        const int number = static_cast<int>(direction);
+        Row row = page.numbers(Strings(21272 + number), factors, {.decimals = 4, .min = 0})  // The surface
+                      .named(QString("ShFak%1_").arg(number));
+        if (!draft().protection) continue;
+        QPushButton* transfer =
+            bindings().button(Strings(21277), [this, direction] {  // Use as solar protection
+                if (bindings().confirmFields())
+                    copyToSolarProtection(horizon(), direction, *draft().protection);
+            });
+        transfer->setObjectName(QString("PutToTheProgram%1").arg(number));
+        bindings().enableIf(transfer, [this, direction] {
+            SolarProtection copied = *draft().protection;
+            copyToSolarProtection(horizon(), direction, copied);
+            return copied != draft().protection;
+        });
+        row.append(transfer);
+    }
+    if (draft().protection) page.note(Strings(21278));  // What the buttons do
+}
+
+void DetailedHorizonDialog::addPart() {
+    if (horizon().Parts.size() >= ShadingFactor::maxParts)
+        throw Error(Strings(21279).arg(ShadingFactor::maxParts));  // At most %1 parts
+    const int number = horizon().NrOfPart() + 1;
+    ShadingFactorData part{.Name = Strings(7596),  // New part
+                           .OpacBottomAngleLow = 1,
+                           .OpacBottomAngleHigh = 1,
+                           .OpacTopAngleLow = 1,
+                           .OpacTopAngleHigh = 1};
+    const QString title = Strings(7595) + ' ' + QString::number(number);  // Add part no.
+    if (HorizonPartDialog(title, part, false, this).editInto(part) && horizon().AddPart(part))
+        selected_ = number;
+}
+
+void DetailedHorizonDialog::changePart() {
+    ShadingFactorData& part = horizon().Parts[selected_];
+    if (HorizonPartDialog(Strings(21257).arg(selected_), part, selected_ == 0, this)
+            .editInto(part))  // Change part
+        horizon().EditData = true;
+}
+
+void DetailedHorizonDialog::deletePart() {
+    const QString question =
+        Strings(21258).arg(selected_).arg(horizon().Parts[selected_].Name);  // Remove part?
+    if (prompts().askYesNo(question) && horizon().DelPart(selected_))
+        selected_ = std::min(selected_, horizon().NrOfPart());
+}
+
+void DetailedHorizonDialog::load() {
+    if (!prompts().askYesNo(Strings(21281))) return;  // The present data will be lost.
+    Adress& folders = workspace_.settings().folders;
+    const QString path = prompts().fileToOpen(folders.DirName(FileKind::Project), fileFilter());
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    horizon() = loadHorizon(path);
+    horizon().WorkingMode = HorizonMode::Detailed;
+    selected_ = 0;
+}
+
+void DetailedHorizonDialog::save() {
+    if (!bindings().confirmFields()) return;
+    Adress& folders = workspace_.settings().folders;
+    const QString path = prompts().fileToSave(folders.DirName(FileKind::Project), fileFilter(), "txt");
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    saveHorizon(path, horizon());
+}
+
+void DetailedHorizonDialog::simplify() {
+    if (!prompts().askYesNo(Strings(21282))) return;  // The detailed data will be lost.
+    const QString name = horizon().Name;
+    horizon().reset();
+    horizon().Name = name;
+    horizon().WorkingMode = HorizonMode::Simple;
+    selected_ = 0;
+    QDialog::accept();  // Whatever the fields hold is gone.
+}

@@ -1,0 +1,48 @@
+#include "ui/envelope/horizon/horizon_part_dialog.h"
+
+#include "core/texts.h"
+#include "printing/envelope/horizon_diagram.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/kit/canvas_view.h"
+
+HorizonPartDialog::HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase,
+                                     QWidget* parent)
+    : DraftDialog(title, part, parent) {
+    ShadingFactorData& edited = draft();
+    const auto isFree = [isBase] { return !isBase; };
+    const NumberOptions azimuth{.unit = Strings(2147), .min = -180, .max = 180};
+    const NumberOptions elevation{.unit = Strings(2147), .min = 0, .max = 90};
+    const NumberOptions opacity{.min = 0, .max = 1};
+
+    form().text(Strings(10051), edited.Name).named("NameS").enabledIf(isFree);  // Name
+    Form table = form().group(Strings(21251));                                  // Extent and opacity
+    table.headings({Strings(21221), Strings(21222)});                           // Start; stop
+    table
+        .numbers(Strings(21223), {edited.AngleLow, edited.AngleHigh}, azimuth)  // Azimuth
+        .named("azimuth")
+        .help(Strings(21252))
+        .enabledIf(isFree);
+    table
+        .numbers(Strings(21224), {edited.TopAngleLow, edited.TopAngleHigh}, elevation)  // Upper angle
+        .named("top")
+        .help(Strings(21253));
+    table
+        .numbers(Strings(21225), {edited.OpacTopAngleLow, edited.OpacTopAngleHigh}, opacity)  // Upper opacity
+        .named("topOpacity")
+        .help(Strings(21255));
+    table
+        .numbers(Strings(21226), {edited.BottomAngleLow, edited.BottomAngleHigh}, elevation)  // Lower angle
+        .named("bottom")
+        .help(Strings(21254));
+    table
+        .numbers(Strings(21227), {edited.OpacBottomAngleLow, edited.OpacBottomAngleHigh},
+                 opacity)  // Lower opacity
+        .named("bottomOpacity")
+        .help(Strings(21255));
+    // A part whose start lies after its stop shades nothing.
+    table.note(Strings(21256)).visibleIf([&edited] { return edited.AngleLow > edited.AngleHigh; });
+    form().add(boundDrawing(bindings(), [&edited](const Canvas& canvas) { drawHorizonPart(canvas, edited); },
+                            {600, 210}),
+               1);
+    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); });  // Help with elevation angles
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "project/envelope/horizon_part.h"
+#include "ui/kit/dialog.h"
+
+/// One obstacle of a horizon. The base part, number 0, keeps its name and runs all the way round.
+class HorizonPartDialog : public DraftDialog<ShadingFactorData> {
+public:
+    HorizonPartDialog(const QString& title, const ShadingFactorData& part, bool isBase, QWidget* parent);
+};

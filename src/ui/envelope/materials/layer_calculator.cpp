@@ -1,0 +1,218 @@
+#include "ui/envelope/materials/layer_calculator.h"
+
+#include <QTreeWidget>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/files.h"
+#include "printing/envelope/u_value_table.h"
+#include "project/envelope/construction_file.h"
+#include "project/envelope/envelope_draft.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "ui/envelope/materials/material_editor.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr int noMaterial = Material::airGapIndex - 1;
+
+QString fileFilter() {
+    return Strings(21400) + " (*.qhm);;" + Strings(10056) + " (*)";
+}  // Construction; all files
+
+}  // namespace
+
+LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked,
+                                 Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(3207), parent),  // Calculate U-value
+      envelope_(envelope),
+      workspace_(workspace),
+      layers_(envelope.layerMaterials),
+      ticked_(ticked) {
+    QList<Form> column = form().columns({1, 0});
+    addLayerList(column[0].group(Strings(21400), 1));  // Construction
+    addLayerFields(column[1].group(Strings(21401)));   // Chosen layer
+    addResult(column[1].group(Strings(21104)));        // Result
+    Form targets = column[1].group(Strings(3217), 1);  // Change the building's U-value for
+    for (EnvelopeSurface surface : envelopeSurfaces) {
+        const bool asks =
+            ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
+        targets.check(nameOf(surface), ticked_(surface))
+            .named("Var" + QString::number(static_cast<int>(surface)))
+            .enabledIf([asks] { return !asks; });
+    }
+    column[1].alignGroups();
+
+    addButton(Strings(21402), [this] { load(); })->setObjectName("MNULoad");        // Open construction
+    addButton(Strings(21403), [this] { save(); })->setObjectName("MNUSave");        // Save construction
+    addButton(Strings(3216), [this] { editMaterials(); })->setObjectName("edits");  // Edit the materials
+}
+
+const Material& LayerCalculator::library() const { return workspace_.libraries().MaterialLibrary; }
+
+const MaterialSpec* LayerCalculator::materialOf(const LagerMaterialTyp& layer) const {
+    return layer.Exist && library().contains(layer.nr) ? &library().Lists(layer.nr) : nullptr;
+}
+
+std::optional<float> LayerCalculator::uValue() const {
+    return ComputeUValue(layers_, library(), airConductivity_);
+}
+
+void LayerCalculator::addLayerList(Form form) {
+    form.heading(Strings(3218));  // Outdoors
+    addSurface(form, LayerMaterials::outerSurface, 3473, "Ry");
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(21220), true}, {Strings(983)}, {Strings(659) + " [mm]", true}},
+        [this] { return rows(); }, place_);  // No.; description; thickness
+    list->setMinimumSize(400, (fontMetrics().height() + 7) * 13);
+    form.add(list, 1).named("layers");
+    addSurface(form, LayerMaterials::innerSurface, 3472, "Ri");
+    form.heading(Strings(2755));  // Indoors
+
+    QPushButton* insert = bindings().button(Strings(21404), [this] { insertLayer(layers_, place_); });
+    QPushButton* remove = bindings().button(Strings(3209), [this] { removeLayer(layers_, place_); });
+    QPushButton* removeAll = bindings().button(Strings(3208), [this] { removeAllLayers(layers_); });
+    bindings().enableIf(insert, [this] { return LayerMaterials::layerPlaces.contains(place_ + 1); });
+    form.line({insert, remove, removeAll});
+    insert->setObjectName("insert");
+    remove->setObjectName("clearone");
+    removeAll->setObjectName("clearall");
+}
+
+void LayerCalculator::addSurface(Form form, int position, int caption, const QString& name) {
+    LagerMaterialTyp& surface = layers_.LagerMaterial(position);
+    QCheckBox* included = bindings().check(Strings(caption), surface.Exist);
+    NumberField* resistance = bindings().number(surface.Tjocklek, {.min = 0});
+    bindings().enableIf(resistance, [&surface] { return surface.Exist; });
+    included->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    resistance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resistance->setAccessibleName(Strings(caption));
+    form.line({included, resistance, bindings().label("m²·K/W")});
+    included->setObjectName(name + "_chk");
+    resistance->setObjectName(name + "_value");
+}
+
+QList<QStringList> LayerCalculator::rows() const {
+    QList<QStringList> lines;
+    for (int place : LayerMaterials::layerPlaces) {
+        const LagerMaterialTyp& layer = layers_.LagerMaterial(place);
+        const MaterialSpec* material = materialOf(layer);
+        const QString name = material ? material->Name : Strings(21405);  // Not in the material list
+        lines << QStringList{numberText(place + 1), layer.Exist ? name : "-",
+                             layer.Exist ? numberText(layer.Tjocklek) : "-"};
+    }
+    return lines;
+}
+
+Options LayerCalculator::materialOptions() const {
+    Options options{{noMaterial, Strings(21406)}};  // No layer
+    for (int index = Material::airGapIndex; index < library().NrOfMaterial(); ++index)
+        options << Option(index, library().Lists(index).Name);
+    return options;
+}
+
+void LayerCalculator::addLayerFields(Form form) {
+    const auto isOfKind = [this](MaterialKind kind) {
+        const MaterialSpec* material = materialOf(layer());
+        return material && material->Types == kind;
+    };
+    const auto isFixed = [=] { return isOfKind(MaterialKind::FixedResistance); };
+    const auto hasThickness = [=, this] { return layer().Exist && !isFixed(); };
+
+    const Bound<int> material{[this] { return layer().Exist ? layer().nr : noMaterial; },
+                              [this](int index) {
+                                  if (index == noMaterial)
+                                      layer() = {};
+                                  else
+                                      chooseMaterial(layer(), library(), index);
+                              }};
+    form.choice(Strings(3212), material, [this] { return materialOptions(); })
+        .named("MaterialLista");                                  // Material
+    form.figure([=] { return Strings(isFixed() ? 676 : 3215); },  // Resistance; lambda
+                [=, this] {
+                    return isFixed() || isOfKind(MaterialKind::Conducting)
+                               ? numberText(materialOf(layer())->Lambda)
+                               : "-";
+                },
+                [=] { return QString(isFixed() ? "m²·K/W" : "W/m·K"); })
+        .named("Aktuell_Lambda");
+    form.number(Strings(3213), [this]() -> float& { return layer().Tjocklek; },
+                {.unit = "mm", .min = 0})  // Thickness
+        .named("Aktuell_Tjocklek")
+        .enabledIf(hasThickness);
+    form.check(Strings(3471), [this]() -> bool& { return layer().Editerad; })  // Fix the thickness
+        .named("Editerad")
+        .help(Strings(21407))
+        .enabledIf(hasThickness);
+}
+
+void LayerCalculator::addResult(Form form) {
+    form.number(Strings(21408), airConductivity_, {.unit = "W/m·K", .min = 0.001})  // Conductivity of air
+        .named("AirCondo")
+        .help(Strings(21409));
+    form.figure(
+            Strings(3214), [this] { return uValue() ? numberText(*uValue()) : "-*-"; }, "W/m²·°C")  // U-value
+        .named("resultat")
+        .control()
+        ->setStyleSheet("font-weight: bold");
+}
+
+void LayerCalculator::editMaterials() {
+    const std::optional<MaterialTable> table = MaterialEditor(workspace_, this).edit();
+    if (!table) return;
+    Libraries& libraries = workspace_.libraries();
+    libraries.MaterialLibrary.materials = table->materials();
+    libraries.MaterialListChanged = true;
+
+    // The library stays changed even if this dialog is cancelled, so the stored layers follow it too.
+    table->renumber(layers_);
+    table->renumber(envelope_.layerMaterials);
+    Project project = workspace_.project();
+    table->renumber(project.layerMaterials);
+    if (project.layerMaterials != workspace_.project().layerMaterials) workspace_.amend(project);
+    storeMaterials(libraries, workspace_.settings().folders);
+}
+
+void LayerCalculator::load() {
+    Adress& folders = workspace_.settings().folders;
+    const QString path = prompts().fileToOpen(folders.DirName(FileKind::Project), fileFilter());
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    const LoadedConstruction loaded = parseConstruction(readFile(path), library());
+    layers_ = loaded.layers;
+    if (!loaded.missingMaterials.isEmpty())  // These layers are left out
+        prompts().warn(Strings(21410) + '\n' + loaded.missingMaterials.join('\n'));
+}
+
+void LayerCalculator::save() {
+    if (!bindings().confirmFields()) return;
+    Adress& folders = workspace_.settings().folders;
+    const QString path = prompts().fileToSave(folders.DirName(FileKind::Project), fileFilter(), "qhm");
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    writeFile(path, constructionBytes(layers_, library()));
+}
+
+bool LayerCalculator::confirm() {
+    if (ticked_ != PerSurface<bool>{}) {
+        const float result = uValue().value_or(0);
+        if (result <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
+        transferUValue(envelope_, ticked_, result);
+    }
+    envelope_.layerMaterials = layers_;
+    return true;
+}
+
+QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                                   std::function<PerSurface<bool>()> ticked) {
+    QPushButton* button = form.bindings().button(
+        Strings(21412), [&workspace, &envelope, ticked, host = form.widget()] {  // U-value from layers
+            LayerCalculator(envelope, ticked(), workspace, host->window()).exec();
+        });
+    button->setObjectName("Ucalc");
+    return button;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "project/envelope/layered_u_value.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct MaterialSpec;
+
+/// The U-value of a construction of layers. OK keeps the construction in the envelope and gives its U-value
+/// to the surfaces that are ticked.
+class LayerCalculator : public Dialog {
+public:
+    /// `envelope` must outlive the dialog. A roof or base that is `ticked` from the start stays so: its
+    /// dialog is the one that asks.
+    LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked, Workspace& workspace,
+                    QWidget* parent);
+
+private:
+    bool confirm() override;
+    const Material& library() const;
+    LagerMaterialTyp& layer() { return layers_.LagerMaterial(place_); }
+    /// Null for an empty place and for a material that the library lacks.
+    const MaterialSpec* materialOf(const LagerMaterialTyp& layer) const;
+    std::optional<float> uValue() const;
+
+    void addLayerList(Form form);
+    void addSurface(Form form, int position, int caption, const QString& name);
+    void addLayerFields(Form form);
+    void addResult(Form form);
+    QList<QStringList> rows() const;
+    Options materialOptions() const;
+
+    void editMaterials();
+    void load();
+    void save();
+
+    EnvelopeDraft& envelope_;
+    Workspace& workspace_;
+    LayerMaterials layers_;
+    PerSurface<bool> ticked_;
+    int place_ = 0;                                 ///< of the layer being edited
+    float airConductivity_ = stillAirConductivity;  ///< W/mK
+};
+
+/// A button for a dialog of the envelope. It opens the calculator with these surfaces ticked.
+QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,
+                                   std::function<PerSurface<bool>()> ticked);

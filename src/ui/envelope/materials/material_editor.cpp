@@ -1,0 +1,97 @@
+#include "ui/envelope/materials/material_editor.h"
+
+#include <QShortcut>
+#include <QTreeWidget>
+
+#include "core/texts.h"
+#include "platform/error.h"
+#include "printing/envelope/material_sheet.h"
+#include "project/library/libraries.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/workspace.h"
+
+MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(655), MaterialTable(workspace.libraries().MaterialLibrary),
+                  parent) {  // Edit materials
+    QList<Form> column = form().columns({1, 0});
+    addList(column[0]);
+    addFields(column[1].group(Strings(21450), 1));  // Chosen material
+    addButton(Strings(38), [this, &workspace] {     // Print
+        print(this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
+    });
+    addButton(Strings(660), [this] { restore(); })->setObjectName("ater");  // Restore the built-in list
+}
+
+void MaterialEditor::addList(Form form) {
+    const auto rows = [this] {
+        QList<QStringList> lines;
+        for (const MaterialTable::Entry& entry : draft().entries)
+            lines << QStringList{QString::number(lines.size()), entry.spec.Name};
+        return lines;
+    };
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(21220), true}, {Strings(673)}}, rows, selected_);  // No.; material
+    list->setMinimumHeight(340);
+    form.add(list, 1).named("lmaterial");
+
+    QPushButton* add = bindings().button(Strings(662), [this] { addMaterial(); });
+    QPushButton* remove = bindings().button(Strings(661), [this] { removeMaterial(); });
+    QPushButton* sort = bindings().button(Strings(663), [this] {
+        if (bindings().confirmFields()) draft().sort();
+    });
+    bindings().enableIf(remove, [this] { return hasSelection(); });
+    new QShortcut(QKeySequence::Delete, list, remove, &QPushButton::click, Qt::WidgetShortcut);
+    form.line({add, remove, sort});
+    add->setObjectName("Addera");
+    remove->setObjectName("takeaway");
+    sort->setObjectName("Sortk");
+    form.check(Strings(21451), asksBeforeRemoving_).named("VB");  // Ask before removing
+}
+
+void MaterialEditor::addFields(Form form) {
+    using enum MaterialKind;
+    const auto isFixed = [this] { return material().Types != Conducting && material().Types != AirGap; };
+    form.enabledIf([this] { return hasSelection(); });
+    nameField_ = form.text(Strings(672), [this]() -> QString& { return material().Name; })
+                     .named("namnet")
+                     .control();                                                       // Name
+    form.radios(Strings(671), [this]() -> MaterialKind& { return material().Types; },  // Kind
+                {{Conducting, Strings(667)}, {AirGap, Strings(668)}, {FixedResistance, Strings(658)}})
+        .named("typ");
+    form.number([=] { return Strings(isFixed() ? 676 : 670); },  // Resistance; lambda
+                [this]() -> float& { return material().Lambda; },
+                {.unit = [=] { return QString(isFixed() ? "m²·K/W" : "W/m·K"); }, .min = 0})
+        .named("egenskap")
+        .enabledIf([this] { return material().Types != AirGap; });
+    const Bound<double> thickness{[this] { return material().Thickness; },
+                                  [this](double typed) { material().Thickness = roundToInt16(typed); }};
+    form.number(Strings(669), thickness, {.unit = "mm", .min = 0, .max = INT16_MAX})  // Typical thickness
+        .named("Tjocklek")
+        .enabledIf(std::not_fn(isFixed));
+}
+
+void MaterialEditor::addMaterial() {
+    if (!bindings().confirmFields()) return;
+    if (draft().entries.size() >= MaterialTable::mostAfterAdding)
+        throw Error(Strings(677));  // The list is full.
+    selected_ = static_cast<int>(draft().entries.size());
+    draft().entries << MaterialTable::Entry{{.Name = Strings(21452), .Lambda = 1, .Thickness = 1},
+                                            std::nullopt};  // New material
+    refresh();
+    nameField_->setFocus();
+}
+
+void MaterialEditor::removeMaterial() {
+    const QString question =
+        Strings(21453).arg(selected_).arg(material().Name);  // Remove material no. %1 %2?
+    if (asksBeforeRemoving_ && !prompts().askYesNo(question)) return;
+    draft().entries.removeAt(selected_);
+    selected_ = std::min(selected_, static_cast<int>(draft().entries.size()) - 1);
+}
+
+void MaterialEditor::restore() {
+    if (!prompts().askYesNo(Strings(678))) return;  // Restore the built-in list?
+    draft().restoreBuiltIn();
+    selected_ = 0;
+}

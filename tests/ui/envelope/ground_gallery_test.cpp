@@ -1,0 +1,65 @@
+#include "core/settings/program_settings.h"
+#include "printing/envelope/horizon_sheet.h"
+#include "printing/envelope/material_sheet.h"
+#include "project/envelope/horizon_input.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "ui/envelope/ground/ground_dialog.h"
+#include "ui/envelope/ground/slab_calculator.h"
+#include "ui/envelope/ground/zone_dialogs.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/horizon_dialogs.h"
+#include "ui/envelope/horizon/horizon_part_dialog.h"
+#include "ui/envelope/materials/layer_calculator.h"
+#include "ui/envelope/materials/material_editor.h"
+
+namespace {
+
+/// The office with a basement and a wall of three layers. It lasts until the next call.
+EnvelopeDraft& described(TestWorkspace& workspace) {
+    static EnvelopeDraft envelope;
+    envelope = envelopeOf(workspace.project());
+    Basement_Class& basement = envelope.groundConstructions.Base.Basement;
+    basement.Enabled = basement.Different_Day = true;
+    basement.Ground.SetValue(30, 0.4F);
+    basement.Outdoor.SetValue(120, 0.25F);
+    for (int place : {0, 1, 2})
+        chooseMaterial(envelope.layerMaterials.LagerMaterial(place), workspace.libraries().MaterialLibrary,
+                       7 * place);
+    return envelope;
+}
+
+const ShadingFactorData trees{1, "Allé", -100, -40, 20, 35, 5, 5, 0.9F, 0.9F, 0.3F, 0.3F};
+
+HorizonDraft town() {
+    HorizonDraft draft{.protection = SolarProtection()};
+    draft.horizon.reset();
+    draft.horizon.Name = horizonName(HorizonOwner::Building);
+    setSimpleHorizonAngle(draft.horizon, 4);
+    draft.horizon.AddPart(trees);
+    draft.horizon.AddPart({2, "Kv. Eken", 30, 75, 28, 28, 0, 0, 1, 1, 1, 1});
+    return draft;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(Ground, new GroundDialog(envelopeOf(workspace.project()), workspace, nullptr))
+GALLERY_WINDOW(GroundExploring, new GroundDialog(described(workspace), workspace, nullptr, true))
+GALLERY_WINDOW(GroundFloorHeat, new FloorHeatDialog({}, true, nullptr))
+GALLERY_WINDOW(GroundBasement, new BasementDialog(described(workspace).groundConstructions.Base.Basement,
+                                                  {.Area = 237, .Uval = 0.2F}, nullptr))
+GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, nullptr))
+GALLERY_WINDOW(HorizonSimple, [&] {
+    HorizonDraft draft = town();
+    draft.horizon.Parts.resize(1);
+    return new SimpleHorizonDialog(draft, workspace, nullptr);
+}())
+GALLERY_WINDOW(HorizonDetailed, new DetailedHorizonDialog(town(), workspace, nullptr))
+GALLERY_WINDOW(HorizonPart, new HorizonPartDialog(trees.Name, trees, false, nullptr))
+GALLERY_WINDOW(HorizonAngleHelp, new AngleHelpDialog(nullptr))
+GALLERY_PRINTOUT(HorizonSheet, [](PrintJob& job) { printHorizon(job, town().horizon, 59.3F); })
+GALLERY_WINDOW(LayerCalculator, new LayerCalculator(described(workspace), {false, true}, workspace, nullptr))
+GALLERY_WINDOW(MaterialEditor, new MaterialEditor(workspace, nullptr))
+GALLERY_PRINTOUT(MaterialSheet,
+                 [&](PrintJob& job) { printMaterials(job, workspace.libraries().MaterialLibrary.materials); })

@@ -1,0 +1,109 @@
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/commands.h"
+#include "ui/envelope/ground/ground_dialog.h"
+#include "ui/envelope/ground/slab_calculator.h"
+#include "ui/envelope/ground/zone_dialogs.h"
+
+TEST(GroundDialog, OkKeepsTheBaseOfEveryDefaultBuildingAndOfOneWithoutConstructions) {
+    for (int kind : {0, 1, 2, 3}) {
+        TestWorkspace workspace{DefaultBuilding(kind)};
+        EnvelopeDraft envelope = envelopeOf(workspace.project());
+        if (kind == 2) envelope.groundConstructions = {};
+        GroundDialog dialog(envelope, workspace, nullptr);
+        dialog.show();
+        ASSERT_TRUE(pressOk(dialog));
+        const BaseSlab& base = dialog.draft().building.Bv_Base;
+        EXPECT_FLOAT_EQ(base.area, envelope.building.Bv_Base.area);
+        EXPECT_FLOAT_EQ(base.uValue, envelope.building.Bv_Base.uValue);
+        EXPECT_FLOAT_EQ(base.groundTemp, envelope.building.Bv_Base.groundTemp);
+    }
+}
+
+TEST(GroundDialog, RefusesUnreadableInputAndDropsTheWallsOfAnUntickedBasement) {
+    TestWorkspace workspace;
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    click(dialog, "BasementEnabled");
+    type(dialog, "belowArea", "40");
+    type(dialog, "belowU", "0,25");
+    click(dialog, "BasementEnabled");
+    type(dialog, "area", "x");
+    EXPECT_FALSE(pressOkAndAnswer(dialog));
+    type(dialog, "area", "100");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.draft().building.Bv_Base.area, 100);
+    EXPECT_EQ(dialog.draft().building.Bv_BasementWall, (BasementWall{.uValueBelowGround = 0.25F}));
+}
+
+TEST(GroundDialog, ZoneSettingsSurviveTheFile) {
+    TestWorkspace workspace;
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true);
+    dialog.show();
+    for (const char* box : {"BasementEnabled", "BasementZon", "FloorHeatEnabled"}) click(dialog, box);
+    type(dialog, "area", "120");
+    open(dialog, "BasementSettings", confirmed([](QDialog& d) {
+             click(d, "Different_Week");
+             choose(d, "TimeSelector", 21);
+             type(d, "HeatEl", "3");
+         }));
+    open(dialog, "FloorheatSettings", confirmed([](QDialog& d) { type(d, "High0", "28"); }));
+    open(dialog, "FloorheatSettings", cancelled([](QDialog& d) { type(d, "High0", "40"); }));
+    ASSERT_TRUE(pressOk(dialog));
+    workspace.commit(withEnvelope(workspace.project(), dialog.draft()), {});
+    workspace.saveAndOpen();
+
+    const BaseOfBuilding_Class& ground = workspace.project().groundConstructions.Base;
+    EXPECT_EQ(ground.Basement.Value(DayType::Weekend, DayPart::Night).HeatEl, 3);
+    EXPECT_EQ(ground.Basement.Value(DayType::Workday, DayPart::Day).HeatEl, 0);
+    EXPECT_EQ(ground.Basement.GroundSlab.Area, 120);
+    EXPECT_EQ(ground.FloorHeat.Value(DayType::Weekend, DayPart::Night).FloorTemp_High, 28);
+}
+
+TEST(FloorHeatDialog, AsksWhoseValuesToKeepWhenDayAndNightAreMerged) {
+    const struct {
+        const char* answer;
+        float day, night;
+    } cases[] = {{"Ja", 32, 32}, {"Nej", 25, 25}, {"Avbryt", 32, 25}};
+    for (const auto& [answer, day, night] : cases) {
+        FloorHeatDialog dialog({}, false, nullptr);
+        dialog.show();
+        click(dialog, "Different_Day");
+        choose(dialog, "TimeSelector", 12);
+        type(dialog, "High0", "25");
+        clickAndAnswer(dialog, "Different_Day", answer);
+        EXPECT_EQ(dialog.draft().Value(DayType::Weekend, DayPart::Day).FloorTemp_High, day) << answer;
+        EXPECT_EQ(dialog.draft().Value(DayType::Weekend, DayPart::Night).FloorTemp_High, night) << answer;
+    }
+}
+
+TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
+    const struct {
+        UvalBaseType input;
+        const char* uValue;
+    } cases[] = {
+        {{}, "0,50400"},
+        {{.lamda = Soil::ClayOrDrained}, "0,40089"},
+        {{.golvyta = 100, .Rfinval = SlabInput::UValue, .lamda = Soil::ClayOrDrained, .u = 0.5F}, "0,37695"},
+        {{.golvomkrets = 0, .lamda = Soil::ClayOrDrained}, "0,88496"},
+    };
+    for (auto [input, uValue] : cases) {
+        SlabCalculator dialog(input, nullptr);
+        dialog.show();
+        EXPECT_EQ(shownText(dialog, "Uval"), uValue);
+    }
+}
+
+TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
+    TestWorkspace workspace;
+    User user;
+    user.inDialog(cancelled([](QDialog& d) { click(d, "lamda0"); })).inDialog(confirmed(nothing));
+    calculateSlabUValue(nullptr, workspace);
+    EXPECT_TRUE(workspace.actions.isEmpty());
+    calculateSlabUValue(nullptr, workspace);
+    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_FLOAT_EQ(workspace.project().groundConstructions.Base.GroundSlab.Uval, 0.40089F);
+    EXPECT_FLOAT_EQ(workspace.project().building.Bv_Base.uValue, 0.40089F);
+}

@@ -1,0 +1,115 @@
+#include <QTemporaryDir>
+
+#include "platform/files.h"
+#include "project/project.h"
+#include "steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/horizon/angle_help_dialog.h"
+#include "ui/envelope/horizon/commands.h"
+
+namespace {
+
+void inSimple(TestWorkspace& workspace, const Step& step) {
+    User user;
+    user.inDialog(step);
+    editHorizon(nullptr, workspace);
+}
+
+/// Goes on from the simple dialog to the detailed one.
+void inDetailed(TestWorkspace& workspace, const Step& step) {
+    User user;
+    user.inDialog([](QDialog& simple) { click(simple, "Detalj"); }).inDialog(step);
+    editHorizon(nullptr, workspace);
+}
+
+void addWallInTheEast(QDialog& editor) {
+    open(editor, "Add", confirmed([](QDialog& part) {
+             type(part, "azimuth0", "-180");
+             type(part, "azimuth1", "-1");
+             type(part, "top0", "90");
+             type(part, "top1", "90");
+         }));
+}
+
+float directInSummer(const ShadingFactor& horizon, Direction direction) {
+    return horizon.Factors(Radiation::Direct, direction, YearPeriod::Summer);
+}
+
+}  // namespace
+
+TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
+    TestWorkspace workspace;
+    inSimple(workspace, cancelled([](QDialog& d) { type(d, "Hights", "15"); }));
+    inDetailed(workspace, cancelled(addWallInTheEast));
+    EXPECT_TRUE(workspace.actions.isEmpty());
+
+    inSimple(workspace, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
+    const ShadingFactor horizon = workspace.project().buildingHorizon;
+    EXPECT_TRUE(horizon.EditData);
+    // In December the sun stays below 15° in all of Sweden.
+    EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 0);
+    inSimple(workspace, confirmed(nothing));
+    EXPECT_TRUE(workspace.project().buildingHorizon == horizon);
+}
+
+TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
+    TestWorkspace workspace;
+    inDetailed(workspace, confirmed([](QDialog& d) {
+                   addWallInTheEast(d);
+                   click(d, "PutToTheProgram3");
+               }));
+    workspace.saveAndOpen();
+    const Project& project = workspace.project();
+    EXPECT_EQ(project.buildingHorizon.WorkingMode, HorizonMode::Detailed);
+    EXPECT_EQ(directInSummer(project.buildingHorizon, Direction::East), 0);
+    EXPECT_EQ(directInSummer(project.buildingHorizon, Direction::West), 1);
+    const MovableShade& east = project.building.shading.facade(Facade::East);
+    EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{0, 0}));
+    EXPECT_EQ(east.Bv_ShadeOnTemp, (ShadePoints{0, 20}));
+}
+
+TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
+    TestWorkspace workspace;
+    inDetailed(workspace, confirmed([](QDialog& d) { type(d, "ShFak1_3", "0,4"); }));
+    workspace.saveAndOpen();
+    const ShadingFactor& horizon = workspace.project().buildingHorizon;
+    EXPECT_TRUE(horizon.Manual && horizon.EditData);
+    EXPECT_EQ(directInSummer(horizon, Direction::South), 0.4F);
+}
+
+TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
+    const QTemporaryDir folder;
+    const QString good = folder.filePath("good.txt");
+    const QString cut = folder.filePath("cut.txt");
+    TestWorkspace workspace;
+    inDetailed(workspace, cancelled([&](QDialog& d) {
+                   addWallInTheEast(d);
+                   User user;
+                   user.picksFile(good);
+                   click(d, "Save");
+               }));
+    writeFile(cut, readFile(good).left(60));
+
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    User user;
+    user.inDialog(confirmed([&](QDialog& d) {
+        User reader;
+        reader.answers("Ja").picksFile(good).answers("Ja").picksFile(cut).acknowledges();
+        click(d, "Load");
+        click(d, "Load");
+    }));
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    EXPECT_EQ(collectors.NrOfPart(), 1);
+    EXPECT_EQ(directInSummer(collectors, Direction::East), 0);
+    EXPECT_TRUE(workspace.actions.isEmpty());
+}
+
+TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {
+    AngleHelpDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "fromMiddle"), "26,6");
+    EXPECT_EQ(shownText(dialog, "fromGround"), "45,0");
+    type(dialog, "Shaddowheight", "10");
+    EXPECT_EQ(shownText(dialog, "fromTop"), "-36,9");
+}

@@ -1,0 +1,102 @@
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/commands.h"
+#include "ui/envelope/roof_dialog.h"
+#include "ui/envelope/wall_dialog.h"
+
+namespace {
+
+class LayerCalculatorTest : public testing::Test {
+protected:
+    LayerCalculatorTest() {
+        workspace.libraries().MaterialLibrary.materials = {
+            {.Name = "Ull", .Lambda = 0.04F, .Thickness = 100},
+            {.Name = "Betong", .Lambda = 1.7F, .Thickness = 150}};
+    }
+
+    void inCalculator(const Step& step) {
+        User user;
+        user.inDialog(step);
+        calculateLayeredUValue(nullptr, workspace);
+    }
+
+    static void enterWool(QDialog& calculator) {
+        choose(calculator, "MaterialLista", 0);
+        type(calculator, "Aktuell_Tjocklek", "200");
+        EXPECT_EQ(shownText(calculator, "resultat"), "0,193");
+    }
+
+    TestWorkspace workspace;
+};
+
+}  // namespace
+
+TEST_F(LayerCalculatorTest, EveryTickedFacadeGetsTheResultAndItSurvivesTheFile) {
+    const Step edit = [](QDialog& d) {
+        enterWool(d);
+        for (const char* box : {"Var1", "Var2", "Var4"}) click(d, box);
+    };
+    const EnvelopeDraft before = envelopeOf(workspace.project());
+    inCalculator(cancelled(edit));
+    inCalculator(confirmed(nothing));
+    EXPECT_TRUE(envelopeOf(workspace.project()) == before);
+
+    inCalculator(confirmed(edit));
+    EXPECT_EQ(workspace.actions.size(), 1);
+    workspace.saveAndOpen();
+    const Walls& walls = workspace.project().building.walls;
+    for (Facade facade : {Facade::South, Facade::East, Facade::North})
+        EXPECT_EQ(walls.Bv_Wall(facade).uValue, 0.193F);
+    EXPECT_EQ(walls.Bv_Wall(Facade::West), before.building.walls.Bv_Wall(Facade::West));
+    EXPECT_EQ(walls.Bl_Wall.uValue, FacadeInputMode::PerFacade);
+    EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
+}
+
+TEST_F(LayerCalculatorTest, AMissingResultIsNotHandedOn) {
+    inCalculator(cancelled([](QDialog& d) {
+        for (const char* box : {"Ry_chk", "Ri_chk", "Var0"}) click(d, box);
+        EXPECT_EQ(shownText(d, "resultat"), "-*-");
+        EXPECT_FALSE(pressOkAndAnswer(d));
+    }));
+}
+
+TEST_F(LayerCalculatorTest, FillsInTheDialogThatOpenedIt) {
+    RoofDialog roof(envelopeOf(workspace.project()), workspace, nullptr);
+    roof.show();
+    open(roof, "Ucalc", confirmed(enterWool));
+    EXPECT_EQ(shownText(roof, "uValue"), "0,193");
+
+    WallDialog walls(envelopeOf(workspace.project()), workspace, nullptr);
+    walls.show();
+    click(walls, "uValueMode1");
+    control(walls, "uValue1").setFocus();
+    open(walls, "Ucalc", confirmed(enterWool));
+    EXPECT_EQ(shownText(walls, "uValue2"), "0,193");
+    EXPECT_NE(shownText(walls, "uValue0"), "0,193");
+    EXPECT_TRUE(workspace.actions.isEmpty());
+}
+
+TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
+    inCalculator(confirmed(enterWool));
+    inCalculator(cancelled([](QDialog& d) {
+        open(d, "edits", cancelled([](QDialog& editor) { clickAndAnswer(editor, "takeaway", "Ja"); }));
+        open(d, "edits", confirmed([](QDialog& editor) {
+                 click(editor, "Addera");
+                 type(editor, "namnet", "asfalt");
+                 click(editor, "Sortk");
+             }));
+        EXPECT_EQ(shownText(d, "resultat"), "0,193");
+    }));
+    EXPECT_EQ(workspace.libraries().MaterialLibrary.Lists(0).Name, "asfalt");
+    EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).nr, 2);
+
+    inCalculator(cancelled([](QDialog& d) {
+        open(d, "edits", confirmed([](QDialog& editor) {
+                 chooseRow(editor, "lmaterial", 2);
+                 clickAndAnswer(editor, "takeaway", "Ja");
+             }));
+        EXPECT_EQ(shownText(d, "resultat"), "5,88");
+    }));
+}
