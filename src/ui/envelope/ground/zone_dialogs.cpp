@@ -17,8 +17,9 @@ int periodCode(DayType day, DayPart part) { return 10 * static_cast<int>(day) + 
 Chart curveChart(const QString& name, const std::function<float(int)>& temperatureIn) {
     LineSeries curve{.stroke = {colours::heat, 2}};
     for (int c = -60; c <= 60; ++c) curve.points << QPointF(classTemperature(c), temperatureIn(c));
+    const auto [coldest, warmest] = std::minmax({temperatureIn(-60), temperatureIn(60)});
     return {.x = {Strings(4416) + " [°C]", AxisScale{-30, 30, 6}},  // Outdoor temperature
-            .y = {.title = name + " [°C]", .fromZero = true},
+            .y = {name + " [°C]", automaticScale(coldest - 3, warmest + 3)},
             .lines = {curve}};
 }
 
@@ -131,7 +132,7 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
     QList<Form> column = form().columns({0, 1});
     addSurfaces(column[0].group(Strings(21055)), buildingSlab);  // Construction
 
-    Form run = column[0].group(Strings(21063), 1);  // Operation
+    Form run = column[0].group(Strings(21063));  // Operation
     addPeriodChoice(run);
     run.headings({Strings(21070), Strings(4417)});  // Lowest temperature; outdoor temperature
     run.numbers(Strings(21071), {field(&Values::BasementTemp_High), field(&Values::OutDoorTemp_High)},
@@ -139,11 +140,12 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
         .named("High");  // Warm season
     run.numbers(Strings(21072), {field(&Values::BasementTemp_Low), field(&Values::OutDoorTemp_Low)},
                 temperature)
-        .named("Low");                                                                       // Cold season
-    run.number(Strings(21073), field(&Values::HeatEl), heat).named("HeatEl");                // Electric heat
-    run.number(Strings(21074), field(&Values::HeatFree), heat).named("HeatFree");            // Free heat
-    run.number(Strings(21075), field(&Values::FromZone_Flow), flow).named("FromZone_Flow");  // Exhaust air
-    run.number(Strings(21076), field(&Values::FromOutAir_Flow), flow)
+        .named("Low");                                // Cold season
+    Form loads = column[0].group(Strings(21082), 1);  // Heat and air in the same period
+    loads.number(Strings(21073), field(&Values::HeatEl), heat).named("HeatEl");      // Electric heat
+    loads.number(Strings(21074), field(&Values::HeatFree), heat).named("HeatFree");  // Free heat
+    loads.number(Strings(21075), field(&Values::FromZone_Flow), flow).named("FromZone_Flow");  // Exhaust air
+    loads.number(Strings(21076), field(&Values::FromOutAir_Flow), flow)
         .named("FromOutAir_Flow");  // Outdoor air
     column[0].alignGroups();
 

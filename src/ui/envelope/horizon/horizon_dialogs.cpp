@@ -113,11 +113,14 @@ void DetailedHorizonDialog::addPartList(Form form) {
         ->setMinimumHeight(fontMetrics().lineSpacing() * 6);
 }
 
+QWidget* DetailedHorizonDialog::factorDiagrams() {
+    return boundDrawing(bindings(), [this](const Canvas& canvas) { drawShadingFactors(canvas, horizon()); },
+                        {760, 210});
+}
+
 void DetailedHorizonDialog::addDiagrams(Form page) {
     page.add(horizonDiagram({760, 300}), 3);
-    page.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawShadingFactors(canvas, horizon()); },
-                          {760, 210}),
-             2);
+    page.add(factorDiagrams(), 2);
     page.check(Strings(21265), coarse_).named("Coarse");  // Draw the sky coarsely
 }
 
@@ -157,6 +160,7 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
         row.append(transfer);
     }
     if (draft().protection) page.note(Strings(21278));  // What the buttons do
+    page.add(factorDiagrams(), 1);
 }
 
 void DetailedHorizonDialog::addPart() {

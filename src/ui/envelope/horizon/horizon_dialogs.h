@@ -43,6 +43,7 @@ private:
     void addPartList(Form form);
     void addDiagrams(Form page);
     void addFactorTable(Form page);
+    QWidget* factorDiagrams();
 
     void addPart();
     void changePart();
