@@ -58,7 +58,7 @@ QStringList horizonLines(HorizonChoice choice, const Project& project) {
 
 QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const SolarUnitYield& yield) {
     const double area = unit.solar.SolarArea;
-    const bool heat = !isCells(unit);
+    const bool heat = !unit.isSolarCells();
     const auto perArea = [area](double value, int decimals = 0) {
         return area > 0.001 ? formatFixed(value / area, decimals) : "-";
     };

@@ -45,6 +45,7 @@ void normalise(PrimärEnergiUnits& unit) {
     if (unit.TypeNr == ProductionType::NotChosen) unit.TypeNr = ProductionType::Unlimited;
     unit.Limited = unit.TypeNr == ProductionType::LimitedPower;
     if (unit.TypeNr == ProductionType::Solar) unit.solar.SolarOptimation = 0;
+    if (unit.FuelsMenyNr == 0) unit.Price.TaxeSystem = false;  // No fixed charge where nothing is bought.
     PriorSet(unit);
 }
 

@@ -16,7 +16,7 @@ bool hasSystemTemperatures(const PrimärEnergiUnits& unit);
 /// The heater type draws on a source that can be limited, and its COP may follow its power.
 bool hasSourceInputs(const PrimärEnergiUnits& unit);
 
-/// Derives what follows from the unit's production type and work mode. Doing it again changes nothing.
+/// Derives what follows from the unit's production type, fuel and work mode. Doing it again changes nothing.
 void normalise(PrimärEnergiUnits& unit);
 
 /// Makes it the standard unit of another heater type. The priorities that the user chose stay.

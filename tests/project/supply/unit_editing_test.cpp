@@ -58,6 +58,9 @@ TEST_F(UnitEditing, ANewTypeIsNotBoundByTheOldOne) {
     EXPECT_FALSE(heater.heatPump.LimetedSourcePower);
     changeHeater(heater, catalogue, 2);
     EXPECT_EQ(levels(heater), (std::array{1, 1, 1}));
+    heater.Price.TaxeSystem = true;
+    changeHeater(heater, catalogue, solarCollectorHeater);
+    EXPECT_FALSE(heater.Price.TaxeSystem);
 }
 
 TEST_F(UnitEditing, SolarElectricityFollowsAHeaterThatMoves) {

@@ -190,6 +190,28 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
     EXPECT_EQ(std::tuple(use.Solceller_UseForHotWater(2), use.Solceller_UseForHotWater(3)), std::tuple(5, 2));
 }
 
+TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
+    installPlant(workspace, {districtHeating, solarCollectorHeater});
+    const ShadingFactor open = workspace.project().collectorHorizon;
+    for (bool ok : {false, true}) {
+        edit(
+            [](QDialog& editor) {
+                const int unshaded = shownText(editor, "yield4").toInt();
+                choose(editor, "UseHorisont", static_cast<int>(HorizonChoice::Collectors));
+                click(editor, "horizon");
+                EXPECT_LT(shownText(editor, "yield4").toInt(), 0.9 * unshaded);
+            },
+            [](User& user) {
+                user.inDialog([](QDialog& horizon) {
+                    type(horizon, "Hights", "40");
+                    pressOk(horizon);
+                });
+            },
+            ok);
+        EXPECT_EQ(workspace.project().collectorHorizon != open, ok);
+    }
+}
+
 TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     const QString folder = freshFolder();
     installPlant(workspace, {groundPump, airToAirPump});

@@ -35,9 +35,9 @@ void addCopTable(Form table, EnergiTillforsel& editor) {
 
     table
         .headings({[pump] { return rowQuantity(pump()) + "\n" + rowUnit(pump()); },
-                   Strings(20108) + "\n" + Strings(5401).toLower(),                           // Cold brine
-                   Strings(20109) + "\n" + Strings(5401).toLower(),                           // Warm brine
-                   [extended] { return extended() ? Strings(20114) + "\n°C" : QString(); }})  // Rated at
+                   Strings(20108) + "\n" + Strings(5401).toLower(),                  // Cold brine
+                   Strings(20109) + "\n" + Strings(5401).toLower(),                  // Warm brine
+                   [extended] { return extended() ? Strings(20114) : QString(); }})  // Not used
         .help(Strings(20115));
     table.cells(Strings(5401) + ", °C", {nullptr, cell(&Pump::BrineLow), cell(&Pump::BrineHigh), nullptr})
         .named("brine");

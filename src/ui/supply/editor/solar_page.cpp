@@ -8,6 +8,7 @@
 #include "project/project.h"
 #include "project/supply/unit_editing.h"
 #include "results/run.h"
+#include "ui/envelope/horizon/commands.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
@@ -65,7 +66,9 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
         .named("SolarInClin")  // Tilt
         .help(Strings(20171));
 
-    QPushButton* horizon = form.bindings().button(Strings(20172), [] {});  // Enter
+    QPushButton* horizon = form.bindings().button(Strings(20172), [&editor] {  // Enter
+        editCollectorHorizon(&editor, editor.workspace(), editor.draft().collectorHorizon);
+    });
     horizon->setObjectName("horizon");
     form.choice(Strings(20045), editor.field(&Panel::UseHorisont),  // Horizon shading
                 {{HorizonChoice::None, Strings(805)},
@@ -73,7 +76,8 @@ void addPlacing(Form form, EnergiTillforsel& editor) {
                  {HorizonChoice::Collectors, Strings(807)}})
         .named("UseHorisont")
         .append(horizon);
-    horizon->setEnabled(false);
+    form.bindings().enableIf(
+        horizon, [&editor] { return editor.unit().solar.UseHorisont == HorizonChoice::Collectors; });
 }
 
 void addSolarParameters(Form group, EnergiTillforsel& editor) {
