@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "climate/text_table.h"
-#include "core/messages.h"
 #include "core/rounding.h"
-#include "core/settings/folder_table.h"
 #include "core/texts.h"
 #include "platform/code_page.h"
 
@@ -107,18 +105,4 @@ std::vector<ClimateRefAshraeClass> LoadAshraeFromFile(const QString& path) {
 
 std::vector<ClimateRefAverageYearClass> LoadAverageYearFromFile(const QString& path) {
     return parseFile(path, parseAverageYear);
-}
-
-ClimateLibClass loadClimateLibraries(const Adress& folderTable, Messages& messages) {
-    const auto load = [&](FileKind kind, auto loadFromFile) {
-        const QString path = folderTable.pathToRead(kind);
-        try {
-            if (fileExists(path)) return loadFromFile(path);
-        } catch (const FileError& error) {
-            messages.warn(error.message());
-        }
-        return decltype(loadFromFile(path))();
-    };
-    return {load(FileKind::Energy, LoadEnergyFromFile), load(FileKind::Ashrae, LoadAshraeFromFile),
-            load(FileKind::AverageYear, LoadAverageYearFromFile)};
 }

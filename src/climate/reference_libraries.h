@@ -8,9 +8,6 @@
 
 #include "core/array.h"
 
-class Adress;
-class Messages;
-
 /// The numbers of a station's line, counted from 1 with its name as the first.
 using StationData = Array<float, Range<1, 50>>;
 
@@ -79,7 +76,3 @@ inline constexpr char averageYearLibraryFile[] = "InfoFiles/AverageYear_SW.QHI";
 std::vector<ClimateRefEnergyClass> LoadEnergyFromFile(const QString& path);
 std::vector<ClimateRefAshraeClass> LoadAshraeFromFile(const QString& path);
 std::vector<ClimateRefAverageYearClass> LoadAverageYearFromFile(const QString& path);
-
-/// The three libraries of the folder table. One that is missing stays empty; so does one that is damaged,
-/// after a warning.
-ClimateLibClass loadClimateLibraries(const Adress& folderTable, Messages& messages);

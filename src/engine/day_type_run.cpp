@@ -7,7 +7,7 @@
 #include "engine/calculate.h"
 #include "engine/day_type_pass.h"
 #include "engine/prepare/class_gains.h"
-#include "engine/prepare/design_flow.h"
+#include "engine/prepare/first_design_flow.h"
 #include "engine/prepare/internal_loads.h"
 #include "engine/prepare/set_points.h"
 #include "engine/prepare/surroundings.h"

@@ -5,7 +5,6 @@
 #include "climate/site_record.h"
 #include "core/field_filing.h"
 #include "platform/files.h"
-#include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 
 namespace {
@@ -56,17 +55,6 @@ TEST(ReferenceLibraries, EachHasItsOwnColumns) {
     EXPECT_EQ(library.Nearast_AverageYear(60, 15), 1u);  // A has no temperature, and B wins the tie.
     EXPECT_EQ(library.AverageYear[1].N(), 4.5);
     EXPECT_EQ(library.AverageYear[2].N(), 7);
-}
-
-TEST(ReferenceLibraries, ShippedOnesHoldEverySite) {
-    RecordedMessages messages;
-    const ClimateLibClass library = loadClimateLibraries(Adress(), messages);
-    EXPECT_TRUE(messages.told.isEmpty() && library.Ashrae.empty());
-    ASSERT_EQ(library.Energy.size(), 311u);
-    EXPECT_EQ(library.Energy[62].Name, "Göteborg");
-    EXPECT_NEAR(library.Energy[62].normalMean(), 8.7, 0.11);
-    EXPECT_EQ(library.Energy[62].lowestTemperature(), ClimateRefEnergyClass::missing);
-    EXPECT_EQ(library.AverageYear.at(library.Nearast_AverageYear(67.9f, 20.2f).value()).Name, "Kiruna");
 }
 
 TEST(SiteRecord, SurvivesBothFormats) {

@@ -32,7 +32,7 @@ bool tooWarmByDay(const DayTypeBalance& day, int c) {
 /// Forced night cooling that goes down to the base flow when the room reaches its lower limit.
 float interruptedNightFlow(DayTypeBalance& day, const ClassAir& air) {
     const float limit = day.setPoints.Lv_InDoorTemp_Min(Night, air.c);
-    return SolveFlowRatio(day, Night, air.c, limit, FlowControl::TwoSteps, air.IntakeTemp(Night)) *
+    return SolveFlowRatio(day, Night, air.c, limit, FlowSteps::Two, air.IntakeTemp(Night)) *
            day.PartDesignFlow(Night);
 }
 

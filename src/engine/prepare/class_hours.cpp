@@ -10,6 +10,7 @@
 #include "core/texts.h"
 #include "engine/prepare/class_shares.h"
 #include "engine/prepare/thermal_mass.h"
+#include "project/envelope/storage_class.h"
 #include "project/project.h"
 #include "results/run.h"
 

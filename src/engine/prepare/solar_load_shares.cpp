@@ -5,6 +5,7 @@
 #include "core/interpolation.h"
 #include "engine/prepare/thermal_mass.h"
 #include "project/envelope/building.h"
+#include "project/envelope/storage_class.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/interpolation.h"
 #include "core/rounding.h"
 #include "project/envelope/building.h"
+#include "project/envelope/storage_class.h"
 
 float thermalMassFactor(const Building& building) {
     constexpr double ofOpenings = 0.069;
@@ -16,11 +17,6 @@ float thermalMassFactor(const Building& building) {
         sum += wall.heaviness * (wall.area - openings) + ofOpenings * openings;
     }
     return static_cast<float>(divideOr(sum, area, ofOpenings));
-}
-
-StorageClass StorageClassOfBuilding(float Lv_MaxStoreEffekt) {
-    if (Lv_MaxStoreEffekt < 300'000) return StorageClass::Light;
-    return Lv_MaxStoreEffekt <= 1'250'000 ? StorageClass::Normal : StorageClass::Heavy;
 }
 
 float ValueByHeaviness(const Building& building, float light, float medium, float heavy) {

@@ -2,14 +2,10 @@
 
 // How heavy a building is: outside, for how it feels the weather, and inside, for how it stores its gains.
 
-#include "project/envelope/solar_load_table.h"
-
 struct Building;
 
 /// The area-weighted smoothing per hour of walls, roof, windows and doors. The smaller, the heavier.
 float thermalMassFactor(const Building& building);
-
-StorageClass StorageClassOfBuilding(float Lv_MaxStoreEffekt);
 
 /// Picks one of three falling values by the heat that the building stores, or blends them for a building with
 /// a time constant of its own.

@@ -1,5 +1,6 @@
 #include "engine/totals/composite_terms.h"
 
+#include "project/hvac/set_point_rules.h"
 #include "project/project.h"
 #include "results/run.h"
 
@@ -46,7 +47,7 @@ PlantParts plantPartsOf(const Project& project) {
                control.Bv_Systemval != SystemType::NaturalDraught;
     });
     plant.cooling = plant.heatingCoil && onSomeDay([](const ClimateControl& control) {
-                        return control.supplyAir.Bv_SupplyAirTemp_high != -999;
+                        return control.supplyAir.Bv_SupplyAirTemp_high != notSet;
                     });
     if (!plant.cooling) return plant;
     plant.districtCooling = onSomeDay(buysCooling);

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "project/hvac/ventilation_rules.h"
 
-bool hasBreakPoint(FanCurveKind curve) {
-    return curve == FanCurveKind::Linear || curve == FanCurveKind::SpeedControlledWithFloor ||
-           curve == FanCurveKind::GuideVaneWithFloor;
-}
+namespace {
 
 /// The SFP on the way from the break point to the design point, and beyond.
 double sfpFromBreakPoint(const FanLaw& fans, double flow) {

@@ -12,8 +12,7 @@ namespace {
 constexpr float closeEnough = 0.05f;
 
 /// The mean flow of the day part that keeps the room at `limit`, l/s·m².
-double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowControl control,
-                    float leakTemp) {
+double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowSteps control, float leakTemp) {
     const SystemTables& system = model.system;
     const bool waterBorne = model.type == SystemType::WaterBorneCooling;
     const float supplyTemp = waterBorne ? model.design.Bv_DesignSupplyTemp : system.InAirTemp_Room(part, c);
@@ -30,7 +29,7 @@ double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowCo
         const double time = system.Lv_TimeToLimit(part, c);
         return (time * before + (hoursPerDay(part) - time) * after) / hoursPerDay(part);
     };
-    const bool stepless = control == FlowControl::Stepless;
+    const bool stepless = control == FlowSteps::Stepless;
     const double holding = FlowForRoomTemp(model, part, c, limit, supplyTemp, leakTemp);
     const float room = system.Lv_ClassIndoorTemp(part, c);
     if (std::abs(room - limit) < closeEnough) return stepless ? holding : switchingAtLimit(largest, base);
@@ -42,8 +41,8 @@ double flowForLimit(SystemModel& model, DayPart part, int c, float limit, FlowCo
 }
 
 float nightCoolingRatio(SystemModel& model, int c, float leakTemp) {
-    const FlowControl control =
-        model.type == SystemType::VariableAirVolume ? FlowControl::Stepless : FlowControl::TwoSteps;
+    const FlowSteps control =
+        model.type == SystemType::VariableAirVolume ? FlowSteps::Stepless : FlowSteps::Two;
     return SolveFlowRatio(model, DayPart::Night, c, model.setPoints.Lv_InDoorTemp_Min(DayPart::Night, c),
                           control, leakTemp);
 }
@@ -72,7 +71,7 @@ float ratioWithConditionedAir(SystemModel& model, DayPart part, int c, float lea
         belowSetPoint ? FlowControlMode::BelowSetPoint : FlowControlMode::HoldingSetPoint;
     if (belowSetPoint && part == DayPart::Night && IsForcedNightCoolOn(model, c))
         return nightCoolingRatio(model, c, leakTemp);
-    return SolveFlowRatio(model, part, c, model.setPoints.Lv_InDoorTemp_Set(part, c), FlowControl::Stepless,
+    return SolveFlowRatio(model, part, c, model.setPoints.Lv_InDoorTemp_Set(part, c), FlowSteps::Stepless,
                           leakTemp);
 }
 
@@ -105,7 +104,7 @@ float ratioWithUnconditionedAir(SystemModel& model, DayPart part, int c, float l
 
 }  // namespace
 
-float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowControl control,
+float SolveFlowRatio(SystemModel& model, DayPart part, int c, float limit, FlowSteps control,
                      float leakTemp) {
     const double design = model.type == SystemType::WaterBorneCooling
                               ? model.design.Bv_DesignCoolFlow

@@ -1,7 +1,7 @@
 #include "project/envelope/adjacent_area.h"
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/heaviness.h"
 #include "core/rounding.h"
 #include "project/envelope/leakage.h"
+#include "project/envelope/storage_class.h"
 #include "project/envelope/surface_parts.h"
 
 namespace {
@@ -59,8 +59,8 @@ void turnFacades(Building& building, Facade newDirection) {
 IndoorHeaviness indoorHeavinessOf(const Building& building) {
     if (building.Bv_HeavySelect == IndoorHeaviness::OwnValue) return IndoorHeaviness::OwnValue;
     switch (StorageClassOfBuilding(building.Lv_MaxStoreEffekt)) {
-        case 1: return IndoorHeaviness::Light;
-        case 3: return IndoorHeaviness::Heavy;
+        case StorageClass::Light: return IndoorHeaviness::Light;
+        case StorageClass::Heavy: return IndoorHeaviness::Heavy;
         default: return IndoorHeaviness::Medium;
     }
 }

@@ -1,7 +1,7 @@
 // The binary record of a horizon.
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 #include "core/rounding.h"
 #include "project/envelope/horizon.h"
 

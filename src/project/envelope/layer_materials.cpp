@@ -1,7 +1,7 @@
 #include "project/envelope/layer_materials.h"
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 
 namespace {
 

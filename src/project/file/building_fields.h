@@ -2,10 +2,10 @@
 
 // The field lists of the building and its envelope.
 
+#include "core/filing_steps.h"
 #include "project/envelope/building.h"
 #include "project/envelope/pressure_test.h"
 #include "project/envelope/solar_load_table.h"
-#include "project/file/filing_steps.h"
 
 template <class Filer>
 void inputModeField(Filer& file, Filed<Filer, FacadeInputMode> mode) {

@@ -2,7 +2,7 @@
 
 // The field lists of the climate control. Most serve both day types.
 
-#include "project/file/filing_steps.h"
+#include "core/filing_steps.h"
 #include "project/hvac/climate_control.h"
 #include "project/hvac/design_power.h"
 #include "project/hvac/night_cooling.h"

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "core/list_filing.h"
-#include "project/file/filing_steps.h"
+#include "core/filing_steps.h"
 #include "project/loads/extra_electricity.h"
 #include "project/loads/internal_loads.h"
 #include "project/loads/operating_periods.h"

@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/hvac/set_point_rules.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 
@@ -13,7 +14,7 @@ using enum DayType;
 
 void nightAsDay(PerDayPart<float>& values) { values(DayPart::Night) = values(DayPart::Day); }
 
-void completeSetPoints(SetPoints& setPoints, DayType dayType, int version) {
+void completeOlderSetPoints(SetPoints& setPoints, DayType dayType, int version) {
     const int firstWithNightLimits = dayType == Workday ? 201003 : 201203;
     if (version < firstWithNightLimits) {
         nightAsDay(setPoints.Lv_MinTillatenTemp);
@@ -23,7 +24,7 @@ void completeSetPoints(SetPoints& setPoints, DayType dayType, int version) {
     setPoints.Lv_BörTemp2 = setPoints.Lv_BörTemp;
     if (version < 199901) {
         setPoints.Lv_BörTemp = setPoints.Lv_MaxTillatenTemp;
-        setPoints.Lv_BörTemp2.fill(-999);
+        setPoints.Lv_BörTemp2.fill(notSet);
     }
 }
 
@@ -61,7 +62,7 @@ void completeBefore2004(Project& project, const PrimEnergyData& catalogue) {
     FanSettings& fans = control.fans;
     fans.Bv_SFP_ExponentType = fans.Bv_FreqContr ? FanExponentKind::TwoAndAHalf : FanExponentKind::Two;
     fans.Bv_SFP_Exponent = fans.Bv_FreqContr ? 2.5F : 2;
-    fans.Bv_Sfp_HygDay = fans.Bv_SFP_HygNight = -999;
+    fans.Bv_Sfp_HygDay = fans.Bv_SFP_HygNight = notSet;
     control.recovery.Bv_InAirProtected = -99;
 
     project.carried.Ps_FileOwnerText = project.carried.Ps_OwnerText;
@@ -94,7 +95,7 @@ void completeWeekendSetPoints(Project& project, int version) {
         weekend.Lv_MinTillatenTemp = workday.Lv_MinTillatenTemp;
         weekend.Lv_MaxTillatenTemp = workday.Lv_MaxTillatenTemp;
     }
-    completeSetPoints(weekend, Weekend, version);
+    completeOlderSetPoints(weekend, Weekend, version);
 }
 
 void completeBefore2012(Project& project) {
@@ -120,7 +121,7 @@ void groundSlabFromBase(Project& project) {
 }  // namespace
 
 void completeOlderProject(Project& project, int firstVersion, int version, const PrimEnergyData& catalogue) {
-    completeSetPoints(project.control(Workday).setPoints, Workday, firstVersion);
+    completeOlderSetPoints(project.control(Workday).setPoints, Workday, firstVersion);
     if (firstVersion < 200400) reorderIdTexts(project.identification);
     if (firstVersion < 199901) project.EffDim = {.I_Temp_Qh = false, .UA_Qh = false};
 

@@ -28,7 +28,7 @@ QString versionAndDate(const QString& path, int version) {
 }
 
 QString oldFileNotice(const QString& path, int version) {
-    // The project is from an older program (year), and what that means for its inputs
+    // The project was saved by an earlier version (year), and what that means for its inputs
     QStringList paragraphs{Strings(1452) + QString::number(version / 100) + ')'};
     for (int text : Range<1453, 1456>{}) paragraphs << Strings(text);
     return (paragraphs << versionAndDate(path, version)).join("\n\n");

@@ -9,10 +9,10 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "project/file/derived_inputs.h"
 #include "project/file/notes_file.h"
 #include "project/file/older_versions.h"
 #include "project/file/project_layout.h"
+#include "project/file/unstored_inputs.h"
 #include "project/site_rule_data.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/filing_steps.h"
 #include "core/number_input.h"
 #include "core/stored_string.h"
 #include "project/economy.h"
-#include "project/file/filing_steps.h"
 #include "project/project_site.h"
 #include "project/rules/legacy_rules.h"
 #include "project/stored_runs.h"

@@ -1,7 +1,7 @@
 // The binary records of a day schedule.
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 #include "project/hvac/schedule.h"
 
 namespace {

@@ -4,26 +4,17 @@
 
 #include "core/number_input.h"
 #include "core/rounding.h"
+#include "core/text_items.h"
 #include "core/texts.h"
 #include "platform/error.h"
 
 namespace {
 
-/// Fields lie between commas. A quoted one may hold commas, and what follows its closing quote is dropped.
-QStringList splitFields(const QString& line) {
-    const auto find = [&line](QChar sign, qsizetype from) {
-        const qsizetype found = line.indexOf(sign, from);
-        return found < 0 ? line.size() : found;
-    };
+/// A comma at the end of the line begins no further field.
+QStringList fieldsOf(const QString& line) {
     QStringList fields;
-    for (qsizetype start = 0; start < line.size();) {
-        while (start < line.size() && line[start] == ' ') ++start;
-        const bool quoted = start < line.size() && line[start] == '"';
-        if (quoted) ++start;
-        const qsizetype end = find(quoted ? '"' : ',', start);
-        fields << line.mid(start, end - start);
-        start = find(',', end) + 1;
-    }
+    for (const TextItem& item : splitItems({line})) fields << item.text;
+    if (line.endsWith(',') && fields.last().isEmpty()) fields.removeLast();
     return fields;
 }
 
@@ -42,7 +33,7 @@ float numberIn(const QString& text, int field) {
 
 }  // namespace
 
-CatalogueLine::CatalogueLine(const QString& line) : fields_(splitFields(line)) {
+CatalogueLine::CatalogueLine(const QString& line) : fields_(fieldsOf(line)) {
     if (!fields_.isEmpty()) keyword_ = squeezed(fields_.takeFirst());
     if (fields_.size() > maxFields) throw Error(Strings(11805));  // The line has too many fields
 }

@@ -16,7 +16,7 @@ struct OperatingPeriodsDraft {
     float total(OperatingRow row) const;
 };
 
-struct CalendarDay {
+struct DayAndMonth {
     int day = 6;
     int month = 6;
 };
@@ -37,8 +37,8 @@ void copyFollowedRows(OperatingPeriodsDraft& draft);
 void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
 
 /// Enters a break, or the only period of operation, in days. A stop before the start counts as the start.
-void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
-                 CalendarDay stop);
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, DayAndMonth start,
+                 DayAndMonth stop);
 
 void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
 void stopUsingPeriods(OperatingPeriods& periods);

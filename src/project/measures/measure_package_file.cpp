@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "core/list_filing.h"
+#include "core/filing_steps.h"
 #include "platform/files.h"
 #include "project/measures/measure_types.h"
 

@@ -1,7 +1,7 @@
 // The building-rule record as a block of the project file.
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 #include "project/rules/rule_record.h"
 
 namespace {

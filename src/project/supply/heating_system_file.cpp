@@ -4,7 +4,7 @@
 #include <QScopeGuard>
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 #include "project/supply/heating_system.h"
 #include "project/supply/key_values.h"
 

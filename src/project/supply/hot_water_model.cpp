@@ -1,7 +1,7 @@
 #include "project/supply/hot_water_model.h"
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 #include "core/rounding.h"
 #include "project/supply/hot_water_record.h"
 

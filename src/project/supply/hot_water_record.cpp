@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+#include "core/filing_steps.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 /// A stretch of the year, and the rows that it applies to.
 struct EnteredPeriod {
-    CalendarDay start;
-    CalendarDay stop;
+    DayAndMonth start;
+    DayAndMonth stop;
     Array<bool, Range<OperatingRow::Total, OperatingRow::ExtraElectricity>> rows;
 };
 

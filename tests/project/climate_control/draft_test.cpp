@@ -95,7 +95,7 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
 TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     struct Case {
         PeriodKind kind;
-        CalendarDay start, stop;
+        DayAndMonth start, stop;
         std::array<float, 4> februaryToMay;
     };
     using enum PeriodKind;

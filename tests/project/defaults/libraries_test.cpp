@@ -43,6 +43,16 @@ TEST_F(LibrariesTest, AllShippedOnesLoadWithoutAQuestionInBothLanguages) {
     check("Passive-house window", "Concrete");
 }
 
+TEST_F(LibrariesTest, TheShippedClimateListsHoldEverySite) {
+    const ClimateLibClass library = load().Climate;
+    EXPECT_TRUE(messages.told.isEmpty() && library.Ashrae.empty());
+    ASSERT_EQ(library.Energy.size(), 311u);
+    EXPECT_EQ(library.Energy[62].Name, "Göteborg");
+    EXPECT_NEAR(library.Energy[62].normalMean(), 8.7, 0.11);
+    EXPECT_EQ(library.Energy[62].lowestTemperature(), ClimateRefEnergyClass::missing);
+    EXPECT_EQ(library.AverageYear.at(library.Nearast_AverageYear(67.9f, 20.2f).value()).Name, "Kiruna");
+}
+
 TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays) {
     folders(FileKind::People).Dir = freshFolder();
     EXPECT_TRUE(load().PeopleList.isEmpty());

@@ -1,6 +1,6 @@
 #include "project/envelope/graphic/graphic_model_file.h"
 
-#include "core/list_filing.h"
+#include "core/filing_steps.h"
 #include "platform/files.h"
 #include "project/envelope/graphic/tagged_filing.h"
 

@@ -1,11 +1,26 @@
 #pragma once
 
-// Steps that the field lists of the project file share.
+// Steps that the field lists of binary files share.
 
 #include <cstdint>
 
 #include "core/binary_filing.h"
-#include "core/flag_filing.h"
+
+/// Files check-box flags in a binary field list: 16 bits each, 1 for on, where a plain bool would be -1.
+template <class Filer, class... Flags>
+void fileFlags(Filer& file, Flags&... flags) {
+    (file.template as<std::int16_t>(flags), ...);
+}
+
+/// Files the length of `list` as 16 bits, refusing one above `max`, and returns it. When reading, the list
+/// gets that many new members.
+template <class Filer, class List>
+int listLength(Filer& file, List& list, int max, const char* what) {
+    auto count = static_cast<std::int16_t>(list.size() > INT16_MAX ? -1 : static_cast<int>(list.size()));
+    file.bounded(count, 0, max, what);
+    if constexpr (Filer::reading) list.assign(count, typename List::value_type{});
+    return count;
+}
 
 /// Flags and whole numbers that the file holds as real numbers.
 template <class Filer, class... Values>

@@ -1,4 +1,4 @@
-#include "engine/prepare/design_flow.h"
+#include "engine/prepare/first_design_flow.h"
 
 #include "core/texts.h"
 #include "engine/day_type_pass.h"

@@ -1,4 +1,4 @@
-#include "project/file/derived_inputs.h"
+#include "project/file/unstored_inputs.h"
 
 #include <cmath>
 
