@@ -11,12 +11,21 @@ class PlainStyle : public QProxyStyle {
 public:
     PlainStyle() : QProxyStyle("Fusion") {}
 
-    /// Lists and their headings get some air between the columns and rows.
+    /// Captions get some air: in buttons, and between the columns and rows of lists.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
+        if (type == CT_PushButton)
+            return QProxyStyle::sizeFromContents(type, option, contents + QSize(10, 0), widget);
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         if (type == CT_ItemViewItem) return size + QSize(10, 3);
         return type == CT_HeaderSection ? size + QSize(10, 0) : size;
+    }
+
+    /// That air is at both sides, so that a column of figures does not touch the names beside it.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+        const bool isCell = element == SE_ItemViewItemText || element == SE_HeaderLabel;
+        return isCell ? rect.adjusted(3, 0, -3, 0) : rect;
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -60,6 +69,7 @@ void applyAppearance() {
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(238, 239, 241));
     for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(140, 144, 150));
+    palette.setColor(QPalette::PlaceholderText, QColor(120, 124, 130));
     QApplication::setPalette(palette);
 
     QFont font({"Liberation Sans", "Segoe UI", "Arial"});

@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "platform/desktop.h"
 #include "platform/error.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -62,6 +63,7 @@ void Dialog::accept() {
 
 void Dialog::setVisible(bool visible) {
     if (visible) refresh();
+    if (visible) orderTabsByLayout(*this);
     if (visible && !testAttribute(Qt::WA_Resized)) {
         // Left to itself, Qt would squeeze a large dialog into two thirds of the screen.
         layout()->activate();
@@ -80,7 +82,7 @@ QPushButton* Dialog::addButton(LiveText caption, Action action) {
     return button;
 }
 
-void Dialog::addHelp(LiveText text) { addToFooter(helpButton(std::move(text))); }
+void Dialog::addHelp(LiveText text) { footer_->insertWidget(0, helpButton(std::move(text))); }
 
 void Dialog::addCalculator() {
     if (hasCalculator()) addButton(Strings(13007), startCalculator);  // Calculator

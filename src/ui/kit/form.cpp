@@ -122,6 +122,7 @@ Row Form::place(const LiveText& label, QWidget* control, const LiveText& unit, i
     const int row = nextRow();
     if (!label.isNone()) {
         QLabel* caption = bindings_->label(label);
+        caption->setContentsMargins(0, 0, spacing, 0);
         const QList<QWidget*> inside =
             control->property("strip").toBool() ? childrenOf(control) : QList{control};
         caption->setBuddy(inside.value(0, control));

@@ -58,6 +58,41 @@ void expectWholeCaption(const QWidget& widget) {
     EXPECT_TRUE(fits) << "cut off: " << caption.toStdString();
 }
 
+/// No two controls that show at once answer to the same Alt key.
+void expectDistinctMnemonics(const QWidget& window) {
+    QStringList captions;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!widget->isVisible()) continue;
+        if (label ? label->buddy() != nullptr : widget->inherits("QAbstractButton"))
+            captions << widget->property("text").toString();
+        if (widget->inherits("QMenuBar"))
+            for (const QAction* menu : widget->actions()) captions << menu->text();
+    }
+    QMap<QKeySequence, QString> owners;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(owners.contains(key)) << (caption + " shares its key with " + owners[key]).toStdString();
+        owners[key] = caption;
+    }
+}
+
+/// The Tab key never leads to a control that lies both above and to the left of the one it leaves, but for
+/// the step from the last back to the first.
+void expectTabsInReadingOrder(QWidget& window) {
+    QList<QRect> places;
+    for (QWidget* at = window.nextInFocusChain(); at != &window; at = at->nextInFocusChain())
+        if (at->isVisible() && (at->focusPolicy() & Qt::TabFocus) && !at->focusProxy())
+            places << QRect(at->mapTo(&window, QPoint()), at->size());
+    int stepsBack = 0;
+    for (int index = 0; index < places.size(); ++index) {
+        const QRect from = places[index], to = places[(index + 1) % places.size()];
+        stepsBack += to.top() < from.bottom() && to.right() < from.left();
+    }
+    EXPECT_LE(stepsBack, 1) << "the Tab key jumps about";
+}
+
 QString picturePath(const QString& name, int number, const QString& language) {
     const QString folder = QCoreApplication::applicationDirPath() + "/../gallery";
     QDir().mkpath(folder);
@@ -110,6 +145,8 @@ void showInGallery(const QString& name, const std::function<QWidget*(TestWorkspa
                 QApplication::processEvents();  // Nested layouts settle in turn.
             EXPECT_TRUE(window->grab().save(picturePath(name, ++number, language)));
             expectFinishedLook(*window);
+            expectDistinctMnemonics(*window);
+            expectTabsInReadingOrder(*window);
         });
     });
 }
