@@ -22,7 +22,8 @@ public:
     }
 
     /// That air is at both sides, so that a column of figures does not touch the names beside it.
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
         const QRect rect = QProxyStyle::subElementRect(element, option, widget);
         const bool isCell = element == SE_ItemViewItemText || element == SE_HeaderLabel;
         return isCell ? rect.adjusted(3, 0, -3, 0) : rect;

@@ -27,7 +27,7 @@ Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
 
     const auto addStandard = [this](QDialogButtonBox::StandardButton which, int text) {
         QPushButton* button = buttons_->addButton(which);
-        button->setText(Strings(text));
+        button->setText(plainText(Strings(text)));  // Enter and Escape press them, so the Alt keys stay free.
         button->setIcon({});
     };
     if (buttons == Buttons::OkCancel) {

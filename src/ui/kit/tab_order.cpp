@@ -48,5 +48,6 @@ QList<QWidget*> controlsOf(QWidget& widget) {
 
 void orderTabsByLayout(QWidget& window) {
     const QList<QWidget*> controls = controlsOf(window);
-    for (int index = 1; index < controls.size(); ++index) QWidget::setTabOrder(controls[index - 1], controls[index]);
+    for (int index = 1; index < controls.size(); ++index)
+        QWidget::setTabOrder(controls[index - 1], controls[index]);
 }

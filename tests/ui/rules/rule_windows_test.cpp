@@ -199,9 +199,10 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
     const struct {
         int type, demand;
         const char* line;
-    } cases[] = {{3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"}, {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
-                 {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},      {1, 1, "Inget krav"},
-                 {4, 2, "0,33 [W/m²·°C] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s·m²]"}};
+    } cases[] = {
+        {3, 0, "80 + 45,50 = 125,50 [kWh/m² Atemp och år]"},  {0, 1, "4,5 + 0,85 + 3,50 = 8,85 [kW]"},
+        {2, 1, "4,5 + 0,85 + 3,50 + 0,00 = 8,85 [kW]"},       {1, 1, "Inget krav"},
+        {4, 2, "0,33 [W/m²·°C] (kontrollen räknar med 0,4)"}, {1, 3, "0,6 [l/s·m²]"}};
     for (const auto& row : cases) {
         chooseRow(window, "Byggnadstyp_List", row.type);
         chooseRow(window, "Krav_List", row.demand);
