@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include <QtMath>
 #include "core/rounding.h"
 
 namespace {
@@ -87,6 +88,12 @@ Canvas Canvas::scaled(const Scale& scale) const {
     Canvas canvas = *this;
     canvas.mapping_ = Mapping(area(), scale);
     return canvas;
+}
+
+Canvas Canvas::fitted(QSizeF shape) const {
+    QRectF place({}, shape.scaled(area().size(), Qt::KeepAspectRatio));
+    place.moveCenter(area().center());
+    return {*painter_, place};
 }
 
 Canvas Canvas::clipped() const {
@@ -196,4 +203,8 @@ QImage renderImage(const Drawing& drawing, QSize size, double sharpness) {
     drawing(Canvas(painter, QRectF(QPointF(), size)));
     painter.end();
     return image;
+}
+
+QPointF polar(double radius, double degrees) {
+    return radius * QPointF(std::cos(qDegreesToRadians(degrees)), std::sin(qDegreesToRadians(degrees)));
 }

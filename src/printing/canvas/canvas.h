@@ -49,6 +49,10 @@ public:
     Canvas part(const QRectF& rect) const { return {*painter_, mapping_.toPixels(rect)}; }
     /// The same canvas, cutting off what is drawn outside it.
     Canvas clipped() const;
+    /// The same rectangle, with pixels as user coordinates.
+    Canvas inPixels() const { return {*painter_, area()}; }
+    /// The largest part in the middle that has the proportions of `shape`, with pixels as user coordinates.
+    Canvas fitted(QSizeF shape) const;
 
     void line(QPointF from, QPointF to, const Stroke& stroke = {}) const;
     void polyline(const QPolygonF& points, const Stroke& stroke = {}) const;
@@ -88,3 +92,6 @@ void drawZoomed(const Canvas& canvas, double zoom, const Drawing& drawing);
 
 /// A drawing on white, with `sharpness` image points per pixel.
 QImage renderImage(const Drawing& drawing, QSize size, double sharpness = 2);
+
+/// The point at `radius` from the origin and `degrees` from the x axis towards the y axis.
+QPointF polar(double radius, double degrees);

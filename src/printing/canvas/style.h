@@ -41,6 +41,7 @@ inline const QColor heat(205, 62, 50);
 inline const QColor cooling(44, 112, 190);
 inline const QColor electricity(62, 150, 84);
 inline const QColor sun(232, 168, 30);
+inline const QColor glass(140, 184, 222);
 inline const QColor grid(218, 222, 227);
 inline const QColor axis(96, 102, 110);
 inline const QColor text(32, 36, 42);

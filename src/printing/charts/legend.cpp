@@ -22,7 +22,7 @@ void drawEntry(const Canvas& pixels, QPointF at, const LegendEntry& entry, const
 
 double drawLegend(const Canvas& canvas, const QList<LegendEntry>& entries) {
     const QRectF area = canvas.area();
-    const Canvas pixels(canvas.painter(), area);
+    const Canvas pixels = canvas.inPixels();
     const TextStyle style{.colour = colours::text};
     const auto widthOf = [&](qsizetype index) {
         return sampleWidth + sampleGap + pixels.textSize(entries[index].name, style).width() + entryGap;

@@ -36,7 +36,7 @@ void drawBand(const Canvas& plot, const Band& band, bool steps) {
 }
 
 void drawMark(const Canvas& plot, const EdgeMark& mark) {
-    const Canvas pixels(plot.painter(), plot.area());
+    const Canvas pixels = plot.inPixels();
     const bool left = mark.edge == Qt::LeftEdge;
     const QPointF tip(left ? plot.area().left() : plot.area().right(),
                       plot.mapping().toPixels(QPointF(0, mark.value)).y());

@@ -1,6 +1,5 @@
 #include "printing/envelope/horizon_diagram.h"
 
-#include <QtMath>
 #include <algorithm>
 
 #include "core/index_names.h"
@@ -99,10 +98,7 @@ Canvas titledSquare(const Canvas& cell, const QString& title) {
 
 void drawSector(const Canvas& picture, const ShadingFactorData& part) {
     const QPointF centre(50, 50);
-    const auto at = [&](double azimuth, double radius) {
-        return centre +
-               radius * QPointF(std::sin(qDegreesToRadians(azimuth)), -std::cos(qDegreesToRadians(azimuth)));
-    };
+    const auto at = [&](double azimuth, double radius) { return centre + polar(radius, azimuth - 90); };
     picture.ellipse({20, 20, 60, 60}, {}, {colours::grid});
     QPolygonF sector{centre};
     for (double azimuth = part.AngleLow; azimuth <= part.AngleHigh; azimuth += 0.5) sector << at(azimuth, 30);
@@ -119,10 +115,7 @@ void drawSector(const Canvas& picture, const ShadingFactorData& part) {
 /// The fan is the darker, the more opaque the obstacle is.
 void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpacity, double topOpacity) {
     const QPointF eye(12, 88);
-    const auto at = [&](double elevation, double radius = 72) {
-        return eye + radius * QPointF(std::cos(qDegreesToRadians(elevation)),
-                                      -std::sin(qDegreesToRadians(elevation)));
-    };
+    const auto at = [&](double elevation, double radius = 72) { return eye + polar(radius, -elevation); };
     for (double elevation = bottom; elevation < top; ++elevation) {
         const double opacity = std::lerp(bottomOpacity, topOpacity, (elevation - bottom) / (top - bottom));
         const QColor grey = GColor(static_cast<float>(1 - opacity));

@@ -100,9 +100,7 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
 
 void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     // Kept in proportion, so that the fans stay round.
-    QRectF place({}, QSizeF(lossDiagramSize).scaled(area.area().size(), Qt::KeepAspectRatio));
-    place.moveCenter(area.area().center());
-    const Canvas canvas = Canvas(area.painter(), place)
+    const Canvas canvas = area.fitted(lossDiagramSize)
                               .scaled({0, 1.0 * lossDiagramSize.width(), 0, 1.0 * lossDiagramSize.height()});
 
     const SystemDetails& details = inputs.details;

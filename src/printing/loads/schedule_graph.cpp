@@ -87,7 +87,7 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
 }
 
 Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
-    const Canvas pixels(canvas.painter(), canvas.area());
+    const Canvas pixels = canvas.inPixels();
     const auto labels = levelLabels(schedule);
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int collectorSet = 5;
 
-bool isCells(const PrimärEnergiUnits& unit) { return efficiencyModelOf(unit) == EfficiencyModel::Cells; }
-
 int netDecimals(double kilowattHours) {
     int decimals = 4;
     for (double limit = 1e7; decimals > 0 && kilowattHours >= limit; limit *= 10) --decimals;
@@ -29,9 +27,9 @@ QList<TableRow> inputRows(PrimärEnergiUnits& unit, const PrimEnergyData& catalo
     const SolarPanelData& solar = unit.solar;
     const QString degrees = Strings(7345);
     QList<TableRow> rows{
-        {{Strings(isCells(unit) ? 20038 : 5441), numberText(solar.SolarArea), "m²"}},  // Area
-        {{Strings(5435), numberText(solar.SolarDirection), degrees}},                  // Direction
-        {{Strings(5393), numberText(solar.SolarInClin), degrees}}};                    // Tilt
+        {{Strings(hasCellModel(unit) ? 20038 : 5441), numberText(solar.SolarArea), "m²"}},  // Area
+        {{Strings(5435), numberText(solar.SolarDirection), degrees}},                       // Direction
+        {{Strings(5393), numberText(solar.SolarInClin), degrees}}};                         // Tilt
     for (int number = 1; number <= solarParameterCount; ++number) {
         if (!hasSolarParameter(unit, number)) continue;
         const SolarParameter parameter = solarParameter(catalogue, number);
@@ -97,7 +95,7 @@ float& solarParameterValue(PrimärEnergiUnits& unit, int number) {
 }
 
 bool hasSolarParameter(const PrimärEnergiUnits& unit, int number) {
-    return !isCells(unit) || number == 2 || number == 3;
+    return !hasCellModel(unit) || number == 2 || number == 3;
 }
 
 void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
@@ -122,3 +120,5 @@ void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit
     flow.heading(Strings(20045));  // Horizon shading
     flow.paragraph(horizonLines(unit.solar.UseHorisont, project).join('\n'));
 }
+
+bool hasCellModel(const PrimärEnergiUnits& unit) { return efficiencyModelOf(unit) == EfficiencyModel::Cells; }

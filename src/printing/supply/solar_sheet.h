@@ -35,3 +35,6 @@ bool hasSolarParameter(const PrimärEnergiUnits& unit, int number);
 /// The sheet of a solar unit that has this `place` in the heating system. `project` gives the horizons.
 void printSolarUnit(PrintJob& job, const QString& title, PrimärEnergiUnits unit, int place,
                     const SolarUnitYield& yield, const Project& project, const PrimEnergyData& catalogue);
+
+/// Whether the unit's efficiency is given as that of solar cells, and not of a collector.
+bool hasCellModel(const PrimärEnergiUnits& unit);

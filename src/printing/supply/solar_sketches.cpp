@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/texts.h"
-#include "core/trigonometry.h"
 
 namespace {
 
@@ -12,20 +11,15 @@ const Stroke edge{.width = 3};
 const Stroke glass{.colour = QColor(130, 170, 230), .width = 2};
 const TextStyle caption{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
 
-QPointF onCircle(double degrees) {
-    return {Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees)};
-}
-
 /// A chord of the unit circle that is parallel to the diameter at `angle`, and `rise` degrees above it.
-QLineF chord(double angle, double rise) { return {onCircle(angle + rise), -onCircle(angle - rise)}; }
+QLineF chord(double angle, double rise) { return {polar(1, angle + rise), -polar(1, angle - rise)}; }
 
 /// The largest square of the canvas, from -1.6 to 1.6 both ways, with a title at its foot.
 Canvas sketchArea(const Canvas& canvas, const QString& title, bool upwards) {
     constexpr double reach = 1.6;
-    QRectF square(QPointF(), QSizeF(1, 1).scaled(canvas.area().size(), Qt::KeepAspectRatio));
-    square.moveCenter(canvas.area().center());
+
     const double up = upwards ? 1 : -1;
-    const Canvas area = Canvas(canvas.painter(), square).scaled({-reach, reach, up * reach, -up * reach});
+    const Canvas area = canvas.fitted({1, 1}).scaled({-reach, reach, up * reach, -up * reach});
     TextStyle style = caption;
     style.italic = true;
     area.text({0, -up * 1.46}, title, style);
@@ -50,7 +44,7 @@ void DrawCompassDirection(const Canvas& canvas, double direction) {
     const QLineF back = chord(direction, 4);
     const QLineF front = chord(direction, 40);
     for (int rib = 0; rib <= 10; ++rib) area.line(back.pointAt(rib / 10.0), front.pointAt(rib / 10.0), glass);
-    area.line(onCircle(direction), -onCircle(direction), edge);
+    area.line(polar(1, direction), -polar(1, direction), edge);
     area.line(front.p1(), front.p2(), edge);
 }
 
@@ -64,5 +58,5 @@ void DrawTiltSketch(const Canvas& canvas, double tilt, double direction) {
     area.text({1.5, -1.18}, compassPointOf(direction + 180), side);
 
     for (double rise : {4, 16, 28, 40}) area.line(chord(tilt, rise).p1(), chord(tilt, rise).p2(), glass);
-    area.line(onCircle(tilt), -onCircle(tilt), edge);
+    area.line(polar(1, tilt), -polar(1, tilt), edge);
 }

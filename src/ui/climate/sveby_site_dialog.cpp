@@ -140,7 +140,7 @@ void SvebySiteDialog::addSpecialSites(Form form, const ClimateFolders& folders) 
     Form group = form.group(Strings(18217));  // Own hourly files
     for (int place = 1; place <= names.size(); ++place) {
         const QString name = names[place - 1];
-        group.button(QString(name).replace('&', "&&"), [this, place, name] {
+        group.button(literalCaption(name), [this, place, name] {
             site_ = 0;
             draft() = {draft().Kl_SiteNr, static_cast<std::int16_t>(place), SpecialSite, name};
             accept();

@@ -7,10 +7,10 @@
 #include "project/envelope/building_input.h"
 #include "project/envelope/leakage.h"
 #include "project/envelope/surface_parts.h"
-#include "project/envelope/u_value_summary.h"
 #include "project/project.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/door_dialog.h"
+#include "ui/envelope/envelope_shares.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/house_sketch.h"
 #include "ui/envelope/leakage_fields.h"
@@ -26,44 +26,6 @@
 namespace {
 
 constexpr double standardRoomHeight = 2.7;  ///< m
-
-/// What one kind of building part adds to the envelope.
-struct Share {
-    double area = 0;  ///< m²
-    double ua = 0;    ///< W/K
-    Share operator+(const Share& other) const { return {area + other.area, ua + other.ua}; }
-};
-
-/// The parts do not overlap, so their sum is the envelope.
-struct Shares {
-    Share walls, windows, doors, roof, base, bridges, outer, total;
-};
-
-Shares sharesOf(const EnvelopeDraft& envelope) {
-    const UValueSummary summary =
-        SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
-    const auto opaque = [](const SummaryColumn& part) {
-        return Share{part.netArea, part.netArea * part.uValue};
-    };
-    const auto glazed = [](const SummaryColumn& part) {
-        return Share{part.windowArea, part.windowArea * part.windowU};
-    };
-    const SummaryColumn& roof = summary.surfaces(EnvelopeSurface::Roof);
-    const SummaryColumn& sum = summary.sum;
-
-    Shares shares;
-    for (Facade facade : facades) {
-        shares.walls = shares.walls + opaque(summary.surfaces(surfaceOf(facade)));
-        shares.windows = shares.windows + glazed(summary.surfaces(surfaceOf(facade)));
-    }
-    shares.doors = {sum.doorArea, sum.doorArea * sum.doorU};
-    shares.roof = opaque(roof) + glazed(roof);
-    shares.outer = shares.walls + shares.windows + shares.doors + shares.roof;
-    shares.base = opaque(summary.surfaces(EnvelopeSurface::Base));
-    shares.bridges = {sum.bridgeArea, sum.pointUA + sum.linearUA + sum.areaUA};
-    shares.total = {sum.grossArea, sum.totalUA()};
-    return shares;
-}
 
 }  // namespace
 
@@ -162,13 +124,13 @@ void BuildingDialog::addParts(Form form) {
     table->setHorizontalSpacing(14);
     table->addWidget(bindings().figure(Strings(15016)), 0, 1);  // Area [m²]
     table->addWidget(bindings().figure("UA [W/°C]"), 0, 2);
-    const auto addLine = [&](QWidget* head, const QString& name, Share Shares::*part) {
+    const auto addLine = [&](QWidget* head, const QString& name, EnvelopeShare EnvelopeShares::*part) {
         const int row = table->rowCount();
         head->setObjectName(name);
         table->addWidget(head, row, 0);
         for (int column : {1, 2}) {
             QLabel* figure = bindings().figure([this, part, column] {
-                const Share share = sharesOf(draft()).*part;
+                const EnvelopeShare share = sharesOf(draft()).*part;
                 return formatFixed(column == 1 ? share.area : share.ua, 1);
             });
             figure->setObjectName(name + (column == 1 ? "Area" : "UA"));
@@ -181,28 +143,28 @@ void BuildingDialog::addParts(Form form) {
     };
 
     addLine(button(15017, [this] { WallDialog(draft(), workspace_, this).editInto(draft()); }),  // Facades
-            "walls", &Shares::walls);
+            "walls", &EnvelopeShares::walls);
     addLine(button(15018,
                    [this] { WindowDialog(building(), workspace_, this).editInto(building()); }),  // Windows
-            "windows", &Shares::windows);
+            "windows", &EnvelopeShares::windows);
     addLine(
         button(15019, [this] { DoorDialog(building().doors, this).editInto(building().doors); }),  // Doors
-        "doors", &Shares::doors);
+        "doors", &EnvelopeShares::doors);
     addLine(button(15020, [this] { RoofDialog(draft(), workspace_, this).editInto(draft()); }),  // Roof
-            "roof", &Shares::roof);
-    addLine(headingLabel(Strings(395)), "outer", &Shares::outer);  // Subtotal
-    const int ground = isExploring() ? 21005 : 15021;              // Ground construction; slab on ground
+            "roof", &EnvelopeShares::roof);
+    addLine(headingLabel(Strings(395)), "outer", &EnvelopeShares::outer);  // Subtotal
+    const int ground = isExploring() ? 21005 : 15021;  // Ground construction; slab on ground
     addLine(button(ground, [this] { GroundDialog(draft(), workspace_, this).editInto(draft()); }), "ground",
-            &Shares::base);
+            &EnvelopeShares::base);
     addLine(button(15022, [this] { editThermalBridges(this, workspace_, draft()); }),  // Thermal bridges
-            "bridges", &Shares::bridges);
+            "bridges", &EnvelopeShares::bridges);
     table->addWidget(helpButton(Strings(3632)), table->rowCount() - 1, 3);
-    addLine(headingLabel(Strings(15023)), "total", &Shares::total);  // Whole envelope
+    addLine(headingLabel(Strings(15023)), "total", &EnvelopeShares::total);  // Whole envelope
 
     form.figure(
             Strings(15024),
             [this] {  // Mean U-value Um
-                const Share total = sharesOf(draft()).total;
+                const EnvelopeShare total = sharesOf(draft()).total;
                 return formatFixed(divideOr(total.ua, total.area), 3);
             },
             "W/m²·°C")

@@ -10,14 +10,13 @@ const QColor skyColour(232, 241, 250);
 const QColor earthColour(150, 122, 96);
 const QColor wallColour(244, 236, 220);
 const QColor roofColour(166, 78, 62);
-const QColor glassColour(140, 184, 222);
 
 constexpr double left = 200;
 constexpr double right = 800;
 
 void drawWindows(const Canvas& canvas, double floor, double height) {
     for (double x = left + 45; x < right - 90; x += 110)
-        canvas.box({x, floor + 0.35 * height, 70, 0.45 * height}, {glassColour});
+        canvas.box({x, floor + 0.35 * height, 70, 0.45 * height}, {colours::glass});
 }
 
 void drawRoof(const Canvas& canvas, double eaves, double storey, bool attic, const Stroke& outline) {

@@ -2,18 +2,12 @@
 
 #include "core/index_names.h"
 #include "core/texts.h"
-#include "core/trigonometry.h"
 #include "platform/error.h"
 #include "project/envelope/building_input.h"
 #include "ui/envelope/facade_swap_dialog.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
-
-/// `degrees` anticlockwise from east.
-QPointF polar(double radius, double degrees) {
-    return radius * QPointF(Trigmetric::CosOfDegrees(degrees), Trigmetric::SinOfDegrees(degrees));
-}
 
 /// The building as a square on a compass rose, seen from above.
 void drawCompass(const Canvas& area, double angle) {

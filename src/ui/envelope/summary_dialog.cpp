@@ -8,8 +8,9 @@
 #include "printing/envelope/u_value_table.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/surface_parts.h"
-#include "ui/envelope/fixed_table.h"
+#include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
 
 void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
     QList<ListColumn> columns{{"", true}, {""}};
@@ -35,9 +36,7 @@ void addSummaryTable(Form form, const std::function<UValueSummary()>& summary) {
 
     Row warning = form.note(Strings(4192));  // Windows, doors and bridges are larger than their surface.
     warning.named("AreaError").visibleIf([summary] { return summary().AreaError; });
-    QPalette red;
-    red.setColor(QPalette::WindowText, colours::heat);
-    warning.control()->setPalette(red);
+    setColours(warning.control(), colours::heat);
 }
 
 SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
@@ -47,9 +46,8 @@ SummaryDialog::SummaryDialog(const EnvelopeDraft& envelope, Workspace& workspace
     addSummaryTable(form(), [&envelope] {
         return SummariseUValues(envelope.thermalBridges, surfacePartsOf(envelope.building));
     });
-    addButton(Strings(38), [this, &envelope, &workspace] {  // Print
-        print(this, workspace,
-              [&](PrintJob& job) { printUValueSummary(job, envelope.building, envelope.thermalBridges); });
+    addPrintButton(*this, workspace, [&envelope](PrintJob& job) {
+        printUValueSummary(job, envelope.building, envelope.thermalBridges);
     });
     if (source == Source::GraphicModel)  // Use numeric data
         addButton(Strings(15041), [this] { accept(); })->setObjectName("useNumericData");

@@ -11,6 +11,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/hvac/shared_fields.h"
+#include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
 #include "ui/kit/workspace.h"
@@ -68,12 +69,10 @@ void ClimateControlDialog::addDayTypes() {
         splitDayTypes(draft(), on);
         dayType_ = DayType::Workday;
     };
-    const auto show = [this](int code) {
-        if (bindings().confirmFields()) dayType_ = static_cast<DayType>(code);
-    };
+
     form().check(Strings(7580), {isSplit, split}).named("workholi");  // Separate working day and weekend
     for (DayType dayType : dayTypes) {
-        QRadioButton* button = bindings().radio({dayType, {}}, {[this] { return dayType_; }, show});
+        QRadioButton* button = bindings().radio({dayType, {}}, bindings().selector(dayType_));
         bindings().watch(button, [=, this] {
             const QString label = dayType == DayType::Workday ? Strings(14152)  // System type on working days
                                                               : Strings(14153);  // System type at weekends

@@ -11,6 +11,7 @@
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -18,10 +19,6 @@ namespace {
 const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString systemAction() { return Strings(3336); }  // Climate-control system
-
-QString projectFolder(Workspace& workspace) {
-    return workspace.settings().folders.DirName(FileKind::Project);
-}
 
 Project withSystemIn(const QString& path, Workspace& workspace) {
     const QString name = namePart(path);
@@ -63,28 +60,17 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
 }
 
 void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
-    Prompts prompts(parent, Strings(14040));                                   // Save climate-control system
-    const QString filter = systemFileFilter + ";;" + Strings(10056) + " (*)";  // All files
-    const QString path = prompts.fileToSave(projectFolder(workspace), filter, "qhs");
-    if (path.isEmpty()) return;
-    workspace.settings().folders.remember(FileKind::Project, path);
-    try {
-        writeFile(path, systemFileOf(workspace.project()));
-    } catch (const Error& error) {
-        // The climate-control system could not be saved.
-        prompts.warn(Strings(14041) + "\n" + error.message());
-    }
+    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(workspace.project())); };
+    const FileType type{orAllFiles(systemFileFilter), "qhs"};
+    // Save climate-control system; it could not be saved.
+    FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
 }
 
 void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
-    Prompts prompts(parent, Strings(14042));  // Load climate-control system
-    const QString path = prompts.fileToOpen(projectFolder(workspace), systemFileFilter + ";;QH5 (*.qh5)");
-    if (path.isEmpty()) return;
-    workspace.settings().folders.remember(FileKind::Project, path);
-    try {
+    const auto load = [&](const QString& path) {
         workspace.commit(withSystemIn(path, workspace), systemAction());
-    } catch (const Error& error) {
-        // The climate-control system could not be loaded.
-        prompts.warn(Strings(14043) + "\n" + error.message());
-    }
+    };
+    const FileType type{systemFileFilter + ";;QH5 (*.qh5)"};
+    // Load climate-control system; it could not be loaded.
+    FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
 }

@@ -3,7 +3,7 @@
 #include "core/index_names.h"
 #include "core/texts.h"
 #include "project/hvac/set_point_rules.h"
-#include "ui/hvac/shared_fields.h"
+#include "ui/hvac/temperature_check.h"
 
 IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> control, bool split,
                                                  QWidget* parent)

@@ -17,7 +17,6 @@ private:
     void addFans(Form form);
     void addShares(Form form);
     void addSystem(Form form);
-    void addReadout(Form page);
     void useStandard(SystemType type);
 
     SystemDetails& details() { return draft().fans.Bv_Details; }
@@ -25,7 +24,4 @@ private:
     bool hasExchanger() const;
 
     Workspace& workspace_;
-    const DayType dayType_;
-    float outdoorTemp_ = 0;  ///< of the readout, °C
-    DayPart part_ = DayPart::Day;
 };

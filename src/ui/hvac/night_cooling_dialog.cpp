@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "engine/ventilation/supply_air_rules.h"
+#include "printing/charts/lines.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"

@@ -64,15 +64,12 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
 OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent)
     : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times
     bindings().afterEdit([this] { copyFollowedRows(draft()); });
-    const auto convert = [this](int input) {
-        if (bindings().confirmFields()) changeInput(draft(), static_cast<OperatingInput>(input));
-    };
+    const Bound<int> input{[this] { return draft().input; },
+                           [this](int code) { changeInput(draft(), static_cast<OperatingInput>(code)); }};
     // percent; days
     const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(14133)}};
     // Unit of the input
-    form()
-        .radios(Strings(14134), {[this] { return draft().input; }, convert}, inputs, Qt::Horizontal)
-        .named("Inputdata");
+    form().radios(Strings(14134), bindings().selector(input), inputs, Qt::Horizontal).named("Inputdata");
 
     Form table = form().group(Strings(14135));  // Operation in each calendar month
     QList<LiveText> headings;

@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
+#include "printing/charts/lines.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"

@@ -6,6 +6,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "engine/ventilation/flow_rules.h"
 #include "engine/ventilation/supply_air_rules.h"
+#include "printing/charts/lines.h"
 #include "project/hvac/ventilation_rules.h"
 #include "ui/hvac/shared_fields.h"
 
@@ -13,12 +14,8 @@ namespace {
 
 using enum DayPart;
 
-QList<QPointF> stepsOf(double night, double day) {
-    return {{0, night}, {8, night}, {8, day}, {18, day}, {18, night}, {24, night}};
-}
-
 LineSeries level(const QString& name, double night, double day, const QColor& colour = colours::text) {
-    return {.name = name, .points = stepsOf(night, day), .stroke = {colour, 2}};
+    return {.name = name, .points = dayAndNightSteps(night, day), .stroke = {colour, 2}};
 }
 
 /// The range between the hygiene flow and the most that cooling may use.
@@ -28,7 +25,7 @@ QList<LineSeries> variableLevels(const ClimateControl& control) {
     const float night = control.fans.Bv_NightFan ? std::max(full, hygiene(Night)) : hygiene(Night);
     LineSeries highest = level(Strings(14000), night, std::max(full, hygiene(Day)));  // Highest flow
     highest.area = QColor(205, 236, 205);
-    highest.base = stepsOf(hygiene(Night), hygiene(Day));
+    highest.base = dayAndNightSteps(hygiene(Night), hygiene(Day));
     return {highest, level(Strings(14001), hygiene(Night), hygiene(Day), colours::cooling)};  // Hygiene flow
 }
 

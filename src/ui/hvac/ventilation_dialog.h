@@ -24,10 +24,12 @@ private:
     void addFlowControl(Form form);
     void addNightOperation(Form form);
     void addFanSchedule(Form form);
-    void addNaturalDraughtPage(Form page);
-    void addAiringWarning(Form form);
     Row addFlow(Form form, LiveText label, FlowInput input, const QString& name);
     void editSchedule();
+
+    // ventilation_draught_page.cpp
+    void addNaturalDraughtPage(Form page);
+    void addAiringWarning(Form form);
 
     // ventilation_unit_pages.cpp
     void addSupplyAir(Form page);

@@ -90,11 +90,12 @@ QComboBox* Bindings::choice(Bound<int> value, std::function<Options()> options) 
     return box;
 }
 
-QPushButton* Bindings::button(LiveText caption, Action action) {
+QPushButton* Bindings::button(LiveText caption, Action action, Condition enabled) {
     auto* button = new QPushButton;
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [=, this] { edit(button, action); });
     watch(button, [=] { button->setText(caption()); });
+    if (enabled) enableIf(button, std::move(enabled));
     return button;
 }
 
@@ -162,4 +163,10 @@ bool Bindings::confirmFields() {
         return false;
     }
     return true;
+}
+
+Bound<int> Bindings::selector(const Bound<int>& choice) {
+    return {choice.get, [this, choice](int code) {
+                if (confirmFields()) choice.set(code);
+            }};
 }

@@ -48,7 +48,7 @@ public:
     /// A stored code that is none of the options shows as no choice, and stays until the user chooses.
     QComboBox* choice(Bound<int> value, Options options);
     QComboBox* choice(Bound<int> value, std::function<Options()> options);
-    QPushButton* button(LiveText caption, Action action);
+    QPushButton* button(LiveText caption, Action action, Condition enabled = {});
     QLabel* label(LiveText text);
     /// A computed figure, aligned as the number fields are.
     QLabel* figure(LiveText text);
@@ -72,6 +72,9 @@ public:
     /// Whether every number field that the user can reach holds a number it can take. If not, says so and
     /// puts the cursor in the first that does not. Ask this before showing another day type or list item too.
     bool confirmFields();
+    /// A choice that makes the fields show other values, such as those of another day type. It changes only
+    /// when `confirmFields` agrees.
+    Bound<int> selector(const Bound<int>& choice);
 
 private:
     struct Watcher {

@@ -15,7 +15,7 @@
 ///     {[this] { return flow() * 3.6; }, [this](double v) { … }}   a getter and a setter
 ///
 /// Use the second form for elements of a list too, since those move. The field may be of any number or enum
-/// type; a whole number is rounded, and a flag is stored as 1 (see also `flagStoredAs`).
+/// type; a whole number is rounded, and a flag is stored as 1.
 template <class T>
 class Bound {
     template <class Field>
@@ -51,11 +51,6 @@ private:
             field = static_cast<Field>(value);
     }
 };
-
-/// A flag whose "on" is stored as another number than 1.
-inline Bound<bool> flagStoredAs(int on, const Bound<int>& field) {
-    return {[field] { return field.get() != 0; }, [field, on](bool checked) { field.set(checked ? on : 0); }};
-}
 
 /// A number shown as `factor()` times what is stored, as when the user chooses the unit. While the factor is
 /// 0 nothing can be converted back, and the stored value stays.

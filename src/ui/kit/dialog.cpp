@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <QMenuBar>
 #include "core/texts.h"
 #include "platform/desktop.h"
 #include "platform/error.h"
@@ -86,6 +87,16 @@ void Dialog::addHelp(LiveText text) { footer_->insertWidget(0, helpButton(std::m
 
 void Dialog::addCalculator() {
     if (hasCalculator()) addButton(Strings(13007), startCalculator);  // Calculator
+}
+
+QMenu* Dialog::addMenu(const QString& title) {
+    if (!layout()->menuBar()) layout()->setMenuBar(new QMenuBar);
+    return static_cast<QMenuBar*>(layout()->menuBar())->addMenu(title);
+}
+
+QAction* Dialog::addEntry(QMenu* menu, const QString& caption, Action action) {
+    return menu->addAction(caption, this,
+                           [this, action = std::move(action)] { bindings_.edit(this, action); });
 }
 
 void showInformation(QWidget* parent, const QString& title, const QString& text) {

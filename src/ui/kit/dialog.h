@@ -7,6 +7,8 @@
 #include "ui/kit/form.h"
 #include "ui/kit/prompts.h"
 
+class QMenu;
+
 /// A modal window with a form above a standard button box. Its controls show their values when it opens.
 class Dialog : public QDialog {
 public:
@@ -29,6 +31,10 @@ public:
     void addHelp(LiveText text);
     /// A button that starts the desktop's calculator, where one is installed.
     void addCalculator();
+    /// A menu in the dialog's menu bar, which is made with the first.
+    QMenu* addMenu(const QString& title);
+    /// An entry that acts as a button does: errors are reported, and the dialog is refreshed.
+    QAction* addEntry(QMenu* menu, const QString& caption, Action action);
     QDialogButtonBox* buttonBox() const { return buttons_; }
 
 protected:

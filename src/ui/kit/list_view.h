@@ -16,3 +16,11 @@ struct ListColumn {
 /// A double click or Enter runs `open`, if there is one.
 QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns,
                        std::function<QList<QStringList>()> rows, Bound<int> current, Action open = {});
+
+/// The same with rows that never change.
+QTreeWidget* boundList(Bindings& bindings, const QList<ListColumn>& columns, QList<QStringList> rows,
+                       Bound<int> current, Action open = {});
+
+/// A table to read, not to choose from. It is large enough to show all its rows and columns.
+QTreeWidget* fixedTable(Bindings& bindings, const QList<ListColumn>& columns,
+                        std::function<QList<QStringList>()> rows);

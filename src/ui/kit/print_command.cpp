@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
+#include "ui/kit/dialog.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -51,4 +52,10 @@ void print(QWidget* parent, Workspace& workspace, const Printout& printout) {
     } catch (const Error& error) {
         Prompts(parent, Strings(2730)).warn(error.message());  // Printing failed
     }
+}
+
+QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout) {
+    return dialog.addButton(Strings(38), [&dialog, &workspace, printout = std::move(printout)] {  // Print
+        if (dialog.bindings().confirmFields()) print(&dialog, workspace, printout);
+    });
 }

@@ -2,6 +2,8 @@
 
 #include "printing/pages/print_job.h"
 
+class Dialog;
+class QPushButton;
 class QWidget;
 class Workspace;
 
@@ -11,3 +13,6 @@ Letterhead letterheadOf(Workspace& workspace);
 /// What every Print button does. It prints on the default printer, or asks which when the settings say so. On
 /// a computer without printers it asks for the name of a PDF file and opens that. Failures are reported.
 void print(QWidget* parent, Workspace& workspace, const Printout& printout);
+
+/// Gives a dialog its Print button. The printout reads the draft as it is when the button is pressed.
+QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout);

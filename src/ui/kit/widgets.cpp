@@ -21,7 +21,7 @@ QToolButton* helpButton(LiveText text) {
     button->setAccessibleName(Strings(10041));  // Help
     button->setProperty("helpButton", true);
     QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
-        const QString markup = Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal);
+        const QString markup = popUpText(text());
         QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), markup);
     });
     return button;
@@ -45,6 +45,26 @@ QLabel* noteLabel(const QString& text) {
     QLabel* label = plainLabel(text);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* warningNotice(const QString& text) {
+    QLabel* label = noteLabel(text);
+    label->setStyleSheet("background: #fdecea; color: #a01c10; border: 1px solid #e3a59e; padding: 5px;");
+    return label;
+}
+
+void setColours(QWidget* widget, const QColor& text, const QColor& ground) {
+    QPalette palette;
+    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
+    if (ground.isValid()) palette.setColor(QPalette::Window, ground);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(ground.isValid());
+}
+
+QString literalCaption(QString text) { return text.replace('&', "&&"); }
+
+QString popUpText(const QString& text) {
+    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 bool isOffered(const QWidget* widget) {

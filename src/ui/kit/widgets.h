@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <QColor>
 #include "ui/kit/bound.h"
 
 class QLabel;
@@ -19,6 +20,23 @@ QLabel* plainLabel(const QString& text = {});
 QLabel* headingLabel(const QString& text = {});
 /// A paragraph that wraps.
 QLabel* noteLabel(const QString& text = {});
+/// A red strip with a text that must not be overlooked.
+QLabel* warningNotice(const QString& text);
+
+/// Gives a widget its own colours. One that is left out is the usual.
+void setColours(QWidget* widget, const QColor& text, const QColor& ground = {});
+
+/// Gives a control the object name by which tests find it.
+template <class Control>
+Control* named(const QString& name, Control* control) {
+    control->setObjectName(name);
+    return control;
+}
+
+/// A caption for a button or menu entry that shows `text` as it is, with any "&" in it.
+QString literalCaption(QString text);
+/// A text for a tool tip or help pop-up that wraps, and is never taken for markup. Empty stays empty.
+QString popUpText(const QString& text);
 
 /// The tab widget of which `widget` is a page, if any.
 QTabWidget* tabsOf(const QWidget* widget);

@@ -19,11 +19,8 @@ ExtraElDialog::ExtraElDialog(const std::vector<ExtraElUser>& users, Workspace& w
     addList(form());
     addFields(form().group(Strings(16153)).enabledIf([this] { return !draft().empty(); }));  // Chosen user
     form().heading([this] { return extraElTotalsText(draft()); }).named("totstr");
-    addButton(Strings(38), [this, &workspace] {  // Print
-        if (!bindings().confirmFields()) return;
-        print(this, workspace,
-              [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); });
-    });
+    addPrintButton(*this, workspace,
+                   [this](PrintJob& job) { PrintExtraElSheet(job, draft(), PageHead::Layout::Plain); });
     addHelp(Strings(16154));
 }
 

@@ -25,7 +25,7 @@ std::map<double, Bar> barsOf(const Chart& chart) {
 }
 
 void drawSums(const Canvas& plot, const Chart& chart, const BarView::Wording& sumText) {
-    const Canvas pixels(plot.painter(), plot.area());
+    const Canvas pixels = plot.inPixels();
     const TextStyle style{.colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignBottom};
     for (const auto& [middle, bar] : barsOf(chart)) {
         const QPointF top = plot.mapping().toPixels(QPointF(middle, bar.top));

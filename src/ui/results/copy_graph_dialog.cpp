@@ -15,6 +15,7 @@
 #include "project/project.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/duration_panel.h"
@@ -119,20 +120,17 @@ void CopyGraphForm::addSizeSets(Form form) {
         .named("Storlekslista");
     form.text(Strings(17875), setName_).named("SavePicName");  // Name
 
-    const auto button = [&](int caption, const char* name, void (CopyGraphForm::*action)(),
-                            const Condition& enabled) {
-        QPushButton* made = bindings().button(Strings(caption), [this, action] { (this->*action)(); });
-        made->setObjectName(name);
-        bindings().enableIf(made, enabled);
-        return made;
-    };
     const auto exists = [this] { return chosenSet_ > 0; };
     const auto hasRoom = [this] {
         return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
     };
-    form.line({button(17876, "LoadData", &CopyGraphForm::loadSet, exists),
-               button(17877, "SaveData", &CopyGraphForm::saveSet, hasRoom),
-               button(17878, "Deletedata", &CopyGraphForm::deleteSet, exists)});
+    QPushButton* load = bindings().button(
+        Strings(17876), [this] { loadSet(); }, exists);  // Load
+    QPushButton* save = bindings().button(
+        Strings(17877), [this] { saveSet(); }, hasRoom);  // Save
+    QPushButton* remove = bindings().button(
+        Strings(17878), [this] { deleteSet(); }, exists);  // Remove
+    form.line({named("LoadData", load), named("SaveData", save), named("Deletedata", remove)});
 }
 
 bool CopyGraphForm::showsDuration() const {

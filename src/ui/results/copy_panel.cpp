@@ -29,11 +29,7 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     const Drawing picture = [this, &workspace](const Canvas& canvas) {
         drawChart(canvas, runsChart(shownRuns(workspace.project()), kind_, workspace.settings()));
     };
-    const Drawing preview = [this, picture](const Canvas& canvas) {
-        QRectF place({}, QSizeF(pictureSize()).scaled(canvas.area().size(), Qt::KeepAspectRatio));
-        place.moveCenter(canvas.area().center());
-        picture(canvas.part(place));
-    };
+    const Drawing preview = [this, picture](const Canvas& canvas) { picture(canvas.fitted(pictureSize())); };
     form().add(boundDrawing(bindings(), preview, pictureSize()), 1);
 
     addButton(Strings(17324), [this, picture] {  // Copy chart
@@ -43,9 +39,8 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     addButton(Strings(17325), [&workspace] {  // Copy figures
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
     });
-    addButton(Strings(38), [this, &workspace] {  // Print
-        print(this, workspace,
-              [&](PrintJob& job) { printRunsChart(job, workspace.project(), kind_, workspace.settings()); });
+    addPrintButton(*this, workspace, [this, &workspace](PrintJob& job) {
+        printRunsChart(job, workspace.project(), kind_, workspace.settings());
     });
 }
 

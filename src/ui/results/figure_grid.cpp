@@ -6,6 +6,7 @@
 #include <QWhatsThis>
 
 #include "printing/canvas/style.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ QFont fontOf(Style style, QFont font) {
     font.setBold(style == Style::Heading || style == Style::Total);
     font.setItalic(style == Style::Aside);
     return font;
-}
-
-QString markupOf(const QString& text) {
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void FigureGrid::setCell(int row, int column, const GridRow& contents, const QSt
                             : column ? Qt::AlignRight
                                      : Qt::AlignLeft) |
                            Qt::AlignVCenter);
-    cell->setToolTip(markupOf(contents.tips.value(column)));
+    cell->setToolTip(popUpText(contents.tips.value(column)));
     setItem(row, column, cell);
 }
 
@@ -112,5 +109,5 @@ QSize FigureGrid::sizeHint() const {
 void FigureGrid::showHelp(int row) {
     if (rows_[row].help.isEmpty()) return;
     const QRect cell = visualItemRect(item(row, columnCount() - 1));
-    QWhatsThis::showText(viewport()->mapToGlobal(cell.bottomLeft()), markupOf(rows_[row].help));
+    QWhatsThis::showText(viewport()->mapToGlobal(cell.bottomLeft()), popUpText(rows_[row].help));
 }

@@ -116,7 +116,7 @@ private:
                                      }};
         QCheckBox* box = bindings.check(Strings(17202), storedHeat);  // Show stored heat
         box->setObjectName("ViewInput");
-        box->setToolTip(Qt::convertFromPlainText(Strings(17203), Qt::WhiteSpaceNormal));
+        box->setToolTip(popUpText(Strings(17203)));
         return box;
     }
 
@@ -139,8 +139,9 @@ private:
         const std::optional<StoredRun> run = shownRun();
         grid.setRows(QStringList{tableScale(kind, settings_).tableHeading()} + figureColumnHeadings(),
                      run ? gridRows(*run, kind, settings_) : QList<GridRow>());
-        remark.setText(run ? remarkOn(*run) : QString());
-        remark.setVisible(!remark.text().isEmpty());
+        const QString text = run ? remarkOn(*run) : QString();
+        remark.setText(text);
+        remark.setVisible(!text.isEmpty());
     }
 
     Workspace& workspace_;

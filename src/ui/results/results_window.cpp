@@ -27,8 +27,7 @@
 #include "ui/results/copy_panel.h"
 #include "ui/results/duration_panel.h"
 #include "ui/results/figures_panel.h"
-#include "ui/results/notice.h"
-#include "ui/results/options_dialog.h"
+#include "ui/results/result_options_dialog.h"
 #include "ui/results/run_names.h"
 #include "ui/results/slot_chooser.h"
 #include "ui/results/supply_panel.h"
@@ -176,8 +175,8 @@ private:
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSection(Strings(17234));  // Copy this run to
-        for (Option target : runs)
-            menu->addAction(target.caption.replace('&', "&&"), this,
+        for (const Option& target : runs)
+            menu->addAction(literalCaption(target.caption), this,
                             [this, from, to = target.code] {
                                 Project project = workspace.project();
                                 copyStoredRun(project.storedRuns, from, to);
@@ -229,10 +228,8 @@ void ResultsWindow::showView(ResultView view) {
     refresh();
 }
 
-void ResultsWindow::showDiagram(DiagramKind kind, DayType dayType) {
-    DurationDiagramSettings& diagrams = content_->workspace.settings().duration;
-    diagrams.Pl_DiagramKind = kind;
-    diagrams.Pl_DiagramDayType = dayType;
+void ResultsWindow::showDiagram(DiagramKind kind) {
+    content_->workspace.settings().duration.Pl_DiagramKind = kind;
     showView(ResultView::Duration);
 }
 

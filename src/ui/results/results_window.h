@@ -24,7 +24,7 @@ public:
     void projectReplaced();
 
     void showView(ResultView view);
-    void showDiagram(DiagramKind kind, DayType dayType = DayType::Workday);
+    void showDiagram(DiagramKind kind);
 
     // Commands. They report their own failures.
     void editOptions();

@@ -26,7 +26,7 @@ SlotChooser::SlotChooser(Bindings& bindings, Workspace& workspace, int& chosenSl
         const auto caption = [this, slot] {
             const QString name =
                 QString::number(slot) + ". " + workspace_.project().storedRuns.slot(slot).name;
-            return fontMetrics().elidedText(name, Qt::ElideRight, 135).replace('&', "&&");
+            return literalCaption(fontMetrics().elidedText(name, Qt::ElideRight, 135));
         };
         QPushButton* button = bindings.button(caption, [this, slot] { choose(slot); });
         button->setObjectName("StapleName" + QString::number(slot));

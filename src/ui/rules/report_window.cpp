@@ -14,25 +14,10 @@
 
 namespace {
 
-QLabel* coloured(QLabel* label, const QColor& colour) {
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
-
-QLabel* named(QLabel* label, const QString& name) {
-    label->setObjectName(name);
-    return label;
-}
-
 QWidget* verdictBox(const ReportVerdict& verdict, int index) {
     auto* box = new QFrame;
     box->setFrameShape(QFrame::StyledPanel);
-    QPalette palette;
-    palette.setColor(QPalette::Window, verdictTint(verdict.met));
-    box->setPalette(palette);
-    box->setAutoFillBackground(true);
+    setColours(box, {}, verdictTint(verdict.met));
 
     const QString number = QString::number(index);
     auto* grid = new QGridLayout(box);
@@ -43,11 +28,12 @@ QWidget* verdictBox(const ReportVerdict& verdict, int index) {
     grid->setColumnMinimumWidth(2, 16);
     grid->setColumnStretch(3, 1);
     grid->addWidget(headingLabel(verdict.title), 0, 0);
-    grid->addWidget(named(headingLabel(verdict.actual), "actual" + number), 0, 1, Qt::AlignRight);
+    grid->addWidget(named("actual" + number, headingLabel(verdict.actual)), 0, 1, Qt::AlignRight);
     grid->addWidget(plainLabel(verdict.limitCaption), 1, 0, Qt::AlignTop);
-    grid->addWidget(named(plainLabel(verdict.limit), "limit" + number), 1, 1, Qt::AlignRight | Qt::AlignTop);
-    grid->addWidget(
-        named(coloured(headingLabel(verdict.verdict), verdictColour(verdict.met)), "verdict" + number), 0, 3);
+    grid->addWidget(named("limit" + number, plainLabel(verdict.limit)), 1, 1, Qt::AlignRight | Qt::AlignTop);
+    QLabel* outcome = named("verdict" + number, headingLabel(verdict.verdict));
+    setColours(outcome, verdictColour(verdict.met));
+    grid->addWidget(outcome, 0, 3);
     grid->addWidget(noteLabel(verdict.explanations.join('\n')), 1, 3);
     return box;
 }
@@ -74,11 +60,12 @@ QWidget* reportView(const RuleReport& report) {
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins({});
-    column->addWidget(named(headingLabel(report.heading), "HEADER"));
-    column->addWidget(named(plainLabel(report.subheading), "SEC_HEADER"));
+    column->addWidget(named("HEADER", headingLabel(report.heading)));
+    column->addWidget(named("SEC_HEADER", plainLabel(report.subheading)));
     if (!report.notice.isEmpty()) {
-        QLabel* notice = named(headingLabel(report.notice), "BENINFO");
-        column->addWidget(report.noticeIsWarning ? coloured(notice, verdictColour(false)) : notice);
+        QLabel* notice = named("BENINFO", headingLabel(report.notice));
+        if (report.noticeIsWarning) setColours(notice, verdictColour(false));
+        column->addWidget(notice);
     }
     for (int index = 0; index < report.verdicts.size(); ++index)
         column->addWidget(verdictBox(report.verdicts[index], index));
@@ -100,10 +87,8 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
     form().add(holder, 1);
     FillData();
 
-    QPushButton* printButton = addButton(Strings(38), [this] {  // Print
-        print(this, workspace_,
-              [report = ruleReport(*check())](PrintJob& job) { printRuleReport(job, report); });
-    });
+    QPushButton* printButton = addPrintButton(
+        *this, workspace, [this](PrintJob& job) { printRuleReport(job, ruleReport(*check())); });
     addButton(Strings(314),
               [this] {  // Settings
                   editRuleSettings(this, workspace_);

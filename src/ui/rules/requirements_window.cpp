@@ -52,7 +52,7 @@ QTreeWidget* textList(Bindings& bindings, int title, int firstText, int count, i
     QList<QStringList> rows;
     for (int index = 0; index < count; ++index) rows << QStringList{Strings(firstText + index)};
     QTreeWidget* list =
-        boundList(bindings, {{Strings(title)}}, [rows] { return rows; },
+        boundList(bindings, {{Strings(title)}}, rows,
                   {[&current] { return current; }, [&current](int row) { current = std::max(row, 0); }});
     list->setFixedSize(460, 34 + 22 * count);
     return list;

@@ -19,14 +19,6 @@ namespace {
 
 using enum Requirement;
 
-void setGround(QWidget* widget, const QColor& ground, const QColor& text = {}) {
-    QPalette palette;
-    if (ground.isValid()) palette.setColor(QPalette::Window, ground);
-    if (text.isValid()) palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(ground.isValid());
-}
-
 QString nameOf(Requirement requirement, bool primaryEnergy) {
     // PE number or Energy, Electric power, Um
     const Array<int, Requirements> names{primaryEnergy ? 19201 : 19200, 19202, 19203};
@@ -127,7 +119,7 @@ void RulePanel::refresh() {
 
     const RuleCheck& check = *run->ruleCheck;
     const BBR_Class& settings = check.settings;
-    setGround(this, verdictTint(check.passes()));
+    setColours(this, {}, verdictTint(check.passes()));
     version_->setText(VersionsNamn(settings.Version));
     building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
     site_->setText(siteText(check, *run->inputs));
@@ -144,11 +136,11 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
-    setGround(line.actual, verdictColour(met), Qt::white);
+    setColours(line.actual, Qt::white, verdictColour(met));
 }
 
 void RulePanel::showNoCheck() {
-    setGround(this, {});
+    setColours(this, {});
     version_->setText(Strings(19223));  // Not calculated
     for (QLabel* label : {building_, site_, markers_}) label->clear();
     for (Requirement requirement : requirements) {
@@ -157,7 +149,7 @@ void RulePanel::showNoCheck() {
         for (QLabel* label : {line.limit, line.actual}) {
             label->setText("-");
             label->setToolTip({});
-            setGround(label, {});
+            setColours(label, {});
         }
     }
 }

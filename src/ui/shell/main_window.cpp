@@ -65,9 +65,10 @@ void MainWindow::refresh() {
 
 void MainWindow::showNotice() {
     const Run* run = workspace_.run();
-    notice_->setText(run ? run->warnings.join('\n') : workspace_.failure());
+    const QString text = run ? run->warnings.join('\n') : workspace_.failure();
+    notice_->setText(text);
     notice_->setStyleSheet(QString("padding: 6px 10px; background: %1").arg(run ? "#fff3cd" : "#f8d7da"));
-    notice_->setVisible(!notice_->text().isEmpty());
+    notice_->setVisible(!text.isEmpty());
 }
 
 void MainWindow::reportSaved(bool saved) {

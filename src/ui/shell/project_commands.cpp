@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
 bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building) {
@@ -18,10 +19,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
 
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace) {
     // Open project; QH5 projects, all files
-    const QString path =
-        Prompts(parent, Strings(220))
-            .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
-                        Strings(215).replace("*.qh5", "*.qh5 *.QH5") + ";;" + Strings(10056) + " (*)");
+    const QString path = Prompts(parent, Strings(220))
+                             .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
+                                         orAllFiles(Strings(215).replace("*.qh5", "*.qh5 *.QH5")));
     return !path.isEmpty() && openProject(parent, workspace, path);
 }
 

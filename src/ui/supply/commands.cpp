@@ -5,11 +5,19 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/supply_editor.h"
-#include "ui/supply/file_choice.h"
-#include "ui/supply/prices/electricity_price_dialog.h"
 #include "ui/supply/prices/price_dialog.h"
+
+namespace {
+
+FileChoice systemFile(QWidget* parent, Workspace& workspace) {
+    const FileType type = fileType(Strings(20067), suffixOf(SystemFile::HeatingSystem));  // Heating system
+    return {parent, workspace.settings().folders, type};
+}
+
+}  // namespace
 
 void editHeatSupply(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
@@ -29,33 +37,27 @@ bool editPrices(QWidget* parent, Workspace& workspace) {
     return PriceDialog(costs, parent).editInto(costs);
 }
 
-void editElectricityPrices(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
-    auto& prices = project.economy.Pv_ElPrice;
-    if (ElectricityPriceDialog(prices, parent).editInto(prices))
-        workspace.commit(project, Strings(788));  // Electricity prices
-}
-
 void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
-    constexpr SystemFile kind = SystemFile::HeatingSystem;
-    FileChoice(parent, workspace.settings().folders, Strings(20067), suffixOf(kind))  // QH5 heating system
-        .load(Strings(20070), [&](const QString& path) {                              // Could not be loaded
-            Project project = workspace.project();
-            project.HeatingSystem = loadSystemFile(path, kind, workspace.libraries().EnergyCatalogue);
-            project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
-            workspace.commit(project, Strings(20071));  // Heating system
-        });
+    const auto load = [&](const QString& path) {
+        Project project = workspace.project();
+        project.HeatingSystem =
+            loadSystemFile(path, SystemFile::HeatingSystem, workspace.libraries().EnergyCatalogue);
+        project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
+        workspace.commit(project, Strings(20071));  // Heating system
+    };
+    systemFile(parent, workspace).load(load, Strings(20070));  // It could not be loaded.
 }
 
 void SaveHeatingSystem(QWidget* parent, Workspace& workspace) {
-    constexpr SystemFile kind = SystemFile::HeatingSystem;
-    FileChoice(parent, workspace.settings().folders, Strings(20067), suffixOf(kind))  // QH5 heating system
-        .save(Strings(20069),                                                         // Could not be saved
-              [&](const QString& path) { saveSystemFile(path, kind, workspace.project().HeatingSystem); });
+    const auto save = [&](const QString& path) {
+        saveSystemFile(path, SystemFile::HeatingSystem, workspace.project().HeatingSystem);
+    };
+    systemFile(parent, workspace).save(save, Strings(20069));  // It could not be saved.
 }
 
 void SaveHeatingSystemPart(QWidget* parent, Workspace& workspace, int place) {
     const PrimärEnergiUnits& unit = workspace.project().HeatingSystem.units.at(place - 1);
-    FileChoice(parent, workspace.settings().folders, Strings(20068), suffixOf(UnitFile::Part))  // QH5 part
-        .save(Strings(20069), [&](const QString& path) { saveUnitFile(path, UnitFile::Part, unit); });
+    const auto save = [&](const QString& path) { saveUnitFile(path, UnitFile::Part, unit); };
+    const FileType type = fileType(Strings(20068), suffixOf(UnitFile::Part));  // Part of a heating system
+    FileChoice(parent, workspace.settings().folders, type).save(save, Strings(20069));
 }

@@ -9,7 +9,6 @@ void editHeatSupply(QWidget* parent, Workspace& workspace);
 
 /// The simple prices of the settings. After OK, the results must be shown anew.
 bool editPrices(QWidget* parent, Workspace& workspace);
-void editElectricityPrices(QWidget* parent, Workspace& workspace);
 
 /// The project's heating system, or the unit at a place in it (from 1), in a file of its own.
 void LoadHeatingSystem(QWidget* parent, Workspace& workspace);

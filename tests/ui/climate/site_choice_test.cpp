@@ -1,5 +1,3 @@
-#include <QApplication>
-#include <QMouseEvent>
 
 #include "climate/climate.h"
 #include "climate/site_list.h"
@@ -7,8 +5,8 @@
 #include "platform/files.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
-#include "support/gui/user.h"
 #include "ui/climate/commands.h"
 #include "ui/climate/site_map.h"
 
@@ -16,19 +14,14 @@ namespace {
 
 void clickMap(QDialog& dialog, QPointF place) {
     auto& map = static_cast<SiteMap&>(control(dialog, "map"));
-    const QPointF at = map.mapping().toPixels(place);
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&map, &press);
+    mouse(map, QEvent::MouseButtonPress, map.mapping().toPixels(place));
 }
 
-void use(TestWorkspace& workspace, void (*command)(QWidget*, Workspace&),
-         const std::function<void(QDialog&)>& steps) {
-    User user;
-    user.inDialog([&](QDialog& dialog) {
+void use(TestWorkspace& workspace, Command command, const Step& steps) {
+    open(workspace, command, [&](QDialog& dialog) {
         steps(dialog);
         if (dialog.isVisible()) pressOk(dialog);
     });
-    command(nullptr, workspace);
 }
 
 float radiatorHeat(const TestWorkspace& workspace) {

@@ -2,19 +2,13 @@
 
 #include "core/units.h"
 #include "project/project.h"
-#include "steps.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-void inBuildingDialog(TestWorkspace& workspace, const Step& step) {
-    User user;
-    user.inDialog(step);
-    editBuilding(nullptr, workspace);
-}
 
 void addLinearBridge(QDialog& bridges) {
     if (control<QCheckBox>(bridges, "Exist").isChecked()) click(bridges, "Exist");
@@ -93,15 +87,15 @@ TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
         SCOPED_TRACE(part.button);
         TestWorkspace workspace;
         const Project before = workspace.project();
-        inBuildingDialog(workspace,
-                         cancelled([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
-        inBuildingDialog(workspace,
-                         confirmed([&](QDialog& d) { open(d, part.button, cancelled(part.edit)); }));
+        open(workspace, editBuilding,
+             cancelled([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        open(workspace, editBuilding,
+             confirmed([&](QDialog& d) { open(d, part.button, cancelled(part.edit)); }));
         EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
         EXPECT_EQ(workspace.actions.size(), 1);
 
-        inBuildingDialog(workspace,
-                         confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
+        open(workspace, editBuilding,
+             confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
         EXPECT_TRUE(part.isIn(workspace.project()));
         workspace.saveAndOpen();
         EXPECT_TRUE(part.isIn(workspace.project()));
@@ -118,32 +112,30 @@ TEST(BuildingDialog, OkEverywhereChangesNothing) {
     // A volume that no room height of three decimals gives back.
     workspace.change([](Project& project) { project.building.Bv_VOLYM = 1001; });
     const EnvelopeDraft before = envelopeOf(workspace.project());
-    inBuildingDialog(workspace, okEverywhere);
+    open(workspace, editBuilding, okEverywhere);
     EXPECT_TRUE(envelopeOf(workspace.project()) == before);
 }
 
 TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
     TestWorkspace workspace;
-    inBuildingDialog(workspace, confirmed([](QDialog& d) {
-                         for (const char* choice : {"areaMode1", "volumeMode1", "Tyngd3", "FlAsSurr"})
-                             click(d, choice);
-                         open(d, "walls", confirmed([](QDialog& walls) {
-                                  for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
-                                      click(walls, choice);
-                              }));
-                         open(d, "doors", confirmed([](QDialog& doors) { click(doors, "uValueMode1"); }));
-                         open(d, "roof", confirmed([](QDialog& roof) {
-                                  type(roof, "intshade", "0,2");
-                                  click(roof, "skugg_af");
-                              }));
-                         open(d, "windows", confirmed([](QDialog& windows) {
-                                  for (const char* choice : {"solarFactorMode2", "skugg2", "RefFak2"})
-                                      click(windows, choice);
-                                  type(windows, "intshade", "0,3");
-                                  open(windows, "skf",
-                                       confirmed([](QDialog& shading) { click(shading, "StdSel23"); }));
-                              }));
-                     }));
+    open(workspace, editBuilding, confirmed([](QDialog& d) {
+             for (const char* choice : {"areaMode1", "volumeMode1", "Tyngd3", "FlAsSurr"}) click(d, choice);
+             open(d, "walls", confirmed([](QDialog& walls) {
+                      for (const char* choice : {"areaMode2", "heavyness0", "uValueMode1"})
+                          click(walls, choice);
+                  }));
+             open(d, "doors", confirmed([](QDialog& doors) { click(doors, "uValueMode1"); }));
+             open(d, "roof", confirmed([](QDialog& roof) {
+                      type(roof, "intshade", "0,2");
+                      click(roof, "skugg_af");
+                  }));
+             open(d, "windows", confirmed([](QDialog& windows) {
+                      for (const char* choice : {"solarFactorMode2", "skugg2", "RefFak2"})
+                          click(windows, choice);
+                      type(windows, "intshade", "0,3");
+                      open(windows, "skf", confirmed([](QDialog& shading) { click(shading, "StdSel23"); }));
+                  }));
+         }));
     const Building edited = workspace.project().building;
     workspace.saveAndOpen();
     EXPECT_TRUE(workspace.project().building == edited);
@@ -158,15 +150,15 @@ TEST(BuildingDialog, ShowsTheUaOfABoxWorkedByHand) {
             type(d, "uValue0", uValue);
         });
     };
-    inBuildingDialog(workspace, confirmed([&](QDialog& building) {
-                         open(building, "windows", sameAreaAndU("10", "1,2"));
-                         open(building, "walls", sameAreaAndU("50", "0,3"));
-                         open(building, "roof", confirmed([](QDialog& roof) {
-                                  type(roof, "area", "100");
-                                  type(roof, "uValue", "0,2");
-                              }));
-                         EXPECT_EQ(shownText(building, "outerUA"), "116,0");
-                     }));
+    open(workspace, editBuilding, confirmed([&](QDialog& building) {
+             open(building, "windows", sameAreaAndU("10", "1,2"));
+             open(building, "walls", sameAreaAndU("50", "0,3"));
+             open(building, "roof", confirmed([](QDialog& roof) {
+                      type(roof, "area", "100");
+                      type(roof, "uValue", "0,2");
+                  }));
+             EXPECT_EQ(shownText(building, "outerUA"), "116,0");
+         }));
     EXPECT_THAT(workspace.actions, ElementsAre("Byggnadskonstruktion Fasader - Fönster - Tak"));
 }
 
@@ -194,18 +186,18 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
 
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     TestWorkspace workspace;
-    inBuildingDialog(workspace, confirmed([](QDialog& d) {
-                         click(d, "Tyngd0");
-                         click(d, "Tyngd1");
-                         click(d, "Tyngd3");
-                         EXPECT_EQ(shownText(d, "EValIM"), "14");
-                         type(d, "EValIM", "10");
-                         type(d, "vink", "350");
-                         EXPECT_EQ(shownText(d, "vink"), "-10");
-                         type(d, "leaking", "1");
-                         type(d, "leakfakt", "1,5");
-                         type(d, "refl", "0,2");
-                     }));
+    open(workspace, editBuilding, confirmed([](QDialog& d) {
+             click(d, "Tyngd0");
+             click(d, "Tyngd1");
+             click(d, "Tyngd3");
+             EXPECT_EQ(shownText(d, "EValIM"), "14");
+             type(d, "EValIM", "10");
+             type(d, "vink", "350");
+             EXPECT_EQ(shownText(d, "vink"), "-10");
+             type(d, "leaking", "1");
+             type(d, "leakfakt", "1,5");
+             type(d, "refl", "0,2");
+         }));
     workspace.saveAndOpen();
     const Building& building = workspace.project().building;
     EXPECT_EQ(building.Lv_MaxStoreEffekt, 360'000);
@@ -221,23 +213,23 @@ TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
         SCOPED_TRACE(field);
         TestWorkspace workspace;
         const Project before = workspace.project();
-        inBuildingDialog(workspace, cancelled([&](QDialog& d) {
-                             open(d, "walls", confirmed(partEdits[0].edit));
-                             click(d, "areaMode1");
-                             type(d, "leakfakt", "0,9");
-                             type(d, field, text);
-                             User user;
-                             user.acknowledges();
-                             EXPECT_FALSE(pressOk(d));
-                             EXPECT_EQ(shownText(d, "leakfakt"), "0,9");
-                         }));
+        open(workspace, editBuilding, cancelled([&](QDialog& d) {
+                 open(d, "walls", confirmed(partEdits[0].edit));
+                 click(d, "areaMode1");
+                 type(d, "leakfakt", "0,9");
+                 type(d, field, text);
+                 User user;
+                 user.acknowledges();
+                 EXPECT_FALSE(pressOk(d));
+                 EXPECT_EQ(shownText(d, "leakfakt"), "0,9");
+             }));
         EXPECT_TRUE(workspace.project() == before);
     }
 }
 
 TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
     TestWorkspace workspace;
-    inBuildingDialog(workspace, [](QDialog& d) {
+    open(workspace, editBuilding, [](QDialog& d) {
         open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
         type(d, "leaking", "2");
         User user;
@@ -291,13 +283,13 @@ TEST(BuildingDialog, AnAngleSetBackIsTakenAndASwapMovesWindowsAndDoors) {
 
 TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
     TestWorkspace workspace;
-    inBuildingDialog(workspace, confirmed([](QDialog& building) {
-                         open(building, "bridges", confirmed(addLinearBridge));
-                         open(building, "roof", confirmed([](QDialog& roof) {
-                                  open(roof, "CooldbrigeChange", confirmed(addLinearBridge));
-                              }));
-                         EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
-                     }));
+    open(workspace, editBuilding, confirmed([](QDialog& building) {
+             open(building, "bridges", confirmed(addLinearBridge));
+             open(building, "roof", confirmed([](QDialog& roof) {
+                      open(roof, "CooldbrigeChange", confirmed(addLinearBridge));
+                  }));
+             EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
+         }));
     EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
 }
 

@@ -2,18 +2,12 @@
 
 #include "platform/files.h"
 #include "project/project.h"
-#include "steps.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/commands.h"
 
 namespace {
-
-void inSimple(TestWorkspace& workspace, const Step& step) {
-    User user;
-    user.inDialog(step);
-    editHorizon(nullptr, workspace);
-}
 
 /// Goes on from the simple dialog to the detailed one.
 void inDetailed(TestWorkspace& workspace, const Step& step) {
@@ -39,16 +33,16 @@ float directInSummer(const ShadingFactor& horizon, Direction direction) {
 
 TEST(HorizonDialogs, CancelChangesNothingAndASecondOkNothingMore) {
     TestWorkspace workspace;
-    inSimple(workspace, cancelled([](QDialog& d) { type(d, "Hights", "15"); }));
+    open(workspace, editHorizon, cancelled([](QDialog& d) { type(d, "Hights", "15"); }));
     inDetailed(workspace, cancelled(addWallInTheEast));
     EXPECT_TRUE(workspace.actions.isEmpty());
 
-    inSimple(workspace, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
+    open(workspace, editHorizon, confirmed([](QDialog& d) { type(d, "Hights", "15"); }));
     const ShadingFactor horizon = workspace.project().buildingHorizon;
     EXPECT_TRUE(horizon.EditData);
     // In December the sun stays below 15° in all of Sweden.
     EXPECT_EQ(horizon.Factors(Radiation::Direct, Direction::South, YearPeriod::Winter), 0);
-    inSimple(workspace, confirmed(nothing));
+    open(workspace, editHorizon, confirmed(nothing));
     EXPECT_TRUE(workspace.project().buildingHorizon == horizon);
 }
 

@@ -1,6 +1,6 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
-#include "steps.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/roof_dialog.h"

@@ -1,5 +1,5 @@
 #include "project/project.h"
-#include "steps.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"

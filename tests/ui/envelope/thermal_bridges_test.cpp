@@ -1,8 +1,8 @@
 #include "printing/envelope/envelope_sheets.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/envelope/u_value_summary.h"
-#include "steps.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 
 namespace {

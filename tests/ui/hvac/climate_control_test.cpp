@@ -4,7 +4,7 @@
 #include "engine/ventilation/fan_power.h"
 #include "platform/files.h"
 #include "project/hvac/set_point_rules.h"
-#include "support/gui/user.h"
+#include "support/gui/steps.h"
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
@@ -14,19 +14,10 @@ namespace {
 using enum SystemType;
 using enum DayType;
 using enum DayPart;
-using Step = std::function<void(QDialog&)>;
-
-/// A step in a dialog, followed by its OK.
-Step confirmed(const Step& step = {}) {
-    return [=](QDialog& dialog) {
-        if (step) step(dialog);
-        EXPECT_TRUE(pressOk(dialog));
-    };
-}
 
 /// Goes through the climate-control dialog to a day type's parameters, and confirms them.
-void editParameters(TestWorkspace& workspace, DayType dayType, const Step& step = {}, bool confirm = true,
-                    const QList<Step>& subDialogs = {}) {
+void editParameters(TestWorkspace& workspace, DayType dayType, const Step& step = nothing,
+                    bool confirm = true, const QList<Step>& subDialogs = {}) {
     User user;
     user.inDialog([&](QDialog& dialog) {
         if (dayType == Weekend) click(dialog, "Week1");

@@ -11,7 +11,7 @@ void editLoads(QDialog& dialog, User& user) {
     type(dialog, "Aktyta", "150");
     click(dialog, "Ene_Eff");
     type(dialog, "SamEff30", "0,7");
-    user.inDialog(thenOk([](QDialog& editor) { type(editor, "eff_l1", "6"); }));
+    user.inDialog(confirmed([](QDialog& editor) { type(editor, "eff_l1", "6"); }));
     click(dialog, "EditSh31");
     chooseRow(dialog, "rooms", 0);
     type(dialog, "Aktyta", "450");
@@ -38,7 +38,7 @@ void editWater(QDialog& dialog, User& user) {
     type(dialog, "VVCIN_1", "4");
     type(dialog, "ford1", "30");
     click(dialog, "DedoVEVU1");
-    user.inDialog(thenOk([](QDialog& details) {
+    user.inDialog(confirmed([](QDialog& details) {
         choose(details, "DimMetod", 5);
         type(details, "gm", "0,1");
     }));

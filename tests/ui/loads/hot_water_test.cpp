@@ -48,7 +48,7 @@ TEST(HotWater, CirculationAndAccumulatorMeanTheSameForTheWholeBuilding) {
 TEST(HotWater, TheMethodFollowsTheBuilding) {
     HotWaterDialog dialog(flatsOf(1000), nullptr);
     User user;
-    user.inDialog(thenOk([&](QDialog& details) {
+    user.inDialog(confirmed([&](QDialog& details) {
         user.acknowledges();
         choose(details, "DimMetod", premisesMethod);
         EXPECT_EQ(shownText(details, "gm"), "0,15");
@@ -65,7 +65,7 @@ TEST(HotWater, TheMethodFollowsTheBuilding) {
 TEST(HotWater, EnergyFromTheUseOfWater) {
     HotWaterDialog dialog(flatsOf(1000), nullptr);
     User user;
-    user.inDialog(thenOk([](QDialog& wizard) {
+    user.inDialog(confirmed([](QDialog& wizard) {
         type(wizard, "flats", "10");
         EXPECT_EQ(shownText(wizard, "hotWater"), "450");
     }));

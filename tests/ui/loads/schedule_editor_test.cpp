@@ -1,12 +1,12 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QAction>
-#include <QMouseEvent>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "results/run.h"
+#include "support/gui/steps.h"
 #include "through_dialog.h"
 #include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/schedule/schedule_view.h"
@@ -19,13 +19,9 @@ void drag(QDialog& editor, SchedulePoint from, SchedulePoint to) {
     editor.show();
     auto& graph = static_cast<ScheduleView&>(control(editor, "graf"));
     const QPointF start = graph.positionOf(from), end = graph.positionOf(to);
-    for (const auto& [kind, position] : {std::pair{QEvent::MouseButtonPress, start},
-                                         {QEvent::MouseMove, end},
-                                         {QEvent::MouseButtonRelease, end}}) {
-        QMouseEvent event(kind, position, graph.mapToGlobal(position), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&graph, &event);
-    }
+    mouse(graph, QEvent::MouseButtonPress, start);
+    mouse(graph, QEvent::MouseMove, end);
+    mouse(graph, QEvent::MouseButtonRelease, end);
 }
 
 void pickFromMenu(QDialog& editor, int caption) {
@@ -63,14 +59,14 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     click(editor, "Sortera");
     EXPECT_EQ(points, (Points{{0, 1}, {1080, 1}, {1170, 4}, {1440, 1}}));
 
-    user.inDialog(thenOk([](QDialog& change) {
+    user.inDialog(confirmed([](QDialog& change) {
         type(change, "AdFoTime0", "22");
         click(change, "AdFo_samma");
     }));
     click(editor, "Lägg till en förändring…");
-    user.inDialog(thenOk([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
+    user.inDialog(confirmed([](QDialog& removal) { chooseRow(removal, "RPo_List", 1); }));
     click(editor, "Ta bort en förändring…");
-    user.inDialog(thenOk([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
+    user.inDialog(confirmed([](QDialog& scale) { type(scale, "scalMax1", "10"); }));
     pickFromMenu(editor, 2271);
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
@@ -79,12 +75,12 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
     User user;
-    user.inDialog(thenOk([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
+    user.inDialog(confirmed([](QDialog& archive) { type(archive, "EffekttypText", "Min"); })).picksFile(path);
     pickFromMenu(editor, 2262);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
 
-    user.inDialog(thenOk([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
+    user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     pickFromMenu(editor, 2261);
     EXPECT_EQ(editor.draft().Namn, "- (Natt)");
     EXPECT_EQ(points[1].level, 0);
@@ -92,7 +88,7 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
 
-    user.inDialog(thenOk([&](QDialog& archive) {
+    user.inDialog(confirmed([&](QDialog& archive) {
         chooseRow(archive, "Effekttyp", 0);
         user.answers("Ja");
     }));
@@ -104,7 +100,7 @@ TEST(FanSchedule, ItsMeansAreFlows) {
     TestWorkspace workspace;
     ShemaGrupp schedules;
     User user;
-    user.inDialog(thenOk([](QDialog& editor) { choose(editor, "eff_l2", 1); }));
+    user.inDialog(confirmed([](QDialog& editor) { choose(editor, "eff_l2", 1); }));
     const FanScheduleFlows flows{.fullSpeed = 2, .halfSpeed = 1.4f, .hygieneNight = 0.35f, .twoSpeeds = true};
     ASSERT_TRUE(editFanSchedule(nullptr, workspace, schedules, DayType::Workday, flows));
     EXPECT_FLOAT_EQ(schedules.LShema({})->Avg(DayPart::Day), 2);
@@ -119,7 +115,7 @@ TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
     const auto lighting = [&] { return workspace.run()->RunResult[Term::LightPart].Ene(DayPart::WholeDay); };
     const float before = lighting();
     confirmed(workspace, editInternalLoads, [](QDialog& dialog, User& user) {
-        user.inDialog(thenOk([](QDialog& editor) { drag(editor, {700, 4}, {700, 2}); }));
+        user.inDialog(confirmed([](QDialog& editor) { drag(editor, {700, 4}, {700, 2}); }));
         click(dialog, "EditSh11");
     });
     EXPECT_NEAR(lighting() / before, 0.5, 0.001);

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "project/project.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
-#include "support/gui/user.h"
 #include "ui/loads/commands.h"
 
-using Command = void (*)(QWidget*, Workspace&);
 /// The user is there to be told about the windows that the edits open.
 using Edits = std::function<void(QDialog&, User&)>;
 
@@ -20,12 +19,4 @@ inline const Project& confirmed(TestWorkspace& workspace, Command command, const
     });
     command(nullptr, workspace);
     return workspace.project();
-}
-
-/// A step that makes the edits in a window that opens, and presses OK.
-inline auto thenOk(std::function<void(QDialog&)> edits = [](QDialog&) {}) {
-    return [edits](QDialog& dialog) {
-        edits(dialog);
-        EXPECT_TRUE(pressOk(dialog));
-    };
 }

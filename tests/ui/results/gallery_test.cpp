@@ -5,7 +5,7 @@
 #include "results/run.h"
 #include "ui/results/copy_panel.h"
 #include "ui/results/information_panel.h"
-#include "ui/results/options_dialog.h"
+#include "ui/results/result_options_dialog.h"
 #include "ui/results/results_window.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTableWidget>
 
 #include "core/number_format.h"
@@ -16,7 +15,7 @@
 #include "results/run.h"
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
-#include "support/gui/user.h"
+#include "support/gui/steps.h"
 #include "ui/results/bar_view.h"
 #include "ui/results/duration_panel.h"
 
@@ -24,13 +23,6 @@ namespace {
 
 using enum StoredQuantity;
 using testing::HasSubstr;
-
-double numberOf(QString text) { return text.replace(decimalSign(), '.').toDouble(); }
-
-void clickAt(QWidget& widget, QPointF position) {
-    QMouseEvent release(QEvent::MouseButtonRelease, position, position, Qt::LeftButton, {}, {});
-    QApplication::sendEvent(&widget, &release);
-}
 
 class Results : public testing::Test {
 protected:
@@ -87,7 +79,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
                                     (energy ? energyFactors[unit] : powerFactors[unit - 8]);
             const auto near = testing::DoubleNear(expected, expected * 1e-4);
             EXPECT_GT(expected, 0);
-            EXPECT_THAT(numberOf(total(quantity)), near);
+            EXPECT_THAT(numberIn(total(quantity)), near);
             EXPECT_THAT(series(Strings(bar)).value(0), near);
             EXPECT_THAT(
                 std::get<double>(sheet.cells.at({(energy ? 23 : 4) + static_cast<int>(quantity), 4}).value),
@@ -122,25 +114,25 @@ TEST_F(Results, CostsStandUnderACostHeadingOnly) {
     const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, settings);
     settings.costs = {.UseEnergyCost = true, .UsePowerCost = true, .EnergyCostHeat = 2, .PowerCostHeat = 7};
     const double cost = heat * 2 * workspace.project().building.Bv_Totalyta;
-    EXPECT_NEAR(numberOf(total(TotalHeat)), cost, 1);
+    EXPECT_NEAR(numberIn(total(TotalHeat)), cost, 1);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
     EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, settings), plainText);
 
     settings.costs.UseEnergyCostTable = false;
-    EXPECT_NEAR(numberOf(total(TotalHeat)), heat, 0.5);
+    EXPECT_NEAR(numberIn(total(TotalHeat)), heat, 0.5);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
 }
 
 TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     settings.results.ShowBuildingNetNeed = true;
     const auto& run = *workspace.run();
-    EXPECT_NEAR(numberOf(cell("Byggnadens värmebehov", 3)),
+    EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
     // The water circuit takes what the air leaves of the building's need.
-    EXPECT_GE(numberOf(cell("Byggnadens kylbehov", 3)), numberOf(total(CoolMachWater)));
-    EXPECT_NEAR(numberOf(total(PrimEnergy_Total)),
+    EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
+    EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
                 run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All), 0.5);
 }
 
@@ -154,7 +146,7 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_EQ(series(Strings(7019)), chillers);
 
     choose(window, "SERIE", 2);
-    EXPECT_NEAR(numberOf(total(TotalHeat)), heat[1], 0.5);
+    EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
     EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
@@ -202,7 +194,7 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
     EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nFjärrkyla\n"));
 
-    clickAt(bars(), middle);
+    mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
     ASSERT_TRUE(menu);
     menu->actions()[1]->trigger();
@@ -217,12 +209,12 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     const QPointF inDayDiagram(view.width() * 0.25, view.height() * 0.5);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
-    clickAt(view, inDayDiagram);
+    mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_FALSE(view.findChild<QDialog*>());
 
     settings.results.Pl_ShowInfoMenu = true;
-    clickAt(view, inDayDiagram);
-    EXPECT_NEAR(numberOf(shownText(view, "hours1")) / numberOf(shownText(view, "hours0")), 1.4, 0.02);
+    mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
+    EXPECT_NEAR(numberIn(shownText(view, "hours1")) / numberIn(shownText(view, "hours0")), 1.4, 0.02);
     settings.results.Pl_ChartHelpBox = false;
     EXPECT_EQ(view.tipAt(inDayDiagram), "");
 }
@@ -235,7 +227,7 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     const SupplyResults& supply = workspace.run()->supply;
     const double bill = supply.units[0].tariff->Totalkostnad_Resultat;
     const auto money = [&](const QString& label) {
-        return numberOf(cell(label, 4, "supply").remove(' ').remove("kr"));
+        return numberIn(cell(label, 4, "supply").remove(' ').remove("kr"));
     };
     EXPECT_NEAR(money("Baslast"), bill, 1);
     EXPECT_NEAR(money("Summa kostnad"), bill + supply.units[1].yearly(EnergyStep::Cost), 1);
@@ -303,7 +295,7 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     const QStringList copied = QApplication::clipboard()->text().split('\r');
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
-    EXPECT_NEAR(numberOf(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+    EXPECT_NEAR(numberIn(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
 }
 
 TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
@@ -320,7 +312,7 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     window.exportWorkbook();
     const QStringList block = QApplication::clipboard()->text().split('\n');
     ASSERT_EQ(block.size(), 38 + 1);
-    EXPECT_NEAR(numberOf(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
+    EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
 }
 
 TEST_F(Results, EachStoredRunPrintsOnOnePageWithAllItsRows) {

@@ -2,7 +2,7 @@
 #include "results/run.h"
 #include "solar_office.h"
 #include "support/gui/gallery.h"
-#include "support/gui/user.h"
+#include "support/gui/steps.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
 #include "ui/rules/report_window.h"
@@ -10,14 +10,6 @@
 #include "ui/rules/rule_panel.h"
 
 namespace {
-
-double numberIn(QString text) { return text.section(' ', 0, 0).replace(',', '.').toDouble(); }
-
-void inSettings(TestWorkspace& workspace, const std::function<void(QDialog&)>& step) {
-    User user;
-    user.inDialog(step);
-    editRuleSettings(nullptr, workspace);
-}
 
 void editEverything(QDialog& dialog) {
     choose(dialog, "VerCom", 25);
@@ -46,7 +38,7 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
     TestWorkspace workspace;
     const Project before = workspace.project();
     const auto editAnd = [&](auto finish) {
-        inSettings(workspace, [&](QDialog& dialog) {
+        open(workspace, editRuleSettings, [&](QDialog& dialog) {
             editEverything(dialog);
             finish(dialog);
         });
@@ -64,7 +56,7 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
     EXPECT_EQ(rules.lastCheck.SpecifikEnergi_Max, 90.5f);
     EXPECT_EQ(rules.lastCheck.Effekt_ÄrVärde, 500);
 
-    inSettings(workspace, pressOk);
+    open(workspace, editRuleSettings, pressOk);
     EXPECT_EQ(workspace.project().rules, rules);
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().rules, rules);
@@ -74,7 +66,7 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
 TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
-    inSettings(workspace, [](QDialog& dialog) {
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
         editEverything(dialog);
         type(dialog, "Primärenergifaktor_Text", "1,5");
         EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
 #include "running_program.h"
+#include "support/gui/steps.h"
 
 namespace {
 
@@ -44,6 +45,27 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     startWith("Typical office");
     EXPECT_TRUE(workspace().settings().prints.FontBold);
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
+}
+
+TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
+    startWith("new1");
+    const Step openPrices = [](QDialog& dialog) { click(dialog, "electricityPrices"); };
+    for (bool ok : {false, true}) {
+        user.inDialog(ok ? confirmed(openPrices) : cancelled(openPrices))
+            .inDialog(confirmed([](QDialog& prices) { type(prices, "winter1", "2"); }));
+        entry(options).trigger();
+        EXPECT_FLOAT_EQ(project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
+                        ok ? 0.002f : 0.000192f);
+    }
+}
+
+TEST_F(RunningProgram, TheClimateControlDiagramNeedsSupplyAir) {
+    startWith("new1");
+    EXPECT_TRUE(entry(94).isEnabled());
+    Project exhaustOnly = project();
+    exhaustOnly.control(DayType::Workday).Bv_Systemval = SystemType::ExhaustAir;
+    workspace().amend(exhaustOnly);
+    EXPECT_FALSE(entry(94).isEnabled());
 }
 
 TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {

@@ -3,25 +3,17 @@
 #include "plant.h"
 #include "platform/files.h"
 #include "results/run.h"
-#include "support/gui/user.h"
+#include "support/gui/steps.h"
 #include "ui/supply/commands.h"
 
 namespace {
-
-using Step = std::function<void(QDialog&)>;
 
 class SupplyEditor : public testing::Test {
 protected:
     /// Opens the editor, does `work` in it and presses OK. `expect` names the windows that open on the way.
     void edit(const Step& work, const std::function<void(User&)>& expect = {}, bool ok = true) {
         User user;
-        user.inDialog([&](QDialog& editor) {
-            work(editor);
-            if (ok)
-                EXPECT_TRUE(pressOk(editor));
-            else
-                pressCancel(editor);
-        });
+        user.inDialog(ok ? confirmed(work) : cancelled(work));
         if (expect) expect(user);
         editHeatSupply(nullptr, workspace);
         messages = user.messages;

@@ -3,8 +3,8 @@
 #include "core/settings/program_settings.h"
 #include "project/project.h"
 #include "project/supply/tariff_text.h"
+#include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
-#include "support/gui/user.h"
 #include "ui/supply/commands.h"
 #include "ui/supply/prices/tariff_dialog.h"
 
@@ -13,22 +13,14 @@ namespace {
 TEST(Prices, AreStoredByOkOnly) {
     TestWorkspace workspace;
     for (bool ok : {false, true}) {
-        const auto close = [ok](QDialog& dialog) { ok ? void(pressOk(dialog)) : pressCancel(dialog); };
+        const Step edit = [](QDialog& prices) {
+            type(prices, "heatEnergy", "0,75");
+            click(prices, "showEnergy");
+        };
         User user;
-        user.inDialog([&](QDialog& prices) {
-                type(prices, "heatEnergy", "0,75");
-                click(prices, "showEnergy");
-                close(prices);
-            })
-            .inDialog([&](QDialog& prices) {
-                type(prices, "winter1", "2");
-                close(prices);
-            });
+        user.inDialog(ok ? confirmed(edit) : cancelled(edit));
         editPrices(nullptr, workspace);
-        editElectricityPrices(nullptr, workspace);
         EXPECT_EQ(workspace.settings().costs.EnergyCostHeat, ok ? 0.75f : 1);
-        EXPECT_FLOAT_EQ(workspace.project().economy.Pv_ElPrice(DayPart::Night, TariffSeason::Winter),
-                        ok ? 0.002f : 0.000192f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "printing/envelope/bridge_texts.h"
 #include "printing/envelope/u_value_table.h"
+#include "ui/kit/widgets.h"
 
 BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
                                      const PerSurface<bool>& marked, QWidget* parent)
@@ -24,11 +25,6 @@ BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
     const auto headings = numbers.headings(names).control()->findChildren<QLabel*>();
     numbers.numbers({}, values, {.unit = unitOf(group.Meas)}).named("number");
 
-    QPalette highlight;
-    highlight.setColor(QPalette::Window, markedSurfaceColour);
-    for (EnvelopeSurface surface : envelopeSurfaces) {
-        QLabel* heading = headings.at(static_cast<int>(surface));
-        heading->setPalette(highlight);
-        heading->setAutoFillBackground(marked(surface));
-    }
+    for (EnvelopeSurface surface : envelopeSurfaces)
+        if (marked(surface)) setColours(headings.at(static_cast<int>(surface)), {}, markedSurfaceColour);
 }

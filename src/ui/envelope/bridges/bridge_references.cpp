@@ -4,7 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "ui/envelope/fixed_table.h"
+#include "ui/kit/list_view.h"
 
 namespace {
 

@@ -83,16 +83,13 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
     const QString suffix = QString::number(static_cast<int>(kind));
     const Condition editable = [this] { return !draft().BridgesIncluded; };
     const Condition chosen = [=, this] { return editable() && selected_(kind) >= 0; };
-    const auto button = [&](int caption, const QString& name, void (ThermalBridgeDialog::*action)(BridgeKind),
-                            const Condition& enabled) {
-        QPushButton* made = bindings().button(Strings(caption), [=, this] { (this->*action)(kind); });
-        made->setObjectName(name + suffix);
-        bindings().enableIf(made, enabled);
-        return made;
-    };
-    page.line({button(4176, "add", &ThermalBridgeDialog::addGroup, editable),      // Add
-               button(4178, "edit", &ThermalBridgeDialog::editGroup, chosen),      // Edit
-               button(4179, "delete", &ThermalBridgeDialog::deleteGroup, chosen),  // Delete
+    QPushButton* add = bindings().button(
+        Strings(4176), [=, this] { addGroup(kind); }, editable);  // Add
+    QPushButton* edit = bindings().button(
+        Strings(4178), [=, this] { editGroup(kind); }, chosen);  // Edit
+    QPushButton* remove = bindings().button(
+        Strings(4179), [=, this] { deleteGroup(kind); }, chosen);  // Delete
+    page.line({named("add" + suffix, add), named("edit" + suffix, edit), named("delete" + suffix, remove),
                helpButton(Strings(15140 + static_cast<int>(kind))),
                bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
                    return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);

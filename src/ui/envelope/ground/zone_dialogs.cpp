@@ -36,11 +36,11 @@ void TimedSettingsDialog<Settings>::addPeriodChoice(Form form) {
         .named("Different_Week");
     const Bound<int> period{[this] { return periodCode(day_, part_); },
                             [this](int code) {
-                                if (!this->bindings().confirmFields()) return;
                                 day_ = DayType(code / 10);
                                 part_ = DayPart(code % 10);
                             }};
-    form.choice(Strings(21050), period, [this] { return periods(); })  // Values for
+    form.choice(Strings(21050), this->bindings().selector(period),
+                [this] { return periods(); })  // Values for
         .named("TimeSelector")
         .enabledIf([&settings] { return settings.Different_Day || settings.Different_Week; });
 }

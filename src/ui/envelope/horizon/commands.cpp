@@ -1,5 +1,6 @@
 #include "ui/envelope/horizon/commands.h"
 
+#include "core/texts.h"
 #include "project/envelope/horizon_input.h"
 #include "project/project.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
@@ -35,4 +36,13 @@ bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& 
     if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;
     horizon = draft.horizon;
     return true;
+}
+
+void removeHorizon(QWidget* parent, Workspace& workspace) {
+    // Remove: the horizon's data will be lost
+    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300))) return;
+    Project project = workspace.project();
+    project.buildingHorizon.reset();
+    project.buildingHorizon.WorkingMode = HorizonMode::Simple;
+    workspace.commit(project, Strings(18301));  // Horizon removed
 }

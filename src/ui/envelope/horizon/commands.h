@@ -6,6 +6,8 @@ struct ShadingFactor;
 
 /// The building's horizon, in the simple or the detailed dialog as it was last entered.
 void editHorizon(QWidget* parent, Workspace& workspace);
+/// Asks first.
+void removeHorizon(QWidget* parent, Workspace& workspace);
 
 /// The same dialogs on a draft of the solar collectors' own horizon. After OK it gives true, and `horizon`
 /// has its factors for the site. Nothing is committed.

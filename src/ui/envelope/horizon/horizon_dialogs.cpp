@@ -14,6 +14,7 @@
 #include "ui/envelope/horizon/angle_help_dialog.h"
 #include "ui/envelope/horizon/horizon_part_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-QString fileFilter() {
-    return Strings(21280) + " (*.txt);;" + Strings(10056) + " (*)";
-}  // Horizon; all files
+FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
+    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt")};  // Horizon
+}
 
 }  // namespace
 
@@ -31,10 +32,8 @@ HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QW
     : DraftDialog(Strings(21202).arg(start.horizon.Name), start, parent),
       workspace_(workspace) {  // Horizon shading
     bindings().afterEdit([this] { compute(); });
-    addButton(Strings(38), [this] {  // Print
-        print(this, workspace_, [this](PrintJob& job) {
-            printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
-        });
+    addPrintButton(*this, workspace, [this](PrintJob& job) {
+        printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
     });
     addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
         ->setObjectName("angleHelp");
@@ -193,22 +192,16 @@ void DetailedHorizonDialog::deletePart() {
 
 void DetailedHorizonDialog::load() {
     if (!prompts().askYesNo(Strings(21281))) return;  // The present data will be lost.
-    Adress& folders = workspace_.settings().folders;
-    const QString path = prompts().fileToOpen(folders.DirName(FileKind::Project), fileFilter());
-    if (path.isEmpty()) return;
-    folders.remember(FileKind::Project, path);
-    horizon() = loadHorizon(path);
-    horizon().WorkingMode = HorizonMode::Detailed;
-    selected_ = 0;
+    horizonFile(this, workspace_).load([this](const QString& path) {
+        horizon() = loadHorizon(path);
+        horizon().WorkingMode = HorizonMode::Detailed;
+        selected_ = 0;
+    });
 }
 
 void DetailedHorizonDialog::save() {
     if (!bindings().confirmFields()) return;
-    Adress& folders = workspace_.settings().folders;
-    const QString path = prompts().fileToSave(folders.DirName(FileKind::Project), fileFilter(), "txt");
-    if (path.isEmpty()) return;
-    folders.remember(FileKind::Project, path);
-    saveHorizon(path, horizon());
+    horizonFile(this, workspace_).save([this](const QString& path) { saveHorizon(path, horizon()); });
 }
 
 void DetailedHorizonDialog::simplify() {

@@ -13,6 +13,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/envelope/materials/material_editor.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
 
@@ -20,9 +21,9 @@ namespace {
 
 constexpr int noMaterial = Material::airGapIndex - 1;
 
-QString fileFilter() {
-    return Strings(21400) + " (*.qhm);;" + Strings(10056) + " (*)";
-}  // Construction; all files
+FileChoice constructionFile(QWidget* parent, Workspace& workspace) {
+    return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm")};  // Construction
+}
 
 }  // namespace
 
@@ -178,23 +179,19 @@ void LayerCalculator::editMaterials() {
 }
 
 void LayerCalculator::load() {
-    Adress& folders = workspace_.settings().folders;
-    const QString path = prompts().fileToOpen(folders.DirName(FileKind::Project), fileFilter());
-    if (path.isEmpty()) return;
-    folders.remember(FileKind::Project, path);
-    const LoadedConstruction loaded = parseConstruction(readFile(path), library());
-    layers_ = loaded.layers;
-    if (!loaded.missingMaterials.isEmpty())  // These layers are left out
-        prompts().warn(Strings(21410) + '\n' + loaded.missingMaterials.join('\n'));
+    constructionFile(this, workspace_).load([this](const QString& path) {
+        const LoadedConstruction loaded = parseConstruction(readFile(path), library());
+        layers_ = loaded.layers;
+        if (!loaded.missingMaterials.isEmpty())  // These layers are left out
+            prompts().warn(Strings(21410) + '\n' + loaded.missingMaterials.join('\n'));
+    });
 }
 
 void LayerCalculator::save() {
     if (!bindings().confirmFields()) return;
-    Adress& folders = workspace_.settings().folders;
-    const QString path = prompts().fileToSave(folders.DirName(FileKind::Project), fileFilter(), "qhm");
-    if (path.isEmpty()) return;
-    folders.remember(FileKind::Project, path);
-    writeFile(path, constructionBytes(layers_, library()));
+    constructionFile(this, workspace_).save([this](const QString& path) {
+        writeFile(path, constructionBytes(layers_, library()));
+    });
 }
 
 bool LayerCalculator::confirm() {

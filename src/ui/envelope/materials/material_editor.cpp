@@ -17,9 +17,7 @@ MaterialEditor::MaterialEditor(Workspace& workspace, QWidget* parent)
     QList<Form> column = form().columns({1, 0});
     addList(column[0]);
     addFields(column[1].group(Strings(21450), 1));  // Chosen material
-    addButton(Strings(38), [this, &workspace] {     // Print
-        print(this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
-    });
+    addPrintButton(*this, workspace, [this](PrintJob& job) { printMaterials(job, draft().materials()); });
     addButton(Strings(660), [this] { restore(); })->setObjectName("ater");  // Restore the built-in list
 }
 

@@ -4,7 +4,6 @@
 
 namespace {
 
-const QColor glassColour(140, 184, 222);
 constexpr double wallFace = 72;
 constexpr double lintel = 20;
 constexpr double sill = 84;
@@ -12,7 +11,7 @@ constexpr double sill = 84;
 void drawWindowAndSun(const Canvas& canvas) {
     canvas.box({wallFace, 4, 14, lintel - 4}, {colours::grid}, {colours::axis});
     canvas.box({wallFace, sill, 14, 96 - sill}, {colours::grid}, {colours::axis});
-    canvas.box({wallFace + 5, lintel, 4, sill - lintel}, {glassColour});
+    canvas.box({wallFace + 5, lintel, 4, sill - lintel}, {colours::glass});
     canvas.ellipse({3, 3, 14, 14}, {colours::sun});
 }
 

@@ -26,9 +26,9 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
         rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText),
                             withUsersDecimalSign(type.SolarFactorText)};
     // Window type, U-value, solar factor
-    QTreeWidget* list = boundList(
-        bindings(), {{Strings(3390)}, {Strings(3391) + " [W/m²·°C]", true}, {Strings(3392), true}},
-        [rows] { return rows; }, chosen_);
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(3390)}, {Strings(3391) + " [W/m²·°C]", true}, {Strings(3392), true}},
+                  rows, chosen_);
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");
 

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
+#include "printing/charts/lines.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/water_use_dialog.h"
 
@@ -28,10 +29,12 @@ QString typicalEnergyText(HotWaterBuilding building) {
 
 Chart dayChart(float dayShare) {
     const double day = dayShare / 10, night = (100 - dayShare) / 14;
-    const QList<QPointF> steps{{0, night}, {8, night}, {8, day}, {18, day}, {18, night}, {24, night}};
+
     return {.x = {Strings(16005), AxisScale{0, 24, 8}},                         // Time of day [h]
             .y = {Strings(16203), automaticScale(0, std::max(day, night), 4)},  // Share [%/h]
-            .lines = {{.points = steps, .stroke = {colours::heat, 2}, .area = colours::heat.lighter(175)}}};
+            .lines = {{.points = dayAndNightSteps(night, day),
+                       .stroke = {colours::heat, 2},
+                       .area = colours::heat.lighter(175)}}};
 }
 
 Chart yearChart(const HotWaterOptions& options) {

@@ -99,7 +99,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
     Row noArea =
         form.note(Strings(16122)).visibleIf([this] { return room().Lv_diff_area <= 0; });  // It has no area
-    noArea.control()->setStyleSheet("color: " + colours::heat.name());
+    setColours(noArea.control(), colours::heat);
 }
 
 void InternalLoadsDialog::addOptions(Form form) {
@@ -150,10 +150,7 @@ void InternalLoadsDialog::addDayTypes(Form form) {
         setWeekendSplit(draft(), split);
         removed_.clear();
     };
-    const Bound<int> shown{[this] { return dayType_; },
-                           [this](int code) {
-                               if (bindings().confirmFields()) dayType_ = static_cast<DayType>(code);
-                           }};
+    const Bound<int> shown = bindings().selector(dayType_);
     const auto other = [this] { return dayType_ == Workday ? Weekend : Workday; };
     const auto copyButton = [&](int caption, bool outwards) {
         return bindings().button([=] { return Strings(caption).arg(nameOf(other()).toLower()); },
@@ -204,7 +201,6 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(Strings(3123)) + 4);
     grid->setColumnMinimumWidth(2, fontMetrics().horizontalAdvance("W/m²") + 4);
 
-    side[2].enabledIf(varies);
     for (Season season : seasons) {
         const auto typed = [this, kind, season] {
             const LoadValues& all = enteredValues(loads(), key(kind));
@@ -213,7 +209,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
         };
         addSchedulePanel(
             side[static_cast<int>(season)], draft(), workspace_,
-            [this, kind, season] { return key(kind).schedule(season); }, typed);
+            [this, kind, season] { return key(kind).schedule(season); }, typed, varies);
     }
 }
 
@@ -236,11 +232,8 @@ Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, 
 }
 
 void InternalLoadsDialog::addFooter() {
-    addButton(Strings(38), [this] {  // Print
-        if (!bindings().confirmFields()) return;
-        const InternalLoads printed = reconciled(draft()).loads;
-        print(this, workspace_,
-              [&](PrintJob& job) { PrintInternalLoads(job, printed, dayType_, roomType_); });
+    addPrintButton(*this, workspace_, [this](PrintJob& job) {
+        PrintInternalLoads(job, reconciled(draft()).loads, dayType_, roomType_);
     });
     // All schedules…
     addButton(Strings(16111) + "…",

@@ -17,7 +17,7 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
         .named("KYvalueTime");  // Operating time
 
     QList<Form> panels = form().group(Strings(16109), 1).columns({1, 1});  // Schedule of the operating time
-    panels[1].enabledIf([this] { return varies(); });
+
     for (Season season : seasons) {
         const auto shares = [this, season] {
             PerDayPart<float> running;
@@ -28,7 +28,7 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
         };
         addSchedulePanel(
             panels[season == Season::Winter], draft(), workspace,
-            [this, season] { return scheduleKey(season); }, shares);
+            [this, season] { return scheduleKey(season); }, shares, [this] { return varies(); });
     }
     form().note(Strings(16110));  // These values do not enter the calculation.
 }

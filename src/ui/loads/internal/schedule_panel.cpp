@@ -17,12 +17,12 @@ QList<LiveText> loadColumnHeadings() {
 
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
                       const std::function<ScheduleKey()>& key,
-                      const std::function<PerDayPart<float>()>& values) {
+                      const std::function<PerDayPart<float>()>& values, const Condition& varies) {
     Bindings& bindings = form.bindings();
     QWidget* host = form.widget();
-    const auto schedule = [&draft, key, host] {
-        return host->isEnabled() ? draft.schedules.LShema(key()) : nullptr;
-    };
+    const auto ownSeason = [=] { return key().season == Season::Summer || varies(); };
+    form.enabledIf(ownSeason);
+    const auto schedule = [=, &draft] { return ownSeason() ? draft.schedules.LShema(key()) : nullptr; };
     const QString name =
         QString::number(static_cast<int>(key().kind)) + QString::number(static_cast<int>(key().season));
 
@@ -31,7 +31,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     bindings.watch(nameBox, [=] {
         nameBox->setEnabled(schedule() != nullptr);
         // %1: schedule without name, %1: no schedule, %1: as in summer
-        const int state = schedule() ? 16102 : host->isEnabled() ? 16103 : 16137;
+        const int state = schedule() ? 16102 : ownSeason() ? 16103 : 16137;
         nameBox->setPlaceholderText(Strings(state).arg(nameOf(key().season)));
     });
     form.add(nameBox).named("NamnSh" + name);

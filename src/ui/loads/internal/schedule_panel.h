@@ -9,8 +9,8 @@ class Workspace;
 QList<LiveText> loadColumnHeadings();
 
 /// The schedule of one season in small, with its name and the buttons that make, edit and remove it. Without
-/// a schedule it shows the typed `values`, faintly. A disabled `form` stands for a winter that follows the
-/// summer.
+/// a schedule it shows the typed `values`, faintly. Unless the load `varies` over the year, the winter
+/// follows the summer.
 void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
                       const std::function<ScheduleKey()>& key,
-                      const std::function<PerDayPart<float>()>& values);
+                      const std::function<PerDayPart<float>()>& values, const Condition& varies);

@@ -22,8 +22,7 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, DayType dayT
     // Name, Type, Season, Room type
     const QList<ListColumn> columns{
         {Strings(10051)}, {Strings(16050)}, {Strings(16051)}, {Strings(16052), true}};
-    QTreeWidget* list = boundList(
-        bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); });
+    QTreeWidget* list = boundList(bindings(), columns, rows, row_, [this] { accept(); });
     list->setMinimumWidth(360);
     QList<Form> side = form().columns({1, 1});
     side[0].add(list, 1).named("schedules");

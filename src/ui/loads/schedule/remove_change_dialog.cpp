@@ -16,9 +16,7 @@ RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantit
 
     form().note(Strings(16017));  // Pick the change to remove
     form()
-        .add(boundList(
-                 bindings(), {ListColumn{}}, [rows] { return rows; }, point_, [this] { accept(); }),
-             1)
+        .add(boundList(bindings(), {ListColumn{}}, rows, point_, [this] { accept(); }), 1)
         .named("RPo_List");
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return point_ > 0; });
 }

@@ -1,6 +1,6 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
-#include <QMenuBar>
+#include <QMenu>
 #include <QStackedWidget>
 
 #include "core/number_format.h"
@@ -32,10 +32,8 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
     } catch (const Error& error) {
         Prompts(parent).warn(Strings(16055) + "\n" + error.message());  // The templates cannot be read.
     }
-    auto* bar = new QMenuBar;
-    layout()->setMenuBar(bar);
-    addArchiveMenu(*bar);
-    addOtherMenus(*bar);
+    addArchiveMenu();
+    addOtherMenus();
 
     form().heading(subject.description);
     form().text(Strings(10051), draft().Namn).named("Namn");  // Name
@@ -103,50 +101,46 @@ void PowerSche::addGraph(Form form) {
     form.note(flows);
 }
 
-QAction* PowerSche::addCommand(QMenu& menu, const QString& caption, const Action& command) {
-    return menu.addAction(caption, this, [this, command] { bindings().edit(this, command); });
-}
-
-void PowerSche::addArchiveMenu(QMenuBar& bar) {
-    QMenu& menu = *bar.addMenu(Strings(2258));  // File
-    addCommand(menu, Strings(2259), [this] {    // New schedule
+void PowerSche::addArchiveMenu() {
+    QMenu* menu = addMenu(Strings(2258));   // File
+    addEntry(menu, Strings(2259), [this] {  // New schedule
         takePoints(draft(), Shema{});
         draft().Namn = Strings(2304);
     });
-    menu.addSeparator();
+    menu->addSeparator();
 
-    QMenu& templates = *menu.addMenu(Strings(2260));  // Templates
+    QMenu* templates = menu->addMenu(Strings(2260));  // Templates
     const auto addTemplateCommand = [&](int caption, TemplateAction action) {
-        QAction* entry = addCommand(templates, Strings(caption), [this, action] { useTemplates(action); });
+        QAction* entry = addEntry(templates, Strings(caption), [this, action] { useTemplates(action); });
         if (action != TemplateAction::StoreNew)
-            bindings().watch(&bar, [this, entry] { entry->setEnabled(!templates_.GShema.empty()); });
+            bindings().watch(this, [this, entry] { entry->setEnabled(!templates_.GShema.empty()); });
     };
     addTemplateCommand(2261, TemplateAction::Load);
     addTemplateCommand(2262, TemplateAction::StoreNew);
     addTemplateCommand(2263, TemplateAction::StoreOver);
     addTemplateCommand(2264, TemplateAction::Delete);
-    menu.addSeparator();
+    menu->addSeparator();
 
-    addCommand(menu, Strings(2265), [this] { copyFromProject(); });
-    menu.addSeparator();
-    QMenu& files = *menu.addMenu(Strings(2266));  // Template files
-    addCommand(files, Strings(2267), [this] { loadTemplateFile(); });
-    addCommand(files, Strings(2268), [this] { storeTemplateFile(); });
+    addEntry(menu, Strings(2265), [this] { copyFromProject(); });
+    menu->addSeparator();
+    QMenu* files = menu->addMenu(Strings(2266));  // Template files
+    addEntry(files, Strings(2267), [this] { loadTemplateFile(); });
+    addEntry(files, Strings(2268), [this] { storeTemplateFile(); });
 }
 
-void PowerSche::addOtherMenus(QMenuBar& bar) {
-    addCommand(*bar.addMenu(Strings(314)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
+void PowerSche::addOtherMenus() {
+    addEntry(addMenu(Strings(314)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
 
-    QMenu& tools = *bar.addMenu(Strings(2269));  // Tools
-    addCommand(tools, Strings(2270), opening<PatternDialog>());
-    if (!draft().Vag) addCommand(tools, Strings(2271), opening<ScaleDialog>());
+    QMenu* tools = addMenu(Strings(2269));  // Tools
+    addEntry(tools, Strings(2270), opening<PatternDialog>());
+    if (!draft().Vag) addEntry(tools, Strings(2271), opening<ScaleDialog>());
 
-    QMenu& view = *bar.addMenu(Strings(2272));  // View
+    QMenu* view = addMenu(Strings(2272));  // View
     for (const bool list : {false, true}) {
         QAction* entry =
-            addCommand(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
+            addEntry(view, Strings(list ? 2274 : 2273), [this, list] { listView_ = list; });  // List, Table
         entry->setCheckable(true);
-        bindings().watch(&bar, [this, entry, list] { entry->setChecked(listView_ == list); });
+        bindings().watch(this, [this, entry, list] { entry->setChecked(listView_ == list); });
     }
 }
 
@@ -167,22 +161,18 @@ void PowerSche::copyFromProject() {
     draft().Namn = dialog.picked()->Namn;
 }
 
+FileChoice PowerSche::templateFile(const QString& title) {
+    return {this, settings_.folders, {Strings(2342), "bsm", FileKind::Schedule}, title};  // Schedules (*.bsm)
+}
+
 void PowerSche::loadTemplateFile() {
-    // Open a schedule; Schedules (*.bsm)
-    const QString path =
-        Prompts(this, Strings(2344)).fileToOpen(settings_.folders.DirName(FileKind::Schedule), Strings(2342));
-    if (path.isEmpty()) return;
-    settings_.folders.remember(FileKind::Schedule, path);
-    takePoints(draft(), readTemplateFile(path));
+    const auto load = [this](const QString& path) { takePoints(draft(), readTemplateFile(path)); };
+    templateFile(Strings(2344)).load(load);  // Open a schedule
 }
 
 void PowerSche::storeTemplateFile() {
-    // Save the schedule; Schedules (*.bsm)
-    const QString path = Prompts(this, Strings(2358))
-                             .fileToSave(settings_.folders.DirName(FileKind::Schedule), Strings(2342), "bsm");
-    if (path.isEmpty()) return;
-    settings_.folders.remember(FileKind::Schedule, path);
-    writeTemplateFile(path, draft());
+    const auto save = [this](const QString& path) { writeTemplateFile(path, draft()); };
+    templateFile(Strings(2358)).save(save);  // Save the schedule
 }
 
 bool PowerSche::confirm() {

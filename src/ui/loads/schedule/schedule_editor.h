@@ -2,12 +2,10 @@
 
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
+#include "ui/kit/file_choice.h"
 #include "ui/loads/schedule/schedule_fields.h"
 #include "ui/loads/schedule/template_dialog.h"
 
-class QAction;
-class QMenu;
-class QMenuBar;
 struct ProgramSettings;
 
 /// What the edited schedule is for.
@@ -30,14 +28,14 @@ private:
 
     void addPoints(Form form);
     void addGraph(Form form);
-    void addArchiveMenu(QMenuBar& bar);
-    void addOtherMenus(QMenuBar& bar);
-    QAction* addCommand(QMenu& menu, const QString& caption, const Action& command);
+    void addArchiveMenu();
+    void addOtherMenus();
     template <class Tool>
     Action opening();
 
     void useTemplates(TemplateAction action);
     void copyFromProject();
+    FileChoice templateFile(const QString& title);
     void loadTemplateFile();
     void storeTemplateFile();
 

@@ -41,9 +41,7 @@ TemplateDialog::TemplateDialog(const ScheduleTemplates& templates, TemplateActio
     QList<Form> side = form().columns({1, 2});
     const QList<ListColumn> columns{{Strings(16045), true}, {Strings(10051)}};  // No., Name
     side[0]
-        .add(boundList(
-                 bindings(), columns, [rows] { return rows; }, row_, [this] { accept(); }),
-             1)
+        .add(boundList(bindings(), columns, rows, row_, [this] { accept(); }), 1)
         .enabledIf([addsOne] { return !addsOne; })
         .named("Effekttyp");
     // Pick a template in the list

@@ -59,15 +59,6 @@ bool hasManual() { return fileExists(manualPath()); }
 
 void openManual(QWidget* parent, Workspace&) { openWithDesktop(parent, manualPath()); }
 
-void removeHorizon(QWidget* parent, Workspace& workspace) {
-    if (!Prompts(parent, Strings(4014)).askYesNo(Strings(18300)))
-        return;  // Remove: the horizon's data will be lost
-    Project project = workspace.project();
-    project.buildingHorizon.reset();
-    project.buildingHorizon.WorkingMode = HorizonMode::Simple;
-    workspace.commit(project, Strings(18301));  // Horizon removed
-}
-
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (!project.BL_ArchFileUsed && !project.BL_GraphmenuStarted) return true;

@@ -15,7 +15,5 @@ void showAbout(QWidget* parent, Workspace& workspace);
 bool hasManual();
 void openManual(QWidget* parent, Workspace& workspace);
 
-/// Asks first.
-void removeHorizon(QWidget* parent, Workspace& workspace);
 /// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace);

@@ -10,6 +10,7 @@
 #include "printing/canvas/style.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/folder_page.h"
+#include "ui/supply/prices/electricity_price_dialog.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ void OptionsDialog::addProjectInputs(Form form) {
         .help(Strings(18319))
         .named("freeSun");
     form.number(Strings(18318), draft().freeHeat.Bv_FreePersonalHeat, {.unit = "°C"}).help(Strings(18319));
+    const auto editPrices = [this] {
+        ElectricityPriceDialog(draft().electricityPrices, this).editInto(draft().electricityPrices);
+    };
+    form.button(Strings(788) + "…", editPrices).named("electricityPrices");  // Electricity prices
 }
 
 void OptionsDialog::addProgramOptions(Form form) {

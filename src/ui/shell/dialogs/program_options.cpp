@@ -10,11 +10,13 @@ ProgramOptions optionsOf(Workspace& workspace) {
             viewTextCodes(),
             project.BV_TimePart(DayType::Workday),
             project.freeHeat,
-            project.Partdesk(DiagramSettings::auxiliaryLines)};
+            project.Partdesk(DiagramSettings::auxiliaryLines),
+            project.economy.Pv_ElPrice};
 }
 
 Project withOptions(Project project, const ProgramOptions& options) {
     project.freeHeat = options.freeHeat;
+    project.economy.Pv_ElPrice = options.electricityPrices;
     project.Partdesk(DiagramSettings::auxiliaryLines) = options.guideLines;
     if (options.workdays != project.BV_TimePart(DayType::Workday))
         project.BV_TimePart = {options.workdays, 7 - options.workdays};

@@ -14,7 +14,8 @@ struct ProgramOptions {
     bool Pl_ViewTextCodes = false;  ///< texts show as their numbers
     float workdays = 5;             ///< in a week
     FreeHeat freeHeat;
-    bool guideLines = false;  ///< the diagrams have a line for each internal load
+    bool guideLines = false;                          ///< the diagrams have a line for each internal load
+    decltype(Economy::Pv_ElPrice) electricityPrices;  ///< per Wh
 };
 
 ProgramOptions optionsOf(Workspace& workspace);

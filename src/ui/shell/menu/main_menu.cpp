@@ -5,11 +5,13 @@
 #include <QMenuBar>
 
 #include "platform/desktop.h"
+#include "project/hvac/climate_control_draft.h"
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/hvac/commands.h"
+#include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
@@ -134,7 +136,7 @@ void MainMenu::addRecentFiles(Menu file) {
         const auto path = [this, place] { return workspace_.settings().recent.files().value(place); };
         const auto caption = [path, place] {
             return QString(place < 9 ? "&%1  " : "%1  ").arg(place + 1) +
-                   recentFileCaption(path()).replace('&', "&&");
+                   literalCaption(recentFileCaption(path()));
         };
         file.add(caption, "recent" + QString::number(place),
                  [this, path] { openProject(&window_, workspace_, path()); })
@@ -235,24 +237,21 @@ void MainMenu::addResultsMenu(Menu results) {
 void MainMenu::addPresentationMenu(Menu presentation) {
     ProgramSettings& settings = workspace_.settings();
     const auto addView = [&](int text, ResultView view) {
-        presentation
-            .add(text, [this, &settings, view] { setView(settings.results, view), window_.refresh(); })
+        presentation.add(text, [this, view] { window_.results().showView(view); })
             .checkedIf([&settings, view] { return viewOf(settings.results) == view; });
     };
     Menu duration = presentation.submenu(5238);  // Duration curves
     const auto addDiagram = [&](int text, DiagramKind kind) {
-        const auto show = [this, &settings, kind] {
-            setView(settings.results, ResultView::Duration);
-            settings.duration.Pl_DiagramKind = kind;
-            window_.refresh();
-        };
-        duration.add(text, show).checkedIf([&settings, kind] {
+        const auto show = [this, kind] { window_.results().showDiagram(kind); };
+        return duration.add(text, show).checkedIf([&settings, kind] {
             return settings.duration.Pl_DiagramKind == kind;
         });
     };
     addDiagram(91, DiagramKind::Temperatures);
     addDiagram(92, DiagramKind::Power);
-    addDiagram(94, DiagramKind::ClimateControl);
+    addDiagram(94, DiagramKind::ClimateControl).enabledIf([this] {
+        return hasSupplyAir(workspace_.project().control(DayType::Workday).Bv_Systemval);
+    });
     addDiagram(18067, DiagramKind::IndoorTemperatures);
     addDiagram(18069, DiagramKind::AirFlows);
     addView(5240, ResultView::EnergyBars);
@@ -274,8 +273,10 @@ void MainMenu::addToolsMenu(Menu tools) {
         return found;
     });  // Calculator
     tools.separator();
-    tools.add(62, calculateLayeredUValue);  // U-value calculator
-    tools.add(63, calculateSlabUValue);     // U-value of a slab on ground
+    tools.add(62, calculateLayeredUValue);                    // U-value calculator
+    tools.add(63, calculateSlabUValue);                       // U-value of a slab on ground
+    tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
+    tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
     tools.add(18075);                     // Return air
     tools.add(18076);                     // Standard values

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/texts.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
 #include "ui/shell/start/reset_question.h"
 
@@ -56,8 +57,7 @@ void MissingFileDialog::listFolder(const QString& folder) {
 }
 
 void MissingFileDialog::browse() {
-    const QString filter =
-        missing_.description + " (" + pattern_ + ");;" + Strings(10056) + " (*)";  // All files
+    const QString filter = orAllFiles(missing_.description + " (" + pattern_ + ')');
     const QString path = prompts().fileToOpen(draft().folder, filter);
     if (path.isEmpty()) return;
     listFolder(folderPart(path));

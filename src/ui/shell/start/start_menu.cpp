@@ -20,8 +20,6 @@ constexpr auto choiceStyle = R"(
     QPushButton:hover, QPushButton:focus { background: #e6effa; border-color: #266ab0; outline: none }
     QPushButton:disabled { background: transparent; border-color: #dcdfe4 })";
 
-QString withoutMnemonic(QString text) { return text.replace('&', "&&"); }
-
 }  // namespace
 
 StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update)
@@ -60,7 +58,7 @@ QPushButton* StartMenu::button(const QString& caption, const QString& name, Outc
 }
 
 QPushButton* StartMenu::addChoice(const QString& caption, const QString& name, std::function<bool()> choice) {
-    QPushButton* added = button(withoutMnemonic(caption), name, Outcome::ProjectReady, std::move(choice));
+    QPushButton* added = button(literalCaption(caption), name, Outcome::ProjectReady, std::move(choice));
     added->setStyleSheet(choiceStyle);
     added->setCursor(Qt::PointingHandCursor);
     column_->addWidget(added);

@@ -32,10 +32,7 @@ void UpdateDialog::addComparison(Form form) {
 void UpdateDialog::addVersions(Form form) {
     QList<QStringList> rows;
     for (const OfferedVersion& version : information_.offered) rows << QStringList{version.text};
-    form.add(boundList(
-                 bindings(), {{Strings(18425)}}, [rows] { return rows; }, version_),
-             1)
-        .named("versions");
+    form.add(boundList(bindings(), {{Strings(18425)}}, rows, version_), 1).named("versions");
 }
 
 void UpdateDialog::addLog(Form form) {
@@ -43,8 +40,8 @@ void UpdateDialog::addLog(Form form) {
     for (const UpdateLogRecord& record : log_)
         rows << QStringList{record.version, record.date, record.action.left(250)};
     // Version, Date, Action
-    QTreeWidget* list = boundList(
-        bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, [rows] { return rows; }, record_);
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, rows, record_);
     list->setMinimumWidth(440);
     form.add(list, 2);
     auto* action = new QPlainTextEdit;

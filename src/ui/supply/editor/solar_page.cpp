@@ -19,7 +19,6 @@ namespace {
 using Panel = SolarPanelData;
 
 bool isSolar(const PrimärEnergiUnits& unit) { return unit.TypeNr == ProductionType::Solar; }
-bool isCells(const PrimärEnergiUnits& unit) { return efficiencyModelOf(unit) == EfficiencyModel::Cells; }
 
 /// The project as it was last calculated, behind the draft's horizon.
 Project surroundings(EnergiTillforsel& editor) {
@@ -46,7 +45,7 @@ void printSheet(EnergiTillforsel& editor) {
     if (!editor.bindings().confirmFields()) return;
     const Project project = surroundings(editor);
     const SolarUnitYield yield = yieldIn(project, editor);
-    const QString title = Strings(isCells(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
+    const QString title = Strings(hasCellModel(editor.unit()) ? 5319 : 5440);  // Solar cells, Solar collector
     print(&editor, editor.workspace(), [&](PrintJob& job) {
         printSolarUnit(job, title, editor.unit(), editor.place(), yield, project, editor.catalogue());
     });
@@ -54,7 +53,7 @@ void printSheet(EnergiTillforsel& editor) {
 
 void addPlacing(Form form, EnergiTillforsel& editor) {
     const QString degrees = Strings(7345);
-    form.number([&editor] { return Strings(isCells(editor.unit()) ? 20038 : 5441); },  // Area
+    form.number([&editor] { return Strings(hasCellModel(editor.unit()) ? 20038 : 5441); },  // Area
                 editor.field(&Panel::SolarArea), {.unit = "m²", .min = 0})
         .named("SolarArea");
     form.number(Strings(5435), editor.field(&Panel::SolarDirection),
@@ -130,7 +129,7 @@ void fillSolarPage(Form page, EnergiTillforsel& editor) {
     }
     page.check(Strings(20173), editor.field(&SolarCellUse::NoLimitSolarCell))  // Can be exported or stored
         .help(Strings(20174))
-        .visibleIf([&editor] { return isCells(editor.unit()); });
+        .visibleIf([&editor] { return hasCellModel(editor.unit()); });
     addSolarYield(page, editor);
 }
 

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <QMenu>
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
@@ -12,12 +13,12 @@
 #include "project/supply/unit_files.h"
 #include "project/supply/unit_order.h"
 #include "project/supply/unit_texts.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/new_unit_dialog.h"
 #include "ui/supply/editor/pages.h"
-#include "ui/supply/file_choice.h"
-#include "ui/supply/menus.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.li
 
 void EnergiTillforsel::addUnitList(Form side) {
     Form group = side.group(Strings(20050), 1);  // Units in order of priority
-    const Bound<int> row{[this] { return place_ - 1; },
-                         [this](int chosen) {
-                             if (chosen >= 0 && bindings().confirmFields()) select(chosen + 1);
-                         }};
+    const Bound<int> row{[this] { return place_ - 1; }, [this](int chosen) { select(chosen + 1); }};
     // No., Name, Serves, Size
     QTreeWidget* list = boundList(
         bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
@@ -61,12 +59,10 @@ void EnergiTillforsel::addUnitList(Form side) {
     group.add(list, 1).named("units");
 
     const auto button = [this](const QString& name, int caption, Condition enabled, Action action) {
-        QPushButton* made = bindings().button(Strings(caption), [this, action] {
+        const Action checked = [this, action] {
             if (bindings().confirmFields()) action();
-        });
-        made->setObjectName(name);
-        bindings().enableIf(made, std::move(enabled));
-        return made;
+        };
+        return named(name, bindings().button(Strings(caption), checked, std::move(enabled)));
     };
     group.line({
         button(
@@ -110,33 +106,37 @@ void EnergiTillforsel::addUnitPanel(Form side) {
 
 void EnergiTillforsel::addFileMenu() {
     const auto unitFile = [this] {  // Unit of heat supply
-        return FileChoice(this, workspace_.settings().folders, Strings(20065), suffixOf(UnitFile::Unit));
+        return FileChoice(this, workspace_.settings().folders,
+                          fileType(Strings(20065), suffixOf(UnitFile::Unit)));
     };
     const auto combinationFile = [this] {  // Combination of units
-        return FileChoice(this, workspace_.settings().folders, Strings(20066),
-                          suffixOf(SystemFile::Combination));
+        return FileChoice(this, workspace_.settings().folders,
+                          fileType(Strings(20066), suffixOf(SystemFile::Combination)));
     };
-    QMenu* menu = addMenu(*this, Strings(20002));                  // File
-    addEntry(*this, menu, "loadUnit", Strings(20060), [=, this] {  // Load a unit
+    QMenu* menu = addMenu(Strings(20002));  // File
+    const auto add = [this, menu](const QString& name, int caption, Action action) {
+        named(name, addEntry(menu, Strings(caption), std::move(action)));
+    };
+    add("loadUnit", 20060, [=, this] {  // Load a unit
         if (!prompts().askYesNo(Strings(2978).arg(place_))) return;
         unitFile().load(
-            {}, [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
+            [this](const QString& path) { unit() = loadUnitFile(path, UnitFile::Unit, catalogue()); });
     });
-    addEntry(*this, menu, "loadUnits", Strings(20061), [=, this] {  // Load a combination
+    add("loadUnits", 20061, [=, this] {  // Load a combination
         if (!prompts().askYesNo(Strings(20064))) return;
-        combinationFile().load({}, [this](const QString& path) {
+        combinationFile().load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
         });
     });
     menu->addSeparator();
-    addEntry(*this, menu, "saveUnit", Strings(20062), [=, this] {  // Save a unit
+    add("saveUnit", 20062, [=, this] {  // Save a unit
         if (!bindings().confirmFields()) return;
-        unitFile().save({}, [this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
+        unitFile().save([this](const QString& path) { saveUnitFile(path, UnitFile::Unit, unit()); });
     });
-    addEntry(*this, menu, "saveUnits", Strings(20063), [=, this] {  // Save a combination
+    add("saveUnits", 20063, [=, this] {  // Save a combination
         if (!bindings().confirmFields()) return;
         combinationFile().save(
-            {}, [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
+            [this](const QString& path) { saveSystemFile(path, SystemFile::Combination, system()); });
     });
 }
 

@@ -1,15 +1,16 @@
 #include "ui/supply/prices/tariff_dialog.h"
 
+#include <QMenu>
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
 #include "project/supply/tariff_text.h"
-#include "ui/supply/file_choice.h"
-#include "ui/supply/menus.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
 FileChoice tariffFile(QWidget* parent, Adress& folders) {
-    return {parent, folders, Strings(20012), "xml"};  // Tariff file
+    return {parent, folders, fileType(Strings(20012), "xml")};  // Tariff file
 }
 
 }  // namespace
@@ -60,19 +61,19 @@ void TariffDialog::addCharges() {
 }
 
 void TariffDialog::addMenus() {
-    QMenu* file = addMenu(*this, Strings(20002));                                             // File
-    addEntry(*this, file, "load", Strings(20003), [this] { load(); });                        // Open tariff
-    QAction* again = addEntry(*this, file, "save", Strings(20004), [this] { save(false); });  // Save tariff
-    addEntry(*this, file, "saveAs", Strings(20005), [this] { save(true); });  // Save tariff as
+    QMenu* file = addMenu(Strings(20002));                                                    // File
+    named("load", addEntry(file, Strings(20003), [this] { load(); }));                        // Open tariff
+    QAction* again = named("save", addEntry(file, Strings(20004), [this] { save(false); }));  // Save tariff
+    named("saveAs", addEntry(file, Strings(20005), [this] { save(true); }));  // Save tariff as
     file->addSeparator();
-    QAction* add = addEntry(*this, file, "addFavourite", Strings(20006), [this] {  // Add to favourites
-        if (bindings().confirmFields()) favourites_.Favorits_Add(draft());
-    });
+    QAction* add = named("addFavourite", addEntry(file, Strings(20006), [this] {  // Add to favourites
+                             if (bindings().confirmFields()) favourites_.Favorits_Add(draft());
+                         }));
     QMenu* remove = file->addMenu(Strings(20007));  // Remove favourite
     addFavouriteEntries(remove, "removeFavourite", [this](int index) { removeFavourite(index); });
 
-    QMenu* favourites = addMenu(*this, Strings(20008));                             // Favourites
-    addEntry(*this, favourites, "standard", Strings(20009), [this] { take({}); });  // Standard
+    QMenu* favourites = addMenu(Strings(20008));                                    // Favourites
+    named("standard", addEntry(favourites, Strings(20009), [this] { take({}); }));  // Standard
     addFavouriteEntries(favourites, "favourite", [this](int index) { take(favourites_.load(index)); });
 
     bindings().watch(this, [=, this] {
@@ -85,10 +86,10 @@ void TariffDialog::addMenus() {
 void TariffDialog::addFavouriteEntries(QMenu* menu, const QString& name,
                                        const std::function<void(int index)>& action) {
     for (int index = 0; index < TariffFavourites::most; ++index) {
-        QAction* entry = addEntry(*this, menu, name + QString::number(index), {}, [=] { action(index); });
+        QAction* entry = named(name + QString::number(index), addEntry(menu, {}, [=] { action(index); }));
         bindings().watch(this, [=, this] {
             entry->setVisible(index < favourites_.FavoritNamn().size());
-            entry->setText(favourites_.FavoritNamn().value(index).replace("&", "&&"));
+            entry->setText(literalCaption(favourites_.FavoritNamn().value(index)));
         });
     }
 }
@@ -99,9 +100,7 @@ void TariffDialog::take(Taxesystem_Class tariff, const QString& path) {
 }
 
 void TariffDialog::load() {
-    tariffFile(this, folders_).load({}, [this](const QString& path) {
-        take(LoadTextFile(path, draft()), path);
-    });
+    tariffFile(this, folders_).load([this](const QString& path) { take(LoadTextFile(path, draft()), path); });
 }
 
 void TariffDialog::save(bool askForName) {
@@ -110,7 +109,7 @@ void TariffDialog::save(bool askForName) {
         fileName_ = path;
     };
     if (!bindings().confirmFields()) return;
-    askForName ? tariffFile(this, folders_).save({}, saveTo) : saveTo(fileName_);
+    askForName ? tariffFile(this, folders_).save(saveTo) : saveTo(fileName_);
 }
 
 void TariffDialog::removeFavourite(int index) {

@@ -1,4 +1,4 @@
-#include "ui/results/options_dialog.h"
+#include "ui/results/result_options_dialog.h"
 
 #include "core/number_format.h"
 #include "printing/results/result_charts.h"

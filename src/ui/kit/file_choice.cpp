@@ -1,0 +1,33 @@
+#include "ui/kit/file_choice.h"
+
+#include "core/texts.h"
+#include "platform/error.h"
+
+QString orAllFiles(const QString& filter) {
+    return filter + ";;" + Strings(10056) + " (*)";  // All files
+}
+
+FileType fileType(const QString& description, const QString& suffix) {
+    return {orAllFiles(description + " (*." + suffix + ')'), suffix};
+}
+
+FileChoice::FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title)
+    : prompts_(parent, title), folders_(folders), type_(std::move(type)) {}
+
+void FileChoice::load(const Use& use, const QString& failure) {
+    hand(prompts_.fileToOpen(folders_.DirName(type_.folder), type_.filter), use, failure);
+}
+
+void FileChoice::save(const Use& use, const QString& failure) {
+    hand(prompts_.fileToSave(folders_.DirName(type_.folder), type_.filter, type_.suffix), use, failure);
+}
+
+void FileChoice::hand(const QString& path, const Use& use, const QString& failure) {
+    if (path.isEmpty()) return;
+    folders_.remember(type_.folder, path);
+    try {
+        use(path);
+    } catch (const Error& error) {
+        prompts_.warn((failure + "\n" + error.message()).trimmed());
+    }
+}

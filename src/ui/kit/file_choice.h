@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "core/settings/folder_table.h"
+#include "ui/kit/prompts.h"
+
+/// A file dialog's filter, followed by the choice of all files.
+QString orAllFiles(const QString& filter);
+
+struct FileType {
+    QString filter;                       ///< "Schedules (*.bsm)"
+    QString suffix;                       ///< for a name that is typed without one
+    FileKind folder = FileKind::Project;  ///< where the search begins
+};
+
+/// Files with this ending, kept among the projects.
+FileType fileType(const QString& description, const QString& suffix);
+
+/// Asks for a file of one type, remembers its folder and hands it to an action. Cancelling does nothing. An
+/// Error of the action is reported after the text `failure`, if there is one.
+class FileChoice {
+public:
+    using Use = std::function<void(const QString& path)>;
+
+    FileChoice(QWidget* parent, Adress& folders, FileType type, const QString& title = {});
+
+    void load(const Use& use, const QString& failure = {});
+    void save(const Use& use, const QString& failure = {});
+
+private:
+    void hand(const QString& path, const Use& use, const QString& failure);
+
+    Prompts prompts_;
+    Adress& folders_;
+    FileType type_;
+};
