@@ -235,7 +235,7 @@ TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {
 TEST(ClimateControl, TheWeekendsFanScheduleIsCommittedAndSaved) {
     TestWorkspace workspace;
     useSystem(workspace, ConstantAirVolume);
-    editParameters(workspace, Weekend, [](QDialog& dialog) { click(dialog, "schedule0"); }, true, {Step()});
+    editParameters(workspace, Weekend, [](QDialog& dialog) { click(dialog, "schedule0"); }, true, {nothing});
     workspace.saveAndOpen();
     EXPECT_TRUE(workspace.project().schedules.ExistShema(fanScheduleKey(Weekend)));
     EXPECT_FALSE(workspace.project().schedules.ExistShema(fanScheduleKey(Workday)));
