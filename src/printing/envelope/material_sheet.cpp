@@ -12,10 +12,10 @@ QStringList dataOf(const MaterialSpec& material) {
     const QString value = numberText(material.Lambda);
     const QString thickness = numberText(material.Thickness) + " mm";
     switch (material.Types) {
-        case MaterialKind::Conducting: return {Strings(687), value + " W/m·K", thickness};
+        case MaterialKind::Conducting: return {Strings(687), value + " W/m·°C", thickness};
         case MaterialKind::BuiltInAirGap:
         case MaterialKind::AirGap: return {Strings(675), "", thickness};
-        case MaterialKind::FixedResistance: return {Strings(690), value + " m²·K/W", ""};
+        case MaterialKind::FixedResistance: return {Strings(690), value + " m²·°C/W", ""};
     }
     return {numberText(static_cast<int>(material.Types)), value, thickness};
 }

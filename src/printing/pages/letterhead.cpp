@@ -28,7 +28,7 @@ QString designFlowText(const ClimateControl& control) {
         control.Bv_Systemval != SystemType::VariableAirVolume)
         return {};
     const float flow = std::floor(100 * control.flows.Bv_SupplyAirFlow_Dim) / 100;
-    return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s,m²";  // Design flow
+    return Strings(2458).trimmed() + ' ' + numberText(flow) + " l/s·m²";  // Design flow
 }
 
 }  // namespace

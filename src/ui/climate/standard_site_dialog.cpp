@@ -100,7 +100,7 @@ void StandardSiteDialog::addCorrection(Form form) {
         .named("corrected")
         .help(Strings(18224));  // Correct the temperature
     form.number(Strings(18225), draft().temperatureCorrection,
-                {.unit = "K", .min = -30, .max = 30})  // Correction
+                {.unit = "°C", .min = -30, .max = 30})  // Correction
         .named("correction")
         .enabledIf([this] { return corrected_; });
     form.check(Strings(18226), draft().GetBBRZone)

@@ -106,9 +106,9 @@ void BuildingDialog::addHeaviness(Form form) {
         [this] { return indoorHeavinessOf(building()); },
         [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
     form.radios({}, heaviness,  // Heavy, medium, light, own value
-                {{Heavy, Strings(371)},
+                {{Light, Strings(369)},
                  {Medium, Strings(370)},
-                 {Light, Strings(369)},
+                 {Heavy, Strings(371)},
                  {OwnValue, Strings(15013)}})
         .named("Tyngd")
         .help(Strings(391));

@@ -114,12 +114,12 @@ void addAirPathReadout(Form page, const Workspace& workspace, DayType dayType) {
     treatment.figures(Strings(14011),
                       {figure([](const Readout& now) { return now.path.Lv_HXHeat; }),
                        figure([](const Readout& now) { return now.path.Lv_HXCool; })},
-                      "K");
+                      "°C");
     Form fanHeat = side[1].group(Strings(14189));  // Temperature rise from a share of the fan heat
     for (int share : {1, 5, 10, 25})
         fanHeat.figure(QString::number(share) + " %",
                        figure([=](const Readout& now) { return now.path.Lv_FanHeatRise * share / 100; }),
-                       "K");
+                       "°C");
     const auto chart = [=] { return airPathChart(readout()); };
     page.add(boundChart(page.bindings(), chart, {500, 200}), 1);
 }

@@ -49,6 +49,7 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
     // When it gets too cold
     stop.radios(Strings(14219), night.Lowtempaction, actions).named("Lowtempaction");
 
+    side[0].alignGroups();
     addSupplyLimits(side[1].group(Strings(14220)));  // Operating conditions
     side[1].add(boundChart(bindings(), [this] { return chart(); }, {400, 260}), 1);
 }

@@ -81,11 +81,11 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
         addRow(table, row);
     }
 
+    addButton(Strings(38), [] {})->setEnabled(false);                    // Print
     // Switch on for a period…
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…
     addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
-    addButton(Strings(38), [] {})->setEnabled(false);                    // Print
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
     QPushButton* off = bindings().button(Strings(14141), [this] {        // Use no operating times
         use_ = false;

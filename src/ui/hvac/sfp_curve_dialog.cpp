@@ -32,6 +32,7 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
     if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
     addTest(side[0].group(Strings(14108)));                                        // Try the SFP at a flow
+    side[0].alignGroups();
     side[1].add(boundChart(bindings(), [this] { return chart(); }, {420, 300}), 1);
     side[1].note([this] { return description(); });
     if (layout == Layout::Older) return;

@@ -11,7 +11,7 @@
 inline const NumberOptions celsius{.unit = "°C"};
 inline const NumberOptions percent{.unit = "%"};
 inline const QString sfpUnit = "kW/(m³/s)";
-inline const QString flowUnit = "l/s m²";
+inline const QString flowUnit = "l/s·m²";
 
 Options airFlowUnitOptions();
 

@@ -35,7 +35,7 @@ void VentilationDialog::addNaturalDraughtPage(Form page) {
     Form own = side[0].group().visibleIf([&table] { return table.inUse; });
     own.headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
     // Indoor less outdoor temperature
-    own.numbers(Strings(14008), {table.difference1, table.difference2}, {.unit = "K"}).named("difference");
+    own.numbers(Strings(14008), {table.difference1, table.difference2}, {.unit = "°C"}).named("difference");
     // By day
     own.numbers(Strings(14060), {table.airChange1(Day), table.airChange2(Day)}, airChange).named("dayChange");
     // At night

@@ -70,6 +70,7 @@ void VentilationDialog::addFlowPage(Form page) {
     // Flow control
     if (offersFlowControl(type(), FlowControl::ByOutdoorTemp)) addFlowControl(side[0].group(Strings(14070)));
     if (hasSupplyAir(type())) addNightOperation(side[0].group(Strings(14071)));  // Operation
+    side[0].alignGroups();
 
     const auto draw = [this](const Canvas& canvas) {
         if (schedule())

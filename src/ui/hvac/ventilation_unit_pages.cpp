@@ -59,7 +59,7 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
         .named("outdoorWarm")
         .help(Strings(3290))  // Above this outdoor temperature the supply air has …
         .visibleIf([=] { return hasHigh() && byOutdoor(); });
-    form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "K"})  // Mean error
+    form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "°C"})  // Mean error
         .named("meanError")
         .help(Strings(14191))  // Added to the temperature that the demand gives, for …
         .visibleIf([=] { return !byOutdoor(); });
@@ -214,7 +214,7 @@ void VentilationDialog::addCooling(Form page) {
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 
-    Form night = side[1].group(Strings(14203));  // Night cooling
+    Form night = side[1].group(Strings(14203), 1);  // Night cooling
     night
         .check(Strings(3483), cooling.Bl_ForcedNightCool)  // Active night cooling
         .named("ANK")

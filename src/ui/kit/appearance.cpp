@@ -1,11 +1,14 @@
 #include "ui/kit/appearance.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 
 namespace {
+
+constexpr int cellAir = 3;  ///< pixels
 
 class PlainStyle : public QProxyStyle {
 public:
@@ -17,16 +20,23 @@ public:
         if (type == CT_PushButton)
             return QProxyStyle::sizeFromContents(type, option, contents + QSize(10, 0), widget);
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-        if (type == CT_ItemViewItem) return size + QSize(10, 3);
+        if (type == CT_ItemViewItem) return size + QSize(4, 3);
         return type == CT_HeaderSection ? size + QSize(10, 0) : size;
     }
 
-    /// That air is at both sides, so that a column of figures does not touch the names beside it.
-    QRect subElementRect(SubElement element, const QStyleOption* option,
-                         const QWidget* widget) const override {
-        const QRect rect = QProxyStyle::subElementRect(element, option, widget);
-        const bool isCell = element == SE_ItemViewItemText || element == SE_HeaderLabel;
-        return isCell ? rect.adjusted(3, 0, -3, 0) : rect;
+    // That air is at both sides, so that a column of figures does not touch the names beside it.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const bool isCellMargin = metric == PM_FocusFrameHMargin && qobject_cast<const QAbstractItemView*>(widget);
+        return QProxyStyle::pixelMetric(metric, option, widget) + (isCellMargin ? cellAir : 0);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderLabel || !heading) return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionHeader inset = *heading;
+        inset.rect.adjust(cellAir, 0, -cellAir, 0);
+        QProxyStyle::drawControl(element, &inset, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

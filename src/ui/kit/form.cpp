@@ -178,7 +178,10 @@ Row Form::radios(LiveText label, Bound<int> value, const Options& options, Qt::O
             add(wrapper);
         } else {
             add(label, wrapper);
-            grid_->itemAtPosition(lastRow(), labelColumn)->setAlignment(Qt::AlignTop);
+            // The label stands on the line of the first button.
+            QLayoutItem* caption = grid_->itemAtPosition(lastRow(), labelColumn);
+            caption->widget()->setMinimumHeight(buttons.first()->sizeHint().height());
+            caption->setAlignment(Qt::AlignTop);
         }
         return {*bindings_, grid_, lastRow(), holder};
     }

@@ -32,15 +32,15 @@ CopyPanel::CopyPanel(Workspace& workspace, FigureKind kind, QWidget* parent)
     const Drawing preview = [this, picture](const Canvas& canvas) { picture(canvas.fitted(pictureSize())); };
     form().add(boundDrawing(bindings(), preview, pictureSize()), 1);
 
+    addPrintButton(*this, workspace, [this, &workspace](PrintJob& job) {
+        printRunsChart(job, workspace.project(), kind_, workspace.settings());
+    });
     addButton(Strings(17324), [this, picture] {  // Copy chart
         QApplication::clipboard()->setImage(renderImage(picture, pictureSize()));
         accept();
     });
     addButton(Strings(17325), [&workspace] {  // Copy figures
         QApplication::clipboard()->setText(SetToString(workspace.project(), workspace.settings()));
-    });
-    addPrintButton(*this, workspace, [this, &workspace](PrintJob& job) {
-        printRunsChart(job, workspace.project(), kind_, workspace.settings());
     });
 }
 

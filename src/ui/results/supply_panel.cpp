@@ -106,7 +106,7 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
         const Run* run = workspace.run();
         view->showBars(
             run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
-            [perArea](double sum) { return sum < 1000 ? Fstr(sum, perArea) : FstrKr(sum); },
+            [perArea, isCost = charted == SupplyQuantity::Cost](double sum) { return (isCost ? FstrKr : Fstr)(sum, perArea); },
             supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
     });
 

@@ -89,7 +89,7 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
 
     QPushButton* printButton = addPrintButton(
         *this, workspace, [this](PrintJob& job) { printRuleReport(job, ruleReport(*check())); });
-    addButton(Strings(314),
+    addButton(Strings(314) + "…",
               [this] {  // Settings
                   editRuleSettings(this, workspace_);
                   FillData();

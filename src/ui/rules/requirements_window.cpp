@@ -97,9 +97,9 @@ void RequirementsWindow::addTrial(Form side) {
     Form trial = side.group(Strings(19326));  // Try other values
     trial.number("Atemp", basis_.area, {.unit = "m²", .decimals = 1, .min = 0}).named("Atemp");
     trial.number("Fgeo", trial_.Primärenergifaktor_Ort, {.decimals = 2, .min = 0.5, .max = 2}).named("Fgeo");
-    trial.number("qmedel", trial_.Luftflöde_Eget, {.unit = "l/s,m²", .decimals = 3, .min = 0})
+    trial.number("qmedel", trial_.Luftflöde_Eget, {.unit = "l/s·m²", .decimals = 3, .min = 0})
         .named("qmedel");
-    trial.number("q", basis_.designFlow, {.unit = "l/s,m²", .decimals = 3, .min = 0}).named("q");
+    trial.number("q", basis_.designFlow, {.unit = "l/s·m²", .decimals = 3, .min = 0}).named("q");
     trial.heading([this] { return limitLine(); }).named("limit");
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr char flowUnit[] = "l/s,m²";
+constexpr char flowUnit[] = "l/s·m²";
 // The geographic factor must lie above the first, and may reach the second, which is Kiruna's.
 constexpr double lowestFactor = 0.7;
 constexpr double highestFactor = 1.9;

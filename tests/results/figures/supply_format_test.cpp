@@ -24,8 +24,8 @@ TEST(SupplyFormat, WordsFiguresByTheirSize) {
         {whole.heat(1200, 1200.001f), "1200 kWh"},
         {perArea.heat(12, 15), "12.0 (15.0) kWh/m²"},
         {whole.shortfall(0, 800), "- - - (-800) kWh"},
-        {whole.co2(1000), "1000 kg co²"},
-        {perArea.co2(1500), "1.50 ton co²/m²"},
+        {whole.co2(1000), "1000 kg CO2"},
+        {perArea.co2(1500), "1.50 ton CO2/m²"},
         {perArea.cost(12.34f), "12.3 kr/m²"},
     };
     for (auto [text, expected] : cases) EXPECT_EQ(text, expected.replace('.', decimalSign()));

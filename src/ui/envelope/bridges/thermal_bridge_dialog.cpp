@@ -69,13 +69,13 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     });
     tabs->setCurrentWidget(summary.widget());
 
+    addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
     addButton(Strings(15134), [this] {
         TypicalBridgesDialog(this).exec();
     })->setObjectName("Hints1");  // Typical values
     addButton(Strings(4133), [this] {
         UmDefinitionDialog(this).exec();
     })->setObjectName("DescriptionV");                                              // Description
-    addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
@@ -89,17 +89,16 @@ void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
         Strings(4178), [=, this] { editGroup(kind); }, chosen);  // Edit
     QPushButton* remove = bindings().button(
         Strings(4179), [=, this] { deleteGroup(kind); }, chosen);  // Delete
-    page.line({named("add" + suffix, add), named("edit" + suffix, edit), named("delete" + suffix, remove),
-               helpButton(Strings(15140 + static_cast<int>(kind))),
-               bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
-                   return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);
-               })});
-
     QTreeWidget* list = boundList(
         bindings(), columnsOf(kind), [=, this] { return rowsOf(kind); }, selected_(kind),
         [=, this] { editGroup(kind); });
     bindings().watch(list, [this, list] { highlightColumns(*list, marked_); });
     page.add(list, 1).named("groups" + suffix).enabledIf(editable);
+    page.line({named("add" + suffix, add), named("edit" + suffix, edit), named("delete" + suffix, remove),
+               helpButton(Strings(15140 + static_cast<int>(kind))),
+               bindings().label([=, this] {  // Number of groups; untick the box to describe bridges here
+                   return editable() ? Strings(15135).arg(draft().groups(kind).size()) : Strings(15136);
+               })});
 }
 
 QList<QStringList> ThermalBridgeDialog::rowsOf(BridgeKind kind) const {

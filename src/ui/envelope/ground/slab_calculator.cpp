@@ -9,7 +9,7 @@
 
 namespace {
 
-const NumberOptions resistance{.unit = "m²·K/W", .min = 0};
+const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void SlabCalculator::addSoil(Form form) {
                  {Soil::BlastedRock, Strings(3186)},
                  {Soil::OwnValue, Strings(21105)}})
         .named("lamda");
-    form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·K", .min = 0})  // Lambda
+    form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Lambda
         .named("lamdaval")
         .enabledIf([this] { return input_.lamda == Soil::OwnValue; });
 }
@@ -79,7 +79,7 @@ void SlabCalculator::addConstruction(Form form) {
         return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
     });
     form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
-    form.number("Uf", input_.u, {.unit = "W/m²·K", .decimals = 3, .min = 0})
+    form.number("Uf", input_.u, {.unit = "W/m²·°C", .decimals = 3, .min = 0})
         .named("u")
         .enabledIf(std::not_fn(byResistances));
 }
@@ -93,7 +93,7 @@ void SlabCalculator::addResult(Form form) {
             Strings(21108), [this] { return formatFixed(slabUValueOf(input_).thickness, 2); }, "m")
         .named("dv");
     QWidget* result = form.figure(
-                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·K")
+                              Strings(3191), [this] { return formatFixed(shownUValue(), 5); }, "W/m²·°C")
                           .named("Uval")
                           .control();
     result->setStyleSheet("font-weight: bold");

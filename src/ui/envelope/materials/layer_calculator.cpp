@@ -92,7 +92,7 @@ void LayerCalculator::addSurface(Form form, int position, int caption, const QSt
     included->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     resistance->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resistance->setAccessibleName(Strings(caption));
-    form.line({included, resistance, bindings().label("m²·K/W")});
+    form.line({included, resistance, bindings().label("m²·°C/W")});
     included->setObjectName(name + "_chk");
     resistance->setObjectName(name + "_value");
 }
@@ -139,7 +139,7 @@ void LayerCalculator::addLayerFields(Form form) {
                                ? numberText(materialOf(layer())->Lambda)
                                : "-";
                 },
-                [=] { return QString(isFixed() ? "m²·K/W" : "W/m·K"); })
+                [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); })
         .named("Aktuell_Lambda");
     form.number(Strings(3213), [this]() -> float& { return layer().Tjocklek; },
                 {.unit = "mm", .min = 0})  // Thickness
@@ -152,7 +152,7 @@ void LayerCalculator::addLayerFields(Form form) {
 }
 
 void LayerCalculator::addResult(Form form) {
-    form.number(Strings(21408), airConductivity_, {.unit = "W/m·K", .min = 0.001})  // Conductivity of air
+    form.number(Strings(21408), airConductivity_, {.unit = "W/m·°C", .min = 0.001})  // Conductivity of air
         .named("AirCondo")
         .help(Strings(21409));
     form.figure(

@@ -59,7 +59,7 @@ void MaterialEditor::addFields(Form form) {
         .named("typ");
     form.number([=] { return Strings(isFixed() ? 676 : 670); },  // Resistance; lambda
                 [this]() -> float& { return material().Lambda; },
-                {.unit = [=] { return QString(isFixed() ? "m²·K/W" : "W/m·K"); }, .min = 0})
+                {.unit = [=] { return QString(isFixed() ? "m²·°C/W" : "W/m·°C"); }, .min = 0})
         .named("egenskap")
         .enabledIf([this] { return material().Types != AirGap; });
     const Bound<double> thickness{[this] { return material().Thickness; },

@@ -13,7 +13,7 @@ FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidge
         .number(Strings(16231), record.TempVarmvatten, {.unit = "°C"})
         .named("TempVarmvatten");  // Hot water
     form()
-        .number(Strings(16232), record.racp, {.unit = "kJ/(l·K)", .min = 0})
+        .number(Strings(16232), record.racp, {.unit = "kJ/(l·°C)", .min = 0})
         .named("racp");  // Heat capacity
     // Area per flat, Area per tap
     form()

@@ -90,6 +90,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         .named("Aktyta");
 
     auto* bar = new QProgressBar;
+    bar->setFormat("%p %");
     bar->setToolTip(Strings(16120));  // The room type's share of all room types
     bindings().watch(bar, [this, bar] {
         bar->setValue(

@@ -129,7 +129,7 @@ void PowerSche::addArchiveMenu() {
 }
 
 void PowerSche::addOtherMenus() {
-    addEntry(addMenu(Strings(314)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
+    addEntry(addMenu(Strings(22700)), Strings(314) + "…", opening<ScheduleOptionsDialog>());  // Settings
 
     QMenu* tools = addMenu(Strings(2269));  // Tools
     addEntry(tools, Strings(2270), opening<PatternDialog>());

@@ -14,14 +14,14 @@ FluidPowerDialog::FluidPowerDialog(CalculateMaxPFF_Class& fluid, double floorAre
     form()
         .number(Strings(20094), fluid.Flow, {.min = 0})  // Flow
         .append(bindings().choice(fluid.Flowsort,
-                                  {{LitresPerSecondAndArea, "l/s,m²"}, {CubicMetresPerHour, "m³/h"}}));
+                                  {{LitresPerSecondAndArea, "l/s·m²"}, {CubicMetresPerHour, "m³/h"}}));
     form().number(Strings(20095), fluid.High_temp, {.unit = "°C"});  // Before the heat pump
     form().number(Strings(20096), fluid.Low_temp, {.unit = "°C"});   // After it
     form()
         .number(Strings(20097), fluid.Defrosting)  // Defrosting
         .append(bindings().choice(fluid.DefrostingSort,
                                   {{MinutesPerHour, Strings(20098)}, {Share, Strings(20099)}}));
-    form().number(Strings(5472), fluid.Effichency, {.unit = "0 - 1"});  // Efficiency
+    form().number(Strings(5472), fluid.Effichency, {.unit = "0–1"});  // Efficiency
     form()
         .figure(Strings(20100), [&fluid, floorArea] { return formatFixed(fluid.Calculate(floorArea), 2); })
         .named("result")  // Result

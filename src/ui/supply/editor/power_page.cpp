@@ -47,7 +47,7 @@ void addPlainEfficiency(Form group, EnergiTillforsel& editor) {
     const auto hasRange = [&editor] {
         return efficiencyModelOf(editor.unit()) == EfficiencyModel::WithinRange;
     };
-    group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0 - 1", .min = 0.01, .max = 10})
+    group.number(Strings(5472), editor.field(&Unit::Efficiency), {.unit = "0–1", .min = 0.01, .max = 10})
         .named("Efficiency")  // Efficiency
         .help(Strings(20103));
     group.number(Strings(5420), editor.field(&Unit::OutdoorTempMin), {.unit = "°C"})
@@ -132,4 +132,5 @@ void fillPowerPage(Form page, EnergiTillforsel& editor) {
         .visibleIf([&editor] { return isLimitedPump(editor.unit()); })
         .note([&editor] { return DescribePower(editor.unit()); })
         .named("description");
+    page.alignGroups();
 }

@@ -75,6 +75,6 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
                 [use](bool on) { use().Solceller_Export = use().Solceller_YearAcumulate = on; }})
         .named("export");
     QList<Form> sides = page.columns({1, 1});
-    addElectricityUsers(sides[0].group(Strings(20142)), editor);  // Use the solar electricity for
-    addHeaters(sides[1].group(Strings(20152)), editor);           // for electric heat
+    addElectricityUsers(sides[0].group(Strings(20142), 1), editor);  // Use the solar electricity for
+    addHeaters(sides[1].group(Strings(20152), 1), editor);           // for electric heat
 }

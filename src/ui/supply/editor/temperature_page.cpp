@@ -114,6 +114,7 @@ void fillTemperaturePage(Form page, EnergiTillforsel& editor) {
         left.group([&editor] { return entryName(editor.catalogue().SysTemps, editor.unit().SysTempMenyNr); }),
         editor);
     addHeatPumpReadouts(left, editor);
+    left.alignGroups();
     Form(sides[1]).add(
         boundChart(page.bindings(), [&editor] { return temperatureChart(editor.unit()); }, {340, 300}), 1);
 }
