@@ -187,7 +187,7 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     TestWorkspace workspace;
     open(workspace, editBuilding, confirmed([](QDialog& d) {
-             click(d, "Tyngd0");
+             click(d, "Tyngd2");
              click(d, "Tyngd1");
              click(d, "Tyngd3");
              EXPECT_EQ(shownText(d, "EValIM"), "14");
