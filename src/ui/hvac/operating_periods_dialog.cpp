@@ -81,7 +81,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
         addRow(table, row);
     }
 
-    addButton(Strings(38), [] {})->setEnabled(false);                    // Print
+    addButton(Strings(38), [] {})->setEnabled(false);  // Print
     // Switch on for a period…
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…

@@ -26,14 +26,16 @@ public:
 
     // That air is at both sides, so that a column of figures does not touch the names beside it.
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        const bool isCellMargin = metric == PM_FocusFrameHMargin && qobject_cast<const QAbstractItemView*>(widget);
+        const bool isCellMargin =
+            metric == PM_FocusFrameHMargin && qobject_cast<const QAbstractItemView*>(widget);
         return QProxyStyle::pixelMetric(metric, option, widget) + (isCellMargin ? cellAir : 0);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (element != CE_HeaderLabel || !heading) return QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_HeaderLabel || !heading)
+            return QProxyStyle::drawControl(element, option, painter, widget);
         QStyleOptionHeader inset = *heading;
         inset.rect.adjust(cellAir, 0, -cellAir, 0);
         QProxyStyle::drawControl(element, &inset, painter, widget);

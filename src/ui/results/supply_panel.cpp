@@ -106,7 +106,10 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
         const Run* run = workspace.run();
         view->showBars(
             run ? supplyChart(*run, charted, perArea, settings.bars.StaplesPropBW) : Chart(),
-            [perArea, isCost = charted == SupplyQuantity::Cost](double sum) { return (isCost ? FstrKr : Fstr)(sum, perArea); },
+            [perArea, isCost = charted == SupplyQuantity::Cost](double sum) {
+                // Thousands are grouped as in the table: in amounts of money only.
+                return sum < 1000 ? Fstr(sum, perArea) : isCost ? FstrKr(sum) : formatFixed(sum, 0);
+            },
             supplyUnit(charted, perArea), settings.results.Pl_ChartHelpBox);
     });
 

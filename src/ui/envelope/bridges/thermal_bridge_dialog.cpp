@@ -75,7 +75,7 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     })->setObjectName("Hints1");  // Typical values
     addButton(Strings(4133), [this] {
         UmDefinitionDialog(this).exec();
-    })->setObjectName("DescriptionV");                                              // Description
+    })->setObjectName("DescriptionV");  // Description
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {

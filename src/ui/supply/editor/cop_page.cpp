@@ -67,7 +67,8 @@ void addLimits(Form group, EnergiTillforsel& editor) {
                   {.unit = [pump] { return rowUnit(pump()); }});
     group.numbers(Strings(5401), {editor.field(&Pump::BrineLowLimit), editor.field(&Pump::BrineHighLimit)},
                   {.unit = "°C"});  // Brine
-    group.cells(Strings(7548), {group.bindings().number(editor.field(&Pump::UMinDt)), nullptr}, "°C");  // Lift
+    group.cells(Strings(7548), {group.bindings().number(editor.field(&Pump::UMinDt)), nullptr},
+                "°C");  // Lift
 }
 
 Chart copChart(const Pump& pump) {

@@ -51,7 +51,7 @@ void EnergiTillforsel::addUnitList(Form side) {
     QTreeWidget* list = boundList(
         bindings(), {{Strings(20051), true}, {Strings(10051)}, {Strings(20052)}, {Strings(20053), true}},
         [this] { return rowsOf(system()); }, row);
-    list->setMinimumSize(470, 445);  // High enough for the fullest tab, so that the window keeps its size.
+    list->setMinimumSize(510, 445);  // High enough for the fullest tab, so that the window keeps its size.
     list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     list->setWordWrap(true);
