@@ -49,7 +49,7 @@ QString SupplyFormat::fuel(float amount, const QString& unit) const {
 
 QString SupplyFormat::co2(float mass) const {
     if (mass == 0) return nothing;
-    return mass > 1000 ? withUnit(Fstr(mass / 1000, 1), "ton CO2") : withUnit(Fstr(mass), "kg co²");
+    return mass > 1000 ? withUnit(Fstr(mass / 1000, 1), "ton CO2") : withUnit(Fstr(mass), "kg CO2");
 }
 
 QString SupplyFormat::cost(float amount) const {
