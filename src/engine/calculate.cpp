@@ -70,7 +70,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         runYear(*inputs, climate, options, run, step);
         step = RunStep::Totals;
         sumYear(*inputs, options.mode, run);
-        if (options.mode == RunMode::Full) applyBuildingRules(*inputs, climate.Name, run);
+        if (options.mode == RunMode::Full) applyBuildingRules(*inputs, climate, run);
     } catch (const RunCancelled&) {
         throw;
     } catch (const Error& error) {  // The calculation failed at step %1: %2

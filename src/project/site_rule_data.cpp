@@ -1,11 +1,14 @@
 #include "project/site_rule_data.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "climate/climate.h"
 #include "climate/sites.h"
 #include "project/project.h"
+#include "project/rules/rule_versions.h"
 
 namespace {
 
@@ -33,15 +36,49 @@ void setLegacyZone(Project& project) {
             static_cast<int>(LegacyClimateZone::South) - static_cast<int>(zone);
 }
 
+/// 0 for a special site.
+int chosenSvebySite(const ClimateIdentity& climate) {
+    const bool special = climate.SVEBY16_Generation == SvebyGeneration::SpecialSite;
+    return SvebySites::contains(climate.SVEBY16) && !special ? climate.SVEBY16 : 0;
+}
+
+void takeSite(BBR_Class& rules, int site) {
+    rules.Primärenergifaktor_Ort = geographicFactor(site);
+    rules.Zon = static_cast<std::int16_t>(svebySite(site).BBR);
+}
+
 }  // namespace
 
 void SetSiteRuleData(Project& project, bool keepZone) {
     const ClimateIdentity& climate = project.site.climate;
     if (!climate.isSveby()) {
         if (!keepZone) setLegacyZone(project);
-    } else if (climate.SVEBY16_Generation != SvebyGeneration::SpecialSite &&
-               SvebySites::contains(climate.SVEBY16)) {
-        project.rules.Primärenergifaktor_Ort = geographicFactor(climate.SVEBY16);
-        project.rules.Zon = static_cast<std::int16_t>(svebySite(climate.SVEBY16).BBR);
+    } else if (const int site = chosenSvebySite(climate)) {
+        takeSite(project.rules, site);
+    }
+}
+
+int ruleSite(const Project& project, const ClimateClass& climate) {
+    if (project.site.climate.isSveby()) return chosenSvebySite(project.site.climate);
+    const float east = -climate.Longitude;
+    const int nearest = SelSiteFromLatAndLong(climate.Latitude, east);
+    // About 50 km either way.
+    const bool near = std::abs(svebySite(nearest).Latitude - climate.Latitude) < 0.5f &&
+                      std::abs(svebySite(nearest).Longitud - east) < 1;
+    return near ? nearest : 0;
+}
+
+void followClimate(Project& project, const ClimateClass& climate) {
+    BBR_Class& rules = project.rules;
+    const int site = ruleSite(project, climate);
+    if (site > 0)
+        takeSite(rules, site);
+    else if (!project.site.climate.isSveby())
+        rules.Primärenergifaktor_Ort = geographicFactorOfSite;
+
+    const bool hasThreeZones = editionOf(rules.Version) < RuleEdition::BBR22;
+    if (climate.Kl_BBRZone2008 != 0 && (site == 0 || hasThreeZones)) {
+        rules.Zon = climate.Kl_BBRZone2008;
+        rules.Zon_Auto = false;
     }
 }

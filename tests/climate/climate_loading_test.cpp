@@ -48,7 +48,7 @@ TEST_F(ClimateLoading, StandardClimatesComeWithWhatTheirFormatHas) {
 TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
     const ClimateClass& kiruna = shippedClimate("Kiruna");
     const ClimateClass& jokkmokk = shippedClimate("Jokkmokk");
-    EXPECT_EQ(kiruna.Name, "Kiruna(Sveby 2016)");
+    EXPECT_EQ(kiruna.Name, "Kiruna (Sveby 2016)");
     EXPECT_NEAR(kiruna.AverageTemperature, -0.35, 0.1);
     EXPECT_NE(kiruna.Kl_MonthClassHours, jokkmokk.Kl_MonthClassHours);
     EXPECT_EQ(kiruna.Kv_SolarCurve, jokkmokk.Kv_SolarCurve);
@@ -106,7 +106,7 @@ TEST_F(ClimateLoading, TestYearsAndSpecialSitesComeFromTheUsersFiles) {
     EXPECT_THROW(LoadClimate(testYear, ownFirst), MissingClimate);
     put("Sveby15/Lund 2015.csv", shipped("Sveby16/Visby.csv"));
     const ClimateClass lund = LoadClimate(testYear, ownFirst);
-    EXPECT_EQ(lund.Name, "Lund SVEBY TESTÅR 2015(Sveby 2015 Testår)");
+    EXPECT_EQ(lund.Name, "Lund SVEBY TESTÅR 2015 (Sveby 2015 Testår)");
     EXPECT_EQ(lund.Kl_ClassHoursHeavy, shippedClimate("Visby").Kl_ClassHoursHeavy);
     EXPECT_FALSE(lund.Kl_StaFileRead);  // The station's would not fit this year.
 

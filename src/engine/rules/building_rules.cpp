@@ -6,7 +6,9 @@
 #include "engine/rules/rule_limits.h"
 #include "engine/rules/solar_sharing.h"
 #include "project/envelope/surface_parts.h"
+#include "climate/climate.h"
 #include "project/project.h"
+#include "project/site_rule_data.h"
 #include "project/rules/energy_carriers.h"
 #include "results/rules/property_shares.h"
 #include "results/run.h"
@@ -124,9 +126,9 @@ void sumPrimaryEnergy(RuleCheck& check, const PE_Faktorer_Class& factors) {
 
 }  // namespace
 
-RuleCheck checkBuildingRules(const Run& run) {
+RuleCheck checkBuildingRules(const Run& run, int site) {
     const Project& project = *run.inputs;
-    RuleCheck check = ruleLimits(project.rules, ruleBasis(project, &run));
+    RuleCheck check = ruleLimits(project.rules, ruleBasis(project, site, &run));
     takeElectricity(check, run.RunResult);
     takeCooling(check, run.RunResult);
     shareSolarElectricity(check, run);
@@ -146,9 +148,9 @@ RuleCheck checkBuildingRules(const Run& run) {
     return check;
 }
 
-void applyBuildingRules(Project& project, const QString& climateName, Run& run) {
-    RuleCheck& check = run.ruleCheck.emplace(checkBuildingRules(run));
-    check.MyClimate_Name = climateName;
+void applyBuildingRules(Project& project, const ClimateClass& climate, Run& run) {
+    RuleCheck& check = run.ruleCheck.emplace(checkBuildingRules(run, ruleSite(project, climate)));
+    check.MyClimate_Name = climate.Name;
     if (check.settings.Version != project.rules.Version)  // BBR %1 cannot be used; checked against BBR %2
         run.warn(Strings(19002).arg(project.rules.Version).arg(check.settings.Version));
     project.rules = check.settings;

@@ -100,11 +100,8 @@ void setLimits(RuleCheck& check) {
 
 }  // namespace
 
-RuleBasis ruleBasis(const Project& project, const Run* run) {
-    const ClimateIdentity& climate = project.site.climate;
-    RuleBasis basis{.area = project.building.Bv_Totalyta};
-    if (SvebySites::contains(climate.SVEBY16) && climate.SVEBY16_Generation != SvebyGeneration::SpecialSite)
-        basis.site = climate.SVEBY16;
+RuleBasis ruleBasis(const Project& project, int site, const Run* run) {
+    RuleBasis basis{.area = project.building.Bv_Totalyta, .site = site};
     if (!run) return basis;
 
     const ClassTable& flows = run->day(DayType::Workday).system.Lv_ClassAirFlow;

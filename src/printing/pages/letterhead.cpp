@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 
 namespace {
@@ -36,7 +37,12 @@ QString designFlowText(const ClimateControl& control) {
 QString BlanketFieldText(const HeaderRow& row, const Project& project, const QString& projectPath) {
     if (row.item == HeaderItem::ProjectFile) return projectPath;
     const int field = identificationField(row.item);
-    return field < 0 ? QString() : project.identification.Bs_beskriv(static_cast<IdText>(field));
+    if (field < 0) return {};
+    // A text that nobody has filled in only repeats its caption.
+    Identification untouched;
+    SetDefaultProjectIdTexts(untouched);
+    const QString& text = project.identification.Bs_beskriv(static_cast<IdText>(field));
+    return text == untouched.Bs_beskriv(static_cast<IdText>(field)) ? QString() : text;
 }
 
 Letterhead makeLetterhead(const Project& project, const QString& projectPath, const ClimateClass& climate,

@@ -65,6 +65,8 @@ void PageFlow::drawRow(const QList<TableColumn>& columns, const TableRow& row, d
     const QList<double> edges = columnEdges(columns, place);
     const Canvas& canvas = page_->canvas();
     canvas.box(place, {ground});
+    // The ground has covered half of the line above.
+    canvas.line(place.topLeft(), place.topRight(), {Qt::gray, hairline});
     canvas.line(place.bottomLeft(), place.bottomRight(), {Qt::gray, hairline});
     for (int index = 0; index < columns.size(); ++index) {
         const QRectF cell(edges[index], place.top(), edges[index + 1] - edges[index], place.height());

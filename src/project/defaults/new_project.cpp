@@ -136,6 +136,8 @@ Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     Project project;
     setTexts(project);
     if (currentLanguage().toUpper() == "EESTI") project.site.climate.Kl_SiteNr = tallinnSiteNr;
+    const bool premises = building == DefaultBuilding::Office || building == DefaultBuilding::School;
+    project.rules.Byggnads_Index = ruleBuildingType(!premises);
     setEnvelope(project, values);
     project.loads.roomTypes = {roomType(values)};
     project.Bv_ExtraEl.resize(extraElRows);

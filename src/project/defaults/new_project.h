@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 struct Identification;
 struct PrimEnergyData;
@@ -11,6 +12,9 @@ enum class DefaultBuilding { General = 0, Office = 1, Apartments = 2, School = 3
 /// A complete project of a built-in building, with its texts in the chosen language. It depends on nothing
 /// but its arguments, so it is the same every time.
 Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue);
+
+/// A block of flats or premises, as `Byggnads_Index` of the rule versions that a new project has.
+constexpr std::int16_t ruleBuildingType(bool dwelling) { return dwelling ? 1 : 2; }
 
 /// Gives every text that is not locked its default wording.
 void SetDefaultProjectIdTexts(Identification& identification);

@@ -54,7 +54,7 @@ void placeInGöteborg(Project& project, bool dwelling) {
     project.site.climate = svebyIdentity(göteborg);
     project.hotWaterOptions.DedoVEVU_Aktiv = false;
     project.rules.Version = 25;
-    project.rules.Byggnads_Index = dwelling ? 1 : 2;  // Apartment building or premises.
+    project.rules.Byggnads_Index = ruleBuildingType(dwelling);
     SetSiteRuleData(project);
 }
 

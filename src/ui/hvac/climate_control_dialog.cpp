@@ -60,7 +60,7 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
     addSystemTypes(system.group(Strings(3350)));      // Type of system
     addTemperatures(system.group(Strings(1046)));     // Indoor temperature
     addPowers(form().page(tabs, Strings(14151)));     // Powers
-    for (const char* layout : {"2018", "2017"}) addButton(layout, [] {})->setEnabled(false);
+    for (const int year : {2018, 2017}) addButton(Strings(22400).arg(year), [] {})->setEnabled(false);  // Form %1
 }
 
 void ClimateControlDialog::addDayTypes() {
@@ -76,7 +76,8 @@ void ClimateControlDialog::addDayTypes() {
         bindings().watch(button, [=, this] {
             const QString label = dayType == DayType::Workday ? Strings(14152)  // System type on working days
                                                               : Strings(14153);  // System type at weekends
-            button->setText(label + ": " + plainText(captionOf(draft().control(dayType).Bv_Systemval)));
+            const SystemType system = draft().control(isSplit() ? dayType : DayType::Workday).Bv_Systemval;
+            button->setText(label + ": " + plainText(captionOf(system)));
         });
         form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).enabledIf(isSplit);
     }

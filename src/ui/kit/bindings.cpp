@@ -116,6 +116,10 @@ QLabel* Bindings::figure(LiveText text) {
 void Bindings::watch(QWidget* widget, Action show) { watchers_.push_back({widget, std::move(show)}); }
 
 void Bindings::showIf(QWidget* widget, Condition condition) {
+    // Hiding comes before all showing. A window would grow if it held both a part and the part it replaces.
+    watchers_.push_front({widget, [=] {
+                              if (!condition()) widget->hide();
+                          }});
     watch(widget, [=] { widget->setVisible(condition()); });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/dialog.h"
 
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 
@@ -14,6 +15,19 @@
 namespace {
 
 constexpr int titleBarHeight = 30;
+
+/// Left to itself, a dialog opens with the cursor on OK.
+void focusFirstField(const QWidget& form) {
+    const QWidget* window = form.window();
+    for (QWidget* field = window->nextInFocusChain(); field != window; field = field->nextInFocusChain()) {
+        const auto* radio = qobject_cast<QRadioButton*>(field);
+        const bool takesInput = radio ? radio->isChecked()
+                                      : !field->inherits("QPushButton") && !field->inherits("QToolButton");
+        if (takesInput && (field->focusPolicy() & Qt::TabFocus) && form.isAncestorOf(field) &&
+            field->isEnabled() && field->isVisibleTo(&form))
+            return field->setFocus(Qt::TabFocusReason);
+    }
+}
 
 }  // namespace
 
@@ -65,6 +79,7 @@ void Dialog::accept() {
 void Dialog::setVisible(bool visible) {
     if (visible) refresh();
     if (visible) orderTabsByLayout(*this);
+    if (visible && !focusWidget()) focusFirstField(*form_.widget());
     if (visible && !testAttribute(Qt::WA_Resized)) {
         // Left to itself, Qt would squeeze a large dialog into two thirds of the screen.
         layout()->activate();

@@ -191,7 +191,9 @@ void OptionRes::addSeries(Form page) {
         .help(Strings(7021))
         .enabledIf([this, &count] { return count > 1 && bars().StaplesPropAutoStore; });
     storing.note(Strings(7044));                                    // About the names
-    addNameFields(sides[1].group(Strings(7062), 1), draft().runs);  // Names of the bars
+    addNameFields(sides[1].group(Strings(7062), 1), draft().runs, [this, &count](int slot) {  // Names of the bars
+        return count > 1 && bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
+    });
 }
 
 void OptionRes::keepInRange() {

@@ -12,10 +12,11 @@ Options runOptions(const StoredRuns& runs) {
     return options;
 }
 
-void addNameFields(Form form, StoredRuns& runs) {
+void addNameFields(Form form, StoredRuns& runs, const std::function<bool(int slot)>& isNamedByProgram) {
     for (int slot : StoredRunSlots{})
         form.text(Strings(17205).arg(slot), runs.slot(slot).name)  // Bar %1
             .named("name" + QString::number(slot))
+            .enabledIf([=] { return !isNamedByProgram || !isNamedByProgram(slot); })
             .visibleIf([&runs, slot] { return slot <= runs.StaplesPropNrOfCol; });
 }
 

@@ -8,7 +8,7 @@ struct StoredRuns;
 /// The shown slots by number and name.
 Options runOptions(const StoredRuns& runs);
 
-/// A name field for each shown slot.
-void addNameFields(Form form, StoredRuns& runs);
+/// A name field for each shown slot. That of a slot which the program names is disabled.
+void addNameFields(Form form, StoredRuns& runs, const std::function<bool(int slot)>& isNamedByProgram = {});
 
 void renameRuns(QWidget* parent, Workspace& workspace);

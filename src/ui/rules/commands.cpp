@@ -8,7 +8,7 @@
 void showRuleReport(QWidget* parent, Workspace& workspace) { RuleReportWindow(workspace, parent).exec(); }
 
 void editRuleSettings(QWidget* parent, Workspace& workspace) {
-    RuleSettingsDialog dialog(workspace.project(), workspace.run(), parent);
+    RuleSettingsDialog dialog(workspace, parent);
     const std::optional<RuleSettings> settings = dialog.edit();
     if (!settings) return;
     Project project = workspace.project();

@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "engine/rules/rule_limits.h"
+#include "project/site_rule_data.h"
 #include "printing/rules/rule_report.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
@@ -47,14 +47,14 @@ QString popUp(const QString& text, bool met) {
 }
 
 /// Asks for a look at a zone or factor that should follow the climate, when the climate does not give one.
-QString siteText(const RuleCheck& check, const Project& project) {
+QString siteText(const RuleCheck& check, int site) {
     const BBR_Class& settings = check.settings;
     const float factor = settings.Primärenergifaktor_Ort;
     const QString text = check.isPrimaryEnergy()
                              ? Strings(19207).arg(formatFixed(factor, 2))  // Geographic factor
                              : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
     const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
-    return automatic && ruleBasis(project, nullptr).site == 0 ? Strings(19224).arg(text)
+    return automatic && site == 0 ? Strings(19224).arg(text)
                                                               : text;  // %1 (not chosen)
 }
 
@@ -122,7 +122,7 @@ void RulePanel::refresh() {
     setColours(this, {}, verdictTint(check.passes()));
     version_->setText(VersionsNamn(settings.Version));
     building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
-    site_->setText(siteText(check, *run->inputs));
+    site_->setText(siteText(check, ruleSite(*run->inputs, workspace_.climate())));
     markers_->setText(markersOf(check));
     for (Requirement requirement : requirements) showLine(requirement, check);
 }

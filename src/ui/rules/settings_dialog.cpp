@@ -4,6 +4,8 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "project/site_rule_data.h"
+#include "ui/kit/workspace.h"
 #include "project/rules/standard_rules_file.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
@@ -60,10 +62,10 @@ QString limitSum(const RuleCheck& limits, Requirement requirement, const QList<f
 
 }  // namespace
 
-RuleSettingsDialog::RuleSettingsDialog(const Project& project, const Run* run, QWidget* parent)
-    : DraftDialog(Strings(19400), {project.rules, project.primaryEnergyFactors}, parent),  // Settings of BBR
-      basis_(ruleBasis(project, run)) {
-    if (run)
+RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(19400), {workspace.project().rules, workspace.project().primaryEnergyFactors}, parent),  // Settings of BBR
+      basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()), workspace.run())) {
+    if (const Run* run = workspace.run())
         for (SharedUse use : sharedUses)
             yearlyUse_(use) = yearlyKwhPerArea(run->RunResult, fieldsOf(use).term);
     settle();

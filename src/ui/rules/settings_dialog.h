@@ -5,6 +5,8 @@
 #include "results/rules/property_shares.h"
 #include "ui/kit/dialog.h"
 
+class Workspace;
+
 struct RuleSettings {
     BBR_Class rules;
     PE_Faktorer_Class factors;
@@ -13,8 +15,7 @@ struct RuleSettings {
 /// How the building is checked against the building rules, with the limits that the choices lead to.
 class RuleSettingsDialog : public DraftDialog<RuleSettings> {
 public:
-    /// `run` may be null.
-    RuleSettingsDialog(const Project& project, const Run* run, QWidget* parent);
+    RuleSettingsDialog(const Workspace& workspace, QWidget* parent);
 
 protected:
     bool confirm() override;

@@ -6,6 +6,7 @@
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
 #include "project/file/auto_backup.h"
+#include "project/site_rule_data.h"
 #include "results/figures/run_store.h"
 #include "ui/climate/zone_question.h"
 #include "ui/kit/appearance.h"
@@ -62,6 +63,7 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
         if (!loadClimate(next.site.climate)) return;
         next.freeHeat.SOLBELASTNING = true;
         askForZones(window_, climate_, settings_.GetBBRZone);
+        followClimate(next, climate_);
     }
     const BusyCursor busy;
     if (next != project()) {
@@ -108,8 +110,7 @@ bool ProgramWorkspace::loadClimate(const ClimateIdentity& identity) {
 }
 
 void ProgramWorkspace::calculateYear() {
-    if (run_) previousRun_ = std::move(run_);
-    run_.reset();
+    std::optional<Run> former = std::exchange(run_, std::nullopt);
     failure_ = climateLoaded_ ? envelopeProblem(project()) : Strings(18005);  // The climate is missing
     if (failure_.isEmpty()) {
         try {
@@ -126,6 +127,8 @@ void ProgramWorkspace::calculateYear() {
             failure_ = QString::fromUtf8(error.what());
         }
     }
+    // An OK that changed no figure must not cost the user the curves to compare with.
+    if (former && !(run_ && run_->RunResult == former->RunResult)) previousRun_ = std::move(former);
 }
 
 void ProgramWorkspace::calculateAndShow(Change change) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int twips = WindowPlacement::twipsPerPixel;
 constexpr QSize firstSize(1340, 730);
-constexpr QMargins frame(0, 30, 0, 0);
+constexpr QMargins frame(0, 30, 0, 8);
 
 }  // namespace
 

@@ -40,7 +40,7 @@ protected:
         project->rules.Version = version;
         project->rules.Primärenergifaktor_Ort = 1.2f;
         run.inputs = project;
-        return checkBuildingRules(run);
+        return checkBuildingRules(run, 0);
     }
 
     std::shared_ptr<Project> project = std::make_shared<Project>(plainBox());
@@ -147,14 +147,14 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     cells.SolarCellEnergy(DayPart::WholeDay) = 1e9;
     for (auto& classes : cells.classes)
         for (UnitClassResult& result : classes) result.SolCellEnergy.fill(1e6);
-    const RuleCheck sunny = checkBuildingRules(run);
+    const RuleCheck sunny = checkBuildingRules(run, 0);
     EXPECT_NEAR(sunny.Kyla_Solceller_ÄrVärde, dark.Kyla_Kylmask_Air_ÄrVärde + dark.Kyla_Kylmask_Water_ÄrVärde,
                 1e-3);
     EXPECT_NEAR(sunny.Fastighetsel_Solceller_ÄrVärde_Tot, dark.Fastighetsel_Fläktar_ÄrVärde + 4, 1e-3);
     EXPECT_NEAR(sunny.Brukarel_Solceller_ÄrVärde_Ext, 8760 / 600.0 - 4, 1e-2);
     EXPECT_NEAR(sunny.Brukarel_ÄrVärde, 0, 1e-3);
     const float district = run.supply.units[1].yearly(EnergyStep::Bought) / 600;
-    EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, district, 1e-2);
+    EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, district / 0.9, 1e-2);  // Göteborg's geographic factor
 }
 
 TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "climate/climate.h"
 #include "climate/sites.h"
 #include "project/project.h"
 
@@ -41,6 +42,29 @@ TEST(SiteRuleData, SvebySiteGivesZoneAndFactorButASpecialSiteIsNotAbisko) {
     SetSiteRuleData(project);
     EXPECT_EQ(project.rules.Primärenergifaktor_Ort, 0.8f);
     EXPECT_EQ(project.rules.Zon, 4);
+}
+
+TEST(SiteRuleData, StandardClimateGivesTheZoneAndFactorOfWhereItLies) {
+    const struct {
+        const char* what;
+        float north, east;
+        std::int16_t version, answer, zone;
+        float factor;
+    } cases[] = {{"Göteborg", 57.7f, 12, 25, 0, 4, 0.9f},
+                 {"the site's four zones hold over an answer", 57.7f, 12, 24, 2, 4, 0.9f},
+                 {"the answer holds among three zones", 57.7f, 12, 19, 2, 2, 0.9f},
+                 {"Tallinn", 59.4f, 24.7f, 25, 0, 1, geographicFactorOfSite},
+                 {"Tallinn, with an answer", 59.4f, 24.7f, 24, 3, 3, geographicFactorOfSite}};
+    for (const auto& expected : cases) {
+        Project project;
+        project.rules.Version = expected.version;
+        project.rules.Primärenergifaktor_Ort = 1.9f;  // left by Kiruna
+        const ClimateClass climate{
+            .Latitude = expected.north, .Longitude = -expected.east, .Kl_BBRZone2008 = expected.answer};
+        followClimate(project, climate);
+        EXPECT_EQ(project.rules.Zon, expected.zone) << expected.what;
+        EXPECT_EQ(project.rules.Primärenergifaktor_Ort, expected.factor) << expected.what;
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ Printout sheetOf(TestWorkspace& workspace) {
 }
 
 QWidget* settingsOf(TestWorkspace& workspace) {
-    return new RuleSettingsDialog(workspace.project(), workspace.run(), nullptr);
+    return new RuleSettingsDialog(workspace, nullptr);
 }
 
 /// As premises in the mildest zone, the default office uses too much energy.

@@ -82,6 +82,11 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
 
 TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.site.climate = {.Kl_SiteNr = 337418};  // Tallinn
+        project.rules.Zon = 1;
+        project.rules.Byggnads_Index = 1;  // block of flats
+    });
     RulePanel panel(workspace);
     panel.show();
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: I (ej vald!)");

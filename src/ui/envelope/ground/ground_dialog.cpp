@@ -104,7 +104,7 @@ float GroundDialog::slabLoss() {
     const float lowest = limits.Lv_MinTillatenTemp(DayPart::Day);
     const float highest = limits.Lv_MaxTillatenTemp(DayPart::Day);
     const bool hasLowest = lowest > -100;
-    const bool hasHighest = highest < 900;
+    const bool hasHighest = highest < 99;  // The typical dwelling has 99 °C for no limit.
     if (!hasLowest && !hasHighest) return 0;
     const float indoors = ((hasLowest ? lowest : highest) + (hasHighest ? highest : lowest)) / 2;
     const GroundSlab_Class& slab = ground().GroundSlab;

@@ -21,7 +21,7 @@ constexpr int mostRoomTypes = 99;
 }  // namespace
 
 InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(16115), loads, parent), workspace_(workspace), opened_(loads) {  // Internal heat
+    : DraftDialog(Strings(16115), loads, parent), workspace_(workspace), opened_(loads) {  // Internal loads
     bindings().afterEdit([this] { followSchedules(draft()); });
 
     QList<Form> side = form().columns({0, 1});

@@ -2,7 +2,21 @@
 
 #include "core/texts.h"
 #include "project/library/energy_catalogue.h"
+#include "project/library/standard_units.h"
 #include "project/supply/heating_system.h"
+
+namespace {
+
+/// A new unit goes first, but one that could give all the heat goes behind the leading units that cannot, as it
+/// would leave them idle.
+void proposePlace(NewUnit& added, const Primärenergi& system, const PrimEnergyData& catalogue) {
+    const auto givesAll = [](const PrimärEnergiUnits& unit) { return !unit.Limited && unit.TypeNr != ProductionType::Solar; };
+    const int limited = static_cast<int>(std::ranges::find_if(system.units, givesAll) - system.units.begin());
+    added.after = limited > 0 && givesAll(standardUnit(catalogue, added.heaterNr));
+    added.neighbour = added.after ? limited : 1;
+}
+
+}  // namespace
 
 Options heaterOptions(const PrimEnergyData& catalogue) {
     Options options;
@@ -13,11 +27,12 @@ Options heaterOptions(const PrimEnergyData& catalogue) {
 
 NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& catalogue, QWidget* parent)
     : DraftDialog(Strings(5482), {}, parent) {  // New unit of heat supply
-    const auto chooseType = [this, &catalogue, number = system.UnitNr() + 1](int heaterNr) {
+    const auto chooseType = [this, &system, &catalogue, number = system.UnitNr() + 1](int heaterNr) {
         const QString type = catalogue.Heaters.Unit(heaterNr).Name;
         draft().heaterNr = heaterNr;
+        if (!placeIsChosen_) proposePlace(draft(), system, catalogue);
         if (!nameIsTyped_)
-            draft().name = QString("%1:%2 %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
+            draft().name = QString("%1 %2: %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
     };
     const auto typeName = [this](const QString& name) {
         draft().name = name;
@@ -34,8 +49,14 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
     Options units;
     for (int place = 1; place <= system.UnitNr(); ++place)
         units << Option(place, QString("%1. %2").arg(place).arg(system.units[place - 1].Name));
+    const auto choice = [this](auto& value) {
+        return Bound<int>{[&value] { return value; }, [this, &value](int code) {
+                              value = code;
+                              placeIsChosen_ = true;
+                          }};
+    };
     Form placing = form().group(Strings(5511));  // Place the new unit
-    placing.radios({}, draft().after, {{false, Strings(5387)}, {true, Strings(5371)}}, Qt::Horizontal)
+    placing.radios({}, choice(draft().after), {{false, Strings(5387)}, {true, Strings(5371)}}, Qt::Horizontal)
         .named("side");                                                          // Before, After
-    placing.choice(Strings(3059), draft().neighbour, units).named("neighbour");  // Unit
+    placing.choice(Strings(3059), choice(draft().neighbour), units).named("neighbour");  // Unit
 }

@@ -24,4 +24,5 @@ public:
 
 private:
     bool nameIsTyped_ = false;  ///< until then it follows the type
+    bool placeIsChosen_ = false;  ///< likewise
 };
