@@ -145,7 +145,8 @@ ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders
     CalcCorr(climate, station, folders, messages);
     climate.identity = identity;
     // (Sveby 2016), (Sveby 2015 test year), (Sveby 2016 test year)
-    climate.Name = identity.SVEBY16_SiteName + ' ' + Strings(12228 + static_cast<int>(identity.SVEBY16_Generation));
+    climate.Name =
+        identity.SVEBY16_SiteName + ' ' + Strings(12228 + static_cast<int>(identity.SVEBY16_Generation));
     return climate;
 }
 

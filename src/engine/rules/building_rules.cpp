@@ -1,15 +1,15 @@
 #include "engine/rules/building_rules.h"
 
+#include "climate/climate.h"
 #include "core/texts.h"
 #include "engine/rules/legacy_record.h"
 #include "engine/rules/mean_u_value.h"
 #include "engine/rules/rule_limits.h"
 #include "engine/rules/solar_sharing.h"
 #include "project/envelope/surface_parts.h"
-#include "climate/climate.h"
 #include "project/project.h"
-#include "project/site_rule_data.h"
 #include "project/rules/energy_carriers.h"
+#include "project/site_rule_data.h"
 #include "results/rules/property_shares.h"
 #include "results/run.h"
 

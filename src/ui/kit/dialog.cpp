@@ -21,8 +21,8 @@ void focusFirstField(const QWidget& form) {
     const QWidget* window = form.window();
     for (QWidget* field = window->nextInFocusChain(); field != window; field = field->nextInFocusChain()) {
         const auto* radio = qobject_cast<QRadioButton*>(field);
-        const bool takesInput = radio ? radio->isChecked()
-                                      : !field->inherits("QPushButton") && !field->inherits("QToolButton");
+        const bool takesInput =
+            radio ? radio->isChecked() : !field->inherits("QPushButton") && !field->inherits("QToolButton");
         if (takesInput && (field->focusPolicy() & Qt::TabFocus) && form.isAncestorOf(field) &&
             field->isEnabled() && field->isVisibleTo(&form))
             return field->setFocus(Qt::TabFocusReason);

@@ -190,10 +190,11 @@ void OptionRes::addSeries(Form page) {
         .named("autoSlot")
         .help(Strings(7021))
         .enabledIf([this, &count] { return count > 1 && bars().StaplesPropAutoStore; });
-    storing.note(Strings(7044));                                    // About the names
-    addNameFields(sides[1].group(Strings(7062), 1), draft().runs, [this, &count](int slot) {  // Names of the bars
-        return count > 1 && bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
-    });
+    storing.note(Strings(7044));  // About the names
+    addNameFields(
+        sides[1].group(Strings(7062), 1), draft().runs, [this, &count](int slot) {  // Names of the bars
+            return count > 1 && bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
+        });
 }
 
 void OptionRes::keepInRange() {

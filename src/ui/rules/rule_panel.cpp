@@ -7,8 +7,8 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "project/site_rule_data.h"
 #include "printing/rules/rule_report.h"
+#include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
@@ -54,8 +54,7 @@ QString siteText(const RuleCheck& check, int site) {
                              ? Strings(19207).arg(formatFixed(factor, 2))  // Geographic factor
                              : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
     const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
-    return automatic && site == 0 ? Strings(19224).arg(text)
-                                                              : text;  // %1 (not chosen)
+    return automatic && site == 0 ? Strings(19224).arg(text) : text;  // %1 (not chosen)
 }
 
 QString markersOf(const RuleCheck& check) {

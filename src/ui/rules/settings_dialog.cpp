@@ -4,12 +4,12 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
-#include "project/site_rule_data.h"
-#include "ui/kit/workspace.h"
 #include "project/rules/standard_rules_file.h"
+#include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
 
@@ -63,8 +63,10 @@ QString limitSum(const RuleCheck& limits, Requirement requirement, const QList<f
 }  // namespace
 
 RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(19400), {workspace.project().rules, workspace.project().primaryEnergyFactors}, parent),  // Settings of BBR
-      basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()), workspace.run())) {
+    : DraftDialog(Strings(19400), {workspace.project().rules, workspace.project().primaryEnergyFactors},
+                  parent),  // Settings of BBR
+      basis_(ruleBasis(workspace.project(), ruleSite(workspace.project(), workspace.climate()),
+                       workspace.run())) {
     if (const Run* run = workspace.run())
         for (SharedUse use : sharedUses)
             yearlyUse_(use) = yearlyKwhPerArea(run->RunResult, fieldsOf(use).term);

@@ -20,7 +20,16 @@ using enum DayPart;
 using testing::HasSubstr;
 
 // The menu entries, by their texts.
-enum class Entry { Construction = 75, Loads = 77, ClimateControl = 78, HotWater = 79, Display = 3539, HeatProduction = 5237, RuleReport = 5244, Site = 18046 };
+enum class Entry {
+    Construction = 75,
+    Loads = 77,
+    ClimateControl = 78,
+    HotWater = 79,
+    Display = 3539,
+    HeatProduction = 5237,
+    RuleReport = 5244,
+    Site = 18046
+};
 
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -50,14 +59,16 @@ void describeEnvelope(QDialog& building) {
          }));
     open(building, "bridges", confirmed([](QDialog& bridges) {
              click(bridges, "Exist");
-             fillIn(bridges, "add1", {{"coefficient", "0,1"}, {"size", "40"}, {"number1", "4"}, {"number4", "4"}});
+             fillIn(bridges, "add1",
+                    {{"coefficient", "0,1"}, {"size", "40"}, {"number1", "4"}, {"number4", "4"}});
          }));
 }
 
 void describeVentilation(QDialog& system) {
     click(system, "SYSTEMVAL1");  // constant flow
     click(system, "coolon");
-    fillIn(system, "WorkMode", {{"MaxFlow", "0,35"}, {"supplyLow", "18"}, {"efficiency", "80"}, {"fantal", "1,5"}});
+    fillIn(system, "WorkMode",
+           {{"MaxFlow", "0,35"}, {"supplyLow", "18"}, {"efficiency", "80"}, {"fantal", "1,5"}});
 }
 
 void describeLighting(QDialog& loads) { fillIn(loads, "EditSh11", {{"eff_l0", "0,5"}, {"eff_l2", "3"}}); }
@@ -79,7 +90,8 @@ void describeHeatPump(QDialog& plant) {
 /// The hours of Umeå's year times how far below `indoors` they are, Kh. Read here, not by the program.
 double degreeHours(double indoors) {
     double sum = 0;
-    for (const QString& line : readLines(QCoreApplication::applicationDirPath() + "/Climate/Sveby16/Umea.csv").mid(3))
+    for (const QString& line :
+         readLines(QCoreApplication::applicationDirPath() + "/Climate/Sveby16/Umea.csv").mid(3))
         if (!line.isEmpty()) sum += std::max(indoors - numberIn(line.section(';', 6, 6)), 0.0);
     return sum;
 }
@@ -112,7 +124,9 @@ protected:
     }
     const RuleCheck& verdict() { return workspace().run()->ruleCheck.value(); }
     double yearly(Term term) { return workspace().run()->RunResult[term].Ene(WholeDay) / 1000; }
-    float storedHeat(int slot) { return project().storedRuns.slot(slot).StoredData(StoredFigure::HeatEnergy); }
+    float storedHeat(int slot) {
+        return project().storedRuns.slot(slot).StoredData(StoredFigure::HeatEnergy);
+    }
 };
 
 }  // namespace
@@ -144,7 +158,8 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     EXPECT_EQ(first.settings.Primärenergifaktor_Ort, 1.3f);
     EXPECT_EQ(first.SpecifikEnergi_Max, 85);
     EXPECT_NEAR(first.UM_Ärvärde, 632.0 / 2208, 1e-3);
-    EXPECT_NEAR(first.SpecifikEnergi_ÄrVärde, 1.6 * (yearly(Term::PrimEnergy_Total) / 1.3 + yearly(Term::FanPart)), 0.01);
+    EXPECT_NEAR(first.SpecifikEnergi_ÄrVärde,
+                1.6 * (yearly(Term::PrimEnergy_Total) / 1.3 + yearly(Term::FanPart)), 0.01);
     EXPECT_TRUE(first.passes());
     expectLossesOfTheDegreeHours(project(), workspace().climate());
 
@@ -154,17 +169,21 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
             click(options, "AutoSetData");
         }));
     const float heatBefore = storedHeat(1);
-    use(Entry::Construction, confirmed([](QDialog& building) { fillIn(building, "windows", {{"uValue0", "0,8"}}); }));
+    use(Entry::Construction, confirmed([](QDialog& building) {
+            fillIn(building, "windows", {{"uValue0", "0,8"}});
+        }));
     click(program->window(), "StapleName2");
     const RuleCheck improved = verdict();
     EXPECT_EQ(storedHeat(1), heatBefore);
     // 104 W/K less saves heat during some, but not all, of the degree-hours.
     const double mostSaved = 104 * degreeHours(21) / 1920;
-    EXPECT_THAT(heatBefore - storedHeat(2), testing::AllOf(testing::Gt(mostSaved / 2), testing::Lt(mostSaved)));
+    EXPECT_THAT(heatBefore - storedHeat(2),
+                testing::AllOf(testing::Gt(mostSaved / 2), testing::Lt(mostSaved)));
     EXPECT_LT(improved.SpecifikEnergi_ÄrVärde, first.SpecifikEnergi_ÄrVärde);
 
     workspace().recalculate();
-    EXPECT_EQ(workspace().previousRun()->ruleCheck->UM_Ärvärde, first.UM_Ärvärde) << "the same year again is no previous run";
+    EXPECT_EQ(workspace().previousRun()->ruleCheck->UM_Ärvärde, first.UM_Ärvärde)
+        << "the same year again is no previous run";
 
     const QSize size = program->window().size();
     for (const int view : {3, 2, 1, 0}) control<QTabBar>(program->window(), "views").setCurrentIndex(view);
@@ -193,7 +212,8 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     EXPECT_FALSE(workspace().isChanged());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, Road, testing::Values("Svenska", "English"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(In, Road, testing::Values("Svenska", "English"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(RunningProgram, AnOfficeInAStandardClimateIsCheckedAsPremisesWhereTheClimateLies) {
     startWith("new1");

@@ -16,9 +16,7 @@ Printout sheetOf(TestWorkspace& workspace) {
         [report = ruleReport(*workspace.run()->ruleCheck)](PrintJob& job) { printRuleReport(job, report); };
 }
 
-QWidget* settingsOf(TestWorkspace& workspace) {
-    return new RuleSettingsDialog(workspace, nullptr);
-}
+QWidget* settingsOf(TestWorkspace& workspace) { return new RuleSettingsDialog(workspace, nullptr); }
 
 /// As premises in the mildest zone, the default office uses too much energy.
 TestWorkspace& failingOffice(TestWorkspace& workspace) {

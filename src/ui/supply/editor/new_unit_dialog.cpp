@@ -7,10 +7,12 @@
 
 namespace {
 
-/// A new unit goes first, but one that could give all the heat goes behind the leading units that cannot, as it
-/// would leave them idle.
+/// A new unit goes first, but one that could give all the heat goes behind the leading units that cannot, as
+/// it would leave them idle.
 void proposePlace(NewUnit& added, const Primärenergi& system, const PrimEnergyData& catalogue) {
-    const auto givesAll = [](const PrimärEnergiUnits& unit) { return !unit.Limited && unit.TypeNr != ProductionType::Solar; };
+    const auto givesAll = [](const PrimärEnergiUnits& unit) {
+        return !unit.Limited && unit.TypeNr != ProductionType::Solar;
+    };
     const int limited = static_cast<int>(std::ranges::find_if(system.units, givesAll) - system.units.begin());
     added.after = limited > 0 && givesAll(standardUnit(catalogue, added.heaterNr));
     added.neighbour = added.after ? limited : 1;
@@ -50,13 +52,14 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
     for (int place = 1; place <= system.UnitNr(); ++place)
         units << Option(place, QString("%1. %2").arg(place).arg(system.units[place - 1].Name));
     const auto choice = [this](auto& value) {
-        return Bound<int>{[&value] { return value; }, [this, &value](int code) {
+        return Bound<int>{[&value] { return value; },
+                          [this, &value](int code) {
                               value = code;
                               placeIsChosen_ = true;
                           }};
     };
     Form placing = form().group(Strings(5511));  // Place the new unit
     placing.radios({}, choice(draft().after), {{false, Strings(5387)}, {true, Strings(5371)}}, Qt::Horizontal)
-        .named("side");                                                          // Before, After
+        .named("side");                                                                  // Before, After
     placing.choice(Strings(3059), choice(draft().neighbour), units).named("neighbour");  // Unit
 }
