@@ -24,10 +24,16 @@ QString nameOf(OperatingRow row) {
     return Strings(14002);  // Air flow
 }
 
-Options followingOptions() {
+/// What a row can follow: neither itself, nor a row that follows it.
+Options followingOptions(const OperatingPeriodsDraft& draft, OperatingRow row) {
     Options options{{0, Strings(14129)}};  // Own values
-    for (OperatingRow row : FollowedRows{})
-        options << Option(static_cast<int>(row) + 1, Strings(14130).arg(nameOf(row).toLower()));  // As %1
+    for (OperatingRow other : FollowedRows{}) {
+        const int choice = static_cast<int>(other) + 1;
+        OperatingPeriodsDraft trial = draft;
+        setFollowed(trial, row, choice);
+        if (trial.follows(row) == choice)
+            options << Option(choice, Strings(14130).arg(nameOf(other).toLower()));  // As %1
+    }
     return options;
 }
 
@@ -117,7 +123,7 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     bars->setFocusPolicy(Qt::NoFocus);
     QComboBox* following = bindings().choice({[=, this] { return draft().follows(row); },
                                               [=, this](int choice) { setFollowed(draft(), row, choice); }},
-                                             followingOptions());
+                                             [=, this] { return followingOptions(draft(), row); });
     following->setObjectName("Kopia" + number);
     QPushButton* reset = bindings().button(Strings(10047), [=, this] { resetRow(draft(), row); });  // Reset
     bindings().enableIf(reset, hasOwnValues);

@@ -21,8 +21,8 @@ QToolButton* helpButton(LiveText text) {
     button->setAccessibleName(Strings(10041));  // Help
     button->setProperty("helpButton", true);
     QObject::connect(button, &QToolButton::clicked, button, [button, text = std::move(text)] {
-        const QString markup = popUpText(text());
-        QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), markup);
+        button->setWhatsThis(popUpText(text()));
+        QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), button->whatsThis());
     });
     return button;
 }

@@ -83,9 +83,10 @@ void CopyGraphForm::addLookChoices(Form form) {
     form.number(Strings(17868), scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");  // Height
 
     // A font that this computer lacks stays in the list, since the settings may serve another too.
-    const auto families = [this] {
+    const auto families = [this, first = look_.FontName] {
         QStringList names = QFontDatabase::families();
-        if (!names.contains(look_.FontName)) names.prepend(look_.FontName);
+        for (const QString& name : {first, look_.FontName})
+            if (!names.contains(name)) names.append(name);
         return names;
     };
     const Bound<int> family{[=, this] { return families().indexOf(look_.FontName); },

@@ -69,6 +69,7 @@ QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
 class ResultsWindow::Content : public QWidget {
 public:
     Content(ResultsWindow& window, Workspace& workspace) : workspace(workspace), window_(window) {
+        bindings_.watch(this, [this] { showPartsOfView(); });
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(topBar());
         QLabel* failure = warningNotice(Strings(17209));  // The calculation failed
@@ -116,8 +117,14 @@ private:
         return [this](ResultView view) { return view != ResultView::Supply && figuresShown(settings()); };
     }
     QWidget* shownIn(QWidget* widget, const ViewTest& test) {
-        bindings_.showIf(widget, [this, test] { return test(viewOf(settings())); });
+        parts_.emplace_back(widget, test);
         return widget;
+    }
+    /// Hides before it shows, or the window would be widened for good to hold two views at once.
+    void showPartsOfView() {
+        for (const bool shown : {false, true})
+            for (const auto& [widget, test] : parts_)
+                if (test(viewOf(settings())) == shown) widget->setVisible(shown);
     }
 
     QWidget* topBar() {
@@ -200,7 +207,8 @@ private:
 
     ResultsWindow& window_;
     Bindings bindings_;
-    int chosenSlot_ = 1;  ///< the stored run that the table shows
+    std::vector<std::pair<QWidget*, ViewTest>> parts_;  ///< each with the views that it belongs to
+    int chosenSlot_ = 1;                                ///< the stored run that the table shows
 };
 
 ResultsWindow::ResultsWindow(Workspace& workspace, QWidget* parent)

@@ -276,7 +276,9 @@ void RuleSettingsDialog::addButtons() {
         ->setObjectName("MNUGet");
     addButton(Strings(19472),
               [this] {  // Set standard values
-                  if (bindings().confirmFields()) saveStandardRules(rules());
+                  if (!bindings().confirmFields()) return;
+                  saveStandardRules(rules());
+                  prompts().inform(Strings(22600));  // They are saved as the standard values
               })
         ->setObjectName("MNUSet");
     addButton(Strings(19231), [this] { showRulesWebPage(this); });  // Boverket's page on BBR

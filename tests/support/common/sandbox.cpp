@@ -25,6 +25,7 @@ Sandbox::Sandbox() {
         QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(name, folder.toLocal8Bit());
     }
+    qputenv("CUPS_SERVER", home_.filePath("no-printers").toLocal8Bit());
     qputenv("LC_ALL", "C.UTF-8");
     const QString screens = home_.filePath("screens.json");
     writeFile(screens, R"({"screens": [{"name": "small", "width": 1366, "height": 768, "logicalDpi": 96}]})");

@@ -20,12 +20,6 @@ namespace {
 constexpr QSize smallestScreen(1366, 768);
 constexpr int titleBarHeight = 30;
 
-void expectNoPlaceholder(const QString& text) {
-    static const QRegularExpression placeholder(R"(<\d+>|%[1-9]\b|\b-?(nan|inf)\b)",
-                                                QRegularExpression::UseUnicodePropertiesOption);
-    EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
-}
-
 QStringList textsOf(const QAbstractItemModel& model) {
     QStringList texts;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -125,6 +119,12 @@ void inEachLanguage(const std::function<void(TestWorkspace&, const QString& code
 }
 
 }  // namespace
+
+void expectNoPlaceholder(const QString& text) {
+    static const QRegularExpression placeholder(R"(<\d+>|%[1-9]\b|\b-?(nan|inf)\b)",
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_FALSE(text.contains(placeholder)) << text.toStdString();
+}
 
 void expectFinishedLook(QWidget& window) {
     for (const QWidget* widget : window.findChildren<QWidget*>() + QList{&window}) {

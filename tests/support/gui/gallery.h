@@ -23,6 +23,8 @@ QString textOfPdf(const QString& path);
 /// The texts of a printout, by way of a PDF file.
 QString printedText(TestWorkspace& workspace, const Printout& printout);
 
+/// Fails the test if the text holds a text number, an argument that was never filled in, or "nan".
+void expectNoPlaceholder(const QString& text);
 /// Fails the test for every placeholder or cut-off caption that the window shows.
 void expectFinishedLook(QWidget& window);
 

@@ -66,7 +66,8 @@ TEST(RuleSettings, CancelChangesNothingAndOkKeepsEveryEdit) {
 TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     TestWorkspace workspace;
     workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
-    open(workspace, editRuleSettings, [](QDialog& dialog) {
+    User user;
+    user.inDialog([](QDialog& dialog) {
         editEverything(dialog);
         type(dialog, "Primärenergifaktor_Text", "1,5");
         EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
@@ -78,6 +79,8 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
         EXPECT_EQ(shownText(dialog, "energyLimit"), "80,0 + 10,5 = 90,5 kWh/m²");
         pressCancel(dialog);
     });
+    user.acknowledges();
+    editRuleSettings(nullptr, workspace);
 }
 
 TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {

@@ -77,7 +77,16 @@ void LayerCalculator::addLayerList(Form form) {
     QPushButton* insert = bindings().button(Strings(21404), [this] { insertLayer(layers_, place_); });
     QPushButton* remove = bindings().button(Strings(3209), [this] { removeLayer(layers_, place_); });
     QPushButton* removeAll = bindings().button(Strings(3208), [this] { removeAllLayers(layers_); });
-    bindings().enableIf(insert, [this] { return LayerMaterials::layerPlaces.contains(place_ + 1); });
+    const auto hasLayerFrom = [this](int first) {
+        for (int place : LayerMaterials::layerPlaces)
+            if (place >= first && layers_.LagerMaterial(place).Exist) return true;
+        return false;
+    };
+    bindings().enableIf(insert, [=, this] {
+        return hasLayerFrom(place_) && LayerMaterials::layerPlaces.contains(place_ + 1);
+    });
+    bindings().enableIf(remove, [=, this] { return hasLayerFrom(place_); });
+    bindings().enableIf(removeAll, [=] { return hasLayerFrom(0); });
     form.line({insert, remove, removeAll});
     insert->setObjectName("insert");
     remove->setObjectName("clearone");

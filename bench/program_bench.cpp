@@ -1,0 +1,143 @@
+// The whole program, as its user meets it. Linux only, as the memory figures come from /proc.
+//
+//     build/bin/qh5_bench --benchmark_filter=program
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "core/settings/start_up.h"
+#include "platform/paths.h"
+#include "project/file/project_file.h"
+#include "support/common/recorded_messages.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/program_workspace.h"
+#include "ui/shell/start/program.h"
+
+namespace {
+
+constexpr int buildingEntry = 75;
+/// Construction, internal loads, climate control, hot water, heat production.
+constexpr std::array dialogEntries{buildingEntry, 77, 78, 79, 5237};
+
+/// A line of the process' status, MB: VmRSS is what it holds now, VmHWM the most that it has held.
+double megabytes(const QString& line, qint64 process = QCoreApplication::applicationPid()) {
+    QFile status(QString("/proc/%1/status").arg(process));
+    status.open(QFile::ReadOnly);
+    return QRegularExpression(line + R"(:\s*(\d+) kB)").match(status.readAll()).captured(1).toDouble() / 1024;
+}
+
+/// The default office in a file, for a user who has chosen a language before.
+QString savedOffice() {
+    RecordedMessages messages;
+    Initialize({}, messages, {.SLANGUAGE = "Svenska"});
+    const QString path = freshFolder() + "/Kontor.qh5";
+    WriteProjectFile(TestWorkspace().project(), path);
+    return path;
+}
+
+/// From starting `qh5 FILE` until its main window is first put on the screen: a real one if DISPLAY is set.
+void programStart(benchmark::State& state) {
+    const QString path = savedOffice();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
+    if (environment.contains("DISPLAY")) environment.remove("QT_QPA_PLATFORM");
+    const QRegularExpression painted("Flushing .* of QMainWindow");
+
+    for (auto _ : state) {
+        QProcess qh5;
+        qh5.setProcessEnvironment(environment);
+        qh5.setReadChannel(QProcess::StandardError);
+        QElapsedTimer timer;
+        timer.start();
+        qh5.start(programFolder() + "/qh5", {path});
+        QString log;
+        while (!log.contains(painted) && qh5.waitForReadyRead()) log += qh5.readAll();
+        state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
+        state.counters["slowest_ms"] = std::max<double>(state.counters["slowest_ms"], timer.elapsed());
+        state.counters["MB"] = megabytes("VmRSS", qh5.processId());
+        qh5.kill();
+        qh5.waitForFinished();
+        ProgramBackup_Class().QuitSafe();
+        if (!log.contains(painted)) return state.SkipWithError("qh5 painted no main window");
+    }
+}
+
+/// The program with the default office open in a window that fills a common screen.
+class OpenOffice {
+public:
+    OpenOffice() {
+        program_.start(savedOffice());
+        program_.window().resize(1920, 1000);
+        QApplication::processEvents();
+    }
+
+    /// Opens a dialog from the menu and presses OK, after `edit`. Gives the seconds from OK to painted
+    /// results.
+    double confirm(int entry, const std::function<void(QDialog&)>& edit = {}) {
+        QElapsedTimer timer;
+        user_.inDialog([&](QDialog& dialog) {
+            if (edit) edit(dialog);
+            QApplication::processEvents();
+            timer.start();
+            pressOk(dialog);
+        });
+        control<QAction>(program_.window(), "menu" + QString::number(entry)).trigger();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return timer.nsecsElapsed() * 1e-9;
+    }
+
+    /// A change that is backed up and calculated.
+    double changeArea() {
+        const float before = program_.workspace().project().building.Bv_Totalyta;
+        const int area = 500 + ++changes_ % 2;
+        const double seconds = confirm(
+            buildingEntry, [area](QDialog& dialog) { type(dialog, "areaPerStorey", QString::number(area)); });
+        if (program_.workspace().project().building.Bv_Totalyta == before || !program_.workspace().run())
+            throw Error("The new floor area was not calculated");
+        return seconds;
+    }
+
+private:
+    User user_;
+    Program program_;
+    int changes_ = 0;
+};
+
+void programOkToResults(benchmark::State& state) {
+    OpenOffice office;
+    for (auto _ : state) {
+        const double seconds = office.changeArea();
+        state.SetIterationTime(seconds);
+        state.counters["slowest_ms"] = std::max<double>(state.counters["slowest_ms"], seconds * 1000);
+    }
+}
+
+/// Each round opens two dialogs and recalculates after each. The first rounds fill Qt's caches.
+void programMemory(benchmark::State& state) {
+    constexpr int warmUpRounds = 25;
+    OpenOffice office;
+    int round = 0;
+    for (auto _ : state) {
+        office.confirm(dialogEntries[round % dialogEntries.size()]);
+        office.changeArea();
+        if (++round == warmUpRounds) state.counters["early_MB"] = megabytes("VmRSS");
+    }
+    state.counters["final_MB"] = megabytes("VmRSS");
+    state.counters["peak_MB"] = megabytes("VmHWM");
+}
+
+}  // namespace
+
+BENCHMARK(programStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(programOkToResults)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(programMemory)->Iterations(500)->Unit(benchmark::kMillisecond);

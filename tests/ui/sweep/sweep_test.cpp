@@ -1,0 +1,49 @@
+#include <QApplication>
+
+#include "results/figures/result_view.h"
+#include "sweeper.h"
+#include "ui/shell/running_program.h"
+
+namespace {
+
+/// The controls that rightly leave things as they are, as "window: control".
+const QStringList mayDoNothing{
+    "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
+    "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
+    "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
+};
+
+constexpr int buildings = 3;
+
+class Sweep : public RunningProgram, public testing::WithParamInterface<int> {
+protected:
+    Sweep() { qputenv("PATH", ""); }  // So that no calculator is found and started.
+
+    /// Sweeps the building, and then confirms every `stride`th change on its own, under each view in turn.
+    void sweep(int stride) {
+        startWith("new" + QString::number(GetParam() + 1));
+        qApp->removeEventFilter(&user);  // The sweeper takes over.
+        Sweeper sweeper(*program);
+        sweeper.sweep();
+        EXPECT_GE(sweeper.windowCount(), 60);
+        for (const QString& control : sweeper.idle)
+            EXPECT_TRUE(mayDoNothing.contains(control)) << "does nothing: " << control.toStdString();
+
+        constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
+                                   ResultView::Supply};
+        for (int turn = 0, change = GetParam() * stride / buildings; change < sweeper.changes.size();
+             change += stride) {
+            setView(workspace().settings().results, views[turn++ % views.size()]);
+            sweeper.confirm(sweeper.changes[change]);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_P(Sweep, EveryControlDoesSomethingAndBreaksNothing) { sweep(60); }
+
+// Takes some minutes. Run it before a release, with --gtest_also_run_disabled_tests.
+TEST_P(Sweep, DISABLED_EveryChangeCanBeConfirmedOnItsOwn) { sweep(1); }
+
+INSTANTIATE_TEST_SUITE_P(DefaultBuildings, Sweep, testing::Range(0, buildings));
