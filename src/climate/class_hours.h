@@ -29,10 +29,6 @@ struct TempLimits {
 /// The year's extreme temperatures by day part and fine series.
 using HeavyTempLimits = Array<TempLimits, DayParts, FineSeries>;
 
-/// The months, with 0 for the whole year.
-using YearAndMonths = Range<0, 12>;
-inline constexpr YearAndMonths yearAndMonths;
-
 /// Hours by month (0 the whole year) and class.
 using MonthClassHours = Array<std::int16_t, YearAndMonths, TempClasses>;
 

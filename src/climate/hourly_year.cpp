@@ -59,7 +59,7 @@ int SVEBY16_ClimateClass::Frequency(DayPart part, int Tyngd, int c) const {
 }
 
 float SVEBY16_ClimateClass::Part(DayPart part, int Tyngd, int c) const {
-    return static_cast<float>(Frequency(part, Tyngd, c)) / static_cast<float>(365 * hoursPerDay(part));
+    return static_cast<float>(Frequency(part, Tyngd, c)) / static_cast<float>(hoursPerYear(part));
 }
 
 SVEBY16_ClimateClass ReadHourFile(const QString& path) {

@@ -15,7 +15,7 @@ struct SVEBY16_ClimateClass {
     HeavinessStatistics heaviness;
     RadiationTables radiation;
 
-    Array<float, DayPartsAndWhole> AverageTemp;        ///< mean temperature, °C
+    DayPartValues AverageTemp;                         ///< mean temperature, °C
     Array<TempLimits, DayPartsAndWhole> TempExtremes;  ///< highest and lowest hourly temperature
 
     /// Hours of the calendar's 365 days by day part and class.

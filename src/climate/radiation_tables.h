@@ -7,6 +7,7 @@
 
 #include "climate/class_hours.h"
 #include "climate/hourly_file.h"
+#include "core/calendar.h"
 
 using DaysOfMonth = Range<1, 31>;
 using HoursOfDay = Range<0, 23>;
@@ -33,11 +34,6 @@ inline constexpr HourGroups hourGroups;
 
 /// The group of the hour 0..24.
 int HourIndex(int hour);
-
-struct CalendarDay {
-    int month = 1;  ///< 1..12
-    int day = 1;    ///< 1..31
-};
 
 /// In the tables by a day's class, that is the class of the day's mean temperature, and month 0 is the year.
 struct RadiationTables {

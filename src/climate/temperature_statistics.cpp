@@ -26,7 +26,7 @@ float inTenths(float temperature) { return static_cast<float>(roundToInt(tempera
 
 }  // namespace
 
-int heavinessClass(float temperature) { return static_cast<int>(std::floor(2.0 * temperature + 0.5)); }
+int nearestClass(float temperature) { return static_cast<int>(std::floor(2.0 * temperature + 0.5)); }
 
 std::vector<DetailedTemperatures::Hour> smoothedTemperatures(const ClimateHours& hours) {
     const Array<double, SmoothedSeries> kept = keptPerHour();
@@ -48,7 +48,7 @@ HeavinessStatistics heavinessStatistics(const ClimateHours& hours) {
     for (const auto& [hour, temperatures] : smoothedTemperatures(hours)) {
         const DayPart part = dayPartOfHour(hour);
         for (int series : heavinessSeries)
-            ++statistics.Frequency(part, series, heavinessClass(temperatures(fineSeriesOf(series))));
+            ++statistics.Frequency(part, series, nearestClass(temperatures(fineSeriesOf(series))));
         for (int fine : fineSeries) {
             TempLimits& limits = statistics.limits(part, fine);
             limits = {std::max(limits.highest, temperatures(fine)),
@@ -64,7 +64,7 @@ MonthClassHours monthClassHours(const ClimateHours& hours, DayPart part) {
     MonthClassHours counts;
     for (const ClimateHour& hour : hours) {
         if (part != DayPart::WholeDay && part != dayPartOfHour(hour.hour)) continue;
-        const int c = heavinessClass(hour.temperature);
+        const int c = nearestClass(hour.temperature);
         ++counts(0, c);
         ++counts(hour.month, c);
     }

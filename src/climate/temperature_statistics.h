@@ -7,7 +7,7 @@
 #include "climate/hourly_file.h"
 
 /// The class that `temperature` (°C) is counted in; halves go up.
-int heavinessClass(float temperature);
+int nearestClass(float temperature);
 
 /// Each hour's temperature as buildings of ever greater heat capacity feel it. Series 0 is the temperature
 /// itself; the others start the year at 0 °C.

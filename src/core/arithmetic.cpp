@@ -10,7 +10,6 @@
 
 namespace {
 
-double tenTo(double exponent) { return std::pow(10.0, exponent); }
 double decade(double value) { return std::floor(std::log10(std::abs(value))); }
 
 AxisSteps axisOf(int leadingDigit, double power) {

@@ -27,6 +27,8 @@ constexpr std::common_type_t<L, V, H> ClampBetween(L low, V value, H high) {
     return value < low ? low : value > high ? high : value;
 }
 
+inline double tenTo(double exponent) { return std::pow(10.0, exponent); }
+
 /// -1 below zero, otherwise 1.
 constexpr int SignOf(double value) { return value < 0 ? -1 : 1; }
 

@@ -2,9 +2,16 @@
 
 #include <QString>
 
-/// Month 0 is the whole year. The calculated year has no leap day.
+#include "core/indices.h"
+
+struct CalendarDay {
+    int month = 1;  ///< 1..12
+    int day = 1;    ///< 1..31
+};
+
+/// Month 0 is the whole year.
 constexpr int DaysInMonth(int month) {
-    if (month == 0) return 365;
+    if (month == 0) return daysPerYear;
     if (month == 2) return 28;
     return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
 }

@@ -20,11 +20,19 @@ inline constexpr DayParts dayParts;
 inline constexpr DayPartsAndWhole dayPartsAndWhole;
 template <class T>
 using PerDayPart = Array<T, DayParts>;
+/// A value for the day, for the night and for the whole day.
+using DayPartValues = Array<float, DayPartsAndWhole>;
 
 /// Hours of one day that belong to `part`.
 constexpr int hoursPerDay(DayPart part) {
     return part == DayPart::Day ? 10 : part == DayPart::Night ? 14 : 24;
 }
+
+/// The calculated year has no leap day.
+inline constexpr int daysPerYear = 365;
+
+/// Hours of one year that belong to `part`.
+constexpr int hoursPerYear(DayPart part) { return daysPerYear * hoursPerDay(part); }
 
 /// The 24-hour mean of a day value and a night value.
 constexpr float wholeDayMean(float day, float night) { return (day * 10 + night * 14) / 24; }
@@ -42,6 +50,10 @@ using Months = Range<1, 12>;
 inline constexpr Months months;
 template <class T>
 using PerMonth = Array<T, Months>;
+
+/// The months, with 0 for the whole year.
+using YearAndMonths = Range<0, 12>;
+inline constexpr YearAndMonths yearAndMonths;
 
 /// A facade of the building, in the order of the project file.
 enum class Facade : std::int16_t { South = 0, East = 1, West = 2, North = 3 };

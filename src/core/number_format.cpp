@@ -15,7 +15,6 @@ QString shortest(double value, int digits) {
     return value == 0 ? "0" : QString::number(value, 'G', digits).replace('.', decimalSign());
 }
 
-double tenTo(int exponent) { return std::pow(10.0, exponent); }
 int nearestDecade(double value) { return roundToInt(std::log10(std::abs(value))); }
 
 /// One decimal goes for each of the `limits` that the value exceeds.

@@ -69,10 +69,6 @@ QStringList listFiles(const QString& folder, const QString& pattern) {
     return list(folder, pattern == "*.*" ? "*" : pattern, QDir::Files);
 }
 
-QStringList listFolders(const QString& folder) {
-    return list(folder, "*", QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 QString folderPart(const QString& path) {
     return path.left(std::max<qsizetype>(withSlashes(path).lastIndexOf('/'), 0));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/indices.h"
+#include "core/program_version.h"
 #include "core/terminology.h"
 #include "project/economy.h"
 #include "project/envelope/adjacent_area.h"
@@ -40,7 +41,7 @@
 #include "project/supply/primary_energy_factors.h"
 
 /// The version code of the project files that QH5 writes.
-inline constexpr int currentFileVersion = 201621;
+inline constexpr int currentFileVersion = programVersionCode;
 
 /// The change stamp of a project that has never been changed.
 inline constexpr double neverChanged = 999'999'999'999;

@@ -58,8 +58,8 @@ enum class StoredQuantity {
 using StoredQuantities = Range<StoredQuantity::HeatRad, StoredQuantity::SolCellPart>;
 
 struct StoredTerm {
-    Array<float, DayPartsAndWhole> MaxEff;  ///< peak power, W/m²
-    Array<float, DayPartsAndWhole> Ene;     ///< energy, Wh/m²
+    DayPartValues MaxEff;  ///< peak power, W/m²
+    DayPartValues Ene;     ///< energy, Wh/m²
     bool operator==(const StoredTerm&) const = default;
 };
 

@@ -20,9 +20,6 @@ struct ClassRange {
     constexpr bool contains(int c) const { return c >= low && c <= high; }
 };
 
-/// Hours of one year that belong to `part`.
-constexpr int hoursPerYear(DayPart part) { return 365 * hoursPerDay(part); }
-
 /// Gives the classes outside `range` the values of its nearest end.
 inline void repeatEdgeClasses(ClassTable& table, ClassRange range) {
     for (DayPart part : dayParts)

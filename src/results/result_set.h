@@ -125,4 +125,4 @@ struct ResultatClass {
 };
 
 /// The twelve months, and under 0 the year that they make up.
-using MonthSets = Array<ResultatClass, Range<0, 12>>;
+using MonthSets = Array<ResultatClass, YearAndMonths>;

@@ -13,9 +13,7 @@ using FlowAverages = Range<FlowAverage::Year, FlowAverage::HeatingNeed>;
 
 /// Means over the hours of the year, for one day type or for the week.
 struct RunMeans {
-    using PerPart = Array<float, DayPartsAndWhole>;
-
-    Array<PerPart, Range<0, 12>> Lv_MeanIndoorTemp;  ///< °C, for the year (0) and each month
-    Array<PerPart, Seasons> seasonIndoorTemp;        ///< °C, weighted towards the warm or the cold classes
-    Array<PerPart, FlowAverages> Lv_AverageFlow;     ///< ventilation air, l/s·m²
+    Array<DayPartValues, YearAndMonths> Lv_MeanIndoorTemp;  ///< °C, for the year (0) and each month
+    Array<DayPartValues, Seasons> seasonIndoorTemp;  ///< °C, weighted towards the warm or the cold classes
+    Array<DayPartValues, FlowAverages> Lv_AverageFlow;  ///< ventilation air, l/s·m²
 };

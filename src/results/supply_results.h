@@ -64,8 +64,8 @@ struct UnitResults {
     PeakTable MaxPower_Tot;             ///< bought, in the fuel's own unit per hour
     std::optional<TariffCost> tariff;   ///< the bill, for a unit in use that is priced by a tariff
 
-    Array<float, DayPartsAndWhole> SolarCellEnergy;        ///< solar cells' electricity, Wh/m²
-    Array<float, DayPartsAndWhole> SolarCellEnergysVärme;  ///< the part that the building uses itself, Wh/m²
+    DayPartValues SolarCellEnergy;        ///< solar cells' electricity, Wh/m²
+    DayPartValues SolarCellEnergysVärme;  ///< the part that the building uses itself, Wh/m²
 
     /// The year's figure for day and night together.
     float yearly(EnergyStep step, HeatConsumer consumer = HeatConsumer::All) const {
@@ -93,7 +93,7 @@ struct SupplyResults {
     bool OkCalc = true;                  ///< all need was met, in every class
 
     /// The highest power that the electric units draw at one time, kW.
-    Array<float, DayPartsAndWhole> MaxPower_Electric;
+    DayPartValues MaxPower_Electric;
     PeakTable MaxPower_Tot;  ///< the units' highest bought powers added up, kW
 
     PerDayType<float> dayTypeShare{1, 0};  ///< of the week

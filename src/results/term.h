@@ -2,9 +2,6 @@
 
 #include "core/indices.h"
 
-/// A value for the day, for the night and for the whole day.
-using DayPartValues = Array<float, DayPartsAndWhole>;
-
 /// One term of the energy balance, per m² of the building's floor area. The whole-day values are stored like
 /// the others, and follow day and night only where an operation says so.
 struct FysikalClass {

@@ -25,7 +25,7 @@ ClimateHours modelledYear(const SiteFigures& figures) {
     const Series humidity = hourlyHumidity(figures, temperatures, global);
 
     ClimateHours year;
-    year.reserve(hoursPerYear);
+    year.reserve(hoursInYear);
     for (int month : months) {
         const Period hours = hoursOf(daysOf(month));
         for (int at = hours.begin; at < hours.end; ++at)

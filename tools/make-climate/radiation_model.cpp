@@ -105,12 +105,12 @@ double clearSkyDirect(const Sun& sun) {
 
 Series globalRadiation(const SiteFigures& figures, const std::vector<Sun>& sun,
                        const Series& dailyTemperatures) {
-    Series possible(hoursPerYear);
+    Series possible(hoursInYear);
     std::ranges::transform(sun, possible.begin(), available);
     Series possibleByDay = dailyMeans(possible);
     for (double& day : possibleByDay) day *= 24;
 
-    Series global(hoursPerYear);
+    Series global(hoursInYear);
     for (int month : months) {
         int day = daysOf(month).begin;
         for (double total : dailySums(figures, month, possibleByDay, dailyTemperatures))
@@ -124,15 +124,15 @@ Series directRadiation(const std::vector<Sun>& sun, const Series& global) {
     constexpr PerMonth<double> monthlyDiffuseShare{0.75, 0.66, 0.5,  0.45, 0.43, 0.45,
                                                    0.47, 0.5,  0.56, 0.63, 0.74, 0.79};
     constexpr double lowestSun = 0.02;
-    Series usual(hoursPerYear);
-    Series most(hoursPerYear);
-    for (int hour = 0; hour < hoursPerYear; ++hour) {
+    Series usual(hoursInYear);
+    Series most(hoursInYear);
+    for (int hour = 0; hour < hoursInYear; ++hour) {
         if (sun[hour].up < lowestSun) continue;
         const double facingSun = global[hour] / sun[hour].up;
         usual[hour] = facingSun * (1 - diffuseShare(global[hour] / available(sun[hour])));
         most[hour] = std::min(clearSkyDirect(sun[hour]), 0.88 * facingSun);
     }
-    Series direct(hoursPerYear);
+    Series direct(hoursInYear);
     for (int month : months) {
         const Period hours = hoursOf(daysOf(month));
         const auto apply = [&](double factor) {

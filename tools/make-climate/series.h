@@ -7,8 +7,7 @@
 
 #include "core/indices.h"
 
-inline constexpr int daysPerYear = 365;
-inline constexpr int hoursPerYear = 24 * daysPerYear;
+inline constexpr int hoursInYear = hoursPerYear(DayPart::WholeDay);
 
 using Series = std::vector<double>;
 using Values = std::span<const double>;

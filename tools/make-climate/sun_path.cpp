@@ -15,7 +15,7 @@ std::vector<Sun> sunPath(Position position, int timeZone) {
     const double sinLatitude = sin(position.latitude * pi / 180);
     const double cosLatitude = cos(position.latitude * pi / 180);
     std::vector<Sun> path;
-    path.reserve(hoursPerYear);
+    path.reserve(hoursInYear);
     for (int day = 0; day < daysPerYear; ++day) {
         // Spencer's series (1971) for the declination, the equation of time (as an angle) and the distance.
         const double y = 2 * pi * day / daysPerYear;

@@ -89,7 +89,7 @@ Series swings(const SiteFigures& figures, const std::vector<Sun>& sun, const Ser
     // The air follows the sun with a lag, which puts the lowest at sunrise and the highest in the afternoon.
     constexpr double followedPerHour = 0.28;
     const Series sunny = sunniness(global);
-    Series swing(hoursPerYear);
+    Series swing(hoursInYear);
     double air = 0;
     for (int month : months) {
         const double share = sunShare(figures, month);
@@ -105,7 +105,7 @@ Series swings(const SiteFigures& figures, const std::vector<Sun>& sun, const Ser
         }
     }
     const Series level = smoothThroughDays(dailyMeans(swing));
-    for (int hour = 0; hour < hoursPerYear; ++hour) swing[hour] -= level[hour];
+    for (int hour = 0; hour < hoursInYear; ++hour) swing[hour] -= level[hour];
     return swing;
 }
 
@@ -139,7 +139,7 @@ Series hourlyTemperatures(const SiteFigures& figures, const Series& daily, const
                           const Series& global) {
     const Series level = smoothThroughDays(daily);
     const Series swing = swings(figures, sun, global);
-    Series hourly(hoursPerYear);
+    Series hourly(hoursInYear);
     for (int month : months) {
         const Period hours = hoursOf(daysOf(month));
         const auto applySwing = [&](double size) {
@@ -159,8 +159,8 @@ double saturationPressure(double temperature) {
 Series hourlyHumidity(const SiteFigures& figures, const Series& temperatures, const Series& global) {
     const Series level = smoothThroughDays(dailyMeans(temperatures));
     const Series sunny = smoothThroughDays(sunniness(global));
-    Series saturation(hoursPerYear);
-    Series humidity(hoursPerYear);
+    Series saturation(hoursInYear);
+    Series humidity(hoursInYear);
     for (int month : months) {
         const Period hours = hoursOf(daysOf(month));
         // The sun warms the air without adding water, so sunny days and afternoons are dry: a kelvin takes

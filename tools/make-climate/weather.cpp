@@ -33,9 +33,9 @@ Weather drawWeather() {
     // Measured about each month's own mean, a carry-over of 0.76 shows as the 0.7 of real years.
     return {.warmth = draw(daysPerYear, 0.76),
             .clearness = draw(daysPerYear, 0.3),
-            .drift = persistent(draw(hoursPerYear, 0.75), 0.75),
-            .clouds = draw(hoursPerYear, 0.7),
-            .wind = draw(hoursPerYear, 0.94)};
+            .drift = persistent(draw(hoursInYear, 0.75), 0.75),
+            .clouds = draw(hoursInYear, 0.7),
+            .wind = draw(hoursInYear, 0.94)};
 }
 
 }  // namespace

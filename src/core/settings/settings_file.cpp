@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "core/field_filing.h"
+#include "core/program_version.h"
 #include "core/settings/program_settings.h"
 #include "platform/files.h"
 
@@ -59,7 +60,7 @@ void opening(Filer& file, Filed<Filer, ProgramSettings> settings) {
     scheduleRecord(file, settings.GS);
     file("PrimEnergySort", settings.results.PrimEnergySort);
     file.flag("DontUseReg", settings.DontUseReg);
-    file.spare("ProgramVersion", "201621");
+    file.spare("ProgramVersion", QString::number(programVersionCode));
     file.flag("Pl_BalMem", settings.diagrams.Pl_BalMem);
     file.flag("Pl_RetMem", settings.diagrams.Pl_RetMem);
     file.flag("Pl_OutMem", settings.diagrams.Pl_OutMem);

@@ -90,7 +90,7 @@ void followUntreatedAir(PartBalance& balance) {
     AirPath& air = balance.air;
     air.InAirTemp_1 = air.InAirTemp_2 = air.InAirTemp_3 = balance.day.intakeTemp(balance.part, balance.c);
     air.ReturnTemp_1 = air.ReturnTemp_2 = air.ReturnTemp_3 = balance.roomTemp;
-    if (balance.day.treatsSupplyAir())
+    if (hasSupplyAir(balance.day.type))
         throughUnit(balance);
     else if (balance.day.type == SystemType::ExhaustAir)
         throughExhaustFan(balance);

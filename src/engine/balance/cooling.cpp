@@ -154,7 +154,7 @@ void passSupplyAirUncooled(PartBalance& balance) {
 
 void addExtraCoolingLoss(PartBalance& balance) {
     const DayTypeBalance& day = balance.day;
-    if (!day.treatsSupplyAir() || !day.control.cooling.Bl_AC || !hasSupplyTempRange(day.control.supplyAir))
+    if (!hasSupplyAir(day.type) || !day.control.cooling.Bl_AC || !hasSupplyTempRange(day.control.supplyAir))
         return;
     const float absolute = day.extraUse.ExtraLossAbsolute(LossTarget::Cooling, balance.part, balance.c);
     addToCoolingBattery(balance,

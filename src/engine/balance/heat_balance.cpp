@@ -108,7 +108,7 @@ void closeResults(DayTypeBalance& day) {
         year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
     year[Term::SolCellPart].SumEne();
     Sum1(year);
-    Sum2(year, day.statistics, !day.drawsOutdoorAir());
+    Sum2(year, day.statistics, !drawsOutdoorAir(day.type));
 
     const auto sumUp = [](ResultatClass& set) {
         set.SetSumEne_Transmission();

@@ -89,7 +89,7 @@ void recoverHeat(PartBalance& balance, float drive) {
 /// The rise that the battery gives, before the exchanger and after it, K.
 double batteryRise(PartBalance& balance) {
     const DayTypeBalance& day = balance.day;
-    if (!day.treatsSupplyAir()) return 0;
+    if (!hasSupplyAir(day.type)) return 0;
     AirPath& air = balance.air;
     const float least = day.control.recovery.Bv_InAirProtected;
     const double preheating = std::max(least - day.intakeTemp(balance.part, balance.c), 0.f);
@@ -107,7 +107,7 @@ void heatSupplyAir(PartBalance& balance) {
     AirPath& air = balance.air;
     air.Lv_SupplyRefTemp = air.InAirTemp_1;
     const float drive = air.ReturnTemp_1 - air.InAirTemp_1;
-    if (drive > 0 && balance.exchangerEfficiency >= 1 && balance.day.treatsSupplyAir()) {
+    if (drive > 0 && balance.exchangerEfficiency >= 1 && hasSupplyAir(balance.day.type)) {
         recoverHeat(balance, drive);
     } else {
         air.InAirTemp_2 = air.InAirTemp_1;

@@ -118,7 +118,7 @@ void findMonthShares(ClassStatistics& s, const MonthClassHours& counts) {
     for (int month : months) {
         double monthHours = 0;
         for (int c : s.classes()) monthHours += s.Kv_ClassHours(WholeDay, c) * share(month, c);
-        const double scale = monthHours > 0 ? yearHours * DaysInMonth(month) / 365 / monthHours : 1;
+        const double scale = monthHours > 0 ? yearHours * DaysInMonth(month) / daysPerYear / monthHours : 1;
         for (int c : s.wideClasses())
             s.Kv_ClassMonthHours(month, c) = static_cast<float>(share(month, c) * scale);
     }

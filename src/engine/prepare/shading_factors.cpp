@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int daysPerYear = DaysInMonth(0);
 constexpr int skyGridStep = 3;        // degrees
 constexpr float evenSkyShare = 0.8f;  // of the diffuse light; the rest comes from around the sun
 

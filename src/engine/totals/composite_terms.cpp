@@ -42,10 +42,8 @@ PlantParts plantPartsOf(const Project& project) {
                (project.HVACDAY && test(project.control(DayType::Weekend)));
     };
     PlantParts plant;
-    plant.heatingCoil = onSomeDay([](const ClimateControl& control) {
-        return control.Bv_Systemval != SystemType::ExhaustAir &&
-               control.Bv_Systemval != SystemType::NaturalDraught;
-    });
+    plant.heatingCoil =
+        onSomeDay([](const ClimateControl& control) { return !drawsOutdoorAir(control.Bv_Systemval); });
     plant.cooling = plant.heatingCoil && onSomeDay([](const ClimateControl& control) {
                         return control.supplyAir.Bv_SupplyAirTemp_high != notSet;
                     });

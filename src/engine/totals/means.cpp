@@ -10,7 +10,7 @@ using enum DayPart;
 
 /// The mean of `table` over the classes' hours, each taken `weight(part, c)` times.
 template <class Weight>
-RunMeans::PerPart weightedMean(const ClassTable& table, const ClassStatistics& statistics, Weight weight) {
+DayPartValues weightedMean(const ClassTable& table, const ClassStatistics& statistics, Weight weight) {
     Array<double, DayPartsAndWhole> sum, hours;
     for (DayPart part : dayParts)
         for (int c : statistics.classes()) {
@@ -20,7 +20,7 @@ RunMeans::PerPart weightedMean(const ClassTable& table, const ClassStatistics& s
                 hours(into) += counted;
             }
         }
-    RunMeans::PerPart mean;
+    DayPartValues mean;
     for (DayPart part : dayPartsAndWhole) mean(part) = static_cast<float>(divideOr(sum(part), hours(part)));
     return mean;
 }

@@ -24,7 +24,7 @@ float monthShare(const OperatingPeriods& periods, OperatingRow row, int month, P
     };
     float year = 0;
     for (int m : months) year += weight(m);
-    return divideOr(weight(month), year, static_cast<float>(DaysInMonth(month)) / 365);
+    return divideOr(weight(month), year, static_cast<float>(DaysInMonth(month)) / daysPerYear);
 }
 
 void setExtraElAndHotWater(const Project& project, ResultatClass& set, int month) {

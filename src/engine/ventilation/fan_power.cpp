@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/hvac/ventilation_rules.h"
-
 namespace {
 
 /// The SFP on the way from the break point to the design point, and beyond.

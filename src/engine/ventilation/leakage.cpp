@@ -28,8 +28,7 @@ float LeakageLossFactor(const Project& project, DayType dayType, DayPart part, d
                         double outdoor) {
     const ClimateControl& control = project.control(dayType);
     const NaturalAiring& airing = control.fans.Bv_Details.naturalAiring;
-    const bool aired = airing.inUse && (control.Bv_Systemval == SystemType::ExhaustAir ||
-                                        control.Bv_Systemval == SystemType::NaturalDraught);
+    const bool aired = airing.inUse && drawsOutdoorAir(control.Bv_Systemval);
     const double changes = aired ? airChanges(airing, part, indoor - outdoor)
                                  : airChanges(project.building.leakage, indoor - outdoor);
     return changes * project.building.Bv_VOLYM / 3600 * airHeatCapacity;

@@ -45,7 +45,7 @@ bool IsForcedNightCoolOn(SystemModel& model, int c) {
 float nightCoolingSupplyTemp(const SystemModel& model, int c) {
     const float preheated = model.control.recovery.Bv_InAirProtected;
     const float intake = model.intakeTemp(DayPart::Night, c);
-    if (model.drawsOutdoorAir()) return intake;
+    if (drawsOutdoorAir(model.type)) return intake;
 
     const SystemDetails& details = model.control.fans.Bv_Details;
     const double fanHeatRise = airTempRise(meanFanEfficiency(details) * model.control.fans.Bv_Fantal, 1);

@@ -18,8 +18,8 @@ SteadyRoom unventilatedRoom(const SystemModel& model, DayPart part, int c, float
 
 /// A building with an air-handling unit is taken to be at its set-point, any other where it was last found.
 float assumedRoomTemp(const SystemModel& model, DayPart part, int c) {
-    return model.drawsOutdoorAir() ? model.system.Lv_ClassIndoorTemp(part, c)
-                                   : model.setPoints.Lv_InDoorTemp_Set(part, c);
+    return drawsOutdoorAir(model.type) ? model.system.Lv_ClassIndoorTemp(part, c)
+                                       : model.setPoints.Lv_InDoorTemp_Set(part, c);
 }
 
 /// The supply temperature that a heating battery of limited power can reach.

@@ -25,13 +25,4 @@ struct SystemModel {
 
     /// The day type's fan schedule, if it has one.
     Shema* const fanSchedule = pass.project.schedules.LShema({.dayType = pass.dayType});
-
-    /// An air-handling unit blows in treated air.
-    bool treatsSupplyAir() const {
-        return type >= SystemType::ConstantAirVolume && type <= SystemType::WaterBorneCooling;
-    }
-    /// Outdoor air comes in untreated through vents.
-    bool drawsOutdoorAir() const {
-        return type == SystemType::ExhaustAir || type == SystemType::NaturalDraught;
-    }
 };

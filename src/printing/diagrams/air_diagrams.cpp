@@ -11,13 +11,8 @@ namespace {
 
 using Quantity = ClassWalk::Quantity;
 
-bool treatsAir(const ClimateControl& control) {
-    return control.Bv_Systemval >= SystemType::ConstantAirVolume &&
-           control.Bv_Systemval <= SystemType::WaterBorneCooling;
-}
-
 bool hasFans(const ClimateControl& control) {
-    return treatsAir(control) || control.Bv_Systemval == SystemType::ExhaustAir;
+    return hasSupplyAir(control.Bv_Systemval) || control.Bv_Systemval == SystemType::ExhaustAir;
 }
 
 /// The air at one place in the unit. A class that was never balanced leaves it as it came in.
@@ -54,7 +49,7 @@ QList<Band> hatchOf(AirTreatmentShare share, const ClassWalk& walk, const Climat
                       walk.trace(second, keep), colour, true};
     };
     if (share == AirTreatmentShare::RoomCooling ? control.Bv_Systemval == SystemType::None
-                                                : !treatsAir(control))
+                                                : !hasSupplyAir(control.Bv_Systemval))
         return {};
     switch (share) {
         case AirTreatmentShare::Recovery:
@@ -93,8 +88,9 @@ void addRoomSpan(Panel& panel, const ClassWalk& walk, const ClimateControl& cont
         panel.bands << Band{{}, walk.trace(system.Lv_ClassIndoorTemp), edge, colour};
         panel.curves << Curve{Strings(name), "°C", edge, {colour, 0.7}};
     };
-    if (treatsAir(control)) add(1218, system.lowestIndoorTemp, colours::cooling);  // Lowest room temperature
-    add(1219, system.highestIndoorTemp, colours::heat);                            // Highest
+    if (hasSupplyAir(control.Bv_Systemval))
+        add(1218, system.lowestIndoorTemp, colours::cooling);  // Lowest room temperature
+    add(1219, system.highestIndoorTemp, colours::heat);        // Highest
 }
 
 QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& control, bool steps) {
@@ -104,7 +100,7 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         curves << Curve{Strings(name), "°C", walk.trace(quantity), {colour, width}};
     };
     // Curves often coincide, so the wider ones come first.
-    if (treatsAir(control)) {
+    if (hasSupplyAir(control.Bv_Systemval)) {
         add(1232, system.Lv_ClassSupplyTemp, colours::electricity, 3.6);  // Supply air after reheating
         add(1224, system.InAirTemp_Room, colours::cooling, 2.2);          // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
@@ -158,7 +154,7 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
                               {colour, 2},
                               walk.trace(percent, keep)};
     }
-    if (treatsAir(control)) strip.curves << efficiencyCurve(walk);
+    if (hasSupplyAir(control.Bv_Systemval)) strip.curves << efficiencyCurve(walk);
     return strip;
 }
 
@@ -174,7 +170,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
 
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
         panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, colours::text);
-    if (treatsAir(control))
+    if (hasSupplyAir(control.Bv_Systemval))
         panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp),
                                  colours::previousRun);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);

@@ -109,6 +109,6 @@ template <class Filer>
 void operatingPeriodFields(Filer& file, Filed<Filer, OperatingPeriods> periods) {
     for (int row : Range<0, 10>{}) {
         operatingChoiceField(file, periods.MonthDistrub_Control, row);
-        for (int month : MonthsAndYear{}) operatingMonthFields(file, periods, row, month, true);
+        for (int month : yearAndMonths) operatingMonthFields(file, periods, row, month, true);
     }
 }

@@ -159,6 +159,4 @@ void selectSystemType(ClimateControl& control, SystemType type) {
 
 bool isCoolingOptional(SystemType type) { return type == None || type == ConstantAirVolume || type == Other; }
 
-bool hasSupplyAir(SystemType type) { return type >= ConstantAirVolume && type <= WaterBorneCooling; }
-
 bool isAiring(const WindowAiring& airing) { return airing.Öppningsgr != OpeningDegrees{}; }

@@ -40,8 +40,5 @@ void selectSystemType(ClimateControl& control, SystemType type);
 /// Whether the user decides on a highest allowed temperature. Other systems always or never have one.
 bool isCoolingOptional(SystemType type);
 
-/// Whether the system has both supply and exhaust fans.
-bool hasSupplyAir(SystemType type);
-
 /// Whether windows are opened at all.
 bool isAiring(const WindowAiring& airing);

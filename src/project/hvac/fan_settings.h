@@ -15,6 +15,14 @@ enum class FanCurveKind : std::int16_t {
     Constant = 6,
 };
 
+constexpr bool hasBreakPoint(FanCurveKind kind) {
+    return kind >= FanCurveKind::Linear && kind <= FanCurveKind::GuideVaneWithFloor;
+}
+
+constexpr bool hasHighestSfp(FanCurveKind kind) {
+    return kind == FanCurveKind::SpeedControlledTypical || kind == FanCurveKind::GuideVaneTypical;
+}
+
 struct FanCurve {
     float spare = 0;      ///< stored 0: only carried
     float breakFlow = 0;  ///< stored 1: l/s·m²; for the typical kinds a run reads it as the highest SFP

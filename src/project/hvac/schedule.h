@@ -24,8 +24,8 @@ struct SchedulePoint {
 
 /// The highest and lowest level of a schedule, for the whole day and for each of its parts.
 struct ScheduleExtremes {
-    Array<float, DayPartsAndWhole> max;
-    Array<float, DayPartsAndWhole> min;
+    DayPartValues max;
+    DayPartValues min;
 };
 
 /// A day schedule: a step function over the minutes of a day. The calculation uses only its means over the

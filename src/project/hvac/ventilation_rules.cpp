@@ -192,14 +192,6 @@ void chooseFanExponent(FanSettings& fans, FanExponentKind kind) {
     if (kind != FanExponentKind::Own) fans.Bv_SFP_Exponent = exponents(kind);
 }
 
-bool hasBreakPoint(FanCurveKind kind) {
-    return kind >= FanCurveKind::Linear && kind <= FanCurveKind::GuideVaneWithFloor;
-}
-
-bool hasHighestSfp(FanCurveKind kind) {
-    return kind == FanCurveKind::SpeedControlledTypical || kind == FanCurveKind::GuideVaneTypical;
-}
-
 void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow) {
     const FanCurveKind before = std::exchange(fans.Bv_SFP_SI, kind);
     if (kind != FanCurveKind::Standard) fans.Bv_FreqContr = false;

@@ -32,8 +32,6 @@ void completeAdvancedRecovery(HeatRecoverySettings& recovery);
 
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
 
-bool hasBreakPoint(FanCurveKind kind);
-bool hasHighestSfp(FanCurveKind kind);
 void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow);
 /// The SFP at the break point, or for the typical curves the highest, kW/(m³/s).
 float limitSfp(const FanSettings& fans);

@@ -12,7 +12,7 @@ void SetDefaultOperatingPeriods(OperatingPeriods& periods) {
     periods.MonthDistrub_Control = {.follows = {0, 0, asLighting, asLighting, 0, asLighting, asLighting}};
     periods.MonthPart_Factors = {};
     for (OperatingRow row : OperatingRows{}) {
-        periods.DaysOnMonth(row, 0) = 365;
+        periods.DaysOnMonth(row, 0) = daysPerYear;
         periods.MonthDistrub_Factors(row, 0) = 12;
         for (int month : months) {
             periods.MonthDistrub_FactorsInd(row, month).Percent = 100;

@@ -18,9 +18,6 @@ enum class OperatingRow {
 };
 using OperatingRows = Range<OperatingRow::Total, OperatingRow::AirFlow>;
 
-/// Month 0 is the year.
-using MonthsAndYear = Range<0, 12>;
-
 enum class OperatingInput : std::int16_t { NeverSet = 0, Percent = 1, Days = 2 };
 
 struct OperatingChoices {
@@ -43,10 +40,10 @@ struct OperatingPeriods {
     OperatingPeriods();
 
     OperatingChoices MonthDistrub_Control;
-    Array<TypedOperation, OperatingRows, MonthsAndYear> MonthDistrub_FactorsInd;
-    Array<float, OperatingRows, MonthsAndYear> MonthDistrub_Factors;  ///< share, 0..1; the year has their sum
-    Array<float, OperatingRows, MonthsAndYear> DaysOnMonth;           ///< days in operation
-    Array<float, OperatingRows, MonthsAndYear> MonthPart_Factors;     ///< hours in operation, as last derived
+    Array<TypedOperation, OperatingRows, YearAndMonths> MonthDistrub_FactorsInd;
+    Array<float, OperatingRows, YearAndMonths> MonthDistrub_Factors;  ///< share, 0..1; the year has their sum
+    Array<float, OperatingRows, YearAndMonths> DaysOnMonth;           ///< days in operation
+    Array<float, OperatingRows, YearAndMonths> MonthPart_Factors;     ///< hours in operation, as last derived
     bool MonthDistrub_Site = false;     ///< the climate has statistics per month
     bool Pl_PartOfYear = false;         ///< results are summed over chosen months only; not in the file
     PerMonth<float> Lv_PartOfYearDays;  ///< the days of each month that then count; not in the file

@@ -24,14 +24,14 @@ OperatingRow sourceOf(const OperatingPeriodsDraft& draft, OperatingRow row) {
     return row;
 }
 
-DayAndMonth inCalendar(DayAndMonth date) {
+CalendarDay inCalendar(CalendarDay date) {
     date.month = std::clamp(date.month, 1, 12);
     date.day = std::clamp(date.day, 1, DaysInMonth(date.month));
     return date;
 }
 
 /// Across months the start date itself lies outside the period.
-int daysOfPeriod(int month, DayAndMonth start, DayAndMonth stop) {
+int daysOfPeriod(int month, CalendarDay start, CalendarDay stop) {
     if (start.month == stop.month) return std::max(stop.day - start.day, 0) + 1;
     if (month == start.month) return DaysInMonth(month) - start.day;
     return month == stop.month ? stop.day : DaysInMonth(month);
@@ -90,12 +90,12 @@ void resetRow(OperatingPeriodsDraft& draft, OperatingRow row) {
     for (int month : months) draft.values(row, month) = draft.fullMonth(month);
 }
 
-void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, DayAndMonth start,
-                 DayAndMonth stop) {
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
+                 CalendarDay stop) {
     changeInput(draft, OperatingInput::Days);
     start = inCalendar(start);
     stop = inCalendar(stop);
-    if (stop.month < start.month) stop = inCalendar({stop.day, start.month});
+    if (stop.month < start.month) stop = inCalendar({.month = start.month, .day = stop.day});
     draft.follows(row) = 0;
     for (int month : months) {
         const bool within = month >= start.month && month <= stop.month;

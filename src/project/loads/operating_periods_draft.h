@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar.h"
 #include "project/loads/operating_periods.h"
 
 /// The monthly operating times as the user edits them.
@@ -14,11 +15,6 @@ struct OperatingPeriodsDraft {
     float fullMonth(int month) const;
     /// The mean in percent, or the sum of the days.
     float total(OperatingRow row) const;
-};
-
-struct DayAndMonth {
-    int day = 6;
-    int month = 6;
 };
 
 enum class PeriodKind { Break, Operation };
@@ -37,8 +33,8 @@ void copyFollowedRows(OperatingPeriodsDraft& draft);
 void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
 
 /// Enters a break, or the only period of operation, in days. A stop before the start counts as the start.
-void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, DayAndMonth start,
-                 DayAndMonth stop);
+void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
+                 CalendarDay stop);
 
 void usePeriods(OperatingPeriods& periods, const OperatingPeriodsDraft& draft);
 void stopUsingPeriods(OperatingPeriods& periods);

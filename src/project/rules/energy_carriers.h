@@ -19,7 +19,9 @@ int carrierOfFuel(int FuelNr);
 QString carrierName(int carrier);
 
 /// The factor of BBR 25.
-constexpr float standardPrimärenergifaktor(int carrier) { return carrier == electricityCarrier ? 1.6f : 1; }
+constexpr float standardPrimärenergifaktor(int carrier) {
+    return carrier == electricityCarrier ? standardElectricityFactor : 1;
+}
 
 /// The factor that holds in a project. An unknown carrier counts in full.
 float Primärenergifaktor(const PE_Faktorer_Class& factors, int carrier);

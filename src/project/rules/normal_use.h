@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/array.h"
+#include "core/indices.h"
 
 enum class NormalUseType : std::int16_t { None = 0, House, Flats, Office, Preschool, School, University };
 
@@ -50,8 +50,8 @@ struct NormalUseOfPart {
 struct BEN_Class {
     static constexpr char BEN_Version[] = "1.0";
     /// Hot water of each month over that of the mean month.
-    static constexpr Array<float, Range<1, 12>> HW_MonthValue{1.14f, 1.17f, 1.14f, 1.10f, 0.90f, 0.85f,
-                                                              0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
+    static constexpr PerMonth<float> HW_MonthValue{1.14f, 1.17f, 1.14f, 1.10f, 0.90f, 0.85f,
+                                                   0.70f, 0.75f, 0.95f, 1.10f, 1.14f, 1.16f};
 
     NormalUseType ByggnadsIndex = NormalUseType::None;  ///< kind of building
     Array<float, Range<1, 5>> AntalLägenheter;          ///< flats of 1, 2, 3, 4, and 5 or more rooms

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/array.h"
+#include "project/supply/primary_energy_factors.h"
 
 /// What bought heat is used for, as the primary-energy factors are broken down.
 enum class Värmetyp : std::int16_t { All = 0, Radiators = 1, Ventilation = 2, HotWater = 3, Spare = 4 };
@@ -39,10 +40,10 @@ struct StoredRuleFigures {
 
     /// Weighted bought heat over bought heat; 999 for a use that buys nothing.
     Array<float, Värmetyper> Primärenergifaktor_Värme_PE;
-    Array<float, Värmetyper> Primärenergifaktor_Värme_TOT;  ///< the same over the geographic factor
-    float Primärenergifaktor_Kyla = 1.6f;                   ///< effective primary-energy factor of cooling
-    float Primärenergifaktor_FastEl = 1.6f;                 ///< the same of property electricity
-    float Byggnadens_primärenergital = 0;                   ///< primary-energy number
+    Array<float, Värmetyper> Primärenergifaktor_Värme_TOT;        ///< the same over the geographic factor
+    float Primärenergifaktor_Kyla = standardElectricityFactor;    ///< effective factor of cooling
+    float Primärenergifaktor_FastEl = standardElectricityFactor;  ///< the same of property electricity
+    float Byggnadens_primärenergital = 0;                         ///< primary-energy number
 
     float SpecifikEnergi_ÄrVärde = 0;          ///< the energy figure that is held against the limit
     float SpecifikEnergi_Max = 0;              ///< its limit, additions included

@@ -73,8 +73,8 @@ struct HotWater_Class {
     float HeatBalance_re = 0;      ///< share of the water's heat that returns to the heated zone, %
     bool HeatBalance_inc = false;  ///< the consumption includes the losses
 
-    Array<float, HotWaterFigures> q;                 ///< the year's result, as last calculated
-    Array<float, Range<0, 12>, HotWaterFigures> Qm;  ///< the same per month 1..12
+    Array<float, HotWaterFigures> q;                  ///< the year's result, as last calculated
+    Array<float, YearAndMonths, HotWaterFigures> Qm;  ///< the same per month 1..12
 
     std::int16_t MenuTab = 0;       ///< the dialog's tab when it was last confirmed
     bool DetaledInputs = false;     ///< the dialog shows the detailed inputs

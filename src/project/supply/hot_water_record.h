@@ -21,10 +21,10 @@ struct QVV_Class {
     /// Typical relative hot-water energy, mean 1.
     static const WrappedMonthProfile Profile_Energy_UnCalc;
 
-    Array<float, DayPartsAndWhole> Eff;  ///< design power, W/m² of floor area
-    Array<float, DayPartsAndWhole> Ene;  ///< energy, kWh/m² and year
-    float ford = 0;                      ///< share of the energy that is used in the day part, %
-    QString Name;                        ///< name of the record
+    DayPartValues Eff;  ///< design power, W/m² of floor area
+    DayPartValues Ene;  ///< energy, kWh/m² and year
+    float ford = 0;     ///< share of the energy that is used in the day part, %
+    QString Name;       ///< name of the record
 
     float TempKallvatten = 0;                                    ///< cold-water temperature, °C
     float TempKallvatten_s = 0;                                  ///< the same in summer, °C; not stored

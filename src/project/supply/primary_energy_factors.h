@@ -5,6 +5,9 @@
 class BinaryReader;
 class BinaryWriter;
 
+/// Primary energy per bought electricity in BBR 25. All other carriers have 1.
+inline constexpr float standardElectricityFactor = 1.6f;
+
 /// A project's own weights for bought energy, in place of those of the building rules.
 struct PE_Faktorer_Class {
     using Factors = Array<float, Range<1, 30>>;
@@ -14,7 +17,7 @@ struct PE_Faktorer_Class {
     /// 4 biofuel, 5 oil, 6 gas, 7 to 22 single fuels. The rest are only stored.
     Factors TAL = [] {
         Factors factors = Factors::filledWith(1);
-        factors(1) = 1.6f;
+        factors(1) = standardElectricityFactor;
         return factors;
     }();
     bool operator==(const PE_Faktorer_Class&) const = default;

@@ -5,8 +5,8 @@
 
 /// A stretch of the year, and the rows that it applies to.
 struct EnteredPeriod {
-    DayAndMonth start;
-    DayAndMonth stop;
+    CalendarDay start{.month = 6, .day = 6};
+    CalendarDay stop{.month = 6, .day = 6};
     Array<bool, Range<OperatingRow::Total, OperatingRow::ExtraElectricity>> rows;
 };
 

@@ -95,15 +95,15 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
 TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     struct Case {
         PeriodKind kind;
-        DayAndMonth start, stop;
+        CalendarDay start, stop;
         std::array<float, 4> februaryToMay;
     };
     using enum PeriodKind;
-    for (const Case& c : {Case{Break, {10, 3}, {20, 3}, {28, 20, 30, 31}},
-                          {Break, {10, 3}, {20, 4}, {28, 10, 10, 31}},
-                          {Operation, {10, 3}, {20, 5}, {0, 21, 30, 20}},
-                          {Break, {20, 3}, {5, 3}, {28, 30, 30, 31}},
-                          {Operation, {20, 3}, {5, 1}, {0, 1, 0, 0}}}) {
+    for (const Case& c : {Case{Break, {3, 10}, {3, 20}, {28, 20, 30, 31}},
+                          {Break, {3, 10}, {4, 20}, {28, 10, 10, 31}},
+                          {Operation, {3, 10}, {5, 20}, {0, 21, 30, 20}},
+                          {Break, {3, 20}, {3, 5}, {28, 30, 30, 31}},
+                          {Operation, {3, 20}, {1, 5}, {0, 1, 0, 0}}}) {
         OperatingPeriodsDraft draft = draftOf(OperatingPeriods());
         enterPeriod(draft, OperatingRow::Total, c.kind, c.start, c.stop);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(draft.values(OperatingRow::Total, 2 + i), c.februaryToMay[i]);

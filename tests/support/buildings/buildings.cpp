@@ -31,7 +31,7 @@ Project ventilatedOffice(SystemType type, bool weekendSplit) {
     project.hotWaterRecord.Eff = {2, 2, 1};
     project.hotWaterRecord.ford = 75;
 
-    const bool treatsAir = type >= SystemType::ConstantAirVolume && type <= SystemType::WaterBorneCooling;
+    const bool treatsAir = hasSupplyAir(type);
     for (ClimateControl& control : project.control) {
         control.Bv_Systemval = type;
         control.setPoints.Lv_MaxTillatenTemp.fill(treatsAir ? 25 : 999);

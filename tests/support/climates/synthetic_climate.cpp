@@ -28,7 +28,7 @@ ClimateClass climateAt(const std::vector<float>& temperatures) {
     climate.Kv_HeavyTempLimits.fill({std::max(highest, 0.5f), std::min(lowest, -0.5f)});
     for (DayPart part : dayParts)
         for (int series : heavinessSeries)
-            share(365 * hoursPerDay(part), temperatures,
+            share(hoursPerYear(part), temperatures,
                   [&](int c, int hours) { climate.Kl_ClassHoursHeavy(part, series, c) += hours; });
 
     climate.Kl_StaFileRead = true;

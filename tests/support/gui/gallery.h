@@ -2,7 +2,7 @@
 
 // Every window and printout joins the gallery with one line in its topic's tests:
 //
-//     GALLERY_WINDOW(Doors, new DoorDialog(workspace.project().envelope.doors, nullptr))
+//     GALLERY_WINDOW(Doors, new DoorDialog(workspace.project().building.doors, nullptr))
 //     GALLERY_PRINTOUT(DoorSheet, [&](PrintJob& job) { printDoors(job, workspace.project()); })
 //
 // It is made on the default office in each language, and must show no placeholder, cut off no caption and fit

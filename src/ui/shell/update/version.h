@@ -3,6 +3,8 @@
 #include <QString>
 #include <compare>
 
+#include "core/program_version.h"
+
 struct Version {
     int year = 0;      ///< the program year, which also names the folder on the update server
     int edition = 0;   ///< within the year
@@ -12,5 +14,5 @@ struct Version {
     auto operator<=>(const Version&) const = default;
 };
 
-inline constexpr Version runningVersion{2016, 21, 0};
+inline constexpr Version runningVersion{programVersionCode / 100, programVersionCode % 100, 0};
 inline constexpr auto releaseDate = "2026-12-26";
