@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/start_up_texts.h"
 #include "core/texts.h"
 
 namespace {
@@ -52,16 +53,23 @@ QString chosenIn(QFileDialog& dialog) {
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+/// A box must say how to close it even when no language file could be read, or the one read lacks the word,
+/// as when the box tells that the program cannot start.
+QString okCaption() {
+    const QString ok = Strings(16);                   // OK
+    return ok == QString("<16>") ? LStrings(5) : ok;  // Ok
+}
+
 }  // namespace
 
 QString Prompts::title() const { return title_.isEmpty() ? "QH5" : plainText(title_); }
 
 void Prompts::inform(const QString& text) {
-    showBox(parent_, QMessageBox::Information, title(), text, {Strings(16)});  // OK
+    showBox(parent_, QMessageBox::Information, title(), text, {okCaption()});
 }
 
 void Prompts::warn(const QString& text) {
-    showBox(parent_, QMessageBox::Warning, title(), text, {Strings(16)});  // OK
+    showBox(parent_, QMessageBox::Warning, title(), text, {okCaption()});
 }
 
 std::optional<int> Prompts::choose(const QString& question, const QStringList& answers) {

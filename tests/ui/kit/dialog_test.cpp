@@ -4,7 +4,9 @@
 #include <QTreeWidget>
 
 #include "core/index_names.h"
+#include "core/language.h"
 #include "core/texts.h"
+#include "platform/files.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/kit/canvas_view.h"
@@ -156,4 +158,15 @@ TEST(Prompts, EscapeIsNeverAnAnswer) {
     EXPECT_EQ(Prompts().askYesNoCancel("Spara?"), Answer::Cancel);
     EXPECT_EQ(Prompts().choose("Vilken?", {"A", "B"}), std::nullopt);
     EXPECT_TRUE(Prompts().fileToSave({}, "*.pdf", "pdf").endsWith("/hus.pdf"));
+}
+
+TEST(Prompts, AMessageCanBeClosedWithoutTheWordForIt) {
+    const QString folder = freshFolder();
+    writeFile(folder + "/Halv.cod", "1\tEtt\r\n");
+    SetLanguage("Halv", folder);
+    User user;
+    user.answers("Ok").answers("Ok");
+    Prompts().warn("Språkfilen saknas");
+    Prompts().inform("Ändå");
+    EXPECT_EQ(user.messages, QStringList({"Språkfilen saknas", "Ändå"}));
 }
