@@ -94,8 +94,25 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
 
 void WriteProjectFile(const Project& project, const QString& path, const QString& notesPath) {
     const QByteArray bytes = projectFileBytes(project, path, notesPath);
-    writeNotesFile(project.notes, notesPath.isEmpty() ? notesPathFor(path) : notesPath);
-    writeFile(path, bytes);
+    const QString notes = notesPath.isEmpty() ? notesPathFor(path) : notesPath;
+    if (!project.notes.Bv_NoteMode) return writeFile(path, bytes);
+
+    // The notes go first, so the old project must get its own back if its file cannot be replaced.
+    const std::optional<QByteArray> oldNotes =
+        fileExists(notes) ? std::optional(readFile(notes)) : std::nullopt;
+    writeNotesFile(project.notes, notes);
+    try {
+        writeFile(path, bytes);
+    } catch (const Error&) {
+        try {
+            if (oldNotes)
+                writeFile(notes, *oldNotes);
+            else
+                QFile::remove(notes);
+        } catch (const Error&) {
+        }
+        throw;
+    }
 }
 
 Project ReadProjectFile(const QString& path, const PrimEnergyData& catalogue, const ReadOptions& options) {

@@ -73,9 +73,10 @@ TEST_F(Document, AsksWheneverThereAreChanges) {
 }
 
 TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
+    document.change(projectOfArea(50, "{\\rtf1 gammal}"));
     ASSERT_TRUE(document.saveTo(path));
     const QByteArray before = readFile(path);
-    document.change(projectOfArea(100));
+    document.change(projectOfArea(100, "{\\rtf1 ny}"));
     {
         const FullDisk full;
         EXPECT_FALSE(document.AskSaveChanges());
@@ -85,7 +86,8 @@ TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(readFile(path) == before);
-    EXPECT_EQ(listFiles(folder), QStringList{"Villa.qh5"});
+    EXPECT_EQ(inFile(path).notes.richText, "{\\rtf1 gammal}");
+    EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
 }
 
 TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
