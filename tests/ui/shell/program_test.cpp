@@ -95,6 +95,8 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     entry(newSchool).trigger();
     user.answers("Avbryt");
     EXPECT_FALSE(program->window().close());
+    const QString marker = userFolder() + "/QH5_RUNNING.tmp";
+    EXPECT_TRUE(fileExists(marker)) << "a cancelled exit is no exit";
 
     QDir(folderPart(path)).removeRecursively();
     user.answers("Ja").acknowledges();
@@ -106,6 +108,9 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     entry(save).trigger();
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
     EXPECT_TRUE(program->window().close());
+    EXPECT_TRUE(fileExists(marker));
+    program.reset();
+    EXPECT_FALSE(fileExists(marker));
 }
 
 TEST_F(RunningProgram, UndoStaysWithinTheOpenProject) {
