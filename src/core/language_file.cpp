@@ -11,6 +11,7 @@
 namespace {
 
 constexpr auto lineBreakMark = "#(CrLf)#";
+constexpr int countLine = 0;  ///< the number of the line that tells how many texts follow
 
 int referredNumber(const QString& digits) {
     const double number = leadingNumber(digits);
@@ -59,16 +60,22 @@ QString TextTable::text(int number) const {
 
 TextTable parseLanguageFile(const QStringList& lines) {
     TextTable table;
+    std::size_t promised = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split('\t');
         if (fields.size() < 2) continue;
         bool isNumber = false;
         const int number = fields[0].toInt(&isNumber);
         if (!isNumber || number < -1) throw FileError(QString("line %1 has no text number").arg(i + 1));
-        if (number == 0 || number > TextTable::lastNumber) continue;
+        if (number == countLine) promised = std::max(fields[1].toInt(), 0);
+        if (number == countLine || number > TextTable::lastNumber) continue;
         table.texts.insert_or_assign(number, withEarlierText(fields[1], table));
     }
     if (table.texts.empty()) throw FileError("no texts");
+    if (table.texts.size() < promised)
+        throw FileError(QString("the file is cut short: it has %1 of its %2 texts")
+                            .arg(table.texts.size())
+                            .arg(promised));
     for (auto& [number, text] : table.texts) text.replace(QLatin1String(lineBreakMark), QLatin1String("\n"));
     for (auto& [number, text] : table.texts) text = withOtherTexts(text, table);
     return table;
@@ -84,7 +91,7 @@ TextTable readLanguageFile(const QString& path) {
 }
 
 void SaveLanguage(const TextTable& table, const QString& path) {
-    QStringList lines;
+    QStringList lines{QString::number(countLine) + '\t' + QString::number(table.texts.size())};
     for (auto [number, text] : table.texts)
         lines << QString::number(number) + '\t' + text.replace('\n', lineBreakMark);
     writeLines(path, lines);

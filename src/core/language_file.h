@@ -6,6 +6,9 @@
 //     #(CrLf)#   a line break
 //     #(12)#     text 12, wherever in the file that stands
 //     *<12>*     text 12, from an earlier line; *<<12>* in lower case, *<>12>* capitalised. One per line.
+//
+// A line numbered 0 holds no text. The files that QH5 writes give there how many texts they hold, so that a
+// file cut short is refused like any other damage.
 
 #include <QStringList>
 #include <map>

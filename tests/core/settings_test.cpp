@@ -152,13 +152,19 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
 }
 
 TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
-    writeFile(root + "/Language/Svenska.cod", "1\tA\nx\tB\n");
-    EXPECT_EQ(start().value().settings.DefinedLanguage, "English");
+    const QString swedish = root + "/Language/Svenska.cod";
+    const QByteArray whole = readFile(swedish);
+    for (const QByteArray& damaged : {QByteArray("1\tA\nx\tB\n"), whole.left(whole.size() / 2)}) {
+        writeFile(swedish, damaged);
+        QFile::remove(settingsPath);
+        EXPECT_EQ(start().value().settings.DefinedLanguage, "English");
+    }
     QFile::remove(root + "/Language/English.cod");
     EXPECT_FALSE(start());
-    ASSERT_EQ(messages.told.size(), 2);
+    ASSERT_EQ(messages.told.size(), 3);
     EXPECT_TRUE(messages.told[0].contains("Svenska.cod"));
-    EXPECT_TRUE(messages.told[1].startsWith("Kan inte hitta filen"));
+    EXPECT_TRUE(messages.told[1].contains("Svenska.cod"));
+    EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
 }
 
 TEST_F(Start, AmongOtherSettingsTheUserChooses) {

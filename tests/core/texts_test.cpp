@@ -42,9 +42,15 @@ TEST(LanguageFile, ResolvesReferences) {
 }
 
 TEST(LanguageFile, DamageIsRefused) {
-    for (const QStringList& lines :
-         {QStringList{}, {"rubbish"}, {"1\tA", "x\tB"}, {"1\t>* *<"}, {"1\tA #(1e99)#"}})
+    for (const QStringList& lines : {QStringList{},
+                                     {"rubbish"},
+                                     {"1\tA", "x\tB"},
+                                     {"1\t>* *<"},
+                                     {"1\tA #(1e99)#"},
+                                     {"0\t3", "1\tA", "2\tB", "2\tC"}})
         EXPECT_THROW(parseLanguageFile(lines), FileError);
+    EXPECT_EQ(parseLanguageFile({"0\t2", "1\tA", "2\tB"}).texts.size(), 2);
+    EXPECT_EQ(parseLanguageFile({"0\tnoll", "1\tA"}).text(0), "<0>");
 }
 
 TEST(TextSources, FaultsNameFileAndLine) {
