@@ -186,6 +186,34 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     EXPECT_NE(floorArea(), 701);
 }
 
+TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
+    for (const auto& [choice, building] : {std::pair{"new1", DefaultBuilding::Office},
+                                           {"new2", DefaultBuilding::Apartments},
+                                           {"new3", DefaultBuilding::School}}) {
+        SCOPED_TRACE(choice);
+        startWith(choice);
+        const Project atStart = project();
+        EXPECT_TRUE(atStart.control(DayType::Workday) == atStart.control(DayType::Weekend));
+        EXPECT_FALSE(atStart.Pl_DayTypeSplit());
+
+        Project other = atStart;
+        other.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+        other.thermalBridges.addGroup(BridgeKind::Linear);
+        other.thermalBridges.BridgesIncluded = false;
+        other.buildingHorizon.Name = "Berg";
+        other.buildingHorizon.EditData = true;
+        other.groundConstructions.Base.GroundSlab.Area = 99;
+        other.HVACDAY = true;
+        other.control(DayType::Weekend).setPoints.Lv_MinTillatenTemp.fill(16);
+        other.primaryEnergyFactors.UseStandard = false;
+        other.passiveHouse.Passivhus.Verksamhetstid = 60;
+        workspace().commit(other, "Other");
+        user.answers("Nej");  // Save the changes?
+        newProject(nullptr, workspace(), building);
+        EXPECT_TRUE(project() == atStart);
+    }
+}
+
 TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
