@@ -1,4 +1,5 @@
 
+#include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
 #include "platform/files.h"
@@ -212,6 +213,34 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
         newProject(nullptr, workspace(), building);
         EXPECT_TRUE(project() == atStart);
     }
+}
+
+TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
+    startWith("new1");
+    const Project before = project();
+    const auto climateNow = [&] {
+        return std::pair{workspace().climate().Name, workspace().climate().Kl_ClassHoursHeavy};
+    };
+    const auto former = climateNow();
+    const QString damaged = userFolder() + "/Climate/Sveby16/Kiruna.csv";
+    makeFolder(folderPart(damaged));
+    writeFile(damaged, readFile(shippedClimateFolder() + "/Sveby16/Kiruna.csv").left(90'000));
+    const auto moveTo = [&](const ClimateIdentity& climate) {
+        Project moved = project();
+        moved.site.climate = climate;
+        workspace().commit(moved, "Site");
+        EXPECT_TRUE(project() == before);
+        EXPECT_EQ(climateNow(), former);
+        EXPECT_TRUE(workspace().run());
+    };
+
+    user.acknowledges();
+    moveTo(svebyIdentity(findSvebySite("Kiruna")));
+    user.answers("Nej");  // Look in another folder?
+    moveTo(svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
+    EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
 }
 
 TEST(MissingFile, ProposesTheClosestName) {
