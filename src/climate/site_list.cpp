@@ -14,13 +14,29 @@ namespace {
 
 bool hasOldFormat(const QString& path) { return QFileInfo(path).size() == plainClimateBodySize; }
 
+/// The mean of the year in the file. The shipped files are modelled from later normals than the table's
+/// figure, which stays for a file that cannot be read.
+float meanOfFile(const QString& path, const BuiltInSite& site, QStringList& problems) {
+    try {
+        return readKlmFile(path).AverageTemperature;
+    } catch (const Error& error) {
+        problems << error.message();
+        return site.MeanTemp;
+    }
+}
+
 void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
     for (const int number : builtInSites) {
         const BuiltInSite& site = builtInSite(number);
-        if (findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName).isEmpty()) continue;
-        list.sites << SiteEntry{
-            number,        site.FileName,  site.FileIdText(), Strings(site.descriptionText),
-            site.Latitude, site.Longitude, site.MeanTemp};
+        const QString path = findClimateFile(folders, QString(klmSubfolder) + '/' + site.FileName);
+        if (path.isEmpty()) continue;
+        list.sites << SiteEntry{number,
+                                site.FileName,
+                                site.FileIdText(),
+                                Strings(site.descriptionText),
+                                site.Latitude,
+                                site.Longitude,
+                                meanOfFile(path, site, list.problems)};
     }
 }
 

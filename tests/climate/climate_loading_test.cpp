@@ -4,6 +4,7 @@
 
 #include "climate/built_in_sites.h"
 #include "climate/hourly_year.h"
+#include "climate/site_list.h"
 #include "climate/sites.h"
 #include "core/settings/folder_table.h"
 #include "platform/files.h"
@@ -140,6 +141,18 @@ TEST_F(ClimateLoading, DamagedFileIsNamed) {
     put(files[0], shipped(files[0]).replace("\n0;1;1;5;;;", "\n0;1;1;5;;;999;"));
     EXPECT_THAT([&] { LoadClimate(site("Lund"), ownFirst); },
                 ThrowsMessage<FileError>(HasSubstr("rad 9: fält 7")));
+}
+
+TEST_F(ClimateLoading, TheSiteListShowsTheMeanOfEachOlderFile) {
+    const auto göteborg = [&] {
+        const SiteList list = FillSiteList(ownFirst);
+        return std::pair{std::ranges::find(list.sites, 2, &SiteEntry::SiteNr)->MeanTemp, list.problems};
+    };
+    // The months of the figures weighted by their days: 8.78 °C. The program's own table has 7.9 °C.
+    EXPECT_NEAR(göteborg().first, 8.78, 0.05);
+    put("klm/Goteborg.klm", shipped("klm/Goteborg.klm").left(4000));
+    EXPECT_EQ(göteborg().first, 7.9f);
+    EXPECT_THAT(göteborg().second.join(' ').toStdString(), HasSubstr("Goteborg.klm"));
 }
 
 TEST(ClimateNames, FileNamesGiveNumbersAndIds) {

@@ -84,9 +84,11 @@ void adoptDerivedInputs(Project& project, const Run& run) {
     project.rules = derived.rules;
     project.legacyRules = derived.legacyRules;
 
-    // A run also overrides choices that its type of system rules out. The user gets to keep those.
+    // A run also overrides choices that its type of system rules out. The user gets to keep those. A weekend
+    // without a climate control of its own is not calculated, and keeps the working day's flows.
     for (DayType dayType : dayTypes) {
-        adoptFlows(project.control(dayType).flows, derived.control(dayType).flows);
+        adoptFlows(project.control(dayType).flows,
+                   derived.control(project.HVACDAY ? dayType : Workday).flows);
         SetClassRecoveryEfficiency(project.control(dayType).recovery);  // for the nominal efficiency
     }
     copyUnsplitInputs(project);

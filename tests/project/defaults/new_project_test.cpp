@@ -38,9 +38,14 @@ Envelope envelopeOf(const Building& building) {
 }  // namespace
 
 TEST(NewProject, EnvelopesAddUpAsByHand) {
-    EXPECT_NEAR(envelopeOf(newProject(Office).building).area, 1080, 0.01);
-    EXPECT_NEAR(envelopeOf(newProject(Office).building).ua, 331.8, 0.05);
-    EXPECT_NEAR(envelopeOf(newProject(Apartments).building).ua, 276.6, 0.05);
+    // Walls 2 · (195 + 108) m² at 0.2, roof and base 237 m² at 0.15 and 0.05, windows at 2.0: the office's
+    // 90.68 m² of windows give 331.82 W/K, the flats' 60 m² give 276.6 W/K.
+    for (const auto& [building, ua] :
+         {std::pair{Office, 331.8}, {Apartments, 276.6}, {School, 331.8}, {General, 331.8}}) {
+        const Envelope envelope = envelopeOf(newProject(building).building);
+        EXPECT_NEAR(envelope.area, 1080, 0.01) << static_cast<int>(building);
+        EXPECT_NEAR(envelope.ua, ua, 0.05) << static_cast<int>(building);
+    }
 }
 
 TEST(NewProject, BothDayTypesAreTheChosenBuildingAndTheSlabIsInItsDialogToo) {

@@ -1,4 +1,5 @@
 
+#include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
 #include "platform/files.h"
@@ -189,6 +190,62 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     user.acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
+}
+
+TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
+    for (const auto& [choice, building] : {std::pair{"new1", DefaultBuilding::Office},
+                                           {"new2", DefaultBuilding::Apartments},
+                                           {"new3", DefaultBuilding::School}}) {
+        SCOPED_TRACE(choice);
+        startWith(choice);
+        const Project atStart = project();
+        EXPECT_TRUE(atStart.control(DayType::Workday) == atStart.control(DayType::Weekend));
+        EXPECT_FALSE(atStart.Pl_DayTypeSplit());
+
+        Project other = atStart;
+        other.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+        other.thermalBridges.addGroup(BridgeKind::Linear);
+        other.thermalBridges.BridgesIncluded = false;
+        other.buildingHorizon.Name = "Berg";
+        other.buildingHorizon.EditData = true;
+        other.groundConstructions.Base.GroundSlab.Area = 99;
+        other.HVACDAY = true;
+        other.control(DayType::Weekend).setPoints.Lv_MinTillatenTemp.fill(16);
+        other.primaryEnergyFactors.UseStandard = false;
+        other.passiveHouse.Passivhus.Verksamhetstid = 60;
+        workspace().commit(other, "Other");
+        user.answers("Nej");  // Save the changes?
+        newProject(nullptr, workspace(), building);
+        EXPECT_TRUE(project() == atStart);
+    }
+}
+
+TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
+    startWith("new1");
+    const Project before = project();
+    const auto climateNow = [&] {
+        return std::pair{workspace().climate().Name, workspace().climate().Kl_ClassHoursHeavy};
+    };
+    const auto former = climateNow();
+    const QString damaged = userFolder() + "/Climate/Sveby16/Kiruna.csv";
+    makeFolder(folderPart(damaged));
+    writeFile(damaged, readFile(shippedClimateFolder() + "/Sveby16/Kiruna.csv").left(90'000));
+    const auto moveTo = [&](const ClimateIdentity& climate) {
+        Project moved = project();
+        moved.site.climate = climate;
+        workspace().commit(moved, "Site");
+        EXPECT_TRUE(project() == before);
+        EXPECT_EQ(climateNow(), former);
+        EXPECT_TRUE(workspace().run());
+    };
+
+    user.acknowledges();
+    moveTo(svebyIdentity(findSvebySite("Kiruna")));
+    user.answers("Nej");  // Look in another folder?
+    moveTo(svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
+    EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
 }
 
 TEST(MissingFile, ProposesTheClosestName) {
