@@ -68,6 +68,9 @@ protected:
             for (const EnergyTable& month : results.EnergyMonth) sum += month(WholeDay, All, step);
             EXPECT_NEAR(sum, results.yearly(step), results.yearly(step) * 1e-5);
         }
+        // CO2 is counted per kWh bought, and a heat pump keeps the factor of its own electricity.
+        const float emission = results.yearly(Bought) * unit.Energy * unit.FuelCO2;
+        EXPECT_NEAR(results.yearly(CO2), emission, emission * 1e-5);
         const float produced = results.yearly(Produced);
         const float useful = results.yearly(Bought) * unit.Efficiency * unit.Energy;
         if (unit.Heater_TypeNr == UnitKind::Solar) {
