@@ -40,12 +40,26 @@ protected:
                 addScaled(rest, results.uncovered(dayType)(c), -1);
                 for (const UnitResults& unit : results.units)
                     addScaled(rest, unit.classes(dayType)(c).produced, -1);
-                for (HeatConsumer consumer : heatConsumers)
+                for (HeatConsumer consumer : heatConsumers) {
                     EXPECT_NEAR(wholeDayMean(rest(Day, consumer), rest(Night, consumer)), 0, 1e-4);
+                    if (mayBeEvenedOut(consumer)) continue;
+                    EXPECT_NEAR(rest(Day, consumer), 0, 1e-4);
+                    EXPECT_NEAR(rest(Night, consumer), 0, 1e-4);
+                }
             }
         }
         for (std::size_t i = 0; i < system.units.size(); ++i)
             expectSoundYear(system.units[i], results.units[i]);
+    }
+
+    /// Only a heat pump's tank or a collector's store may move a consumer's heat between day and night.
+    /// Elsewhere each day part balances by itself.
+    bool mayBeEvenedOut(HeatConsumer consumer) const {
+        return std::ranges::any_of(system.units, [consumer](const PrimärEnergiUnits& unit) {
+            if (unit.isSolarCollector()) return consumer == HotWater && unit.solar.storesItsYield();
+            return unit.Heater_TypeNr == UnitKind::HeatPump &&
+                   (unit.DayAcc(Radiators) || unit.DayAcc(Ventilation) || unit.DayAcc(consumer));
+        });
     }
 
     static void expectSoundYear(const PrimärEnergiUnits& unit, const UnitResults& results) {
@@ -54,6 +68,9 @@ protected:
             for (const EnergyTable& month : results.EnergyMonth) sum += month(WholeDay, All, step);
             EXPECT_NEAR(sum, results.yearly(step), results.yearly(step) * 1e-5);
         }
+        // CO2 is counted per kWh bought, and a heat pump keeps the factor of its own electricity.
+        const float emission = results.yearly(Bought) * unit.Energy * unit.FuelCO2;
+        EXPECT_NEAR(results.yearly(CO2), emission, emission * 1e-5);
         const float produced = results.yearly(Produced);
         const float useful = results.yearly(Bought) * unit.Efficiency * unit.Energy;
         if (unit.Heater_TypeNr == UnitKind::Solar) {

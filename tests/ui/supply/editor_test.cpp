@@ -83,6 +83,29 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
     EXPECT_EQ(workspace.actions.size(), 1);
 }
 
+TEST_F(SupplyEditor, LookingAtEveryUnitChangesNoFigureAndASecondLookNothing) {
+    installPlant(workspace, {groundPump, solarCollectorHeater, oilBoiler, solarCellHeater, 6, 12,
+                             airToAirPump, 9, 0, -1, 4, 5, 8, 11, electricBoiler, districtHeating});
+    const auto yearOf = [this] {
+        std::vector<std::pair<float, float>> year;
+        for (const UnitResults& unit : workspace.run()->supply.units)
+            year.emplace_back(unit.yearly(EnergyStep::Produced), unit.yearly(EnergyStep::Bought));
+        return year;
+    };
+    const auto before = yearOf();
+    const Step visitAll = [this](QDialog& editor) {
+        for (std::size_t row = 0; row < units().size(); ++row)
+            chooseRow(editor, "units", static_cast<int>(row));
+    };
+    // Selecting a unit may settle how it is described, as a collector's tank or a one-circuit pump's work
+    // mode.
+    edit(visitAll);
+    EXPECT_EQ(yearOf(), before);
+    const Primärenergi looked = workspace.project().HeatingSystem;
+    edit(visitAll);
+    EXPECT_EQ(workspace.project().HeatingSystem, looked);
+}
+
 TEST_F(SupplyEditor, TheCountBringsBackWhatItCutOffAndIsNeverZero) {
     installPlant(workspace, {groundPump, oilBoiler});
     edit(
