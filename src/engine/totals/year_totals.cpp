@@ -1,5 +1,6 @@
 #include "engine/totals/year_totals.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/texts.h"
@@ -66,10 +67,19 @@ bool allFinite(const Terms& terms) {
     return true;
 }
 
+void requireFinite(bool finite) {
+    if (!finite) throw Error(Strings(12507));  // A result is not a number
+}
+
 void requireFinite(const ResultatClass& set) {
-    if (!allFinite(set.terms) || !allFinite(set.Transmission) || !allFinite(set.Vent) ||
-        !allFinite(set.OfriVent))
-        throw Error(Strings(12507));  // A result is not a number
+    requireFinite(allFinite(set.terms) && allFinite(set.Transmission) && allFinite(set.Vent) &&
+                  allFinite(set.OfriVent));
+}
+
+// The classes can fail where the year does not: scaled to an absurd year they overflow, and a class that the
+// year leaves out may hold no number.
+void requireFinite(const ClassBalanceTable& table) {
+    requireFinite(std::ranges::all_of(table, [](float value) { return std::isfinite(value); }));
 }
 
 }  // namespace
@@ -89,4 +99,5 @@ void sumYear(const Project& project, RunMode mode, Run& run) {
         CalcPrimaryEnergy(run.RunResult, run.supply.Combined, project.building.Bv_Totalyta);
     requireFinite(run.RunResult);
     requireFinite(run.MonthResults(0));
+    requireFinite(run.Lv_ClassBalanceTerms);
 }

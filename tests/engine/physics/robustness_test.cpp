@@ -16,26 +16,35 @@ void expectNothingNegative(const Run& run) {
         EXPECT_GE(std::ranges::min(tables.system.Lv_ClassAirFlow), 0);
 }
 
+/// Finite results, or for an absurd project a clear error.
+void expectSoundRun(int seed) {
+    static const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"),
+                                     climateAt({-50, 0, 50}), climateAt({12}), shippedClimate(0)};
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const Project project = randomProject(seed);
+    const bool plausible = !drawsAbsurdValues(seed) && project.building.Bv_Totalyta > 0;
+    try {
+        const ::Run run = calculate(project, climates.at(seed % climates.size()),
+                                    {.quick = seed % 7 == 0, .Pl_ShowStoredHeat = seed % 3 != 0});
+        EXPECT_TRUE(allFinite(run));
+        if (plausible) expectNothingNegative(run);
+    } catch (const Error& error) {
+        EXPECT_FALSE(plausible) << error.what();
+        EXPECT_FALSE(error.message().contains("Index")) << error.what();
+    }
+}
+
 }  // namespace
 
 // QH5_RANDOM_PROJECTS=5000 makes this a thorough test; run it so in a sanitizer build now and then.
 TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
     const int count = std::max(qEnvironmentVariableIntValue("QH5_RANDOM_PROJECTS"), 40);
     const int first = qEnvironmentVariableIntValue("QH5_RANDOM_FIRST_SEED");
-    const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"), climateAt({-50, 0, 50}),
-                              climateAt({12}), shippedClimate(0)};
-    for (int seed = first; seed < first + count; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const Project project = randomProject(seed);
-        const bool plausible = !drawsAbsurdValues(seed) && project.building.Bv_Totalyta > 0;
-        try {
-            const ::Run run = calculate(project, climates.at(seed % climates.size()),
-                                        {.quick = seed % 7 == 0, .Pl_ShowStoredHeat = seed % 3 != 0});
-            EXPECT_TRUE(allFinite(run));
-            if (plausible) expectNothingNegative(run);
-        } catch (const Error& error) {
-            EXPECT_FALSE(plausible) << error.what();
-            EXPECT_FALSE(error.message().contains("Index")) << error.what();
-        }
-    }
+    for (int seed = first; seed < first + count; ++seed) expectSoundRun(seed);
+}
+
+// Absurd values whose year was a number, but whose classes overflowed when they were scaled to it (3287,
+// 7807), or whose sun was not a number in the classes alone (13467).
+TEST(RandomProjects, FoundOnceAmongThousands) {
+    for (int seed : {3287, 7807, 13467}) expectSoundRun(seed);
 }
