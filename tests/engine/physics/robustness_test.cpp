@@ -43,8 +43,8 @@ TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
     for (int seed = first; seed < first + count; ++seed) expectSoundRun(seed);
 }
 
-// Absurd values whose year was a number, but whose classes overflowed when they were scaled to it (3287,
-// 7807), or whose sun was not a number in the classes alone (13467).
+// Absurd values that once reached the results as no numbers: in classes that the year leaves out or that
+// overflow when scaled to it, in the room temperatures and in the heat supply. One became an index.
 TEST(RandomProjects, FoundOnceAmongThousands) {
-    for (int seed : {3287, 7807, 13467}) expectSoundRun(seed);
+    for (int seed : {3287, 7807, 13467, 19407, 32791, 35699, 37003, 40335}) expectSoundRun(seed);
 }
