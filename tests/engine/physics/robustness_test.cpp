@@ -44,7 +44,8 @@ TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
 }
 
 // Absurd values that once reached the results as no numbers: in classes that the year leaves out or that
-// overflow when scaled to it, in the room temperatures and in the heat supply. One became an index.
+// overflow when scaled to it, in the room temperatures and in the heat supply. One became an index. A fan
+// schedule once gave fans that made electricity (52246).
 TEST(RandomProjects, FoundOnceAmongThousands) {
-    for (int seed : {3287, 7807, 13467, 19407, 32791, 35699, 37003, 40335}) expectSoundRun(seed);
+    for (int seed : {3287, 7807, 13467, 19407, 32791, 35699, 37003, 40335, 52246}) expectSoundRun(seed);
 }

@@ -122,4 +122,10 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         EXPECT_NEAR(GetSFP_foraflow(fans, c.flow), c.sfp, 1e-4) << static_cast<int>(c.curve);
         EXPECT_EQ(GetSFP_foraflow(fans, 0), 2);
     }
+
+    // The base flow belongs to the whole day's design flow; a scheduled day part may have less.
+    FanLaw scheduled{
+        .designFlow = 0.1f, .designSfp = 2, .variableFlow = true, .exponent = 1.5f, .baseFlow = 0.2f};
+    for (float flow : {0.05f, 0.1f, 0.4f})
+        EXPECT_FLOAT_EQ(CalcFanFlowEquivalent(scheduled, flow), 0.1f) << flow;
 }
