@@ -98,6 +98,10 @@ TEST(IndoorFrequency, CountsEachHourOnceEvenIfTheMeanLiesOutsideTheSwing) {
     Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
     EXPECT_NEAR(system.Lv_IndoorTempFreq(Day, 44), 3650, 0.1);
     EXPECT_NEAR(system.Lv_IndoorTempFreq(Night, 44), 5110 / 2, 0.1);
+
+    system.highestIndoorTemp(0) = system.Lv_ClassIndoorTemp(Day, 0) = INFINITY;  // absurd inputs can do that
+    Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
+    EXPECT_EQ(system.Lv_IndoorTempFreq(Day, TempClasses::last), 3650);
 }
 
 TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
