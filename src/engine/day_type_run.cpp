@@ -11,6 +11,7 @@
 #include "engine/prepare/internal_loads.h"
 #include "engine/prepare/set_points.h"
 #include "engine/prepare/surroundings.h"
+#include "engine/totals/finite_results.h"
 #include "engine/totals/window_airing.h"
 #include "engine/ventilation/climate_control.h"
 #include "project/project.h"
@@ -90,6 +91,7 @@ void runDayType(DayTypePass& pass, RunStep& step) {
         pass.Pl_SecondCycle = true;
         runCycle(pass, step);
     }
+    requireFiniteDayType(pass.tables);  // before airing sorts the room temperatures into classes
     if (control.Bv_Systemval == SystemType::ConstantAirVolume ||
         control.Bv_Systemval >= SystemType::ExhaustAir)
         WindowAiringPerClass(pass);

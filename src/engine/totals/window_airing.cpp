@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/day_type_pass.h"
+#include "engine/totals/finite_results.h"
 #include "project/project.h"
 
 namespace {
@@ -70,5 +71,6 @@ void sortByFrequency(DayTypePass& pass, DayPart part) {
 
 void WindowAiringPerClass(DayTypePass& pass) {
     for (int c : pass.statistics.classes()) airClass(pass, c);
+    requireFiniteDayType(pass.tables);  // absurd openings, before the temperatures become classes
     for (DayPart part : dayParts) sortByFrequency(pass, part);
 }

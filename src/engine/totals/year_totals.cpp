@@ -1,13 +1,11 @@
 #include "engine/totals/year_totals.h"
 
-#include <cmath>
-
-#include "core/texts.h"
 #include "engine/prepare/operating_times.h"
 #include "engine/totals/bought_energy.h"
 #include "engine/totals/breakdown.h"
 #include "engine/totals/closing.h"
 #include "engine/totals/composite_terms.h"
+#include "engine/totals/finite_results.h"
 #include "engine/totals/means.h"
 #include "engine/totals/month_totals.h"
 #include "engine/totals/power_totals.h"
@@ -57,21 +55,6 @@ void closeBalances(const Project& project, Run& run) {
     for (int month : months) TransmissionPerWall(run.MonthResults(month), hasFacades);
 }
 
-template <class Terms>
-bool allFinite(const Terms& terms) {
-    for (const FysikalClass& term : terms)
-        for (const DayPartValues* values : {&term.Eff, &term.MaxEff, &term.Ene})
-            for (float value : *values)
-                if (!std::isfinite(value)) return false;
-    return true;
-}
-
-void requireFinite(const ResultatClass& set) {
-    if (!allFinite(set.terms) || !allFinite(set.Transmission) || !allFinite(set.Vent) ||
-        !allFinite(set.OfriVent))
-        throw Error(Strings(12507));  // A result is not a number
-}
-
 }  // namespace
 
 void sumYear(const Project& project, RunMode mode, Run& run) {
@@ -87,6 +70,5 @@ void sumYear(const Project& project, RunMode mode, Run& run) {
     sumHeatSupply(project, run);
     if (mode == RunMode::Full)
         CalcPrimaryEnergy(run.RunResult, run.supply.Combined, project.building.Bv_Totalyta);
-    requireFinite(run.RunResult);
-    requireFinite(run.MonthResults(0));
+    requireFiniteRun(run);
 }

@@ -31,8 +31,10 @@ double typicalFanEquivalent(const FanLaw& fans, double flow, double exponent) {
 
 double standardEquivalent(const FanLaw& fans, double flow) {
     if (!fans.variableFlow) return flow;
-    return fans.baseFlow +
-           (fans.designFlow - fans.baseFlow) * std::pow(flow / fans.designFlow, fans.exponent);
+    // A fan schedule can leave a day part a design flow below the base flow of the whole day. The fans
+    // then draw their design power at any flow, and never less than none.
+    const double base = std::min(fans.baseFlow, fans.designFlow);
+    return base + (fans.designFlow - base) * std::pow(flow / fans.designFlow, fans.exponent);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void countHours(SystemTables& system, DayPart part, int c, float classHours) {
     const double mean = system.Lv_ClassIndoorTemp(part, c);
     const double lowest = system.lowestIndoorTemp(c);
     const double swing = system.highestIndoorTemp(c) - lowest;
-    if (!(std::abs(swing) >= 1) || std::isnan(mean)) return add(mean, classHours);
+    if (!(std::abs(swing) >= 1) || !std::isfinite(swing) || !std::isfinite(mean))
+        return add(mean, classHours);
 
     const int hours = hoursPerDay(part);
     const double position = std::clamp((mean - lowest) / swing, 0.0, 1.0);

@@ -60,6 +60,8 @@ TEST_F(VentilatedBox, ExchangerBatteryAndRadiatorsShareTheHeatOfTheAir) {
     EXPECT_POWER(power(BuildingHeat), 30);
     EXPECT_NEAR(run.closingCorrection, 0, 100);
     EXPECT_POWER(tables().MonthResults(1)[HeatBatt].Eff(Day), air * 13);
+    for (Term term : {HeatBatt, HeatHX, SecHeat})  // one temperature, so each month's peak is its mean
+        EXPECT_POWER(run.MonthResults(7)[term].MaxEff(Night), power(term)) << static_cast<int>(term);
     EXPECT_POWER(tables().balance.Lv_ClassVentNeed(Night, c), air * 13 / 10);
 
     const std::vector<float> losses = energyDistributionOfClass(run, DayType::Workday, c);

@@ -16,26 +16,36 @@ void expectNothingNegative(const Run& run) {
         EXPECT_GE(std::ranges::min(tables.system.Lv_ClassAirFlow), 0);
 }
 
+/// Finite results, or for an absurd project a clear error.
+void expectSoundRun(int seed) {
+    static const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"),
+                                     climateAt({-50, 0, 50}), climateAt({12}), shippedClimate(0)};
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    const Project project = randomProject(seed);
+    const bool plausible = !drawsAbsurdValues(seed) && project.building.Bv_Totalyta > 0;
+    try {
+        const ::Run run = calculate(project, climates.at(seed % climates.size()),
+                                    {.quick = seed % 7 == 0, .Pl_ShowStoredHeat = seed % 3 != 0});
+        EXPECT_TRUE(allFinite(run));
+        if (plausible) expectNothingNegative(run);
+    } catch (const Error& error) {
+        EXPECT_FALSE(plausible) << error.what();
+        EXPECT_FALSE(error.message().contains("Index")) << error.what();
+    }
+}
+
 }  // namespace
 
 // QH5_RANDOM_PROJECTS=5000 makes this a thorough test; run it so in a sanitizer build now and then.
 TEST(RandomProjects, GiveFiniteResultsOrAClearError) {
     const int count = std::max(qEnvironmentVariableIntValue("QH5_RANDOM_PROJECTS"), 40);
     const int first = qEnvironmentVariableIntValue("QH5_RANDOM_FIRST_SEED");
-    const std::array climates{shippedClimate("Göteborg"), shippedClimate("Kiruna"), climateAt({-50, 0, 50}),
-                              climateAt({12}), shippedClimate(0)};
-    for (int seed = first; seed < first + count; ++seed) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        const Project project = randomProject(seed);
-        const bool plausible = !drawsAbsurdValues(seed) && project.building.Bv_Totalyta > 0;
-        try {
-            const ::Run run = calculate(project, climates.at(seed % climates.size()),
-                                        {.quick = seed % 7 == 0, .Pl_ShowStoredHeat = seed % 3 != 0});
-            EXPECT_TRUE(allFinite(run));
-            if (plausible) expectNothingNegative(run);
-        } catch (const Error& error) {
-            EXPECT_FALSE(plausible) << error.what();
-            EXPECT_FALSE(error.message().contains("Index")) << error.what();
-        }
-    }
+    for (int seed = first; seed < first + count; ++seed) expectSoundRun(seed);
+}
+
+// Absurd values that once reached the results as no numbers: in classes that the year leaves out or that
+// overflow when scaled to it, in the room temperatures and in the heat supply. One became an index. A fan
+// schedule once gave fans that made electricity (52246).
+TEST(RandomProjects, FoundOnceAmongThousands) {
+    for (int seed : {3287, 7807, 13467, 19407, 32791, 35699, 37003, 40335, 52246}) expectSoundRun(seed);
 }

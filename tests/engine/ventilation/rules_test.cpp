@@ -98,6 +98,10 @@ TEST(IndoorFrequency, CountsEachHourOnceEvenIfTheMeanLiesOutsideTheSwing) {
     Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
     EXPECT_NEAR(system.Lv_IndoorTempFreq(Day, 44), 3650, 0.1);
     EXPECT_NEAR(system.Lv_IndoorTempFreq(Night, 44), 5110 / 2, 0.1);
+
+    system.highestIndoorTemp(0) = system.Lv_ClassIndoorTemp(Day, 0) = INFINITY;  // absurd inputs can do that
+    Dr_IndoorTempFreq(system, run->statistics, tables.setPoints, 20);
+    EXPECT_EQ(system.Lv_IndoorTempFreq(Day, TempClasses::last), 3650);
 }
 
 TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
@@ -122,4 +126,10 @@ TEST(FanPower, FollowsItsCurveAndThePreviewShowsTheSame) {
         EXPECT_NEAR(GetSFP_foraflow(fans, c.flow), c.sfp, 1e-4) << static_cast<int>(c.curve);
         EXPECT_EQ(GetSFP_foraflow(fans, 0), 2);
     }
+
+    // The base flow belongs to the whole day's design flow; a scheduled day part may have less.
+    FanLaw scheduled{
+        .designFlow = 0.1f, .designSfp = 2, .variableFlow = true, .exponent = 1.5f, .baseFlow = 0.2f};
+    for (float flow : {0.05f, 0.1f, 0.4f})
+        EXPECT_FLOAT_EQ(CalcFanFlowEquivalent(scheduled, flow), 0.1f) << flow;
 }
