@@ -4,6 +4,8 @@
 
 #include "climate/sites.h"
 #include "engine/rules/mean_u_value.h"
+#include "project/rules/legacy_rules.h"
+#include "project/rules/rule_record.h"
 
 namespace {
 
@@ -114,6 +116,18 @@ TEST(RuleLimits, AutomaticSettingsCountInTheSameCheck) {
     settings = {.Version = 19, .Zon = 4, .Primärenergifaktor_Ort = 2.4f};
     EXPECT_EQ(check(100, 0, kiruna).settings.Zon, 3);
     EXPECT_EQ(check(100, 0, kiruna).settings.Primärenergifaktor_Ort, 2);
+}
+
+TEST(RuleLimits, AnOlderFileIsJudgedByTheVersionItNames) {
+    LegacyRules legacy;
+    legacy.BBRMinne.version = 2;  // BBR 19
+    legacy.BBRMinne.buildingCode = 1;
+    legacy.BBRMinne.zone = 0;  // the southernmost, zone III
+    BBR_Class settings;
+    SetFromLegacy(settings, legacy, 0);
+    EXPECT_EQ(settings.Version, 19);
+    // A block of flats in zone III: 90 kWh/m² under BBR 19, 80 under BBR 22.
+    EXPECT_EQ(ruleLimits(settings, basisOf(230, 0.3f, 0.3f)).SpecifikEnergi_Max, 90);
 }
 
 TEST(MeanUValue, IsTheLossOverTheGrossArea) {

@@ -61,6 +61,24 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     EXPECT_EQ(workspace().projectPath(), "");
 }
 
+TEST_F(RunningProgram, TheFirstCheckAfterOpeningEqualsTheSecond) {
+    for (std::int16_t version : {19, 24, 25}) {
+        startWith("new1");
+        Project edited = project();
+        edited.site.climate = svebyIdentity(findSvebySite("Kiruna"));
+        edited.rules.Version = version;
+        workspace().commit(edited, "Rules");
+        const QString path = saveAs("Hus.qh5");
+        ASSERT_TRUE(start(path));
+        ASSERT_TRUE(workspace().run());
+        const RuleCheck first = *workspace().run()->ruleCheck;
+        EXPECT_EQ(first.Byggnads_Kod, 310) << version;  // premises, not small
+        EXPECT_GT(first.Kyla_Kylmask_Water_ÄrVärde, 1) << version;
+        workspace().recalculate();
+        EXPECT_EQ(*workspace().run()->ruleCheck, first) << version;
+    }
+}
+
 TEST_F(RunningProgram, OffersTheInterruptedProject) {
     startWith("new1");
     setFloorArea(701);
