@@ -1,5 +1,7 @@
 #include "support/gui/gallery.h"
 
+#include <optional>
+
 #include "filing_workspace.h"
 #include "printing/results/result_sheets.h"
 #include "results/run.h"
@@ -39,14 +41,15 @@ TEST(Gallery, ResultsOfTheDefaultBuildings) {
                                                      {Duration, ClimateControl},
                                                      {Duration, IndoorTemperatures},
                                                      {Duration, AirFlows}};
-    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{}) {
-        TestWorkspace own(building);
-        for (int number = 0; const auto& view : views) {
-            own.settings().duration.Pl_DiagramKind = view.second;
+    std::optional<TestWorkspace> own;  // Made in each language, as the user would make it.
+    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{})
+        for (int number = 0; const auto& view : views)
             showInGallery(QString("Results%1View%2").arg(static_cast<int>(building)).arg(++number),
-                          [&](TestWorkspace&) { return window(filed(own), view.first); });
-        }
-    }
+                          [&](TestWorkspace&) {
+                              own.emplace(building);
+                              own->settings().duration.Pl_DiagramKind = view.second;
+                              return window(filed(*own), view.first);
+                          });
 }
 
 GALLERY_WINDOW(Inoomdiagram, [&] {

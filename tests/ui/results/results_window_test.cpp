@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -289,6 +290,17 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(file[2], "\tDag\tNatt\tDygn");
     EXPECT_EQ(file[5].section('\t', 0, 0), "Belysning");
     EXPECT_EQ(file.last(), "\n");
+
+    // A file that is there already is replaced only if the user says so.
+    writeFile(path, "kept");
+    user.inDialog([&](QDialog& dialog) {
+            control<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+            if (dialog.isVisible()) dialog.reject();
+        })
+        .answers();
+    window.exportText();
+    EXPECT_EQ(readFile(path).toStdString(), "kept");
 
     user.inDialog([](QDialog& dialog) { click(dialog, "Kopiera siffror"), dialog.reject(); });
     click(window, "Kopiera…");
