@@ -125,6 +125,12 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
                                               [=, this](int choice) { setFollowed(draft(), row, choice); }},
                                              [=, this] { return followingOptions(draft(), row); });
     following->setObjectName("Kopia" + number);
+    // Rows offer different choices; the lists keep one width, so that the columns line up.
+    qsizetype longest = Strings(14129).size();
+    for (OperatingRow other : FollowedRows{})
+        longest = std::max(longest, Strings(14130).arg(nameOf(other).toLower()).size());
+    following->setMinimumContentsLength(static_cast<int>(longest));
+    following->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QPushButton* reset = bindings().button(Strings(10047), [=, this] { resetRow(draft(), row); });  // Reset
     bindings().enableIf(reset, hasOwnValues);
     form.cells(nameOf(row), cells, unit)

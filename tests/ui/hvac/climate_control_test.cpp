@@ -60,6 +60,18 @@ void editEverything(QDialog& dialog, SystemType system) {
     click(dialog, "noacnight");
 }
 
+/// Makes the edits in a day type's parameters and cancels them there, but confirms the climate-control
+/// dialog.
+void cancelParameters(TestWorkspace& workspace, DayType dayType, const Step& edit) {
+    User user;
+    user.inDialog(confirmed([&](QDialog& dialog) {
+        if (dayType == Weekend) click(dialog, "Week1");
+        click(dialog, "WorkMode");
+    }));
+    user.inDialog([&](QDialog& dialog) { edit(dialog), pressCancel(dialog); });
+    editClimateControl(nullptr, workspace);
+}
+
 class EverySystem : public testing::TestWithParam<std::tuple<SystemType, DayType>> {};
 
 TEST_P(EverySystem, CancelChangesNothingAndOkKeepsEveryEdit) {
@@ -75,6 +87,8 @@ TEST_P(EverySystem, CancelChangesNothingAndOkKeepsEveryEdit) {
     editParameters(workspace, dayType);
     const Project once = workspace.project();
     editParameters(workspace, dayType);
+    EXPECT_TRUE(workspace.project() == once);
+    cancelParameters(workspace, dayType, edit);
     EXPECT_TRUE(workspace.project() == once);
 
     editParameters(workspace, dayType, edit);
@@ -102,6 +116,38 @@ INSTANTIATE_TEST_SUITE_P(ClimateControl, EverySystem,
                          testing::Combine(testing::Values(ConstantAirVolume, VariableAirVolume,
                                                           WaterBorneCooling, ExhaustAir, NaturalDraught),
                                           testing::Values(Workday, Weekend)));
+
+TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnitChanges) {
+    // 1000 m² and 3000 m³: 3600 m³/h = 1000 l/s, and 1.2 air changes an hour = 3600 m³/h.
+    for (auto [unit, typed] : {std::pair{AirFlowUnit::m3_h, "3600"}, {AirFlowUnit::AirChanges, "1,2"}}) {
+        SCOPED_TRACE(typed);
+        TestWorkspace workspace;
+        useSystem(workspace, VariableAirVolume);
+        workspace.change([](Project& project) {
+            project.building.Bv_Totalyta = 1000;
+            project.building.Bv_VOLYM = 3000;
+        });
+        const auto flows = [&] { return workspace.project().control(Workday).flows; };
+        editParameters(workspace, Workday, [unit = unit, typed = typed](QDialog& dialog) {
+            click(dialog, "Auto_flow");
+            for (const QString flow : {"MaxFlow", "HygDay"}) {
+                choose(dialog, flow + "Unit", static_cast<int>(unit));
+                type(dialog, flow, typed);
+            }
+        });
+        EXPECT_FLOAT_EQ(flows().Bv_SupplyAirFlow_Max, 1);
+        EXPECT_FLOAT_EQ(flows().Bv_HygienFlow(Day), 1);
+
+        editParameters(workspace, Workday, [](QDialog& dialog) {
+            for (AirFlowUnit other : airFlowUnits) choose(dialog, "MaxFlowUnit", static_cast<int>(other));
+            choose(dialog, "MaxFlowUnit", static_cast<int>(AirFlowUnit::l_s));
+            EXPECT_EQ(shownText(dialog, "MaxFlow"), "1000");
+        });
+        workspace.saveAndOpen();
+        EXPECT_FLOAT_EQ(flows().Bv_SupplyAirFlow_Max, 1);
+        EXPECT_FLOAT_EQ(flows().Bv_HygienFlow(Day), 1);
+    }
+}
 
 TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {
     using enum DefaultBuilding;
