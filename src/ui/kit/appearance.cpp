@@ -5,10 +5,28 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <utility>
 
 namespace {
 
 constexpr int cellAir = 3;  ///< pixels
+
+/// Fusion keeps its pictures of buttons, frames and boxes under the palette's cache key, and forgets no key
+/// it has made. Every new widget's palette has a key of its own, so each dialog opened would leave its keys
+/// behind for as long as the program runs. A widget whose colours are the application's is drawn with the
+/// application's palette, so that all of them share its key.
+template <class Draw>
+void drawWithSharedPalette(const QStyleOption* option, Draw draw) {
+    QPalette shared = QApplication::palette();
+    if (!option || option->palette.cacheKey() == shared.cacheKey() || option->palette != shared)
+        return draw();
+    // The options that widgets hand to a style are their own temporaries, and are given back as they came.
+    auto& palette = const_cast<QStyleOption*>(option)->palette;
+    shared.setCurrentColorGroup(palette.currentColorGroup());  // disabled or inactive stays so
+    const QPalette own = std::exchange(palette, shared);
+    draw();
+    palette = own;
+}
 
 class PlainStyle : public QProxyStyle {
 public:
@@ -31,14 +49,22 @@ public:
         return QProxyStyle::pixelMetric(metric, option, widget) + (isCellMargin ? cellAir : 0);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        drawWithSharedPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (element != CE_HeaderLabel || !heading)
-            return QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_HeaderLabel || !heading) {
+            drawWithSharedPalette(option,
+                                  [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+            return;
+        }
         QStyleOptionHeader inset = *heading;
         inset.rect.adjust(cellAir, 0, -cellAir, 0);
-        QProxyStyle::drawControl(element, &inset, painter, widget);
+        drawWithSharedPalette(&inset, [&] { QProxyStyle::drawControl(element, &inset, painter, widget); });
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -65,7 +91,8 @@ public:
             bold.setBold(true);
             painter->setFont(bold);
         }
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        drawWithSharedPalette(option,
+                              [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
         painter->restore();
     }
 };
