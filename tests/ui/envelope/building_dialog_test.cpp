@@ -20,6 +20,15 @@ void addLinearBridge(QDialog& bridges) {
          }));
 }
 
+/// The envelope as far as the file holds it: a bridge group's spread over the surfaces is not stored, and no
+/// window shows it.
+EnvelopeDraft storedPartOf(const Project& project) {
+    EnvelopeDraft envelope = envelopeOf(project);
+    for (auto& groups : envelope.thermalBridges.groups)
+        for (BridgeGroup& group : groups) group.Detalj = {};
+    return envelope;
+}
+
 struct PartEdit {
     const char* button;
     Step edit;
@@ -97,8 +106,33 @@ TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
         open(workspace, editBuilding,
              confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
         EXPECT_TRUE(part.isIn(workspace.project()));
+        const EnvelopeDraft edited = storedPartOf(workspace.project());
         workspace.saveAndOpen();
         EXPECT_TRUE(part.isIn(workspace.project()));
+        EXPECT_TRUE(storedPartOf(workspace.project()) == edited);
+    }
+}
+
+TEST(BuildingDialog, TheCloseBoxChangesNothingAndLeavesTheBuildingDialogInUse) {
+    for (const PartEdit& part : partEdits) {
+        SCOPED_TRACE(part.button);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        const Step closed = [&](QDialog& d) {
+            part.edit(d);
+            d.close();
+        };
+        open(workspace, editBuilding, confirmed([&](QDialog& d) {
+                 open(d, part.button, closed);
+                 EXPECT_TRUE(d.isEnabled());
+                 open(d, part.button, cancelled(nothing));  // It still opens its parts.
+             }));
+        EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
+        open(workspace, editBuilding, [&](QDialog& d) {
+            open(d, part.button, confirmed(part.edit));
+            d.close();
+        });
+        EXPECT_TRUE(workspace.project() == before);
     }
 }
 
@@ -114,6 +148,42 @@ TEST(BuildingDialog, OkEverywhereChangesNothing) {
     const EnvelopeDraft before = envelopeOf(workspace.project());
     open(workspace, editBuilding, okEverywhere);
     EXPECT_TRUE(envelopeOf(workspace.project()) == before);
+
+    for (DefaultBuilding kind :
+         {DefaultBuilding::General, DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        TestWorkspace other{kind};
+        const EnvelopeDraft stored = envelopeOf(other.project());
+        open(other, editBuilding, okEverywhere);
+        EXPECT_TRUE(envelopeOf(other.project()) == stored) << static_cast<int>(kind);
+    }
+}
+
+TEST(BuildingDialog, EveryPartRefusesUnreadableInputAndKeepsWhatWasTyped) {
+    struct Case {
+        const char *button, *field, *other;
+    };
+    for (const auto& [button, field, other] : {Case{"walls", "area0", "uValue0"},
+                                               {"windows", "uValue0", "area0"},
+                                               {"doors", "area0", "uValue0"},
+                                               {"roof", "uValue", "windowArea"},
+                                               {"ground", "uValue", "area"}}) {
+        SCOPED_TRACE(button);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        open(workspace, editBuilding, confirmed([&](QDialog& building) {
+                 open(building, button, cancelled([&](QDialog& d) {
+                          type(d, other, "12,5");
+                          type(d, field, "0,3x");
+                          User user;
+                          user.acknowledges();
+                          EXPECT_FALSE(pressOk(d));
+                          EXPECT_EQ(user.messages.size(), 1);
+                          EXPECT_EQ(shownText(d, field), "0,3x");
+                          EXPECT_EQ(shownText(d, other), "12,5");
+                      }));
+             }));
+        EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
+    }
 }
 
 TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
