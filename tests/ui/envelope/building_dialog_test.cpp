@@ -1,7 +1,10 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QTemporaryDir>
+
 #include "core/units.h"
 #include "project/project.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -361,6 +364,24 @@ TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
              EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
          }));
     EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
+}
+
+TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
+    const QTemporaryDir folder;
+    const QString sheet = folder.filePath("summary.pdf");
+    TestWorkspace workspace;
+    open(workspace, editBuilding, cancelled([&](QDialog& building) {
+             open(building, "roof", confirmed([](QDialog& roof) { type(roof, "area", "4321"); }));
+             open(building, "summary", [&](QDialog& summary) {
+                 User user;
+                 user.picksFile(sheet);
+                 click(summary, "Skriv ut");
+                 summary.reject();
+             });
+             EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
+         }));
+    EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
+    EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
 }
 
 TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
