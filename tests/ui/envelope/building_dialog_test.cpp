@@ -287,7 +287,7 @@ TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
         TestWorkspace workspace;
         const Project before = workspace.project();
         open(workspace, editBuilding, cancelled([&](QDialog& d) {
-                 open(d, "walls", confirmed(partEdits[0].edit));
+                 for (const PartEdit& part : partEdits) open(d, part.button, confirmed(part.edit));
                  click(d, "areaMode1");
                  type(d, "leakfakt", "0,9");
                  type(d, field, text);
