@@ -1,7 +1,10 @@
 #include "ui/envelope/building_dialog.h"
 
+#include <QTemporaryDir>
+
 #include "core/units.h"
 #include "project/project.h"
+#include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/commands.h"
@@ -18,6 +21,15 @@ void addLinearBridge(QDialog& bridges) {
              type(group, "size", "9");
              type(group, "number0", "2");
          }));
+}
+
+/// The envelope as far as the file holds it: a bridge group's spread over the surfaces is not stored, and no
+/// window shows it.
+EnvelopeDraft storedPartOf(const Project& project) {
+    EnvelopeDraft envelope = envelopeOf(project);
+    for (auto& groups : envelope.thermalBridges.groups)
+        for (BridgeGroup& group : groups) group.Detalj = {};
+    return envelope;
 }
 
 struct PartEdit {
@@ -97,8 +109,33 @@ TEST(BuildingDialog, EditsOfAPartNeedBothOksAndSurviveTheFile) {
         open(workspace, editBuilding,
              confirmed([&](QDialog& d) { open(d, part.button, confirmed(part.edit)); }));
         EXPECT_TRUE(part.isIn(workspace.project()));
+        const EnvelopeDraft edited = storedPartOf(workspace.project());
         workspace.saveAndOpen();
         EXPECT_TRUE(part.isIn(workspace.project()));
+        EXPECT_TRUE(storedPartOf(workspace.project()) == edited);
+    }
+}
+
+TEST(BuildingDialog, TheCloseBoxChangesNothingAndLeavesTheBuildingDialogInUse) {
+    for (const PartEdit& part : partEdits) {
+        SCOPED_TRACE(part.button);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        const Step closed = [&](QDialog& d) {
+            part.edit(d);
+            d.close();
+        };
+        open(workspace, editBuilding, confirmed([&](QDialog& d) {
+                 open(d, part.button, closed);
+                 EXPECT_TRUE(d.isEnabled());
+                 open(d, part.button, cancelled(nothing));  // It still opens its parts.
+             }));
+        EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
+        open(workspace, editBuilding, [&](QDialog& d) {
+            open(d, part.button, confirmed(part.edit));
+            d.close();
+        });
+        EXPECT_TRUE(workspace.project() == before);
     }
 }
 
@@ -114,6 +151,42 @@ TEST(BuildingDialog, OkEverywhereChangesNothing) {
     const EnvelopeDraft before = envelopeOf(workspace.project());
     open(workspace, editBuilding, okEverywhere);
     EXPECT_TRUE(envelopeOf(workspace.project()) == before);
+
+    for (DefaultBuilding kind :
+         {DefaultBuilding::General, DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        TestWorkspace other{kind};
+        const EnvelopeDraft stored = envelopeOf(other.project());
+        open(other, editBuilding, okEverywhere);
+        EXPECT_TRUE(envelopeOf(other.project()) == stored) << static_cast<int>(kind);
+    }
+}
+
+TEST(BuildingDialog, EveryPartRefusesUnreadableInputAndKeepsWhatWasTyped) {
+    struct Case {
+        const char *button, *field, *other;
+    };
+    for (const auto& [button, field, other] : {Case{"walls", "area0", "uValue0"},
+                                               {"windows", "uValue0", "area0"},
+                                               {"doors", "area0", "uValue0"},
+                                               {"roof", "uValue", "windowArea"},
+                                               {"ground", "uValue", "area"}}) {
+        SCOPED_TRACE(button);
+        TestWorkspace workspace;
+        const Project before = workspace.project();
+        open(workspace, editBuilding, confirmed([&](QDialog& building) {
+                 open(building, button, cancelled([&](QDialog& d) {
+                          type(d, other, "12,5");
+                          type(d, field, "0,3x");
+                          User user;
+                          user.acknowledges();
+                          EXPECT_FALSE(pressOk(d));
+                          EXPECT_EQ(user.messages.size(), 1);
+                          EXPECT_EQ(shownText(d, field), "0,3x");
+                          EXPECT_EQ(shownText(d, other), "12,5");
+                      }));
+             }));
+        EXPECT_TRUE(envelopeOf(workspace.project()) == envelopeOf(before));
+    }
 }
 
 TEST(BuildingDialog, InputModesAndChoicesSurviveTheFile) {
@@ -214,7 +287,7 @@ TEST(BuildingDialog, ARefusedOkCommitsNothingAndKeepsWhatWasTyped) {
         TestWorkspace workspace;
         const Project before = workspace.project();
         open(workspace, editBuilding, cancelled([&](QDialog& d) {
-                 open(d, "walls", confirmed(partEdits[0].edit));
+                 for (const PartEdit& part : partEdits) open(d, part.button, confirmed(part.edit));
                  click(d, "areaMode1");
                  type(d, "leakfakt", "0,9");
                  type(d, field, text);
@@ -291,6 +364,24 @@ TEST(BuildingDialog, BridgesEditedFromTheRoofReachTheProject) {
              EXPECT_EQ(shownText(building, "bridgesUA"), "3,6");
          }));
     EXPECT_EQ(workspace.project().thermalBridges.TotalNrBridge(), 2);
+}
+
+TEST(BuildingDialog, PrintsTheSummaryOfTheEnvelopeBeingEditedAndKeepsIt) {
+    const QTemporaryDir folder;
+    const QString sheet = folder.filePath("summary.pdf");
+    TestWorkspace workspace;
+    open(workspace, editBuilding, cancelled([&](QDialog& building) {
+             open(building, "roof", confirmed([](QDialog& roof) { type(roof, "area", "4321"); }));
+             open(building, "summary", [&](QDialog& summary) {
+                 User user;
+                 user.picksFile(sheet);
+                 click(summary, "Skriv ut");
+                 summary.reject();
+             });
+             EXPECT_EQ(shownText(building, "roofArea"), "4321,0");
+         }));
+    EXPECT_TRUE(textOfPdf(sheet).contains("4321"));
+    EXPECT_NE(workspace.project().building.Bv_Roof.area, 4321);
 }
 
 TEST(BuildingDialog, GraphicInputIsLeftOnlyWithOk) {
