@@ -1,0 +1,47 @@
+#include "ui/kit/appearance.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+/// Paints a dialog of the usual controls once, as a user's opening of it would, and throws it away.
+void openAndClose() {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* group = new QGroupBox("Grupp");
+    auto* inGroup = new QVBoxLayout(group);
+    for (int row = 0; row < 8; ++row) {
+        inGroup->addWidget(new QPushButton(QString("Knapp %1").arg(row)));
+        inGroup->addWidget(new QLineEdit("12,5"));
+        inGroup->addWidget(new QCheckBox("Val"));
+    }
+    auto* choice = new QComboBox;
+    choice->addItems({"Ett", "Två"});
+    layout->addWidget(group);
+    layout->addWidget(choice);
+    dialog.resize(dialog.sizeHint());
+    dialog.grab();
+}
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+}  // namespace
+
+// Each new widget has a palette of its own. If the style's cache of drawn controls were kept under those,
+// every dialog opened would leave some memory behind for as long as the program runs.
+TEST(Appearance, OpeningDialogsLeavesNoMemoryBehind) {
+    for (int warmUp = 0; warmUp < 20; ++warmUp) openAndClose();
+    const std::size_t before = heapInUse();
+    for (int opening = 0; opening < 300; ++opening) openAndClose();
+    const double grown = static_cast<double>(heapInUse()) - static_cast<double>(before);
+    EXPECT_LT(grown, 1'000'000) << "bytes";  // without sharing, some 10 MB
+}
