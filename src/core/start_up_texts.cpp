@@ -100,7 +100,7 @@ constexpr Array<Wordings, Numbers> texts{
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
      "Vale inifail Kas tahad taasluua uut inifaili?"},
     /* 51 */ {"Error in reading inifile", "Error vid läsning av inifil", "Viga inifaili lugemisel"},
-    /* 52 */ {"Latest simulation", "Senaste simulering", "Viimane simulatsioon"},
+    /* 52 */ {"Latest run", "Senaste simulering", "Viimane simulatsioon"},
 };
 
 }  // namespace

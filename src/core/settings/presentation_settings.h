@@ -71,7 +71,7 @@ struct BarChartSettings {
     std::int16_t StaplesPropNrOfCol = 1;              ///< bars shown
     bool StaplesPropAutoStore = true;                 ///< the latest run goes into a bar by itself
     std::int16_t StaplesPropAutoStoreInCol = 1;       ///< that bar
-    QString StaplesPropAutoStoreName = LStrings(52);  ///< its name, "Latest simulation"
+    QString StaplesPropAutoStoreName = LStrings(52);  ///< its name, "Latest run"
     bool StaplesPropShowInternalElec = true;          ///< show internal electricity
     bool StaplesPropCompare = false;                  ///< compare with a reference
     std::int16_t StaplesNrOfDecimals = 1;             ///< decimals of the bars' values
