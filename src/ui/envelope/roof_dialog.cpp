@@ -47,7 +47,7 @@ void RoofDialog::addWindows(Form form) {
     form.number(Strings(855), windows.solarFactor, {.min = 0})  // Solar factor
         .named("solarFactor")
         .help(Strings(1070) + '\n' + Strings(3992));
-    form.number(Strings(3425), roof().windowCurtains)
+    form.number(Strings(3425), roof().windowCurtains, {.unit = "0–1"})
         .named("intshade")
         .help(Strings(2039));                                           // Drawn curtains
     form.check(Strings(2504), roof().windowsShaded).named("skugg_af");  // External shading

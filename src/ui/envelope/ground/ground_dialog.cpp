@@ -42,7 +42,7 @@ void GroundDialog::addSlab(Form form) {
     form.number(Strings(361), slab.GroundTemp, {.unit = "°C"})
         .named("groundTemp")
         .help(Strings(1916));  // Temperature
-    form.number(Strings(7584), slab.AirInfluence, {.min = 0, .max = 1})
+    form.number(Strings(7584), slab.AirInfluence, {.unit = "0–1", .min = 0, .max = 1})
         .named("airInfluence")
         .help(Strings(7585));  // Outdoor air
     form.figure(

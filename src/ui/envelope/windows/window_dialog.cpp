@@ -115,7 +115,7 @@ void WindowDialog::addValues(Form form) {
 }
 
 void WindowDialog::addShading(Form form) {
-    form.number(Strings(3425), windows().Lv_InternalShade)
+    form.number(Strings(3425), windows().Lv_InternalShade, {.unit = "0–1"})
         .named("intshade")
         .help(Strings(2039));  // Drawn curtains
     form.button(
