@@ -43,6 +43,6 @@ void ExtraLossesDialog::addLosses(Form form, LossTarget target, const QString& a
         return form.cells(label, fields, unit);
     };
     const QString number = QString::number(static_cast<int>(target));
-    addRow(absolute, &ExtraLoss::absolute, "kWh/m²").named("absolute" + number + "_");
+    addRow(absolute, &ExtraLoss::absolute, "kWh/m²," + yearWord()).named("absolute" + number + "_");
     addRow(relative, &ExtraLoss::relative, "%").named("relative" + number + "_");
 }

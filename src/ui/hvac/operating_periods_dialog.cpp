@@ -17,7 +17,7 @@ QString nameOf(OperatingRow row) {
         case OperatingRow::Machines: return Strings(881);            // Equipment
         case OperatingRow::Sun: return Strings(1014);                // Solar gain
         case OperatingRow::HotWater: return Strings(14127);          // Hot water
-        case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users
+        case OperatingRow::ExtraElectricity: return Strings(14128);  // Extra electrical users
         case OperatingRow::IndoorTemp: return Strings(14059);        // Indoor temperature
         case OperatingRow::AirFlow: break;
     }

@@ -32,11 +32,11 @@ HorizonDialog::HorizonDialog(const HorizonDraft& start, Workspace& workspace, QW
     : DraftDialog(Strings(21202).arg(start.horizon.Name), start, parent),
       workspace_(workspace) {  // Horizon shading
     bindings().afterEdit([this] { compute(); });
+    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
+        ->setObjectName("angleHelp");
     addPrintButton(*this, workspace, [this](PrintJob& job) {
         printHorizon(job, horizon(), workspace_.climate().Latitude, coarse_);
     });
-    addButton(Strings(21240) + "…", [this] { AngleHelpDialog(this).exec(); })  // Help with elevation angles
-        ->setObjectName("angleHelp");
 }
 
 void HorizonDialog::compute() { computeShadingFactors(horizon(), workspace_.climate().Latitude); }
