@@ -1,6 +1,9 @@
 #include "printing/loads/schedule_graph.h"
 
+#include <cmath>
+
 #include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/loads/load_names.h"
@@ -27,21 +30,40 @@ Canvas plotOf(const Canvas& canvas, const Shema& schedule) {
     return canvas.scaled({0, minutesPerDay, levelAxis(schedule).top, 0});
 }
 
-QList<std::pair<double, QString>> levelLabels(const Shema& schedule) {
+/// The fewest decimals, at most three, that show each of the levels as it is.
+std::optional<int> commonDecimals(const QList<double>& levels) {
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const auto shown = [scale](double level) {
+            return std::abs(level * scale - std::round(level * scale)) < 0.001;
+        };
+        if (std::ranges::all_of(levels, shown)) return decimals;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QList<std::pair<double, QString>> levelTicks(const Shema& schedule) {
     QList<std::pair<double, QString>> labels;
     const LevelAxis axis = levelAxis(schedule);
     if (schedule.Vag) {
         for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed})
             if (speed != fanHalfSpeed || hasHalfSpeed(schedule))
                 labels.append({speed, fanSpeedName(schedule, speed)});
-    } else {
-        for (int step = 0; step <= axis.divisions; step += 2) {
-            const double level = axis.top * step / axis.divisions;
-            labels.append({level, FormatLevel(static_cast<float>(level))});
-        }
+        return labels;
     }
+    QList<double> levels;
+    for (int step = 0; step <= axis.divisions; step += 2) levels << axis.top * step / axis.divisions;
+    // One format for the whole axis, so that 1 and 1,50 do not stand above each other.
+    const std::optional<int> decimals = commonDecimals(levels);
+    for (double level : levels)
+        labels.append(
+            {level, decimals ? formatFixed(level, *decimals) : FormatLevel(static_cast<float>(level))});
     return labels;
 }
+
+namespace {
 
 TextStyle labelStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
@@ -88,7 +110,7 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
 
 Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
     const Canvas pixels = canvas.inPixels();
-    const auto labels = levelLabels(schedule);
+    const auto labels = levelTicks(schedule);
     double labelWidth = pixels.textSize("0,00").width();
     for (const auto& [level, text] : labels) labelWidth = std::max(labelWidth, pixels.textSize(text).width());
     const double left = margin + (levelTitle.isEmpty() ? 0 : lineHeight) + labelWidth + 2 * tickLength;

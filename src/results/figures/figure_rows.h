@@ -6,10 +6,12 @@
 #include <span>
 
 #include "project/stored_runs.h"
+#include "results/figures/result_view.h"
 #include "results/result_set.h"
 
 enum class FigureGroup { Heating, Electricity, Cooling, FreeHeat, DistrictCooling, BoughtHeat, NetNeed };
-QString nameOf(FigureGroup group);
+/// The heading of the group in a table of energies or of powers.
+QString nameOf(FigureGroup group, FigureKind kind = FigureKind::Energy);
 
 /// Which price applies when figures are shown as costs.
 enum class Carrier { Heat, Electricity, Cooling, Free };

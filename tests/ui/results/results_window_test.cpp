@@ -41,6 +41,14 @@ protected:
         return "no such row";
     }
     QString total(StoredQuantity quantity) { return cell(figureRow(quantity).label(), 3); }
+    /// The first label in the table that begins so.
+    QString labelStarting(const QString& start) {
+        window.refresh();
+        const auto& grid = control<QTableWidget>(window, "figures");
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (grid.item(row, 0)->text().startsWith(start)) return grid.item(row, 0)->text();
+        return "no such row";
+    }
 
     BarView& bars(const QString& name = "ChartEP") {
         window.refresh();
@@ -129,8 +137,10 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     const auto& run = *workspace.run();
     EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
+    EXPECT_EQ(labelStarting("Köpt"), "Köpt energi för värme");
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
+    EXPECT_EQ(labelStarting("Köpt"), "Köpt effekt för värme");
     // The water circuit takes what the air leaves of the building's need.
     EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
     EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
