@@ -239,6 +239,7 @@ void InternalLoadsDialog::addFooter() {
     // All schedules…
     addButton(Strings(16111) + "…",
               [this] { ScheduleListDialog(draft().schedules, this).editInto(draft().schedules); });
+    addButton(Strings(16133), [] {})->setEnabled(false);  // Use the advanced menu
 }
 
 void InternalLoadsDialog::addRoomType() {
