@@ -45,14 +45,18 @@ OptionRes::OptionRes(Workspace& workspace, QWidget* parent)
 }
 
 void OptionRes::addUnits(Form form) {
-    Options energy, power;
+    Options energy, power, primary;
     for (EnergyUnit unit : energyUnits) energy << Option(unit, EnergyUnitText(unit));
     for (PowerUnit unit : powerUnits) power << Option(unit, PowerUnitText(unit));
+    for (const char* unit : {"kWh", "MWh", "Wh/m²", "kWh/m²", "MWh/m²"})
+        primary << Option(primary.size(), unit);
     const auto add = [&](int label, const Bound<int>& unit, const Options& options) {
         return form.cells(Strings(label), {bindings().choice(unit, options)});
     };
     add(7064, bars().StaplesPropESort, energy).named("energyUnit").help(Strings(7286));  // Energy
     add(7063, bars().StaplesPropPSort, power).named("powerUnit").help(Strings(7285));    // Power
+    // Primary energy. No view shows figures in this unit.
+    add(17304, draft().settings.results.PrimEnergySort, primary).enabledIf([] { return false; });
 }
 
 void OptionRes::addPrecision(Form form) {
