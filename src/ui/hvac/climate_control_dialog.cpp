@@ -60,6 +60,8 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
     addSystemTypes(system.group(Strings(3350)));      // Type of system
     addTemperatures(system.group(Strings(1046)));     // Indoor temperature
     addPowers(form().page(tabs, Strings(14151)));     // Powers
+    for (const int year : {2018, 2017})
+        addButton(Strings(22400).arg(year), [] {})->setEnabled(false);  // Form %1
 }
 
 void ClimateControlDialog::addDayTypes() {
