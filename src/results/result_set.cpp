@@ -34,10 +34,10 @@ void clearSupplyPowers(ResultatClass& set) {
 }
 
 void sumFlows(FysikalClass& sum, FysikalClass& out, FysikalClass& in) {
-    out.SumEne();
-    in.SumEne();
+    out.SetSumEne();
+    in.SetSumEne();
     for (DayPart part : dayParts) sum.Ene(part) = out.Ene(part) + in.Ene(part);
-    sum.SumEne();
+    sum.SetSumEne();
 }
 
 }  // namespace
@@ -48,7 +48,16 @@ void ResultatClass::SetNew() {
                                term == CoolNeed || term == HeatRad;
         if (!composite) terms(term).Zero();
     }
-    visitBreakdown([](FysikalClass& term) { term.Zero(); }, *this);
+    // The energy costs that a heat balance books anew.
+    for (Term term : {SecHeat, BuildingHeat, FanPart, LightPart, AuxPart, PersonPart, CoolHX, CoolMachEl,
+                      CoolBatt, CoolMachWaterEl, CoolMachWaterFree, HeatHX, HeatBatt})
+        terms(term).KostEne = {};
+    visitBreakdown(
+        [](FysikalClass& term) {
+            term.Zero();
+            term.KostEne = {};
+        },
+        *this);
     clearSupplyPowers(*this);
 }
 
@@ -124,4 +133,10 @@ void ResultatClass::SetSumEne_Transmission() {
         sumFlows(Transmission(Sum, element), Transmission(Out, element), Transmission(In, element));
     sumFlows(Vent(Sum), Vent(Out), Vent(In));
     sumFlows(OfriVent(Sum), OfriVent(Out), OfriVent(In));
+}
+
+void ResultatClass::SetSumSolar() {
+    FysikalClass& solar = terms(SolarPart);
+    solar.setEne(DayPart::WholeDay, solar.Ene(DayPart::Day) + solar.Ene(DayPart::Night));
+    solar.Eff(DayPart::WholeDay) = std::max(solar.Eff(DayPart::Day), solar.Eff(DayPart::Night));
 }

@@ -121,7 +121,8 @@ struct ResultatClass {
     void addBreakdown(const ResultatClass& other, float share);
     /// Forms the sums of Out and In and the whole-day energies of the breakdown.
     void SetSumEne_Transmission();
-    void SetSumSolar() { terms(Term::SolarPart).SumDay(); }
+    /// Forms the whole-day energy and power of the solar gain.
+    void SetSumSolar();
 };
 
 /// The twelve months, and under 0 the year that they make up.

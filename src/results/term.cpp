@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/calendar.h"
+
 using enum DayPart;
 
 void FysikalClass::SetTermParts(float effDay, float effNight, float eneDay, float eneNight) {
@@ -13,13 +15,21 @@ void FysikalClass::SetTermParts(float effDay, float effNight, float eneDay, floa
 void FysikalClass::resetFromOwnParts() { SetTermParts(Eff(Day), Eff(Night), Ene(Day), Ene(Night)); }
 
 void FysikalClass::SumTermParts() {
-    SumDay();
+    SumEne();
+    Eff(WholeDay) = std::max(Eff(Day), Eff(Night));
     MaxEff(WholeDay) = std::max(MaxEff(Day), MaxEff(Night));
+}
+
+void FysikalClass::SetSumEne() {
+    setEne(WholeDay, Ene(Day) + Ene(Night));
+    KostEne(WholeDay) = KostEne(Day) + KostEne(Night);
 }
 
 void FysikalClass::SumDay() {
     SumEne();
+    KostEne(WholeDay) = KostEne(Day) + KostEne(Night);
     Eff(WholeDay) = std::max(Eff(Day), Eff(Night));
+    KostEff(WholeDay) = std::max(KostEff(Day), KostEff(Night));
 }
 
 void FysikalClass::Zero() {
@@ -44,9 +54,16 @@ void FysikalClass::SetMin(float least) {
 }
 
 void FysikalClass::AddOne(const FysikalClass& other) {
-    for (DayPart part : dayPartsAndWhole) SetMax(other.Eff(part), part);
-    for (DayPart part : dayParts) Ene(part) += other.Ene(part);
+    for (DayPart part : dayPartsAndWhole) {
+        SetMax(other.Eff(part), part);
+        KostEff(part) = std::max(KostEff(part), other.KostEff(part));
+    }
+    for (DayPart part : dayParts) {
+        Ene(part) += other.Ene(part);
+        KostEne(part) += other.KostEne(part);
+    }
     SumEne();
+    KostEne(WholeDay) = KostEne(Day) + KostEne(Night);
 }
 
 void FysikalClass::AddTime(const FysikalClass& other, float share) {
@@ -54,7 +71,9 @@ void FysikalClass::AddTime(const FysikalClass& other, float share) {
     for (DayPart part : dayPartsAndWhole) {
         SetMax(other.Eff(part), part);
         MaxEff(part) = std::max(MaxEff(part), other.MaxEff(part));
+        KostEff(part) = std::max(KostEff(part), other.KostEff(part));
         Ene(part) += share * other.Ene(part);
+        KostEne(part) += share * other.KostEne(part);
     }
 }
 
@@ -62,6 +81,26 @@ void FysikalClass::AddArea(const FysikalClass& other, float share) {
     for (DayPart part : dayPartsAndWhole) {
         Eff(part) += share * other.Eff(part);
         MaxEff(part) += share * other.MaxEff(part);
+        KostEff(part) += share * other.KostEff(part);
         Ene(part) += share * other.Ene(part);
+        KostEne(part) += share * other.KostEne(part);
     }
+}
+
+void FysikalClass::AddSimpMonth(FysikalClass& monthTerm, float days, int month) {
+    if (days > 0) {
+        const auto monthDays = static_cast<float>(DaysInMonth(month));
+        for (DayPart part : dayParts) monthTerm.setEne(part, days * monthTerm.Ene(part) / monthDays);
+        monthTerm.setEne(WholeDay, monthTerm.Ene(Day) + monthTerm.Ene(Night));
+        for (DayPart part : dayParts) {
+            Ene(part) += monthTerm.Ene(part);
+            SetMax(monthTerm.Eff(part), part);
+        }
+        SumEne();
+    } else {
+        for (DayPart part : dayParts) SetMax(0, part);
+        monthTerm.Eff = {};
+        monthTerm.Ene = {};
+    }
+    Eff(WholeDay) = std::max(Eff(Day), Eff(Night));
 }

@@ -1,23 +1,48 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/indices.h"
 
 /// One term of the energy balance, per m² of the building's floor area. The whole-day values are stored like
 /// the others, and follow day and night only where an operation says so.
 struct FysikalClass {
-    DayPartValues Eff;     ///< power, W/m²; the balance keeps the highest of any class here
-    DayPartValues MaxEff;  ///< peak power, W/m²
-    DayPartValues Ene;     ///< energy, Wh/m²
+    DayPartValues Eff;      ///< power, W/m²; the balance keeps the highest of any class here
+    DayPartValues MaxEff;   ///< peak power, W/m²
+    DayPartValues Ene;      ///< energy, Wh/m²
+    DayPartValues KostEff;  ///< cost of the power, in the unit of the price that priced it
+    DayPartValues KostEne;  ///< cost of the energy, likewise
+
+    /// The most energy that the guarded writes below store or add at once, Wh/m². A value beyond it can only
+    /// come from a broken input, and is kept from growing further.
+    static constexpr float energyLimit = 1e12f;
 
     bool operator==(const FysikalClass&) const = default;
 
+    /// Stores `energy`, at most energyLimit.
+    void setEne(DayPart part, float energy) { Ene(part) = std::min(energy, energyLimit); }
+    /// Adds `energy`, at most energyLimit of it.
+    void Ene_Add(DayPart part, float energy) { Ene(part) += std::min(energy, energyLimit); }
+
     /// Raises the power of `part` to at least `power`.
     void SetMax(float power, DayPart part) { Eff(part) = std::max(Eff(part), power); }
+    /// Raises the power of `part` to at least `power`; with `notBelowZero` a power that stays negative
+    /// becomes 0.
+    void InitMax(DayPart part, float power, bool notBelowZero = false) {
+        SetMax(power, part);
+        if (notBelowZero && Eff(part) < 0) Eff(part) = 0;
+    }
 
     /// Books `power` during `hours`: adds the energy and raises the power.
     void AddSimpX(float power, float hours, DayPart part) {
         Ene(part) += power * hours;
         SetMax(power, part);
+    }
+
+    /// Turns both costs of `part` into money by the price `price`.
+    void CalcCost(float price, DayPart part) {
+        KostEff(part) *= price;
+        KostEne(part) *= price;
     }
 
     /// Sets day and night; the peaks become the powers and the whole day follows.
@@ -28,10 +53,15 @@ struct FysikalClass {
     void SumTermParts();
     /// The whole day gets the sum of the energies.
     void SumEne() { Ene(DayPart::WholeDay) = Ene(DayPart::Day) + Ene(DayPart::Night); }
-    /// The whole day gets the sum of the energies and the larger of the powers.
+    /// The whole day gets the sums of the energies and of their costs; the energy is guarded.
+    void SetSumEne();
+    /// The whole day gets the sums of the energies and their costs, and the larger of the powers and of their
+    /// costs.
     void SumDay();
 
-    /// Clears powers and energies; the peaks stay.
+    /// Clears powers, peaks, energies and costs.
+    void SetNew() { *this = {}; }
+    /// Clears powers and energies; the peaks and costs stay.
     void Zero();
     void ZeroEffect() { Eff = {}; }
     /// Scales the day and night energies and sums them.
@@ -41,12 +71,18 @@ struct FysikalClass {
     /// Replaces every power and energy smaller in size than `least` by `least`, so that it can be a divisor.
     void SetMin(float least);
 
-    /// Adds another period: energies add up, powers keep the larger. The peaks stay.
+    /// Adds another period: energies and their costs add up, powers and their costs keep the larger. The
+    /// peaks stay.
     void AddOne(const FysikalClass& other);
-    /// Adds a period that lasts `share` of the time: energies add up, powers and peaks keep the larger.
+    /// Adds a period that lasts `share` of the time: energies and their costs add up, powers, peaks and power
+    /// costs keep the larger.
     void AddTime(const FysikalClass& other, float share);
     /// Adds a zone that has `share` of the area: everything adds up.
     void AddArea(const FysikalClass& other, float share);
+    /// Adds `monthTerm` of `month` (0 the year) when the building is in use on `days` of its days: the month
+    /// term's energies are scaled to those days first, and keep that scale. A month without such days is
+    /// cleared and adds nothing. Peaks and costs stay.
+    void AddSimpMonth(FysikalClass& monthTerm, float days, int month);
 
     float SelectType(bool peak, DayPart part) const { return peak ? MaxEff(part) : Ene(part); }
 };

@@ -107,7 +107,7 @@ void closeResults(DayTypeBalance& day) {
     for (DayPart part : dayParts)
         year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
     year[Term::SolCellPart].SumEne();
-    Sum1(year);
+    Sum1(year, day.project.economy.Pv_ElPrice);
     Sum2(year, day.statistics, !drawsOutdoorAir(day.type));
 
     const auto sumUp = [](ResultatClass& set) {

@@ -60,6 +60,7 @@ TEST(Settlement, ScalesToAFullYearAndDropsWhatTheSystemLacks) {
     EXPECT_FLOAT_EQ(treated.Transmission(HeatFlow::Sum, Element::WallNorth).Ene(WholeDay), 5.5f);
     EXPECT_FLOAT_EQ(treated[HeatBatt].Ene(Day), 20);
     EXPECT_EQ(exhaustOnly[HeatBatt].Ene(Day), 0);
+    EXPECT_EQ(exhaustOnly[HeatBatt].Ene(WholeDay), 20);  // formed again when the year is summed
 }
 
 }  // namespace
