@@ -209,6 +209,21 @@ TEST_F(SupplyYearTest, TariffChargesTheWeeksPeakAndEachSeason) {
         << "a climate without months still has an energy charge";
 }
 
+TEST_F(SupplyYearTest, TariffBillsWhatAUnitInUseBuys) {
+    PrimärEnergiUnits heat = unit(districtHeating), off = heat;
+    heat.Efficiency = 1;
+    heat.Price.TaxeSystem = off.Price.TaxeSystem = true;
+    off.Use = false;
+    SupplyResults results = run({off, heat}, steady(allDay(10, 0, 0)));
+    EXPECT_FALSE(results.units[0].tariff);
+    EXPECT_EQ(results.units[0].cost(), 0);
+
+    WholeDayClassTable runHours = statistics.Kv_ClassHours;
+    for (float& hours : runHours) hours /= 2;
+    SumEnergy(results, system, SupplyYear{statistics, runHours, year.dayTypeShare});
+    EXPECT_NEAR(results.units[1].tariff->EnergiYear_Resultat, 10 * 8760 / 2, 0.1);
+}
+
 TEST_F(SupplyYearTest, StoredSunReplacesNoMoreThanWasCollected) {
     PrimärEnergiUnits collector = unit(solarCollectorHeater);
     collector.solar = {};

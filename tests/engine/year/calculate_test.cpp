@@ -40,6 +40,16 @@ TEST(ByHand, DayTypesWeighByTheProjectsDaysPerWeek) {
     EXPECT_NEAR(run.closingCorrection, 0, 20);
 }
 
+// Kept at 12 °C the mean difference is 12 K, so a wall of 26 280 Wh/m² at 20 °C loses 15 768 at weekends.
+TEST(ByHand, TheBreakdownOfTheLossesWeighsTheDayTypesToo) {
+    Project project = plainBox();
+    project.HVACDAY = true;
+    project.control(DayType::Weekend).setPoints.Lv_MinTillatenTemp = {12, 12};
+    const auto run = twoSeasonYear(project);
+    EXPECT_NEAR(run.RunResult.Transmission(HeatFlow::Out, Element::WallEast).Ene(WholeDay),
+                (5 * 26'280 + 2 * 15'768) / 7.0, 5);
+}
+
 TEST(ByHand, ASplitOfOneThingLeavesTheWeekendTheRest) {
     Project hotWaterSplit = plainBox({.equipment = 5});
     Project controlSplit = hotWaterSplit;
