@@ -53,12 +53,14 @@ TEST(Settlement, ScalesToAFullYearAndDropsWhatTheSystemLacks) {
     treated.Transmission(HeatFlow::Out, wall).Ene(Day) = 2;
     treated.Transmission(HeatFlow::In, wall).Ene(Day) = 3;
     treated[HeatBatt].SetTermParts(1, 1, 10, 10);
+    treated[SecHeat].Ene(Day) = 0.8e12f;
     ResultatClass exhaustOnly = treated;
 
     Sum2(treated, statistics, true);
     Sum2(exhaustOnly, statistics, false);
     EXPECT_FLOAT_EQ(treated.Transmission(HeatFlow::Sum, Element::WallNorth).Ene(WholeDay), 5.5f);
     EXPECT_FLOAT_EQ(treated[HeatBatt].Ene(Day), 20);
+    EXPECT_EQ(treated[SecHeat].Ene(Day), FysikalClass::energyLimit);
     EXPECT_EQ(exhaustOnly[HeatBatt].Ene(Day), 0);
     EXPECT_EQ(exhaustOnly[HeatBatt].Ene(WholeDay), 20);  // formed again when the year is summed
 }
