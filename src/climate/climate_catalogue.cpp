@@ -22,6 +22,7 @@ ClimatInfoClass parseCatalogue(const QByteArray& contents) {
     ClimatInfoClass catalogue;
     // The last line closes the list, and only a field that ends in a tab counts.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].empty()) continue;  // The list has none; a file of nothing but could fill the memory.
         const TextFields fields = SplitAtTabs(lines[i]);
         ClimatInfoClass::Entry& entry = catalogue.entries.emplace_back();
         if (fields.size() > 1) entry.IdNr = roundToInt(leadingNumber(fields[0]));

@@ -36,7 +36,7 @@ std::int16_t hourCount(double hours, std::size_t lineIndex);
 /// `parse(contents)` of the file at `path`. Whatever is wrong, the FileError names the file.
 template <class Parse>
 auto parseFile(const QString& path, Parse parse) {
-    const QByteArray contents = readFile(path);
+    const QByteArray contents = readFile(path, mostTextFileBytes);
     try {
         return parse(contents);
     } catch (const Error& error) {

@@ -21,6 +21,6 @@ QByteArray linesToAnsi(const QStringList& lines) {
     return bytes;
 }
 
-QStringList readLines(const QString& path) { return linesFromAnsi(readFile(path)); }
+QStringList readLines(const QString& path) { return linesFromAnsi(readFile(path, mostTextFileBytes)); }
 
 void writeLines(const QString& path, const QStringList& lines) { writeFile(path, linesToAnsi(lines)); }

@@ -10,6 +10,6 @@ QStringList linesFromAnsi(QByteArrayView bytes);
 /// A line break inside a line becomes a blank: it would put every later line out of step.
 QByteArray linesToAnsi(const QStringList& lines);
 
-/// Both throw a FileError that names the file.
+/// Both throw a FileError that names the file. Reading refuses a file larger than `mostTextFileBytes`.
 QStringList readLines(const QString& path);
 void writeLines(const QString& path, const QStringList& lines);

@@ -53,6 +53,19 @@ TEST(LanguageFile, DamageIsRefused) {
     EXPECT_EQ(parseLanguageFile({"0\tnoll", "1\tA"}).text(0), "<0>");
 }
 
+TEST(LanguageFile, ChainsOfReferencesStayWithinBounds) {
+    // Each text takes in the one before it, once or twice: written out, they would hold billions of letters.
+    for (const char* chain : {"%1\t#(%2)##(%2)#", "%1\tx #(%2)##(%2)#", "%1\t*<%2>*, *<%2>*"}) {
+        QStringList lines{"1\tabcdefghij"};
+        for (int number = 2; number <= 20'000; ++number) lines << QString(chain).arg(number).arg(number - 1);
+        try {
+            const TextTable table = parseLanguageFile(lines);
+            for (const auto& [number, text] : table.texts) ASSERT_LE(text.size(), 100'000) << chain << number;
+        } catch (const FileError&) {
+        }
+    }
+}
+
 TEST(TextSources, FaultsNameFileAndLine) {
     TextSources sources;
     sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n");

@@ -290,7 +290,7 @@ int settingsFileVersion(const QString& path) {
 }
 
 ProgramSettings loadSettings(const QString& path) {
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = readFile(path, mostTextFileBytes);
     if (versionOf(bytes) < settingsVersion)
         throw FileError(Strings(10111));  // It is not a settings file of this version of QH5.
     FieldReader file(bytes);

@@ -24,6 +24,18 @@ QString stampedName(const BackupOccasion& occasion) {
     return name.replace(unfitForNames, "_").left(longestName) + ".qhb";
 }
 
+/// Notes of its own for each backup, even for two made within the same second: a backup cut short must not
+/// have changed the notes of the one before.
+QString freshNotesPath(const QString& stamped) {
+    const QString stem = stamped.chopped(QString(".qhb").size());
+    QString path = stem + ".rtf";
+    for (int copy = 2; QFile::exists(path); ++copy) path = stem + '_' + QString::number(copy) + ".rtf";
+    return path;
+}
+
+/// The newest backup, while it waits for the older ones to move down a generation.
+QString arrivingPath(const QString& folder) { return folder + "/QH5_BackUp_new.qh5"; }
+
 void rotate(const QString& folder) {
     for (int generation = generations; generation > 1; --generation) {
         const QString newer = backupPath(folder, generation - 1);
@@ -33,7 +45,24 @@ void rotate(const QString& folder) {
     }
 }
 
+/// Gives a backup that waited when the last one was cut short its place as the newest.
+void moveIn(const QString& folder) {
+    const QString arriving = arrivingPath(folder);
+    if (!QFile::exists(arriving)) return;
+    rotate(folder);
+    QFile::remove(backupPath(folder));
+    QFile::rename(arriving, backupPath(folder));
+}
+
 }  // namespace
+
+QStringList backupsNewestFirst(const QString& folder) {
+    QStringList found;
+    for (const QString& path :
+         {arrivingPath(folder), backupPath(folder, 1), backupPath(folder, 2), backupPath(folder, 3)})
+        if (QFile::exists(path)) found << path;
+    return found;
+}
 
 QString backupPath(const QString& folder, int generation) {
     return folder + (generation == 1 ? "/QH5_BackUp.qh5" : QString("/QH5_BackUp_%1.qh5").arg(generation));
@@ -44,11 +73,14 @@ bool MakeAutoBackup(const Project& project, const QString& folder, const BackupO
         makeFolder(folder);
         const QString stamped = folder + '/' + stampedName(occasion);
         // Under a name of their own, the notes stay with this backup as it moves down the generations.
-        const QString notesPath = notesPathFor(stamped);
+        const QString notesPath = freshNotesPath(stamped);
         const QByteArray bytes = projectFileBytes(project, backupPath(folder), notesPath);
         writeNotesFile(project.notes, notesPath);
-        rotate(folder);
-        writeFile(backupPath(folder), bytes);
+        // The new backup is whole before the older ones move, so that one cut short leaves the newest that
+        // was made, ready to be offered and moved in by the next.
+        moveIn(folder);
+        writeFile(arrivingPath(folder), bytes);
+        moveIn(folder);
         if (FreeDiskSpace(folder) > roomToSpare && !QFile::exists(stamped))
             QFile::copy(backupPath(folder), stamped);
         return true;

@@ -2,11 +2,16 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct Project;
 
 /// The automatic backups in `folder`: 1 is the newest, 3 the oldest.
 QString backupPath(const QString& folder, int generation = 1);
+
+/// The automatic backups in `folder` that there are, the newest first. One that was being made when the
+/// program was cut short may come before the first generation.
+QStringList backupsNewestFirst(const QString& folder);
 
 /// What a backup is named after.
 struct BackupOccasion {

@@ -23,3 +23,14 @@ QString findNotesFile(const QString& projectPath, const QString& storedPath);
 /// Plain notes need no file. Notes that could not be found on opening never replace a file that exists.
 /// Throws a FileError.
 void writeNotesFile(const Notes& notes, const QString& path);
+
+/// Where the new notes of a save wait until the project file that goes with them is in place. A save that is
+/// interrupted in between leaves them there, and the next opening of that project file finishes the save.
+QString pendingNotesPath(const QString& notesPath);
+
+/// The waiting notes for the project file `projectBytes`, as they are to be written.
+QByteArray pendingNotes(const QByteArray& projectBytes, const QByteArray& richText);
+
+/// Finishes a save that was interrupted after the project file `projectBytes` took its place but before its
+/// notes took theirs at `notesPath`, and removes notes that wait for a project file that never came.
+void finishInterruptedSave(const QString& notesPath, const QByteArray& projectBytes);

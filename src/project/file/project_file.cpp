@@ -31,10 +31,15 @@ int readableVersion(const QByteArray& bytes, const QString& shownPath) {
     return version;
 }
 
-void readNotes(Notes& notes, const QString& storedText, const QString& projectPath) {
+void readNotes(Notes& notes, const QString& storedText, const QString& projectPath,
+               const QByteArray& projectBytes) {
     if (!notes.Bv_NoteMode) {
         notes.Ps_Notes = storedText;
-    } else if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
+        return;
+    }
+    if (const QString named = notesPathBeside(projectPath, storedText); !named.isEmpty())
+        finishInterruptedSave(named, projectBytes);
+    if (const QString path = findNotesFile(projectPath, storedText); fileExists(path)) {
         try {
             notes.richText = readFile(path);
         } catch (const FileError&) {
@@ -88,30 +93,34 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
         // The project file could not be read. It is damaged, or …
         throw FileError(QStringList{Strings(1462), Strings(1463), "", shownPath, error.message()}.join('\n'));
     }
-    readNotes(project.notes, marks.notesText, path);
+    readNotes(project.notes, marks.notesText, path, bytes);
     return project;
 }
 
 void WriteProjectFile(const Project& project, const QString& path, const QString& notesPath) {
-    const QByteArray bytes = projectFileBytes(project, path, notesPath);
-    const QString notes = notesPath.isEmpty() ? notesPathFor(path) : notesPath;
-    if (!project.notes.Bv_NoteMode) return writeFile(path, bytes);
-
-    // The notes go first, so the old project must get its own back if its file cannot be replaced.
-    const std::optional<QByteArray> oldNotes =
-        fileExists(notes) ? std::optional(readFile(notes)) : std::nullopt;
-    writeNotesFile(project.notes, notes);
     try {
-        writeFile(path, bytes);
-    } catch (const Error&) {
+        const QByteArray bytes = projectFileBytes(project, path, notesPath);
+        const QString notes = notesPath.isEmpty() ? notesPathFor(path) : notesPath;
+        // Notes that could not be found on opening never replace a file that exists.
+        const bool withNotes =
+            project.notes.Bv_NoteMode && !(project.notes.richText.isEmpty() && fileExists(notes));
+        if (!withNotes) return writeFile(path, bytes);
+
+        // The project file and its notes cannot both be replaced in one step. So the new notes wait beside
+        // the old ones until the new project file is in place: if the save is cut short before that, both
+        // files stay the old ones, and after it, the next opening puts the waiting notes in their place.
+        const QString pending = pendingNotesPath(notes);
+        writeFile(pending, pendingNotes(bytes, project.notes.richText));
         try {
-            if (oldNotes)
-                writeFile(notes, *oldNotes);
-            else
-                QFile::remove(notes);
+            writeFile(path, bytes);
         } catch (const Error&) {
+            QFile::remove(pending);
+            throw;
         }
-        throw;
+        writeFile(notes, project.notes.richText);
+        QFile::remove(pending);
+    } catch (const DiskFullError& error) {
+        throw FileError(Strings(22260).arg(QDir::toNativeSeparators(error.path())));  // %1: the disk is full
     }
 }
 

@@ -197,6 +197,6 @@ void saveStandardRules(const BBR_Class& rules) {
 
 bool loadStandardRules(BBR_Class& rules) {
     if (!fileExists(standardRulesPath())) return false;
-    LoadTextFile(fromAnsi(readFile(standardRulesPath())), rules);
+    LoadTextFile(fromAnsi(readFile(standardRulesPath(), mostTextFileBytes)), rules);
     return true;
 }

@@ -161,11 +161,8 @@ bool ProgramWorkspace::open(const QString& path) {
 }
 
 bool ProgramWorkspace::restoreLatestBackup() {
-    bool found = false;
-    for (const int generation : {1, 2, 3}) {
-        const QString path = backupPath(userFolder(), generation);
-        if (!fileExists(path)) continue;
-        found = true;
+    const QStringList backups = backupsNewestFirst(userFolder());
+    for (const QString& path : backups) {
         // Read apart from the open project, so that the backup never comes to stand for that project's file.
         ProjectDocument backup(prompts_, libraries_.EnergyCatalogue, {});
         if (!backup.OpenProject(path)) continue;
@@ -176,7 +173,8 @@ bool ProgramWorkspace::restoreLatestBackup() {
         return true;
     }
     // Can't find the file %1
-    if (!found) prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(backupPath(userFolder()))));
+    if (backups.isEmpty())
+        prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(backupPath(userFolder()))));
     return false;
 }
 

@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <chrono>
 #include <csignal>
+#include <random>
+#include <thread>
 
 #include "laid_out_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "project/file/auto_backup.h"
+#include "project/file/notes_file.h"
 #include "project/file/project_document.h"
 #include "project/file/project_file.h"
 #include "support/common/recorded_messages.h"
@@ -181,6 +189,78 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     EXPECT_EQ(area(), 3);
     EXPECT_EQ(document.path(), path);
     EXPECT_TRUE(document.isChanged());
+}
+
+TEST_F(Document, ASaveCutShortAfterTheProjectFileIsFinishedAtTheNextOpening) {
+    WriteProjectFile(projectOfArea(1, "{\\rtf1 gammal}"), path);
+    const QByteArray newer = projectFileBytes(projectOfArea(2, "{\\rtf1 ny}"), path, {});
+    const QString notes = folder + "/Villa.rtf";
+
+    // Cut short before the project file took its place: the waiting notes are for a file that never came.
+    writeFile(pendingNotesPath(notes), pendingNotes(newer, "{\\rtf1 ny}"));
+    EXPECT_EQ(inFile(path).notes.richText, "{\\rtf1 gammal}");
+    // And after.
+    writeFile(pendingNotesPath(notes), pendingNotes(newer, "{\\rtf1 ny}"));
+    writeFile(path, newer);
+    EXPECT_EQ(inFile(path).notes.richText, "{\\rtf1 ny}");
+    EXPECT_EQ(listFiles(folder), QStringList({"Villa.qh5", "Villa.rtf"}));
+}
+
+TEST_F(Document, ABackupCutShortBeforeItTookItsPlaceIsOfferedAndMovedIn) {
+    ASSERT_TRUE(MakeAutoBackup(projectOfArea(1, "1"), folder, {}));
+    ASSERT_TRUE(MakeAutoBackup(projectOfArea(2, "2"), folder, {}));
+    // As a backup cut short between writing itself and moving the older ones down leaves it.
+    writeFile(folder + "/QH5_BackUp_new.qh5", projectFileBytes(projectOfArea(3), backupPath(folder)));
+    const QStringList backups = backupsNewestFirst(folder);
+    ASSERT_EQ(backups.size(), 3);
+    EXPECT_EQ(inFile(backups[0]).building.Bv_Totalyta, 3);
+
+    ASSERT_TRUE(MakeAutoBackup(projectOfArea(4, "4"), folder, {}));
+    for (int generation = 1; generation <= 3; ++generation)
+        EXPECT_EQ(inFile(backupPath(folder, generation)).building.Bv_Totalyta, 5 - generation);
+    EXPECT_EQ(backupsNewestFirst(folder).size(), 3);
+}
+
+TEST(Kills, ASaveOrBackupKilledAtAnyMomentLeavesTheOldProjectOrTheNew) {
+    const auto saveAndBackUp = [](const QString& path, const QString& backups, float area) {
+        const Project project = projectOfArea(area, "{\\rtf1 " + QByteArray::number(area) + '}');
+        WriteProjectFile(project, path);
+        MakeAutoBackup(project, backups, {path});
+    };
+    const auto isOldOrNew = [](const QString& path) {
+        const Project project = inFile(path);
+        const float area = project.building.Bv_Totalyta;
+        return (area == 1 || area == 2) &&
+               project.notes.richText == "{\\rtf1 " + QByteArray::number(area) + '}';
+    };
+    std::mt19937 random(20261228);
+    std::chrono::microseconds saveTime{};
+    for (int kill = 0; kill < 200; ++kill) {
+        const QString folder = freshFolder();
+        const QString path = folder + "/Villa.qh5";
+        const QString backups = folder + "/backups";
+        saveAndBackUp(path, backups, 1);
+        if (kill == 0) {
+            QElapsedTimer clock;
+            clock.start();
+            saveAndBackUp(folder + "/prov.qh5", folder + "/prov", 2);
+            saveTime = std::chrono::microseconds(clock.nsecsElapsed() / 1000);
+        }
+        const pid_t saver = fork();
+        if (saver == 0) {
+            saveAndBackUp(path, backups, 2);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::uniform_int_distribution<long>(0, saveTime.count() * 6 / 5)(random) *
+                                    std::chrono::microseconds(1));
+        ::kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        EXPECT_TRUE(isOldOrNew(path)) << kill;
+        const QStringList offered = backupsNewestFirst(backups);
+        ASSERT_FALSE(offered.isEmpty()) << kill;
+        EXPECT_TRUE(isOldOrNew(offered.front())) << kill;
+    }
 }
 
 TEST_F(Document, TheFloorAreaIsReadWithoutTheRest) {

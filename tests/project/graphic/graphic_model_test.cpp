@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QFile>
+
 #include "core/coded_text.h"
 #include "platform/files.h"
 #include "project/envelope/graphic/graphic_model_file.h"
@@ -81,4 +84,14 @@ TEST(GraphicSection, DamageIsAnError) {
     EXPECT_THROW(readBlock<QH5ArchFile>(coded("A2") + bytes.mid(3)), FileError);
     for (qsizetype size = 0; size < bytes.size() - 1; size += 97)
         EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
+}
+
+TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadInLinearTime) {
+    // 50 000 unknown tags in a verification record named by 20 000 letters.
+    QFile damaged(":/damaged/long-name-many-tags.qh5_graph");
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(readBlock<QH5ArchFile>(damaged.readAll()).Rev.Name.size(), 20'000);
+    EXPECT_LT(clock.elapsed(), 1000);
 }

@@ -156,13 +156,33 @@ void totals(Items& item, Result& result) {
     item("CalcArea", result.CalcArea);
 }
 
+/// The sides' tags are made of the record's name. They are made again only when the name changes, not for
+/// every tag met, so that a long name among many unknown tags costs no more than reading them.
+class SideTags {
+public:
+    const QString& operator()(const QString& name, int side) {
+        if (!made_ || !name.isSharedWith(name_) || name.size() != name_.size()) {
+            name_ = name;
+            for (const int each : BodySides{}) tags_(each) = name + ":Fasad:" + QString::number(each);
+            made_ = true;
+        }
+        return tags_(side);
+    }
+
+private:
+    bool made_ = false;
+    QString name_;
+    Array<QString, BodySides> tags_;
+};
+
 template <class Filer>
 void resultRecord(Filer& file, Filed<Filer, GraphResultClass> result) {
+    SideTags sideTag;
     taggedRecord(file, "GPCverEnd", {.skipUnknown = true}, [&](auto& item) {
         item("MyNr", result.MyNr);
         item("Name", result.Name);
         for (const int side : BodySides{}) {
-            const QString tag = result.Name + ":Fasad:" + QString::number(side);
+            const QString& tag = sideTag(result.Name, side);
             item.with(tag, [&] { sideRecord(file, result.Fasade(side), tag); });
         }
         item.with("Multi-Steps,RevideratData", [&] {

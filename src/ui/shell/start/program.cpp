@@ -67,7 +67,7 @@ bool Program::wasInterrupted() {
     } catch (const Error& error) {
         Prompts().warn(Strings(10114).arg(error.message()));  // Something went wrong at the start: %1
     }
-    return backups_.CrashDetect() && fileExists(backupPath(backups_.BackupFileArea()));
+    return backups_.CrashDetect() && !backupsNewestFirst(backups_.BackupFileArea()).isEmpty();
 }
 
 bool Program::chooseProject(const QString& path) {

@@ -75,7 +75,7 @@ void StartMenu::addRestoreChoice(bool interrupted) {
     // Resume the interrupted project, Restore the latest backup
     addChoice(Strings(interrupted ? 18102 : 18103), "restore", [this] {
         return workspace_.restoreLatestBackup();
-    })->setEnabled(fileExists(backupPath(userFolder())));
+    })->setEnabled(!backupsNewestFirst(userFolder()).isEmpty());
 }
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {

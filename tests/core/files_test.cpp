@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include <sys/mount.h>
+#include <QDir>
+#include <QFile>
+
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+QStringList namesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+/// A folder on a disk of 64 kB of its own, while it lives; empty where this machine does not allow one.
+class SmallDisk {
+public:
+    SmallDisk() : folder_(freshFolder()) {
+        if (mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, "size=64k") != 0)
+            folder_.clear();
+    }
+    ~SmallDisk() {
+        if (!folder_.isEmpty()) umount(QFile::encodeName(folder_).constData());
+    }
+    const QString& folder() const { return folder_; }
+
+private:
+    QString folder_;
+};
+
+}  // namespace
+
+TEST(Files, TooLargeAFileIsRefusedByName) {
+    const QString path = freshFolder() + "/tomma rader.txt";
+    writeFile(path, QByteArray(mostTextFileBytes + 1, '\n'));
+    try {
+        readLines(path);
+        FAIL() << "read";
+    } catch (const FileTooLargeError& error) {
+        EXPECT_THAT(error.message().toStdString(), testing::HasSubstr("tomma rader.txt"));
+    }
+    EXPECT_EQ(readFile(path).size(), mostTextFileBytes + 1);
+    EXPECT_THROW(readFile(path, 1000), FileTooLargeError);
+}
+
+TEST(Files, ANameAsLongAsANameMayBeIsSavedAgainAndAgain) {
+    const QString folder = freshFolder();
+    for (const int length : {20, 248, 251, 255}) {
+        const QString name = QString(length - 4, 'a') + ".qh5";
+        for (const char* contents : {"first", "second", "third"}) {
+            writeFile(folder + '/' + name, contents);
+            EXPECT_EQ(readFile(folder + '/' + name), contents) << length;
+        }
+        EXPECT_EQ(namesIn(folder), QStringList{name}) << "nothing is left beside it";
+        QFile::remove(folder + '/' + name);
+    }
+}
+
+TEST(Files, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
+    const QString folder = freshFolder();
+    for (const char* name :
+         {"p.qh5.saving-vNXVNs", "p.qh5.saving-x", "p.qh5.backup", "q.qh5.saving-nAvaih"})
+        writeFile(folder + '/' + QString(name), "left");
+    writeFile(folder + "/p.qh5", "new");
+    EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAre("p.qh5", "p.qh5.saving-x", "p.qh5.backup",
+                                                               "q.qh5.saving-nAvaih"));
+}
+
+TEST(Files, AFullDiskIsSaidToBeFullAndKeepsTheOldFile) {
+    const SmallDisk disk;
+    if (disk.folder().isEmpty()) GTEST_SKIP() << "no small disk can be made here";
+    const QString path = disk.folder() + "/hus.qh5";
+    writeFile(path, "old");
+    EXPECT_THROW(writeFile(path, QByteArray(100'000, 'x')), DiskFullError);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(namesIn(disk.folder()), QStringList{"hus.qh5"});
+}
