@@ -58,8 +58,7 @@ TEST(Files, ANameAsLongAsANameMayBeIsSavedAgainAndAgain) {
 
 TEST(Files, ASaveRemovesWhatAnInterruptedSaveOfTheSameFileLeft) {
     const QString folder = freshFolder();
-    for (const char* name :
-         {"p.qh5.saving-vNXVNs", "p.qh5.saving-x", "p.qh5.backup", "q.qh5.saving-nAvaih"})
+    for (const char* name : {"p.qh5.saving-vNXVNs", "p.qh5.saving-x", "p.qh5.backup", "q.qh5.saving-nAvaih"})
         writeFile(folder + '/' + QString(name), "left");
     writeFile(folder + "/p.qh5", "new");
     EXPECT_THAT(namesIn(folder), testing::UnorderedElementsAre("p.qh5", "p.qh5.saving-x", "p.qh5.backup",
