@@ -37,7 +37,8 @@ public:
     const HeatPumpPoint& point() const { return point_; }
     float compressorLimit() const { return compressorLimit_; }
 
-    /// Heat taken from the source, kW. Only consumers with a tank are held against the source's limit.
+    /// Heat taken from the source, kW. Only the consumers that it serves with a tank are held against the
+    /// source's limit.
     float sourceHeat(HeatConsumer consumer) const {
         return loadsSource(consumer) ? need_(consumer) - need_(consumer) / point_.COPres(consumer) : 0;
     }
@@ -45,7 +46,7 @@ public:
 private:
     bool followsPowerAlone() const { return unit_.heatPump.EfficencyMode == CopMode::Power; }
     bool loadsSource(HeatConsumer consumer) const {
-        return unit_.DayAcc(consumer) && point_.COPres(consumer) != 0;
+        return unit_.canServe(consumer) && unit_.DayAcc(consumer) && point_.COPres(consumer) != 0;
     }
 
     float totalSourceHeat() const {
@@ -99,8 +100,10 @@ void runHeatPump(const PrimärEnergiUnits& unit, const ClassTable& Kv_ClassTemp,
     ConsumerPowers COPResAll;
     PerDayPart<float> compressorLimit;
     for (DayPart part : dayParts) {
+        // The COP is taken at the whole need of the class, also that of consumers that the pump leaves to
+        // others; the COP model itself says which of them load the pump.
         PerConsumer<float> need;
-        for (HeatConsumer consumer : heatConsumers) need(consumer) = load.Powerneed(part, consumer);
+        for (HeatConsumer consumer : heatConsumers) need(consumer) = result.need(part, consumer);
         const PumpOperation pump(unit, Kv_ClassTemp(part, c), need, sourcePower);
 
         compressorLimit(part) = pump.compressorLimit();

@@ -49,6 +49,9 @@ struct SupplyYear {
     PerDayType<float> dayTypeShare{1, 0};        ///< of the week; 1 and 0 when weekends are not set apart
     PerMonth<float> operatingShare =
         PerMonth<float>::filledWith(1);  ///< of each month that the building runs
+    /// Some months are partly closed. Each day type's classes then spread over the months by their hours
+    /// in operation alone, without the day type's share of the week.
+    bool closesPartOfYear = false;
 };
 
 /// Sums the classes into each unit's year and months, peaks and tariff bill, and groups the units in

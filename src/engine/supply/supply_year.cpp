@@ -54,9 +54,10 @@ UnitYear bookClasses(const UnitResults& unit, const SupplyYear& year) {
         booked.surplus += result.ToMuch * (runHours(Day, c) + runHours(Night, c)) * share;
 
         const Booked allYearRound = energyOf(result, year.statistics.Kv_ClassHours, c);
+        const float weekShare = year.closesPartOfYear ? 1 : share;
         for (int month : months) {
             const float weight =
-                year.statistics.Kv_ClassMonthHours(month, c) * year.operatingShare(month) * share;
+                year.statistics.Kv_ClassMonthHours(month, c) * year.operatingShare(month) * weekShare;
             if (weight > 0) addScaled(booked.monthWeights(month), allYearRound, weight);
         }
     });

@@ -1,12 +1,14 @@
 #include "engine/totals/bought_energy.h"
 
 #include "core/texts.h"
+#include "engine/prepare/operating_times.h"
 #include "engine/supply/heat_supply.h"
 #include "project/project.h"
 #include "results/run.h"
 
 void sumHeatSupply(const Project& project, Run& run) {
     SupplyYear year{run.statistics, run.operation.Kv_ClassRunHours, run.dayTypeShare};
+    year.closesPartOfYear = closesPartOfYear(project.operatingPeriods);
     if (project.operatingPeriods.MonthDistrub_Control.inUse)
         for (int month : months)
             year.operatingShare(month) =

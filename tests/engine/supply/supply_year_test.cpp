@@ -187,6 +187,24 @@ TEST_F(SupplyYearTest, WeekAndOperatingTimesWeighTheYear) {
                     0.1);
 }
 
+// Working days need 7 kW in the cold class (January to April), weekends 7 kW in the warm one (May to
+// August): 20 440 kWh over the week. Where months are partly closed, each day type's classes spread over the
+// months by their hours alone, so the eight months get 2555 kWh each; by the shares of the week January would
+// get 3650 and May 1460.
+TEST_F(SupplyYearTest, PartlyClosedMonthsSpreadEachDayTypeByItsHours) {
+    year.dayTypeShare = {5 / 7.0f, 2 / 7.0f};
+    year.closesPartOfYear = true;
+    year.operatingShare(12) = 0;
+    const auto need = [](int c, DayType dayType) {
+        return allDay((dayType == DayType::Workday ? c == cold : c == warm) ? 7 : 0, 0, 0);
+    };
+    const SupplyResults results = run({unit(districtHeating)}, need);
+    EXPECT_NEAR(results.units[0].yearly(Produced), 20'440, 0.5);
+    for (int month : months)
+        EXPECT_NEAR(results.units[0].EnergyMonth(month)(WholeDay, All, Produced), month <= 8 ? 2555 : 0, 0.5)
+            << month;
+}
+
 TEST_F(SupplyYearTest, TariffChargesTheWeeksPeakAndEachSeason) {
     PrimärEnergiUnits heat = unit(districtHeating);
     heat.Efficiency = 1;

@@ -131,6 +131,11 @@ TEST_F(HeatPump, WeakSourceHoldsItBack) {
     // At 0 °C the source gives 6 kW, which is three quarters of the heat.
     EXPECT_NEAR(CalcForTemp(unit, site, mild, allDay(30, 0, 0)).produced(Day, Radiators), 8, 0.08);
     EXPECT_EQ(CalcForTemp(unit, site, cold, allDay(30, 0, 0)).produced, ConsumerPowers{});
+
+    unit.DoWater = false;
+    unit.DayAcc(HotWater) = true;
+    EXPECT_NEAR(CalcForTemp(unit, site, mild, allDay(30, 0, 100)).produced(Day, Radiators), 8, 0.08)
+        << "hot water that it leaves to others takes nothing from its source";
 }
 
 TEST_F(HeatPump, CopCanFollowThePower) {
@@ -139,6 +144,10 @@ TEST_F(HeatPump, CopCanFollowThePower) {
     for (auto [need, cop] : {std::pair{14.0f, 0.0f}, {20, 4}, {45, 3}, {70, 2}})
         EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(need, 0, 0)).producedPerBought(Day, All), cop)
             << need;
+    unit.DoVent = false;
+    EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(20, 30, 0)).producedPerBought(Day, All), 2.5f)
+        << "the COP is read at the whole need of 50 kW, also where the pump leaves some of it to others";
+    unit.DoVent = true;
 
     unit.LimitedPower = 5;
     EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(45, 0, 0)).bought(Night, Radiators), 5);
