@@ -45,17 +45,18 @@ void prepare(Project& project, const ClimateClass& climate, Run& run, RunStep& s
 }
 
 /// The year is gone through twice: from the set-points as entered, and from the temperatures that this gave.
+/// Between the two, the set-points of every day type take in what the working day gave.
 void runYear(Project& project, const ClimateClass& climate, const RunOptions& options, Run& run,
              RunStep& step) {
-    for (const bool first : {true, false})
+    for (DayType dayType : run.calculatedDayTypes())
+        run.day(dayType).setPoints = SetClassSetPoints(project.control(dayType).setPoints);
+    for (const bool first : {true, false}) {
+        if (!first) AdjustClassSetPoints(project, run, DayType::Workday);
         for (DayType dayType : run.calculatedDayTypes()) {
             DayTypePass pass{project, climate, options, dayType, run};
-            if (first)
-                pass.tables.setPoints = SetClassSetPoints(project.control(dayType).setPoints);
-            else
-                AdjustClassSetPoints(pass);
             runDayType(pass, step);
         }
+    }
 }
 
 }  // namespace

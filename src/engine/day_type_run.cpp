@@ -69,7 +69,7 @@ void runCycle(DayTypePass& pass, RunStep& step) {
     runPass(pass, step);
     // The fans' heat is known only once the flows are.
     if (std::abs(pass.Lv_FanHeatShare) > 0.01f) {
-        AdjustClassSetPoints(pass);
+        AdjustClassSetPoints(pass.project, pass.run, pass.dayType);
         CalcClassGains(pass);  // the first pass has lowered the heat from persons in warm rooms
         runPass(pass, step);
     }

@@ -2,20 +2,22 @@
 
 #include "engine/day_type_pass.h"
 #include "project/project.h"
+#include "results/run.h"
 
 namespace {
 
 using enum DayPart;
 
-void limitSetBack(DayTypePass& pass, int c, float enteredDayTemp) {
-    float& day = pass.tables.setPoints.Lv_InDoorTemp_Min(Day, c);
-    float& night = pass.tables.setPoints.Lv_InDoorTemp_Min(Night, c);
+void limitSetBack(ClassSetPoints& setPoints, const ClassStatistics& statistics, const ClassTable& balance,
+                  int c, float enteredDayTemp) {
+    float& day = setPoints.Lv_InDoorTemp_Min(Day, c);
+    float& night = setPoints.Lv_InDoorTemp_Min(Night, c);
     // Where the night's gains exceed its losses, the room never gets down to the night set-point.
-    const float surplus = classTemperature(c) - pass.tables.system.Lv_BalansTemp(Night, c);
+    const float surplus = classTemperature(c) - balance(Night, c);
     if (surplus > 0 && night < day) night = std::min(night + surplus, enteredDayTemp);
 
     constexpr Array<float, Range<StorageClass::Light, StorageClass::Heavy>> largestSetBack{4, 7, 12};
-    const float lowest = std::max(day, night) - largestSetBack(pass.statistics.Kl_StorageClass);
+    const float lowest = std::max(day, night) - largestSetBack(statistics.Kl_StorageClass);
     day = std::max(day, lowest);
     night = std::max(night, lowest);
 }
@@ -36,12 +38,17 @@ ClassSetPoints SetClassSetPoints(const SetPoints& entered) {
     return tables;
 }
 
-void AdjustClassSetPoints(DayTypePass& pass) {
-    const PerDayPart<float>& entered = pass.project.control(pass.dayType).setPoints.Lv_MinTillatenTemp;
-    if (entered(Day) != entered(Night))
-        for (int c : pass.statistics.classes()) limitSetBack(pass, c, entered(Day));
-    pass.tables.setPoints.Lv_ClassRefIndoorTemp = pass.tables.system.Lv_ClassIndoorTemp;
-    pass.tables.setPoints.Pl_RefTempFromRun = true;
+void AdjustClassSetPoints(const Project& project, Run& run, DayType inForce) {
+    const ClassTable& balance = run.day(inForce).system.Lv_BalansTemp;
+    for (DayType dayType : run.calculatedDayTypes()) {
+        DayTypeTables& tables = run.day(dayType);
+        const PerDayPart<float>& entered = project.control(dayType).setPoints.Lv_MinTillatenTemp;
+        if (entered(Day) != entered(Night))
+            for (int c : run.statistics.classes())
+                limitSetBack(tables.setPoints, run.statistics, balance, c, entered(Day));
+        tables.setPoints.Lv_ClassRefIndoorTemp = tables.system.Lv_ClassIndoorTemp;
+        tables.setPoints.Pl_RefTempFromRun = true;
+    }
 }
 
 void ResetClassBalance(DayTypePass& pass) {

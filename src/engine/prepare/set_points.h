@@ -3,13 +3,17 @@
 #include "results/prepared_tables.h"
 
 struct DayTypePass;
+struct Project;
+struct Run;
 struct SetPoints;
 
 /// The set-points as entered, in every class.
 ClassSetPoints SetClassSetPoints(const SetPoints& entered);
 
-/// Takes in what the last pass found: its room temperatures, and how much of a night set-back is reached.
-void AdjustClassSetPoints(DayTypePass& pass);
+/// Takes in what the last pass found, for every day type: its own room temperatures, and how much of a night
+/// set-back is reached. The reach is judged by the night balance temperatures of `inForce`, the day type that
+/// was calculated last.
+void AdjustClassSetPoints(const Project& project, Run& run, DayType inForce);
 
 /// Starts the rooms at the heating set-point below 0 °C and at the highest allowed temperature from there up.
 void ResetClassBalance(DayTypePass& pass);

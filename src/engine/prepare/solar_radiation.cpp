@@ -34,7 +34,7 @@ float SolarRadiation::SolarAtTemp(Direction direction, Radiation kind, float t) 
 QString SolarRadiation::storageFactorWarning() const {
     const float reach = statistics.Kv_HighTemp(DayPart::WholeDay) - statistics.middleTemp();
     for (Direction direction : directions)
-        if (reach * reach * storageFactor(*this, direction) > 1000)  // The factor can be at most %1
+        if (reach * reach * storageFactor(*this, direction) > 1000)  // Too large value on MOVINGFACTOR
             return Strings(12503).arg(formatFixed(1000 / (reach * reach), 1));
     return {};
 }

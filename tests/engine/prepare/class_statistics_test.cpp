@@ -99,6 +99,16 @@ TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
     recovery.Bv_VerkningsgradVariabel = {0, 20, 60, 80};
     EXPECT_EQ(SetClassRecoveryEfficiency(recovery)(20), 70);  // class 20 is 10 °C
     EXPECT_EQ(recovery.Bv_Verkningsgrad, 80);
+
+    // The advanced settings hold a constant efficiency as a flat curve. One that was never entered does not
+    // wipe out the efficiency that was.
+    HeatRecoverySettings advanced{.Bv_Verkningsgrad = 80};
+    advanced.Bv_VerkningsgradVariUse.advanced = true;
+    EXPECT_EQ(SetClassRecoveryEfficiency(advanced)(-40), 80);
+    EXPECT_EQ(advanced.Bv_Verkningsgrad, 80);
+    advanced.Bv_VerkningsgradVariabel = {-10, 10, 75, 75};
+    EXPECT_EQ(SetClassRecoveryEfficiency(advanced)(-40), 75);
+    EXPECT_EQ(advanced.Bv_Verkningsgrad, 75);
 }
 
 }  // namespace
