@@ -117,6 +117,24 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
     EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
 }
 
+TEST_F(VentilatedBox, TheSupplyAirsHeatIsReckonedFromItsTemperatureBeforeTreatment) {
+    // A motor in the heated space has the day type calculated twice; the second time measures from the
+    // intake air of the first, -10 °C, up to the temperature at which the air enters.
+    control.fans.Bv_Fantal = 1;
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .motorPlace = MotorPlace::HeatedSpace};
+    runAt(-10);
+    const BalanceTables& balance = tables().balance;
+    const float fanRise = balance.Lv_ClassAirTemps(Day, c).Lv_FanHeatRise;
+    EXPECT_GT(fanRise, 0);
+    EXPECT_POWER(balance.Lv_MotorHeatToRoom(Day, c), 0.2 * fanRise / 2);
+    for (DayPart part : dayParts) {
+        const float inlet = tables().system.InAirTemp_Room(part, c);
+        EXPECT_POWER(balance.Lv_SupplyHeatPower(part, c), air * (inlet + 10));
+        EXPECT_NEAR(balance.Lv_SupplyHeatPower(part, yearEntry), air * (inlet + 10) * hoursPerYear(part), 5);
+        EXPECT_EQ(balance.Lv_SupplyCoolPower(part, yearEntry), 0);
+    }
+}
+
 TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
     recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
     control.flows.Bv_HygienFlow = {1, 1};
