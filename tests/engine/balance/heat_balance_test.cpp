@@ -154,6 +154,19 @@ TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
     EXPECT_POWER(power(SecHeat), air * 18);
 }
 
+TEST_F(VentilatedBox, AThrottledExchangerGivesWhatTheFanBehindItDoesNot) {
+    recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    recovery.Bv_Verkningsgrad = 90;
+    control.fans.Bv_Fantal = 1;
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .fanEfficiency = 80};
+    runAt(10);  // at full the exchanger would give 19 °C, where 18 °C is wanted
+    const AirPath& path = tables().balance.Lv_ClassAirTemps(Day, c);
+    const float behind = (1 - 0.64f) * path.Lv_FanHeatRise / 2;
+    EXPECT_NEAR(path.Lv_HXHeat, 18 - 10 - behind, 0.001);
+    EXPECT_NEAR(path.ReturnTemp_1 - path.ReturnTemp_2, path.InAirTemp_2 - path.InAirTemp_1, 0.001);
+    EXPECT_POWER(power(HeatHX), air * (8 - behind));
+}
+
 TEST_F(VentilatedBox, AnExchangerAtFullRecoversItsShareWhenNoTemperatureIsRequired) {
     control.supplyAir.Bv_SupplyAirTemp_high = -999;
     recovery.Bv_VerkningsgradVariUse.noHeatAfter = recovery.Bv_VerkningsgradFull = true;
