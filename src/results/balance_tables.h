@@ -66,6 +66,10 @@ using BalanceRows = Range<BalanceRow::Radiators, BalanceRow::HotWaterDrained>;
 /// The energy balance of every class, W/m²: `table(part, row, c)`.
 using ClassBalanceTable = Array<float, DayPartsAndWhole, BalanceRows, TempClasses>;
 
+/// A value for each class and day part, with a last entry, after the warmest class, for the sum of the year.
+using ClassTableWithYear = Array<float, DayParts, Range<-100, 101>>;
+inline constexpr int yearEntry = 101;
+
 /// The makings of a mean air flow.
 struct FlowHours {
     float flowHours = 0;                                                  ///< flow times hours, l/s·m² · h
@@ -110,6 +114,12 @@ struct BalanceTables {
     ClassTable Lv_ClassRadNeed;
     ClassTable Lv_ClassVentNeed;
     ClassTable Lv_ClassHotWaterNeed;
+
+    /// The heat that the supply air brings the rooms, and the cooling, reckoned from the temperature that the
+    /// class's air had before its treatment in the calculation before, W/m²; the year's entry is in Wh/m².
+    ClassTableWithYear Lv_SupplyHeatPower;
+    ClassTableWithYear Lv_SupplyCoolPower;
+    ClassTable Lv_MotorHeatToRoom;  ///< heat of fan motors in the heated space, as a rise of the air flow, K
 
     ClassTable Lv_ClassElLoad;      ///< electricity of lighting, equipment and extra users, Wh/m² a year
     ClassTable coolingElectricity;  ///< of the cooling machines, W/m²

@@ -22,11 +22,34 @@ float fanPower(const PartBalance& balance) {
                                              : equivalent * fans.designSfp;
 }
 
+/// The heat of the fan motors that stand in the heated space, as a rise of the air flow, K.
+float motorHeatInRooms(const SystemDetails& details, double fanHeatRise) {
+    double rise = 0;
+    for (const FanUnit* fan : {&details.supplyFan, &details.exhaustFan})
+        if (fan->motorPlace == MotorPlace::HeatedSpace)
+            rise += (1 - fan->motorEfficiency / 100) * fanHeatRise / 2;
+    return static_cast<float>(rise);
+}
+
+/// Splits what the supply air brings into heating and cooling, measured from the temperature that it had
+/// before its treatment when the class was calculated last.
+void noteSupplyPower(PartBalance& balance) {
+    BalanceTables& tables = balance.day.tables;
+    const float before = tables.Lv_ClassAirTemps(balance.part, balance.c).Lv_SupplyRefTemp;
+    const float difference = balance.InAirTemp_Room - before;
+    const bool heats = difference > 0;
+    ClassTableWithYear& table = heats ? tables.Lv_SupplyHeatPower : tables.Lv_SupplyCoolPower;
+    const float power = balance.airPowerFor(heats ? difference : -difference);
+    table(balance.part, balance.c) = power;
+    table(balance.part, yearEntry) += power * balance.ledger.hours();
+}
+
 void addFanHeatAndDuctLosses(PartBalance& balance) {
     DayTypeBalance& day = balance.day;
     const SystemDetails& details = day.control.fans.Bv_Details;
     const float rise = airTempRise(balance.gains.FanPower * meanFanEfficiency(details), balance.flow);
     day.FanHeatRiseNow(balance.part) = balance.air.Lv_FanHeatRise = rise;
+    day.tables.Lv_MotorHeatToRoom(balance.part, balance.c) = motorHeatInRooms(details, rise);
     balance.supplyRise = supplyRises(details, rise);
     balance.exhaustRise = exhaustRises(details, rise);
 
@@ -56,6 +79,7 @@ void throughUnit(PartBalance& balance) {
         balance.day.FanHeatRiseNow(balance.part) = 0;
         return;
     }
+    noteSupplyPower(balance);
     addFanHeatAndDuctLosses(balance);
     AirPath& air = balance.air;
     const float preheated = std::max(air.InAirTemp_1, balance.day.control.recovery.Bv_InAirProtected);

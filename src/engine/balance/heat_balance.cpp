@@ -54,6 +54,8 @@ void clearResults(DayTypeBalance& day) {
     tables.Lv_AverageFlow = {};
     tables.Lv_MonthMeans = {};
     tables.Lv_ClassHXCoolPower = tables.Lv_ClassCoolBattPower = tables.Lv_ClassCoolMachPower = {};
+    tables.Lv_SupplyHeatPower = tables.Lv_SupplyCoolPower = {};
+    tables.Lv_MotorHeatToRoom = {};
     tables.coolingElectricity = {};
 }
 
@@ -108,6 +110,9 @@ void closeResults(DayTypeBalance& day) {
         year[Term::HeatRad].Ene(part) = year[Term::BuildingHeat].Ene(part) + year[Term::SecHeat].Ene(part);
     year[Term::SolCellPart].SumEne();
     Sum1(year, day.project.economy.Pv_ElPrice);
+    for (DayPart part : dayParts)
+        for (ClassTableWithYear* supplied : {&day.tables.Lv_SupplyHeatPower, &day.tables.Lv_SupplyCoolPower})
+            (*supplied)(part, yearEntry) *= day.statistics.Kv_PartHourFactor(part);
     Sum2(year, day.statistics, !drawsOutdoorAir(day.type));
 
     const auto sumUp = [](ResultatClass& set) {

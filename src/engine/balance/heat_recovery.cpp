@@ -9,12 +9,14 @@ float unheatedSupplyTemp(const PartBalance& balance) {
 }
 
 /// Without heating after the recovery, the exchanger is all that controls the supply temperature.
+/// The fans' heat behind the exchanger takes the air the rest of the way, so the exchanger gives only what
+/// brings the air to its outlet.
 void throttleToControlTemp(PartBalance& balance, float controlTemp) {
     AirPath& air = balance.air;
-    air.Lv_HXHeat = controlTemp - air.InAirTemp_1;
     balance.InAirTemp_Room = controlTemp;
     air.InAirTemp_3 = controlTemp - balance.supplyRise.afterExchanger;
     air.InAirTemp_2 = air.InAirTemp_3 - balance.supplyRise.inExchanger;
+    air.Lv_HXHeat = air.InAirTemp_2 - air.InAirTemp_1;
 }
 
 /// Sets the rise in the exchanger at its present efficiency. Tells whether that is more than the air needs.

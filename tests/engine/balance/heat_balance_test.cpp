@@ -117,6 +117,24 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
     EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
 }
 
+TEST_F(VentilatedBox, TheSupplyAirsHeatIsReckonedFromItsTemperatureBeforeTreatment) {
+    // A motor in the heated space has the day type calculated twice; the second time measures from the
+    // intake air of the first, -10 °C, up to the temperature at which the air enters.
+    control.fans.Bv_Fantal = 1;
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .motorPlace = MotorPlace::HeatedSpace};
+    runAt(-10);
+    const BalanceTables& balance = tables().balance;
+    const float fanRise = balance.Lv_ClassAirTemps(Day, c).Lv_FanHeatRise;
+    EXPECT_GT(fanRise, 0);
+    EXPECT_POWER(balance.Lv_MotorHeatToRoom(Day, c), 0.2 * fanRise / 2);
+    for (DayPart part : dayParts) {
+        const float inlet = tables().system.InAirTemp_Room(part, c);
+        EXPECT_POWER(balance.Lv_SupplyHeatPower(part, c), air * (inlet + 10));
+        EXPECT_NEAR(balance.Lv_SupplyHeatPower(part, yearEntry), air * (inlet + 10) * hoursPerYear(part), 5);
+        EXPECT_EQ(balance.Lv_SupplyCoolPower(part, yearEntry), 0);
+    }
+}
+
 TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
     recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
     control.flows.Bv_HygienFlow = {1, 1};
@@ -134,6 +152,19 @@ TEST_F(VentilatedBox, WithoutHeatingAfterTheRecoveryTheRadiatorsTakeOver) {
     runAt(-10);
     EXPECT_POWER(power(HeatHX), air * 12);
     EXPECT_POWER(power(SecHeat), air * 18);
+}
+
+TEST_F(VentilatedBox, AThrottledExchangerGivesWhatTheFanBehindItDoesNot) {
+    recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    recovery.Bv_Verkningsgrad = 90;
+    control.fans.Bv_Fantal = 1;
+    control.fans.Bv_Details.supplyFan = {.motorEfficiency = 80, .fanEfficiency = 80};
+    runAt(10);  // at full the exchanger would give 19 °C, where 18 °C is wanted
+    const AirPath& path = tables().balance.Lv_ClassAirTemps(Day, c);
+    const float behind = (1 - 0.64f) * path.Lv_FanHeatRise / 2;
+    EXPECT_NEAR(path.Lv_HXHeat, 18 - 10 - behind, 0.001);
+    EXPECT_NEAR(path.ReturnTemp_1 - path.ReturnTemp_2, path.InAirTemp_2 - path.InAirTemp_1, 0.001);
+    EXPECT_POWER(power(HeatHX), air * (8 - behind));
 }
 
 TEST_F(VentilatedBox, AnExchangerAtFullRecoversItsShareWhenNoTemperatureIsRequired) {
