@@ -26,15 +26,17 @@ QString nameOf(Requirement requirement, bool primaryEnergy) {
 }
 
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
-    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 2);
-    // The primary-energy number, specific energy, installed power or mean U-value may be at most %1 %2
+    const Array<int, Requirements> decimals{1, 2, 3};
+    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
+    // The highest primary-energy number, specific energy, installed power or mean U-value allowed is %1 %2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19211 : 19210, 19212, 19213};
-    return Strings(texts(requirement)).arg(limitText(check, requirement, 2), unitOf(requirement));
+    return Strings(texts(requirement))
+        .arg(limitText(check, requirement, decimals(requirement)), unitOf(requirement));
 }
 
 QString actualHelp(const RuleCheck& check, Requirement requirement) {
     if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
-    // The primary-energy number, specific energy, installed power or mean U-value is %1 %2
+    // The primary-energy number, specific energy, highest power need or mean U-value is %1 %2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
     return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
 }
@@ -51,7 +53,7 @@ QString siteText(const RuleCheck& check, int site) {
     const BBR_Class& settings = check.settings;
     const float factor = settings.Primärenergifaktor_Ort;
     const QString text = check.isPrimaryEnergy()
-                             ? Strings(19207).arg(formatFixed(factor, 2))  // Geographic factor
+                             ? Strings(19207).arg(numberText(factor))      // Geographic factor
                              : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
     const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
     return automatic && site == 0 ? Strings(19224).arg(text) : text;  // %1 (not chosen)
@@ -59,7 +61,7 @@ QString siteText(const RuleCheck& check, int site) {
 
 QString markersOf(const RuleCheck& check) {
     QStringList markers;
-    if (check.settings.NormalStorlek) markers << Strings(19208);  // > 50 m²
+    if (check.settings.NormalStorlek) markers << Strings(19208);  // normal (size)
     if (check.settings.ElUppvärmt && !check.isPrimaryEnergy())
         markers << Strings(19209);  // Electrically heated
     return markers.join(", ");
