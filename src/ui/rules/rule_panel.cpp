@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "printing/rules/rule_report.h"
 #include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
@@ -41,11 +40,18 @@ QString actualHelp(const RuleCheck& check, Requirement requirement) {
     return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
 }
 
+/// Green for a requirement that is met, red for one that is not.
+QColor signalColour(bool met) { return met ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0x00, 0x00); }
+/// The panel's ground by the verdict on all three requirements.
+QColor panelGround(bool passes) { return passes ? QColor(0x80, 0xFF, 0x80) : QColor(0xFF, 0xB0, 0xB0); }
+/// The lighter ground of the requirements, by the same verdict.
+QColor limitGround(bool passes) { return passes ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xC0, 0xC0); }
+
 QString popUp(const QString& text, bool met) {
     return QString(
                "<table cellpadding=6 bgcolor='%1'><tr><td style='color:white; white-space:pre'>"
                "%2<br><b>%3</b></td></tr></table>")
-        .arg(verdictColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
+        .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
 /// Asks for a look at a zone or factor that should follow the climate, when the climate does not give one.
@@ -120,7 +126,7 @@ void RulePanel::refresh() {
 
     const RuleCheck& check = *run->ruleCheck;
     const BBR_Class& settings = check.settings;
-    setColours(this, {}, verdictTint(check.passes()));
+    setColours(this, {}, panelGround(check.passes()));
     version_->setText(VersionsNamn(settings.Version));
     building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
     site_->setText(siteText(check, ruleSite(*run->inputs, workspace_.climate())));
@@ -137,7 +143,8 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
-    setColours(line.actual, Qt::white, verdictColour(met));
+    setColours(line.limit, {}, limitGround(check.passes()));
+    setColours(line.actual, Qt::white, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {
