@@ -16,6 +16,8 @@
 namespace {
 
 /// Less than this is no energy to form a factor from, kWh/m².
+constexpr double noEnergy = 1e-12;
+/// Too little cooling to speak of a factor of its own, kWh/m².
 constexpr double negligible = 1e-4;
 
 void takeElectricity(RuleCheck& check, const ResultatClass& year) {
@@ -72,21 +74,25 @@ void sumHeat(RuleCheck& check, const Run& run) {
     check.Solfångare_ÄrVärde =
         run.supply.Combined.solarCollectors(DayPart::WholeDay, All, EnergyStep::Produced) / check.TotalArea;
 
+    // The effective factors are those of what the heating system buys, before solar cells take their part.
+    const float geographic = check.settings.Primärenergifaktor_Ort;
+    for (HeatConsumer consumer : heatConsumersAndAll) {
+        const auto use = static_cast<Värmetyp>(consumer);
+        const double bought = heat.plain(consumer);
+        const float factor =
+            bought > noEnergy ? static_cast<float>(heat.weighted(consumer) / bought) : noFactor;
+        check.Primärenergifaktor_Värme_PE(use) = factor;
+        check.Primärenergifaktor_Värme_TOT(use) =
+            geographic > noEnergy ? factor / geographic : noGeographicFactor;
+    }
+
     // Solar cells replace electricity, whatever other fuels there are.
     const double solar = check.Värme_FrånSolceller_ÄrVärde;
     heat.plain(All) -= solar;
     heat.weighted(All) -= solar * Primärenergifaktor(run.inputs->primaryEnergyFactors, electricityCarrier);
 
-    const float geographic = check.settings.Primärenergifaktor_Ort;
     check.Värme_ÄrVärde = heat.plain(All);
     check.Värme_ÄrVärde_Korr = check.isPrimaryEnergy() ? heat.weighted(All) / geographic : heat.plain(All);
-    for (HeatConsumer consumer : heatConsumersAndAll) {
-        const auto use = static_cast<Värmetyp>(consumer);
-        const bool buys = heat.plain(consumer) > negligible;
-        const double factor = buys ? heat.weighted(consumer) / heat.plain(consumer) : noFactor;
-        check.Primärenergifaktor_Värme_PE(use) = factor;
-        check.Primärenergifaktor_Värme_TOT(use) = buys ? factor / geographic : noFactor;
-    }
 }
 
 /// Lighting, equipment, fans and extra users, less the property's solar electricity.
@@ -119,7 +125,7 @@ void sumPrimaryEnergy(RuleCheck& check, const PE_Faktorer_Class& factors) {
     check.Kylenergi_ÄrVärde_Komp = district + machines;
     check.Kylenergi_ÄrVärde_Korr =
         Primärenergifaktor(factors, districtCoolingCarrier) * district + electricity * machines;
-    const bool cools = check.Kylenergi_ÄrVärde > negligible && check.Kylenergi_ÄrVärde_Korr > negligible;
+    const bool cools = check.Kylenergi_ÄrVärde > noEnergy && check.Kylenergi_ÄrVärde_Korr > negligible;
     check.Primärenergifaktor_Kyla =
         cools ? check.Kylenergi_ÄrVärde_Korr / check.Kylenergi_ÄrVärde : electricity;
 }

@@ -28,11 +28,13 @@ ReportSum heatSum(const RuleCheck& check) {
                    line("-", 2538, check.Värme_FrånSolceller_ÄrVärde),  // Solar cells
                    line("=", 7415, check.Värme_ÄrVärde)}};              // Sum
     if (!check.isPrimaryEnergy()) return sum;
-    // Combined correction, PE heating
-    weight(sum, 19120, check.Primärenergifaktor_Värme_TOT(Värmetyp::All), 19121, check.Värme_ÄrVärde_Korr);
-    sum.notes << Strings(19122).arg(
-                     factorText(check.Primärenergifaktor_Värme_PE(Värmetyp::All)),  // Weighted PE …
-                     factorText(check.settings.Primärenergifaktor_Ort))
+    // What solar cells give replaces electricity, so the factor of the rest is that of what is still bought.
+    const float geographic = check.settings.Primärenergifaktor_Ort;
+    const float correction =
+        check.Värme_ÄrVärde > 0 ? check.Värme_ÄrVärde_Korr / check.Värme_ÄrVärde : noFactor;
+    weight(sum, 19120, correction, 19121, check.Värme_ÄrVärde_Korr);  // Combined correction, PE heating
+    sum.notes << Strings(19122).arg(factorText(correction == noFactor ? noFactor : correction * geographic),
+                                    factorText(geographic))                     // Weighted PE …
               << Strings(19123).arg(formatFixed(check.Solfångare_ÄrVärde, 2));  // Solar collectors produce %1
     return sum;
 }

@@ -11,8 +11,10 @@ int versionIndexOf(int version) {
 }
 
 QString VersionsNamn(int version) {
+    // BBR 15 had no name of its own, and BBR 26 has no limits here.
+    if (version == 15) return {};
     static const std::map<int, int> years{{16, 2010}, {19, 2011}, {20, 2013}, {21, 2014},
-                                          {22, 2015}, {24, 2016}, {25, 2017}};
+                                          {22, 2015}, {24, 2016}, {25, 2017}, {26, 2018}};
     if (!years.contains(version)) return Strings(19000);  // Unknown version
     return QString("SVERIGE BBR %1 (%2)").arg(version).arg(years.at(version));
 }

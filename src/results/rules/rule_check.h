@@ -11,6 +11,8 @@ inline constexpr float noRequirement = 9999;
 inline constexpr float noLeakageRequirement = -9999;
 /// The effective primary-energy factor of a use that buys nothing.
 inline constexpr float noFactor = 999;
+/// The same over the geographic factor, when there is no geographic factor.
+inline constexpr float noGeographicFactor = 9999;
 
 // What a building must exceed to get an addition, or to count as of normal size.
 inline constexpr float basicAirFlow = 0.35f;    ///< l/s·m²

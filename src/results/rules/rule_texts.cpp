@@ -11,57 +11,90 @@ int decimalsOf(Requirement requirement, int decimals) {
     return requirement == Requirement::MeanUValue ? 3 : decimals;
 }
 
-QString GrundVärdeText(const RuleCheck& check, float base, const QString& value, int noneText) {
-    const QString type = ByggnadsNamn(check.Byggnads_Kod);
-    if (base >= noRequirement) return Strings(noneText).arg(type);
-    return Strings(19100).arg(type, value);  // The building type %1 has a base value of %2
+QString typeName(const RuleCheck& check) { return ByggnadsNamn(check.Byggnads_Kod); }
+
+// BBR 25 says why each addition was or was not granted.
+
+QString GrundVärdeText_Energi(const RuleCheck& check) {  // The building type %1 has a base value of %2
+    return Strings(19100).arg(typeName(check), numberText(check.SpecifikEnergi_Max_UtanTillägg));
+}
+
+QString GrundVärdeText_Effekt(const RuleCheck& check) {
+    // The small buildings, premises as well as houses, have no limit at all.
+    if (check.Effekt_MaxInstallerad_UtanTillägg >= noRequirement)
+        return Strings(19102).arg(typeName(check));  // The building type %1 has no requirement on …
+    const float geographic = std::max(check.settings.Primärenergifaktor_Ort, 1.0f);
+    return Strings(19100).arg(typeName(check), Siff_3(4.5 + 1.7 * (geographic - 1)));
 }
 
 QString noFlowAddition(const RuleCheck& check, const FlowAdditionObstacles& obstacles, float flow) {
-    if (obstacles.Hustyp) return Strings(19103).arg(ByggnadsNamn(check.Byggnads_Kod));  // … gets no addition
-    QString text = Strings(19104);  // No addition has been made for a high air flow.
-    if (obstacles.Atemp)            // The area is at most %1 (%2).
-        text += ' ' + Strings(19105).arg(numberText(smallBuildingArea), Siff_3(check.TotalArea));
-    if (obstacles.Flöde)  // The flow is at most %1 (%2).
-        text += ' ' + Strings(19106).arg(numberText(basicAirFlow), Siff_3(flow));
+    if (obstacles.Hustyp)
+        return Strings(19103).arg(typeName(check));  // … gets no allowance for a high air flow
+    QString text = Strings(19104);                   // No addition has been made for a high air flow.
+    if (obstacles.Atemp)
+        text += ' ' + Strings(19105) + KodText(smallBuildingArea, check.TotalArea);   // The area is
+    if (obstacles.Flöde) text += ' ' + Strings(19106) + KodText(basicAirFlow, flow);  // The flow is
     return text;
 }
 
 QString TilläggsText_Flöde(const RuleCheck& check, float addition, const QString& unit, float flow,
                            const FlowAdditionObstacles& obstacles) {
     if (addition <= 0) return noFlowAddition(check, obstacles, flow);
-    // An addition has been made for a high air flow (%1): %2 %3
-    const QString text = Strings(19107).arg(Siff_3(flow), Siff_3(addition), unit);
-    // A project does not say how large its flats are, so the reader is told what was taken for granted.
-    const bool flats = categoryOf(check.edition(), check.settings.Byggnads_Index) == BuildingCategory::Flats;
-    return flats ? text + ' ' + Strings(19108).arg(numberText(smallFlatArea)) : text;
+    // An addition has been made for a high air flow (%1 l/s·m²) => %2 %3
+    return Strings(19107).arg(Siff_3(flow), Siff_3(addition), unit);
 }
 
 QString TilläggsText_Effekt_Area(const RuleCheck& check) {
-    const QString area = formatFixed(check.TotalArea, 0);
-    if (check.TillLägg_Area_Effekt > 0)  // An addition has been made for a large area (%1): %2
+    const QString area = Siff_3(check.TotalArea);
+    if (check.TillLägg_Area_Effekt > 0)  // An addition has been made for a large area (%1 m²) => %2 kW
         return Strings(19109).arg(area, Siff_3(check.TillLägg_Area_Effekt));
-    return Strings(19110).arg(area);  // No addition has been made for a large area …
+    if (check.A_Temp_ÖverGräns <= 0) return Strings(19110).arg(area);  // … The area is too small (%1)
+    return Strings(19115);  // No addition has been made for a large area.
 }
 
+// The earlier versions say only what was added.
+
+QString TilläggsText_Energi_1(const RuleCheck& check) {
+    if (check.Luftflöde_Tillskott <= 0)
+        return Strings(19104);  // No addition has been made for a high air flow.
+    // An addition has been made for a high air flow (%1 l/s·m²) = %2 kWh/m²
+    return Strings(19116).arg(formatFixed(check.Luftflöde_ÄrVärde, 2),
+                              formatFixed(check.Luftflöde_Tillskott, 1));
+}
+
+QString TilläggsText_Effekt_1(const RuleCheck& check) {
+    if (check.TillLägg_Area_Effekt <= 0)
+        return Strings(19118);  // No addition has been made for a large Atemp.
+    // An addition has been made for a large area (%1 m²) = %2 kW
+    return Strings(19117).arg(formatFixed(check.TotalArea, 0), formatFixed(check.TillLägg_Area_Effekt, 1));
+}
+
+QString TilläggsText_Effekt_2(const RuleCheck& check) {
+    if (check.Luftflöde_DVUT_tillskott <= 0) return Strings(19104);  // No addition … high air flow.
+    // An addition has been made for a high air flow (%1 l/s·m²): %2 kW
+    return Strings(19119).arg(formatFixed(check.Luftflöde_DVUT_ÄrVärde, 0),
+                              formatFixed(check.Luftflöde_DVUT_tillskott, 1));
+}
+
+/// The second line of each of the earlier versions' requirements is left empty.
+const QString TilläggsText_2 = " ";
+
 QStringList energyExplanations(const RuleCheck& check) {
-    const float base = check.SpecifikEnergi_Max_UtanTillägg;
-    const QString unit = unitOf(Requirement::Energy);
-    QStringList texts{GrundVärdeText(check, base, numberText(base) + ' ' + unit, 19101)};  // … no requirement
-    if (base < noRequirement)
-        texts << TilläggsText_Flöde(check, check.energyFlowAddition(), unit, check.Luftflöde_ÄrVärde,
-                                    check.Begräns_Flöde_Energi);
+    if (!check.isPrimaryEnergy()) return {TilläggsText_Energi_1(check), TilläggsText_2};
+    QStringList texts{GrundVärdeText_Energi(check)};
+    if (check.SpecifikEnergi_Max_UtanTillägg < noRequirement)
+        texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Energi, unitOf(Requirement::Energy),
+                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi);
     return texts;
 }
 
 QStringList powerExplanations(const RuleCheck& check) {
-    const float base = check.Effekt_MaxInstallerad_UtanTillägg;
-    const QString unit = unitOf(Requirement::Power);
-    QStringList texts{GrundVärdeText(check, base, Siff_3(base) + ' ' + unit, 19102)};  // … no requirement
-    if (base < noRequirement)
-        texts << TilläggsText_Flöde(check, check.powerFlowAddition(), unit, check.Luftflöde_DVUT_ÄrVärde,
-                                    check.Begräns_Flöde_Effekt)
-              << TilläggsText_Effekt_Area(check);
+    if (!check.isPrimaryEnergy()) return {TilläggsText_Effekt_1(check), TilläggsText_Effekt_2(check)};
+    QStringList texts{GrundVärdeText_Effekt(check)};
+    if (check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)
+        texts << TilläggsText_Effekt_Area(check)
+              << TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
+                                    check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt);
     return texts;
 }
 
@@ -70,9 +103,14 @@ QStringList powerExplanations(const RuleCheck& check) {
 QString Siff_3(double value) {
     const double size = std::abs(value);
     if (size == 0) return "0";
-    if (size < 0.001) return formatNumber(value, u"0E+0");
-    if (size >= 10'000) return formatNumber(value, u"0.00E+00");
+    if (size < 0.001) return formatNumber(value, u"#e+#");
+    if (size >= 10'000) return formatNumber(value, u"000E+000");
     return formatFixed(value, size < 0.1 ? 3 : size < 10 ? 2 : size < 100 ? 1 : 0);
+}
+
+QString KodText(float limit, float actual) {
+    // less than %1 (%2), greater than %1 (%2)
+    return ' ' + Strings(limit >= 0 ? 19113 : 19114).arg(numberText(std::abs(limit)), Siff_3(actual));
 }
 
 QString energyText(double kWh) {

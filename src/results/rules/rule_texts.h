@@ -9,6 +9,10 @@
 /// About three significant digits.
 QString Siff_3(double value);
 
+/// Why a condition was not met: the quantity was at most `limit`, or at least -`limit` where that is
+/// negative. Begins with a blank.
+QString KodText(float limit, float actual);
+
 /// An energy given in kWh, in the unit that suits its size.
 QString energyText(double kWh);
 

@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "printing/rules/rule_report.h"
 #include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
 #include "results/run.h"
@@ -26,24 +25,33 @@ QString nameOf(Requirement requirement, bool primaryEnergy) {
 }
 
 QString limitHelp(const RuleCheck& check, Requirement requirement) {
-    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 2);
-    // The primary-energy number, specific energy, installed power or mean U-value may be at most %1 %2
+    const Array<int, Requirements> decimals{1, 2, 3};
+    if (!verdictOn(check, requirement).isRequired()) return limitText(check, requirement, 1);
+    // The highest primary-energy number, specific energy, installed power or mean U-value allowed is %1 %2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19211 : 19210, 19212, 19213};
-    return Strings(texts(requirement)).arg(limitText(check, requirement, 2), unitOf(requirement));
+    return Strings(texts(requirement))
+        .arg(limitText(check, requirement, decimals(requirement)), unitOf(requirement));
 }
 
 QString actualHelp(const RuleCheck& check, Requirement requirement) {
     if (requirement == Power && check.Effekt_ÄrVärde == 0) return Strings(19218);  // No installed power
-    // The primary-energy number, specific energy, installed power or mean U-value is %1 %2
+    // The primary-energy number, specific energy, highest power need or mean U-value is %1 %2
     const Array<int, Requirements> texts{check.isPrimaryEnergy() ? 19215 : 19214, 19216, 19217};
     return Strings(texts(requirement)).arg(actualText(check, requirement, 2), unitOf(requirement));
 }
+
+/// Green for a requirement that is met, red for one that is not.
+QColor signalColour(bool met) { return met ? QColor(0x00, 0x80, 0x00) : QColor(0xFF, 0x00, 0x00); }
+/// The panel's ground by the verdict on all three requirements.
+QColor panelGround(bool passes) { return passes ? QColor(0x80, 0xFF, 0x80) : QColor(0xFF, 0xB0, 0xB0); }
+/// The lighter ground of the requirements, by the same verdict.
+QColor limitGround(bool passes) { return passes ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0xC0, 0xC0); }
 
 QString popUp(const QString& text, bool met) {
     return QString(
                "<table cellpadding=6 bgcolor='%1'><tr><td style='color:white; white-space:pre'>"
                "%2<br><b>%3</b></td></tr></table>")
-        .arg(verdictColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
+        .arg(signalColour(met).name(), text.toHtmlEscaped(), Strings(met ? 19219 : 19220));  // MEETS BBR!
 }
 
 /// Asks for a look at a zone or factor that should follow the climate, when the climate does not give one.
@@ -51,7 +59,7 @@ QString siteText(const RuleCheck& check, int site) {
     const BBR_Class& settings = check.settings;
     const float factor = settings.Primärenergifaktor_Ort;
     const QString text = check.isPrimaryEnergy()
-                             ? Strings(19207).arg(formatFixed(factor, 2))  // Geographic factor
+                             ? Strings(19207).arg(numberText(factor))      // Geographic factor
                              : Strings(19206).arg(ZonNamn(settings.Zon));  // Climate zone
     const bool automatic = check.isPrimaryEnergy() ? factor == geographicFactorOfSite : settings.Zon_Auto;
     return automatic && site == 0 ? Strings(19224).arg(text) : text;  // %1 (not chosen)
@@ -59,7 +67,7 @@ QString siteText(const RuleCheck& check, int site) {
 
 QString markersOf(const RuleCheck& check) {
     QStringList markers;
-    if (check.settings.NormalStorlek) markers << Strings(19208);  // > 50 m²
+    if (check.settings.NormalStorlek) markers << Strings(19208);  // normal (size)
     if (check.settings.ElUppvärmt && !check.isPrimaryEnergy())
         markers << Strings(19209);  // Electrically heated
     return markers.join(", ");
@@ -118,7 +126,7 @@ void RulePanel::refresh() {
 
     const RuleCheck& check = *run->ruleCheck;
     const BBR_Class& settings = check.settings;
-    setColours(this, {}, verdictTint(check.passes()));
+    setColours(this, {}, panelGround(check.passes()));
     version_->setText(VersionsNamn(settings.Version));
     building_->setText(Strings(19222).arg(check.ByggnadsNamnet()));  // Type: %1
     site_->setText(siteText(check, ruleSite(*run->inputs, workspace_.climate())));
@@ -135,7 +143,8 @@ void RulePanel::showLine(Requirement requirement, const RuleCheck& check) {
     line.limit->setToolTip(help ? popUp(limitHelp(check, requirement), met) : QString());
     line.actual->setText(actualText(check, requirement, 1));
     line.actual->setToolTip(help ? popUp(actualHelp(check, requirement), met) : QString());
-    setColours(line.actual, Qt::white, verdictColour(met));
+    setColours(line.limit, {}, limitGround(check.passes()));
+    setColours(line.actual, Qt::white, signalColour(met));
 }
 
 void RulePanel::showNoCheck() {

@@ -52,6 +52,10 @@ TEST_F(HandMadeYear, HeatIsDividedByTheGeographicFactorAndElectricityIsWeighted)
     use(Term::FanPart, 10);
     EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 66);
     EXPECT_FLOAT_EQ(check(24).SpecifikEnergi_ÄrVärde, 70);
+    // The ventilation buys nothing: its factor is marked, and the mark too is divided by the site's factor.
+    EXPECT_FLOAT_EQ(check(25).Primärenergifaktor_Värme_PE(Värmetyp::Ventilation), 999);
+    EXPECT_FLOAT_EQ(check(25).Primärenergifaktor_Värme_TOT(Värmetyp::Ventilation), 999 / 1.2f);
+    EXPECT_FLOAT_EQ(check(25).Primärenergifaktor_Värme_TOT(Värmetyp::Radiators), 1 / 1.2f);
 
     PrimärEnergiUnits electric = boiler(electricityFuel);
     electric.Fuel.Name = "Electricity";
@@ -155,6 +159,11 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     EXPECT_NEAR(sunny.Brukarel_ÄrVärde, 0, 1e-3);
     const float district = run.supply.units[1].yearly(EnergyStep::Bought) / 600;
     EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, district / 0.9, 1e-2);  // Göteborg's geographic factor
+    EXPECT_FLOAT_EQ(sunny.Byggnadens_primärenergital, sunny.SpecifikEnergi_ÄrVärde);
+    // The effective factors are those of what the heating system buys, whatever the sun covers.
+    const Värmetyp all = Värmetyp::All;
+    ASSERT_GT(dark.Primärenergifaktor_Värme_PE(all), 1.01f);
+    EXPECT_FLOAT_EQ(sunny.Primärenergifaktor_Värme_PE(all), dark.Primärenergifaktor_Värme_PE(all));
 }
 
 TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/files.h"
+#include "project/rules/rule_versions.h"
 #include "project/rules/standard_rules_file.h"
 #include "support/common/sandbox.h"
 #include "support/records/block_bytes.h"
@@ -75,6 +76,13 @@ TEST(RuleRecord, BuildingCodesHaveNames) {
     EXPECT_EQ(ByggnadsNamn(310), "Lokal");
     EXPECT_EQ(ByggnadsNamn(201), "Flerbostadshus med små lägenheter, Eluppvärmt");
     EXPECT_EQ(ByggnadsNamn(-5), "Byggnadstyp:-5");
+}
+
+TEST(RuleRecord, VersionsHaveNames) {
+    EXPECT_EQ(VersionsNamn(19), "SVERIGE BBR 19 (2011)");
+    EXPECT_EQ(VersionsNamn(26), "SVERIGE BBR 26 (2018)");
+    EXPECT_EQ(VersionsNamn(15), "");
+    EXPECT_EQ(VersionsNamn(23), "Okänd version");
 }
 
 TEST(StandardRules, TheFileCarriesAllButAFewFigures) {

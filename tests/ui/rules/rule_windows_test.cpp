@@ -1,3 +1,4 @@
+#include "core/number_format.h"
 #include "printing/rules/rule_report.h"
 #include "results/run.h"
 #include "solar_office.h"
@@ -101,6 +102,18 @@ TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {
     click(panel, "BBR_Options_Button");
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Klimatzon: IV");
     EXPECT_EQ(shownText(panel, "BBR_Demand0"), "75,0");
+    EXPECT_EQ(shownText(panel, "markers"), "normal");
+}
+
+TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 25);
+    RulePanel panel(workspace);
+    panel.show();
+    const float factor = workspace.project().rules.Primärenergifaktor_Ort;
+    ASSERT_NE(formatFixed(factor, 2), numberText(factor));
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Geo.Faktor: " + numberText(factor));
+    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE tal [kWh/m²]");
 }
 
 TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {
@@ -139,9 +152,13 @@ TEST(RuleReport, PanelPopUpsWindowAndSheetAgree) {
             for (const auto& [cell, field] :
                  {std::pair{"BBR_Simulated", "actual"}, {"BBR_Demand", "limit"}}) {
                 const QString figure = shownText(window, QString(field) + box);
+                const QString shown = shownText(panel, QString(cell) + line);
                 const QString popUp = control(panel, QString(cell) + line).toolTip();
-                EXPECT_NEAR(numberIn(shownText(panel, QString(cell) + line)), numberIn(figure), 0.056);
-                EXPECT_TRUE(popUp.contains(figure) && sheet.contains(figure)) << figure.toStdString();
+                EXPECT_NEAR(numberIn(shown), numberIn(figure), 0.056);
+                EXPECT_TRUE(sheet.contains(figure)) << figure.toStdString();
+                // The limit of energy has as few decimals in the pop-up as in the panel.
+                EXPECT_TRUE(popUp.contains(QString(cell) + line == "BBR_Demand0" ? shown : figure))
+                    << popUp.toStdString();
                 EXPECT_EQ(popUp.contains("EJ"), verdict.contains("EJ"));
             }
         }

@@ -1,0 +1,59 @@
+#include "results/rules/rule_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/rules/rule_limits.h"
+
+namespace {
+
+TEST(RuleTexts, Siff_3ChoosesItsPatternBySize) {
+    const std::pair<double, QString> cases[]{
+        {0, "0"},         {-0.5, "-0,50"}, {0.05, "0,050"},  {5, "5,00"},
+        {99.96, "100,0"}, {1234, "1234"},  {0.0005, "5e-4"}, {25'000, "250E+002"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(Siff_3(value), text) << value;
+    EXPECT_EQ(KodText(-35, 40), " större än 35 (40,0)");
+    EXPECT_EQ(KodText(0, 3), " mindre än 0 (3,00)");
+}
+
+RuleCheck checked(std::int16_t version, std::int16_t type, float area, float meanFlow, float designFlow) {
+    BBR_Class settings;
+    settings.Version = version;
+    settings.Byggnads_Index = type;
+    settings.Primärenergifaktor_Ort = 1;
+    settings.Luftflöde_Typ = RuleAirFlow::Own;
+    settings.Luftflöde_Eget = meanFlow;
+    return ruleLimits(settings, {.area = area, .designFlow = designFlow});
+}
+
+TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
+    const RuleCheck smallFlats = checked(25, 1, 40, 0.3f, 0.3f);
+    const QString why =
+        "Inget tillägg har gjorts för stort luftflöde. Area är mindre än 50 (40,0) Flödet är mindre "
+        "än 0,35 (0,30)";
+    EXPECT_EQ(limitExplanations(smallFlats, Requirement::Energy),
+              QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 85", why}));
+    EXPECT_EQ(limitExplanations(smallFlats, Requirement::Power),
+              QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 4,50",
+                           "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", why}));
+
+    const RuleCheck smallHouse = checked(25, 0, 40, 0.3f, 0.3f);
+    EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),
+              QStringList({"Hustypen Hus mindre än 50 m² har grundvärde på 9999"}));
+    EXPECT_EQ(limitExplanations(smallHouse, Requirement::Power),
+              QStringList({"Hustypen Hus mindre än 50 m² har inget krav på max installerad effekt"}));
+}
+
+TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
+    const RuleCheck premises = checked(24, 2, 230, 0.5f, 0.6f);  // zone I
+    EXPECT_EQ(limitExplanations(premises, Requirement::Energy),
+              QStringList({"Tillägg har gjorts för stort luftflöde (0,50 l/s·m²) = 16,5 kWh/m²", " "}));
+    EXPECT_EQ(limitExplanations(premises, Requirement::Power),
+              QStringList({"Tillägg har gjorts för stor area (230 m²) = 3,5 kW",
+                           "Tillägg har gjorts för stort luftflöde (1 l/s·m²)  är 1,7 kW"}));
+    EXPECT_EQ(limitExplanations(checked(24, 0, 100, 0.3f, 0.3f), Requirement::Power),
+              QStringList({"Inget tillägg har gjorts för stor ATemp area.",
+                           "Inget tillägg har gjorts för stort luftflöde."}));
+}
+
+}  // namespace
