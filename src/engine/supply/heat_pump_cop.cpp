@@ -77,13 +77,22 @@ struct PowerDependence {
     int searchRounds = 0;     ///< for finding the power that a weak source allows
 };
 
-PowerDependence byPowerAlone(const HeatPumpPoint& point, const PerConsumer<float>& need) {
-    return {PerConsumer<float>::filledWith(point.HeatCircTempMinCOPRes),
-            PerConsumer<float>::filledWith(point.HeatCircTempMaxCOPRes), need, 2};
+/// The pump is loaded only by the consumers that it can serve, and its mean COP is weighted by them alone: a
+/// need that it leaves to others would read the COP at a power it never gives, and lift the mean above every
+/// consumer's own COP.
+PerConsumer<float> servedNeed(const PrimärEnergiUnits& unit, const PerConsumer<float>& need) {
+    PerConsumer<float> served;
+    for (HeatConsumer consumer : heatConsumers)
+        if (unit.canServe(consumer)) served(consumer) = need(consumer);
+    return served;
 }
 
-// Here the pump is loaded only by the consumers that it can serve, and its mean COP is weighted by them
-// alone: a need that it leaves to others would otherwise lift the mean above every consumer's own COP.
+PowerDependence byPowerAlone(const PrimärEnergiUnits& unit, const HeatPumpPoint& point,
+                             const PerConsumer<float>& need) {
+    return {PerConsumer<float>::filledWith(point.HeatCircTempMinCOPRes),
+            PerConsumer<float>::filledWith(point.HeatCircTempMaxCOPRes), servedNeed(unit, need), 2};
+}
+
 PowerDependence byTemperatureAndPower(const PrimärEnergiUnits& unit, const HeatPumpPoint& point,
                                       const PerConsumer<float>& need) {
     const HeatPumpData& pump = unit.heatPump;
@@ -96,9 +105,8 @@ PowerDependence byTemperatureAndPower(const PrimärEnergiUnits& unit, const Heat
     const float lowPowerCool = atThisBrine(pump.AdvancedCOP(4), pump.AdvancedCOP(6));
     const float lowPowerWarm = atThisBrine(pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow);
 
-    PowerDependence cops{{}, {}, {}, 4};
+    PowerDependence cops{{}, {}, servedNeed(unit, need), 4};
     for (HeatConsumer consumer : heatConsumers) {
-        if (unit.canServe(consumer)) cops.need(consumer) = need(consumer);
         const float temp = point.HeatCircTemp(consumer);
         if (!heatCircInBand(pump, temp)) continue;
         cops.high(consumer) = alongHeatCirc(pump, temp, highPowerCool, highPowerWarm);
@@ -167,7 +175,7 @@ HeatPumpPoint CalcHeatPumpCOPAll(const PrimärEnergiUnits& unit, float outdoor, 
     else if (pump.EfficencyMode == CopMode::TemperatureAndPower)
         setCopsByPower(pump, byTemperatureAndPower(unit, point, need), sourcePower, point);
     else
-        setCopsByPower(pump, byPowerAlone(point, need), sourcePower, point);
+        setCopsByPower(pump, byPowerAlone(unit, point, need), sourcePower, point);
     return point;
 }
 

@@ -159,6 +159,11 @@ TEST_F(HeatPump, PowerDependentCopHoldsTheCompressorToTheNeed) {
     EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {45, 0, 0}, 99.0f).compressorLimit.value(), 15)
         << "a source that is strong enough changes nothing";
     EXPECT_FALSE(CalcHeatPumpCOPAll(unit, 0, {70, 0, 0}, {}).compressorLimit) << "above its band";
+    PrimärEnergiUnits forHeating = unit;
+    forHeating.DoWater = false;
+    const HeatPumpPoint heating = CalcHeatPumpCOPAll(forHeating, 0, {40, 0, 15}, {});
+    EXPECT_FLOAT_EQ(heating.COPres(Radiators), 3.5f) << "at 40 kW, since the hot water is not its to give";
+    EXPECT_FLOAT_EQ(heating.compressorLimit.value(), 40 / 3.5f);
 
     // At 40 kW the radiators' COP is 5.5 and the ventilation's 4.5, and hot water's 3.5.
     unit.heatPump.EfficencyMode = CopMode::TemperatureAndPower;
