@@ -35,17 +35,20 @@ BaseTemperatures SetBaseTemperatures(const Building& building, const ClassStatis
 
 ClassTable intakeTemperatures(const IntakeCurve& curve, const ClassStatistics& statistics) {
     ClassTable intake = statistics.Kv_ClassTemp;
-    const bool sloped = std::abs(curve.outdoorHigh - curve.outdoorLow) > 0.01f;
-    const bool constant = std::abs(curve.intakeAtHigh - curve.intakeAtLow) < 0.01f;
+    // A curve without a slope is a constant, and is only taken as one when its two temperatures agree.
+    const float span = std::abs(curve.outdoorHigh - curve.outdoorLow);
+    const bool sloped = span > 0.01f;
+    const bool constant = span < 0.01f && std::abs(curve.intakeAtHigh - curve.intakeAtLow) < 0.01f;
     if (!curve.inUse || !(sloped || constant)) return intake;
     for (float& t : intake) {
-        if (t < curve.outdoorLow || !sloped)
+        if (t < curve.outdoorLow)
             t = curve.intakeAtLow;
         else if (t > curve.outdoorHigh)
             t = curve.intakeAtHigh;
         else
-            t = InterpolClamped(t, curve.outdoorLow, curve.outdoorHigh, curve.intakeAtLow,
-                                curve.intakeAtHigh);
+            t = sloped ? InterpolClamped(t, curve.outdoorLow, curve.outdoorHigh, curve.intakeAtLow,
+                                         curve.intakeAtHigh)
+                       : curve.intakeAtLow;
     }
     return intake;
 }

@@ -73,17 +73,29 @@ void setCopsByTemperature(const HeatPumpData& pump, HeatPumpPoint& point) {
 struct PowerDependence {
     PerConsumer<float> low;   ///< COP at the low power
     PerConsumer<float> high;  ///< COP at the high power
-    PerConsumer<float> need;  ///< kW
+    PerConsumer<float> need;  ///< the load that sets the heat power, and the weights of the mean COP, kW
     int searchRounds = 0;     ///< for finding the power that a weak source allows
 };
 
-PowerDependence byPowerAlone(const HeatPumpPoint& point, const PerConsumer<float>& need) {
-    return {PerConsumer<float>::filledWith(point.HeatCircTempMinCOPRes),
-            PerConsumer<float>::filledWith(point.HeatCircTempMaxCOPRes), need, 2};
+/// The pump is loaded only by the consumers that it can serve, and its mean COP is weighted by them alone: a
+/// need that it leaves to others would read the COP at a power it never gives, and lift the mean above every
+/// consumer's own COP.
+PerConsumer<float> servedNeed(const PrimärEnergiUnits& unit, const PerConsumer<float>& need) {
+    PerConsumer<float> served;
+    for (HeatConsumer consumer : heatConsumers)
+        if (unit.canServe(consumer)) served(consumer) = need(consumer);
+    return served;
 }
 
-PowerDependence byTemperatureAndPower(const HeatPumpData& pump, const HeatPumpPoint& point,
+PowerDependence byPowerAlone(const PrimärEnergiUnits& unit, const HeatPumpPoint& point,
+                             const PerConsumer<float>& need) {
+    return {PerConsumer<float>::filledWith(point.HeatCircTempMinCOPRes),
+            PerConsumer<float>::filledWith(point.HeatCircTempMaxCOPRes), servedNeed(unit, need), 2};
+}
+
+PowerDependence byTemperatureAndPower(const PrimärEnergiUnits& unit, const HeatPumpPoint& point,
                                       const PerConsumer<float>& need) {
+    const HeatPumpData& pump = unit.heatPump;
     const auto atThisBrine = [&](float atLow, float atHigh) {
         return pump.BrineLow == pump.BrineHigh ? (atLow + atHigh) / 2
                                                : alongBrine(pump, point.BrineTemp, atLow, atHigh);
@@ -93,7 +105,7 @@ PowerDependence byTemperatureAndPower(const HeatPumpData& pump, const HeatPumpPo
     const float lowPowerCool = atThisBrine(pump.AdvancedCOP(4), pump.AdvancedCOP(6));
     const float lowPowerWarm = atThisBrine(pump.COPBrineLowHeatCircLow, pump.COPBrineHighHeatCircLow);
 
-    PowerDependence cops{{}, {}, need, 4};
+    PowerDependence cops{{}, {}, servedNeed(unit, need), 4};
     for (HeatConsumer consumer : heatConsumers) {
         const float temp = point.HeatCircTemp(consumer);
         if (!heatCircInBand(pump, temp)) continue;
@@ -124,10 +136,17 @@ void setCopsByPower(const HeatPumpData& pump, const PowerDependence& cops, std::
     const auto PartOfSourceHeat = [](float cop) { return cop > 1 ? (cop - 1) / cop : 0; };
     constexpr float negligiblePart = 0.01f;
 
+    // The compressor power that a heat power takes at a COP; none where the pump does not run.
+    const auto compressorAt = [](float power, float cop) { return cop > 0 ? power / cop : 0; };
+
     float meanCop = runAt(TPower);
-    if (!sourcePower || PartOfSourceHeat(meanCop) * TPower <= *sourcePower) return;
+    if (!sourcePower || PartOfSourceHeat(meanCop) * TPower <= *sourcePower) {
+        point.compressorLimit = compressorAt(TPower, meanCop);
+        return;
+    }
     if (PartOfSourceHeat(meanCop) < negligiblePart) {
         point.COPres = cops.high;
+        point.compressorLimit = compressorAt(TPower, point.COPres(HeatConsumer::Radiators));
         return;
     }
 
@@ -139,7 +158,7 @@ void setCopsByPower(const HeatPumpData& pump, const PowerDependence& cops, std::
         HeatFromSourceMax = *sourcePower / PartOfSourceHeat(meanCop);
     }
     if (pump.EfficencyMode != CopMode::TemperatureAndPower) meanCop = runAt(HeatFromSourceMax);
-    point.compressorLimit = meanCop > 0 ? HeatFromSourceMax / meanCop : 0;
+    point.compressorLimit = compressorAt(HeatFromSourceMax, meanCop);
 }
 
 }  // namespace
@@ -154,9 +173,9 @@ HeatPumpPoint CalcHeatPumpCOPAll(const PrimärEnergiUnits& unit, float outdoor, 
     if (pump.EfficencyMode == CopMode::Temperature)
         setCopsByTemperature(pump, point);
     else if (pump.EfficencyMode == CopMode::TemperatureAndPower)
-        setCopsByPower(pump, byTemperatureAndPower(pump, point, need), sourcePower, point);
+        setCopsByPower(pump, byTemperatureAndPower(unit, point, need), sourcePower, point);
     else
-        setCopsByPower(pump, byPowerAlone(point, need), sourcePower, point);
+        setCopsByPower(pump, byPowerAlone(unit, point, need), sourcePower, point);
     return point;
 }
 

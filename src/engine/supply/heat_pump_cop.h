@@ -14,7 +14,8 @@ struct HeatPumpPoint {
     PerConsumer<float> COPres;        ///< heat per compressor power
     float HeatCircTempMinCOPRes = 0;  ///< the table's COP at this brine temperature and HeatCircLow
     float HeatCircTempMaxCOPRes = 0;  ///< the same at HeatCircHigh
-    /// Where the COP follows the power and the source is too weak: the compressor power that it can feed, kW.
+    /// Where the COP follows the power: the compressor power at the heat power that the pump works at, which
+    /// is the need, or less where the source is too weak, kW. None where the compressor alone sets the limit.
     std::optional<float> compressorLimit;
 };
 

@@ -51,7 +51,7 @@ public:
         };
         const auto warmUp = [&] {
             const double surplus = copAt(temp) * conditions_.POwer - emission(temp);
-            if (surplus < 0) throw Error(Strings(20036));  // The heat pump is too small
+            if (surplus < 0) throw Error(Strings(20036));  // too small pump
             cycle.IntegradPower += surplus;
             temp += surplus / heatPerKelvin_;
         };

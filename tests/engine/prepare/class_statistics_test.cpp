@@ -93,6 +93,10 @@ TEST(Surroundings, BaseIntakeAndRecoveryFollowTheOutdoorTemperature) {
     EXPECT_NEAR(intake(Day, -20), 5, 1e-3);
     EXPECT_NEAR(intake(Day, 15), 10, 1e-3);
     EXPECT_NEAR(intake(Night, 40), 15, 1e-3);
+    const ClassTable level = intakeTemperatures({true, 10, 10, 8, 8.005f}, s);
+    EXPECT_EQ(level(Day, -20), 8);
+    EXPECT_EQ(level(Day, 40), 8.005f) << "above the curve, its upper temperature";
+    EXPECT_EQ(intakeTemperatures({true, 10, 10, 5, 15}, s), s.Kv_ClassTemp) << "a step is no curve";
 
     HeatRecoverySettings recovery{.Bv_Verkningsgrad = 50};
     recovery.Bv_VerkningsgradVariUse.variesWithOutdoor = true;

@@ -160,6 +160,32 @@ TEST_F(HeatPump, CopCanFollowThePower) {
     EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {0, 40, 0}, {}).COPres(Ventilation), 4.5f);
 }
 
+TEST_F(HeatPump, PowerDependentCopHoldsTheCompressorToTheNeed) {
+    PrimärEnergiUnits unit = pump(99);
+    unit.heatPump.EfficencyMode = CopMode::Power;
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {45, 0, 0}, {}).compressorLimit.value(), 15)
+        << "45 kW at a COP of 3";
+    EXPECT_FLOAT_EQ(CalcHeatPumpCOPAll(unit, 0, {45, 0, 0}, 99.0f).compressorLimit.value(), 15)
+        << "a source that is strong enough changes nothing";
+    EXPECT_FALSE(CalcHeatPumpCOPAll(unit, 0, {70, 0, 0}, {}).compressorLimit) << "above its band";
+    PrimärEnergiUnits forHeating = unit;
+    forHeating.DoWater = false;
+    const HeatPumpPoint heating = CalcHeatPumpCOPAll(forHeating, 0, {40, 0, 15}, {});
+    EXPECT_FLOAT_EQ(heating.COPres(Radiators), 3.5f) << "at 40 kW, since the hot water is not its to give";
+    EXPECT_FLOAT_EQ(heating.compressorLimit.value(), 40 / 3.5f);
+
+    // At 40 kW the radiators' COP is 5.5 and the ventilation's 4.5, and hot water's 3.5.
+    unit.heatPump.EfficencyMode = CopMode::TemperatureAndPower;
+    unit.heatPump.AdvancedCOP = {4, 0, 4, 6, 0, 6};
+    const HeatPumpPoint both = CalcHeatPumpCOPAll(unit, 0, {20, 20, 0}, {});
+    EXPECT_FLOAT_EQ(both.COPres(Radiators), 5.5f);
+    EXPECT_FLOAT_EQ(both.compressorLimit.value(), 8) << "40 kW at the mean COP of 5";
+    unit.DoWater = false;
+    const HeatPumpPoint served = CalcHeatPumpCOPAll(unit, 0, {20, 20, 30}, {});
+    EXPECT_FLOAT_EQ(served.COPres(HotWater), 3.5f) << "the hot water that it leaves does not load it";
+    EXPECT_FLOAT_EQ(served.compressorLimit.value(), 8) << "nor does it weigh in its mean COP";
+}
+
 TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
     PrimärEnergiUnits unit = pump(1);
     HeatPumpData& data = unit.heatPump;
