@@ -145,8 +145,8 @@ TEST_F(HeatPump, CopCanFollowThePower) {
         EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(need, 0, 0)).producedPerBought(Day, All), cop)
             << need;
     unit.DoVent = false;
-    EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(20, 30, 0)).producedPerBought(Day, All), 2.5f)
-        << "the COP is read at the whole need of 50 kW, also where the pump leaves some of it to others";
+    EXPECT_FLOAT_EQ(CalcForTemp(unit, site, cold, allDay(20, 30, 0)).producedPerBought(Day, All), 4)
+        << "the COP is read at the 20 kW that the pump gives, not at the 50 kW with what it leaves to others";
     unit.DoVent = true;
 
     unit.LimitedPower = 5;
