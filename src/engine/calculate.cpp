@@ -13,6 +13,7 @@
 #include "engine/prepare/surroundings.h"
 #include "engine/prepare/thermal_mass.h"
 #include "engine/rules/building_rules.h"
+#include "engine/totals/finite_results.h"
 #include "engine/totals/year_totals.h"
 #include "project/project.h"
 
@@ -71,7 +72,10 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         runYear(*inputs, climate, options, run, step);
         step = RunStep::Totals;
         sumYear(*inputs, options.mode, run);
-        if (options.mode == RunMode::Full) applyBuildingRules(*inputs, climate, run);
+        if (options.mode == RunMode::Full) {
+            applyBuildingRules(*inputs, climate, run);
+            if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);
+        }
     } catch (const RunCancelled&) {
         throw;
     } catch (const Error& error) {  // The calculation failed at step %1: %2

@@ -5,6 +5,7 @@
 
 #include "core/texts.h"
 #include "platform/error.h"
+#include "project/rules/stored_rule_figures.h"
 #include "results/run.h"
 
 namespace {
@@ -19,7 +20,8 @@ template <class Table>
 bool isFinite(const Table& table);
 
 bool isFinite(const FysikalClass& term) {
-    return isFinite(term.Eff) && isFinite(term.MaxEff) && isFinite(term.Ene);
+    return isFinite(term.Eff) && isFinite(term.MaxEff) && isFinite(term.Ene) && isFinite(term.KostEff) &&
+           isFinite(term.KostEne);
 }
 
 template <class Table>
@@ -41,6 +43,36 @@ void requireFiniteDayType(const DayTypeTables& tables) {
     requireAll(system.Lv_ClassIndoorTemp, system.highestIndoorTemp, system.lowestIndoorTemp,
                system.Lv_BalansTemp, system.InAirTemp_Room, system.Lv_ClassAirFlow, system.Lv_HXEffective,
                tables.balance.Lv_ClassRadNeed);
+}
+
+void requireFiniteRuleFigures(const StoredRuleFigures& figures) {
+    for (float StoredRuleFigures::*figure : {&StoredRuleFigures::Värme_ÄrVärde,
+                                             &StoredRuleFigures::Värme_Radiator_ÄrVärde,
+                                             &StoredRuleFigures::Värme_Ventilation_ÄrVärde,
+                                             &StoredRuleFigures::Värme_Varmvatten_ÄrVärde,
+                                             &StoredRuleFigures::Kylenergi_ÄrVärde,
+                                             &StoredRuleFigures::Fjärrkyla_ÄrVärde,
+                                             &StoredRuleFigures::Kyla_Kylmask_Air_ÄrVärde,
+                                             &StoredRuleFigures::Kyla_Kylmask_Water_ÄrVärde,
+                                             &StoredRuleFigures::Fastighetsel_ÄrVärde,
+                                             &StoredRuleFigures::Brukarel_ÄrVärde,
+                                             &StoredRuleFigures::Solceller_ÄrVärde,
+                                             &StoredRuleFigures::Solfångare_ÄrVärde,
+                                             &StoredRuleFigures::Primärenergifaktor_Kyla,
+                                             &StoredRuleFigures::Primärenergifaktor_FastEl,
+                                             &StoredRuleFigures::Byggnadens_primärenergital,
+                                             &StoredRuleFigures::SpecifikEnergi_ÄrVärde,
+                                             &StoredRuleFigures::SpecifikEnergi_Max,
+                                             &StoredRuleFigures::SpecifikEnergi_Max_UtanTillägg,
+                                             &StoredRuleFigures::Luftflöde_ÄrVärde,
+                                             &StoredRuleFigures::Luftflöde_Tillskott,
+                                             &StoredRuleFigures::Effekt_ÄrVärde,
+                                             &StoredRuleFigures::Effekt_MaxInstallerad,
+                                             &StoredRuleFigures::Effekt_MaxInstallerad_UtanTillägg,
+                                             &StoredRuleFigures::UM_Ärvärde,
+                                             &StoredRuleFigures::UM_Max})
+        require(isFinite(figures.*figure));
+    requireAll(figures.Primärenergifaktor_Värme_PE, figures.Primärenergifaktor_Värme_TOT);
 }
 
 void requireFiniteRun(const Run& run) {

@@ -2,6 +2,7 @@
 
 struct DayTypeTables;
 struct Run;
+struct StoredRuleFigures;
 
 // Only absurd inputs give results that are not numbers, or that overflow on the way. The run then fails
 // rather than show them, and before a later step turns one into a class.
@@ -11,3 +12,6 @@ void requireFiniteDayType(const DayTypeTables& tables);
 
 /// All that the windows, sheets and exports draw.
 void requireFiniteRun(const Run& run);
+
+/// What the building rules were checked by, and what they give.
+void requireFiniteRuleFigures(const StoredRuleFigures& figures);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/calculate.h"
 #include "engine/rules/solar_sharing.h"
 #include "project/rules/energy_carriers.h"
@@ -109,6 +111,19 @@ TEST_F(HandMadeYear, AFigureEqualToItsLimitPasses) {
     EXPECT_FALSE(check(24).passes());
 }
 
+TEST_F(HandMadeYear, AFigureThatIsNoNumberMeetsNoLimit) {
+    buy(boiler(districtHeat), 50);
+    project->rules.Effekt_MaxInstallerad_Auto = project->rules.ElUppvärmt_Auto = false;
+    EXPECT_TRUE(check(24).Energi_Ok);
+    project->primaryEnergyFactors = {.UseStandard = false};
+    project->primaryEnergyFactors.TAL(2) = -1.71e38f;
+    project->rules.Primärenergifaktor_Ort = 1e-38f;
+    const RuleCheck endless = check(25);
+    ASSERT_FALSE(std::isfinite(endless.SpecifikEnergi_ÄrVärde));
+    EXPECT_FALSE(endless.Energi_Ok);
+    EXPECT_FALSE(endless.passes());
+}
+
 TEST(SolarSharing, UsesOfOnePriorityShareAndTheNextGetsTheRest) {
     using enum SolarUse;
     const struct {
@@ -164,6 +179,21 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     const Värmetyp all = Värmetyp::All;
     ASSERT_GT(dark.Primärenergifaktor_Värme_PE(all), 1.01f);
     EXPECT_FLOAT_EQ(sunny.Primärenergifaktor_Värme_PE(all), dark.Primärenergifaktor_Värme_PE(all));
+}
+
+TEST(BuildingRules, ARunWithAFigureThatIsNoNumberFails) {
+    // Each one damaged value that a project file once held.
+    const auto damaged = {+[](Project& project) {
+                              project.primaryEnergyFactors = {.UseStandard = false};
+                              project.primaryEnergyFactors.TAL(2) = -1.71e38f;
+                          },
+                          +[](Project& project) { project.rules.Fastighetsel_Belysning = 3e38f; }};
+    for (const auto damage : damaged) {
+        Project project = mixedOffice();
+        project.rules.Version = 25;
+        damage(project);
+        EXPECT_THROW(calculate(project, shippedClimate("Göteborg")), Error);
+    }
 }
 
 TEST(BuildingRules, TheFirstCheckEqualsTheSecondAndIsFiled) {
