@@ -160,10 +160,16 @@ TEST(ClimateNames, FileNamesGiveNumbersAndIds) {
                                        {"Stockholm.clm", 0},
                                        {"borlänge.klm", 4},
                                        {"Ostersnd.klm", 5},
-                                       {"abc.klm", -1}})
+                                       {"abc.klm", -1},
+                                       {"Växjö (Kronhjorten)", -1},
+                                       {"Stockholm", 3}})
         EXPECT_EQ(CheckSiteNr(name), number) << name;
     EXPECT_EQ(CheckFilenameId(2, "x"), "(version 2000) Göteborg");
-    EXPECT_EQ(CheckFilenameId(37416, "Malmo.clm"), "Ort 37416");
+    for (const auto& [name, id] : {std::pair{"Malmo.clm", "Site 37416"},
+                                   {"37416 Stockholm.clm", "Stockholm"},
+                                   {"37416.clm", ".clm"},
+                                   {"37416", ""}})
+        EXPECT_EQ(CheckFilenameId(37416, name), id) << name;
 }
 
 TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {
