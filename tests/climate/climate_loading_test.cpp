@@ -65,6 +65,8 @@ TEST_F(ClimateLoading, NumbersAndNamesMatchExactlyInAnyLetterCase) {
     put("123 OTHER.STA", shipped("37416 Stockholm.sta"));
     EXPECT_TRUE(LoadClimate({.Kl_SiteNr = 123}, {own}).Kl_StaFileRead);
     EXPECT_THROW(LoadClimate({.Kl_SiteNr = 12}, {own}), MissingClimate);
+    put("124  St. Eriks.clm", shipped("37416 Stockholm.clm"));
+    EXPECT_EQ(LoadClimate({.Kl_SiteNr = 124}, {own}).Name, "St");  // The name ends at the first full stop.
 
     for (const char* name : {"Edsbyn.csv", "Habo.csv", "Stockholm-Bromma.csv", "Malmö 81-10 SvebySMHI.csv",
                              "HEDE_1981.CSV", "Växjö.csv"})
