@@ -111,7 +111,7 @@ void CalcCorr(ClimateClass& climate, const ReferenceStation& station, const Clim
     const QString path = findClimateFile(folders, normalYearFolder + '/' + station.SVEBY_Name);
     if (path.isEmpty()) {
         if (messages)
-            messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Cannot find the climate file %1
+            messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Can't find climate file %1
         return;
     }
     climate.SVEBYFIL = std::make_shared<SVEBY16_ClimateClass>(ReadHourFile(path));
