@@ -110,8 +110,7 @@ void CalcCorr(ClimateClass& climate, const ReferenceStation& station, const Clim
               Messages* messages) {
     const QString path = findClimateFile(folders, normalYearFolder + '/' + station.SVEBY_Name);
     if (path.isEmpty()) {
-        if (messages)
-            messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Can't find climate file %1
+        if (messages) messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Can't find climate file %1
         return;
     }
     climate.SVEBYFIL = std::make_shared<SVEBY16_ClimateClass>(ReadHourFile(path));
