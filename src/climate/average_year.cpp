@@ -7,33 +7,38 @@
 
 namespace {
 
-/// One period of a sine over the 80 classes around `target`, and 0 elsewhere.
+/// One period of a sine over the 80 classes from 20 °C below `target` to 20 °C above it, and 0 elsewhere. The
+/// window keeps the fractions of its ends, so each step lands on the class nearest to it.
 PerClass<double> sineWindow(float target) {
     const double low = 2.0 * target - 40;
     const double high = 2.0 * target + 40;
     if (!(low >= TempClasses::first && high <= TempClasses::last))
         throw Error(Strings(12200));  // The mean temperature must lie between -30 and 30 °C
     PerClass<double> shape;
-    for (int step = 0; step <= 80; ++step) shape(roundToInt(low + step)) = std::sin(step * 6.28 / 80);
+    for (int step = 0; low + step <= high; ++step) shape(roundToInt(low + step)) = std::sin(step * 6.28 / 80);
     for (double x = high + 1; x <= TempClasses::last; ++x) shape(roundToInt(x)) = 0;
     return shape;
 }
 
 }  // namespace
 
-PerClass<float> CreateTempFactor_AverageYear(const PerClass<float>& hours, float target) {
+PerClass<float> CreateTempFactor_AverageYear(const PerClass<float>& hours, float target, int partHours) {
     const PerClass<double> shape = sineWindow(target);
 
-    // The factors change the number of hours too, so it is the degree hours from the target that must cancel.
-    double degreeHours = 0;
-    double shapedDegreeHours = 0;
+    // The mean as it stands, and the mean once every class is weighted by one whole sine.
+    double mean = 0;
+    double shapedMean = 0;
     for (int c : tempClasses) {
-        const double term = (double{classTemperature(c)} - target) * hours(c);
-        degreeHours += term;
-        shapedDegreeHours += shape(c) * term;
+        mean += c * double{hours(c)} / partHours / 2;
+        shapedMean += (1 + shape(c)) * c * double{hours(c)} / partHours / 2;
     }
-    const double strength = std::abs(shapedDegreeHours) < 0.05 ? 0 : -degreeHours / shapedDegreeHours;
     PerClass<float> factors;
-    for (int c : tempClasses) factors(c) = static_cast<float>(1 + shape(c) * strength);
+    if (std::abs(mean - shapedMean) < 0.00001) {
+        for (float& factor : factors) factor = 1;
+        return factors;
+    }
+    // The weighted mean moves linearly with the share of the sine.
+    const double share = (mean - target) / (mean - shapedMean);
+    for (int c : tempClasses) factors(c) = static_cast<float>(1 + shape(c) * share);
     return factors;
 }

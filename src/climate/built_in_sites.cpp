@@ -1,8 +1,8 @@
 #include "climate/built_in_sites.h"
 
 #include <QRegularExpression>
+#include <utility>
 
-#include "climate/sites.h"
 #include "core/texts.h"
 
 const BuiltInSite& builtInSite(int siteNr) {
@@ -21,14 +21,15 @@ int CheckSiteNr(const QString& fileName) {
     static const QRegularExpression leadingDigits("^ *([0-9]*)");
     if (fileName.contains(".clm", Qt::CaseInsensitive))
         return leadingDigits.match(fileName).captured(1).toInt();
-    const QString name = RemoveSwedSign(fileName.toUpper());
-    for (int siteNr : builtInSites) {
-        const BuiltInSite& site = builtInSite(siteNr);
-        // Two of the files have shortened names.
-        if (name.contains(RemoveSwedSign(site.SiteName())) ||
-            name.contains(site.FileName.toUpper().chopped(4)))
-            return siteNr;
-    }
+    // The names of the files and of the places, as the oldest project files give them. "VÄXJÖ" is not among
+    // them, so a climate's display name "Växjö (Kronhjorten)" names no file.
+    static const std::pair<const char*, int> known[] = {
+        {"MALMO", 0},    {"MALMÖ", 0},     {"VAXJO", 1},    {"VAXJÖ", 1},    {"GOTEBORG", 2}, {"GÖTEBORG", 2},
+        {"STOKHOLM", 3}, {"STOCKHOLM", 3}, {"BORLANGE", 4}, {"BORLÄNGE", 4}, {"OSTERS", 5},   {"ÖSTERS", 5},
+    };
+    const QString name = fileName.toUpper();
+    for (const auto& [known, siteNr] : known)
+        if (name.contains(QString::fromUtf8(known))) return siteNr;
     return -1;
 }
 
@@ -36,8 +37,8 @@ QString CheckFilenameId(int siteNr, const QString& fileName) {
     if (BuiltInSites::contains(siteNr)) return builtInSite(siteNr).FilenameId();
     const QString number = QString::number(siteNr);
     const qsizetype at = fileName.indexOf(number);
-    QString id = at < 0 ? QString() : fileName.mid(at + number.size());
-    if (id.endsWith(".clm", Qt::CaseInsensitive)) id.chop(4);
-    id = id.trimmed();
-    return id.isEmpty() ? Strings(12222).arg(number) : id;  // Site %1
+    if (at < 0) return Strings(12222).arg(number);  // Site %1
+    const QString id = fileName.mid(at + number.size()).trimmed();
+    const qsizetype ending = id.indexOf(".clm", 0, Qt::CaseInsensitive);
+    return ending >= 1 ? id.left(ending) : id;
 }

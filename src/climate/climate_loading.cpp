@@ -73,9 +73,17 @@ ClimateClass loadBuiltIn(int siteNr, const ClimateFolders& folders, Messages* me
     return climate;
 }
 
+/// What follows the number in the file's name, up to the first full stop: "Stockholm" for "37416
+/// Stockholm.clm".
+QString numberedName(int siteNr, const QString& fileName) {
+    const QString number = QString::number(siteNr);
+    const qsizetype at = fileName.indexOf(number);
+    return fileName.mid(at < 0 ? 0 : at + number.size()).section('.', 0, 0).trimmed();
+}
+
 ClimateClass loadNumbered(int siteNr, const ClimateFolders& folders, Messages* messages) {
     ClimateClass climate = readNumbered(folders, siteNr, {}, messages);
-    climate.Name = CheckFilenameId(siteNr, climate.FileName);
+    climate.Name = numberedName(siteNr, climate.FileName);
     SetMonthHours_FromFile(climate, climate.FilenameFull);
     readHumidityAndDetail(climate);
     return climate;
@@ -102,8 +110,7 @@ void CalcCorr(ClimateClass& climate, const ReferenceStation& station, const Clim
               Messages* messages) {
     const QString path = findClimateFile(folders, normalYearFolder + '/' + station.SVEBY_Name);
     if (path.isEmpty()) {
-        if (messages)
-            messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Cannot find the climate file %1
+        if (messages) messages->warn(Strings(12225).arg(station.SVEBY_Name));  // Can't find climate file %1
         return;
     }
     climate.SVEBYFIL = std::make_shared<SVEBY16_ClimateClass>(ReadHourFile(path));
@@ -135,7 +142,7 @@ ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders
                               Messages* messages) {
     const ClimateIdentity identity = withMatchingNumber(named);
     const QString path = findHourlyFile(folders, identity.SVEBY16, identity.SVEBY16_Generation);
-    if (path.isEmpty())  // The site %1 has no climate file (%2)
+    if (path.isEmpty())  // Site %1 do not have any file! (%2)
         failMissing(Strings(12227).arg(identity.SVEBY16_SiteName,
                                        SVEBY16_GenerationPlace(identity.SVEBY16_Generation) + '/' +
                                            hourlyFileStem(identity.SVEBY16) + ".csv"),
@@ -173,7 +180,7 @@ ClimateClass loadSpecialSite(const ClimateIdentity& identity, const ClimateFolde
     const QString path =
         specialSiteNames(folders).contains(name, Qt::CaseInsensitive) ? findClimateFile(folders, file) : "";
     if (path.isEmpty())
-        failMissing(Strings(12227).arg(name, file), folders);  // The site %1 has no climate file (%2)
+        failMissing(Strings(12227).arg(name, file), folders);  // Site %1 do not have any file! (%2)
     SVEBY16_ClimateClass year = ReadHourFile(path);
     const ReferenceStation& station =
         stationNearestInTemperature(year.AverageTemp(DayPart::WholeDay), folders);

@@ -65,6 +65,8 @@ TEST_F(ClimateLoading, NumbersAndNamesMatchExactlyInAnyLetterCase) {
     put("123 OTHER.STA", shipped("37416 Stockholm.sta"));
     EXPECT_TRUE(LoadClimate({.Kl_SiteNr = 123}, {own}).Kl_StaFileRead);
     EXPECT_THROW(LoadClimate({.Kl_SiteNr = 12}, {own}), MissingClimate);
+    put("124  St. Eriks.clm", shipped("37416 Stockholm.clm"));
+    EXPECT_EQ(LoadClimate({.Kl_SiteNr = 124}, {own}).Name, "St");  // The name ends at the first full stop.
 
     for (const char* name : {"Edsbyn.csv", "Habo.csv", "Stockholm-Bromma.csv", "Malmö 81-10 SvebySMHI.csv",
                              "HEDE_1981.CSV", "Växjö.csv"})
@@ -160,10 +162,16 @@ TEST(ClimateNames, FileNamesGiveNumbersAndIds) {
                                        {"Stockholm.clm", 0},
                                        {"borlänge.klm", 4},
                                        {"Ostersnd.klm", 5},
-                                       {"abc.klm", -1}})
+                                       {"abc.klm", -1},
+                                       {"Växjö (Kronhjorten)", -1},
+                                       {"Stockholm", 3}})
         EXPECT_EQ(CheckSiteNr(name), number) << name;
     EXPECT_EQ(CheckFilenameId(2, "x"), "(version 2000) Göteborg");
-    EXPECT_EQ(CheckFilenameId(37416, "Malmo.clm"), "Ort 37416");
+    for (const auto& [name, id] : {std::pair{"Malmo.clm", "Ort 37416"},
+                                   {"37416 Stockholm.clm", "Stockholm"},
+                                   {"37416.clm", ".clm"},
+                                   {"37416", ""}})
+        EXPECT_EQ(CheckFilenameId(37416, name), id) << name;
 }
 
 TEST(ClimateIdentity, CoRunTellsClimatesApartAndListsTheFirstThree) {

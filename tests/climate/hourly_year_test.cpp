@@ -76,19 +76,28 @@ TEST(HourlyYear, RadiationIsGatheredByTheDaysMeanTemperature) {
     for (int c : {-100, 2, 6, 100}) EXPECT_FLOAT_EQ(tables.Kv_SolarDaySplit(DayPart::Day, c), 0.8f) << c;
 }
 
-TEST(AverageYear, FactorsMoveTheMeanToTheTarget) {
+// Hours at -10 and +10 °C. Aiming at 1 °C, the window runs from class -38 to 42, so the sine is 0.98764 at
+// class -20 and -0.98741 at class 20. The mean is counted over the day part's hours, 3650 or 5110, whatever
+// the table holds: A = 0 and B = (1.98764 · -20 + 0.01259 · 20) · 1000 / hours / 2, so r = 1 / B. Outside the
+// window the factor is 1.
+TEST(AverageYear, FactorsMoveTheMeanOverThePartsHoursToTheTarget) {
     PerClass<float> hours;
-    for (int c = -10; c < 40; ++c) hours(c) = 3650 / 50.0f;
-    EXPECT_THAT(CreateTempFactor_AverageYear(hours, 7.25f), testing::Each(testing::FloatNear(1, 1e-5f)));
-
-    const PerClass<float> factors = CreateTempFactor_AverageYear(hours, 8);
-    float degreeHours = 0, total = 0;
-    for (int c : tempClasses) {
-        degreeHours += classTemperature(c) * hours(c) * factors(c);
-        total += hours(c) * factors(c);
+    hours(-20) = hours(20) = 1000;
+    const struct {
+        int partHours;
+        float cold, warm;
+    } cases[] = {{3650, 0.81748f, 1.18248f}, {5110, 0.74447f, 1.25547f}};
+    for (const auto& each : cases) {
+        const PerClass<float> factors = CreateTempFactor_AverageYear(hours, 1, each.partHours);
+        EXPECT_NEAR(factors(-20), each.cold, 1e-4) << each.partHours;
+        EXPECT_NEAR(factors(20), each.warm, 1e-4) << each.partHours;
+        EXPECT_EQ(factors(-39), 1);
+        EXPECT_EQ(factors(43), 1);
     }
-    EXPECT_NEAR(degreeHours / total, 8, 1e-3);
-    EXPECT_THROW(CreateTempFactor_AverageYear(hours, 31), Error);
+    // Aimed at the mean as it stands, r is 0.
+    EXPECT_THAT(CreateTempFactor_AverageYear(hours, 0, 3650), testing::Each(testing::FloatEq(1)));
+    EXPECT_THROW(CreateTempFactor_AverageYear(hours, 31, 3650), Error);
+    EXPECT_THROW(CreateTempFactor_AverageYear(hours, -30.5f, 3650), Error);
 }
 
 }  // namespace

@@ -16,15 +16,27 @@ TEST(SvebySites, StationsAndSubstitutesAreTheNearest) {
             const SvebySite& other = svebySite(referenceStation(station).site);
             return std::abs(site.Latitude - other.Latitude) + std::abs(site.Longitud - other.Longitud);
         };
-        if (site.name != "Gäddede" && site.name != "Norberg") {
-            for (int station : referenceStations)
-                EXPECT_LE(distanceTo(site.referenceStation), distanceTo(station)) << number;
-        }
+        for (int station : referenceStations)
+            EXPECT_LE(distanceTo(site.referenceStation), distanceTo(station)) << number;
         EXPECT_THAT(geographicFactor(number), testing::AllOf(testing::Ge(0.8f), testing::Le(1.9f))) << number;
-        if (site.NearPrimEnergyFaktorOrt != 0) {
-            EXPECT_EQ(svebySite(site.NearPrimEnergyFaktorOrt).Lan, site.Lan);
+        // The substitute is the nearest site of the county with a factor of its own, as the crow flies.
+        if (site.NearPrimEnergyFaktorOrt == 0) continue;
+        EXPECT_EQ(svebySite(site.NearPrimEnergyFaktorOrt).Lan, site.Lan);
+        const auto straightTo = [&](int other) {
+            return std::hypot(site.Latitude - svebySite(other).Latitude,
+                              site.Longitud - svebySite(other).Longitud);
+        };
+        for (int other : svebySites) {
+            const SvebySite& candidate = svebySite(other);
+            if (other == number || candidate.Lan != site.Lan ||
+                candidate.PrimEnergyFaktor == noPrimEnergyFaktor)
+                continue;
+            EXPECT_LE(straightTo(site.NearPrimEnergyFaktorOrt), straightTo(other)) << number << " " << other;
         }
     }
+    EXPECT_EQ(svebySite(60).referenceStation, 8);
+    EXPECT_EQ(svebySite(60).NearPrimEnergyFaktorOrt, 218);
+    EXPECT_EQ(svebySite(165).referenceStation, 6);
     EXPECT_EQ(svebySite(96).NearPrimEnergyFaktorOrt, findSvebySite("Gällivare"));
     EXPECT_EQ(referenceStation(svebySite(1).referenceStation).QH5_NR, 57403);
     EXPECT_EQ(SelSiteFromLatAndLong(55.6f, 13.0f), 147);

@@ -82,8 +82,9 @@ Hours stretchedHours(const ClimateClass& climate, DayPart part, SeriesChoice cho
     return hours;
 }
 
-Hours correctedToMean(Hours hours, float meanTemp) {
-    const Hours factors = CreateTempFactor_AverageYear(hours, meanTemp);
+/// A weight below zero would leave a class with fewer than no hours, so it takes none.
+Hours correctedToMean(Hours hours, DayPart part, float meanTemp) {
+    const Hours factors = CreateTempFactor_AverageYear(hours, meanTemp, hoursPerYear(part));
     for (int c : tempClasses) hours(c) *= std::max(factors(c), 0.0f);
     return hours;
 }
@@ -117,8 +118,8 @@ void ClimateClassStatistics(const Project& project, const ClimateClass& climate,
         Hours building = stretchedHours(climate, part, choice, run);
         Hours light = seriesHours(climate, part, 1);
         if (project.site.Kl_AverageYearOn) {
-            building = correctedToMean(building, project.site.Kv_AverageYearTemp);
-            light = correctedToMean(light, project.site.Kv_AverageYearTemp);
+            building = correctedToMean(building, part, project.site.Kv_AverageYearTemp);
+            light = correctedToMean(light, part, project.site.Kv_AverageYearTemp);
         }
         building = shifted(toFullYear(building, part), project.site.temperatureCorrection);
         light = shifted(toFullYear(light, part), project.site.temperatureCorrection);

@@ -16,14 +16,18 @@ constexpr double tickLength = 4;
 
 struct LevelAxis {
     double top = 1;
-    int divisions = 10;
+    int divisions = 10;  ///< of the labels, every second of which is labelled
+    int gridLines = 9;   ///< dividing the axis in tenths, or in eighths for seven
 };
 
 LevelAxis levelAxis(Shema schedule) {
-    if (schedule.Vag) return {1.2, 0};
+    if (schedule.Vag) return {1.2, 0, 0};
     schedule.SetMax();
-    if (schedule.MaxEVärde <= 0) return {};
-    return {schedule.MaxEVärde, schedule.ScaleVärde == 2 ? 8 : 10};
+    const double top = std::abs(schedule.MaxEVärde) < 0.001f ? 0.001 : double{schedule.MaxEVärde};
+    // An axis that was never rounded has no grid.
+    const float digit = schedule.ScaleVärde;
+    const int gridLines = digit == 2 ? 7 : digit == -1 || digit == 1 || digit == 5 ? 9 : 0;
+    return {top, digit == 2 ? 8 : 10, gridLines};
 }
 
 Canvas plotOf(const Canvas& canvas, const Shema& schedule) {
@@ -88,13 +92,16 @@ void drawTimeAxis(const Canvas& plot, double top) {
 }  // namespace
 
 void DrawShema(const Canvas& canvas, const Shema& schedule) {
+    const QColor nightBand(192, 192, 192), dayBand(224, 224, 224), gridLine(128, 128, 128), step(0, 255, 0);
     const LevelAxis axis = levelAxis(schedule);
     const Canvas plot = plotOf(canvas, schedule).clipped();
-    plot.box({0, 0, minutesPerDay, axis.top}, {QColor(230, 233, 238)});
-    plot.box({8 * 60, 0, 10 * 60, axis.top}, {QColor(251, 251, 246)});
-    for (int step = 1; step < axis.divisions; ++step) {
-        const double level = axis.top * step / axis.divisions;
-        plot.line({0, level}, {minutesPerDay, level}, {colours::grid.darker(106)});
+    const double bands = 0.999 * axis.top;
+    plot.box({0, 0, 8 * 60, bands}, {nightBand});
+    plot.box({8 * 60, 0, 10 * 60, bands}, {dayBand});
+    plot.box({18 * 60, 0, 6 * 60, bands}, {nightBand});
+    for (int line = 1; line <= axis.gridLines; ++line) {
+        const double level = axis.top * line / (axis.gridLines + 1);
+        plot.line({0, level}, {minutesPerDay, level}, {gridLine});
     }
 
     QPolygonF steps;
@@ -102,10 +109,8 @@ void DrawShema(const Canvas& canvas, const Shema& schedule) {
         const SchedulePoint& start = schedule.Mat[end - 1];
         steps << QPointF(start.time, start.level) << QPointF(schedule.Mat[end].time, start.level);
     }
-    QColor fill = colours::electricity;
-    fill.setAlpha(130);
-    plot.polygon(QPolygonF(steps) << QPointF(minutesPerDay, 0) << QPointF(0, 0), {fill});
-    plot.polyline(steps, {colours::text, 2});
+    plot.polygon(QPolygonF(steps) << QPointF(minutesPerDay, 0) << QPointF(0, 0), {step});
+    plot.polyline(steps, {Qt::black, 2});
 }
 
 Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QString& levelTitle) {
@@ -120,7 +125,7 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     DrawShema(pixels.part(area), schedule);
     const Canvas plot = plotOf(pixels.part(area), schedule);
     const double top = levelAxis(schedule).top;
-    plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {colours::axis});
+    plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
     for (const auto& [level, text] : labels) {
         plot.line({-tickLength / plot.mapping().unit().width(), level}, {0, level}, {colours::axis});
         plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});

@@ -73,12 +73,12 @@ void loadMaterials(Loader& loader, const Adress& folders, Material& materials) {
 }
 
 void loadClimateLibraries(Loader& loader, ClimateLibClass& climate) {
-    const QString description = Strings(13047);  // Climate reference library
-    loader.load(FileKind::Ashrae, description, {},
+    const QString description = Strings(1438);  // Climate reference library
+    loader.load(FileKind::Ashrae, description, description,
                 [&](const QString& path) { climate.Ashrae = LoadAshraeFromFile(path); });
-    loader.load(FileKind::Energy, description, {},
+    loader.load(FileKind::Energy, description, description,
                 [&](const QString& path) { climate.Energy = LoadEnergyFromFile(path); });
-    loader.load(FileKind::AverageYear, description, {},
+    loader.load(FileKind::AverageYear, description, description,
                 [&](const QString& path) { climate.AverageYear = LoadAverageYearFromFile(path); });
 }
 

@@ -7,13 +7,14 @@ ZoneQuestion::ZoneQuestion(const ZoneAnswer& answer, QWidget* parent)
     : DraftDialog(Strings(18230), answer, parent) {  // Choose the zone for the BBR calculation
     form().note(Strings(18231));                     // The climate file does not say which zone
     QList<Form> side = form().columns({1, 1});
-    // North, South
-    side[0]
-        .group("BBR 2006", 1)
-        .radios({}, draft().Kl_BBRZone2006, {{1, Strings(18232)}, {2, Strings(18233)}});
-    Options zones;
-    for (const int zone : {1, 2, 3}) zones << Option(zone, Strings(18200).arg(zone));  // Zone %1
-    side[1].group("BBR 2008", 1).radios({}, draft().Kl_BBRZone2008, zones).named("zone");
+    const auto zones = [](int count) {
+        Options options;
+        for (int zone = 1; zone <= count; ++zone)
+            options << Option(zone, Strings(18235).arg(zone));  // ZON %1
+        return options;
+    };
+    side[0].group("BBR 2006", 1).radios({}, draft().Kl_BBRZone2006, zones(2));
+    side[1].group("BBR 2008", 1).radios({}, draft().Kl_BBRZone2008, zones(3)).named("zone");
     form().check(Strings(18226), draft().GetBBRZone);                        // Ask when the site changes
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(18234));  // Skip
 }

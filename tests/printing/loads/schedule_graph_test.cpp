@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QImage>
+#include <cmath>
+#include <tuple>
+
+#include "printing/canvas/canvas.h"
 #include "project/hvac/schedule_editing.h"
 
 namespace {
@@ -30,4 +35,32 @@ TEST(ScheduleGraph, TheLevelAxisShowsAllItsNumbersWithTheSameDecimals) {
     };
     for (const auto& [day, night, texts] : cases)
         EXPECT_EQ(textsOf(day, night), texts) << day << " " << night;
+}
+
+// The night bands are grey and the day lighter, the steps green under a black outline, and the grid divides
+// an axis that ends at 1 or 5 in tenths, at 2 in eighths, and one that was never rounded not at all.
+TEST(ScheduleGraph, BandsStepsAndGridHaveTheirColours) {
+    // The darkest of the pixels at and beside the level, as a thin line may be shared by two rows.
+    const auto pixelOf = [](const Shema& schedule, double minutes, double level) {
+        const QImage image =
+            renderImage([&](const Canvas& canvas) { DrawShema(canvas, schedule); }, {1440, 1000}, 1);
+        const int row = static_cast<int>(std::lround(1000 * (1 - level / schedule.MaxEVärde)));
+        QColor darkest = Qt::white;
+        for (int y = row - 1; y <= row + 1; ++y)
+            if (image.pixelColor(static_cast<int>(minutes), y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(static_cast<int>(minutes), y);
+        return darkest;
+    };
+    Shema schedule = dayAndNightLevels(4, 1);
+    schedule.MaxEVärde = 10;
+    EXPECT_EQ(pixelOf(schedule, 100, 5.5), QColor(192, 192, 192));
+    EXPECT_EQ(pixelOf(schedule, 700, 5.5), QColor(224, 224, 224));
+    EXPECT_EQ(pixelOf(schedule, 700, 2), QColor(0, 255, 0));
+    EXPECT_EQ(pixelOf(schedule, 700, 6), QColor(224, 224, 224)) << "no grid on an axis never rounded";
+    for (const auto& [digit, gridded, plain] :
+         {std::tuple{1.0f, 6.0, 6.25}, {2.0f, 6.25, 6.0}, {5.0f, 6.0, 6.25}}) {
+        schedule.ScaleVärde = digit;
+        EXPECT_LT(pixelOf(schedule, 700, gridded).lightness(), 200) << digit;  // grey (128) over the band
+        EXPECT_EQ(pixelOf(schedule, 700, plain), QColor(224, 224, 224)) << digit;
+    }
 }

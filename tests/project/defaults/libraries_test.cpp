@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "support/common/recorded_messages.h"
@@ -51,6 +52,12 @@ TEST_F(LibrariesTest, TheShippedClimateListsHoldEverySite) {
     EXPECT_NEAR(library.Energy[62].normalMean(), 8.7, 0.11);
     EXPECT_EQ(library.Energy[62].lowestTemperature(), ClimateRefEnergyClass::missing);
     EXPECT_EQ(library.AverageYear.at(library.Nearast_AverageYear(67.9f, 20.2f).value()).Name, "Kiruna");
+}
+
+TEST_F(LibrariesTest, EachClimateListIsAnnouncedWhileItIsRead) {
+    QStringList shown;
+    loadLibraries(folders, messages, {.progress = [&](const QString& text) { shown << text; }});
+    EXPECT_EQ(shown.count(Strings(1438)), 3);  // Climate reference library
 }
 
 TEST_F(LibrariesTest, AMissingOneIsTakenInAnotherLanguageOrFromWhereTheUserSays) {

@@ -1,6 +1,8 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QAction>
+#include <QLabel>
+#include <tuple>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -119,4 +121,28 @@ TEST(LoadSchedule, DrawnWithTheMouseItChangesTheResultsAtTheFirstOk) {
         click(dialog, "EditSh11");
     });
     EXPECT_NEAR(lighting() / before, 0.5, 0.001);
+}
+
+TEST(LoadSchedule, TheEditorSaysWhichLoadSeasonAndDayTypeItHolds) {
+    TestWorkspace workspace;
+    InternalLoads loads = workspace.project().loads;
+    loads.USERDAY = true;
+    loads.roomType(1).load(DayType::Weekend, LoadKind::Persons).LI_Different_in_Year = true;
+    ShemaGrupp schedules;
+    for (const auto& [season, title, description] :
+         {std::tuple{Season::Summer, "Schema för personer Helgdagar", "Personer på sommaren Helgdagar"},
+          {Season::Winter, "Schema för personer Helgdagar", "Personer på vintern Helgdagar"}}) {
+        User user;
+        QString shownTitle;
+        QStringList labels;
+        user.inDialog([&](QDialog& editor) {
+            shownTitle = editor.windowTitle();
+            for (const QLabel* label : editor.findChildren<QLabel*>()) labels << label->text();
+            editor.reject();
+        });
+        editLoadSchedule(nullptr, workspace, schedules, {DayType::Weekend, ScheduleKind::Persons, season, 1},
+                         loads);
+        EXPECT_EQ(shownTitle, title);
+        EXPECT_TRUE(labels.contains(description)) << labels.join(" | ").toStdString();
+    }
 }

@@ -16,7 +16,8 @@ CopyScheduleDialog::CopyScheduleDialog(const ShemaGrupp& schedules, DayType dayT
         const bool allYear = key.season == Season::Summer &&
                              !schedules.ExistShema({dayType, key.kind, Season::Winter, key.roomType});
         offered_.push_back(schedule);
-        rows.append({schedule.Namn, nameOf(key.kind), allYear ? QString() : nameOf(key.season),
+        rows.append({schedule.Namn, nameOf(key.kind),
+                     allYear ? Strings(16068) : nameOf(key.season),  // Same all year
                      key.kind == ScheduleKind::Fan ? QString() : QString::number(key.roomType)});
     }
     // Name, Type, Season, Room type

@@ -22,6 +22,17 @@ Shema firstLoadSchedule(const ScheduleKey& key, const InternalLoads& loads) {
     return schedule;
 }
 
+/// The text that says which load and season the schedule is for.
+int descriptionText(const ScheduleKey& key, bool seasonal) {
+    const bool winter = key.season == Season::Winter;
+    switch (key.kind) {
+        case ScheduleKind::Lighting: return winter ? 2310 : 2308;
+        case ScheduleKind::Persons: return winter ? 2313 : seasonal ? 2312 : 2311;
+        case ScheduleKind::Machines: return winter ? 2316 : seasonal ? 2315 : 2314;
+        default: return 2317;
+    }
+}
+
 ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) {
     const RoomType& room = loads.roomType(key.roomType);
     const bool cooling = key.kind == ScheduleKind::ExtraLoad;
@@ -31,11 +42,17 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
     // Schedule for local cooling, the fan, lighting, persons, machines
     constexpr Array<int, Range<ScheduleKind::ExtraLoad, ScheduleKind::Machines>> titles{2321, 2297, 2285,
                                                                                         2289, 2293};
+    const int title = cooling && key.season == Season::Winter ? 2324 : titles(key.kind);
+    // %1 Vardagar, %1 Helgdagar
+    const auto withDayType = [&](const QString& text) {
+        return loads.USERDAY ? Strings(key.dayType == DayType::Workday ? 16066 : 16067).arg(text) : text;
+    };
 
-    ScheduleSubject subject{Strings(titles(key.kind)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
-    if (loads.USERDAY) subject.title += ", " + nameOf(key.dayType).toLower();
+    ScheduleSubject subject{withDayType(Strings(title)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
     subject.description =
-        subject.title + ", " + (seasonal ? nameOf(key.season) : Strings(16061)).toLower();  // All year
+        cooling
+            ? subject.title + ", " + (seasonal ? nameOf(key.season) : Strings(16061)).toLower()  // All year
+            : withDayType(Strings(descriptionText(key, seasonal)));
     if (loads.Ll_Max_rumstyper() > 1) subject.description += " – " + room.Ps_Typename;
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
@@ -77,7 +94,7 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
     schedule.MaxEVärdeAuto = false;
     schedule.MaxEVärde = 1.2f;
 
-    if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // The flow at full speed is 0.
+    if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
     // Schedule for the fan; The fan's operation over the day; Fan state
     return edit(parent, workspace, schedules, key, schedule,
                 {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType});
