@@ -104,13 +104,14 @@ QList<Chart> fanOperationExamples() {
 Chart supplyAirChart(const ClimateControl& control) {
     const SupplyAirSettings& air = control.supplyAir;
     Chart chart{.x = outdoorTempAxis(), .y = {Strings(2591) + " [°C]"}};  // Supply-air temperature
-    if (air.Bv_DiffrentInAirTemp.DemandTemp) {
+    // Uncooled supply air is as warm as the need of cooling allows.
+    if (air.Bv_DiffrentInAirTemp.NoSupplyCooling && hasSupplyTempRange(air)) {
         const auto byDemand = [&](double need) {
             return InterpolClamped(need, 20, 80, air.Bv_SupplyAirTemp_high, air.Bv_SupplyAirTemp_low);
         };
         chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
-        // Demand-controlled temperature
-        chart.lines << sampledLine(Strings(2011), colours::heat, 0, 100, byDemand);
+        // Do not cool the supply air
+        chart.lines << sampledLine(Strings(14196), colours::heat, 0, 100, byDemand);
         if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
             // With the mean error
             chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
