@@ -1,5 +1,7 @@
 #include "ui/hvac/ventilation_charts.h"
 
+#include <limits>
+
 #include "core/index_names.h"
 #include "core/interpolation.h"
 #include "core/texts.h"
@@ -117,8 +119,13 @@ Chart supplyAirChart(const ClimateControl& control) {
             chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
                                        [&](double need) { return byDemand(need) + error; });
     } else {
+        // Demand control gives up the outdoor law's break points when the dialog is confirmed.
+        ClimateControl shown = control;
+        if (air.Bv_DiffrentInAirTemp.DemandTemp)
+            shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
+                std::numeric_limits<float>::lowest();
         chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) {
-            return controlledSupplyTemp(control, {Day, outdoor, outdoor});
+            return controlledSupplyTemp(shown, {Day, outdoor, outdoor});
         });
     }
     double low = 1e9, high = -1e9;
