@@ -78,7 +78,7 @@ void runCycle(DayTypePass& pass, RunStep& step) {
 bool supplyTempFollowsResult(const ClimateControl& control) {
     return control.recovery.Bv_VerkningsgradVariUse.noHeatAfter ||
            (control.Bv_Systemval == SystemType::WaterBorneCooling &&
-            control.supplyAir.Bv_DiffrentInAirTemp.DemandTemp);
+            control.supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ float recoveredSupplyTemp(const DayTypeBalance& day, DayPart part, int c) {
            riseAfter;
 }
 
-float demandSupplyTemp(DayTypeBalance& day, DayPart part, const ClassAir& air) {
+float uncooledSupplyTemp(DayTypeBalance& day, DayPart part, const ClassAir& air) {
     float temp = SupplyTempForFlow(day, part, air.c);
     if (!day.control.cooling.Bl_AC) temp = std::max(temp, air.IntakeTemp(part) + 1);
     return temp + day.control.fans.Bv_Details.sensorShare * day.FanHeatRiseNow(part) / 100;
@@ -43,12 +43,12 @@ void RoomInletTemp(DayTypeBalance& day, ClassAir& air) {
     const int c = air.c;
     for (DayPart part : dayParts) {
         float& inlet = day.system.InAirTemp_Room(part, c);
-        if (supply.Bv_DiffrentInAirTemp.DemandTemp)
-            inlet = demandSupplyTemp(day, part, air);
+        if (supply.Bv_DiffrentInAirTemp.NoSupplyCooling)
+            inlet = uncooledSupplyTemp(day, part, air);
         else if (day.control.recovery.Bv_VerkningsgradVariUse.noHeatAfter)
             inlet = recoveredSupplyTemp(day, part, c);
 
-        air.Bl_AboveBalanceTemp(part) = supply.Bv_DiffrentInAirTemp.NoSupplyCooling &&
+        air.Bl_AboveBalanceTemp(part) = supply.Bv_DiffrentInAirTemp.DemandTemp &&
                                         classTemperature(c) - 1 >= day.system.Lv_BalansTemp(part, c);
         if (air.Bl_AboveBalanceTemp(part))
             inlet = std::max(air.IntakeTemp(part) + 1, supply.Bv_SupplyAirTemp_low);

@@ -23,7 +23,7 @@ float wantedSupplyTemp(SystemModel& model, DayPart part, int c) {
     const SupplyAirSettings& supply = model.control.supplyAir;
     if (part == DayPart::Night && IsForcedNightCoolOn(model, c))
         return limitedForNightCooling(supply, model.project.AktivNattKyla, air.intake + 1);
-    if (model.type == SystemType::WaterBorneCooling && supply.Bv_DiffrentInAirTemp.DemandTemp)
+    if (model.type == SystemType::WaterBorneCooling && supply.Bv_DiffrentInAirTemp.NoSupplyCooling)
         return controlledSupplyTemp(model.control, air, model.statistics.Kv_LightLowTemp(DayPart::WholeDay),
                                     model.statistics.Kv_LightHighTemp(DayPart::WholeDay));
     return controlledSupplyTemp(model.control, air);

@@ -10,8 +10,9 @@ struct SystemModel;
 /// temperature.
 void SupplyAirCalc(SystemModel& model, int c);
 
-/// Demand-controlled supply temperature: the warmest with which the class's air flow still keeps the room at
-/// its cooling set-point.
+/// Supply air that is not cooled: the warmest with which the class's air flow still keeps the room at
+/// its cooling set-point, and never above its heating set-point. With water-borne cooling it goes from the
+/// highest to the lowest temperature as the class's cooling load grows to the largest of the year.
 float SupplyTempForFlow(SystemModel& model, DayPart part, int c);
 
 /// Sets Lv_ClassSupplyTemp: how far the radiators must warm the supply air so that it does not cool the room

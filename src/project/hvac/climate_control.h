@@ -30,8 +30,8 @@ struct IntakeCurve {
 };
 
 struct SupplyAirChoices {
-    bool DemandTemp = false;       ///< stored 0: the temperature follows the demand
-    bool NoSupplyCooling = false;  ///< stored 1: the supply air is never cooled
+    bool DemandTemp = false;       ///< stored 0: outdoor air where the building needs no heat
+    bool NoSupplyCooling = false;  ///< stored 1: never cooled, but as warm as the air flow allows
     bool operator==(const SupplyAirChoices&) const = default;
 };
 
@@ -42,7 +42,7 @@ struct SupplyAirSettings {
     float Bv_UteTempMin_inblås = 16;   ///< outdoor temperature up to which it is at its highest, °C
     bool temperatureControl = false;   ///< stored 4 of Bv_SpecialInairI: that law holds without a chiller too
     SupplyAirChoices Bv_DiffrentInAirTemp;
-    float Bv_DiffrentInAirTempValue = 0;  ///< added to the temperature that the demand gives, K
+    float Bv_DiffrentInAirTempValue = 0;  ///< added to the temperature of uncooled supply air, K
     IntakeCurve intake;
     bool operator==(const SupplyAirSettings&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "ui/hvac/ventilation_charts.h"
 
+#include <limits>
+
 #include "core/index_names.h"
 #include "core/interpolation.h"
 #include "core/texts.h"
@@ -104,20 +106,26 @@ QList<Chart> fanOperationExamples() {
 Chart supplyAirChart(const ClimateControl& control) {
     const SupplyAirSettings& air = control.supplyAir;
     Chart chart{.x = outdoorTempAxis(), .y = {Strings(2591) + " [°C]"}};  // Supply-air temperature
-    if (air.Bv_DiffrentInAirTemp.DemandTemp) {
+    // Uncooled supply air is as warm as the need of cooling allows.
+    if (air.Bv_DiffrentInAirTemp.NoSupplyCooling && hasSupplyTempRange(air)) {
         const auto byDemand = [&](double need) {
             return InterpolClamped(need, 20, 80, air.Bv_SupplyAirTemp_high, air.Bv_SupplyAirTemp_low);
         };
         chart.x = {Strings(14005), AxisScale{0, 100, 5}};  // Need of cooling, schematic [%]
-        // Demand-controlled temperature
-        chart.lines << sampledLine(Strings(2011), colours::heat, 0, 100, byDemand);
+        // Do not cool the supply air
+        chart.lines << sampledLine(Strings(14196), colours::heat, 0, 100, byDemand);
         if (const float error = air.Bv_DiffrentInAirTempValue; error != 0)
             // With the mean error
             chart.lines << sampledLine(Strings(14006), colours::text, 0, 100,
                                        [&](double need) { return byDemand(need) + error; });
     } else {
+        // Demand control gives up the outdoor law's break points when the dialog is confirmed.
+        ClimateControl shown = control;
+        if (air.Bv_DiffrentInAirTemp.DemandTemp)
+            shown.supplyAir.Bv_UteTempMin_inblås = shown.supplyAir.Bv_UteTempMax_inblås =
+                std::numeric_limits<float>::lowest();
         chart.lines << sampledLine({}, colours::heat, -20, 30, [&](float outdoor) {
-            return controlledSupplyTemp(control, {Day, outdoor, outdoor});
+            return controlledSupplyTemp(shown, {Day, outdoor, outdoor});
         });
     }
     double low = 1e9, high = -1e9;

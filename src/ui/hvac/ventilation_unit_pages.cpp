@@ -61,8 +61,8 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
         .visibleIf([=] { return hasHigh() && byOutdoor(); });
     form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "°C"})  // Mean error
         .named("meanError")
-        .help(Strings(14191))  // Added to the temperature that the demand gives, for …
-        .visibleIf([=] { return !byOutdoor(); });
+        .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
+        .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
     const auto uncooled = [&air] {
         const QString temp = fieldText(air.Bv_SupplyAirTemp_low);
         return Strings(3271).arg(temp) + " " +  // Without cooling the supply air is heated to %1 °C.
@@ -123,11 +123,11 @@ void VentilationDialog::addSupplyAir(Form page) {
         form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
                                    [&air](bool on) { setDemandTemp(air, on); }})
             .named("DemandTemp")
-            .help(Strings(5569))  // The supply air is kept as warm as the room's need …
+            .help(Strings(5569))  // Where the building needs no heat, the supply air is outdoor air …
             .enabledIf(canChoose);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")
-            .help(Strings(14197))  // When the box is ticked only outdoor air is used …
+            .help(Strings(14197))  // The supply air is kept as warm as the air flow allows …
             .enabledIf(canChoose);
     }
     const auto editIntake = [this, &air] { IntakeCurveDialog(air.intake, this).editInto(air.intake); };

@@ -275,13 +275,48 @@ TEST_F(VentilatedBox, VariableVolumeMovesTheAirThatHoldsTheSetPoint) {
     EXPECT_NEAR(flow(), 0.3, 0.001);
 }
 
-TEST_F(VentilatedBox, DemandControlWarmsTheSupplyAirUntilTheRoomIsAtItsSetPoint) {
+TEST_F(VentilatedBox, UncooledSupplyAirIsWarmedUntilTheRoomIsAtItsSetPoint) {
+    control.supplyAir = {.Bv_SupplyAirTemp_low = 14,
+                         .Bv_SupplyAirTemp_high = 20,
+                         .Bv_DiffrentInAirTemp = {.NoSupplyCooling = true}};
+    setLoad(box, LoadKind::Machines, 20, 20);
+    runAt(14);  // the air takes away the 10 W/m² that the walls do not
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 24 - 10 / air, 0.02);
+
+    control.supplyAir.Bv_DiffrentInAirTempValue = 0.5f;
+    runAt(14);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 24 - 10 / air + 0.5, 0.02);
+}
+
+TEST_F(VentilatedBox, DemandControlBlowsOutdoorAirWhereTheBuildingNeedsNoHeat) {
     control.supplyAir = {.Bv_SupplyAirTemp_low = 14,
                          .Bv_SupplyAirTemp_high = 20,
                          .Bv_DiffrentInAirTemp = {.DemandTemp = true}};
     setLoad(box, LoadKind::Machines, 20, 20);
+    runAt(14);  // far above the balance temperature: outdoor air and the fan's degree
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 15, 0.001);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Night, c), 15, 0.001);
+    control.supplyAir.Bv_SupplyAirTemp_low = 17;
     runAt(14);
-    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 24 - 10 / air, 0.02);
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 17, 0.001);
+    runAt(-10);  // below it the control law holds
+    EXPECT_NEAR(tables().system.InAirTemp_Room(Day, c), 20, 0.001);
+}
+
+TEST_F(VentilatedBox, UncooledAirOfWaterBorneCoolingSpansTheSitesOutdoorTemperatures) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.supplyAir = {.Bv_SupplyAirTemp_low = 14,
+                         .Bv_SupplyAirTemp_high = 20,
+                         .Bv_UteTempMax_inblås = 10,
+                         .Bv_UteTempMin_inblås = -30,
+                         .Bv_DiffrentInAirTemp = {.NoSupplyCooling = true}};
+    run = calculate(box, climateAt({-10, 0, 10}));
+    // From 20 °C at -10 outdoors to 14 °C at +10, whatever the outdoor temperatures that were set.
+    EXPECT_NEAR(tables().system.uncappedSupplyTemp(Day, 0), 17, 0.01);
+    control.supplyAir.Bv_DiffrentInAirTemp = {.DemandTemp = true};
+    run = calculate(box, climateAt({-10, 0, 10}));
+    EXPECT_NEAR(tables().system.uncappedSupplyTemp(Day, 0), 20 - 6 * 30 / 40.0, 0.01);
 }
 
 TEST_F(VentilatedBox, WaterCoolsWhatTheHygieneAirDoesNot) {

@@ -55,6 +55,11 @@ void aired(ClimateControlDraft& draft) {
     draft.leakage = {0.3F, 0.6F};
 }
 
+void uncooled(ClimateControlDraft& draft) {
+    draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+    draft.control(Workday).supplyAir.Bv_DiffrentInAirTempValue = 0.5F;
+}
+
 QWidget* losses(TestWorkspace& workspace, SystemType type) {
     useSystem(workspace, type, [](ClimateControlDraft& draft) {
         draft.control(Workday).fans.Bv_Details.exhaustFan.motorPlace = MotorPlace::HeatedSpace;
@@ -80,6 +85,7 @@ GALLERY_WINDOW(ClimateControlNatural, climateControl(workspace, NaturalDraught))
 GALLERY_WINDOW(VentilationCav, ventilation(workspace, ConstantAirVolume, twoSpeeds))
 GALLERY_WINDOW(VentilationVav, ventilation(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationWater, ventilation(workspace, WaterBorneCooling, scheduled))
+GALLERY_WINDOW(VentilationUncooled, ventilation(workspace, WaterBorneCooling, uncooled))
 GALLERY_WINDOW(VentilationExhaust, ventilation(workspace, ExhaustAir, aired))
 GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired))
 GALLERY_WINDOW(VentilationLosses, losses(workspace, VariableAirVolume))
