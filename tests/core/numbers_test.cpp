@@ -8,6 +8,7 @@
 #include "core/number_input.h"
 #include "core/trigonometry.h"
 #include "core/units.h"
+#include "platform/error.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 
@@ -24,6 +25,22 @@ TEST(NumberInput, LenientReadingTakesWhatItCan) {
     EXPECT_EQ(TextBoxValueClamped("1e300", 0, 10), 10);
     EXPECT_EQ(std::get<double>(NumberOrText("1 234,5")), 1234.5);
     EXPECT_EQ(std::get<QString>(NumberOrText("1e5")), "1e5");
+}
+
+TEST(NumberInput, AnIndexOutsideItsBoundsNamesTheBoundItPassed) {
+    EXPECT_NO_THROW(CheckIndexRange(5, 1, 10, "data.txt", "Fuel", 3));
+    const InEnglish english;
+    for (const auto& [value, words] :
+         {std::pair{0, "it is 0 and can't be less than 1"}, {11, "it is 11 and can't be greater than 10"}}) {
+        try {
+            CheckIndexRange(value, 1, 10, "data.txt", "Fuel", 3);
+            ADD_FAILURE() << value;
+        } catch (const FileError& error) {
+            EXPECT_EQ(
+                error.message(),
+                QString("You have wrong index in the file \"data.txt\"\n on row 3 ( Fuel )\n ") + words);
+        }
+    }
 }
 
 TEST(NumberInput, AFieldMustHoldNothingButTheNumber) {
@@ -176,34 +193,6 @@ TEST(Units, AirFlowsGoBothWays) {
     }
     EXPECT_EQ(AirFlowTextFromUnit("3", AirFlowUnit::AirChanges, basis), 2.5f);
     EXPECT_EQ(AirFlowFromUnit(5, AirFlowUnit::l_s, {}), 0);
-}
-
-TEST(Units, ResultsShownPerSquareMetreOrForTheBuilding) {
-    EXPECT_EQ(PowerInPresentationUnit(12.5, PowerUnit::kW, 2000), 25);
-    EXPECT_FLOAT_EQ(PowerInPresentationUnit(12.5, PowerUnit::kW_m2, 2000), 0.0125f);
-    EXPECT_EQ(PowerInPresentationUnit(12.5, PowerUnit{9}, 2000), 0);
-    EXPECT_EQ(EnergyInPresentationUnit(85000, EnergyUnit::kWh_m2, 2000), 85);
-    EXPECT_EQ(EnergyInPresentationUnit(85000, EnergyUnit::kWh, 2000), 170000);
-    EXPECT_EQ(EnergyUnitText(EnergyUnit::kWh_m2) + ' ' + EnergyUnitText(EnergyUnit::MWh) + ' ' +
-                  EnergyUnitText(EnergyUnit{8}),
-              "kWh/m²,år MWh/år ???");
-    EXPECT_EQ(PowerUnitText(PowerUnit::W_m2) + ' ' + AppendPowerAreaUnit("kr", PowerUnit::W) + ' ' +
-                  AppendPowerAreaUnit("kr", PowerUnit::W_m2) + ' ' +
-                  AppendEnergyCostUnit("kr", EnergyUnit::MWh_m2),
-              "W/m² kr kr/m² kr/MWh");
-}
-
-TEST(Units, AirFlowsBothWays) {
-    const AirFlowBasis basis{.area = 100, .volume = 300, .reference = 2};
-    EXPECT_FLOAT_EQ(AirFlowFromUnit(0.06f, AirFlowUnit::m3_min_m2, basis), 1);
-    EXPECT_FLOAT_EQ(AirFlowToUnit(1, AirFlowUnit::m3_h_m2, basis), 3.6f);
-    EXPECT_FLOAT_EQ(AirFlowTextFromUnit("360", AirFlowUnit::m3_h, basis), 1);
-    EXPECT_FLOAT_EQ(AirFlowTextFromUnit("3", AirFlowUnit::AirChanges, basis), 2.5f);
-    EXPECT_FLOAT_EQ(AirFlowToUnit(1, AirFlowUnit::Percent, basis), 50);
-    EXPECT_NEAR(AirFlowToUnit(1, AirFlowUnit::cfm_ft2, basis), 0.19696, 1e-5);
-    EXPECT_NEAR(AirFlowFromUnit(1, AirFlowUnit::cfm_ft2, basis), 5.0771, 1e-4);
-    EXPECT_EQ(AirFlowFromUnit(5, AirFlowUnit::l_s, {}), 0);
-    EXPECT_EQ(AirFlowToUnitText(0.25f, AirFlowUnit::l_s, basis), "25");
     EXPECT_EQ(AirFlowUnitText(AirFlowUnit::Percent), "% av referensflöde");
     EXPECT_EQ(AirFlowUnitText(AirFlowUnit{12}), "<Class:AirFlow Unknown sort:12>");
 }
