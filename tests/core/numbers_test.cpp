@@ -109,6 +109,8 @@ TEST(NumberFormat, ResultFormats) {
                                                      {FormatPrintValue(12.5, 3), "12,5"},
                                                      {FormatPrintValue(12.345, 5), "12,345"},
                                                      {FormatPrintValue(7, 2), "7"},
+                                                     {FormatPrintValue(12.34, 0), "12"},
+                                                     {FormatPrintValue(12.5, 0), "12,5"},
                                                      {FormatPrintValue(-1.5, 1), "-1,5"},
                                                      {FormatPrintValue(1234.5, 1, 2), "1200"},
                                                      {FormatNumberForPrint(12.0), "12"},
