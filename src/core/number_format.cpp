@@ -99,8 +99,8 @@ QString FormatPrintValue(double value, int decimals, int significantDigits) {
     }
     const float fraction = FractionalPart(value);
     if (fraction == 0) return numberText(value);
-    if (value < 0 || decimals <= 1 || isWholeTenth(fraction)) return formatFixed(value, 1);
-    if (decimals == 2) return formatFixed(value, 2);
+    if (value < 0 || decimals == 1 || decimals < 0 || isWholeTenth(fraction)) return formatFixed(value, 1);
+    if (decimals <= 2) return formatFixed(value, decimals);
     return formatNumber(value, QString("0.0" + QString(decimals - 1, '#')));
 }
 

@@ -87,7 +87,8 @@ std::variant<double, QString> NumberOrText(const QString& text) {
 void CheckIndexRange(int value, int minimum, int maximum, const QString& fileName, const QString& item,
                      int row) {
     if (value >= minimum && value <= maximum) return;
-    // Wrong index in the file "%1" on row %2 (%3): it is %4 and must be between %5 and %6.
-    throw FileError(Strings(10030).arg(fileName, QString::number(row), item, QString::number(value),
-                                       QString::number(minimum), QString::number(maximum)));
+    // You have wrong index in the file "%1" on row %2 ( %3 ): it is %4 and can't be less, or greater, than %5
+    throw FileError(Strings(value < minimum ? 10030 : 10033)
+                        .arg(fileName, QString::number(row), item, QString::number(value),
+                             QString::number(value < minimum ? minimum : maximum)));
 }

@@ -17,7 +17,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 1 */ {"No string data!", "Ingen strängdata!", "Ei ole tekstiandmeid!"},
     /* 2 */ {"Can't find the file ", "Kan inte hitta filen ", "Ei leia faili"},
     /* 3 */
-    {" that holds the texts of QH5", " som innehåller textsträngarna för QH5",
+    {" that's include the textstrings for QH5", " som innehåller textsträngarna för QH5",
      " mis sisaldab QH5 tekstistringe"},
     /* 4 */ {"Select setup language", "Välj installationsspråk", "Vali installeerimiskeel"},
     /* 5 */ {"Ok", "Ok", "Ok"},
@@ -32,12 +32,12 @@ constexpr Array<Wordings, Numbers> texts{
      "Keelefailid (*.cod)|*.cod|Kõik failid (*.*)|*.*"},
     /* 10 */ {"Welcome to QH5", "Välkommen till QH5", "Tere tulemast QH5 kasutajaks"},
     /* 11 */
-    {"This is not the recent directory! Do you want this to be the standard dir for qh5?",
+    {"This is not the recent directory! Do You want this to be the standard dir for qh5?",
      "Detta är inte den senaste arean för programmet! Vill du att den blir standardplatsen för QH5?",
      "See ei ole programmi viimane pind! Kas soovid seda QH5 standardkohaks?"},
     /* 12 */ {"New Program dir", "Nytt Program bibliotek", "Uus programm teek"},
     /* 13 */
-    {"Select library where files are located ", "Välj bibliotek där filer finns ",
+    {"Select library where files is located ", "Välj bibliotek där filer finns ",
      "Vali teek, kus on failid "},
     /* 14 */
     {"Use this as the default directory", "Använd detta som standard plats", "Kasuta seda standardkohana"},
@@ -59,7 +59,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 25 */ {"Empty reference for text!", "Tom referens till text!", "Tühi tekstiviide!"},
     /* 26 */ {"Text reference", "Textreferens", "Tekstiviide"},
     /* 27 */
-    {"This system is set with same sign for decimalsign and for thousand number sign! QH5 does not work with "
+    {"This system is set with same sign for decimalsign and for thousand number sign! QH5 don't work with "
      "this setting. Do you want to change?",
      "Denna dator är inställt på samma tecken för decimaltecken för tusentalsavskiljare! QH5 fungerar ej med "
      "denna inställning. Vill du ändra inställningen?",
@@ -88,19 +88,21 @@ constexpr Array<Wordings, Numbers> texts{
      "Ei ole kindel, kuhu õige programmiinfo on salvestatud"},
     /* 42 */ {"Select!", "Välj!", "Vali"},
     /* 43 */
-    {"Use the standard Ini file stored in", "Använd standard inifil som finns på mapp",
+    {"Use the standard Ini file stored in", "Använd standard Ini fil som finns på mapp",
      "Kasuta kaustas olevat standard Ini faili"},
     /* 44 */ {"of date", "med datum", "kuupäevaga"},
-    /* 45 */ {"Use Ini file stored in", "Använd inifil som finns på mapp", "Kasuta kaustas olevat Ini faili"},
-    /* 46 */ {"Program version", "Programversion", "Programmiversioon"},
-    /* 47 */ {"Use Ini file stored in", "Använd inifil som finns på mapp", "Kasuta kaustas olevat Ini faili"},
+    /* 45 */
+    {"Use Ini file stored in", "Använd Ini fil som finns på mapp", "Kasuta kaustas olevat Ini faili"},
+    /* 46 */ {"Programversion", "Program version", "Programmiversioon"},
+    /* 47 */
+    {"Use Ini file stored in", "Använd Ini fil som finns på mapp", "Kasuta kaustas olevat Ini faili"},
     /* 48 */ {"And set this as standard", "Och använd denna som standard", "Ja kasuta seda standardina"},
-    /* 49 */ {"Don't ask this again", "Fråga ej detta mer", "Ära seda enam küsi"},
+    /* 49 */ {"Don't Ask this anymore", "Fråga ej detta mer", "Ära seda enam küsi"},
     /* 50 */
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
      "Vale inifail Kas tahad taasluua uut inifaili?"},
     /* 51 */ {"Error in reading inifile", "Error vid läsning av inifil", "Viga inifaili lugemisel"},
-    /* 52 */ {"Latest run", "Senaste simulering", "Viimane simulatsioon"},
+    /* 52 */ {"Recent simulation", "Senaste simulering", "Viimane simulatsioon"},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/number_input.h"
 #include "core/trigonometry.h"
 #include "core/units.h"
+#include "platform/error.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
 
@@ -24,6 +25,22 @@ TEST(NumberInput, LenientReadingTakesWhatItCan) {
     EXPECT_EQ(TextBoxValueClamped("1e300", 0, 10), 10);
     EXPECT_EQ(std::get<double>(NumberOrText("1 234,5")), 1234.5);
     EXPECT_EQ(std::get<QString>(NumberOrText("1e5")), "1e5");
+}
+
+TEST(NumberInput, AnIndexOutsideItsBoundsNamesTheBoundItPassed) {
+    EXPECT_NO_THROW(CheckIndexRange(5, 1, 10, "data.txt", "Fuel", 3));
+    const InEnglish english;
+    for (const auto& [value, words] :
+         {std::pair{0, "it is 0 and can't be less than 1"}, {11, "it is 11 and can't be greater than 10"}}) {
+        try {
+            CheckIndexRange(value, 1, 10, "data.txt", "Fuel", 3);
+            ADD_FAILURE() << value;
+        } catch (const FileError& error) {
+            EXPECT_EQ(
+                error.message(),
+                QString("You have wrong index in the file \"data.txt\"\n on row 3 ( Fuel )\n ") + words);
+        }
+    }
 }
 
 TEST(NumberInput, AFieldMustHoldNothingButTheNumber) {
@@ -92,6 +109,8 @@ TEST(NumberFormat, ResultFormats) {
                                                      {FormatPrintValue(12.5, 3), "12,5"},
                                                      {FormatPrintValue(12.345, 5), "12,345"},
                                                      {FormatPrintValue(7, 2), "7"},
+                                                     {FormatPrintValue(12.34, 0), "12"},
+                                                     {FormatPrintValue(12.5, 0), "12,5"},
                                                      {FormatPrintValue(-1.5, 1), "-1,5"},
                                                      {FormatPrintValue(1234.5, 1, 2), "1200"},
                                                      {FormatNumberForPrint(12.0), "12"},
@@ -176,4 +195,6 @@ TEST(Units, AirFlowsGoBothWays) {
     }
     EXPECT_EQ(AirFlowTextFromUnit("3", AirFlowUnit::AirChanges, basis), 2.5f);
     EXPECT_EQ(AirFlowFromUnit(5, AirFlowUnit::l_s, {}), 0);
+    EXPECT_EQ(AirFlowUnitText(AirFlowUnit::Percent), "% av referensflöde");
+    EXPECT_EQ(AirFlowUnitText(AirFlowUnit{12}), "<Class:AirFlow Unknown sort:12>");
 }

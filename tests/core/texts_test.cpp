@@ -23,6 +23,14 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(440), "|440|");
 }
 
+TEST(Texts, StartUpTextsKeepTheirWording) {
+    EXPECT_EQ(LStrings(46, "English") + '|' + LStrings(46, "SVENSKA"), "Programversion|Program version");
+    EXPECT_EQ(LStrings(45, "svenska"), "Använd Ini fil som finns på mapp");
+    EXPECT_EQ(LStrings(13, "English") + LStrings(52, "English"),
+              "Select library where files is located Recent simulation");
+    EXPECT_EQ(LStrings(3, "English"), " that's include the textstrings for QH5");
+}
+
 TEST(Texts, CanBeReadWhileTheLanguageChanges) {
     std::jthread reader([](std::stop_token stop) {
         while (!stop.stop_requested()) ASSERT_THAT(Strings(481), testing::AnyOf("Dag", "Day"));

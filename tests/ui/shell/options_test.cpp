@@ -75,7 +75,7 @@ TEST_F(RunningProgram, TerminologyTravelsWithTheProject) {
     EXPECT_EQ(Strings(440), "Ytterväggar");
     const QString path = saveAs("Hus.qh5");
 
-    user.inDialog([](QDialog& dialog) { click(dialog, "Använd standardtext"); });
+    user.inDialog([](QDialog& dialog) { click(dialog, "Använd standard-text"); });
     entry(terminology).trigger();
     EXPECT_EQ(Strings(440), "Fasader");
     ASSERT_TRUE(start(path));

@@ -21,7 +21,7 @@ TerminologyDialog::TerminologyDialog(const BenämningarClass& terminology, QWidg
     addItems(form().page(tabs, Strings(18383)), {6, 7, 26, 8, 10, 19, 20, 25, 9});  // Heating and cooling
     addItems(form().page(tabs, Strings(18384)), {11, 12, 13, 14, 15, 16, 17});      // Electricity
     addFreeWords(form().page(tabs, Strings(18385)));                                // Other words
-    addButton(Strings(18386), [this, terminology] {                                 // Use the standard texts
+    addButton(Strings(18386), [this, terminology] {                                 // Use standard text
         draft() = terminology;
         draft().UseThis = false;
         QDialog::accept();
@@ -33,7 +33,7 @@ void TerminologyDialog::addItems(Form page, const QList<int>& positions) {
         BenämningClass& entry = draft().entries(position);
         page.text(draft().Benämning_Org_Nr(position), entry.MittNamn)
             .named("name" + QString::number(position))
-            .append(bindings().check(Strings(18387), entry.RenameAllWords));  // Replace everywhere
+            .append(bindings().check(Strings(18387), entry.RenameAllWords));  // Replace every occurrence
     }
 }
 
