@@ -27,13 +27,6 @@ std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bar
                      bars.StaplesPropPTic};
 }
 
-/// A file does not hold the fans apart from extra users and solar cells.
-QString fansName(const QList<StoredRun>& runs) {
-    const bool known =
-        std::ranges::all_of(runs, [](const StoredRun& run) { return run.complete || isEmpty(run); });
-    return Strings(known ? 1476 : 17104);  // Fans, Fans and other electricity
-}
-
 }  // namespace
 
 Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSettings& settings) {
@@ -55,7 +48,7 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
     if (options.StaplesPropShowInternalElec) {
         // Electricity for cooling, fans, lighting, equipment and extra users
         add(Strings(7019), &BarFigures::chillers, electricity, {{24, 92, 96}, Hatch::Falling});
-        add(fansName(runs), &BarFigures::fans, electricity, {colours::electricity, Hatch::Vertical});
+        add(Strings(1476), &BarFigures::fans, electricity, {colours::electricity, Hatch::Vertical});
         add(Strings(879), &BarFigures::lighting, electricity, {{206, 226, 130}, Hatch::Rising});
         add(Strings(7274), &BarFigures::equipment, electricity, {{126, 198, 166}, Hatch::Horizontal});
         add(Strings(7279), &BarFigures::extra, electricity, {{120, 128, 56}, Hatch::Dots});
@@ -71,7 +64,7 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
     const bool bought = std::ranges::any_of(runs, buysCooling);
     // District cooling. Where there is none it leaves no gap beside the other bars.
     if (options.StaplesPropCool || (kind == FigureKind::Energy && bought))
-        add(Strings(7417), &BarFigures::boughtCooling, bought ? cooling : heat,
+        add(Strings(7018), &BarFigures::boughtCooling, bought ? cooling : heat,
             {colours::cooling, Hatch::None});
     return chart;
 }

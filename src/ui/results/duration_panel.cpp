@@ -30,8 +30,13 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
 Options diagramKindOptions() {
     using enum DiagramKind;
     Options kinds;
-    for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
-        kinds << Option(kind, nameOf(kind));
+    // Temperature, Power, Climate-control system, Indoor temperature, Air flow
+    for (auto [kind, caption] : {std::pair{Temperatures, 544},
+                                 {Power, 5370},
+                                 {ClimateControl, 3336},
+                                 {IndoorTemperatures, 1050},
+                                 {AirFlows, 1010}})
+        kinds << Option(kind, Strings(caption));
     return kinds;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -105,17 +106,32 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
 TEST_F(Results, BarsCountExtraElectricityOnceAndCoolingWhereItIsBought) {
     withThreeRuns(workspace);
     EXPECT_NEAR(series(Strings(7279))[1], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
-    EXPECT_EQ(series(Strings(7417))[1], 0);
+    EXPECT_EQ(series(Strings(7018))[1], 0);
     EXPECT_EQ(series(Strings(7019))[2], 0);
     const auto& terms = stored().slot(2).StoredDataMem;
     const float chillers =
         terms(CoolMachEl).Ene(DayPart::WholeDay) + terms(CoolMachWaterEl).Ene(DayPart::WholeDay);
     EXPECT_NEAR(series(Strings(7019))[1], chillers / 1000, 1e-3);
-    EXPECT_GT(series(Strings(7417))[2], 0);
+    EXPECT_GT(series(Strings(7018))[2], 0);
 
     settings.bars.StaplesPropShowInternalElec = false;
     const QList<double> electricity = series(Strings(7017));
     EXPECT_NEAR(electricity[1] - electricity[0], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
+}
+
+TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
+    withThreeRuns(workspace);
+    const auto names = [this] {
+        QStringList found;
+        for (const BarSeries& series : bars().chart().bars) found << series.name;
+        return found;
+    };
+    // Electricity for cooling, fans, lighting, equipment, extra users; heat; cooling
+    EXPECT_EQ(names(), QStringList({Strings(7019), Strings(1476), Strings(879), Strings(7274), Strings(7279),
+                                    Strings(7016), Strings(7018)}));
+    settings.bars.StaplesPropShowInternalElec = false;
+    EXPECT_EQ(names(),
+              QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
 }
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
@@ -203,7 +219,7 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const BarPiece piece = barPieces(bars().chart()).last();
     QApplication::processEvents();
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
-    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nFjärrkyla\n"));
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nKyla\n"));
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
@@ -287,6 +303,27 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     window.editOptions();
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
+}
+
+TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
+    const int kWhPerM2 = 3;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        choose(dialog, "primaryEnergyUnit0", kWhPerM2);
+        pressOk(dialog);
+    });
+    window.editOptions();
+    EXPECT_EQ(settings.results.PrimEnergySort, kWhPerM2);
+    EXPECT_EQ(stored().slot(1).name, settings.bars.StaplesPropAutoStoreName);
+}
+
+TEST_F(Results, DurationDiagramsAreChosenByKind) {
+    window.showView(ResultView::Duration);
+    const auto& kinds = control<QComboBox>(window, "TypeOfDuration");
+    QStringList captions;
+    for (int index = 0; index < kinds.count(); ++index) captions << kinds.itemText(index);
+    EXPECT_EQ(captions,
+              QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
