@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "printing/results/result_sheets.h"
 #include "results/figures/figure_rows.h"
+#include "results/figures/supply_figures.h"
 #include "results/run.h"
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
@@ -271,6 +272,22 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
     EXPECT_TRUE(control(window, "shortfall").isVisible());
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
+}
+
+TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
+    withTwoSources(workspace);
+    workspace.change([](Project& project) {
+        PrimärEnergiUnits& pellets = project.HeatingSystem.units.front();
+        pellets.sort = "ton";
+        pellets.Energy = 4800;
+    });
+    window.showView(ResultView::Supply);
+    choose(window, "Graf", static_cast<int>(SupplyQuantity::Bought));
+    const UnitResults& pellets = workspace.run()->supply.units[0];
+    double charted = 0;
+    for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
+    EXPECT_GT(charted, 0);
+    EXPECT_NEAR(charted, pellets.yearly(EnergyStep::Bought) * 4800, 1);
 }
 
 TEST_F(Results, OptionsChangeNothingUntilOk) {
