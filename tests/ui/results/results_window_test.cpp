@@ -237,6 +237,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     const QPointF inDayDiagram(view.width() * 0.25, view.height() * 0.5);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
+    EXPECT_THAT(
+        view.tipAt(inDayDiagram).toStdString(),
+        testing::ContainsRegex("Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br>X=[0-9]+,[0-9]{2} - Y="));
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_FALSE(view.findChild<QDialog*>());
 
