@@ -271,7 +271,7 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
         project.HeatingSystem.units.pop_back();
         project.HeatingSystem.units.front().LimitedPower = 5;
     });
-    click(window, "Per kvadratmeter");
+    click(window, "per kvadratmeter");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
