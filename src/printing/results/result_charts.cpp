@@ -27,13 +27,6 @@ std::optional<AxisScale> fixedScale(FigureKind kind, const BarChartSettings& bar
                      bars.StaplesPropPTic};
 }
 
-/// A file does not hold the fans apart from extra users and solar cells.
-QString fansName(const QList<StoredRun>& runs) {
-    const bool known =
-        std::ranges::all_of(runs, [](const StoredRun& run) { return run.complete || isEmpty(run); });
-    return Strings(known ? 1476 : 17104);  // Fans, Fans and other electricity
-}
-
 }  // namespace
 
 Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSettings& settings) {
@@ -46,24 +39,32 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
         figures << barFiguresOf(run, scale);
     }
 
+    // Hatched bars on light grounds: green for electricity, red for heat, blue for cooling. In black and
+    // white the grounds are white and the lines black, and cooling is plain white.
+    const bool blackAndWhite = options.StaplesPropBW;
+    const auto hatched = [blackAndWhite](const QColor& ground, Hatch hatch, const QColor& lines = Qt::black) {
+        return blackAndWhite ? Fill{Qt::white, hatch} : Fill{ground, hatch, lines};
+    };
+    const QColor lightGreen(128, 255, 128), lightRed(255, 128, 128), lightBlue(128, 128, 255);
+
     enum Stack { electricity, heat, cooling };
-    const auto add = [&](const QString& name, float BarFigures::*piece, Stack stack, const Look& look) {
-        BarSeries series{name, {}, look.fill(options.StaplesPropBW), options.StaplesPropStacking ? 0 : stack};
+    const auto add = [&](const QString& name, float BarFigures::*piece, Stack stack, const Fill& fill) {
+        BarSeries series{name, {}, fill, options.StaplesPropStacking ? 0 : stack};
         for (const BarFigures& bars : figures) series.values << bars.*piece;
         chart.bars << series;
     };
     if (options.StaplesPropShowInternalElec) {
         // Electricity for cooling, fans, lighting, equipment and extra users
-        add(Strings(7019), &BarFigures::chillers, electricity, {{24, 92, 96}, Hatch::Falling});
-        add(fansName(runs), &BarFigures::fans, electricity, {colours::electricity, Hatch::Vertical});
-        add(Strings(879), &BarFigures::lighting, electricity, {{206, 226, 130}, Hatch::Rising});
-        add(Strings(7274), &BarFigures::equipment, electricity, {{126, 198, 166}, Hatch::Horizontal});
-        add(Strings(7279), &BarFigures::extra, electricity, {{120, 128, 56}, Hatch::Dots});
+        add(Strings(7019), &BarFigures::chillers, electricity, hatched(lightGreen, Hatch::Falling));
+        add(Strings(1476), &BarFigures::fans, electricity, hatched(lightGreen, Hatch::Vertical));
+        add(Strings(879), &BarFigures::lighting, electricity, hatched(lightGreen, Hatch::Rising));
+        add(Strings(7274), &BarFigures::equipment, electricity, hatched(lightGreen, Hatch::Horizontal));
+        add(Strings(7279), &BarFigures::extra, electricity, hatched(lightGreen, Hatch::Dots));
     } else {
         add(Strings(7017), &BarFigures::electricity, electricity,
-            {colours::electricity, Hatch::Falling});  // Electricity
+            hatched(lightGreen, Hatch::Falling));  // Electricity
     }
-    add(Strings(7016), &BarFigures::heat, heat, {colours::heat, Hatch::Crossed});  // Heat
+    add(Strings(7016), &BarFigures::heat, heat, hatched(lightRed, Hatch::Crossed, Qt::red));  // Heat
 
     const auto buysCooling = [&](const StoredRun& run) {
         return barFiguresOf(run, plainScale(kind, settings)).boughtCooling > 0;
@@ -71,8 +72,8 @@ Chart runsChart(const QList<StoredRun>& runs, FigureKind kind, const ProgramSett
     const bool bought = std::ranges::any_of(runs, buysCooling);
     // District cooling. Where there is none it leaves no gap beside the other bars.
     if (options.StaplesPropCool || (kind == FigureKind::Energy && bought))
-        add(Strings(7417), &BarFigures::boughtCooling, bought ? cooling : heat,
-            {colours::cooling, Hatch::None});
+        add(Strings(7018), &BarFigures::boughtCooling, bought ? cooling : heat,
+            blackAndWhite ? Fill{Qt::white} : Fill{lightBlue, Hatch::Grid, Qt::blue});
     return chart;
 }
 

@@ -30,8 +30,13 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
 Options diagramKindOptions() {
     using enum DiagramKind;
     Options kinds;
-    for (DiagramKind kind : {Temperatures, Power, ClimateControl, IndoorTemperatures, AirFlows})
-        kinds << Option(kind, nameOf(kind));
+    // Temperature, Power, Climate-control system, Indoor temperature, Air flow
+    for (auto [kind, caption] : {std::pair{Temperatures, 544},
+                                 {Power, 5370},
+                                 {ClimateControl, 3336},
+                                 {IndoorTemperatures, 1050},
+                                 {AirFlows, 1010}})
+        kinds << Option(kind, Strings(caption));
     return kinds;
 }
 
@@ -72,12 +77,12 @@ QString DurationView::tipAt(QPointF position) const {
     if (!reading) return {};
     const double hours = diagram->shareAt(position) * diagram->hours;
     const QString swatch = QString("<font color='%1'>&#9632;</font> ").arg(reading->colour.name());
-    QStringList lines{swatch + reading->name.toHtmlEscaped(),
-                      "<b>" + (formatFixed(reading->value, 2) + ' ' + reading->unit).toHtmlEscaped() + "</b>",
-                      Strings(17342).arg(formatFixed(hours, 0))};  // At %1 hours
-    if (diagram->plot.area().contains(position))
-        lines << Strings(17343).arg(
-            formatFixed(diagram->plot.toUser(position).y(), 2));  // The pointer is at %1
+    const QStringList lines{
+        Strings(1213).toHtmlEscaped(),  // Nearest curve
+        swatch + reading->name.toHtmlEscaped(),
+        (Strings(1214) + ' ' + formatFixed(hours, 0) + ' ' + Strings(1215)).toHtmlEscaped(),  // At … hours
+        "<b>" + (formatFixed(reading->value, 2) + "  " + reading->unit).toHtmlEscaped() + "</b>",
+        "X=" + formatFixed(hours, 2) + " - Y=" + formatFixed(diagram->plot.toUser(position).y(), 2)};
     return "<p style='white-space: pre'>" + lines.join("<br>") + "</p>";
 }
 

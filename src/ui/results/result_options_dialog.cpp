@@ -55,8 +55,8 @@ void OptionRes::addUnits(Form form) {
     };
     add(7064, bars().StaplesPropESort, energy).named("energyUnit").help(Strings(7286));  // Energy
     add(7063, bars().StaplesPropPSort, power).named("powerUnit").help(Strings(7285));    // Power
-    // Primary energy. No view shows figures in this unit.
-    add(17304, draft().settings.results.PrimEnergySort, primary).enabledIf([] { return false; });
+    add(17304, draft().settings.results.PrimEnergySort, primary)
+        .named("primaryEnergyUnit");  // Primary energy
 }
 
 void OptionRes::addPrecision(Form form) {
@@ -78,11 +78,13 @@ void OptionRes::addPrecision(Form form) {
 void OptionRes::addCosts(Form form) {
     form.note(Strings(7057));
     form.check(Strings(7014), costs().UseEnergyCost).named("UseEnergyCost");  // Energy cost
-    form.check(Strings(17305), costs().UseEnergyCostTable)                    // in the table too
+    form.check(Strings(17305), costs().UseEnergyCostTable)                    // also in the table
         .named("UseEnergyCostTable")
         .enabledIf([this] { return costs().UseEnergyCost; });
     form.check(Strings(7013), costs().UsePowerCost).named("UsePowerCost");  // Installation cost
-    form.check(Strings(17306), costs().UsePowerCostTable).enabledIf([this] { return costs().UsePowerCost; });
+    form.check(Strings(17305), costs().UsePowerCostTable)                   // also in the table
+        .named("UsePowerCostTable")
+        .enabledIf([this] { return costs().UsePowerCost; });
 
     Form prices = form.group();
     prices.enabledIf([this] { return costs().UseEnergyCost || costs().UsePowerCost; });
@@ -190,11 +192,10 @@ void OptionRes::addSeries(Form page) {
         .named("autoSlot")
         .help(Strings(7021))
         .enabledIf([this, &count] { return count > 1 && bars().StaplesPropAutoStore; });
-    storing.note(Strings(7044));  // About the names
-    addNameFields(
-        sides[1].group(Strings(7062), 1), draft().runs, [this, &count](int slot) {  // Names of the bars
-            return count > 1 && bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
-        });
+    storing.note(Strings(7044));                                                      // About the names
+    addNameFields(sides[1].group(Strings(7062), 1), draft().runs, [this](int slot) {  // Names of the bars
+        return bars().StaplesPropAutoStore && slot == bars().StaplesPropAutoStoreInCol;
+    });
 }
 
 void OptionRes::keepInRange() {
@@ -225,8 +226,8 @@ bool OptionRes::confirm() {
     bars().StaplesPropESortText = EnergyUnitText(bars().StaplesPropESort);
     bars().StaplesPropPSortText = PowerUnitText(bars().StaplesPropPSort);
     bars().StaplesPropNrOfCol = draft().runs.StaplesPropNrOfCol;
-    // With one bar no name is shown, and a change of unit should not change the project.
-    if (bars().StaplesPropAutoStore && bars().StaplesPropNrOfCol > 1)
+    // The bar that takes every new run carries the name of the latest run, one bar alone too.
+    if (bars().StaplesPropAutoStore)
         draft().runs.slot(bars().StaplesPropAutoStoreInCol).name = bars().StaplesPropAutoStoreName;
     return true;
 }

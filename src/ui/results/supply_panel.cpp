@@ -69,14 +69,9 @@ private:
     bool CO2show_ = false;
 };
 
-bool offers(Workspace& workspace, SupplyQuantity quantity) {
-    return quantity != Bought || !workspace.run() || hasOneFuelSort(*workspace.run());
-}
-
+/// Bought fuel is charted in kWh, so units of different fuels stand side by side.
 SupplyQuantity chartedQuantity(Workspace& workspace) {
-    const auto chosen =
-        static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
-    return offers(workspace, chosen) ? chosen : Cost;
+    return static_cast<SupplyQuantity>(std::clamp(workspace.settings().results.Precentation_Mode_PE, 1, 4));
 }
 
 }  // namespace
@@ -92,8 +87,7 @@ QWidget* supplyChartPanel(Bindings& bindings, Workspace& workspace) {
     QComboBox* choice = bindings.choice(quantity, [&] {
         Options options;
         for (SupplyQuantity offered : Range<Produced, CO2>{})
-            if (offers(workspace, offered))
-                options << Option(offered, supplyHeading(offered, settings.results.Pl_ShowPerM2));
+            options << Option(offered, supplyHeading(offered, settings.results.Pl_ShowPerM2));
         return options;
     });
     choice->setObjectName("Graf");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "printing/results/result_sheets.h"
 #include "results/figures/figure_rows.h"
+#include "results/figures/supply_figures.h"
 #include "results/run.h"
 #include "support/gui/desktop.h"
 #include "support/gui/gallery.h"
@@ -105,17 +107,32 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
 TEST_F(Results, BarsCountExtraElectricityOnceAndCoolingWhereItIsBought) {
     withThreeRuns(workspace);
     EXPECT_NEAR(series(Strings(7279))[1], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
-    EXPECT_EQ(series(Strings(7417))[1], 0);
+    EXPECT_EQ(series(Strings(7018))[1], 0);
     EXPECT_EQ(series(Strings(7019))[2], 0);
     const auto& terms = stored().slot(2).StoredDataMem;
     const float chillers =
         terms(CoolMachEl).Ene(DayPart::WholeDay) + terms(CoolMachWaterEl).Ene(DayPart::WholeDay);
     EXPECT_NEAR(series(Strings(7019))[1], chillers / 1000, 1e-3);
-    EXPECT_GT(series(Strings(7417))[2], 0);
+    EXPECT_GT(series(Strings(7018))[2], 0);
 
     settings.bars.StaplesPropShowInternalElec = false;
     const QList<double> electricity = series(Strings(7017));
     EXPECT_NEAR(electricity[1] - electricity[0], 2 * 3000 / workspace.project().building.Bv_Totalyta, 1e-3);
+}
+
+TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
+    withThreeRuns(workspace);
+    const auto names = [this] {
+        QStringList found;
+        for (const BarSeries& series : bars().chart().bars) found << series.name;
+        return found;
+    };
+    // Electricity for cooling, fans, lighting, equipment, extra users; heat; cooling
+    EXPECT_EQ(names(), QStringList({Strings(7019), Strings(1476), Strings(879), Strings(7274), Strings(7279),
+                                    Strings(7016), Strings(7018)}));
+    settings.bars.StaplesPropShowInternalElec = false;
+    EXPECT_EQ(names(),
+              QStringList({Strings(7017), Strings(7016), Strings(7018)}));  // Electricity, heat, cooling
 }
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
@@ -203,7 +220,7 @@ TEST_F(Results, ABarTellsItsValueAndCanBeCopiedToAnother) {
     const BarPiece piece = barPieces(bars().chart()).last();
     QApplication::processEvents();
     const QPointF middle = bars().plot().toPixels(QPointF((piece.left + piece.right) / 2, piece.to / 2));
-    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nFjärrkyla\n"));
+    EXPECT_THAT(bars().tipAt(middle).toStdString(), HasSubstr("Simulering 3\nKyla\n"));
 
     mouse(bars(), QEvent::MouseButtonRelease, middle);
     QMenu* menu = window.findChild<QMenu*>();
@@ -220,6 +237,9 @@ TEST_F(Results, ADurationDiagramNamesItsCurvesAndOpensThePanelWhenAskedTo) {
     const QPointF inDayDiagram(view.width() * 0.25, view.height() * 0.5);
     view.grab();
     EXPECT_THAT(view.tipAt(inDayDiagram).toStdString(), HasSubstr("W/m²"));
+    EXPECT_THAT(
+        view.tipAt(inDayDiagram).toStdString(),
+        testing::ContainsRegex("Närmaste kurva<br>.*<br>Vid [0-9]+ timmar<br>.*<br>X=[0-9]+,[0-9]{2} - Y="));
     mouse(view, QEvent::MouseButtonRelease, inDayDiagram);
     EXPECT_FALSE(view.findChild<QDialog*>());
 
@@ -251,10 +271,26 @@ TEST_F(Results, SupplyTableAndChartShowTheTariffsBillAndAShortfall) {
         project.HeatingSystem.units.pop_back();
         project.HeatingSystem.units.front().LimitedPower = 5;
     });
-    click(window, "Per kvadratmeter");
+    click(window, "per kvadratmeter");
     EXPECT_TRUE(control(window, "shortfall").isVisible());
     EXPECT_THAT(cell("Summa prod. värme", 4, "supply").toStdString(),
                 testing::MatchesRegex(".* \\(-.*\\) kWh/m²"));
+}
+
+TEST_F(Results, SupplyChartShowsBoughtFuelInKWhWhateverTheFuels) {
+    withTwoSources(workspace);
+    workspace.change([](Project& project) {
+        PrimärEnergiUnits& pellets = project.HeatingSystem.units.front();
+        pellets.sort = "ton";
+        pellets.Energy = 4800;
+    });
+    window.showView(ResultView::Supply);
+    choose(window, "Graf", static_cast<int>(SupplyQuantity::Bought));
+    const UnitResults& pellets = workspace.run()->supply.units[0];
+    double charted = 0;
+    for (const BarSeries& consumer : bars("supplyChart").chart().bars) charted += consumer.values[0];
+    EXPECT_GT(charted, 0);
+    EXPECT_NEAR(charted, pellets.yearly(EnergyStep::Bought) * 4800, 1);
 }
 
 TEST_F(Results, OptionsChangeNothingUntilOk) {
@@ -287,6 +323,27 @@ TEST_F(Results, OptionsChangeNothingUntilOk) {
     window.editOptions();
     EXPECT_TRUE(settings == settingsAfter && workspace.project() == projectAfter);
     EXPECT_EQ(workspace.actions, QStringList());
+}
+
+TEST_F(Results, OptionsNameTheAutomaticBarAndKeepTheUnitOfPrimaryEnergy) {
+    const int kWhPerM2 = 3;
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        choose(dialog, "primaryEnergyUnit0", kWhPerM2);
+        pressOk(dialog);
+    });
+    window.editOptions();
+    EXPECT_EQ(settings.results.PrimEnergySort, kWhPerM2);
+    EXPECT_EQ(stored().slot(1).name, settings.bars.StaplesPropAutoStoreName);
+}
+
+TEST_F(Results, DurationDiagramsAreChosenByKind) {
+    window.showView(ResultView::Duration);
+    const auto& kinds = control<QComboBox>(window, "TypeOfDuration");
+    QStringList captions;
+    for (int index = 0; index < kinds.count(); ++index) captions << kinds.itemText(index);
+    EXPECT_EQ(captions,
+              QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
