@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "core/stored_string.h"
 #include "laid_out_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -183,6 +184,10 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
         EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
     }
     EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
+    // It begins, as the project file does, with the decimal sign and the path that the project was saved to.
+    BinaryReader backup(readFile(backupPath(folder)));
+    backup.spare<float>();
+    EXPECT_EQ(ReadCodedString(backup), ",C:\\Data\\Villa.qh5");
 
     document.saveTo(path);
     EXPECT_TRUE(document.restoreFrom(backupPath(folder, 2)));

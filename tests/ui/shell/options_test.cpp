@@ -93,3 +93,15 @@ TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     control<QAction>(program->window(), "recent0").trigger();
     EXPECT_EQ(workspace().projectPath(), first);
 }
+
+TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {
+    startWith("new1");
+    for (const auto& [typed, length] : {std::pair{"15", 14}, {"2,5", 2}, {"3,5", 4}}) {
+        user.inDialog([typed](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Edit fast file memory");
+            type(dialog, "length", typed), pressOk(dialog);
+        });
+        entry(recentFiles).trigger();
+        EXPECT_EQ(workspace().settings().recent.ProjectFileMemoryNrMax(), length) << typed;
+    }
+}

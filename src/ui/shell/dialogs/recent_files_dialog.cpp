@@ -6,8 +6,15 @@
 #include "platform/paths.h"
 #include "ui/kit/list_view.h"
 
+namespace {
+
+/// The menu could take one more, but a list edited here stays within this.
+constexpr int longestEditedList = 14;
+
+}  // namespace
+
 RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
-    : DraftDialog(Strings(3519), recent, parent),  // Recent files
+    : DraftDialog(Strings(10510), recent, parent),  // Edit fast file memory
       files_(recent.files()),
       length_(recent.ProjectFileMemoryNrMax()) {
     const auto rows = [this] {
@@ -19,6 +26,7 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     QTreeWidget* list =
         boundList(bindings(), {{Strings(10051)}, {Strings(7555)}}, rows, current_);  // Name, Folder
     list->setMinimumWidth(520);
+    form().heading(Strings(3519));  // Recent files
     form().add(list, 1).named("files");
 
     QPushButton* remove = bindings().button(Strings(4014), [this] {  // Remove
@@ -34,7 +42,7 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
         .enabledIf(chosen);
     // Most files in the menu
     form()
-        .number(Strings(3520), length_, {.min = 1, .max = RecentFiles::longestList, .clamp = true})
+        .number(Strings(3520), length_, {.min = 1, .max = longestEditedList, .clamp = true})
         .named("length");
 }
 
@@ -44,7 +52,7 @@ void RecentFilesDialog::addFile() {
     if (path.isEmpty()) return;
     files_ << path;
     current_ = static_cast<int>(files_.size()) - 1;
-    length_ = std::clamp(current_ + 1, length_, RecentFiles::longestList);
+    length_ = std::clamp(current_ + 1, length_, longestEditedList);
 }
 
 bool RecentFilesDialog::confirm() {
