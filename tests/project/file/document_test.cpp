@@ -117,7 +117,10 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     writeFile(path, LaidOutFile({.version = 199901}).bytes);
     EXPECT_TRUE(document.OpenProject(path));
-    EXPECT_TRUE(messages.told.join("").contains("1999)"));
+    const QString notice = messages.told.join("");
+    EXPECT_TRUE(notice.startsWith(Strings(1452) + "1999)\n\n" + Strings(1453) + "\n\n"))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(Strings(1449) + "199901\n\n\n" + Strings(1450))) << notice.toStdString();
 
     Project project;
     project.building.leakage = {0.5F, 0.2F, -13};
