@@ -105,3 +105,15 @@ TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) 
         EXPECT_EQ(workspace().settings().recent.ProjectFileMemoryNrMax(), length) << typed;
     }
 }
+
+TEST_F(RunningProgram, RecentFilesMenuShowsAsManyAsTheCountSays) {
+    startWith("new1");
+    saveAs("A.qh5");
+    entry(5224).trigger();  // New school
+    const QString last = saveAs("B.qh5");
+    for (const char* count : {"0", "9", "1"}) {
+        user.inDialog([count](QDialog& dialog) { type(dialog, "count", count), pressOk(dialog); });
+        entry(recentFiles).trigger();
+    }
+    EXPECT_EQ(workspace().settings().recent.files(), QStringList{last});
+}

@@ -16,7 +16,8 @@ constexpr int longestEditedList = 14;
 RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     : DraftDialog(Strings(10510), recent, parent),  // Edit fast file memory
       files_(recent.files()),
-      length_(recent.ProjectFileMemoryNrMax()) {
+      length_(recent.ProjectFileMemoryNrMax()),
+      count_(static_cast<int>(files_.size())) {
     const auto rows = [this] {
         QList<QStringList> rows;
         for (const QString& path : files_) rows << QStringList{namePart(path), folderPart(path)};
@@ -32,6 +33,7 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     QPushButton* remove = bindings().button(Strings(4014), [this] {  // Remove
         files_.removeAt(current_);
         current_ = std::min<int>(current_, files_.size() - 1);
+        count_ = static_cast<int>(files_.size());
     });
     bindings().enableIf(remove, chosen);
     form().line({bindings().button(Strings(4012) + "…", [this] { addFile(); }), remove});  // Add
@@ -44,6 +46,7 @@ RecentFilesDialog::RecentFilesDialog(const RecentFiles& recent, QWidget* parent)
     form()
         .number(Strings(3520), length_, {.min = 1, .max = longestEditedList, .clamp = true})
         .named("length");
+    form().number(Strings(3521), count_).named("count");  // Files in the menu
 }
 
 void RecentFilesDialog::addFile() {
@@ -53,10 +56,16 @@ void RecentFilesDialog::addFile() {
     files_ << path;
     current_ = static_cast<int>(files_.size()) - 1;
     length_ = std::clamp(current_ + 1, length_, longestEditedList);
+    count_ = static_cast<int>(files_.size());
 }
 
 bool RecentFilesDialog::confirm() {
     draft().setProjectFileMemoryNrMax(length_);
-    draft().setFiles(files_);
+    // A count outside 1 to the length keeps the one that there was; the menu never shows more than it has.
+    const auto kept = static_cast<int>(draft().files().size());
+    const int count = count_ >= 1 && count_ <= length_ ? count_ : kept;
+    QStringList files = files_;
+    files.removeAll(QString());
+    draft().setFiles(files.mid(0, count));
     return true;
 }
