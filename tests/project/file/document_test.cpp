@@ -152,6 +152,14 @@ TEST_F(Document, FormattedNotesAreFoundUnderAnyName) {
     EXPECT_EQ(inFile(folder + "/Hus.qh5").notes.richText, "villa");
 }
 
+TEST(NotesFile, IsNamedAfterItsProjectInTheSameFolder) {
+    // Only a point in the file's own name counts, so the notes never land in another folder or nowhere.
+    const std::pair<QString, QString> cases[] = {
+        {"Proj/Kontor.qh5", "Proj/Kontor.rtf"}, {"a.b\\c", "a.b\\c.rtf"}, {"abc", "abc.rtf"}};
+    for (const auto& [project, notes] : cases)
+        EXPECT_EQ(notesPathFor(project), notes) << project.toStdString();
+}
+
 TEST_F(Document, AProjectFileCannotPullInOtherFiles) {
     const QString elsewhere = freshFolder() + "/hemlig.rtf";
     const QString beside = folder + "/nyckel.txt";
