@@ -74,7 +74,9 @@ bool MakeAutoBackup(const Project& project, const QString& folder, const BackupO
         const QString stamped = folder + '/' + stampedName(occasion);
         // Under a name of their own, the notes stay with this backup as it moves down the generations.
         const QString notesPath = freshNotesPath(stamped);
-        const QByteArray bytes = projectFileBytes(project, backupPath(folder), notesPath);
+        // Like the project file itself, a backup names the file that the project was saved to.
+        const QString named = occasion.projectPath.isEmpty() ? backupPath(folder) : occasion.projectPath;
+        const QByteArray bytes = projectFileBytes(project, named, notesPath);
         writeNotesFile(project.notes, notesPath);
         // The new backup is whole before the older ones move, so that one cut short leaves the newest that
         // was made, ready to be offered and moved in by the next.

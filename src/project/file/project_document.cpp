@@ -22,8 +22,9 @@ QString generationLabel(int version) {
     return version < 210001 ? " QH5-2007" : " QH5-2200";
 }
 
-QString versionAndDate(const QString& path, int version) {
-    return Strings(1449) + QString::number(version) + '\n' +                                // Version code:
+/// The date stands `apart` line feeds below the version code.
+QString versionAndDate(const QString& path, int version, int apart = 1) {
+    return Strings(1449) + QString::number(version) + QString(apart, '\n') +                // Version code:
            Strings(1450) + QFileInfo(path).lastModified().toString("yyyy/MM/dd HH:mm:ss");  // Saved:
 }
 
@@ -31,7 +32,7 @@ QString oldFileNotice(const QString& path, int version) {
     // The project was saved by an earlier version (year), and what that means for its inputs
     QStringList paragraphs{Strings(1452) + QString::number(version / 100) + ')'};
     for (int text : Range<1453, 1456>{}) paragraphs << Strings(text);
-    return (paragraphs << versionAndDate(path, version)).join("\n\n");
+    return (paragraphs << versionAndDate(path, version, 3)).join("\n\n");
 }
 
 /// Leakage can only grow as it gets colder outdoors.

@@ -1,6 +1,8 @@
 #include "project/hvac/system_file.h"
 
 #include "core/binary_filing.h"
+#include "core/texts.h"
+#include "platform/error.h"
 #include "project/envelope/leakage.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/project.h"
@@ -14,7 +16,13 @@ template <class Filer>
 struct Checked {
     Filer& file;
 
-    void check() { file.checkWord(std::int16_t{999}); }
+    void check() {
+        constexpr std::int16_t word = 999;
+        if constexpr (!Filer::reading)
+            file(word);
+        else if (file.template next<std::int16_t>() != word)
+            throw FileError(Strings(10511));  // Unsynk in file!
+    }
 
     template <class... Values>
     void operator()(Values&... values) {

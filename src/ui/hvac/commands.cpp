@@ -62,7 +62,7 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
 void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
     const auto save = [&](const QString& path) { writeFile(path, systemFileOf(workspace.project())); };
     const FileType type{orAllFiles(systemFileFilter), "qhs"};
-    // Save climate-control system; it could not be saved.
+    // Save climate-control system; failed to save it
     FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
 }
 
@@ -71,6 +71,6 @@ void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
         workspace.commit(withSystemIn(path, workspace), systemAction());
     };
     const FileType type{systemFileFilter + ";;QH5 (*.qh5)"};
-    // Load climate-control system; it could not be loaded.
+    // Load climate-control system; failed to load it
     FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-FileChoice systemFile(QWidget* parent, Workspace& workspace) {
+FileChoice systemFile(QWidget* parent, Workspace& workspace, const QString& title) {
     const FileType type = fileType(Strings(20067), suffixOf(SystemFile::HeatingSystem));  // Heating system
-    return {parent, workspace.settings().folders, type};
+    return {parent, workspace.settings().folders, type, title};
 }
 
 }  // namespace
@@ -45,19 +45,22 @@ void LoadHeatingSystem(QWidget* parent, Workspace& workspace) {
         project.HeatingSystem.circuits = workspace.project().HeatingSystem.circuits;
         workspace.commit(project, Strings(20071));  // Heating system
     };
-    systemFile(parent, workspace).load(load, Strings(20070));  // It could not be loaded.
+    // Load heating system; failed to load it
+    systemFile(parent, workspace, Strings(10508)).load(load, Strings(20070));
 }
 
 void SaveHeatingSystem(QWidget* parent, Workspace& workspace) {
     const auto save = [&](const QString& path) {
         saveSystemFile(path, SystemFile::HeatingSystem, workspace.project().HeatingSystem);
     };
-    systemFile(parent, workspace).save(save, Strings(20069));  // It could not be saved.
+    // Save heating system; failed to save it
+    systemFile(parent, workspace, Strings(10507)).save(save, Strings(20069));
 }
 
 void SaveHeatingSystemPart(QWidget* parent, Workspace& workspace, int place) {
     const PrimärEnergiUnits& unit = workspace.project().HeatingSystem.units.at(place - 1);
     const auto save = [&](const QString& path) { saveUnitFile(path, UnitFile::Part, unit); };
     const FileType type = fileType(Strings(20068), suffixOf(UnitFile::Part));  // Part of a heating system
-    FileChoice(parent, workspace.settings().folders, type).save(save, Strings(20069));
+    // Save part of the heating system; failed to save the heating system
+    FileChoice(parent, workspace.settings().folders, type, Strings(10509)).save(save, Strings(20069));
 }

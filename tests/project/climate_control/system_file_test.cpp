@@ -63,7 +63,12 @@ TEST(SystemFile, IsRefusedAsAWholeWhenCutShortOrOutOfStep) {
     const QByteArray bytes = systemFileOf(variedSystem(SystemType::ExhaustAir));
     for (qsizetype size = 0; size < bytes.size(); size += 97)
         EXPECT_THROW(withSystemFile({}, bytes.left(size)), FileError);
-    EXPECT_THROW(withSystemFile({}, QByteArray(bytes).remove(500, 2)), FileError);
+    try {
+        withSystemFile({}, QByteArray(bytes).remove(500, 2));
+        ADD_FAILURE() << "a file out of step was read";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), "Unsynk in file!");
+    }
     EXPECT_NO_THROW(withSystemFile({}, bytes + "the tail of an older, longer file"));
 }
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "core/stored_string.h"
 #include "laid_out_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -116,7 +117,10 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     writeFile(path, LaidOutFile({.version = 199901}).bytes);
     EXPECT_TRUE(document.OpenProject(path));
-    EXPECT_TRUE(messages.told.join("").contains("1999)"));
+    const QString notice = messages.told.join("");
+    EXPECT_TRUE(notice.startsWith(Strings(1452) + "1999)\n\n" + Strings(1453) + "\n\n"))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(Strings(1449) + "199901\n\n\n" + Strings(1450))) << notice.toStdString();
 
     Project project;
     project.building.leakage = {0.5F, 0.2F, -13};
@@ -146,6 +150,14 @@ TEST_F(Document, FormattedNotesAreFoundUnderAnyName) {
     WriteProjectFile(projectOfArea(1, "villa"), path);
     for (const QString ending : {".qh5", ".rtf"}) QDir(folder).rename("Villa" + ending, "Hus" + ending);
     EXPECT_EQ(inFile(folder + "/Hus.qh5").notes.richText, "villa");
+}
+
+TEST(NotesFile, IsNamedAfterItsProjectInTheSameFolder) {
+    // Only a point in the file's own name counts, so the notes never land in another folder or nowhere.
+    const std::pair<QString, QString> cases[] = {
+        {"Proj/Kontor.qh5", "Proj/Kontor.rtf"}, {"a.b\\c", "a.b\\c.rtf"}, {"abc", "abc.rtf"}};
+    for (const auto& [project, notes] : cases)
+        EXPECT_EQ(notesPathFor(project), notes) << project.toStdString();
 }
 
 TEST_F(Document, AProjectFileCannotPullInOtherFiles) {
@@ -183,6 +195,10 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
         EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
     }
     EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
+    // It begins, as the project file does, with the decimal sign and the path that the project was saved to.
+    BinaryReader backup(readFile(backupPath(folder)));
+    backup.spare<float>();
+    EXPECT_EQ(ReadCodedString(backup), ",C:\\Data\\Villa.qh5");
 
     document.saveTo(path);
     EXPECT_TRUE(document.restoreFrom(backupPath(folder, 2)));

@@ -345,6 +345,7 @@ TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
     writeFile(cut, readFile(path).left(1500));
     LoadClimateControlSystem(nullptr, office);
     EXPECT_TRUE(office.actions.isEmpty());
+    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta klimathållningssystem\n"));
     LoadClimateControlSystem(nullptr, office);
     EXPECT_EQ(office.project().control(Workday).Bv_Systemval, ConstantAirVolume);
 }

@@ -93,3 +93,27 @@ TEST_F(RunningProgram, RecentFilesCanBeEditedAndOpened) {
     control<QAction>(program->window(), "recent0").trigger();
     EXPECT_EQ(workspace().projectPath(), first);
 }
+
+TEST_F(RunningProgram, RecentFilesListHoldsAtMostFourteenAndRoundsHalvesToEven) {
+    startWith("new1");
+    for (const auto& [typed, length] : {std::pair{"15", 14}, {"2,5", 2}, {"3,5", 4}}) {
+        user.inDialog([typed](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Edit fast file memory");
+            type(dialog, "length", typed), pressOk(dialog);
+        });
+        entry(recentFiles).trigger();
+        EXPECT_EQ(workspace().settings().recent.ProjectFileMemoryNrMax(), length) << typed;
+    }
+}
+
+TEST_F(RunningProgram, RecentFilesMenuShowsAsManyAsTheCountSays) {
+    startWith("new1");
+    saveAs("A.qh5");
+    entry(5224).trigger();  // New school
+    const QString last = saveAs("B.qh5");
+    for (const char* count : {"0", "9", "1"}) {
+        user.inDialog([count](QDialog& dialog) { type(dialog, "count", count), pressOk(dialog); });
+        entry(recentFiles).trigger();
+    }
+    EXPECT_EQ(workspace().settings().recent.files(), QStringList{last});
+}

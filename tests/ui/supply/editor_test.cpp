@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLineEdit>
 
 #include "plant.h"
 #include "platform/files.h"
@@ -259,8 +260,17 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
 TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     const QString path = freshFolder() + "/plant.qhh";
     installPlant(workspace, {solarCollectorHeater, groundPump, electricBoiler});
+    QStringList titles;
+    const auto picks = [&](const QString& file) {
+        return [&titles, file](QDialog& dialog) {
+            titles << dialog.windowTitle();
+            control<QLineEdit>(dialog, "fileNameEdit").setText(file);
+            dialog.accept();
+        };
+    };
     User user;
-    user.picksFile(path).picksFile(path).picksFile(path).acknowledges();
+    user.inDialog(picks(path)).inDialog(picks(path)).inDialog(picks(path)).acknowledges();
+    user.inDialog(picks(path + ".qhp"));
     SaveHeatingSystem(nullptr, workspace);
     TestWorkspace other;
     LoadHeatingSystem(nullptr, other);
@@ -269,7 +279,11 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     writeFile(path, readFile(path).chopped(500));
     LoadHeatingSystem(nullptr, other);
     EXPECT_EQ(other.project().HeatingSystem.units, units());
-    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades"));
+    EXPECT_TRUE(user.messages.value(0).startsWith("Misslyckades att hämta uppvärmningssystem\n"));
+
+    SaveHeatingSystemPart(nullptr, workspace, 1);
+    EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta uppvärmningssystem",
+                                   "Hämta uppvärmningssystem", "Spara uppvärmningssystems del"}));
 }
 
 }  // namespace

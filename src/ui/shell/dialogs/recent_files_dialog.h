@@ -14,5 +14,6 @@ private:
 
     QStringList files_;
     int length_;
+    int count_;  ///< how many of the files the menu shows
     int current_ = 0;
 };
