@@ -17,7 +17,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 1 */ {"No string data!", "Ingen strängdata!", "Ei ole tekstiandmeid!"},
     /* 2 */ {"Can't find the file ", "Kan inte hitta filen ", "Ei leia faili"},
     /* 3 */
-    {" that holds the texts of QH5", " som innehåller textsträngarna för QH5",
+    {" that include the text strings for QH5", " som innehåller textsträngar för QH5",
      " mis sisaldab QH5 tekstistringe"},
     /* 4 */ {"Select setup language", "Välj installationsspråk", "Vali installeerimiskeel"},
     /* 5 */ {"Ok", "Ok", "Ok"},
@@ -59,7 +59,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 25 */ {"Empty reference for text!", "Tom referens till text!", "Tühi tekstiviide!"},
     /* 26 */ {"Text reference", "Textreferens", "Tekstiviide"},
     /* 27 */
-    {"This system is set with same sign for decimalsign and for thousand number sign! QH5 does not work with "
+    {"This system is set with same sign for decimalsign and for thousand number sign! QH5 don't work with "
      "this setting. Do you want to change?",
      "Denna dator är inställt på samma tecken för decimaltecken för tusentalsavskiljare! QH5 fungerar ej med "
      "denna inställning. Vill du ändra inställningen?",
@@ -95,7 +95,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 46 */ {"Program version", "Programversion", "Programmiversioon"},
     /* 47 */ {"Use Ini file stored in", "Använd inifil som finns på mapp", "Kasuta kaustas olevat Ini faili"},
     /* 48 */ {"And set this as standard", "Och använd denna som standard", "Ja kasuta seda standardina"},
-    /* 49 */ {"Don't ask this again", "Fråga ej detta mer", "Ära seda enam küsi"},
+    /* 49 */ {"Don't Ask this anymore", "Fråga ej detta mer", "Ära seda enam küsi"},
     /* 50 */
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
      "Vale inifail Kas tahad taasluua uut inifaili?"},

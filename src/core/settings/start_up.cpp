@@ -112,10 +112,11 @@ void noteLanguage(ProgramSettings& settings) {
     RegWriteString("DefinedLanguage", settings.DefinedLanguage);
 }
 
-void storeFirstSettings(ProgramSettings& settings) {
-    settings.LatestDate = settingsDate();
-    RegWriteString("Ini_Dir2007", settings.folders(FileKind::Ini).Dir);
-    RegWriteLong("Ini_Dir_Force2007", 0);
+void storeFirstSettings(ProgramSettings& settings, bool firstStart, const QString& root) {
+    if (firstStart) {
+        RegWriteString("Ini_Dir2007", root);
+        RegWriteLong("Ini_Dir_Force2007", 0);
+    }
     saveToRegistry(settings);
     SaveIniFile(settings);
 }
@@ -136,14 +137,31 @@ void forgetSettings() {
     DeleteRegistryKey();
 }
 
-std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
-                                  const RegionalSettings& regional, const QString& root) {
-    setDecimalSign(regional.SDECIMAL);
-    setCurrencySymbol(regional.SCURRENCY);
+bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
+    if (regional.SDECIMAL != regional.STHOUSAND) return true;
+    // Sign settings: This system is set with same sign for decimalsign and for thousand number sign! …
+    if (!messages.askYesNo(LStrings(28, systemLanguage(regional)) + "\n\n" +
+                           LStrings(27, systemLanguage(regional))))
+        return false;
+    if (regional.SDECIMAL == " ") {
+        regional.SDECIMAL = ",";
+        regional.SDECIMALINV = ".";
+    } else {
+        regional.STHOUSAND = " ";
+    }
+    return true;
+}
+
+std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, RegionalSettings regional,
+                                  const QString& root) {
     logUnknownLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     if (reset) forgetSettings();
+    if (!CheckNumSign(regional, messages)) return std::nullopt;
+    // Numbers are shown with a point or a comma.
+    setDecimalSign(regional.SDECIMAL == "." ? '.' : ',');
+    setCurrencySymbol(regional.SCURRENCY);
     const QString FirstDate = RegReadString("FirstDate");
     const bool firstStart = FirstDate.isEmpty() || FirstDate == "-";
 
@@ -173,9 +191,9 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     ProgramSettings& settings = start.settings;
     settings.folders(FileKind::Ini).Dir = IniFileFolder;
     if (settings.FirstDate.isEmpty()) settings.FirstDate = firstStart ? settingsDate() : FirstDate;
-    if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket();
+    if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket(settings.header);
     noteLanguage(settings);
-    if (firstStart || !stored) attempt(warnings, [&] { storeFirstSettings(settings); });
+    if (firstStart || !stored) attempt(warnings, [&] { storeFirstSettings(settings, firstStart, root); });
     attempt(warnings, [&] { start.terminology = loadTerminology(); });
     useTerminology(start.terminology);
 
@@ -186,5 +204,5 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
     SetLanguage(name, settings.folders.DirName(FileKind::Language));
     noteLanguage(settings);
-    settings.header = ResetBlanket();
+    settings.header = ResetBlanket(settings.header);
 }
