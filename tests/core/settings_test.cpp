@@ -159,6 +159,23 @@ TEST_F(Start, FirstStartRegistersTheProgramFolderAndEverySaveDatesTheRegistry) {
     EXPECT_EQ(RegReadString("Ini_Dir2007"), "elsewhere");
 }
 
+TEST_F(Start, AFailedStepAsksWhetherToGoOn) {
+    makeFolder(settingsPath);  // where the settings file is to be written
+    messages.answer = Answer::No;
+    EXPECT_FALSE(start("sv_SE"));
+    ASSERT_EQ(messages.asked.size(), 1);
+    EXPECT_TRUE(messages.asked[0].startsWith("Fel vid start av program steg 4 ("));
+    EXPECT_TRUE(messages.asked[0].endsWith(") . Vill du fortsätta?"));
+
+    // The first date is in the registry now, so the settings file is what is missing.
+    messages.answer = Answer::Yes;
+    EXPECT_TRUE(start("en_US"));
+    ASSERT_EQ(messages.asked.size(), 2);
+    EXPECT_TRUE(messages.asked[1].startsWith("There is an error("));
+    EXPECT_TRUE(messages.asked[1].endsWith(") in reading reg step 6. Do you want to continue?"));
+    QDir(settingsPath).removeRecursively();
+}
+
 TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     ProgramSettings settings = start().value().settings;
     settings.AutoCalc = false;

@@ -121,6 +121,21 @@ void storeFirstSettings(ProgramSettings& settings, bool firstStart, const QStrin
     SaveIniFile(settings);
 }
 
+/// Runs a step of the start that the program may do without: when it fails, the user chooses between going
+/// on and ending the program. The question is in the system's language, since it may come before any other.
+bool guardedStep(int step, const RegionalSettings& regional, Messages& messages, const auto& work) {
+    try {
+        work();
+        return true;
+    } catch (const Error& error) {
+        const QString question =
+            regional.SLANGUAGE.toLower() == "svenska"
+                ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
+                : "There is an error(%2) in reading reg step %1. Do you want to continue?";
+        return messages.askYesNo(question.arg(QString::number(step), error.message()));
+    }
+}
+
 /// Runs a step that the program can do without.
 void attempt(QStringList& warnings, const auto& step) {
     try {
@@ -193,7 +208,10 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     if (settings.FirstDate.isEmpty()) settings.FirstDate = firstStart ? settingsDate() : FirstDate;
     if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket(settings.header);
     noteLanguage(settings);
-    if (firstStart || !stored) attempt(warnings, [&] { storeFirstSettings(settings, firstStart, root); });
+    // A first start records itself where a later one has lost its settings file.
+    if ((firstStart || !stored) && !guardedStep(firstStart ? 4 : 6, regional, messages,
+                                                [&] { storeFirstSettings(settings, firstStart, root); }))
+        return std::nullopt;
     attempt(warnings, [&] { start.terminology = loadTerminology(); });
     useTerminology(start.terminology);
 
