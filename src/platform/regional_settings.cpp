@@ -53,9 +53,8 @@ RegionalSettings GetSystemValues(const QLocale& locale) {
     regional.SLANGUAGE = named(beforeBracket(capitalised(ownName)));
     regional.SENGLANGUAGE = named(beforeBracket(QLocale::languageToString(locale.language())));
     regional.SNATIVELANGNAME = named(beforeBracket(locale.nativeLanguageName()));
-    regional.SABBREVLANGNAME = named((QLocale::languageToCode(locale.language(), QLocale::ISO639Part1) +
-                                      QLocale::territoryToCode(locale.territory()).left(1))
-                                         .toUpper());
+    regional.SABBREVLANGNAME =
+        named(QLocale::languageToCode(locale.language(), QLocale::ISO639Part2).toUpper());
     regional.SCOUNTRY = named(locale.nativeTerritoryName());
     regional.SENGCOUNTRY = named(QLocale::territoryToString(locale.territory()));
     for (const CountryCodes& codes : countries) {
@@ -71,8 +70,6 @@ RegionalSettings GetSystemValues(const QLocale& locale) {
 
     regional.SDECIMAL = locale.decimalPoint();
     regional.STHOUSAND = locale.groupSeparator();
-    // A narrow no-break space, as some systems group with, reads as the blank that the user types.
-    if (regional.STHOUSAND == QChar(0x202f) || regional.STHOUSAND == QChar(0xa0)) regional.STHOUSAND = " ";
     regional.SMONDECIMALSEP = regional.SDECIMAL;
     regional.SMONTHOUSANDSEP = regional.STHOUSAND;
     regional.SDECIMALINV = regional.SDECIMAL == "," ? "." : regional.SDECIMAL == "." ? "," : "";

@@ -272,7 +272,7 @@ TEST(RegionalSettings, LocaleNamesAreTidied) {
 }
 
 TEST(RegionalSettings, TheOtherDecimalSignIsTheOtherOfPointAndComma) {
-    const std::tuple<const char*, QString, QString, QString> signs[] = {{"sv_SE", ",", " ", "."},
+    const std::tuple<const char*, QString, QString, QString> signs[] = {{"sv_SE", ",", QChar(0xa0), "."},
                                                                         {"de_DE", ",", ".", "."},
                                                                         {"en_US", ".", ",", ","},
                                                                         {"ar_EG", "٫", "٬", ""}};
