@@ -159,6 +159,17 @@ TEST_F(Start, FirstStartRegistersTheProgramFolderAndEverySaveDatesTheRegistry) {
     EXPECT_EQ(RegReadString("Ini_Dir2007"), "elsewhere");
 }
 
+TEST_F(Start, EveryStartLeavesALineOfItsLanguage) {
+    const QString log = ProgramTempFolder() + "/Language_Error.Err";
+    QFile::remove(log);
+    start("sv_SE");
+    start("de_DE");
+    const QStringList lines = readLines(log);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Date") && lines[0].endsWith(" No knowledge of you language:svenska"));
+    EXPECT_TRUE(lines[1].endsWith(":deutsch"));
+}
+
 TEST_F(Start, AFailedStepAsksWhetherToGoOn) {
     makeFolder(settingsPath);  // where the settings file is to be written
     messages.answer = Answer::No;

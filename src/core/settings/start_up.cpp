@@ -24,12 +24,11 @@ QString systemLanguage(const RegionalSettings& regional) {
                                                                                  : englishLanguage;
 }
 
-/// Keeps a trace of the languages that users have and QH5 has not.
-void logUnknownLanguage(const RegionalSettings& regional) {
-    if (regional.SLANGUAGE.compare(systemLanguage(regional), Qt::CaseInsensitive) == 0) return;
+/// Keeps a trace of the languages that users start the program in, one line for every start.
+void logLanguage(const RegionalSettings& regional) {
     QFile log(resolvePath(ProgramTempFolder(), "Language_Error.Err"));
     if (!log.open(QIODevice::Append)) return;
-    log.write(linesToAnsi({"Date" + QDate::currentDate().toString(Qt::ISODate) +
+    log.write(linesToAnsi({"Date" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
                            " No knowledge of you language:" + regional.SLANGUAGE.toLower()}));
 }
 
@@ -169,7 +168,7 @@ bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
 
 std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, RegionalSettings regional,
                                   const QString& root) {
-    logUnknownLanguage(regional);
+    logLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     if (reset) forgetSettings();
