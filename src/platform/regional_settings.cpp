@@ -78,7 +78,8 @@ RegionalSettings GetSystemValues(const QLocale& locale) {
 
 std::optional<ProgramLocation> locateProgram(const ProgramPlaces& places) {
     const auto before = [&](const QString& path) {
-        const qsizetype at = path.indexOf(places.fileName, 0, Qt::CaseInsensitive);
+        // The last time, since a folder may be named like the program: /opt/qh5/bin/qh5.
+        const qsizetype at = path.lastIndexOf(places.fileName, -1, Qt::CaseInsensitive);
         return at < 0 ? std::optional<QString>() : path.left(at);
     };
     ProgramLocation location{.SROOTDIRTOT = places.registered.isEmpty() ? places.current : places.registered};

@@ -357,4 +357,7 @@ TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) 
         EXPECT_EQ(registered, test.registeredAfter);
         EXPECT_EQ(answers, test.answers.end());
     }
+    const ProgramPlaces namedLikeItsFolder{
+        .registered = "/opt/qh5/bin/qh5", .fileName = "/qh5", .exists = [](const QString&) { return true; }};
+    EXPECT_EQ(locateProgram(namedLikeItsFolder).value().SROOTDIR, "/opt/qh5/bin");
 }
