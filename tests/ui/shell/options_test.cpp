@@ -47,6 +47,18 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
 }
 
+TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_TRUE(control(dialog, "clipboard").isEnabled());
+        click(dialog, "exportVersion");
+        EXPECT_FALSE(control(dialog, "clipboard").isEnabled());
+        pressOk(dialog);
+    });
+    entry(options).trigger();
+    EXPECT_EQ(workspace().settings().ExcelExportVersion, 2);
+}
+
 TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {
     startWith("new1");
     const Step openPrices = [](QDialog& dialog) { click(dialog, "electricityPrices"); };

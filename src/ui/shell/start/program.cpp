@@ -1,5 +1,10 @@
 #include "ui/shell/start/program.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QInputDialog>
+
+#include "core/start_up_texts.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
@@ -18,6 +23,16 @@ void applyWorkingMode(ProgramSettings& settings) {
     constexpr Array<ResultView, Range<1, 3>> views{ResultView::Duration, ResultView::EnergyBars,
                                                    ResultView::Supply};
     if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
+}
+
+/// The program file, asked for when the program runs from a network folder.
+std::optional<QString> askProgramLocation() {
+    bool ok = false;
+    // Root dir for QH5; Select library where files are located
+    const QString path =
+        QInputDialog::getText(nullptr, LStrings(32), LStrings(13), QLineEdit::Normal,
+                              QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), &ok);
+    return ok ? std::optional(path) : std::nullopt;
 }
 
 }  // namespace
@@ -46,7 +61,9 @@ bool Program::start(const QString& commandText) try {
 
 bool Program::setUp(bool reset) {
     Prompts prompts;
-    std::optional<StartUp> start = Initialize({}, prompts);
+    const std::optional<ProgramLocation> location = locateProgram(askProgramLocation);
+    if (!location) return false;
+    std::optional<StartUp> start = Initialize({}, prompts, GetSystemValues(), location->SROOTDIR);
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr)) return false;
