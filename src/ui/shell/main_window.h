@@ -17,7 +17,8 @@ public:
     /// Shows the workspace as it stands, in the chosen language.
     void refresh();
     ResultsWindow& results() { return *results_; }
-    void reportSaved(bool saved);
+    /// Saves under the project's own file; a project whose file is not there any more is saved as another.
+    void saveProject();
     /// Copies the chart or diagram that has the focus, or else the first one shown.
     void copyPicture();
 

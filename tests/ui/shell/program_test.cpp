@@ -1,4 +1,6 @@
 
+#include <QMessageBox>
+
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
@@ -123,7 +125,9 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     EXPECT_EQ(floorArea(), 701);
     EXPECT_TRUE(program->window().isWindowModified());
 
+    // Saving onto a file that is not there any more asks for a name.
     makeFolder(folderPart(path));
+    user.picksFile(path);
     entry(save).trigger();
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
     EXPECT_TRUE(program->window().close());
@@ -132,20 +136,69 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     EXPECT_FALSE(fileExists(marker));
 }
 
-TEST_F(RunningProgram, UndoStaysWithinTheOpenProject) {
+TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     startWith("new1");
     const float area = floorArea();
     Project moved = project();
     moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
     moved.building.Bv_Totalyta = 701;
     workspace().commit(moved, "Move");
+    ASSERT_TRUE(entry(undo).isVisible());
     entry(undo).trigger();
     EXPECT_EQ(floorArea(), area);
     EXPECT_EQ(workspace().climate().identity.SVEBY16_SiteName, "Göteborg");
+    EXPECT_TRUE(workspace().isChanged());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701) << "a second undo takes back the first";
 
+    // The backups outlive the program.
     user.answers("Nej");
-    entry(newSchool).trigger();
-    EXPECT_FALSE(entry(undo).isEnabled());
+    ASSERT_TRUE(program->window().close());
+    startWith("new2");
+    ASSERT_TRUE(entry(undo).isVisible());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(workspace().projectPath(), "");
+
+    QFile::remove(backupPath(userFolder(), 2));
+    program->window().refresh();
+    EXPECT_FALSE(entry(undo).isVisible());
+    user.acknowledges();
+    workspace().undo();
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Hittar ej filen"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_TRUE(workspace().run());
+}
+
+TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
+    startWith("new1");
+    setFloorArea(701);
+    QStringList asked;
+    const auto answer = [&](const QString& caption) {
+        return [&asked, caption](QDialog& dialog) {
+            const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+            asked << box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
+            click(dialog, caption);
+        };
+    };
+    user.inDialog(answer("Ja")).inDialog([](QDialog& saveDialog) { saveDialog.reject(); });
+    user.inDialog(answer("Avbryt"));
+    EXPECT_FALSE(program->window().close());
+    const QString exitQuestion =
+        "- * QH5 * - | " + Strings(211) + "\n\n" + Strings(212) + "\n\n" + Strings(213) + " | Nej";
+    EXPECT_EQ(asked, QStringList({exitQuestion, exitQuestion}));
+
+    // Opening asks first, so that Cancel shows no file dialog.
+    asked.clear();
+    user.inDialog(answer("Avbryt"));
+    EXPECT_FALSE(chooseAndOpenProject(nullptr, workspace()));
+    EXPECT_EQ(asked, QStringList("- * QH5 * - | " + Strings(1742) + " | Nej"));
+
+    const QString path = freshFolder() + "/Hus.qh5";
+    user.inDialog(answer("Ja")).picksFile(path);
+    EXPECT_TRUE(program->window().close());
+    EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
 }
 
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
@@ -205,7 +258,8 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     newProject(nullptr, workspace(), DefaultBuilding::Office);
     EXPECT_EQ(floorArea(), 701);
     EXPECT_EQ(workspace().projectPath(), "");
-    user.acknowledges();
+    EXPECT_TRUE(workspace().isChanged()) << "it has not been saved as a project of its own";
+    user.answers("Nej").acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
 }

@@ -63,8 +63,8 @@ void MainMenu::addFileMenu(Menu file) {
     coRun.add(5226);                        // Save layout
     file.separator();
 
-    file.add(36, [this] { window_.reportSaved(workspace_.save()); }).shortcut(QKeySequence::Save);
-    file.add(37, [this] { window_.reportSaved(workspace_.saveAs()); }).shortcut(QKeySequence::SaveAs);
+    file.add(36, [this] { window_.saveProject(); }).shortcut(QKeySequence::Save);
+    file.add(37, [this] { workspace_.saveAs(); }).shortcut(QKeySequence::SaveAs);
     file.separator();
     addPartMenus(file);
     file.separator();
@@ -148,7 +148,7 @@ void MainMenu::addRecentFiles(Menu file) {
 void MainMenu::addEditMenu(Menu edit) {
     edit.add(18041, [this] { workspace_.undo(); })  // Undo
         .shortcut(QKeySequence::Undo)
-        .enabledIf([this] { return workspace_.canUndo(); });
+        .visibleIf([this] { return workspace_.canUndo(); });
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
     edit.add(18043);                      // Special characters
