@@ -22,11 +22,18 @@ UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord>
 }
 
 void UpdateDialog::addComparison(Form form) {
-    form.headings({Strings(18429), Strings(18430)});  // This program, Latest available
-    form.figures(Strings(18425), {runningVersion.text(), information_.newest.text()});
+    form.headings({Strings(18429), Strings(18430)});  // The program's version, Latest available version
+    const Version& newest = information_.newest;
+    const auto row = [&form](int text, int ours, int theirs) {
+        form.figures(Strings(text), {QString::number(ours), QString::number(theirs)});
+    };
+    row(18425, runningVersion.year, newest.year);                   // Version
+    row(18437, runningVersion.edition, newest.edition);             // Edition
+    row(18438, runningVersion.revision, newest.revision);           // Revision
     form.figures(Strings(2475), {releaseDate, information_.date});  // Date
-    // There is a new version to fetch, This is the latest edition
-    form.heading(Strings(information_.newest > runningVersion ? 18431 : 18432)).named("verdict");
+    // There is a new version to fetch, The program is the latest edition of version %1
+    form.heading(newest > runningVersion ? Strings(18431) : Strings(18432).arg(runningVersion.year))
+        .named("verdict");
 }
 
 void UpdateDialog::addVersions(Form form) {
