@@ -325,3 +325,27 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
 }
+
+TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
+    const QString settings = resolvePath(userFolder(), settingsFileName);
+    ASSERT_TRUE(fileExists(settings));
+    const auto reset = [] {
+        MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+        locator.show();
+        click(locator, "Nollställ inställningar…");
+        return locator.result();
+    };
+    QString asked;
+    user.inDialog([&asked](QDialog& dialog) {
+        const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+        asked = box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
+        click(dialog, "Nej");
+    });
+    EXPECT_NE(reset(), MissingFileDialog::endProgram);
+    EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
+    EXPECT_TRUE(fileExists(settings));
+
+    user.answers("Ja");
+    EXPECT_EQ(reset(), MissingFileDialog::endProgram);
+    EXPECT_FALSE(fileExists(settings));
+}
