@@ -349,3 +349,11 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     EXPECT_EQ(reset(), MissingFileDialog::endProgram);
     EXPECT_FALSE(fileExists(settings));
 }
+
+TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {
+    startWith("new1");
+    ASSERT_FALSE(fileExists(resolvePath(programFolder(), "qh5_manual.PDF")));
+    user.acknowledges();
+    entry(123).trigger();
+    EXPECT_EQ(user.messages, QStringList(Strings(239) + '\n' + Strings(240) + '\n' + Strings(241)));
+}

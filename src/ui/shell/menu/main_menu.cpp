@@ -290,8 +290,8 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(123, openManual).enabledIf(hasManual).shortcut(QKeySequence::HelpContents);  // Manual
-    help.submenu(5248).add(5251, showEnergyConcepts);  // Concepts: the building's energy use
+    help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
+    help.submenu(5248).add(5251, showEnergyConcepts);                // Concepts: the building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })
