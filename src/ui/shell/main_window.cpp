@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
@@ -77,7 +78,7 @@ void MainWindow::saveProject() {
     const QString path = workspace_.projectPath();
     if (!fileExists(path)) {
         QApplication::beep();
-        workspace_.saveAs();
+        saveProjectAs();
         return;
     }
     constexpr int shownFor = 1000;                                                 // ms, after the saving
@@ -87,6 +88,13 @@ void MainWindow::saveProject() {
         statusBar()->showMessage(statusBar()->currentMessage(), shownFor);
     else
         statusBar()->clearMessage();
+}
+
+void MainWindow::saveProjectAs() {
+    // Windows %1 may fail to save onto mapped network drives. Save locally and move the file yourself!
+    if (const int generation = windowsGeneration(); generation > 7)
+        Prompts(this, "OBS").warn(Strings(18093).arg(generation));
+    workspace_.saveAs();
 }
 
 void MainWindow::copyPicture() {

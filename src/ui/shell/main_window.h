@@ -19,6 +19,8 @@ public:
     ResultsWindow& results() { return *results_; }
     /// Saves under the project's own file; a project whose file is not there any more is saved as another.
     void saveProject();
+    /// Warns first where saving onto a network drive may fail.
+    void saveProjectAs();
     /// Copies the chart or diagram that has the focus, or else the first one shown.
     void copyPicture();
 

@@ -64,7 +64,7 @@ void MainMenu::addFileMenu(Menu file) {
     file.separator();
 
     file.add(36, [this] { window_.saveProject(); }).shortcut(QKeySequence::Save);
-    file.add(37, [this] { workspace_.saveAs(); }).shortcut(QKeySequence::SaveAs);
+    file.add(37, [this] { window_.saveProjectAs(); }).shortcut(QKeySequence::SaveAs);
     file.separator();
     addPartMenus(file);
     file.separator();
