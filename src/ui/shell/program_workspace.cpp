@@ -179,20 +179,22 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
     return true;
 }
 
-void ProgramWorkspace::startNew(Project project, const QString& title, bool unsaved) {
+void ProgramWorkspace::startNew(Project project, const QString& title) {
     project.terminology = terminology_;
-    if (unsaved) {
-        // Changed in the user's eyes, though it keeps the stamp of a project that was never changed.
-        const double stamp = project.Pv_ChangeTime;
-        document_.startNew({});
-        document_.change(std::move(project));
-        Project stamped = this->project();
-        stamped.Pv_ChangeTime = stamp;
-        document_.adopt(std::move(stamped));
-    } else
-        document_.startNew(std::move(project));
+    document_.startNew(std::move(project));
     newTitle_ = title;
     activateNewProject(title);
+}
+
+void ProgramWorkspace::markUnsaved() {
+    Project unsaved = project();
+    const double stamp = unsaved.Pv_ChangeTime;
+    document_.startNew({});
+    document_.change(std::move(unsaved));
+    Project stamped = project();
+    stamped.Pv_ChangeTime = stamp;
+    document_.adopt(std::move(stamped));
+    announce(Change::Edited);
 }
 
 bool ProgramWorkspace::open(const QString& path) {

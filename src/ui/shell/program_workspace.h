@@ -59,9 +59,11 @@ public:
     /// Whether the open project may be replaced or closed: it is saved, or the user lets the changes go.
     bool AskSaveChanges(const SaveQuestion& question = SaveQuestion::beforeOpening());
     // These three replace the open project without asking.
-    /// An `unsaved` project counts as changed until it is saved.
-    void startNew(Project project, const QString& title, bool unsaved = false);
+    void startNew(Project project, const QString& title);
     bool open(const QString& path);
+    /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
+    /// never changed.
+    void markUnsaved();
     /// The newest automatic backup that can be read, as a project without a file.
     bool restoreLatestBackup();
 

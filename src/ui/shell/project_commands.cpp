@@ -13,8 +13,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
     // A type file brings texts of its own.
     if (type.file.isEmpty()) project.identification = lockedTextsOf(workspace.project().identification);
+    workspace.startNew(std::move(project), newProjectTitle(building));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
-    workspace.startNew(std::move(project), newProjectTitle(building), !type.file.isEmpty());
+    if (!type.file.isEmpty()) workspace.markUnsaved();
     return true;
 }
 

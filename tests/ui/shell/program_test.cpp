@@ -259,7 +259,8 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     EXPECT_EQ(floorArea(), 701);
     EXPECT_EQ(workspace().projectPath(), "");
     EXPECT_TRUE(workspace().isChanged()) << "it has not been saved as a project of its own";
-    user.answers("Nej").acknowledges();
+    saveAs("Kontor.qh5");
+    user.acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
 }
@@ -332,7 +333,7 @@ TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
     const auto reset = [] {
         MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
         locator.show();
-        click(locator, "Nollställ inställningar…");
+        click(locator, "reset");
         return locator.result();
     };
     QString asked;

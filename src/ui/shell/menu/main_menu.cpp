@@ -186,7 +186,7 @@ void MainMenu::addSiteMenu(Menu site) {
 
 void MainMenu::addBuildingMenu(Menu building) {
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
-    Menu parts = building.submenu(18055).visibleIf(showAll_);   // Construction parts
+    Menu parts = building.submenu(18055);                       // Construction parts
     parts.add(440);                                             // Facades
     parts.add(18056);                                           // Facade parts
     building.separator();
@@ -290,8 +290,9 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
-    help.submenu(5248).add(5251, showEnergyConcepts);                // Concepts: the building's energy use
+    // Manual
+    help.add(123, openManual).shortcut(QKeySequence::HelpContents);
+    help.add(5251, showEnergyConcepts);  // Concepts: the building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })

@@ -45,10 +45,12 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
-    addButton(Strings(18105), [this] {  // Reset the settings
-        // Remove all information about QH5?
-        if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
-    });
+    addButton(Strings(18105),
+              [this] {  // Reset the settings
+                  // Remove all information about QH5?
+                  if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
+              })
+        ->setObjectName("reset");
     addButton(Strings(4354), [this] { done(endProgram); });  // Exit QH5
 }
 

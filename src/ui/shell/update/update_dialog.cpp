@@ -28,8 +28,8 @@ void UpdateDialog::addComparison(Form form) {
         form.figures(Strings(text), {QString::number(ours), QString::number(theirs)});
     };
     row(18425, runningVersion.year, newest.year);                   // Version
-    row(18437, runningVersion.edition, newest.edition);             // Edition
-    row(18438, runningVersion.revision, newest.revision);           // Revision
+    row(18094, runningVersion.edition, newest.edition);             // Edition
+    row(18095, runningVersion.revision, newest.revision);           // Revision
     form.figures(Strings(2475), {releaseDate, information_.date});  // Date
     // There is a new version to fetch, The program is the latest edition of version %1
     form.heading(newest > runningVersion ? Strings(18431) : Strings(18432).arg(runningVersion.year))
