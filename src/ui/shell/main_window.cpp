@@ -48,12 +48,17 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
+    workspace.onFileOpened = [this](const QString& description) {
+        constexpr int shownFor = 1200;  // ms
+        statusBar()->showMessage(QString(description).replace('\n', "  "), shownFor);
+    };
     applyPlacement(*this, workspace.settings().window);
     refresh();
 }
 
 MainWindow::~MainWindow() {
     workspace_.onChange = nullptr;
+    workspace_.onFileOpened = nullptr;
     results_->onRefreshed = nullptr;
     workspace_.setWindow(nullptr);
 }

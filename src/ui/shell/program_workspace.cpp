@@ -199,9 +199,11 @@ void ProgramWorkspace::markUnsaved() {
 
 bool ProgramWorkspace::open(const QString& path) {
     if (!document_.OpenProject(path)) return false;
+    const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     activateNewProject(Strings(220));  // Open project
+    if (onFileOpened) onFileOpened(description);
     return true;
 }
 

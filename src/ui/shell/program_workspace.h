@@ -50,6 +50,8 @@ public:
     void setWindow(QWidget* window);
     /// Called when there is something new to show.
     std::function<void(Change)> onChange;
+    /// Called with a few lines on a project file that has just been opened, to be shown for a moment.
+    std::function<void(const QString&)> onFileOpened;
 
     QString title() const;
     bool isChanged() const { return document_.isChanged(); }

@@ -1,5 +1,6 @@
 
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
@@ -130,6 +131,10 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     user.picksFile(path);
     entry(save).trigger();
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_THAT(program->window().statusBar()->currentMessage().toStdString(),
+                testing::StartsWith(Strings(1448).toStdString()))
+        << "a file that is opened tells its version and date for a moment";
     EXPECT_TRUE(program->window().close());
     EXPECT_TRUE(fileExists(marker));
     program.reset();
