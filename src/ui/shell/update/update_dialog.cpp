@@ -50,12 +50,22 @@ void UpdateDialog::addLog(Form form) {
     QTreeWidget* list =
         boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, rows, record_);
     list->setMinimumWidth(440);
-    form.add(list, 2);
-    auto* action = new QPlainTextEdit;
-    action->setReadOnly(true);
-    action->setMaximumHeight(110);
-    bindings().watch(action, [this, action] { action->setPlainText(log_.value(record_).action); });
-    form.add(action);
+    form.add(list, 2).named("log");
+    // The number of updates, then the one chosen in full
+    auto* record = new QPlainTextEdit;
+    record->setReadOnly(true);
+    record->setMaximumHeight(110);
+    bindings().watch(record, [this, record] {
+        if (record_ < 0 || record_ >= log_.size())
+            return record->setPlainText(Strings(18096).arg(log_.size()));
+        const UpdateLogRecord& chosen = log_[record_];
+        // Version, Date, Change
+        record->setPlainText(QStringList{Strings(18425) + ' ' + chosen.version,
+                                         Strings(2475) + ' ' + chosen.date, Strings(18433) + ": ",
+                                         chosen.action}
+                                 .join('\n'));
+    });
+    form.add(record).named("record");
 }
 
 bool UpdateDialog::confirm() {
