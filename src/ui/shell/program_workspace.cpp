@@ -155,8 +155,8 @@ SaveQuestion SaveQuestion::beforeOpening() {
 }
 
 SaveQuestion SaveQuestion::beforeNewProject() {
-    return {.text = Strings(221)};
-}  // Save before a new project?
+    return {.text = Strings(221)};  // Save before a new project is made?
+}
 
 SaveQuestion SaveQuestion::beforeExit() {
     // Changed since it was saved; save before exiting?; what the answers do
