@@ -1,3 +1,5 @@
+#include <QPlainTextEdit>
+
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "running_program.h"
@@ -63,4 +65,16 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.answers("Avbryt");
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
     EXPECT_EQ(readFile(local), "abc");
+}
+
+TEST(Updates, TheLogCountsItsRecordsAndShowsTheChosenOneInFull) {
+    UpdateDialog dialog(
+        {{2016, 22, 0}, "2027-01-10", {}},
+        {{"2016.21.0", "2026-12-26", "Rättat: tak"}, {"2016.22.0", "2027-01-10", "Nya klimatfiler"}},
+        nullptr);
+    dialog.show();
+    const auto record = [&] { return control<QPlainTextEdit>(dialog, "record").toPlainText(); };
+    EXPECT_EQ(record(), "2 st uppdateringar");
+    chooseRow(dialog, "log", 1);
+    EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \nNya klimatfiler");
 }

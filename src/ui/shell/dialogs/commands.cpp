@@ -1,5 +1,8 @@
 #include "ui/shell/dialogs/commands.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "platform/registry.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
@@ -55,9 +58,12 @@ void showEnergyConcepts(QWidget* parent, Workspace&) { EnergyConcepts(parent).ex
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
 
-bool hasManual() { return fileExists(manualPath()); }
-
-void openManual(QWidget* parent, Workspace&) { openWithDesktop(parent, manualPath()); }
+void openManual(QWidget* parent, Workspace&) {
+    const QString path = manualPath();
+    if (fileExists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    // The manual cannot be shown; where it belongs; what shows it
+    Prompts(parent).inform(QStringList{Strings(239), Strings(240), Strings(241)}.join('\n'));
+}
 
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();

@@ -12,7 +12,6 @@ void editRecentFiles(QWidget* parent, Workspace& workspace);
 void showEnergyConcepts(QWidget* parent, Workspace& workspace);
 void showAbout(QWidget* parent, Workspace& workspace);
 
-bool hasManual();
 void openManual(QWidget* parent, Workspace& workspace);
 
 /// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.

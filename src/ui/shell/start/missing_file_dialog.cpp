@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
@@ -44,9 +45,12 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
-    addButton(Strings(18105), [this] {  // Reset the settings
-        if (resetSettings(this)) done(endProgram);
-    });
+    addButton(Strings(18105),
+              [this] {  // Reset the settings
+                  // Remove all information about QH5?
+                  if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
+              })
+        ->setObjectName("reset");
     addButton(Strings(4354), [this] { done(endProgram); });  // Exit QH5
 }
 
@@ -58,7 +62,9 @@ void MissingFileDialog::listFolder(const QString& folder) {
 
 void MissingFileDialog::browse() {
     const QString filter = orAllFiles(missing_.description + " (" + pattern_ + ')');
-    const QString path = prompts().fileToOpen(draft().folder, filter);
+    // Select the folder where the files are
+    const QString path =
+        Prompts(this, LStrings(13) + missing_.description).fileToOpen(draft().folder, filter);
     if (path.isEmpty()) return;
     listFolder(folderPart(path));
     draft().name = namePart(path);

@@ -20,7 +20,7 @@ private:
     UpdateInformation information_;
     QList<UpdateLogRecord> log_;
     int version_ = 0;
-    int record_ = 0;
+    int record_ = -1;  ///< the log entry shown in full; none at first, when the count is shown
 };
 
 // These two give true when an installer has been started, after the question about unsaved changes. Then the
