@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "project/rules/entry_ranges.h"
 #include "project/rules/standard_rules_file.h"
 #include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr char flowUnit[] = "l/s·m²";
 // The geographic factor must lie above the first, and may reach the second, which is Kiruna's.
-constexpr double lowestFactor = 0.7;
-constexpr double highestFactor = 1.9;
 
 Options versionOptions() {
     Options options;
@@ -120,7 +119,7 @@ void RuleSettingsDialog::addVersion(Form group) {
 
     group  // Geographic adjustment factor
         .number(Strings(19460), rules().Primärenergifaktor_Ort,
-                {.unit = Strings(19461), .min = lowestFactor, .max = highestFactor})
+                {.unit = Strings(19461), .min = geographicFactorRange.min, .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
         .help(Strings(19462))
         .visibleIf(hasFactor);
@@ -285,8 +284,9 @@ void RuleSettingsDialog::addButtons() {
 }
 
 bool RuleSettingsDialog::confirm() {
-    if (!limits_.isPrimaryEnergy() || rules().Primärenergifaktor_Ort > static_cast<float>(lowestFactor))
+    if (!limits_.isPrimaryEnergy() ||
+        rules().Primärenergifaktor_Ort > static_cast<float>(geographicFactorRange.min))
         return true;
-    prompts().warn(Strings(19464).arg(numberText(lowestFactor)));  // The factor must be above %1
+    prompts().warn(Strings(19464).arg(numberText(geographicFactorRange.min)));  // The factor must be above %1
     return false;
 }

@@ -114,6 +114,20 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     EXPECT_TRUE(document.isChanged());
 }
 
+TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
+    for (const char* name : {"endless-factor.qh5", "endless-rule-setting.qh5"}) {
+        writeFile(path, readFile(QString(":/damaged/") + name));
+        ASSERT_TRUE(document.OpenProject(path)) << name;
+        ASSERT_EQ(messages.told.size(), 1) << name;
+        const QString told = messages.told.takeFirst();
+        EXPECT_TRUE(told.contains("e+38")) << told.toStdString();
+        const Project& project = document.project();
+        EXPECT_EQ(project.primaryEnergyFactors.TAL(2),
+                  std::string(name) == "endless-factor.qh5" ? -1e9f : 1.0f);
+        EXPECT_LE(project.rules.Fastighetsel_Belysning, 1e9f);
+    }
+}
+
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     writeFile(path, LaidOutFile({.version = 199901}).bytes);
     EXPECT_TRUE(document.OpenProject(path));
