@@ -287,8 +287,12 @@ EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
     header->setObjectName("header");
     QFont bold = header->font();
     bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    header->setFont(bold);
+    QFont large = bold;
+    if (large.pointSizeF() > 0)
+        large.setPointSizeF(large.pointSizeF() * 1.3);
+    else
+        large.setPixelSize(large.pixelSize() * 13 / 10);
+    header->setFont(large);
     auto* top = new QWidget;
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
