@@ -113,10 +113,10 @@ void SvebySiteDialog::addSitePanel(Form form) {
     // Geographic factor
     form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); }))
         .named("factor");
-    form.add(Strings(18210), about([](int site) {  // Position: %1° N, %2° E
-                 return Strings(18202).arg(formatFixed(placeOf(site).y(), 2),
-                                           formatFixed(placeOf(site).x(), 2));
-             }));
+    form.add(Strings(18210), about([](int site) {  // Latitude and longitude
+                 return formatFixed(placeOf(site).y(), 2) + " : " + formatFixed(placeOf(site).x(), 2);
+             }))
+        .named("latLong");
     form.add(Strings(18211), about([](int site) { return hourlyFileStem(site) + ".csv"; }));  // File name
 }
 

@@ -2,6 +2,7 @@
 #include "climate/climate.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
+#include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -38,6 +39,7 @@ TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
         clickMap(dialog, {20.3, 67.8});
         choose(dialog, "order", 1);
         EXPECT_EQ(shownText(dialog, "name"), "Kiruna");
+        EXPECT_EQ(shownText(dialog, "latLong"), "67,85 : 20,25");  // 67.853° N, 20.251° E
     });
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().site.climate.SVEBY16_SiteName, "Kiruna");
@@ -77,6 +79,18 @@ TEST(SiteChoice, OlderFileWithACorrection) {
 
     use(workspace, chooseStandardSite, [](QDialog& dialog) { click(dialog, "corrected"); });
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
+}
+
+TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
+    TestWorkspace workspace;
+    for (const bool onMap : {true, false}) {
+        workspace.settings().ClimatInputMode = onMap ? 0 : 1;
+        use(workspace, chooseStandardSite, [onMap](QDialog& dialog) {
+            click(dialog, "older");
+            chooseRow(dialog, "sites", onMap ? 0 : 1);
+        });
+        EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
+    }
 }
 
 TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
