@@ -1,4 +1,8 @@
 
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QWhatsThis>
+
 #include "climate/climate.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
@@ -91,6 +95,26 @@ TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
         });
         EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
     }
+}
+
+TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        QStringList helps;
+        for (auto* button : dialog.findChildren<QToolButton*>())
+            if (button->property("helpButton").toBool()) {
+                button->click();
+                helps << button->whatsThis();
+            }
+        QWhatsThis::hideText();
+        EXPECT_EQ(
+            helps
+                .filter(QRegularExpression("^<p>För att detta ska fungera måste du:<br>\\s*"
+                                           "Alt 1: Göra en fullständig uppdatering av programmet\\.<br>\\s*"
+                                           "Alt 2: Ladda ner klimatfilspaketet 'SVEBY TEST 2015'\\."))
+                .size(),
+            1);
+    });
 }
 
 TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {
