@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/language.h"
 #include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
@@ -48,7 +47,7 @@ Explanation explanationOf(Concept topic, int question, const QString& title) {
         case 7:
         case 8:
         case 9: shown.texts[0] = Strings(5274 + question - 6); break;
-        default: return {notWritten.header, {}, notWritten.texts};
+        default: return notWritten;
     }
     return shown;
 }
@@ -211,15 +210,19 @@ QToolButton* questionMark(int question) {
 /// A picture with its question marks, and the panel that comes up over it at the top left.
 class ConceptPicture : public CanvasView {
 public:
-    ConceptPicture(Drawing drawing, Concept topic)
+    /// `ask` gets the number of the question mark that is clicked.
+    ConceptPicture(Drawing drawing, Concept topic, const std::function<void(int)>& ask)
         : CanvasView(std::move(drawing), {700, topic == Heat ? 333 : 520}),
           scale_(scaleOf(topic)),
-          marks_(marksOf(topic)) {}
-
-    void add(QToolButton* mark) {
-        mark->setParent(this);
-        buttons_ << mark;
+          marks_(marksOf(topic)) {
+        for (const Mark& mark : marks_) {
+            QToolButton* button = questionMark(mark.question);
+            button->setParent(this);
+            connect(button, &QToolButton::clicked, this, [ask, question = mark.question] { ask(question); });
+            buttons_ << button;
+        }
     }
+
     void setPanel(QWidget* panel) {
         panel->setParent(this);
         panel_ = panel;
@@ -304,20 +307,14 @@ EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
     connect(overall, &QToolButton::clicked, this, [this] { explain(0); });
     form().add(top);
 
-    auto* picture = new ConceptPicture(
-        [topic](const Canvas& canvas) {
-            const Canvas scaled = canvas.scaled(scaleOf(topic));
-            if (topic == Building)
-                drawBuilding(scaled);
-            else
-                drawHeatSupply(scaled, topic == Energy);
-        },
-        topic);
-    for (const Mark& mark : marksOf(topic)) {
-        QToolButton* button = questionMark(mark.question);
-        picture->add(button);
-        connect(button, &QToolButton::clicked, this, [this, question = mark.question] { explain(question); });
-    }
+    const auto draw = [topic](const Canvas& canvas) {
+        const Canvas scaled = canvas.scaled(scaleOf(topic));
+        if (topic == Building)
+            drawBuilding(scaled);
+        else
+            drawHeatSupply(scaled, topic == Energy);
+    };
+    auto* picture = new ConceptPicture(draw, topic, [this](int question) { explain(question); });
 
     panel_ = new QFrame;
     panel_->setObjectName("explain");
