@@ -11,8 +11,8 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // A type file brings texts of its own.
-    if (type.file.isEmpty()) project.identification = lockedTextsOf(workspace.project().identification);
+    // A type file brings texts and options of its own.
+    if (type.file.isEmpty()) keepUserChoices(workspace.project(), project);
     workspace.startNew(std::move(project), newProjectTitle(building));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
