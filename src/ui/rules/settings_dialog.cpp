@@ -88,10 +88,17 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
 void RuleSettingsDialog::settle() {
     rules().Version_Index = static_cast<std::int16_t>(versionIndexOf(rules().Version));
     rules().Version = ruleVersions.at(rules().Version_Index);
+    if (!rules().NormalStorlek_Auto)
+        if (const std::optional<bool> size = forcedSize()) rules().NormalStorlek = *size;
     limits_ = ruleLimits(rules(), basis_);
     const StoredRuleFigures lastCheck = rules().lastCheck;
     rules() = limits_.settings;
     rules().lastCheck = lastCheck;
+}
+
+std::optional<bool> RuleSettingsDialog::forcedSize() const {
+    const int types = BuildNr(editionOf(draft().rules.Version));
+    return SetBBRcodes(std::clamp<int>(draft().rules.Byggnads_Index, 0, types - 1) + 1, basis_.area);
 }
 
 void RuleSettingsDialog::addVersion(Form group) {
@@ -131,19 +138,22 @@ void RuleSettingsDialog::addBuilding(Form group) {
     group.choice(Strings(19324), rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
         .named("BuiCom");  // Building type
 
-    const auto flagAndAuto = [&](const QString& name, int caption, bool& flag, int autoCaption,
-                                 bool& isAuto) {
+    const auto flagAndAuto = [&](const QString& name, int caption, bool& flag, int autoCaption, bool& isAuto,
+                                 std::function<bool()> locked) {
         QCheckBox* box = bindings().check(Strings(caption), flag);
         box->setObjectName(name);
-        bindings().enableIf(box, [&isAuto] { return !isAuto; });
+        bindings().enableIf(box, [&isAuto, locked] { return !isAuto && !locked(); });
         QCheckBox* autoBox = bindings().check(Strings(autoCaption), isAuto);
         autoBox->setObjectName(name + "Auto");
         return group.cells({}, {box, autoBox});
     };
     // Larger than 50 m², from the area; electrically heated, from the heating system
-    flagAndAuto("StorCheck", 19411, rules().NormalStorlek, 19412, rules().NormalStorlek_Auto)
-        .help(Strings(19413));
-    flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto).help(Strings(19415));
+    flagAndAuto("StorCheck", 19411, rules().NormalStorlek, 19412, rules().NormalStorlek_Auto, [this] {
+        return forcedSize().has_value();
+    }).help(Strings(19413));
+    flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto, [] {
+        return false;
+    }).help(Strings(19415));
 }
 
 void RuleSettingsDialog::addInstalledPower(Form group) {
