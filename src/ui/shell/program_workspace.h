@@ -45,8 +45,10 @@ public:
 
     /// Whether the open project may be replaced or closed: it is saved, or the user lets the changes go.
     bool AskSaveChanges();
-    // These three replace the open project without asking.
-    void startNew(Project project, const QString& title);
+    ProjectStart start() const override { return start_; }
+    // These three replace the open project without asking. `startText` tells how a new project began, for
+    // the program's first project.
+    void startNew(Project project, const QString& title, const QString& startText = {});
     bool open(const QString& path);
     /// The newest automatic backup that can be read, as a project without a file.
     bool restoreLatestBackup();
@@ -86,6 +88,8 @@ private:
     Libraries libraries_;
     ProjectDocument document_;
     QString newTitle_;                 ///< what a project is called until it has a file
+    ProjectStart start_;               ///< of the first project that the program had
+    bool begun_ = false;               ///< there has been a first project
     std::optional<Project> previous_;  ///< the open project before its latest change
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's

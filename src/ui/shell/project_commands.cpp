@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "project/project_start.h"
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
@@ -13,7 +14,7 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
     // A type file brings texts of its own.
     if (type.file.isEmpty()) project.identification = lockedTextsOf(workspace.project().identification);
-    workspace.startNew(std::move(project), newProjectTitle(building));
+    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "printing/results/result_sheets.h"
+#include "project/project_start.h"
 #include "results/figures/figure_rows.h"
 #include "results/run.h"
 #include "support/gui/desktop.h"
@@ -79,7 +80,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
         else
             settings.bars.StaplesPropPSort = static_cast<PowerUnit>(unit - 8);
         window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
-        const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
+        const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
 
         for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}}) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", bar " << bar);
@@ -96,7 +97,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
             if (energy) continue;
             const QString line =
                 '\t' + total(quantity) + '\t' + PowerUnitText(settings.bars.StaplesPropPSort);
-            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, settings).toStdString(),
+            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings).toStdString(),
                         HasSubstr(line.toStdString()));
         }
     }
@@ -120,12 +121,12 @@ TEST_F(Results, BarsCountExtraElectricityOnceAndCoolingWhereItIsBought) {
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
     const double heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay) / 1000;
-    const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, settings);
+    const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings);
     settings.costs = {.UseEnergyCost = true, .UsePowerCost = true, .EnergyCostHeat = 2, .PowerCostHeat = 7};
     const double cost = heat * 2 * workspace.project().building.Bv_Totalyta;
     EXPECT_NEAR(numberIn(total(TotalHeat)), cost, 1);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
-    EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, settings), plainText);
+    EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings), plainText);
 
     settings.costs.UseEnergyCostTable = false;
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat, 0.5);
@@ -160,7 +161,7 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
-    EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
+    EXPECT_FALSE(figuresSheet(workspace.project(), {}, {}, settings).cells.contains({23, 8}));
     choose(window, "SERIE", 3);
     EXPECT_NE(total(ExtraEl), "");
 }
@@ -318,6 +319,35 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
     EXPECT_NEAR(numberIn(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+}
+
+TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
+    using enum DefaultBuilding;
+    const QString file = "C:\\Typ\\Bostad.qh5";
+    for (const auto& [building, typeFile, expected] : {std::tuple{Office, QString(), QString("Nytt kontor")},
+                                                       {Apartments, QString(), "Ny bostad"},
+                                                       {School, QString(), "Ny skola"},
+                                                       {Office, file, file},
+                                                       {Apartments, file, "Typbyggnad 2 " + file},
+                                                       {School, file, "Typbyggnad 3 " + file}}) {
+        workspace.started = {typicalStartText(building, typeFile), workspace.project().Pv_ChangeTime};
+        window.refresh();
+        EXPECT_EQ(shownText(window, "changed"), expected);
+        EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, workspace.start(), settings)
+                      .section('\r', 0, 0),
+                  "Projektfil: (inte sparat)\tÄndrad: " + expected);
+    }
+    workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), "261228201759");
+    const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", workspace.start(), settings);
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");
+    // A project that the program did not begin with is told by its stamp alone.
+    workspace.started = {};
+    workspace.change([](Project& project) { project.Pv_ChangeTime = neverChanged; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), "Nytt projekt");
 }
 
 TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
