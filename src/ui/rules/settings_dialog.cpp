@@ -199,7 +199,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
         if (!on) rules().Luftflöde_DVUT_Eget = basis_.designFlow;  // the value to go on from
     };
     group
-        .check(Strings(19428), {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})  // Automatic
+        .check(Strings(19418), {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})  // Automatic
         .named("AirflowDVUT_Auto");
 }
 
@@ -248,8 +248,8 @@ void RuleSettingsDialog::addNormalUse(Form group) {
             {[this] { return rules().BenVersion; }, [this](double v) { rules().BenVersion = v < 1 ? 0 : v; }},
             {.min = 0, .applyOnLeave = true})
         .named("BenVersion")
-        .enabledIf(followsBen);
-    group.note(Strings(19445)).enabledIf(followsBen);  // You are responsible for entering the right values
+        .visibleIf(followsBen);
+    group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
 }
 
 void RuleSettingsDialog::addLimits(Form group) {
