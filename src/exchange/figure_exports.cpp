@@ -86,8 +86,10 @@ void addBlock(Sheet& sheet, int top, int heading, const QList<StoredRun>& runs, 
     const auto rowOf = [&](StoredQuantity quantity) {
         return top + 2 + static_cast<int>(Quantities::offset(quantity));
     };
-    for (StoredQuantity quantity : Quantities{})
-        sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
+    // The net needs go by the order of their rows, cooling first, and carry no labels.
+    if constexpr (std::same_as<Quantities, MainQuantities>)
+        for (StoredQuantity quantity : Quantities{})
+            sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
 
     const QStringList parts = figureColumnHeadings();
     for (int index = 0; index < runs.size(); ++index) {

@@ -139,6 +139,11 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
     EXPECT_EQ(labelStarting("Köpt"), "Köpt energi för värme");
+    // In the workbook the net needs follow their headings, cooling first, without labels.
+    const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
+    for (int row : {41, 42, 46, 47}) EXPECT_FALSE(sheet.cells.contains({row, 1})) << row;
+    EXPECT_NEAR(std::get<double>(sheet.cells.at({47, 4}).value),
+                run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.01);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
     EXPECT_EQ(labelStarting("Köpt"), "Köpt effekt för värme");
