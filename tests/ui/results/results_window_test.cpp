@@ -138,7 +138,7 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     const auto& run = *workspace.run();
     EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
-    EXPECT_EQ(labelStarting("Köpt"), "Köpt energi för värme");
+    EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // In the workbook the net needs follow their headings, cooling first, without labels.
     const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
     for (int row : {41, 42, 46, 47}) EXPECT_FALSE(sheet.cells.contains({row, 1})) << row;
@@ -146,7 +146,7 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.01);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
-    EXPECT_EQ(labelStarting("Köpt"), "Köpt effekt för värme");
+    EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // The water circuit takes what the air leaves of the building's need.
     EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
     EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
