@@ -224,9 +224,9 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
             return Strings(19437).arg(formatFixed(entered() / all * 100, 1), whole);  // kWh/m² = %1 % of %2
         };
         const int index = static_cast<int>(use) - 1;
-        // Property lighting, property equipment, extra property electricity
-        group.number(Strings(19433 + index), entered, {.unit = unit, .min = 0})
-            .named(QString("BuilEl%1").arg(index));
+        // Property lighting, property equipment, extra property electricity; or their shares of each use
+        const auto label = [=] { return Strings((inShares() ? 19480 : 19433) + index); };
+        group.number(label, entered, {.unit = unit, .min = 0}).named(QString("BuilEl%1").arg(index));
     }
     group
         .number(Strings(19438), rules().Frikyla_ÄrVärde, {.unit = Strings(10028), .min = 0})  // Free cooling
