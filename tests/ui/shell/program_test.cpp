@@ -33,6 +33,11 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_EQ(workspace().run()->warnings, QStringList());
         EXPECT_EQ(project().site.climate.SVEBY16_SiteName, "Göteborg");
         EXPECT_EQ(project().rules.Version, 25);
+        // New office, New dwelling, New school: the results tell so until the first change.
+        EXPECT_EQ(workspace().start().description, Strings(choice == "new1"   ? 5259
+                                                           : choice == "new2" ? 5258
+                                                                              : 5260));
+        EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())
@@ -53,6 +58,7 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     const QString path = saveAs("Kv. Älgen på ön.qh5");
     ASSERT_TRUE(start('"' + path + "\" "));
     EXPECT_EQ(floorArea(), 777);
+    EXPECT_EQ(workspace().start().description, "");
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
     EXPECT_FALSE(workspace().isChanged());
 
