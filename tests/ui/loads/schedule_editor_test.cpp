@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
+#include "project/hvac/schedule_templates.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
@@ -81,14 +82,20 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     pickFromMenu(editor, 2262);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
+    EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
     user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     pickFromMenu(editor, 2261);
     EXPECT_EQ(editor.draft().Namn, "- (Natt)");
     EXPECT_EQ(points[1].level, 0);
+    const QString night = folderPart(path) + "/natt.bsm";
+    user.picksFile(night);
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(readTemplateFile(night).Namn, "Natt");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
+    EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
 
     user.inDialog(confirmed([&](QDialog& archive) {
         chooseRow(archive, "Effekttyp", 0);
@@ -96,6 +103,11 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     }));
     pickFromMenu(editor, 2264);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
+
+    pickFromMenu(editor, 2259);
+    EXPECT_EQ(editor.draft().Namn, "-");
+    EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
 TEST(FanSchedule, ItsMeansAreFlows) {

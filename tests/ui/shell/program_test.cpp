@@ -13,6 +13,7 @@
 #include "running_program.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 
 namespace {
 
@@ -268,6 +269,20 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     user.acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
+    EXPECT_EQ(user.messages.value(0),
+              "Filen " + folder + "/Borta.qh5 kan ej hittas! Som startvärden används inbyggd kontortyp.");
+}
+
+TEST(NumberFormat, ADecimalSignOtherThanCommaOrPointIsToldOf) {
+    for (const QLocale& plain : {QLocale(QLocale::Swedish), QLocale(QLocale::English), QLocale::c()}) {
+        RecordedMessages messages;
+        EXPECT_TRUE(checkNumberFormat(plain, messages));
+        EXPECT_EQ(messages.told + messages.asked, QStringList()) << plain.name().toStdString();
+    }
+    RecordedMessages messages;
+    EXPECT_TRUE(checkNumberFormat(QLocale(QLocale::Arabic, QLocale::Egypt), messages));
+    EXPECT_EQ(messages.told.size(), 1);
+    EXPECT_EQ(messages.asked, QStringList());
 }
 
 TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {

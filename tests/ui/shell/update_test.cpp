@@ -32,11 +32,16 @@ QStringList announcing(Version version) {
 }  // namespace
 
 TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
-    EXPECT_EQ(CheckAndUpdate(1).text, "");
+    EXPECT_EQ(CheckAndUpdate(0).text, "");
+    EXPECT_EQ(CheckAndUpdate(1).text,
+              "Ingen uppdateringsserver är angiven. Programmet letar inte efter nya versioner.");
     serve(announcing(runningVersion));
     EXPECT_EQ(CheckAndUpdate(1).text, "");
     const QString folder = serve(announcing({2017, 0, 0}));
-    EXPECT_TRUE(CheckAndUpdate(1).newer);
+    const UpdateNotice newer = CheckAndUpdate(1);
+    EXPECT_TRUE(newer.newer);
+    EXPECT_EQ(newer.text,
+              "En ny version finns att uppdatera till\nTillgänglig version 2017.0.0. Tillverkad:2027-01-10");
     EXPECT_EQ(CheckAndUpdate(0).text, "");
 
     writeFile(folder + "/ViewLogdata.php", "V#1@D#2027@A#Rättat: tak|");
@@ -46,6 +51,8 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
 
     serve({"<html>"});
     EXPECT_FALSE(CheckAndUpdate(1).newer);
+    storeWebAddresses({QUrl::fromLocalFile(freshFolder()).toString(), {}});
+    EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 #include "ui/shell/start/reset_question.h"
 #include "ui/shell/start/start_menu.h"
 
@@ -67,6 +68,8 @@ bool Program::setUp(bool reset) {
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr)) return false;
+    Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
+    if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 
     const auto locate = [](const MissingFile& file) {
         return locateMissingFile(nullptr, file, WaysOut::All);

@@ -52,7 +52,7 @@ QUrl UpdateServer::addressOf(const QString& name) const {
 QByteArray UpdateServer::fetch(const QString& name) const {
     const std::optional<QByteArray> contents = download(addressOf(name));
     if (!contents)
-        throw Error(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
+        throw DownloadFailed(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
     return *contents;
 }
 
