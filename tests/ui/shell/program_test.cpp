@@ -378,3 +378,21 @@ TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {
     entry(123).trigger();
     EXPECT_EQ(user.messages, QStringList(Strings(239) + '\n' + Strings(240) + '\n' + Strings(241)));
 }
+
+TEST_F(RunningProgram, TheFiguresAtTheStartAreThoseOfTheFourthRun) {
+    for (const QString choice : {"new1", "new2", "new3"}) {
+        startWith(choice);
+        const ::Run first = *workspace().run();
+        for (int run = 2; run <= 4; ++run) workspace().recalculate();
+        EXPECT_TRUE(workspace().run()->RunResult == first.RunResult) << choice.toStdString();
+        EXPECT_TRUE(program->window().close());
+    }
+}
+
+TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
+    user.acknowledges();
+    picks("new2");
+    ASSERT_TRUE(start("\"ab\" "));
+    EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
+    EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
+}

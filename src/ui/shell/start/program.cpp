@@ -93,6 +93,13 @@ bool Program::wasInterrupted() {
 bool Program::chooseProject(const QString& path) {
     // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
     const bool interrupted = wasInterrupted();
+    if (!path.isEmpty() && !fileExists(path)) {
+        // Every character with its code, so that a stray blank or quote in the command shows.
+        QString listing;
+        for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
+        Prompts().warn(Strings(18019) + "\n" + listing);  // Can't find the file
+        return runStartMenu(interrupted);
+    }
     if (!path.isEmpty()) {
         // QH5 was interrupted. Resume that project in place of opening %1?
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&
