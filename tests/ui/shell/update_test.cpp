@@ -53,6 +53,8 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
     EXPECT_FALSE(CheckAndUpdate(1).newer);
     storeWebAddresses({QUrl::fromLocalFile(freshFolder()).toString(), {}});
     EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");
+    storeWebAddresses({"https://uppdatering.invalid", {}});
+    EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
 }
 

@@ -93,11 +93,12 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
     return false;
 }
 
-UpdateNotice CheckAndUpdate(int CheckVersionStatus) {
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
     if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
     // No update server is set: nothing is asked for.
     if (address.isEmpty()) return {Strings(18437)};
+    if (!connected && !QUrl(address).isLocalFile()) return {Strings(18441)};  // No contact with the internet!
     UpdateInformation information;
     try {
         information = UpdateServer(address).information();
