@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <tuple>
 
 #include "platform/files.h"
 #include "platform/text_files.h"
@@ -86,4 +87,14 @@ TEST(Updates, TheLogCountsItsRecordsAndShowsTheChosenOneInFull) {
     EXPECT_EQ(record(), "2 st uppdateringar");
     chooseRow(dialog, "log", 1);
     EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \nNya klimatfiler");
+}
+
+TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
+    for (const auto& [version, caption, made] :
+         {std::tuple{Version{2016, 21, 4}, "Version 2016:21:4", "Skapad 2027-01-10"},
+          {Version{2016, 0, 3}, "Version 2016Beta:3", "Testutgåva, skapad 2027-01-10"},
+          {Version{2016, 999, 5}, "Version 2016Alfa:5", "Intern förversion, skapad 2027-01-10"}}) {
+        EXPECT_EQ(versionCaption(version), caption);
+        EXPECT_EQ(releaseCaption(version, "2027-01-10"), made);
+    }
 }

@@ -81,7 +81,7 @@ void StartMenu::addRestoreChoice(bool interrupted) {
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     auto* line = new QHBoxLayout;
     // What the update check found, or else when this version was made.
-    const QString text = update.text.isEmpty() ? Strings(18440).arg(releaseDate) : update.text;
+    const QString text = update.text.isEmpty() ? releaseCaption(runningVersion, releaseDate) : update.text;
     line->addWidget(noteLabel(text), 1);
     const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
     if (update.newer) line->addWidget(button(Strings(18436), "update", Outcome::Exit, install));  // Update
