@@ -75,6 +75,18 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.answers("Avbryt");
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
     EXPECT_EQ(readFile(local), "abc");
+
+    // An older installer that cannot be removed stops the update before anything is fetched.
+    QFile::remove(local);
+    makeFolder(local);
+    writeFile(local + "/kvar", "x");
+    storeWebAddresses({webAddresses().updateServer, "https://qh5.example"});
+    user.messages.clear();
+    user.acknowledges();
+    EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
+    EXPECT_EQ(user.messages,
+              QStringList{"Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan "
+                          "https://qh5.example"});
 }
 
 TEST(Updates, TheLogCountsItsRecordsAndShowsTheChosenOneInFull) {

@@ -1,6 +1,8 @@
 #include "ui/shell/update/update_server.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 
 #include "core/texts.h"
 #include "platform/download.h"
@@ -85,12 +87,15 @@ QList<UpdateLogRecord> UpdateServer::log() const {
 QString UpdateServer::newestInstaller() { return QString("Qh5_Update_%1.exe").arg(runningVersion.year); }
 
 QString UpdateServer::fetchInstaller(const QString& name) const {
+    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
+    // An earlier installer that cannot go, as it may still be running, is not fetched over.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw Error((Strings(18444) + webAddresses().homePage).trimmed());  // Cannot remove the older …
     const QByteArray installer = fetch(name);
     const QByteArray published = download(addressOf(name + ".sha256")).value_or(QByteArray());
     const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
     if (published.trimmed().left(digest.size()).toLower() != digest)
         throw Error(Strings(18423));  // Not verified
-    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
     writeFile(path, installer);
     return path;
 }
