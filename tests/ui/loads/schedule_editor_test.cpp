@@ -74,6 +74,14 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
 
+TEST_F(ScheduleEditor, TheListShowsEachLevelAsTheNumberItIs) {
+    editor.draft().Mat[1].level = 5.5f;
+    pickFromMenu(editor, 2274);
+    const auto& list = control<QTreeWidget>(editor, "Lista");
+    EXPECT_EQ(list.topLevelItem(1)->text(2), "5,5 W/m²");
+    EXPECT_EQ(list.topLevelItem(0)->text(2), "1 W/m²");
+}
+
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
