@@ -67,6 +67,24 @@ TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
+TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = withLinearGroups(1);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& administration) {
+            click(administration, "Export0");
+            click(administration, "Export1");
+            click(administration, "CancelPryrt");
+        })
+        .acknowledges()
+        .acknowledges();
+    click(dialog, "Administera");
+    EXPECT_EQ(user.messages, QStringList({"Exportera Köldbryggedata", "Importera Köldbryggedata"}));
+    EXPECT_EQ(dialog.draft(), envelope.thermalBridges);
+}
+
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = withLinearGroups(70);

@@ -76,6 +76,9 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     addButton(Strings(4133), [this] {
         UmDefinitionDialog(this).exec();
     })->setObjectName("DescriptionV");  // Description
+    addButton(Strings(15176) + "…", [this] {
+        BridgeAdministrationDialog(this).exec();
+    })->setObjectName("Administera");  // Administration
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
