@@ -51,7 +51,12 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     chooseRow(dialog, "groups1", 34);
     open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
     EXPECT_EQ(groups[34].size, 7);
-    clickAndAnswer(dialog, "delete1", "Nej");
+    {
+        User user;
+        user.answers("Nej");
+        click(dialog, "delete1");
+        EXPECT_EQ(user.messages, QStringList{"Vill du ta bort spec nr 35 indata enligt Joint-35-"});
+    }
     clickAndAnswer(dialog, "delete1", "Ja");
     open(dialog, "add1", cancelled(nothing));
     ASSERT_EQ(groups.size(), 39);
