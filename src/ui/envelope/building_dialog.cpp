@@ -106,9 +106,9 @@ void BuildingDialog::addHeaviness(Form form) {
         [this] { return indoorHeavinessOf(building()); },
         [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
     form.radios({}, heaviness,  // Heavy, medium, light, own value
-                {{Light, Strings(369)},
+                {{Heavy, Strings(371)},
                  {Medium, Strings(370)},
-                 {Heavy, Strings(371)},
+                 {Light, Strings(369)},
                  {OwnValue, Strings(15013)}})
         .named("Tyngd")
         .help(Strings(391));
