@@ -66,6 +66,10 @@ void printUValueSummary(PrintJob& job, const Building& building, const UmClass& 
 
 void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges) {
     PageFlow flow(job, {.title = Strings(3604)});  // Thermal bridges
+    if (bridges.TotalNrBridge() == 0) {            // Only the framed page: there is no input to show.
+        flow.take(0);
+        return;
+    }
     for (BridgeKind kind : bridgeKinds)
         if (!bridges.groups(kind).empty()) addBridgeList(flow, kind, bridges.groups(kind));
 

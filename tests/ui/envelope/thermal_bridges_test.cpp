@@ -100,4 +100,9 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
         EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
     EXPECT_TRUE(text.contains("4321"));
+
+    const QString empty = printedText(
+        workspace, [&](PrintJob& job) { printThermalBridges(job, envelope.building, UmClass{}); });
+    EXPECT_TRUE(empty.contains("Köldbryggor"));
+    EXPECT_FALSE(empty.contains("Sammanställning")) << empty.toStdString();
 }
