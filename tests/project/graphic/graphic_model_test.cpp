@@ -86,12 +86,18 @@ TEST(GraphicSection, DamageIsAnError) {
         EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
 }
 
-TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadInLinearTime) {
-    // 50 000 unknown tags in a verification record named by 20 000 letters.
+TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
+    // 50 000 unknown tags in a verification record named by 20 000 letters: far more than a record may hold.
     QFile damaged(":/damaged/long-name-many-tags.qh5_graph");
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(readBlock<QH5ArchFile>(damaged.readAll()).Rev.Name.size(), 20'000);
+    EXPECT_THROW(readBlock<QH5ArchFile>(damaged.readAll()), FileError);
     EXPECT_LT(clock.elapsed(), 1000);
+
+    // As many as a later version might add are passed over, however long the name.
+    const QString name(20'000, 'n');
+    const QH5ArchFile model =
+        readItems(coded("Verification", "Name", name) + coded("?").repeated(900) + coded("GPCverEnd"));
+    EXPECT_EQ(model.Rev.Name, name);
 }
