@@ -101,3 +101,18 @@ TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
         readItems(coded("Verification", "Name", name) + coded("?").repeated(900) + coded("GPCverEnd"));
     EXPECT_EQ(model.Rev.Name, name);
 }
+
+TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
+    const auto told = [](const QByteArray& items) {
+        try {
+            readItems(items);
+        } catch (const FileError& error) {
+            return error.message().section(" (", 0, 0);
+        }
+        return QString();
+    };
+    EXPECT_EQ(told(coded("CubeList", Short{1}, "1", "", Short{500}, "BPEnd2")),
+              "Den grafiska modellen är skadad: en byggnadskropp har en uppgift som programmet inte känner.");
+    EXPECT_EQ(told(coded("Verification", "MyNr", Short{0})),
+              "Den grafiska modellen är skadad: kontrollen av modellen tar inte slut där den ska.");
+}
