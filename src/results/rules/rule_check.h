@@ -15,7 +15,9 @@ inline constexpr float noFactor = 999;
 inline constexpr float noGeographicFactor = 9999;
 
 // What a building must exceed to get an addition, or to count as of normal size.
-inline constexpr float basicAirFlow = 0.35f;    ///< l/s·m²
+inline constexpr float basicAirFlow = 0.35f;  ///< l/s·m²
+/// The mean flow counts for the energy addition up to this, l/s·m².
+inline constexpr float largestCountedFlow = 1.0f;
 inline constexpr float basicArea = 130;         ///< m²
 inline constexpr float smallBuildingArea = 50;  ///< m²
 /// A flat below this area is a small one, m².

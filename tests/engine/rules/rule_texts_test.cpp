@@ -44,6 +44,16 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
               QStringList({"Hustypen Hus mindre än 50 m² har inget krav på max installerad effekt"}));
 }
 
+TEST(RuleTexts, AFlowAboveWhatCountsSaysThatItCountsUpToOne) {
+    const QString capped = "Flödet räknas högst upp till 1,00 l/s·m².";
+    const QStringList flats = limitExplanations(checked(25, 1, 230, 1.5f, 0.3f), Requirement::Energy);
+    ASSERT_EQ(flats.size(), 2);
+    EXPECT_TRUE(flats[1].contains("45,5")) << flats[1].toStdString();  // 70 × (1.00 - 0.35)
+    EXPECT_TRUE(flats[1].endsWith(capped));
+    EXPECT_FALSE(limitExplanations(checked(25, 1, 230, 0.9f, 0.3f), Requirement::Energy)[1].contains(capped));
+    EXPECT_TRUE(limitExplanations(checked(24, 2, 230, 1.5f, 0.6f), Requirement::Energy)[0].endsWith(capped));
+}
+
 TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {
     const RuleCheck premises = checked(24, 2, 230, 0.5f, 0.6f);  // zone I
     EXPECT_EQ(limitExplanations(premises, Requirement::Energy),
