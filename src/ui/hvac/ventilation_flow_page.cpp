@@ -179,7 +179,7 @@ void VentilationDialog::addNightOperation(Form form) {
     };
     const QString help = type() == ConstantAirVolume
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
-                                   Strings(14075)      // The choice is disabled while a schedule is chosen.
+                                   Strings(14075)      // This is disabled once a schedule is chosen!
                              : Strings(3305);          // The system cools at night too. Otherwise it then …
     form.check(caption, fans.Bv_NightFan).named("nightfan").help(help).enabledIf(isFree);
     if (type() != ConstantAirVolume) return;

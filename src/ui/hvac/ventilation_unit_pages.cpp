@@ -161,7 +161,7 @@ void VentilationDialog::addRecovery(Form form) {
                                [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
         .named("AdvancedVVX")
         .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
-        .help(Strings(14199));                        // Advanced data can be set for the heat recovery …
+        .help(Strings(14199));                        // Advanced data can be set for the heat recovery.
     form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
