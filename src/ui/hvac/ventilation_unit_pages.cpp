@@ -115,9 +115,7 @@ void VentilationDialog::addSupplyAir(Form page) {
     form.check(Strings(14194), air.temperatureControl)  // Temperature control
         .named("STemp")
         .help(Strings(14195))  // The supply air follows the curve without cooling …
-        .visibleIf([this, &air] {
-            return air.temperatureControl || (type() == ConstantAirVolume && !control().cooling.Bl_AC);
-        });
+        .visibleIf([this] { return type() == ConstantAirVolume && !control().cooling.Bl_AC; });
     if (offersSupplyAirChoices(type())) {
         // Demand-controlled temperature
         form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
