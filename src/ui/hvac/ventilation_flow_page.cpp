@@ -1,5 +1,7 @@
 // The air flows of the ventilation dialog.
 
+#include <QLineEdit>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -201,9 +203,12 @@ void VentilationDialog::addFanSchedule(Form side) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
     };
     // Name
-    form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
-        .named("NamnSh")
-        .visibleIf(exists);
+    Row name =
+        form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
+            .named("NamnSh")
+            .visibleIf(exists);
+    if (auto* box = qobject_cast<QLineEdit*>(name.control()))
+        box->setPlaceholderText(Strings(14272));  // - Name -
 
     // Edit…; Detailed times for the fans…
     const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };
