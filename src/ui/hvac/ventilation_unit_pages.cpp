@@ -81,7 +81,7 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
-        .enabledIf([=] { return !isDistrict(); });
+        .visibleIf([=] { return !isDistrict(); });
     // The chiller does not run at night
     form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
                                [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
@@ -95,7 +95,7 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
         .help(freeCooling + "\n" + Strings(3310));  // When it is colder outdoors than the given …
     form.number(Strings(14192), cooling.Bv_FreeCoolTemp, celsius)  // Up to an outdoor temperature of
         .named("CTTD")
-        .enabledIf([&cooling] { return cooling.Bl_FreeCool; });
+        .visibleIf([&cooling] { return cooling.Bl_FreeCool; });
     // Limit the cooling power
     form.check(Strings(3478), cooling.Bv_MaximeraCoolingPower).named("BegrCoolMsk");
     form.number(Strings(3349), cooling.Bv_MaxCoolingPower, {.unit = "kW", .min = 0})  // Largest cooling power
@@ -125,7 +125,7 @@ void VentilationDialog::addSupplyAir(Form page) {
             .enabledIf(canChoose);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")
-            .help(Strings(14197))  // The supply air is kept as warm as the air flow allows …
+            .help(Strings(14197))  // When this box is ticked, only outdoor air without cooling …
             .enabledIf(canChoose);
     }
     const auto editIntake = [this, &air] { IntakeCurveDialog(air.intake, this).editInto(air.intake); };
@@ -179,7 +179,8 @@ void VentilationDialog::addFans(Form form) {
         .help(Strings(3302));  // The electric power of all fans divided by the air …
     if (type() == ExhaustAir)
         form.note(Strings(7477));  // The SFP of an exhaust-air system is often half that …
-    if (type() != WaterBorneCooling)
+    // A VAV system chooses it with its SFP curve.
+    if (type() != WaterBorneCooling && type() != VariableAirVolume)
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
@@ -207,7 +208,7 @@ void VentilationDialog::addCooling(Form page) {
         .check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
         .named("AC")
         .help(help)
-        .enabledIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
+        .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
     addCoolingSource(source.group().enabledIf([&cooling] { return cooling.Bl_AC; }), cooling);
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
@@ -224,5 +225,5 @@ void VentilationDialog::addCooling(Form page) {
     night
         .button(Strings(3263), editParameters)  // Control parameters…
         .named("AktivNattkylaParameter")
-        .enabledIf([&cooling] { return cooling.Bl_ForcedNightCool; });
+        .visibleIf([&cooling] { return cooling.Bl_ForcedNightCool; });
 }
