@@ -173,6 +173,9 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     const Edit nightCooling = [](ClimateControlDraft& draft) {
         draft.control(Workday).cooling.Bl_ForcedNightCool = true;
     };
+    const Edit noNightOperation = [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_NightFan = false;
+    };
     const struct {
         SystemType system;
         Edit edit;
@@ -189,6 +192,8 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
+        {ConstantAirVolume, {}, "FFnatt", true},
+        {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
         {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
     };
