@@ -140,7 +140,7 @@ void VentilationDialog::addFlowControl(Form form) {
         .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
 
     const auto lowCaption = [this, &flows] {
-        if (type() == WaterBorneCooling) return Strings(14003);            // Flow at the second level
+        if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
         return flows.Bv_NightOnlyLowFlow ? Strings(3277) : Strings(2584);  // Flow at night; Flow at low speed
     };
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
