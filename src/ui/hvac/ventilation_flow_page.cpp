@@ -81,7 +81,8 @@ void VentilationDialog::addFlowPage(Form page) {
             drawChart(canvas, fanOperationChart(control()));
     };
     side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
-    if (hasSupplyAir(type()))
+    // The examples show CAV and VAV systems.
+    if (type() == ConstantAirVolume || type() == VariableAirVolume)
         side[1]
             .button(Strings(14072), [this] { FanExamplesDialog(this).exec(); })  // Examples…
             .named("examples")

@@ -192,6 +192,8 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         {ConstantAirVolume, districtCooling, "kylfaktor", false},
         {WaterBorneCooling, {}, "CTTD", false},
         {WaterBorneCooling, freeCooling, "CTTD", true},
+        {VariableAirVolume, {}, "examples", true},
+        {WaterBorneCooling, {}, "examples", false},
         {ConstantAirVolume, {}, "FFnatt", true},
         {ConstantAirVolume, noNightOperation, "FFnatt", false},
         {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
