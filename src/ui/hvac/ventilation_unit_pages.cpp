@@ -27,7 +27,7 @@ QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& 
     return button;
 }
 
-void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
+void addSupplyAirLaw(Form form, SupplyAirSettings& air, DesignFlowChoice& flowChoice) {
     const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
     const auto hasHigh = [&air] { return air.Bv_SupplyAirTemp_high != notSet; };
     // The two outdoor temperatures stay in order: the one that was typed last wins.
@@ -59,7 +59,13 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
         .named("outdoorWarm")
         .help(Strings(3290))  // Above this outdoor temperature the supply air has …
         .visibleIf([=] { return hasHigh() && byOutdoor(); });
-    form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "°C"})  // Mean error
+    // A flow that QH5 chose was chosen without the mean error.
+    const auto setError = [&air, &flowChoice](double error) {
+        air.Bv_DiffrentInAirTempValue = static_cast<float>(error);
+        if (flowChoice == DesignFlowChoice::Computed) flowChoice = DesignFlowChoice::Max;
+    };
+    // Mean error
+    form.number(Strings(14190), {[&air] { return air.Bv_DiffrentInAirTempValue; }, setError}, {.unit = "°C"})
         .named("meanError")
         .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
         .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
@@ -108,7 +114,8 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
-    addSupplyAirLaw(side[0].group(Strings(2591)), air);  // Supply-air temperature
+    addSupplyAirLaw(side[0].group(Strings(2591)), air,
+                    control().flows.Bl_UserFlowSel);  // Supply-air temperature
 
     Form form = side[0].group(Strings(14193));  // Control
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };

@@ -153,7 +153,7 @@ TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnit
 }
 
 /// Whether the control is there and not hidden, on whichever page of the dialog it is.
-bool isOffered(const QDialog& dialog, const QString& name) {
+bool isShown(const QDialog& dialog, const QString& name) {
     const auto* widget = dialog.findChild<QWidget*>(name);
     if (!widget) return false;
     for (; widget != &dialog; widget = widget->parentWidget())
@@ -205,8 +205,25 @@ TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
         useSystem(workspace, system, edit);
         VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
         dialog.show();
-        EXPECT_EQ(isOffered(dialog, name), offered);
+        EXPECT_EQ(isShown(dialog, name), offered);
     }
+}
+
+TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+    });
+    const auto control = [&] { return workspace.project().control(Workday); };
+    ASSERT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        const QString chosen = shownText(dialog, "MaxFlow");
+        type(dialog, "meanError", "0,5");
+        EXPECT_FALSE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
+        EXPECT_EQ(shownText(dialog, "MaxFlow"), chosen);
+    });
+    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Max);
+    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
 }
 
 TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {
