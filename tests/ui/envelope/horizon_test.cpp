@@ -64,7 +64,10 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
 
 TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     TestWorkspace workspace;
-    inDetailed(workspace, confirmed([](QDialog& d) { type(d, "ShFak1_3", "0,4"); }));
+    inDetailed(workspace, confirmed([](QDialog& d) {
+                   EXPECT_EQ(shownText(d, "ShFak0_0"), "1,0000");  // with all four decimals
+                   type(d, "ShFak1_3", "0,4");
+               }));
     workspace.saveAndOpen();
     const ShadingFactor& horizon = workspace.project().buildingHorizon;
     EXPECT_TRUE(horizon.Manual && horizon.EditData);

@@ -142,7 +142,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                                                                static_cast<float>(typed));
                                          }};
         const int number = static_cast<int>(direction);
-        Row row = page.numbers(Strings(21272 + number), factors, {.decimals = 4, .min = 0})  // The surface
+        Row row = page.numbers(Strings(21272 + number), factors,
+                               {.decimals = 4, .min = 0, .keepZeros = true})  // The surface
                       .named(QString("ShFak%1_").arg(number));
         if (!draft().protection) continue;
         QPushButton* transfer =
