@@ -71,8 +71,9 @@ QList<LineSeries> sunPaths(float latitude) {
 
 void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind, Direction direction) {
     const Canvas plot = cell.scaled({.left = -24, .right = 104, .top = 1.3, .bottom = -0.27});
-    const QString kindName = Strings(kind == Radiation::Direct ? 21213 : 21214);  // Direct; diffuse
-    plot.text({50, 1.16}, kindName + ", " + nameOf(direction).toLower(), centred);
+    // Direct or diffuse factor of the direction
+    const int title = (kind == Radiation::Direct ? 21290 : 21295) + static_cast<int>(direction);
+    plot.text({50, 1.16}, Strings(title), centred);
     for (int tenth = 0; tenth <= 10; ++tenth) {
         const double y = tenth / 10.0;
         plot.line({0, y}, {100, y}, {colours::grid, tenth % 5 == 0 ? 1.2 : 0.5});
