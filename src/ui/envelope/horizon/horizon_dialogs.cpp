@@ -131,7 +131,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                              }};
     page.check(Strings(21266), manual).named("Manual").help(Strings(21267));  // Type the factors by hand
     // Diffuse and direct in winter, and in summer
-    page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)});
+    page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)},
+                  Strings(21283));  // Facade direction
     for (Direction direction : directions) {
         QList<Bound<double>> factors;
         for (YearPeriod period : {YearPeriod::Winter, YearPeriod::Summer})
