@@ -179,10 +179,11 @@ bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
     return true;
 }
 
-void ProgramWorkspace::startNew(Project project, const QString& title) {
+void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText) {
     project.terminology = terminology_;
     document_.startNew(std::move(project));
     newTitle_ = title;
+    if (!begun_) start_.description = startText;
     activateNewProject(title);
 }
 
@@ -233,6 +234,7 @@ void ProgramWorkspace::activateNewProject(const QString& action) {
     opened.terminology = terminology_;
     document_.adopt(std::move(opened));
     document_.backUp(action);
+    if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Replaced);
 }

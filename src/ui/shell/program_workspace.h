@@ -60,8 +60,10 @@ public:
 
     /// Whether the open project may be replaced or closed: it is saved, or the user lets the changes go.
     bool AskSaveChanges(const SaveQuestion& question = SaveQuestion::beforeOpening());
-    // These three replace the open project without asking.
-    void startNew(Project project, const QString& title);
+    ProjectStart start() const override { return start_; }
+    // These three replace the open project without asking. `startText` tells how a new project began, for
+    // the program's first project.
+    void startNew(Project project, const QString& title, const QString& startText = {});
     bool open(const QString& path);
     /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
     /// never changed.
@@ -107,7 +109,9 @@ private:
     BenämningarClass terminology_;
     Libraries libraries_;
     ProjectDocument document_;
-    QString newTitle_;  ///< what a project is called until it has a file
+    QString newTitle_;    ///< what a project is called until it has a file
+    ProjectStart start_;  ///< of the first project that the program had
+    bool begun_ = false;  ///< there has been a first project
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "project/project_start.h"
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
@@ -11,9 +12,9 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // A type file brings texts of its own.
-    if (type.file.isEmpty()) project.identification = lockedTextsOf(workspace.project().identification);
-    workspace.startNew(std::move(project), newProjectTitle(building));
+    // A type file brings texts and options of its own.
+    if (type.file.isEmpty()) keepUserChoices(workspace.project(), project);
+    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
     return true;

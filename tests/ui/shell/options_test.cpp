@@ -42,7 +42,7 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     EXPECT_EQ(entry(36).text(), "&Save");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
 
-    startWith("Typical office");
+    startWith("typical office");
     EXPECT_TRUE(workspace().settings().prints.FontBold);
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
 }

@@ -13,6 +13,7 @@
 #include "running_program.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_EQ(workspace().run()->warnings, QStringList());
         EXPECT_EQ(project().site.climate.SVEBY16_SiteName, "Göteborg");
         EXPECT_EQ(project().rules.Version, 25);
+        // New office, New dwelling, New school: the results tell so until the first change.
+        EXPECT_EQ(workspace().start().description, Strings(choice == "new1"   ? 5259
+                                                           : choice == "new2" ? 5258
+                                                                              : 5260));
+        EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())
@@ -53,6 +59,7 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     const QString path = saveAs("Kv. Älgen på ön.qh5");
     ASSERT_TRUE(start('"' + path + "\" "));
     EXPECT_EQ(floorArea(), 777);
+    EXPECT_EQ(workspace().start().description, "");
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
     EXPECT_FALSE(workspace().isChanged());
 
@@ -268,6 +275,20 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     user.acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
+    EXPECT_EQ(user.messages.value(0),
+              "Filen " + folder + "/Borta.qh5 kan ej hittas! Som startvärden används inbyggd kontortyp.");
+}
+
+TEST(NumberFormat, ADecimalSignOtherThanCommaOrPointIsToldOf) {
+    for (const QLocale& plain : {QLocale(QLocale::Swedish), QLocale(QLocale::English), QLocale::c()}) {
+        RecordedMessages messages;
+        EXPECT_TRUE(checkNumberFormat(plain, messages));
+        EXPECT_EQ(messages.told + messages.asked, QStringList()) << plain.name().toStdString();
+    }
+    RecordedMessages messages;
+    EXPECT_TRUE(checkNumberFormat(QLocale(QLocale::Arabic, QLocale::Egypt), messages));
+    EXPECT_EQ(messages.told.size(), 1);
+    EXPECT_EQ(messages.asked, QStringList());
 }
 
 TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
@@ -362,4 +383,22 @@ TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {
     user.acknowledges();
     entry(123).trigger();
     EXPECT_EQ(user.messages, QStringList(Strings(239) + '\n' + Strings(240) + '\n' + Strings(241)));
+}
+
+TEST_F(RunningProgram, TheFiguresAtTheStartAreThoseOfTheFourthRun) {
+    for (const QString choice : {"new1", "new2", "new3"}) {
+        startWith(choice);
+        const ::Run first = *workspace().run();
+        for (int run = 2; run <= 4; ++run) workspace().recalculate();
+        EXPECT_TRUE(workspace().run()->RunResult == first.RunResult) << choice.toStdString();
+        EXPECT_TRUE(program->window().close());
+    }
+}
+
+TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
+    user.acknowledges();
+    picks("new2");
+    ASSERT_TRUE(start("\"ab\" "));
+    EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
+    EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
 }

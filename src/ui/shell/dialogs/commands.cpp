@@ -54,7 +54,9 @@ void editRecentFiles(QWidget* parent, Workspace& workspace) {
     RecentFilesDialog(recent, parent).editInto(recent);
 }
 
-void showEnergyConcepts(QWidget* parent, Workspace&) { EnergyConcepts(parent).exec(); }
+void showEnergyConcept(QWidget* parent, Workspace&) { showConcept(Concept::Energy, parent); }
+void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, parent); }
+void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
 

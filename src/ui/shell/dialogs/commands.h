@@ -9,7 +9,9 @@ class Workspace;
 void editOptions(QWidget* parent, ProgramWorkspace& workspace);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
-void showEnergyConcepts(QWidget* parent, Workspace& workspace);
+void showEnergyConcept(QWidget* parent, Workspace& workspace);
+void showHeatConcept(QWidget* parent, Workspace& workspace);
+void showBuildingConcept(QWidget* parent, Workspace& workspace);
 void showAbout(QWidget* parent, Workspace& workspace);
 
 void openManual(QWidget* parent, Workspace& workspace);

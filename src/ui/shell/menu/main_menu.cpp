@@ -290,9 +290,11 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    // Manual
-    help.add(123, openManual).shortcut(QKeySequence::HelpContents);
-    help.add(5251, showEnergyConcepts);  // Concepts: the building's energy use
+    help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
+    Menu concepts = help.submenu(5248);                              // Concepts
+    concepts.add(5249, showEnergyConcept).visibleIf(showAll_);       // Energy
+    concepts.add(5250, showHeatConcept).visibleIf(showAll_);         // Heat
+    concepts.add(5251, showBuildingConcept);                         // The building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })

@@ -13,6 +13,7 @@
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 #include "ui/shell/start/reset_question.h"
 #include "ui/shell/start/start_menu.h"
 
@@ -67,6 +68,8 @@ bool Program::setUp(bool reset) {
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr)) return false;
+    Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
+    if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 
     const auto locate = [](const MissingFile& file) {
         return locateMissingFile(nullptr, file, WaysOut::All);
@@ -90,6 +93,13 @@ bool Program::wasInterrupted() {
 bool Program::chooseProject(const QString& path) {
     // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
     const bool interrupted = wasInterrupted();
+    if (!path.isEmpty() && !fileExists(path)) {
+        // Every character with its code, so that a stray blank or quote in the command shows.
+        QString listing;
+        for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
+        Prompts().warn(Strings(18019) + "\n" + listing);  // Can't find the file
+        return runStartMenu(interrupted);
+    }
     if (!path.isEmpty()) {
         // QH5 was interrupted. Resume that project in place of opening %1?
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&

@@ -93,13 +93,21 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
     return false;
 }
 
-UpdateNotice CheckAndUpdate(int CheckVersionStatus) try {
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
+    if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
-    if (CheckVersionStatus != 1 || address.isEmpty()) return {};
-    const UpdateInformation information = UpdateServer(address).information();
+    // No update server is set: nothing is asked for.
+    if (address.isEmpty()) return {Strings(18437)};
+    if (!connected && !QUrl(address).isLocalFile()) return {Strings(18441)};  // No contact with the internet!
+    UpdateInformation information;
+    try {
+        information = UpdateServer(address).information();
+    } catch (const DownloadFailed&) {
+        return {Strings(18438)};  // Cannot update, the information is locked!
+    } catch (const Error& error) {
+        return {error.message()};
+    }
     if (information.newest <= runningVersion) return {};
-    return {Strings(18435).arg(information.newest.text(), information.date),
-            true};  // Version %1 of %2 is available
-} catch (const Error& error) {
-    return {error.message()};
+    // A new version to update to. Available version …. Made:…
+    return {Strings(18435) + "\n" + Strings(18439).arg(information.newest.text(), information.date), true};
 }
