@@ -102,6 +102,23 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
+    TestWorkspace workspace;
+    QStringList titles;
+    inDetailed(workspace, cancelled([&](QDialog& d) {
+                   const auto seen = [&](QDialog& window) {
+                       titles << window.windowTitle();
+                       window.reject();
+                   };
+                   User user;
+                   user.inDialog(seen).inDialog(seen).inDialog(seen);
+                   click(d, "Load");
+                   click(d, "Detalj");
+                   click(d, "Save");
+               }));
+    EXPECT_EQ(titles, (QStringList{"Förenklad", "Förenklad", "Hämta horisont"}));
+}
+
 TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {
     AngleHelpDialog dialog(nullptr);
     dialog.show();

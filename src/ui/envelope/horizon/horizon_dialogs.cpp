@@ -23,8 +23,12 @@
 namespace {
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
-    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt")};  // Horizon
+    // Horizon file, under one title for loading and saving alike
+    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt"), Strings(21285)};
 }
+
+/// The questions before the detailed horizon is replaced.
+Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  // Simplified
 
 }  // namespace
 
@@ -193,7 +197,7 @@ void DetailedHorizonDialog::deletePart() {
 }
 
 void DetailedHorizonDialog::load() {
-    if (!prompts().askYesNo(Strings(21281))) return;  // The present data will be lost.
+    if (!replacing(this).askYesNo(Strings(21281))) return;  // The present data will be lost.
     horizonFile(this, workspace_).load([this](const QString& path) {
         horizon() = loadHorizon(path);
         horizon().WorkingMode = HorizonMode::Detailed;
@@ -207,7 +211,7 @@ void DetailedHorizonDialog::save() {
 }
 
 void DetailedHorizonDialog::simplify() {
-    if (!prompts().askYesNo(Strings(21282))) return;  // The detailed data will be lost.
+    if (!replacing(this).askYesNo(Strings(21282))) return;  // The detailed data will be lost.
     const QString name = horizon().Name;
     horizon().reset();
     horizon().Name = name;
