@@ -102,6 +102,19 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_TRUE(workspace.actions.isEmpty());
 }
 
+TEST(HorizonDialogs, OkSpreadsTheCollectorsFactorsOverTheClasses) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    User user;
+    user.inDialog(confirmed([](QDialog& d) { type(d, "ShFak1_1", "0"); }));  // direct south in winter
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    // The coldest classes take the first period's factor, the warmest the second's.
+    const auto south = [&](int c) { return collectors.ClassFactors(Radiation::Direct, Direction::South, c); };
+    EXPECT_EQ(south(-100), 1);
+    EXPECT_EQ(south(100), 0);
+}
+
 TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
     TestWorkspace workspace;
     QStringList titles;
