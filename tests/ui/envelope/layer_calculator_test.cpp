@@ -100,3 +100,18 @@ TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
         EXPECT_EQ(shownText(d, "resultat"), "5,88");
     }));
 }
+
+TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
+    QStringList titles;
+    inCalculator(cancelled([&](QDialog& d) {
+        User user;
+        const auto seen = [&](QDialog& window) {
+            titles << window.windowTitle();
+            window.reject();
+        };
+        user.inDialog(seen).inDialog(seen);
+        click(d, "MNULoad");
+        click(d, "MNUSave");
+    }));
+    EXPECT_EQ(titles, (QStringList{"Hämta konstruktion", "Spara konstruktion"}));
+}
