@@ -206,6 +206,58 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
     EXPECT_EQ(std::tuple(use.Solceller_UseForHotWater(2), use.Solceller_UseForHotWater(3)), std::tuple(5, 2));
 }
 
+TEST_F(SupplyEditor, AnyChangeOfSolarCellUseStoresTheChoiceOfHeater) {
+    installPlant(workspace, {solarCellHeater, groundPump, electricBoiler});
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        choose(editor, "heaterPosition", 2);
+        type(editor, "heat1", "5");
+        choose(editor, "heaterPosition", 0);  // Shows those of all heaters, and stores nothing yet.
+    });
+    const SolarCellUse& own = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(own.Solceller_UseAllHeater, own.Solceller_UseForRad(2)), std::tuple(0, 5));
+
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        choose(editor, "heaterPosition", 0);
+        click(editor, "takesFan");
+    });
+    const SolarCellUse& all = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(all.Solceller_UseAllHeater, all.Solceller_UseForRad(2), all.Solceller_UseForFan),
+              std::tuple(1, 2, 0));
+}
+
+TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
+    installPlant(workspace, {districtHeating, oilBoiler});
+    QStringList proposed;
+    QString shownAfterRemoval;
+    edit(
+        [&](QDialog& editor) {
+            click(editor, "add");
+            chooseRow(editor, "units", 0);
+            click(editor, "remove");
+            shownAfterRemoval = shownText(editor, "Name");
+        },
+        [&](User& user) {
+            user.inDialog([&](QDialog& adding) {
+                    choose(adding, "heater", groundPump);
+                    choose(adding, "neighbour", 1);
+                    click(adding, "side0");
+                    proposed << shownText(adding, "name");
+                    click(adding, "side1");
+                    proposed << shownText(adding, "name");
+                    choose(adding, "neighbour", 2);
+                    proposed << shownText(adding, "name");
+                    pressOk(adding);
+                })
+                .answers("Ja");
+        });
+    const QString pump = workspace.libraries().EnergyCatalogue.Heaters.Unit(groundPump).Name;
+    EXPECT_EQ(proposed, QStringList({"Enhet 1: " + pump, "Enhet 2: " + pump, "Enhet 3: " + pump}));
+    EXPECT_EQ(heaters(), (std::vector{oilBoiler, groundPump}));
+    EXPECT_EQ(shownAfterRemoval, "Enhet 3: " + pump);
+}
+
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;

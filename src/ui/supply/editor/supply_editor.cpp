@@ -162,8 +162,9 @@ void EnergiTillforsel::addUnit() {
 
 void EnergiTillforsel::removeSelected() {
     // Do you want to remove unit %1, %2?
+    // Then the last unit is shown, as when the editor opens.
     if (prompts().askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
-        select(place_);
+        select(system().UnitNr());
 }
 
 void EnergiTillforsel::moveSelected(int step) {
