@@ -162,7 +162,7 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
             click(editor, "level1_1");
             click(editor, "limitSource");
             click(editor, "calculator");
-            click(editor, "copMode2");
+            click(editor, "copPower");
             type(editor, "highCool2", "4,5");
             type(editor, "carrier3_0", "60");
             chooseRow(editor, "units", 0);
@@ -258,6 +258,16 @@ TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
     EXPECT_EQ(shownAfterRemoval, "Enhet 3: " + pump);
 }
 
+TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
+    installPlant(workspace, {groundPump});
+    std::vector<CopMode> modes;
+    for (const char* box : {"copTemperature", "copTemperature", "copPower"}) {
+        edit([box](QDialog& editor) { click(editor, box); });
+        modes.push_back(units()[0].heatPump.EfficencyMode);
+    }
+    EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));
+}
+
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;
@@ -294,18 +304,20 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     writeFile(folder + "/short.hsu", readFile(folder + "/both.hsu").chopped(500));
 
     installPlant(workspace, {oilBoiler, electricBoiler, districtHeating});
-    const auto load = [&](const QString& entry, const QString& file, bool fails = false) {
+    enum Then { Nothing, Fails, OffersANewUnit };
+    const auto load = [&](const QString& entry, const QString& file, Then then = Nothing) {
         edit([&](QDialog& editor) { trigger(editor, entry); },
              [&](User& user) {
                  user.answers("Ja").picksFile(folder + file);
-                 if (fails) user.acknowledges();
+                 if (then == Fails) user.acknowledges();
+                 if (then == OffersANewUnit) user.inDialog(pressCancel);
              });
     };
     load("loadUnit", "/one.huu");
     EXPECT_EQ(units().back(), saved.back());
-    load("loadUnits", "/short.hsu", true);
+    load("loadUnits", "/short.hsu", Fails);
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, electricBoiler, airToAirPump}));
-    load("loadUnits", "/both.hsu");
+    load("loadUnits", "/both.hsu", OffersANewUnit);
     EXPECT_EQ(units(), saved);
 }
 

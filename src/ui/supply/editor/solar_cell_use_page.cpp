@@ -56,8 +56,7 @@ void addElectricityUsers(Form group, EnergiTillforsel& editor) {
 Options heaterChoices(const Primärenergi& system) {
     Options options{{0, Strings(20153)}};  // All electric heaters
     for (int place = 1; place <= system.UnitNr(); ++place)
-        options << Option(
-            place, QString("%1 %2 - %3").arg(Strings(3059)).arg(place).arg(system.units[place - 1].Name));
+        options << Option(place, Strings(20190).arg(place).arg(system.units[place - 1].Name));  // For unit
     return options;
 }
 
@@ -69,9 +68,10 @@ void addHeaters(Form group, EnergiTillforsel& editor) {
                                 [&editor] { return heaterChoices(editor.system()); });
     heater->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     group.add(heater).named("heaterPosition");
-    group.headings({Strings(5430)});  // Priority
+    group.headings({Strings(5430)});                                                      // Priority
+    const PerConsumer<QString> captions{Strings(20191), Strings(20192), Strings(20193)};  // Radiator heat, …
     for (HeatConsumer consumer : heatConsumers)
-        addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), nameOf(consumer),
+        addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), captions(consumer),
                     stored<double>(editor, {[=] { return heaterPriority(use(), consumer, position()); },
                                             [=](double priority) {
                                                 setHeaterPriority(use(), consumer, position(),
@@ -90,7 +90,7 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
                    editor, {[use] { return use().Solceller_Export; },
                             [use](bool on) { use().Solceller_Export = use().Solceller_YearAcumulate = on; }}))
         .named("export");
-    QList<Form> sides = page.columns({1, 1});
+    QList<Form> sides = page.columns({5, 6});
     addElectricityUsers(sides[0].group(Strings(20142), 1), editor);  // Use the solar electricity for
     addHeaters(sides[1].group(Strings(20152), 1), editor);           // for electric heat
 }
