@@ -148,10 +148,10 @@ void fillCopPage(Form page, EnergiTillforsel& editor) {
     });
     const QList<Form> sides = table.columns({0, 1});
     Form figures = sides[0];
-    addDependence(figures.group().visibleIf([&editor, pump] {
+    Form dependence = figures.group().visibleIf([&editor, pump] {
         return hasSourceInputs(editor.unit()) || pump().EfficencyMode != CopMode::Temperature;
-    }),
-                  editor);
+    });
+    addDependence(dependence, editor);
     addCopTable(figures.group(), editor);
     Form(sides[1]).add(boundChart(page.bindings(), [pump] { return copChart(pump()); }, {240, 190}), 1);
 

@@ -127,7 +127,7 @@ void EnergiTillforsel::addFileMenu() {
         if (!prompts().askYesNo(Strings(20064))) return;
         combinationFile().load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
-            // Units of a combination are mostly added to; the new one may go anywhere among them.
+            // A combination is a start, and a unit may be added to it at once.
             if (system().UnitNr() > 1) addUnit();
         });
     });
