@@ -73,9 +73,10 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
         {Strings(5421), perArea(yield.collected.energy / 1000), "kWh/m²"},  // collected
         {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
         {Strings(heat ? 2999 : 2998), netInAll, "MWh"},                     // for the whole area
-        {Strings(5426), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},  // Net for this building
         // Net energy collected for this building
-        {Strings(5394), usesAll ? netInAll : formatFixed(used / 1000, netDecimals(used)), "MWh", heat},
+        {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
+        // Net energy for this building
+        {Strings(5426), usesAll ? netInAll : formatFixed(used / 1000, netDecimals(used)), "MWh", heat},
     };
 }
 

@@ -107,6 +107,9 @@ void SetStandardValues(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue
 
     setConsumers(unit, heater);
     setFuel(unit, catalogue, heater.HeatersFuelNr);
+    // Whether the unit buys fuel at all comes with its type; another fuel chosen later leaves that as it is.
+    unit.FuelsMenyNr = unit.Fuel.MenyNr =
+        roundToInt16(catalogue.Fuels.Unit(heater.HeatersFuelNr).FuelsMenyNr);
     unit.Efficiency = heater.HeatersEfficiency;
     unit.Limited = heater.HeatersLimited;
     unit.LimitedPower = heater.HeatersPower;
@@ -122,7 +125,6 @@ void setFuel(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int fuel
     fuel.Name = entry.Name;
     fuel.NameShort = entry.FuelsShortName;
     unit.FuelNr = fuel.nr = roundToInt16(fuelNr);
-    unit.FuelsMenyNr = fuel.MenyNr = roundToInt16(entry.FuelsMenyNr);
     unit.SortNr = fuel.SortNr = roundToInt16(entry.FuelsSortNr);
     unit.Energy = fuel.Energi = entry.FuelsEnergy;
     unit.FuelCO2 = fuel.Co2 = entry.FuelsCO2;

@@ -16,7 +16,8 @@ Primärenergi standardHeatingSystem(const PrimEnergyData& catalogue);
 /// stay.
 void SetStandardValues(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int heaterNr);
 
-/// Gives a unit a fuel, with its names, unit of quantity, energy content, fixed price and CO2 factor.
+/// Gives a unit a fuel, with its names, unit of quantity, energy content, fixed price and CO2 factor. Whether
+/// the unit buys fuel at all stays as it was.
 void setFuel(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int fuelNr);
 
 /// Fills in what files do not hold: the consumers that a heater type can serve, a collector's pump, and the

@@ -82,11 +82,14 @@ void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, cons
 
 void setHeaterPriority(SolarCellUse& use, HeatConsumer consumer, int position, std::int16_t priority) {
     heaterPriorities(use, consumer)(position) = priority;
+}
+
+void takeHeaterChoice(SolarCellUse& use, int position, int heaterCount) {
     use.Solceller_UseAllHeater = position == 0;
     if (position != 0) return;
     for (HeatConsumer each : heatConsumers) {
         SolarCellUse::PerPosition& priorities = heaterPriorities(use, each);
-        priorities = SolarCellUse::PerPosition::filledWith(priorities(0));
+        for (int place = 1; place <= heaterCount; ++place) priorities(place) = priorities(0);
     }
 }
 

@@ -28,6 +28,11 @@ void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue
 void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, const QString& name);
 
 /// The priority with which solar electricity goes to the heater at a position. Position 0 stands for all
-/// heaters: setting it sets them all, and setting any other makes each heater go by its own.
+/// heaters.
 void setHeaterPriority(SolarCellUse& use, HeatConsumer consumer, int position, std::int16_t priority);
 std::int16_t heaterPriority(const SolarCellUse& use, HeatConsumer consumer, int position);
+
+/// Whatever is changed in a solar-cell unit's use, the heater whose priorities are shown goes with it: with
+/// position 0 chosen, those of all heaters apply, and each of the first `heaterCount` heaters gets them; with
+/// any other, each heater goes by its own.
+void takeHeaterChoice(SolarCellUse& use, int position, int heaterCount);

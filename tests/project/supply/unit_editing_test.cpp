@@ -63,6 +63,25 @@ TEST_F(UnitEditing, ANewTypeIsNotBoundByTheOldOne) {
     EXPECT_FALSE(heater.Price.TaxeSystem);
 }
 
+TEST_F(UnitEditing, SolarElectricityForAllHeatersIsEveryHeatersOwnOnceStored) {
+    SolarCellUse use;
+    setHeaterPriority(use, HotWater, 2, 7);
+    takeHeaterChoice(use, 2, 3);
+    EXPECT_EQ(use.Solceller_UseAllHeater, 0);
+    setHeaterPriority(use, Radiators, 0, 5);  // Shown for all heaters, but not yet stored as theirs.
+    EXPECT_EQ(std::pair(heaterPriority(use, HotWater, 2), heaterPriority(use, Radiators, 3)),
+              (std::pair<short, short>(7, 2)));
+
+    // The next change stores what is shown for all heaters as the priorities of each of the three.
+    takeHeaterChoice(use, 0, 3);
+    EXPECT_EQ(use.Solceller_UseAllHeater, 1);
+    for (int place : {0, 1, 2, 3})
+        EXPECT_EQ(std::pair(heaterPriority(use, HotWater, place), heaterPriority(use, Radiators, place)),
+                  (std::pair<short, short>(2, 5)))
+            << place;
+    EXPECT_EQ(heaterPriority(use, Radiators, 4), 2);  // No such heater.
+}
+
 TEST_F(UnitEditing, SolarElectricityFollowsAHeaterThatMoves) {
     Primärenergi system{.units = {unit(solarCellHeater), unit(1), unit(2)}};
     setHeaterPriority(system.units[0].solarCellUse, HotWater, 2, 7);
@@ -73,6 +92,17 @@ TEST_F(UnitEditing, SolarElectricityFollowsAHeaterThatMoves) {
     EXPECT_EQ(std::pair(at(3), at(4)), (std::pair<short, short>(2, 7)));
     removeUnit(system, 3);
     EXPECT_EQ(std::pair(at(2), at(3)), (std::pair<short, short>(2, 7)));
+}
+
+TEST_F(UnitEditing, AnotherFuelLeavesWhetherTheUnitBuysAny) {
+    constexpr int noFuel = -1, oil = 2;
+    PrimärEnergiUnits boiler = unit(7), collector = unit(solarCollectorHeater);
+    ASSERT_EQ(std::pair(boiler.FuelsMenyNr, collector.FuelsMenyNr), (std::pair<short, short>(1, 0)));
+    setFuel(boiler, catalogue, noFuel);
+    setFuel(collector, catalogue, oil);
+    EXPECT_EQ(std::tuple(boiler.FuelNr, boiler.FuelsMenyNr, boiler.Energy), std::tuple(noFuel, 1, 0.0f));
+    EXPECT_EQ(std::tuple(collector.FuelNr, collector.FuelsMenyNr, collector.Energy),
+              std::tuple(oil, 0, 9960.0f));
 }
 
 TEST_F(UnitEditing, PowerIsDescribedAtTheBestCop) {

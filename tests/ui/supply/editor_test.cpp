@@ -162,7 +162,7 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
             click(editor, "level1_1");
             click(editor, "limitSource");
             click(editor, "calculator");
-            click(editor, "copMode2");
+            click(editor, "copPower");
             type(editor, "highCool2", "4,5");
             type(editor, "carrier3_0", "60");
             chooseRow(editor, "units", 0);
@@ -206,6 +206,68 @@ TEST_F(SupplyEditor, EditsOfEveryTabOutliveAChangeOfUnitAndAFile) {
     EXPECT_EQ(std::tuple(use.Solceller_UseForHotWater(2), use.Solceller_UseForHotWater(3)), std::tuple(5, 2));
 }
 
+TEST_F(SupplyEditor, AnyChangeOfSolarCellUseStoresTheChoiceOfHeater) {
+    installPlant(workspace, {solarCellHeater, groundPump, electricBoiler});
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        choose(editor, "heaterPosition", 2);
+        type(editor, "heat1", "5");
+        choose(editor, "heaterPosition", 0);  // Shows those of all heaters, and stores nothing yet.
+    });
+    const SolarCellUse& own = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(own.Solceller_UseAllHeater, own.Solceller_UseForRad(2)), std::tuple(0, 5));
+
+    edit([](QDialog& editor) {
+        chooseRow(editor, "units", 0);
+        choose(editor, "heaterPosition", 0);
+        click(editor, "takesFan");
+    });
+    const SolarCellUse& all = units()[0].solarCellUse;
+    EXPECT_EQ(std::tuple(all.Solceller_UseAllHeater, all.Solceller_UseForRad(2), all.Solceller_UseForFan),
+              std::tuple(1, 2, 0));
+}
+
+TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
+    installPlant(workspace, {districtHeating, oilBoiler});
+    QStringList proposed;
+    QString shownAfterRemoval;
+    edit(
+        [&](QDialog& editor) {
+            click(editor, "add");
+            chooseRow(editor, "units", 0);
+            click(editor, "remove");
+            shownAfterRemoval = shownText(editor, "Name");
+        },
+        [&](User& user) {
+            user.inDialog([&](QDialog& adding) {
+                    choose(adding, "heater", groundPump);
+                    choose(adding, "neighbour", 1);
+                    click(adding, "side0");
+                    proposed << shownText(adding, "name");
+                    click(adding, "side1");
+                    proposed << shownText(adding, "name");
+                    choose(adding, "neighbour", 2);
+                    proposed << shownText(adding, "name");
+                    pressOk(adding);
+                })
+                .answers("Ja");
+        });
+    const QString pump = workspace.libraries().EnergyCatalogue.Heaters.Unit(groundPump).Name;
+    EXPECT_EQ(proposed, QStringList({"Enhet 1: " + pump, "Enhet 2: " + pump, "Enhet 3: " + pump}));
+    EXPECT_EQ(heaters(), (std::vector{oilBoiler, groundPump}));
+    EXPECT_EQ(shownAfterRemoval, "Enhet 3: " + pump);
+}
+
+TEST_F(SupplyEditor, OneOfTheHeatFactorsDependencesStaysTicked) {
+    installPlant(workspace, {groundPump});
+    std::vector<CopMode> modes;
+    for (const char* box : {"copTemperature", "copTemperature", "copPower"}) {
+        edit([box](QDialog& editor) { click(editor, box); });
+        modes.push_back(units()[0].heatPump.EfficencyMode);
+    }
+    EXPECT_EQ(modes, (std::vector{CopMode::Power, CopMode::TemperatureAndPower, CopMode::Temperature}));
+}
+
 TEST_F(SupplyEditor, ACollectorsHorizonShadesItsTestAndWaitsForOk) {
     installPlant(workspace, {districtHeating, solarCollectorHeater});
     const ShadingFactor open = workspace.project().collectorHorizon;
@@ -242,18 +304,20 @@ TEST_F(SupplyEditor, UnitFilesComeBackAndABadOneChangesNothing) {
     writeFile(folder + "/short.hsu", readFile(folder + "/both.hsu").chopped(500));
 
     installPlant(workspace, {oilBoiler, electricBoiler, districtHeating});
-    const auto load = [&](const QString& entry, const QString& file, bool fails = false) {
+    enum Then { Nothing, Fails, OffersANewUnit };
+    const auto load = [&](const QString& entry, const QString& file, Then then = Nothing) {
         edit([&](QDialog& editor) { trigger(editor, entry); },
              [&](User& user) {
                  user.answers("Ja").picksFile(folder + file);
-                 if (fails) user.acknowledges();
+                 if (then == Fails) user.acknowledges();
+                 if (then == OffersANewUnit) user.inDialog(pressCancel);
              });
     };
     load("loadUnit", "/one.huu");
     EXPECT_EQ(units().back(), saved.back());
-    load("loadUnits", "/short.hsu", true);
+    load("loadUnits", "/short.hsu", Fails);
     EXPECT_EQ(heaters(), (std::vector{oilBoiler, electricBoiler, airToAirPump}));
-    load("loadUnits", "/both.hsu");
+    load("loadUnits", "/both.hsu", OffersANewUnit);
     EXPECT_EQ(units(), saved);
 }
 

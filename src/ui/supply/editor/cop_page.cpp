@@ -22,6 +22,27 @@ QString rowUnit(const Pump& pump) {
     return followsPowerAlone(pump) ? "kW" : "°C";
 }
 
+/// Whether the heat factor follows the temperatures, the power or both. One of the two always stays ticked.
+void addDependence(Form group, EnergiTillforsel& editor) {
+    const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
+    const auto dependsOn = [pump](CopMode other) {
+        return Bound<bool>{[pump, other] { return pump().EfficencyMode != other; },
+                           [pump, other](bool on) {
+                               CopMode& mode = pump().EfficencyMode;
+                               if (!on)
+                                   mode = other;
+                               else if (mode == other)
+                                   mode = CopMode::TemperatureAndPower;
+                           }};
+    };
+    QCheckBox* temperature = group.bindings().check(Strings(20105), dependsOn(CopMode::Power));
+    QCheckBox* power = group.bindings().check(Strings(20106), dependsOn(CopMode::Temperature));
+    temperature->setObjectName("copTemperature");
+    power->setObjectName("copPower");
+    group.add(Strings(20104), temperature);  // The heat factor depends on
+    group.add({}, power);
+}
+
 void addCopTable(Form table, EnergiTillforsel& editor) {
     Bindings& bindings = table.bindings();
     const auto pump = editor.field(&PrimärEnergiUnits::heatPump);
@@ -127,16 +148,10 @@ void fillCopPage(Form page, EnergiTillforsel& editor) {
     });
     const QList<Form> sides = table.columns({0, 1});
     Form figures = sides[0];
-    figures.group()
-        .visibleIf([&editor, pump] {
-            return hasSourceInputs(editor.unit()) || pump().EfficencyMode != CopMode::Temperature;
-        })
-        .radios(Strings(20104), editor.field(&Pump::EfficencyMode),  // The heat factor depends on
-                {{CopMode::Temperature, Strings(20105)},
-                 {CopMode::Power, Strings(20106)},
-                 {CopMode::TemperatureAndPower, Strings(20107)}},
-                Qt::Horizontal)
-        .named("copMode");
+    Form dependence = figures.group().visibleIf([&editor, pump] {
+        return hasSourceInputs(editor.unit()) || pump().EfficencyMode != CopMode::Temperature;
+    });
+    addDependence(dependence, editor);
     addCopTable(figures.group(), editor);
     Form(sides[1]).add(boundChart(page.bindings(), [pump] { return copChart(pump()); }, {240, 190}), 1);
 

@@ -29,12 +29,16 @@ Options heaterOptions(const PrimEnergyData& catalogue) {
 
 NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& catalogue, QWidget* parent)
     : DraftDialog(Strings(5482), {}, parent) {  // New unit of heat supply
-    const auto chooseType = [this, &system, &catalogue, number = system.UnitNr() + 1](int heaterNr) {
-        const QString type = catalogue.Heaters.Unit(heaterNr).Name;
+    // The name says the number that the unit will have, where it is placed.
+    const auto proposeName = [this, &catalogue] {
+        if (nameIsTyped_) return;
+        const QString type = catalogue.Heaters.Unit(draft().heaterNr).Name;
+        draft().name = QString("%1 %2: %3").arg(Strings(3059)).arg(draft().place()).arg(type);  // Unit
+    };
+    const auto chooseType = [this, &system, &catalogue, proposeName](int heaterNr) {
         draft().heaterNr = heaterNr;
         if (!placeIsChosen_) proposePlace(draft(), system, catalogue);
-        if (!nameIsTyped_)
-            draft().name = QString("%1 %2: %3").arg(Strings(3059)).arg(number).arg(type);  // Unit
+        proposeName();
     };
     const auto typeName = [this](const QString& name) {
         draft().name = name;
@@ -51,11 +55,12 @@ NewUnitDialog::NewUnitDialog(const Primärenergi& system, const PrimEnergyData& 
     Options units;
     for (int place = 1; place <= system.UnitNr(); ++place)
         units << Option(place, QString("%1. %2").arg(place).arg(system.units[place - 1].Name));
-    const auto choice = [this](auto& value) {
+    const auto choice = [this, proposeName](auto& value) {
         return Bound<int>{[&value] { return value; },
-                          [this, &value](int code) {
+                          [this, &value, proposeName](int code) {
                               value = code;
                               placeIsChosen_ = true;
+                              proposeName();
                           }};
     };
     Form placing = form().group(Strings(5511));  // Place the new unit

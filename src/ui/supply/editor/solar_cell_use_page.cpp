@@ -5,6 +5,21 @@
 
 namespace {
 
+/// The heater whose priorities the panel shows: as the user chose, or as the unit says; 0 for all.
+int shownHeater(EnergiTillforsel& editor) {
+    return editor.scratch.heaterPosition.value_or(editor.unit().solarCellUse.Solceller_UseAllHeater == 1 ? 0
+                                                                                                         : 1);
+}
+
+/// A value of the panel. Storing any of them stores the choice of heater as well.
+template <class T>
+Bound<T> stored(EnergiTillforsel& editor, Bound<T> value) {
+    return {value.get, [&editor, set = value.set](const T& changed) {
+                set(changed);
+                takeHeaterChoice(editor.unit().solarCellUse, shownHeater(editor), editor.system().UnitNr());
+            }};
+}
+
 /// A consumer that takes solar electricity when its priority is above 0.
 void addConsumer(Form group, const QString& name, const QString& caption, const Bound<double>& priority) {
     QCheckBox* takes = group.bindings().check(caption, {[priority] { return priority.get() > 0; },
@@ -34,34 +49,34 @@ void addElectricityUsers(Form group, EnergiTillforsel& editor) {
         {"Fan", 20151, &Use::Solceller_UseForFan}};
     group.headings({Strings(5430)}).help(Strings(20156));  // Priority
     for (const auto& user : users)
-        addConsumer(group, user.name, Strings(user.caption), editor.field(user.priority));
+        addConsumer(group, user.name, Strings(user.caption),
+                    stored<double>(editor, editor.field(user.priority)));
 }
 
 Options heaterChoices(const Primärenergi& system) {
     Options options{{0, Strings(20153)}};  // All electric heaters
     for (int place = 1; place <= system.UnitNr(); ++place)
-        options << Option(
-            place, QString("%1 %2 - %3").arg(Strings(3059)).arg(place).arg(system.units[place - 1].Name));
+        options << Option(place, Strings(20190).arg(place).arg(system.units[place - 1].Name));  // For unit
     return options;
 }
 
 void addHeaters(Form group, EnergiTillforsel& editor) {
     const auto use = editor.field(&PrimärEnergiUnits::solarCellUse);
-    const auto position = [&editor, use] {
-        return editor.scratch.heaterPosition.value_or(use().Solceller_UseAllHeater == 1 ? 0 : 1);
-    };
+    const auto position = [&editor] { return shownHeater(editor); };
     QComboBox* heater =
         group.bindings().choice({position, [&editor](int chosen) { editor.scratch.heaterPosition = chosen; }},
                                 [&editor] { return heaterChoices(editor.system()); });
     heater->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     group.add(heater).named("heaterPosition");
-    group.headings({Strings(5430)});  // Priority
+    group.headings({Strings(5430)});                                                      // Priority
+    const PerConsumer<QString> captions{Strings(20191), Strings(20192), Strings(20193)};  // Radiator heat, …
     for (HeatConsumer consumer : heatConsumers)
-        addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), nameOf(consumer),
-                    {[=] { return heaterPriority(use(), consumer, position()); },
-                     [=](double priority) {
-                         setHeaterPriority(use(), consumer, position(), roundToInt16(priority));
-                     }});
+        addConsumer(group, QString("heat%1").arg(static_cast<int>(consumer)), captions(consumer),
+                    stored<double>(editor, {[=] { return heaterPriority(use(), consumer, position()); },
+                                            [=](double priority) {
+                                                setHeaterPriority(use(), consumer, position(),
+                                                                  roundToInt16(priority));
+                                            }}));
     group.note([position] { return Strings(position() == 0 ? 20154 : 20155); });
 }
 
@@ -71,10 +86,11 @@ void fillSolarCellUsePage(Form page, EnergiTillforsel& editor) {
     page.visibleIf([&editor] { return editor.unit().isSolarCells(); });
     const auto use = editor.field(&PrimärEnergiUnits::solarCellUse);
     page.check(Strings(20141),  // The year's electricity can be accumulated or exported
-               {[use] { return use().Solceller_Export; },
-                [use](bool on) { use().Solceller_Export = use().Solceller_YearAcumulate = on; }})
+               stored<bool>(
+                   editor, {[use] { return use().Solceller_Export; },
+                            [use](bool on) { use().Solceller_Export = use().Solceller_YearAcumulate = on; }}))
         .named("export");
-    QList<Form> sides = page.columns({1, 1});
+    QList<Form> sides = page.columns({5, 6});
     addElectricityUsers(sides[0].group(Strings(20142), 1), editor);  // Use the solar electricity for
     addHeaters(sides[1].group(Strings(20152), 1), editor);           // for electric heat
 }

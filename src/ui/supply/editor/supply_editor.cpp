@@ -45,7 +45,7 @@ EnergiTillforsel::EnergiTillforsel(SupplyDraft draft, Workspace& workspace, QWid
 const PrimEnergyData& EnergiTillforsel::catalogue() const { return workspace_.libraries().EnergyCatalogue; }
 
 void EnergiTillforsel::addUnitList(Form side) {
-    Form group = side.group(Strings(20050), 1);  // Units in order of priority
+    Form group = side.group(Strings(5214), 1);  // Select a unit
     const Bound<int> row{[this] { return place_ - 1; }, [this](int chosen) { select(chosen + 1); }};
     // No., Name, Serves, Size
     QTreeWidget* list = boundList(
@@ -81,6 +81,7 @@ void EnergiTillforsel::addUnitList(Form side) {
                 {.unit = Strings(5410), .min = 1, .max = Primärenergi::maxUnits, .applyOnLeave = true})
         .named("count");
     group.note(Strings(20054));  // The first unit covers as much as it can
+    group.note(Strings(5374));   // Only one heat-supply system
     side.check(Strings(1624), draft().Pl_ShowPerM2).named("perArea");  // Show per m²
 }
 
@@ -126,6 +127,8 @@ void EnergiTillforsel::addFileMenu() {
         if (!prompts().askYesNo(Strings(20064))) return;
         combinationFile().load([this](const QString& path) {
             replaceUnits(loadSystemFile(path, SystemFile::Combination, catalogue()).units);
+            // A combination is a start, and a unit may be added to it at once.
+            if (system().UnitNr() > 1) addUnit();
         });
     });
     menu->addSeparator();
@@ -162,8 +165,9 @@ void EnergiTillforsel::addUnit() {
 
 void EnergiTillforsel::removeSelected() {
     // Do you want to remove unit %1, %2?
+    // Then the last unit is shown, as when the editor opens.
     if (prompts().askYesNo(Strings(5478).arg(place_).arg(unit().Name)) && removeUnit(system(), place_))
-        select(place_);
+        select(system().UnitNr());
 }
 
 void EnergiTillforsel::moveSelected(int step) {
