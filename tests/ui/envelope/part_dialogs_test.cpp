@@ -1,3 +1,5 @@
+#include <QTabWidget>
+
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -114,6 +116,49 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     click(dialog, "Rim");
     type(dialog, "advancedDirect1", "1,5");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
+}
+
+TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
+    TestWorkspace workspace;
+    for (const QString answer : {"Ja", "Nej"}) {
+        SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+        dialog.show();
+        auto& tabs = *dialog.findChild<QTabWidget*>();
+        type(dialog, "advancedDirect1", "0,4");
+        User user;
+        user.answers(answer);
+        tabs.setCurrentIndex(2);
+        EXPECT_EQ(user.messages.size(), 1);
+        // The south row, then the roof's: direct radiation in summer
+        EXPECT_EQ(shownText(dialog, "row14"), answer == "Ja" ? "0,4" : "0");
+        EXPECT_EQ(shownText(dialog, "row04"), answer == "Ja" ? "0,4" : "0");
+        EXPECT_NE(control(dialog, "row00").palette().color(QPalette::Base),
+                  control(dialog, "row10").palette().color(QPalette::Base));  // The roof's row is marked.
+
+        tabs.setCurrentIndex(2 - 1);  // Back on the advanced tab the values still wait for OK.
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().facade(Facade::South).Bv_ShadeFaktorDir.summer, 0.4F);
+    }
+}
+
+TEST(SolarProtectionDialog, AnOverviewEditAfterNoLeavesTheAdvancedValuesOut) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    type(dialog, "advancedDirect1", "0,4");
+    {
+        User user;
+        user.answers("Nej");
+        tabs.setCurrentIndex(2);
+    }
+    type(dialog, "row35", "0,3");  // West, diffuse radiation in summer
+    EXPECT_EQ(control(dialog, "row30").palette().color(QPalette::Base), QColor(255, 255, 192));
+    ASSERT_TRUE(pressOk(dialog));
+    const SolarProtection& result = dialog.draft();
+    EXPECT_EQ(result.facade(Facade::West).Bv_ShadeFaktorDiff.summer, 0.3F);
+    EXPECT_EQ(result.facade(Facade::South).Bv_ShadeFaktorDir.summer, 0);
+    EXPECT_FALSE(result.Bv_ShadeSame);
 }
 
 TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {
