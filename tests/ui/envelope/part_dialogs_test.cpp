@@ -1,5 +1,6 @@
 #include <QTabWidget>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -60,6 +61,19 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
         type(dialog, value.field, value.atLimit);
         EXPECT_TRUE(pressOk(dialog));
     }
+}
+
+TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    click(dialog, "uValueMode2");
+    type(dialog, "solarFactor0", "1,2");
+    type(dialog, "uValue3", "-1");
+    User user;
+    user.answers("Nej");
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2048)));
 }
 
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {

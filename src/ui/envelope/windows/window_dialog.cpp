@@ -155,15 +155,13 @@ bool WindowDialog::valuesAreAcceptable() {
     const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
         return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
     };
+    // Each kind in turn: a value that cannot be is refused, after the question about one that is unusual.
     refuseNegative(&Window::area, 1978);
+    if (!isMeant(&Window::solarFactor, [](float factor) { return factor > 1; }, 2048)) return false;
     refuseNegative(&Window::solarFactor, 1981);
+    if (!isMeant(&Window::uValue, [](float uValue) { return uValue > 5; }, 2049)) return false;
     refuseNegative(&Window::uValue, 2050);
-    return isMeant(
-               &Window::solarFactor, [](float factor) { return factor > 1; }, 2048) &&
-           isMeant(
-               &Window::uValue, [](float uValue) { return uValue > 5; }, 2049) &&
-           isMeant(
-               &Window::glassShare, [](float share) { return share < 10; }, 15206);
+    return isMeant(&Window::glassShare, [](float share) { return share < 10; }, 15206);
 }
 
 bool WindowDialog::confirm() {
