@@ -27,8 +27,9 @@ void RoofDialog::addConstruction(Form form) {
     // A stored factor between the classes stays until another class is chosen.
     const Bound<int> heaviness{[this] { return HeavinessFromWall(roof().heaviness); },
                                [this](int chosen) { roof().heaviness = standardHeaviness(chosen); }};
-    form.radios(Strings(1945), heaviness,
-                {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness
+    form.radios(
+            Strings(343), heaviness,
+            {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness of the roof construction
         .named("heavyness");
     form.line({layerCalculatorButton(form, workspace_, draft(), [] { return PerSurface<bool>{true}; })});
     addBridgeNote(form, workspace_, draft(), {true});

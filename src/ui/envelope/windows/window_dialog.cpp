@@ -88,10 +88,10 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
     FacadeGroup areas =
-        groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Window area including frames
-    areas.numbers(Strings(15100), valueOf(&Window::area), {.unit = "m²"})
+        groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Total window area per facade
+    areas.numbers(Strings(15207), valueOf(&Window::area), {.unit = "m²"})
         .named("area")
-        .help(Strings(1069));  // Area
+        .help(Strings(1069));  // Window area including frames
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
@@ -157,11 +157,16 @@ bool WindowDialog::valuesAreAcceptable() {
     };
     // Each kind in turn: a value that cannot be is refused, after the question about one that is unusual.
     refuseNegative(&Window::area, 1978);
-    if (!isMeant(&Window::solarFactor, [](float factor) { return factor > 1; }, 2048)) return false;
+    if (!isMeant(
+            &Window::solarFactor, [](float factor) { return factor > 1; }, 2048))
+        return false;
     refuseNegative(&Window::solarFactor, 1981);
-    if (!isMeant(&Window::uValue, [](float uValue) { return uValue > 5; }, 2049)) return false;
+    if (!isMeant(
+            &Window::uValue, [](float uValue) { return uValue > 5; }, 2049))
+        return false;
     refuseNegative(&Window::uValue, 2050);
-    return isMeant(&Window::glassShare, [](float share) { return share < 10; }, 15206);
+    return isMeant(
+        &Window::glassShare, [](float share) { return share < 10; }, 15206);
 }
 
 bool WindowDialog::confirm() {
