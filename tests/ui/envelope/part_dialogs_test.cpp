@@ -125,7 +125,14 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "advancedLimit0", "15");
     type(dialog, "advancedDirect1", "1,2");
-    EXPECT_FALSE(pressOkAndAnswer(dialog, "Ja"));
+    type(dialog, "advancedDiffuse1", "-0,5");
+    {
+        User user;
+        user.answers("Ja");
+        EXPECT_FALSE(pressOk(dialog));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].contains("(P1=1,2, P3=-0,5)")) << user.messages[0].toStdString();
+    }
 
     click(dialog, "Rim");
     type(dialog, "advancedDirect1", "1,5");

@@ -278,13 +278,17 @@ bool SolarProtectionDialog::confirm() {
         advanced_.Bv_ShadeOnTemp.summer)  // The limits are the wrong way round.
         throw Error(Strings(1144) + '\n' + Strings(1145));
 
+    // Numbered as the shares are kept: direct in winter and summer, then diffuse in winter and summer
     QStringList unreasonable;
+    int number = 0;
     for (const ShadePoints& shares : {advanced_.Bv_ShadeFaktorDir, advanced_.Bv_ShadeFaktorDiff})
-        for (float share : {shares.winter, shares.summer})
-            if (!isReasonable(share)) unreasonable << fieldText(share);
+        for (float share : {shares.winter, shares.summer}) {
+            if (!isReasonable(share)) unreasonable << "P" + QString::number(number) + "=" + fieldText(share);
+            ++number;
+        }
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
     if (!unreasonable.isEmpty() &&
-        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join("; ") + ")\n" + Strings(4042)))
+        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
         return false;
     draft() = pending();
     return true;
