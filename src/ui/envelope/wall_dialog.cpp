@@ -21,7 +21,8 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
     if (walls().Pl_NoSimp)                         // Heaviness factor
-        addValues(heaviness, "heaviness", 1952, modes.heaviness, &Wall::heaviness, {}).help(Strings(1976));
+        addValues(heaviness, "heaviness", 1952, modes.heaviness, &Wall::heaviness, {}, {1951, 1949, 1950})
+            .help(Strings(1976));  // The same factors for all, for opposite, different factors
     else
         addHeavinessClasses(heaviness);
 
@@ -36,13 +37,14 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
 }
 
 Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode,
-                          float Wall::*quantity, const NumberOptions& options) {
+                          float Wall::*quantity, const NumberOptions& options, std::array<int, 3> choices) {
     const auto value = [this, quantity](Facade facade) -> float& {
         return walls().Bv_Wall(facade).*quantity;
     };
     mode = modeThatFits(mode, value);
     // All facades get the south one's value; north gets south's and west east's.
-    FacadeGroup group(form, mode, {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : ""});
+    FacadeGroup group(form, mode,
+                      {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : "", true, choices});
     return group.numbers(Strings(label), value, options).named(name);
 }
 

@@ -15,7 +15,7 @@ private:
     Walls& walls() { return draft().building.walls; }
 
     Row addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
-                  const NumberOptions& options);
+                  const NumberOptions& options, std::array<int, 3> choices = {1932, 1931, 1933});
     void addHeavinessClasses(Form form);
     /// The facades that share the U-value in which the cursor stands.
     PerSurface<bool> facadesInFocus();
