@@ -72,7 +72,7 @@ void drawShadeStandard(const Canvas& area, ShadeStandard standard) {
 
 Chart shadeChart(const MovableShade& shade) {
     Chart chart{.x = {Strings(1004) + " [°C]"},
-                .y = {.title = Strings(3020), .fromZero = true}};  // Share let through
+                .y = {.title = Strings(3020), .fromZero = true}};  // More light let through
     // The direct curve is dashed, so that both show where they coincide.
     chart.lines << LineSeries{
         Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};

@@ -61,7 +61,7 @@ SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, 
     QTabWidget* tabs = form().tabs();
     addStandardPage(form().page(tabs, Strings(15231)));  // Standard solutions
     addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
-    addOverviewPage(form().page(tabs, Strings(624)));    // All facades
+    addOverviewPage(form().page(tabs, Strings(624)));    // Look at all facades
     const int overview = tabs->count() - 1;
     form().check(Strings(3460), reasonableOnly_).named("Rim");     // Use reasonable values only
     if (first == EnvelopeSurface::Roof) tabs->setCurrentIndex(1);  // The roof has no standard solutions.
@@ -198,7 +198,7 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
                     parameter.of(advanced_) = static_cast<float>(value);
                 }};
     });
-    addSurfaceChoice(column[0].group(Strings(3528), 1));  // The values hold for
+    addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
 
     column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
     column[1].note([this] {
