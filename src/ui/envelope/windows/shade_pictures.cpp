@@ -85,7 +85,8 @@ Chart shadeChart(const MovableShade& shade) {
     return chart;
 }
 
-void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted) {
+void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted,
+                       const QString& name) {
     const TextStyle labels{.size = 8};
     const Canvas pixels = area.inPixels();
     // Unaffected (=1), fully (=0)
@@ -115,6 +116,7 @@ void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, 
         plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDiff), {QColor(0, 0, 255), 3});
         plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDir), {QColor(255, 0, 0), 2});
     }
+    plot.text({-50, 1.2}, name, {.size = 9, .bold = true}, {4, 0});
     plot.text({50, 1}, unaffected, labels, {8, 0});
     plot.text({50, 0}, blocked, labels, {8, 0});
 

@@ -11,5 +11,6 @@ void drawShadeStandard(const Canvas& canvas, ShadeStandard standard);
 Chart shadeChart(const MovableShade& shade);
 
 /// The shares of every surface against the outdoor temperature from -50 to +50 °C, with `highlighted` drawn
-/// boldly on top and its two limits marked.
-void drawShadeOverview(const Canvas& canvas, const QList<MovableShade>& surfaces, int highlighted);
+/// boldly on top, its two limits marked and its name in the corner.
+void drawShadeOverview(const Canvas& canvas, const QList<MovableShade>& surfaces, int highlighted,
+                       const QString& name);

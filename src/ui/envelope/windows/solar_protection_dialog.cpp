@@ -268,7 +268,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         SolarProtection protection = pending();
         QList<MovableShade> all;
         for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
-        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_));
+        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_), nameOf(overviewRow_));
     };
     page.add(boundDrawing(bindings(), allSurfaces, {460, 260}), 1);
 }
