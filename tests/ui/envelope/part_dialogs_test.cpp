@@ -156,6 +156,7 @@ TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
         EXPECT_NE(control(dialog, "row00").palette().color(QPalette::Base),
                   control(dialog, "row10").palette().color(QPalette::Base));  // The roof's row is marked.
 
+        click(dialog, "ReadData2");   // Copying a row leaves them as they are.
         tabs.setCurrentIndex(2 - 1);  // Back on the advanced tab the values still wait for OK.
         ASSERT_TRUE(pressOk(dialog));
         EXPECT_EQ(dialog.draft().facade(Facade::South).Bv_ShadeFaktorDir.summer, 0.4F);

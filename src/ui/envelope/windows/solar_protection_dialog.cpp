@@ -242,7 +242,6 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         }
         QPushButton* read = bindings().button(Strings(632), [=, this] {  // Copy
             copied_ = shadeOf(pending(), surface);
-            turnTo(surface);
             overviewRow_ = surface;
         });
         QPushButton* set = bindings().button(Strings(631), [=, this] {  // Paste
