@@ -40,10 +40,10 @@ QList<QWidget*> FacadeGroup::cells(const std::function<Stored&(Facade)>& value, 
     return cells;
 }
 
-Row FacadeGroup::numbers(const QString& label, const std::function<float&(Facade)>& value,
+Row FacadeGroup::numbers(LiveText label, const std::function<float&(Facade)>& value,
                          const NumberOptions& options) {
     const auto field = [&](const Bound<double>& cell) { return form_.bindings().number(cell, options); };
-    return form_.cells(label, cells<double>(value, field), options.unit);
+    return form_.cells(std::move(label), cells<double>(value, field), options.unit);
 }
 
 Row FacadeGroup::checks(const QString& label, const std::function<bool&(Facade)>& value) {

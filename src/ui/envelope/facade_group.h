@@ -21,8 +21,7 @@ public:
     /// `mode` holds a FacadeInputMode.
     FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup);
 
-    Row numbers(const QString& label, const std::function<float&(Facade)>& value,
-                const NumberOptions& options);
+    Row numbers(LiveText label, const std::function<float&(Facade)>& value, const NumberOptions& options);
     Row checks(const QString& label, const std::function<bool&(Facade)>& value);
 
 private:

@@ -42,9 +42,9 @@ void RoofDialog::addWindows(Form form) {
         .help(Strings(1069));  // Area
     form.number(Strings(2018), windows.glassShare, {.unit = "%", .min = 0})
         .named("glassShare");  // Glass share
-    form.number(Strings(15101), windows.uValue, {.unit = "W/m²·°C", .min = 0})
+    form.number(Strings(349), windows.uValue, {.unit = "W/m²·°C", .min = 0})
         .named("windowU")
-        .help(Strings(1071));                                   // U-value
+        .help(Strings(1071));                                   // U-values
     form.number(Strings(855), windows.solarFactor, {.min = 0})  // Solar factor
         .named("solarFactor")
         .help(Strings(1070) + '\n' + Strings(3992));
