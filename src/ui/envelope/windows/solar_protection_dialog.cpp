@@ -201,6 +201,8 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
     addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
 
     column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
+    // What the ends of the share scale mean: undamped radiation, no radiation
+    column[1].note("1 = " + Strings(3018) + ", 0 = " + Strings(3019));
     column[1].note([this] {
         const auto [low, high] = advanced_.Bv_ShadeOnTemp;
         if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.

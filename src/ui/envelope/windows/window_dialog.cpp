@@ -88,10 +88,14 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
     FacadeGroup areas =
-        groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Total window area per facade
-    areas.numbers(Strings(15207), valueOf(&Window::area), {.unit = "m²"})
-        .named("area")
-        .help(Strings(1069));  // Window area including frames
+        groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
+    // Total window area per facade, window area per facade, total window area
+    const LiveText areaLabel = [&mode = modes.area] {
+        return Strings(mode == FacadeInputMode::SameForAll     ? 2019
+                       : mode == FacadeInputMode::SameOpposite ? 2028
+                                                               : 2024);
+    };
+    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
