@@ -142,9 +142,11 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
     row(15234, limits, {.unit = "°C"})
         .named(name + "Limit")
-        .help(Strings(3021));                                           // Limit in outdoor temperature
-    row(1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
-    row(1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
+        .help(Strings(3021));  // Limit in outdoor temperature
+    // Direct and diffuse radiation, in brief on the standard page
+    const bool brief = name == "standard";
+    row(brief ? 627 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));
+    row(brief ? 628 : 1137, diffuse, {}).named(name + "Diffuse");
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
