@@ -20,14 +20,16 @@ DoorDialog::DoorDialog(const Doors& doors, QWidget* parent)
     Doors& edited = draft();
     // Area per facade; shall the areas be made equal?
     groupFor(form().group(Strings(1888)), edited.Bv_PortArea, edited.Bv_PortFlag.sameArea, "areaMode", 1886)
-        .numbers(Strings(15100), [&edited](Facade facade) -> float& { return edited.Bv_PortArea(facade); },
+        .numbers([&same = edited.Bv_PortFlag.sameArea] { return Strings(same ? 1897 : 1895); },  // Area
+                 [&edited](Facade facade) -> float& { return edited.Bv_PortArea(facade); },
                  {.unit = "m²", .min = 0})
         .named("area")
         .help(Strings(1899));
     // U-value; shall the U-values be made equal?
     groupFor(form().group(Strings(1934)), edited.Bv_PortUVal, edited.Bv_PortFlag.sameUValue, "uValueMode",
              1894)
-        .numbers(Strings(1889), [&edited](Facade facade) -> float& { return edited.Bv_PortUVal(facade); },
+        .numbers([&same = edited.Bv_PortFlag.sameUValue] { return Strings(same ? 1898 : 1893); },  // U-value
+                 [&edited](Facade facade) -> float& { return edited.Bv_PortUVal(facade); },
                  {.unit = "W/m²·°C", .min = 0})
         .named("uValue")
         .help(Strings(1900));

@@ -14,8 +14,10 @@ FacadeGroup::FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup)
         mode.set(chosen);
         for (const Action& spread : *spreads) spread();
     };
-    // The same for all facades, the same for opposite facades, different for all facades
-    Options options{{SameForAll, Strings(1932)}, {SameOpposite, Strings(1931)}, {PerFacade, Strings(1933)}};
+    // By default: the same for all facades, the same for opposite facades, different for all facades
+    const auto [all, opposite, each] = setup.choices;
+    Options options{
+        {SameForAll, Strings(all)}, {SameOpposite, Strings(opposite)}, {PerFacade, Strings(each)}};
     if (!setup.offersOpposite) options.removeAt(1);
     form_.radios({}, {mode.get, change}, options, Qt::Horizontal).named(setup.name);
     form_.facadeHeadings();
@@ -38,10 +40,10 @@ QList<QWidget*> FacadeGroup::cells(const std::function<Stored&(Facade)>& value, 
     return cells;
 }
 
-Row FacadeGroup::numbers(const QString& label, const std::function<float&(Facade)>& value,
+Row FacadeGroup::numbers(LiveText label, const std::function<float&(Facade)>& value,
                          const NumberOptions& options) {
     const auto field = [&](const Bound<double>& cell) { return form_.bindings().number(cell, options); };
-    return form_.cells(label, cells<double>(value, field), options.unit);
+    return form_.cells(std::move(label), cells<double>(value, field), options.unit);
 }
 
 Row FacadeGroup::checks(const QString& label, const std::function<bool&(Facade)>& value) {

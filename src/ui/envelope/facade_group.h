@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "project/envelope/building.h"
@@ -13,13 +14,14 @@ public:
         QString questionBeforeOne;   ///< asked before values are overwritten; empty for no question
         QString questionBeforeTwo;   ///< the same for the step from four values to two
         bool offersOpposite = true;  ///< two values can be chosen
+        /// The texts of the three choices: one value for all facades, for opposite facades, for each facade.
+        std::array<int, 3> choices{1932, 1931, 1933};
     };
 
     /// `mode` holds a FacadeInputMode.
     FacadeGroup(Form form, const Bound<int>& mode, const Setup& setup);
 
-    Row numbers(const QString& label, const std::function<float&(Facade)>& value,
-                const NumberOptions& options);
+    Row numbers(LiveText label, const std::function<float&(Facade)>& value, const NumberOptions& options);
     Row checks(const QString& label, const std::function<bool&(Facade)>& value);
 
 private:

@@ -27,8 +27,9 @@ void RoofDialog::addConstruction(Form form) {
     // A stored factor between the classes stays until another class is chosen.
     const Bound<int> heaviness{[this] { return HeavinessFromWall(roof().heaviness); },
                                [this](int chosen) { roof().heaviness = standardHeaviness(chosen); }};
-    form.radios(Strings(1945), heaviness,
-                {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness
+    form.radios(
+            Strings(343), heaviness,
+            {{0, Strings(346)}, {1, Strings(345)}, {2, Strings(344)}})  // Heaviness of the roof construction
         .named("heavyness");
     form.line({layerCalculatorButton(form, workspace_, draft(), [] { return PerSurface<bool>{true}; })});
     addBridgeNote(form, workspace_, draft(), {true});
@@ -41,9 +42,9 @@ void RoofDialog::addWindows(Form form) {
         .help(Strings(1069));  // Area
     form.number(Strings(2018), windows.glassShare, {.unit = "%", .min = 0})
         .named("glassShare");  // Glass share
-    form.number(Strings(15101), windows.uValue, {.unit = "W/m²·°C", .min = 0})
+    form.number(Strings(349), windows.uValue, {.unit = "W/m²·°C", .min = 0})
         .named("windowU")
-        .help(Strings(1071));                                   // U-value
+        .help(Strings(1071));                                   // U-values
     form.number(Strings(855), windows.solarFactor, {.min = 0})  // Solar factor
         .named("solarFactor")
         .help(Strings(1070) + '\n' + Strings(3992));

@@ -15,18 +15,21 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       before_(envelope.building.walls.Bv_Wall),
       asks_(workspace.settings().CheckChange) {
     WallInputModes& modes = walls().Bl_Wall;
-    // Wall area including windows; area
-    addValues(form().group(Strings(1961)), "area", 15100, modes.area, &Wall::area, {.unit = "m²"})
+    // Wall area including windows; area per facade, or area
+    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area, {.unit = "m²"})
         .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
-    if (walls().Pl_NoSimp)                         // Heaviness factor
-        addValues(heaviness, "heaviness", 1952, modes.heaviness, &Wall::heaviness, {}).help(Strings(1976));
+    if (walls().Pl_NoSimp)  // Heaviness factor, or factors; the same for all, for opposite, different factors
+        addValues(heaviness, "heaviness", {1952, 1956}, modes.heaviness, &Wall::heaviness, {},
+                  {1951, 1949, 1950})
+            .help(Strings(1976));
     else
         addHeavinessClasses(heaviness);
 
     Form uValues = form().group(Strings(1934));  // U-values
-    addValues(uValues, "uValue", 15101, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"}).help(Strings(1977));
+    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"})
+        .help(Strings(1977));
     QPushButton* calculator =
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
     calculator->setFocusPolicy(Qt::TabFocus);  // A click leaves the cursor in its U-value.
@@ -35,15 +38,18 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
     form().alignGroups();
 }
 
-Row WallDialog::addValues(Form form, const QString& name, int label, FacadeInputMode& mode,
-                          float Wall::*quantity, const NumberOptions& options) {
+Row WallDialog::addValues(Form form, const QString& name, std::array<int, 2> labels, FacadeInputMode& mode,
+                          float Wall::*quantity, const NumberOptions& options, std::array<int, 3> choices) {
     const auto value = [this, quantity](Facade facade) -> float& {
         return walls().Bv_Wall(facade).*quantity;
     };
     mode = modeThatFits(mode, value);
     // All facades get the south one's value; north gets south's and west east's.
-    FacadeGroup group(form, mode, {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : ""});
-    return group.numbers(Strings(label), value, options).named(name);
+    FacadeGroup group(form, mode,
+                      {name + "Mode", asks_ ? Strings(1972) : "", asks_ ? Strings(1974) : "", true, choices});
+    // One label while values are shared, another while each facade has its own
+    const LiveText label = [&mode, labels] { return Strings(labels[mode == FacadeInputMode::PerFacade]); };
+    return group.numbers(label, value, options).named(name);
 }
 
 void WallDialog::addHeavinessClasses(Form form) {

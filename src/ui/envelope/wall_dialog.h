@@ -14,8 +14,10 @@ private:
     bool confirm() override;
     Walls& walls() { return draft().building.walls; }
 
-    Row addValues(Form form, const QString& name, int label, FacadeInputMode& mode, float Wall::*quantity,
-                  const NumberOptions& options);
+    /// `labels` are the row's texts while values are shared and while each facade has its own.
+    Row addValues(Form form, const QString& name, std::array<int, 2> labels, FacadeInputMode& mode,
+                  float Wall::*quantity, const NumberOptions& options,
+                  std::array<int, 3> choices = {1932, 1931, 1933});
     void addHeavinessClasses(Form form);
     /// The facades that share the U-value in which the cursor stands.
     PerSurface<bool> facadesInFocus();

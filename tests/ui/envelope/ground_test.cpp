@@ -116,3 +116,25 @@ TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     EXPECT_FLOAT_EQ(workspace.project().groundConstructions.Base.GroundSlab.Uval, 0.40089F);
     EXPECT_FLOAT_EQ(workspace.project().building.Bv_Base.uValue, 0.40089F);
 }
+
+TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {
+    // 100 m² at 0.2 W/m²·°C over ground at 8 °C; 99 °C means no highest limit.
+    const struct {
+        float lowest, highest;
+        QString loss;
+    } cases[] = {{20, 24, "280"}, {20, 99, "240"}, {-100, 24, "320"}};
+    for (const auto& [lowest, highest, loss] : cases) {
+        TestWorkspace workspace;
+        workspace.change([&](Project& project) {
+            SetPoints& limits = project.control(DayType::Workday).setPoints;
+            limits.Lv_MinTillatenTemp(DayPart::Day) = lowest;
+            limits.Lv_MaxTillatenTemp(DayPart::Day) = highest;
+        });
+        GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+        dialog.show();
+        type(dialog, "area", "100");
+        type(dialog, "uValue", "0,2");
+        type(dialog, "groundTemp", "8");
+        EXPECT_EQ(shownText(dialog, "uaval"), loss) << lowest << " to " << highest;
+    }
+}

@@ -1,3 +1,6 @@
+#include <QTabWidget>
+
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -60,6 +63,19 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     }
 }
 
+TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
+    TestWorkspace workspace;
+    WindowDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    click(dialog, "uValueMode2");
+    type(dialog, "solarFactor0", "1,2");
+    type(dialog, "uValue3", "-1");
+    User user;
+    user.answers("Nej");
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2048)));
+}
+
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
     Building building{.Bv_Totalyta = 400};
     building.windows.Bv_Window = {{12}, {6}, {6}, {2}};
@@ -109,11 +125,62 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     EXPECT_FALSE(pressOkAndAnswer(dialog));
     type(dialog, "advancedLimit0", "15");
     type(dialog, "advancedDirect1", "1,2");
-    EXPECT_FALSE(pressOkAndAnswer(dialog, "Ja"));
+    type(dialog, "advancedDiffuse1", "-0,5");
+    {
+        User user;
+        user.answers("Ja");
+        EXPECT_FALSE(pressOk(dialog));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].contains("(P1=1,2, P3=-0,5)")) << user.messages[0].toStdString();
+    }
 
     click(dialog, "Rim");
     type(dialog, "advancedDirect1", "1,5");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
+}
+
+TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
+    TestWorkspace workspace;
+    for (const QString answer : {"Ja", "Nej"}) {
+        SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+        dialog.show();
+        auto& tabs = *dialog.findChild<QTabWidget*>();
+        type(dialog, "advancedDirect1", "0,4");
+        User user;
+        user.answers(answer);
+        tabs.setCurrentIndex(2);
+        EXPECT_EQ(user.messages.size(), 1);
+        // The south row, then the roof's: direct radiation in summer
+        EXPECT_EQ(shownText(dialog, "row14"), answer == "Ja" ? "0,4" : "0");
+        EXPECT_EQ(shownText(dialog, "row04"), answer == "Ja" ? "0,4" : "0");
+        EXPECT_NE(control(dialog, "row00").palette().color(QPalette::Base),
+                  control(dialog, "row10").palette().color(QPalette::Base));  // The roof's row is marked.
+
+        click(dialog, "ReadData2");   // Copying a row leaves them as they are.
+        tabs.setCurrentIndex(2 - 1);  // Back on the advanced tab the values still wait for OK.
+        ASSERT_TRUE(pressOk(dialog));
+        EXPECT_EQ(dialog.draft().facade(Facade::South).Bv_ShadeFaktorDir.summer, 0.4F);
+    }
+}
+
+TEST(SolarProtectionDialog, AnOverviewEditAfterNoLeavesTheAdvancedValuesOut) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::South, workspace, nullptr);
+    dialog.show();
+    auto& tabs = *dialog.findChild<QTabWidget*>();
+    type(dialog, "advancedDirect1", "0,4");
+    {
+        User user;
+        user.answers("Nej");
+        tabs.setCurrentIndex(2);
+    }
+    type(dialog, "row35", "0,3");  // West, diffuse radiation in summer
+    EXPECT_EQ(control(dialog, "row30").palette().color(QPalette::Base), QColor(255, 255, 192));
+    ASSERT_TRUE(pressOk(dialog));
+    const SolarProtection& result = dialog.draft();
+    EXPECT_EQ(result.facade(Facade::West).Bv_ShadeFaktorDiff.summer, 0.3F);
+    EXPECT_EQ(result.facade(Facade::South).Bv_ShadeFaktorDir.summer, 0);
+    EXPECT_FALSE(result.Bv_ShadeSame);
 }
 
 TEST(SolarProtectionDialog, PastesOnlyWhatHasBeenCopied) {

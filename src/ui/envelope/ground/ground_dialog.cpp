@@ -29,7 +29,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
       exploring_(exploring) {  // Slab on ground
     prepareGroundInput(draft());
     QList<Form> column = form().columns({1, 1});
-    addSlab(column[0].group(Strings(21000), 1));      // Slab
+    addSlab(column[0].group(Strings(1904), 1));       // Slab on ground
     addBasement(column[1].group(Strings(21001), 1));  // Basement
     if (exploring_ || ground().FloorHeat.Enabled)
         addFloorHeat(column[1].group(Strings(4413)));  // Floor heating
@@ -47,7 +47,7 @@ void GroundDialog::addSlab(Form form) {
         .help(Strings(7585));  // Outdoor air
     form.figure(
             Strings(1913), [this] { return formatFixed(slabLoss(), 0); }, "W")
-        .named("uaval");      // Heat loss
+        .named("uaval");      // U·A·dt through the slab
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value

@@ -1,6 +1,7 @@
 #include "ui/envelope/windows/shade_pictures.h"
 
 #include "core/texts.h"
+#include "ui/kit/number_field.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ QList<QPointF> curveOf(ShadePoints temps, ShadePoints shares) {
             {temps.winter, shares.winter},
             {temps.summer, shares.summer},
             {std::max(40.0F, temps.summer), shares.summer}};
+}
+
+/// From the coldest to the warmest temperature drawn: the winter share up to the lower limit, a straight line
+/// between the limits and the summer share above the upper one.
+QList<QPointF> fullCurveOf(ShadePoints temps, ShadePoints shares) {
+    return {{-50, shares.winter},
+            {temps.winter, shares.winter},
+            {temps.summer, shares.summer},
+            {50, shares.summer}};
 }
 
 }  // namespace
@@ -60,16 +70,9 @@ void drawShadeStandard(const Canvas& area, ShadeStandard standard) {
     }
 }
 
-Chart shadeChart(const MovableShade& shade, const QList<MovableShade>& others) {
+Chart shadeChart(const MovableShade& shade) {
     Chart chart{.x = {Strings(1004) + " [°C]"},
-                .y = {.title = Strings(3020), .fromZero = true}};  // Share let through
-    for (const MovableShade& other : others) {
-        chart.lines << LineSeries{
-            {}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDiff), {colours::cooling.lighter(175)}};
-        chart.lines << LineSeries{
-            {}, curveOf(other.Bv_ShadeOnTemp, other.Bv_ShadeFaktorDir), {colours::heat.lighter(165)}};
-    }
-    if (!others.isEmpty()) chart.lines.last().name = Strings(15239);  // Pale curves: the other surfaces
+                .y = {.title = Strings(3020), .fromZero = true}};  // More light let through
     // The direct curve is dashed, so that both show where they coincide.
     chart.lines << LineSeries{
         Strings(1137), curveOf(shade.Bv_ShadeOnTemp, shade.Bv_ShadeFaktorDiff), {colours::cooling, 3}};
@@ -80,4 +83,53 @@ Chart shadeChart(const MovableShade& shade, const QList<MovableShade>& others) {
     const AxisScale shares = valueScale(chart);
     if (shares.min >= 0 && shares.max <= 1.2) chart.y.scale = AxisScale{.max = 1.2, .divisions = 6};
     return chart;
+}
+
+void drawShadeOverview(const Canvas& area, const QList<MovableShade>& surfaces, int highlighted,
+                       const QString& name) {
+    const TextStyle labels{.size = 8};
+    const Canvas pixels = area.inPixels();
+    // Unaffected (=1), fully (=0)
+    const QString unaffected = Strings(633);
+    const QString blocked = Strings(634);
+    const double labelWidth =
+        std::max(pixels.textSize(unaffected, labels).width(), pixels.textSize(blocked, labels).width());
+    const double labelHeight = pixels.textSize("0", labels).height();
+    const QRectF& whole = pixels.area();
+    const QRectF plotArea(whole.left() + 14, whole.top() + 4, whole.width() - labelWidth - 36,
+                          whole.height() - 2 * labelHeight - 14);
+    const Canvas plot = pixels.part(plotArea).scaled({-50, 50, 1.3, -0.3});
+
+    plot.box({-50, -0.3, 100, 1.6}, {Qt::white});
+    plot.line({-50, 0}, {50, 0});
+    plot.line({-50, 1}, {50, 1});
+    for (const auto& [shares, colour] : {std::pair{&MovableShade::Bv_ShadeFaktorDiff, QColor(0, 255, 255)},
+                                         std::pair{&MovableShade::Bv_ShadeFaktorDir, QColor(255, 192, 192)}})
+        for (const MovableShade& shade : surfaces)
+            plot.polyline(fullCurveOf(shade.Bv_ShadeOnTemp, shade.*shares), {colour});
+    if (highlighted >= 0 && highlighted < surfaces.size()) {
+        const MovableShade& shown = surfaces[highlighted];
+        const auto [low, high] = shown.Bv_ShadeOnTemp;
+        for (float limit : {low, high}) plot.line({limit, 0}, {limit, 1});
+        plot.text({low - 3, 1.2}, fieldText(low), labels);
+        plot.text({high, 1.2}, fieldText(high), labels);
+        plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDiff), {QColor(0, 0, 255), 3});
+        plot.polyline(fullCurveOf(shown.Bv_ShadeOnTemp, shown.Bv_ShadeFaktorDir), {QColor(255, 0, 0), 2});
+    }
+    plot.text({-50, 1.2}, name, {.size = 9, .bold = true}, {4, 0});
+    plot.text({50, 1}, unaffected, labels, {8, 0});
+    plot.text({50, 0}, blocked, labels, {8, 0});
+
+    // The temperature axis under the graph, with a longer mark at every labelled temperature.
+    plot.line({-50, -0.3}, {50, -0.3});
+    const double pixel = 1 / plot.mapping().unit().height();
+    for (int temperature = -50; temperature <= 50; temperature += 5) {
+        const bool labelled = temperature % 10 == 0;
+        plot.line({static_cast<double>(temperature), -0.3},
+                  {static_cast<double>(temperature), -0.3 - (labelled ? 6 : 3) * pixel});
+        if (!labelled) continue;
+        const QString text = QString::number(temperature) + (temperature == 50 ? " [°C]" : "");
+        plot.text({static_cast<double>(temperature), -0.3}, text,
+                  {.size = 8, .align = Qt::AlignHCenter | Qt::AlignTop}, {temperature == 50 ? 12.0 : 0, 8});
+    }
 }

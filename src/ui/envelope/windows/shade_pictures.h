@@ -7,5 +7,10 @@
 /// A section through a window with one kind of solar protection.
 void drawShadeStandard(const Canvas& canvas, ShadeStandard standard);
 
-/// The shares let through against the outdoor temperature, with `others` faintly behind.
-Chart shadeChart(const MovableShade& shade, const QList<MovableShade>& others = {});
+/// The shares let through against the outdoor temperature.
+Chart shadeChart(const MovableShade& shade);
+
+/// The shares of every surface against the outdoor temperature from -50 to +50 °C, with `highlighted` drawn
+/// boldly on top, its two limits marked and its name in the corner.
+void drawShadeOverview(const Canvas& canvas, const QList<MovableShade>& surfaces, int highlighted,
+                       const QString& name);

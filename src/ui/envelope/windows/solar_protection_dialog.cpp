@@ -9,6 +9,8 @@
 #include "results/run.h"
 #include "ui/envelope/windows/shade_pictures.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
+#include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -57,15 +59,25 @@ SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, 
     showSurface(first);
 
     QTabWidget* tabs = form().tabs();
-    addStandardPage(form().page(tabs, Strings(15231)));            // Standard solutions
-    addAdvancedPage(form().page(tabs, Strings(15232)));            // Advanced
-    addOverviewPage(form().page(tabs, Strings(624)));              // All facades
+    addStandardPage(form().page(tabs, Strings(15231)));  // Standard solutions
+    addAdvancedPage(form().page(tabs, Strings(15232)));  // Advanced
+    addOverviewPage(form().page(tabs, Strings(624)));    // Look at all facades
+    const int overview = tabs->count() - 1;
     form().check(Strings(3460), reasonableOnly_).named("Rim");     // Use reasonable values only
     if (first == EnvelopeSurface::Roof) tabs->setCurrentIndex(1);  // The roof has no standard solutions.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, tabs, overview](int shown) {
+        bindings().edit(tabs, [&] {
+            if (shown == overview)
+                lookAtAll();
+            else
+                declined_ = false;
+        });
+    });
 }
 
 SolarProtection SolarProtectionDialog::pending() const {
     SolarProtection protection = draft();
+    if (declined_) return protection;
     for (EnvelopeSurface surface : Surfaces())
         if (protection.Bv_ShadeSame || ticked_(surface))
             copyParameters(advanced_, shadeOf(protection, surface));
@@ -77,6 +89,17 @@ void SolarProtectionDialog::showSurface(EnvelopeSurface surface) {
     advanced_ = shadeOf(draft(), surface);
     ticked_.fill(false);
     ticked_(surface) = true;
+}
+
+void SolarProtectionDialog::lookAtAll() {
+    declined_ = false;
+    overviewRow_ = EnvelopeSurface::Roof;
+    if (pending() == draft()) return;
+    // Do you want to use the new data?
+    if (Prompts(this, Strings(15247)).askYesNo(Strings(15246)))
+        draft() = pending();
+    else
+        declined_ = true;
 }
 
 void SolarProtectionDialog::turnTo(EnvelopeSurface surface) {
@@ -119,9 +142,11 @@ void SolarProtectionDialog::addParameters(Form form, const QString& name, const 
     form.headings({nameOf(Season::Winter), nameOf(Season::Summer)});
     row(15234, limits, {.unit = "°C"})
         .named(name + "Limit")
-        .help(Strings(3021));                                           // Limit in outdoor temperature
-    row(1138, direct, {}).named(name + "Direct").help(Strings(15235));  // Direct radiation
-    row(1137, diffuse, {}).named(name + "Diffuse");                     // Diffuse radiation
+        .help(Strings(3021));  // Limit in outdoor temperature
+    // Direct and diffuse radiation, in brief on the standard page
+    const bool brief = name == "standard";
+    row(brief ? 627 : 1138, direct, {}).named(name + "Direct").help(Strings(15235));
+    row(brief ? 628 : 1137, diffuse, {}).named(name + "Diffuse");
 }
 
 void SolarProtectionDialog::addStandardPage(Form page) {
@@ -175,9 +200,11 @@ void SolarProtectionDialog::addAdvancedPage(Form page) {
                     parameter.of(advanced_) = static_cast<float>(value);
                 }};
     });
-    addSurfaceChoice(column[0].group(Strings(3528), 1));  // The values hold for
+    addSurfaceChoice(column[0].group(Strings(3528), 1));  // Data is valid for these facades
 
     column[1].add(boundChart(bindings(), [this] { return shadeChart(advanced_); }), 1);
+    // What the ends of the share scale mean: undamped radiation, no radiation
+    column[1].note("1 = " + Strings(3018) + ", 0 = " + Strings(3019));
     column[1].note([this] {
         const auto [low, high] = advanced_.Bv_ShadeOnTemp;
         if (low > high) return Strings(1141);  // The winter limit lies above the summer limit.
@@ -205,35 +232,48 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
     const Parameter columns[] = {{direct, winter}, {diffuse, winter}, {limits, winter},
                                  {limits, summer}, {direct, summer},  {diffuse, summer}};
     // Direct and diffuse in the cold part of the year, the two limits, direct and diffuse in the warm part
-    const auto heading = [](int text, Season season) { return nameOf(season) + '\n' + Strings(text); };
-    page.headings({heading(627, Season::Winter), heading(628, Season::Winter), heading(15238, Season::Winter),
-                   heading(15238, Season::Summer), heading(627, Season::Summer),
-                   heading(628, Season::Summer)});
+    const auto heading = [](int part, int text) { return Strings(part) + '\n' + Strings(text); };
+    page.headings({heading(625, 627), heading(625, 628), Strings(629) + "\n[°C]", Strings(630) + "\n[°C]",
+                   heading(626, 627), heading(626, 628)});
     for (EnvelopeSurface surface : Surfaces()) {
         QList<Bound<double>> fields;
-        for (const Parameter& parameter : columns)
-            fields << surfaceField([surface] { return surface; }, parameter);
+        for (const Parameter& parameter : columns) {
+            const Bound<double> field = surfaceField([surface] { return surface; }, parameter);
+            fields << Bound<double>(field.get, [this, field, surface](double value) {
+                overviewRow_ = surface;
+                field.set(value);
+            });
+        }
         QPushButton* read = bindings().button(Strings(632), [=, this] {  // Copy
             copied_ = shadeOf(pending(), surface);
-            turnTo(surface);
+            overviewRow_ = surface;
         });
         QPushButton* set = bindings().button(Strings(631), [=, this] {  // Paste
             changeSurface(surface, [this](MovableShade& shade) { copyParameters(copied_.value(), shade); });
+            overviewRow_ = surface;
         });
         read->setObjectName("ReadData" + indexOf(surface));
         set->setObjectName("SetData" + indexOf(surface));
         bindings().enableIf(set, [this] { return copied_.has_value(); });
-        page.numbers(nameOf(surface), fields).named("row" + indexOf(surface)).append(read).append(set);
+        Row row = page.numbers(nameOf(surface), fields).named("row" + indexOf(surface));
+        row.append(read).append(set);
+        // The row of the surface drawn on top is yellow.
+        bindings().watch(row.control(), [this, surface, cells = row.control()->findChildren<NumberField*>()] {
+            for (NumberField* cell : cells) {
+                if (!cell->problem().isEmpty()) continue;
+                QPalette colours;
+                if (surface == overviewRow_) colours.setColor(QPalette::Base, QColor(255, 255, 192));
+                cell->setPalette(colours);
+            }
+        });
     }
-    const auto allSurfaces = [this] {
+    const auto allSurfaces = [this](const Canvas& canvas) {
         SolarProtection protection = pending();
         QList<MovableShade> all;
         for (EnvelopeSurface surface : Surfaces()) all << shadeOf(protection, surface);
-        Chart chart = shadeChart(shadeOf(protection, current_), all);
-        chart.title = nameOf(current_);
-        return chart;
+        drawShadeOverview(canvas, all, static_cast<int>(overviewRow_), nameOf(overviewRow_));
     };
-    page.add(boundChart(bindings(), allSurfaces, {420, 260}), 1);
+    page.add(boundDrawing(bindings(), allSurfaces, {460, 260}), 1);
 }
 
 bool SolarProtectionDialog::confirm() {
@@ -241,13 +281,17 @@ bool SolarProtectionDialog::confirm() {
         advanced_.Bv_ShadeOnTemp.summer)  // The limits are the wrong way round.
         throw Error(Strings(1144) + '\n' + Strings(1145));
 
+    // Numbered as the shares are kept: direct in winter and summer, then diffuse in winter and summer
     QStringList unreasonable;
+    int number = 0;
     for (const ShadePoints& shares : {advanced_.Bv_ShadeFaktorDir, advanced_.Bv_ShadeFaktorDiff})
-        for (float share : {shares.winter, shares.summer})
-            if (!isReasonable(share)) unreasonable << fieldText(share);
+        for (float share : {shares.winter, shares.summer}) {
+            if (!isReasonable(share)) unreasonable << "P" + QString::number(number) + "=" + fieldText(share);
+            ++number;
+        }
     // Some shares lie outside 0 to 1 (…). Do you want to change them?
     if (!unreasonable.isEmpty() &&
-        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join("; ") + ")\n" + Strings(4042)))
+        prompts().askYesNo(Strings(1146) + " (" + unreasonable.join(", ") + ")\n" + Strings(4042)))
         return false;
     draft() = pending();
     return true;

@@ -39,11 +39,15 @@ private:
     /// Keeps the advanced values, and goes on to another surface.
     void turnTo(EnvelopeSurface surface);
     void showSurface(EnvelopeSurface surface);
+    /// Before the table of all surfaces shows them, asks whether the advanced values go to the ticked ones.
+    void lookAtAll();
 
     EnvelopeSurface current_ = EnvelopeSurface::Roof;
     MovableShade advanced_;
     Array<bool, Surfaces> ticked_;
     bool reasonableOnly_ = false;         ///< shares outside 0..1 are refused as they are typed
     std::optional<MovableShade> copied_;  ///< the overview's row that was read last
-    ShadePoints siteLimits_;              ///< 20 % and 80 % of the daytime hours are colder, °C
+    bool declined_ = false;  ///< the advanced values wait, as the user did not want them in the overview
+    EnvelopeSurface overviewRow_ = EnvelopeSurface::Roof;  ///< drawn on top of the others in the overview
+    ShadePoints siteLimits_;  ///< 20 % and 80 % of the daytime hours are colder, °C
 };

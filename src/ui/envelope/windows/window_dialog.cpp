@@ -88,10 +88,14 @@ FacadeGroup WindowDialog::groupFor(Form form, FacadeInputMode& mode, const QStri
 void WindowDialog::addValues(Form form) {
     WindowInputModes& modes = windows().Bl_Window;
     FacadeGroup areas =
-        groupFor(form.group(Strings(2019)), modes.area, "areaMode");  // Window area including frames
-    areas.numbers(Strings(15100), valueOf(&Window::area), {.unit = "m²"})
-        .named("area")
-        .help(Strings(1069));  // Area
+        groupFor(form.group(Strings(15207)), modes.area, "areaMode");  // Window area including frames
+    // Total window area per facade, window area per facade, total window area
+    const LiveText areaLabel = [&mode = modes.area] {
+        return Strings(mode == FacadeInputMode::SameForAll     ? 2019
+                       : mode == FacadeInputMode::SameOpposite ? 2028
+                                                               : 2024);
+    };
+    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
@@ -155,15 +159,18 @@ bool WindowDialog::valuesAreAcceptable() {
     const auto isMeant = [&](float Window::*quantity, auto unusual, int question) {
         return !any(quantity, unusual) || prompts().askYesNo(Strings(question));
     };
+    // Each kind in turn: a value that cannot be is refused, after the question about one that is unusual.
     refuseNegative(&Window::area, 1978);
+    if (!isMeant(
+            &Window::solarFactor, [](float factor) { return factor > 1; }, 2048))
+        return false;
     refuseNegative(&Window::solarFactor, 1981);
+    if (!isMeant(
+            &Window::uValue, [](float uValue) { return uValue > 5; }, 2049))
+        return false;
     refuseNegative(&Window::uValue, 2050);
     return isMeant(
-               &Window::solarFactor, [](float factor) { return factor > 1; }, 2048) &&
-           isMeant(
-               &Window::uValue, [](float uValue) { return uValue > 5; }, 2049) &&
-           isMeant(
-               &Window::glassShare, [](float share) { return share < 10; }, 15206);
+        &Window::glassShare, [](float share) { return share < 10; }, 15206);
 }
 
 bool WindowDialog::confirm() {

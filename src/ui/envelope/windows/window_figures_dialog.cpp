@@ -1,6 +1,5 @@
 #include "ui/envelope/windows/window_figures_dialog.h"
 
-#include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/building.h"
@@ -25,10 +24,11 @@ WindowFiguresDialog::WindowFiguresDialog(const Building& building, QWidget* pare
         return building.Bv_Totalyta > 0 ? formatFixed(100.0 * area / (building.Bv_Totalyta + 0.00001), 1)
                                         : none;
     };
-    form().heading(Strings(15210));  // Window area relative to the floor area
+    // The window area of each facade, and of them all, relative to the building's floor area
     for (Facade facade : facades)
         form()
-            .figure(nameOf(facade), ofFloorArea(building.windows.Bv_Window(facade).area), "%")
+            .figure(Strings(15211 + static_cast<int>(facade)),
+                    ofFloorArea(building.windows.Bv_Window(facade).area), "%")
             .named("ofFloor" + QString::number(static_cast<int>(facade)));
-    form().figure(Strings(10053), ofFloorArea(windowArea), "%").named("ofFloorSum");  // Sum
+    form().figure(Strings(15215), ofFloorArea(windowArea), "%").named("ofFloorSum");
 }

@@ -2,7 +2,6 @@
 
 #include <QTreeWidget>
 
-#include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/facade_input.h"
@@ -33,7 +32,9 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     form().add(list, 1).named("types");
 
     QList<QWidget*> boxes;
-    for (Facade facade : facades) boxes << bindings().check(nameOf(facade), ticked_(facade));
+    // South, east, west and north facade
+    constexpr PerFacade<int> names{3475, 3013, 3012, 3492};
+    for (Facade facade : facades) boxes << bindings().check(Strings(names(facade)), ticked_(facade));
     form().group(Strings(3388)).line(boxes).named("facade");  // Change the windows of these facades
 
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
