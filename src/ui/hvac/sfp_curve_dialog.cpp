@@ -27,7 +27,12 @@ Options curveKinds() {
 }  // namespace
 
 SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout layout, QWidget* parent)
-    : DraftDialog("SFP", control, parent), size_(size), layout_(layout), reference_(fullFlow(control)) {
+    : DraftDialog("SFP", control, parent),
+      size_(size),
+      layout_(layout),
+      storedKind_(control.fans.Bv_SFP_SI),
+      breakTyped_(control.fans.Bv_SFP_SV.breakFlow),
+      breakFromTyped_(control.fans.Bv_SFP_SV.breakFlow) {
     QList<Form> side = form().columns({0, 1});
     addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
     if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
@@ -44,12 +49,25 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
 }
 
+AirFlowBasis SfpCurveDialog::basis() const { return {size_.area, size_.volume, fullFlow(draft())}; }
+
 Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
                             const Bound<int>& unit, const QString& name) {
-    const auto factor = [=, this] {
-        return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_});
-    };
+    const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), basis()); };
     return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name);
+}
+
+double SfpCurveDialog::shownBreakFlow() const {
+    const float flow = draft().fans.Bv_SFP_SV.breakFlow;
+    // A change of curve may have cleared the break point.
+    return flow == breakFromTyped_ ? breakTyped_ : AirFlowToUnit(flow, breakUnit_, basis());
+}
+
+void SfpCurveDialog::typeBreakFlow(double typed, AirFlowUnit unit) {
+    breakTyped_ = typed;
+    breakUnit_ = unit;
+    breakFromTyped_ = draft().fans.Bv_SFP_SV.breakFlow =
+        AirFlowFromUnit(static_cast<float>(typed), unit, basis());
 }
 
 void SfpCurveDialog::addCurve(Form form) {
@@ -57,7 +75,7 @@ void SfpCurveDialog::addCurve(Form form) {
     Options kinds = curveKinds();
     if (layout_ == Layout::Older) kinds.removeLast();
     const auto choose = [this, &fans](int kind) {
-        chooseFanCurve(fans, static_cast<FanCurveKind>(kind), fullFlow(draft()));
+        chooseFanCurve(fans, static_cast<FanCurveKind>(kind), storedKind_, fullFlow(draft()));
     };
     // Curve
     form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
@@ -76,8 +94,14 @@ void SfpCurveDialog::addCurve(Form form) {
                 {.unit = sfpUnit, .min = 0})
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
-    addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_, "BreakFlow")  // At the flow
-        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });
+    const Bound<double> typed{[this] { return shownBreakFlow(); },
+                              [this](double flow) { typeBreakFlow(flow, breakUnit_); }};
+    const Bound<int> unit{
+        [this] { return breakUnit_; },
+        [this](int code) { typeBreakFlow(shownBreakFlow(), static_cast<AirFlowUnit>(code)); }};
+    addFlowRow(
+        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow")
+        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
 
 void SfpCurveDialog::addDesignPoint(Form form) {
@@ -100,25 +124,27 @@ void SfpCurveDialog::addDesignPoint(Form form) {
 }
 
 void SfpCurveDialog::addTest(Form form) {
-    addFlow(form, Strings(14052), testFlow_, testUnit_, "TestFlow");  // Flow
-    // SFP at this flow
+    addFlowRow(
+        form, Strings(14052), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow");  // Flow
+    // The SFP at this flow is
     form.figure(
-            Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit)
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")
         .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });
     // Use the flow and the SFP
     QPushButton* takeBoth = bindings().button(Strings(14120), [this] { takeTestPoint(true); });
-    bindings().enableIf(takeBoth, [this] { return hasFullFlow(draft().Bv_Systemval) && testFlow_ > 0; });
+    bindings().enableIf(takeBoth, [this] { return hasFullFlow(draft().Bv_Systemval) && testFlow() > 0; });
     form.line({takeSfp, takeBoth}).named("SaveTest");
 }
 
 void SfpCurveDialog::takeTestPoint(bool withFlow) {
     if (!bindings().confirmFields()) return;
-    draft().fans.Bv_Fantal = std::round(sfpAt(testFlow_) * 100) / 100;
+    const float flow = testFlow();
+    draft().fans.Bv_Fantal = std::round(sfpAt(flow) * 100) / 100;
     if (withFlow) {
         draft().flows.Bl_UserFlowSel = DesignFlowChoice::Max;
-        setFlow(draft(), FlowInput::Max, testFlow_, size_);
+        setFlow(draft(), FlowInput::Max, flow, size_);
         changeFlowUnit(draft(), FlowInput::Max, testUnit_, size_);
     }
     accept();
@@ -142,10 +168,11 @@ Chart SfpCurveDialog::chart() const {
         .legend = false};
     if (designFlow <= 0 || designSfp <= 0) return chart;
 
-    const double end = std::max(designFlow, testFlow_);
+    const float testFlow = this->testFlow();
+    const double end = std::max(designFlow, testFlow);
     chart.lines << sampledLine({}, colours::electricity, end / 100, end,
                                [this](float flow) { return sfpAt(flow); });
-    if (const QPointF tried(testFlow_, sfpAt(testFlow_)); testFlow_ > 0)
+    if (const QPointF tried(testFlow, sfpAt(testFlow)); testFlow > 0)
         chart.lines << guideLine({tried.x(), 0}, tried, colours::heat)
                     << guideLine({0, tried.y()}, tried, colours::heat);
     if (relative)
