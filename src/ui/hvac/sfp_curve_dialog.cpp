@@ -45,7 +45,12 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     form()
         .group(Strings(14109))  // General advice of the building authority
         .note(Strings(14110));  // At the design air flow, the specific fan power …
-    const auto showOlder = [this] { SfpCurveDialog(draft(), size_, Layout::Older, this).editInto(draft()); };
+    const auto showOlder = [this] {
+        SfpCurveDialog older(draft(), size_, Layout::Older, this);
+        // Neither layout has stored its choice yet.
+        older.storedKind_ = storedKind_;
+        older.editInto(draft());
+    };
     addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
 }
 

@@ -35,7 +35,7 @@ private:
     const Layout layout_;
     /// The curve that the project had when the dialog opened. A typical curve chosen in place of another
     /// starts from ten times the design SFP as its highest.
-    const FanCurveKind storedKind_;
+    FanCurveKind storedKind_;
     // A flow box keeps its number when its unit changes: the number is then read in the new unit.
     double testTyped_ = 0;
     AirFlowUnit testUnit_ = AirFlowUnit::l_s_m2;

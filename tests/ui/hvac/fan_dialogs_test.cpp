@@ -1,5 +1,6 @@
 #include "project/hvac/typed_flows.h"
 #include "support/gui/steps.h"
+#include "support/gui/user.h"
 #include "ui/hvac/sfp_curve_dialog.h"
 
 namespace {
@@ -43,6 +44,20 @@ TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne
         choose(dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
         EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "BreakSFP")), highest) << static_cast<int>(stored);
     }
+}
+
+TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
+    SfpCurveDialog dialog(withFans(SpeedControlledWithFloor, 2, 2.5F), office,
+                          SfpCurveDialog::Layout::Current, nullptr);
+    choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
+    type(dialog, "BreakSFP", "30");
+    User user;
+    user.inDialog([](QDialog& older) {
+        choose(older, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
+        EXPECT_DOUBLE_EQ(numberIn(shownText(older, "BreakSFP")), 25);
+        pressOk(older);
+    });
+    click(dialog, "Old");
 }
 
 }  // namespace
