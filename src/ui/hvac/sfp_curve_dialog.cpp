@@ -1,5 +1,7 @@
 #include "ui/hvac/sfp_curve_dialog.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
@@ -25,6 +27,13 @@ Options curveKinds() {
 }
 
 }  // namespace
+
+AxisScale sfpCurveScale(double extent) {
+    const double power = std::pow(10.0, std::floor(std::log10(extent)) + 1);
+    for (int tenths = 2; tenths <= 9; ++tenths)
+        if (tenths * power / 10 >= extent) return {0, tenths * power / 10, tenths, 10};
+    return {0, power, 1, 10};
+}
 
 SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout layout, QWidget* parent)
     : DraftDialog("SFP", control, parent),
@@ -180,10 +189,18 @@ Chart SfpCurveDialog::chart() const {
     if (const QPointF tried(testFlow, sfpAt(testFlow)); testFlow > 0)
         chart.lines << guideLine({tried.x(), 0}, tried, colours::heat)
                     << guideLine({0, tried.y()}, tried, colours::heat);
-    if (relative)
+    if (relative) {
         for (LineSeries& line : chart.lines)
             for (QPointF& point : line.points)
                 point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
+        // The older layout has its grid at every 10 % of the design flow.
+        chart.x.scale = AxisScale{0, 100, 10};
+        return chart;
+    }
+    double highest = designSfp;
+    for (const QPointF& point : chart.lines.first().points) highest = std::max(highest, point.y());
+    chart.x.scale = sfpCurveScale(end);
+    chart.y.scale = sfpCurveScale(highest);
     return chart;
 }
 

@@ -4,6 +4,10 @@
 #include "project/hvac/typed_flows.h"
 #include "ui/kit/dialog.h"
 
+/// An axis from 0 that holds `extent`: it ends at the first of 2 to 9 tenths of the next power of ten that
+/// does, or at that power, and is labelled at every tenth of the power, with a grid line at every hundredth.
+AxisScale sfpCurveScale(double extent);
+
 /// How the specific fan power varies with the air flow, with a place to try a flow.
 class SfpCurveDialog : public DraftDialog<ClimateControl> {
 public:

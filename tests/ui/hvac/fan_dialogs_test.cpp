@@ -19,6 +19,12 @@ ClimateControl withFans(FanCurveKind kind, float designFlow, float designSfp) {
     return control;
 }
 
+TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
+    EXPECT_EQ(sfpCurveScale(3.7), (AxisScale{0, 4, 4, 10}));
+    EXPECT_EQ(sfpCurveScale(0.5), (AxisScale{0, 0.5, 5, 10}));
+    EXPECT_EQ(sfpCurveScale(95), (AxisScale{0, 100, 1, 10}));
+}
+
 TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
     SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
     choose(dialog, "TestFlowUnit", static_cast<int>(AirFlowUnit::Percent));
