@@ -184,24 +184,32 @@ Chart SfpCurveDialog::chart() const {
 
     const float testFlow = this->testFlow();
     const double end = std::max(designFlow, testFlow);
-    chart.lines << sampledLine({}, colours::electricity, end / 100, end,
-                               [this](float flow) { return sfpAt(flow); });
-    if (const QPointF tried(testFlow, sfpAt(testFlow)); testFlow > 0)
-        chart.lines << guideLine({tried.x(), 0}, tried, colours::heat)
-                    << guideLine({0, tried.y()}, tried, colours::heat);
-    if (relative) {
-        for (LineSeries& line : chart.lines)
-            for (QPointF& point : line.points)
-                point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
-        // The older layout has its grid at every 10 % of the design flow.
-        chart.x.scale = AxisScale{0, 100, 10};
+    LineSeries curve =
+        sampledLine({}, colours::electricity, end / 100, end, [this](float flow) { return sfpAt(flow); });
+    QPointF tried(testFlow, sfpAt(testFlow));
+    // The test point is marked by two lines across the whole picture.
+    const auto markTest = [&](double width, double height) {
+        chart.lines << curve;
+        if (testFlow > 0)
+            chart.lines << guideLine({0, tried.y()}, {width, tried.y()}, colours::heat)
+                        << guideLine({tried.x(), 0}, {tried.x(), height}, colours::heat);
         return chart;
+    };
+    if (relative) {
+        const auto toPercent = [&](QPointF point) {
+            return QPointF(100 * point.x() / designFlow, 100 * point.y() / designSfp);
+        };
+        for (QPointF& point : curve.points) point = toPercent(point);
+        tried = toPercent(tried);
+        // The older layout has its grid at every 10 % of the design point.
+        chart.x.scale = AxisScale{0, 100, 10};
+        return markTest(100, 100);
     }
     double highest = designSfp;
-    for (const QPointF& point : chart.lines.first().points) highest = std::max(highest, point.y());
+    for (const QPointF& point : curve.points) highest = std::max(highest, point.y());
     chart.x.scale = sfpCurveScale(end);
     chart.y.scale = sfpCurveScale(highest);
-    return chart;
+    return markTest(chart.x.scale->max, chart.y.scale->max);
 }
 
 QString SfpCurveDialog::description() const {
