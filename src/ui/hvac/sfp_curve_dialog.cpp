@@ -16,13 +16,15 @@ using enum FanCurveKind;
 
 Options curveKinds() {
     return {
-        {Standard, Strings(14099)},                  // Standard
-        {Linear, Strings(14100)},                    // Linear
-        {SpeedControlledWithFloor, Strings(14101)},  // Speed-controlled fan with a lower limit
-        {GuideVaneWithFloor, Strings(14102)},        // Guide-vane fan with a lower limit
-        {SpeedControlledTypical, Strings(14103)},    // Speed-controlled fan with a typical efficiency
-        {GuideVaneTypical, Strings(14104)},          // Guide-vane fan with a typical efficiency
-        {Constant, Strings(14105)},                  // Constant
+        {Standard, Strings(14099)},  // Standard
+        {Linear, Strings(14100)},    // linear
+        {SpeedControlledWithFloor,
+         Strings(14101)},                          // Varies as a speed-controlled fan, but with a lower limit
+        {GuideVaneWithFloor, Strings(14102)},      // … a guide-vane controlled fan, but with a lower limit
+        {SpeedControlledTypical, Strings(14103)},  // … a speed-controlled fan with a typical fan efficiency
+        {GuideVaneTypical,
+         Strings(14104)},            // … a guide-vane controlled fan, but with a typical fan efficiency
+        {Constant, Strings(14105)},  // Constant
     };
 }
 
@@ -52,7 +54,7 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     if (layout == Layout::Older) return;
 
     form()
-        .group(Strings(14109))  // General advice of the building authority
+        .group(Strings(14109))  // Boverket's general advice
         .note(Strings(14110));  // At the design air flow, the specific fan power …
     const auto showOlder = [this] {
         SfpCurveDialog older(draft(), size_, Layout::Older, this);
@@ -133,7 +135,7 @@ void SfpCurveDialog::addDesignPoint(Form form) {
     } else {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
-    // SFP at the design flow
+    // Current SFP at the design flow
     form.number(Strings(14117), draft().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("DimSFP");
 }
 
