@@ -194,10 +194,10 @@ void chooseFanExponent(FanSettings& fans, FanExponentKind kind) {
     if (kind != FanExponentKind::Own) fans.Bv_SFP_Exponent = exponents(kind);
 }
 
-void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow) {
+void chooseFanCurve(FanSettings& fans, FanCurveKind kind, FanCurveKind stored, float designFlow) {
     const FanCurveKind before = std::exchange(fans.Bv_SFP_SI, kind);
     if (kind != FanCurveKind::Standard) fans.Bv_FreqContr = false;
-    if (hasHighestSfp(kind) && !hasHighestSfp(before)) setLimitSfp(fans, 10 * fans.Bv_Fantal);
+    if (hasHighestSfp(kind) && !hasHighestSfp(stored)) setLimitSfp(fans, 10 * fans.Bv_Fantal);
     // A highest SFP lies in the place of the break flow, and must not be taken for one.
     if (hasBreakPoint(kind) && !hasBreakPoint(before) &&
         (hasHighestSfp(before) || fans.Bv_SFP_SV.breakFlow > designFlow))

@@ -32,7 +32,9 @@ void completeAdvancedRecovery(HeatRecoverySettings& recovery);
 
 void chooseFanExponent(FanSettings& fans, FanExponentKind kind);
 
-void chooseFanCurve(FanSettings& fans, FanCurveKind kind, float designFlow);
+/// `stored` is the curve that the settings had before this round of choices: a typical curve chosen in place
+/// of another starts from ten times the design SFP as its highest, every time it is chosen.
+void chooseFanCurve(FanSettings& fans, FanCurveKind kind, FanCurveKind stored, float designFlow);
 /// The SFP at the break point, or for the typical curves the highest, kW/(m³/s).
 float limitSfp(const FanSettings& fans);
 void setLimitSfp(FanSettings& fans, float sfp);

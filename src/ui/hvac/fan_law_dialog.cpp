@@ -15,7 +15,7 @@ namespace {
 bool isGiven(float sfp) { return sfp >= -990; }
 
 QString withFlow(const QString& caption, float flow) {
-    return caption + " (" + formatFixed(flow, 2) + " " + flowUnit + ")";
+    return caption + " (" + formatFixed(flow, 1) + " " + flowUnit + ")";
 }
 
 /// The settings with this law in force, whatever curve is chosen elsewhere.
@@ -38,8 +38,8 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
     for (DayPart part : dayParts) addHygieneSfp(points, part);
 
     Form law = side[0].group(Strings(14089));  // Equation
-    law.note(Strings(14090));                  // Power = full power × (Val1 + (1 - Val1) × share of …
-    // Lowest power in operation (Val1)
+    law.note(Strings(14090));  // Current power = Val1 × full flow + (1 - Val1) × air flow^Val2 …
+    // Lowest fan power in operation (Val1)
     law.number(Strings(14091), fans.Bv_SFP_ZeroFlow, percent).named("zeroFlow");
     const Options kinds{
         {FanExponentKind::Own, Strings(14092)},          // Own value
@@ -52,7 +52,7 @@ FanLawDialog::FanLawDialog(ClimateControl control, QWidget* parent)
                 [&fans](int kind) { chooseFanExponent(fans, static_cast<FanExponentKind>(kind)); }},
                kinds)
         .named("exponentType");
-    law.number(Strings(14096), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Exponent (Val2)
+    law.number(Strings(14979), fans.Bv_SFP_Exponent, {.min = 0, .max = 10})  // Change of the power (Val2)
         .named("exponent")
         .enabledIf([&fans] { return fans.Bv_SFP_ExponentType == FanExponentKind::Own; });
 

@@ -27,17 +27,29 @@ HeatExchangerDialog::HeatExchangerDialog(HeatRecoverySettings recovery, DuctTest
     const auto transmits = [&values] { return values.ductTransmission; };
 
     QList<Form> side = form().columns({1, 1});
-    addEfficiency(side[0].group(Strings(14011), 1));
-    Form ducts = side[1].group(Strings(14013), 1);  // Ducts
+    addEfficiency(side[0].group(Strings(14011), 1));  // Heat exchanger
+    // Test at the temperatures below
+    addTest(side[1].group(Strings(14012), 1).enabledIf(transmits));
+    Form ducts = form().group(Strings(14013));  // Ducts
     // Transmission through the duct walls
     ducts.check(Strings(14014), values.ductTransmission).named("HeatLossings");
     Form table = ducts.group().enabledIf(transmits);
     // Total UA [W/K]; Temperature [°C]; Drop in the test [°C]
     table.headings({{}, Strings(14015), Strings(14016), Strings(14017)});
-    addDuct(table, Strings(14018), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);    // Supply duct
-    addDuct(table, Strings(14019), DuctLoss::ExhaustToOutdoor, values.exhaustDuctFixedTemp);  // Extract duct
-    // Heat exchanger
-    addTest(form().group(Strings(14012)).enabledIf(transmits));  // Test conditions for the ducts
+    addDuct(table,
+            {
+                Strings(14961),  // Transmission losses to outdoor air from the supply duct
+                Strings(14962),  // Transmission losses to the ground from the supply duct
+                Strings(14963),  // Transmission losses to a fixed temperature from the supply duct
+            },
+            Strings(14967), DuctLoss::SupplyToOutdoor, values.supplyDuctFixedTemp);  // total, supply air
+    addDuct(table,
+            {
+                Strings(14964),  // Transmission losses to outdoor air from the extract duct
+                Strings(14965),  // Transmission losses to the ground from the extract duct
+                Strings(14966),  // Transmission losses to a fixed temperature from the extract duct
+            },
+            Strings(14968), DuctLoss::ExhaustToOutdoor, values.exhaustDuctFixedTemp);  // total, extract air
 }
 
 void HeatExchangerDialog::addEfficiency(Form form) {
@@ -79,14 +91,12 @@ void HeatExchangerDialog::addEfficiency(Form form) {
     form.check(Strings(14029), use.noHeatAfter).named("NoHeat");  // No heating after the heat recovery
 }
 
-void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss first, float& fixedTemp) {
-    // To outdoor air; To the ground; To a fixed temperature
-    const QStringList captions{Strings(14030), Strings(14031), Strings(14032)};
+void HeatExchangerDialog::addDuct(Form form, const QStringList& captions, const QString& sum, DuctLoss first,
+                                  float& fixedTemp) {
     const auto lossAt = [=](int place) { return static_cast<DuctLoss>(static_cast<int>(first) + place); };
     const auto drop = [=, this](int place) {
         return ductTempDrop(draft(), lossAt(place), test_, floorArea_);
     };
-    form.heading(title);
     for (int place = 0; place < captions.size(); ++place) {
         bool& counts = draft().Bv_VerkningsgradVariUse.duct(lossAt(place));
         const QString number =
@@ -99,17 +109,14 @@ void HeatExchangerDialog::addDuct(Form form, const QString& title, DuctLoss firs
         form.cells(captions[place], QList<QWidget*>{bindings().check({}, counts)} + values)
             .named("Trans" + number + "_");
     }
-    // Sum
-    form.cells(Strings(10053), {nullptr, nullptr, nullptr, bindings().figure([=] {
-                                    return formatFixed(drop(0) + drop(1) + drop(2), 2);
-                                })});
+    form.cells(sum, {nullptr, nullptr, nullptr,
+                     bindings().figure([=] { return formatFixed(drop(0) + drop(1) + drop(2), 2); })});
 }
 
 void HeatExchangerDialog::addTest(Form form) {
-    QList<Form> side = form.columns({1, 1});
-    side[0].number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
-    side[0].number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
-    side[0].number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
-    side[1].number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
-    side[1].number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
+    form.number(Strings(14002), test_.flow, {.unit = flowUnit, .min = 0}).named("testFlow");  // Air flow
+    form.number(Strings(14021), test_.outdoor, celsius);      // Outdoor temperature
+    form.number(Strings(14034), test_.supplyDuct, celsius);   // Temperature in the supply duct
+    form.number(Strings(14033), test_.ground, celsius);       // Temperature in the ground
+    form.number(Strings(14035), test_.exhaustDuct, celsius);  // Temperature in the extract duct
 }

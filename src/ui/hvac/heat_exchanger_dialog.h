@@ -25,7 +25,9 @@ public:
 
 private:
     void addEfficiency(Form form);
-    void addDuct(Form form, const QString& title, DuctLoss first, float& fixedTemp);
+    /// The duct's three losses, from `first` on, with their captions, and their sum.
+    void addDuct(Form form, const QStringList& captions, const QString& sum, DuctLoss first,
+                 float& fixedTemp);
     void addTest(Form form);
 
     DuctTest test_;

@@ -17,9 +17,9 @@ Options startConditions() {
         {OutdoorOnly, Strings(14204)},         // On the outdoor temperature alone
         {CoolingNeedByDay, Strings(14205)},    // When cooling is needed by day
         {CoolingNeedAtNight, Strings(14206)},  // When cooling is needed at night
-        {AboveMinTemp, Strings(14207)},        // When it is warmer indoors than the system's lowest …
-        {AtCoolingSetPoint, Strings(14208)},   // When the indoor temperature reaches the system's …
-        {AboveOwnTemp, Strings(14209)},        // When it is warmer indoors than the start temperature
+        {AboveMinTemp, Strings(14207)},        // When the indoor temperature is above the lowest …
+        {AtCoolingSetPoint, Strings(14208)},   // When the indoor temperature is at or above the set-point …
+        {AboveOwnTemp, Strings(14209)},        // When the indoor temperature is above
     };
 }
 
@@ -32,21 +32,22 @@ NightCoolingDialog::NightCoolingDialog(ActiveNightCooling settings, const Climat
     ActiveNightCooling& night = draft();
     QList<Form> side = form().columns({0, 1});
     Form outdoor = side[0].group(Strings(14211));  // Start condition outdoors
-    // Lowest outdoor temperature
+    // Lowest outdoor temperature at which active night cooling is used
     outdoor.number(Strings(14212), night.MinTempUte, celsius).named("MinTempUte");
-    // Highest outdoor temperature
+    // Highest outdoor temperature at which active night cooling is used
     outdoor.number(Strings(14213), night.MaxTempUte, celsius).named("MaxTempUte");
     addStart(side[0].group(Strings(14214)));  // Start condition indoors
 
     Form stop = side[0].group(Strings(14215));  // Stop condition indoors
     // Lowest indoor temperature
     addTemp(stop, Strings(14216), night.IndoorTempMin, night.IndoorTempMinSet,
-            control.setPoints.Lv_MinTillatenTemp(DayPart::Day), "IndoorTempMin");
+            control.setPoints.Lv_MinTillatenTemp(DayPart::Day), "IndoorTempMin",
+            Strings(14969));  // Lowest temperature of the climate system
     const Options actions{
         {LowTempAction::ReduceToHygieneFlow, Strings(14217)},  // go down to the hygiene flow
         {LowTempAction::HeatWithRadiators, Strings(14218)},    // heat with the radiators
     };
-    // When it gets too cold
+    // Action when it is too cold indoors
     stop.radios(Strings(14219), night.Lowtempaction, actions).named("Lowtempaction");
 
     side[0].alignGroups();
@@ -81,21 +82,21 @@ void NightCoolingDialog::addStart(Form form) {
 
 void NightCoolingDialog::addSupplyLimits(Form form) {
     ActiveNightCooling& night = draft();
-    // Lowest supply-air temperature
+    // Lowest allowed supply-air temperature; value of the climate system
     addTemp(form, Strings(14222), night.MinInAirTemp, night.MinInAirTempSet,
-            control_.supplyAir.Bv_SupplyAirTemp_low, "MinInAirTemp");
+            control_.supplyAir.Bv_SupplyAirTemp_low, "MinInAirTemp", Strings(14225));
     // Use the chiller or district cooling at night
     form.check(Strings(14223), night.UseCoolingset).named("UseCoolingset");
-    // Highest supply-air temperature
+    // Highest allowed supply-air temperature; value of the climate system
     addTemp(form, Strings(14224), night.MaxInAirTemp, night.MaxInAirTempSet, systemsHighestSupplyTemp(),
-            "MaxInAirTemp")
+            "MaxInAirTemp", Strings(14225))
         .visibleIf([&night] { return night.UseCoolingset; });
 }
 
 Row NightCoolingDialog::addTemp(Form form, const QString& label, float& own, bool& fromSystem,
-                                float systemValue, const QString& name) {
+                                float systemValue, const QString& name, const QString& fromSystemCaption) {
     if (own == notSet) own = systemValue;
-    QCheckBox* box = bindings().check(Strings(14225), fromSystem);  // as in the system
+    QCheckBox* box = bindings().check(fromSystemCaption, fromSystem);
     box->setObjectName(name + "Set");
     const Bound<double> shown{[=, &own, &fromSystem] { return fromSystem ? systemValue : own; },
                               [&own](double temp) { own = static_cast<float>(temp); }};

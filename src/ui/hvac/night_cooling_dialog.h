@@ -19,7 +19,7 @@ private:
     void addSupplyLimits(Form form);
     /// A temperature that is the user's own or, with its box ticked, the system's.
     Row addTemp(Form form, const QString& label, float& own, bool& fromSystem, float systemValue,
-                const QString& name);
+                const QString& name, const QString& fromSystemCaption);
     float systemsHighestSupplyTemp() const;
     Chart chart() const;
 

@@ -17,11 +17,23 @@ QString nameOf(OperatingRow row) {
         case OperatingRow::Machines: return Strings(881);            // Equipment
         case OperatingRow::Sun: return Strings(1014);                // Solar gain
         case OperatingRow::HotWater: return Strings(14127);          // Hot water
-        case OperatingRow::ExtraElectricity: return Strings(14128);  // Extra electrical users
+        case OperatingRow::ExtraElectricity: return Strings(14128);  // External electricity users
         case OperatingRow::IndoorTemp: return Strings(14059);        // Indoor temperature
         case OperatingRow::AirFlow: break;
     }
     return Strings(14002);  // Air flow
+}
+
+QString followingCaption(OperatingRow row) {
+    switch (row) {
+        case OperatingRow::Total: return Strings(14970);     // As total operation
+        case OperatingRow::Lighting: return Strings(14971);  // As lighting
+        case OperatingRow::Persons: return Strings(14972);   // As persons
+        case OperatingRow::Machines: return Strings(14973);  // As equipment
+        case OperatingRow::Sun: return Strings(14974);       // As solar gain
+        case OperatingRow::HotWater: return Strings(14975);  // As hot water
+        default: return Strings(14976);                      // As external users
+    }
 }
 
 /// What a row can follow: neither itself, nor a row that follows it.
@@ -31,8 +43,7 @@ Options followingOptions(const OperatingPeriodsDraft& draft, OperatingRow row) {
         const int choice = static_cast<int>(other) + 1;
         OperatingPeriodsDraft trial = draft;
         setFollowed(trial, row, choice);
-        if (trial.follows(row) == choice)
-            options << Option(choice, Strings(14130).arg(nameOf(other).toLower()));  // As %1
+        if (trial.follows(row) == choice) options << Option(choice, followingCaption(other));
     }
     return options;
 }
@@ -72,7 +83,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     bindings().afterEdit([this] { copyFollowedRows(draft()); });
     const Bound<int> input{[this] { return draft().input; },
                            [this](int code) { changeInput(draft(), static_cast<OperatingInput>(code)); }};
-    // percent; days
+    // in percent [%]; days
     const Options inputs{{OperatingInput::Percent, Strings(14132)}, {OperatingInput::Days, Strings(14133)}};
     // Unit of the input
     form().radios(Strings(14134), bindings().selector(input), inputs, Qt::Horizontal).named("Inputdata");
@@ -81,9 +92,10 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     QList<LiveText> headings;
     for (int month : months) headings << shortMonthName(month);
     table.headings(headings << Strings(479));  // Total
-    table.heading(Strings(14136));             // The whole building
+    table.heading(Strings(14136));             // Operation of the whole building in each calendar month
     for (OperatingRow row : OperatingRows{}) {
-        if (row == OperatingRow::Lighting) table.heading(Strings(14137));  // Each user
+        // Operation of each load in each calendar month
+        if (row == OperatingRow::Lighting) table.heading(Strings(14137));
         addRow(table, row);
     }
 
@@ -93,7 +105,7 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
     // Switch off for a period…
     addButton(Strings(14139), [this] { askForPeriod(PeriodKind::Break); })->setObjectName("Hole");
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(14140));  // Use these operating times
-    QPushButton* off = bindings().button(Strings(14141), [this] {        // Use no operating times
+    QPushButton* off = bindings().button(Strings(14141), [this] {        // Do NOT use monthly operating times
         use_ = false;
         QDialog::accept();
     });
@@ -127,11 +139,11 @@ void OperatingPeriodsDialog::addRow(Form form, OperatingRow row) {
     following->setObjectName("Kopia" + number);
     // Rows offer different choices; the lists keep one width, so that the columns line up.
     qsizetype longest = Strings(14129).size();
-    for (OperatingRow other : FollowedRows{})
-        longest = std::max(longest, Strings(14130).arg(nameOf(other).toLower()).size());
+    for (OperatingRow other : FollowedRows{}) longest = std::max(longest, followingCaption(other).size());
     following->setMinimumContentsLength(static_cast<int>(longest));
     following->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    QPushButton* reset = bindings().button(Strings(10047), [=, this] { resetRow(draft(), row); });  // Reset
+    // Reset to the original
+    QPushButton* reset = bindings().button(Strings(14977), [=, this] { resetRow(draft(), row); });
     bindings().enableIf(reset, hasOwnValues);
     form.cells(nameOf(row), cells, unit)
         .named("TPart" + number + "_")

@@ -1,5 +1,7 @@
 #include "ui/hvac/sfp_curve_dialog.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/ventilation/fan_power.h"
@@ -14,20 +16,34 @@ using enum FanCurveKind;
 
 Options curveKinds() {
     return {
-        {Standard, Strings(14099)},                  // Standard
-        {Linear, Strings(14100)},                    // Linear
-        {SpeedControlledWithFloor, Strings(14101)},  // Speed-controlled fan with a lower limit
-        {GuideVaneWithFloor, Strings(14102)},        // Guide-vane fan with a lower limit
-        {SpeedControlledTypical, Strings(14103)},    // Speed-controlled fan with a typical efficiency
-        {GuideVaneTypical, Strings(14104)},          // Guide-vane fan with a typical efficiency
-        {Constant, Strings(14105)},                  // Constant
+        {Standard, Strings(14099)},  // Standard
+        {Linear, Strings(14100)},    // linear
+        {SpeedControlledWithFloor,
+         Strings(14101)},                          // Varies as a speed-controlled fan, but with a lower limit
+        {GuideVaneWithFloor, Strings(14102)},      // … a guide-vane controlled fan, but with a lower limit
+        {SpeedControlledTypical, Strings(14103)},  // … a speed-controlled fan with a typical fan efficiency
+        {GuideVaneTypical,
+         Strings(14104)},            // … a guide-vane controlled fan, but with a typical fan efficiency
+        {Constant, Strings(14105)},  // Constant
     };
 }
 
 }  // namespace
 
+AxisScale sfpCurveScale(double extent) {
+    const double power = std::pow(10.0, std::floor(std::log10(extent)) + 1);
+    for (int tenths = 2; tenths <= 9; ++tenths)
+        if (tenths * power / 10 >= extent) return {0, tenths * power / 10, tenths, 10};
+    return {0, power, 1, 10};
+}
+
 SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout layout, QWidget* parent)
-    : DraftDialog("SFP", control, parent), size_(size), layout_(layout), reference_(fullFlow(control)) {
+    : DraftDialog("SFP", control, parent),
+      size_(size),
+      layout_(layout),
+      storedKind_(control.fans.Bv_SFP_SI),
+      breakTyped_(control.fans.Bv_SFP_SV.breakFlow),
+      breakFromTyped_(control.fans.Bv_SFP_SV.breakFlow) {
     QList<Form> side = form().columns({0, 1});
     addCurve(side[0].group(Strings(14106)));  // How the SFP varies with the air flow
     if (layout == Layout::Current) addDesignPoint(side[0].group(Strings(14107)));  // Design point
@@ -38,18 +54,36 @@ SfpCurveDialog::SfpCurveDialog(ClimateControl control, BuildingSize size, Layout
     if (layout == Layout::Older) return;
 
     form()
-        .group(Strings(14109))  // General advice of the building authority
+        .group(Strings(14109))  // Boverket's general advice
         .note(Strings(14110));  // At the design air flow, the specific fan power …
-    const auto showOlder = [this] { SfpCurveDialog(draft(), size_, Layout::Older, this).editInto(draft()); };
+    const auto showOlder = [this] {
+        SfpCurveDialog older(draft(), size_, Layout::Older, this);
+        // Neither layout has stored its choice yet.
+        older.storedKind_ = storedKind_;
+        older.editInto(draft());
+    };
     addButton(Strings(14111), showOlder)->setObjectName("Old");  // Older layout…
 }
 
+AirFlowBasis SfpCurveDialog::basis() const { return {size_.area, size_.volume, fullFlow(draft())}; }
+
 Row SfpCurveDialog::addFlow(Form form, const QString& label, const Bound<double>& flow,
                             const Bound<int>& unit, const QString& name) {
-    const auto factor = [=, this] {
-        return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), {size_.area, size_.volume, reference_});
-    };
+    const auto factor = [=, this] { return AirFlowToUnit(1, static_cast<AirFlowUnit>(unit.get()), basis()); };
     return addFlowRow(form, label, scaled(flow, factor), unit, flow.get, name);
+}
+
+double SfpCurveDialog::shownBreakFlow() const {
+    const float flow = draft().fans.Bv_SFP_SV.breakFlow;
+    // A change of curve may have cleared the break point.
+    return flow == breakFromTyped_ ? breakTyped_ : AirFlowToUnit(flow, breakUnit_, basis());
+}
+
+void SfpCurveDialog::typeBreakFlow(double typed, AirFlowUnit unit) {
+    breakTyped_ = typed;
+    breakUnit_ = unit;
+    breakFromTyped_ = draft().fans.Bv_SFP_SV.breakFlow =
+        AirFlowFromUnit(static_cast<float>(typed), unit, basis());
 }
 
 void SfpCurveDialog::addCurve(Form form) {
@@ -57,7 +91,7 @@ void SfpCurveDialog::addCurve(Form form) {
     Options kinds = curveKinds();
     if (layout_ == Layout::Older) kinds.removeLast();
     const auto choose = [this, &fans](int kind) {
-        chooseFanCurve(fans, static_cast<FanCurveKind>(kind), fullFlow(draft()));
+        chooseFanCurve(fans, static_cast<FanCurveKind>(kind), storedKind_, fullFlow(draft()));
     };
     // Curve
     form.choice(Strings(14112), {[&fans] { return fans.Bv_SFP_SI; }, choose}, kinds).named("SelectSFPMode");
@@ -76,8 +110,14 @@ void SfpCurveDialog::addCurve(Form form) {
                 {.unit = sfpUnit, .min = 0})
         .named("BreakSFP")
         .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI) || hasHighestSfp(fans.Bv_SFP_SI); });
-    addFlow(form, Strings(14115), fans.Bv_SFP_SV.breakFlow, breakUnit_, "BreakFlow")  // At the flow
-        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });
+    const Bound<double> typed{[this] { return shownBreakFlow(); },
+                              [this](double flow) { typeBreakFlow(flow, breakUnit_); }};
+    const Bound<int> unit{
+        [this] { return breakUnit_; },
+        [this](int code) { typeBreakFlow(shownBreakFlow(), static_cast<AirFlowUnit>(code)); }};
+    addFlowRow(
+        form, Strings(14115), typed, unit, [&fans] { return fans.Bv_SFP_SV.breakFlow; }, "BreakFlow")
+        .visibleIf([&fans] { return hasBreakPoint(fans.Bv_SFP_SI); });  // At the flow
 }
 
 void SfpCurveDialog::addDesignPoint(Form form) {
@@ -95,30 +135,32 @@ void SfpCurveDialog::addDesignPoint(Form form) {
     } else {
         form.figure(label, formatFixed(fullFlow(draft()), 2), flowUnit);
     }
-    // SFP at the design flow
+    // Current SFP at the design flow
     form.number(Strings(14117), draft().fans.Bv_Fantal, {.unit = sfpUnit, .min = 0}).named("DimSFP");
 }
 
 void SfpCurveDialog::addTest(Form form) {
-    addFlow(form, Strings(14052), testFlow_, testUnit_, "TestFlow");  // Flow
-    // SFP at this flow
+    addFlowRow(
+        form, Strings(14052), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow");  // Flow
+    // The SFP at this flow is
     form.figure(
-            Strings(14118), [this] { return formatFixed(sfpAt(testFlow_), 2); }, sfpUnit)
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")
         .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });
     // Use the flow and the SFP
     QPushButton* takeBoth = bindings().button(Strings(14120), [this] { takeTestPoint(true); });
-    bindings().enableIf(takeBoth, [this] { return hasFullFlow(draft().Bv_Systemval) && testFlow_ > 0; });
+    bindings().enableIf(takeBoth, [this] { return hasFullFlow(draft().Bv_Systemval) && testFlow() > 0; });
     form.line({takeSfp, takeBoth}).named("SaveTest");
 }
 
 void SfpCurveDialog::takeTestPoint(bool withFlow) {
     if (!bindings().confirmFields()) return;
-    draft().fans.Bv_Fantal = std::round(sfpAt(testFlow_) * 100) / 100;
+    const float flow = testFlow();
+    draft().fans.Bv_Fantal = std::round(sfpAt(flow) * 100) / 100;
     if (withFlow) {
         draft().flows.Bl_UserFlowSel = DesignFlowChoice::Max;
-        setFlow(draft(), FlowInput::Max, testFlow_, size_);
+        setFlow(draft(), FlowInput::Max, flow, size_);
         changeFlowUnit(draft(), FlowInput::Max, testUnit_, size_);
     }
     accept();
@@ -142,17 +184,34 @@ Chart SfpCurveDialog::chart() const {
         .legend = false};
     if (designFlow <= 0 || designSfp <= 0) return chart;
 
-    const double end = std::max(designFlow, testFlow_);
-    chart.lines << sampledLine({}, colours::electricity, end / 100, end,
-                               [this](float flow) { return sfpAt(flow); });
-    if (const QPointF tried(testFlow_, sfpAt(testFlow_)); testFlow_ > 0)
-        chart.lines << guideLine({tried.x(), 0}, tried, colours::heat)
-                    << guideLine({0, tried.y()}, tried, colours::heat);
-    if (relative)
-        for (LineSeries& line : chart.lines)
-            for (QPointF& point : line.points)
-                point = {100 * point.x() / designFlow, 100 * point.y() / designSfp};
-    return chart;
+    const float testFlow = this->testFlow();
+    const double end = std::max(designFlow, testFlow);
+    LineSeries curve =
+        sampledLine({}, colours::electricity, end / 100, end, [this](float flow) { return sfpAt(flow); });
+    QPointF tried(testFlow, sfpAt(testFlow));
+    // The test point is marked by two lines across the whole picture.
+    const auto markTest = [&](double width, double height) {
+        chart.lines << curve;
+        if (testFlow > 0)
+            chart.lines << guideLine({0, tried.y()}, {width, tried.y()}, colours::heat)
+                        << guideLine({tried.x(), 0}, {tried.x(), height}, colours::heat);
+        return chart;
+    };
+    if (relative) {
+        const auto toPercent = [&](QPointF point) {
+            return QPointF(100 * point.x() / designFlow, 100 * point.y() / designSfp);
+        };
+        for (QPointF& point : curve.points) point = toPercent(point);
+        tried = toPercent(tried);
+        // The older layout has its grid at every 10 % of the design point.
+        chart.x.scale = AxisScale{0, 100, 10};
+        return markTest(100, 100);
+    }
+    double highest = designSfp;
+    for (const QPointF& point : curve.points) highest = std::max(highest, point.y());
+    chart.x.scale = sfpCurveScale(end);
+    chart.y.scale = sfpCurveScale(highest);
+    return markTest(chart.x.scale->max, chart.y.scale->max);
 }
 
 QString SfpCurveDialog::description() const {

@@ -4,6 +4,10 @@
 #include "project/hvac/typed_flows.h"
 #include "ui/kit/dialog.h"
 
+/// An axis from 0 that holds `extent`: it ends at the first of 2 to 9 tenths of the next power of ten that
+/// does, or at that power, and is labelled at every tenth of the power, with a grid line at every hundredth.
+AxisScale sfpCurveScale(double extent);
+
 /// How the specific fan power varies with the air flow, with a place to try a flow.
 class SfpCurveDialog : public DraftDialog<ClimateControl> {
 public:
@@ -21,14 +25,25 @@ private:
                 const QString& name);
     void takeTestPoint(bool withFlow);
 
+    /// Flows typed in percent are shares of the design flow as it is now.
+    AirFlowBasis basis() const;
+    float testFlow() const { return AirFlowFromUnit(static_cast<float>(testTyped_), testUnit_, basis()); }
+    double shownBreakFlow() const;
+    void typeBreakFlow(double typed, AirFlowUnit unit);
+
     float sfpAt(float flow) const;
     Chart chart() const;
     QString description() const;
 
     const BuildingSize size_;
     const Layout layout_;
-    const float reference_;  ///< the flow that is 100 %, l/s·m²
-    float testFlow_ = 0;     ///< l/s·m²
+    /// The curve that the project had when the dialog opened. A typical curve chosen in place of another
+    /// starts from ten times the design SFP as its highest.
+    FanCurveKind storedKind_;
+    // A flow box keeps its number when its unit changes: the number is then read in the new unit.
+    double testTyped_ = 0;
     AirFlowUnit testUnit_ = AirFlowUnit::l_s_m2;
+    double breakTyped_ = 0;
     AirFlowUnit breakUnit_ = AirFlowUnit::l_s_m2;
+    float breakFromTyped_ = 0;  ///< the break flow that breakTyped_ gave, l/s·m²
 };

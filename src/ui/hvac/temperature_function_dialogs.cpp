@@ -23,9 +23,9 @@ Chart rampChart(const QString& xTitle, const QString& yTitle, QPointF a, QPointF
 IntakeCurveDialog::IntakeCurveDialog(IntakeCurve curve, QWidget* parent)
     : DraftDialog(Strings(14080), curve, parent) {  // Intake temperature
     IntakeCurve& intake = draft();
-    const QString outdoor = Strings(14021);             // Outdoor temperature
-    const QString atIntake = Strings(14081);            // Temperature at the intake
-    form().note(Strings(14082));                        // C and D are the ends of the linear part. At the …
+    const QString outdoor = Strings(14978);   // Outdoor air temperature
+    const QString atIntake = Strings(14081);  // 'Outdoor' temperature at the air intake
+    form().note(Strings(14082));              // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({Strings(14078), Strings(14079)});  // Point 1; Point 2
     form().numbers(outdoor + " (C, D)", {intake.outdoorLow, intake.outdoorHigh}, celsius).named("outdoor");
     form().numbers(atIntake + " (B, A)", {intake.intakeAtLow, intake.intakeAtHigh}, celsius).named("intake");

@@ -4,17 +4,26 @@
 
 #include "core/arithmetic.h"
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/ventilation/air.h"
 #include "project/hvac/typed_flows.h"
 #include "ui/hvac/shared_fields.h"
 
+namespace {
+
+/// The flows that the table sets itself are shown, and used, to two decimals.
+float hundredths(double flow) { return static_cast<float>(roundToInt(flow * 100) / 100.0); }
+
+}  // namespace
+
 void PartLoadTable::setFlow(Flow row, float flow) {
     flows(row) = flow;
     if (row != Full && flow <= flows(Full)) return;
-    flows(Full) = flow;
-    flows(Half) = flow / 2;
-    flows(Tenth) = flow / 10;
+    // A larger flow below becomes the full flow, rounded up from half a hundredth.
+    if (row != Full) flows(Full) = hundredths(flow + 0.0045);
+    flows(Half) = hundredths(flows(Full) / 2.0);
+    flows(Tenth) = hundredths(flows(Full) / 10.0);
 }
 
 double PartLoadTable::flowOf(Flow row) const {
@@ -41,21 +50,22 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
 
     form().note(Strings(14045));                 // The SFP is given at the full flow, and is taken to …
     Form inputs = form().group(Strings(14046));  // Assumptions
-    inputs.number(Strings(14047), table_.share, percent);  // Share of the system's total pressure drop
+    // Temperature rise over; % of the system's total pressure drop due to friction at the flow
+    inputs.number(Strings(14047), table_.share, {.unit = Strings(14960)});
     inputs.number(Strings(14048), table_.fullSfp, {.unit = sfpUnit, .min = 0});  // SFP at the full flow
-    // Lowest power, share of the SFP at the full flow
+    // The lowest power is given as a percentage of the SFP at the full flow, and is here
     inputs.number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
-    inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // Exponent
+    inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
 
     const QStringList names{
         Strings(5543),  // Full air flow
         Strings(5544),  // Half the full flow
         Strings(5545),  // Hygiene flow by day
         Strings(5546),  // Hygiene flow at night
-        Strings(5547),  // 10 % of the full flow
+        Strings(5547),  // 10% of the full flow
     };
     Form rows = form().group(Strings(14051));  // Part load
-    // Flow; Rise
+    // Flow; Temperature rise
     rows.headings({Strings(14052) + "\n[m³/s]", "SFP\n[" + sfpUnit + "]", Strings(14053) + "\n[°C]"});
     for (PartLoadTable::Flow row : PartLoadTable::Flows{}) {
         const Bound<double> flow{[=, this] { return table_.flows(row); },

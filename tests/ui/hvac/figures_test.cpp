@@ -69,6 +69,11 @@ TEST(Calculators, GiveTheirHandCalculatedFigures) {
     table.setFlow(PartLoadTable::Full, 1.5);
     EXPECT_NEAR(table.sfp(PartLoadTable::Half), 1.07, 0.005);
     EXPECT_NEAR(table.temperatureRise(PartLoadTable::Tenth), 0.115, 0.0005);
+    // A hygiene flow above the full flow raises it, and the table's own rows are set to two decimals.
+    table.setFlow(PartLoadTable::HygieneDay, 2.4321F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Full), 2.44F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Half), 1.22F);
+    EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Tenth), 0.24F);
 }
 
 }  // namespace

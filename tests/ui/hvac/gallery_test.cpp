@@ -70,7 +70,7 @@ QWidget* losses(TestWorkspace& workspace, SystemType type) {
 
 QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
     ClimateControl control;
-    chooseFanCurve(control.fans, kind, 4);
+    chooseFanCurve(control.fans, kind, control.fans.Bv_SFP_SI, 4);
     return new SfpCurveDialog(control, {600, 1620}, layout, nullptr);
 }
 

@@ -1,0 +1,69 @@
+#include "project/hvac/typed_flows.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/hvac/sfp_curve_dialog.h"
+
+namespace {
+
+using enum FanCurveKind;
+
+constexpr BuildingSize office{1000, 3000};
+
+ClimateControl withFans(FanCurveKind kind, float designFlow, float designSfp) {
+    ClimateControl control;
+    control.Bv_Systemval = SystemType::VariableAirVolume;
+    control.flows.Bv_SupplyAirFlow_Max = designFlow;
+    control.fans.Bv_SFP_SI = kind;
+    control.fans.Bv_Fantal = designSfp;
+    matchFlowTexts(control, office);
+    return control;
+}
+
+TEST(SfpCurve, TheAxisEndsAtTheFirstTenthOfTheNextPowerOfTenThatHoldsTheCurve) {
+    EXPECT_EQ(sfpCurveScale(3.7), (AxisScale{0, 4, 4, 10}));
+    EXPECT_EQ(sfpCurveScale(0.5), (AxisScale{0, 0.5, 5, 10}));
+    EXPECT_EQ(sfpCurveScale(95), (AxisScale{0, 100, 1, 10}));
+}
+
+TEST(SfpCurve, APercentFlowIsAShareOfTheDesignFlowAsItIsNow) {
+    SfpCurveDialog dialog(withFans(Standard, 2, 2), office, SfpCurveDialog::Layout::Current, nullptr);
+    choose(dialog, "TestFlowUnit", static_cast<int>(AirFlowUnit::Percent));
+    type(dialog, "TestFlow", "50");
+    // The box keeps its 50 %, which is now half of 4 l/s·m².
+    type(dialog, "DimFlow", "4");
+    click(dialog, "SaveTest1");
+    EXPECT_FLOAT_EQ(dialog.draft().flows.Bv_SupplyAirFlow_Max, 2);
+}
+
+TEST(SfpCurve, ATypicalCurveStartsFromTenTimesTheDesignSfpUnlessTheProjectHadOne) {
+    struct Case {
+        FanCurveKind stored;
+        float highest;  ///< after the choices below
+    };
+    // Chosen after a curve with a break point, each typical curve starts again from 10 × 2.5; chosen after a
+    // typical curve, the highest SFP typed stays.
+    for (const auto [stored, highest] :
+         {Case{SpeedControlledWithFloor, 25}, Case{SpeedControlledTypical, 30}}) {
+        SfpCurveDialog dialog(withFans(stored, 2, 2.5F), office, SfpCurveDialog::Layout::Current, nullptr);
+        choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
+        type(dialog, "BreakSFP", "30");
+        choose(dialog, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
+        EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "BreakSFP")), highest) << static_cast<int>(stored);
+    }
+}
+
+TEST(SfpCurve, TheOlderLayoutStartsATypicalCurveByTheCurveThatTheProjectHad) {
+    SfpCurveDialog dialog(withFans(SpeedControlledWithFloor, 2, 2.5F), office,
+                          SfpCurveDialog::Layout::Current, nullptr);
+    choose(dialog, "SelectSFPMode", static_cast<int>(SpeedControlledTypical));
+    type(dialog, "BreakSFP", "30");
+    User user;
+    user.inDialog([](QDialog& older) {
+        choose(older, "SelectSFPMode", static_cast<int>(GuideVaneTypical));
+        EXPECT_DOUBLE_EQ(numberIn(shownText(older, "BreakSFP")), 25);
+        pressOk(older);
+    });
+    click(dialog, "Old");
+}
+
+}  // namespace
