@@ -1,4 +1,7 @@
 #include "engine/totals/year_totals.h"
+#include <algorithm>
+
+#include "core/rounding.h"
 
 #include "engine/prepare/operating_times.h"
 #include "engine/totals/bought_energy.h"
@@ -10,6 +13,7 @@
 #include "engine/totals/month_totals.h"
 #include "engine/totals/power_totals.h"
 #include "project/project.h"
+#include "results/energy_balance.h"
 #include "results/run.h"
 
 namespace {
@@ -44,9 +48,24 @@ void addToWeek(Run& run, DayType dayType) {
                            [share](float week, float added) { return week + share * added; });
 }
 
+/// Without a climate-control system nothing cools, yet the rooms are held at the cooling set-point. The heat
+/// that this takes away is the cooling need, which must not end up among the losses.
+UncooledNeed uncooledNeedOf(const Project& project, const Run& run) {
+    UncooledNeed uncooled;
+    for (DayType dayType : run.calculatedDayTypes())
+        if (project.control(dayType).Bv_Systemval == SystemType::None)
+            uncooled.year -=
+                run.dayTypeShare(dayType) * run.day(dayType).RunResult[Term::CoolCh].Ene(DayPart::WholeDay);
+    const float surplus =
+        balanceGains(run.RunResult, DayPart::WholeDay) + YearBalanceLosses(run.RunResult, DayPart::WholeDay);
+    uncooled.shareOfSurplus = std::clamp(divideOr(uncooled.year, surplus), 0.0f, 1.0f);
+    return uncooled;
+}
+
 void closeBalances(const Project& project, Run& run) {
-    run.closingCorrection = CloseYearBalance(run.RunResult);
-    CloseMonthBalances(run.MonthResults, run.RunResult);
+    const UncooledNeed uncooled = uncooledNeedOf(project, run);
+    run.closingCorrection = CloseYearBalance(run.RunResult, uncooled);
+    CloseMonthBalances(run.MonthResults, run.RunResult, uncooled);
     CloseClassBalances(run.Lv_ClassBalanceTerms, run.operation.Kv_ClassRunHours, run.RunResult);
 
     const bool hasFacades =

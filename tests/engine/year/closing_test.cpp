@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculate.h"
+#include "project/defaults/new_project.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/library/energy_catalogue_file.h"
 #include "results/energy_balance.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
@@ -40,6 +43,39 @@ TEST(ClosedYear, GainsMeetLossesAndMonthsAndClassesAddUp) {
         EXPECT_NEAR(lost(Element::Total),
                     lost(Element::Walls) + lost(Element::Windows) + lost(Element::Roof) + lost(Element::Base),
                     1);
+    }
+}
+
+/// A light box of 100 m² with 25 m² of windows to the south.
+Project sunnyLightBox() {
+    Project project = plainBox({.ua = 60, .airChanges = 0.2f, .equipment = 3});
+    project.building.Lv_MaxStoreEffekt = 100'000;
+    for (Wall& wall : project.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+    project.building.Bv_Roof.heaviness = 0.05f;
+    project.building.windows.Bv_Window(Facade::South) = {.area = 25, .solarFactor = 0.6f, .uValue = 1.2f};
+    return project;
+}
+
+TEST(ClosedYear, RoomsKeptCoolWithoutASystemLoseNoMoreHeat) {
+    const Project office = NewProject(DefaultBuilding::Office, shippedEnergyCatalogue());
+    for (const auto& [project, site] :
+         {std::pair{sunnyLightBox(), "Malmö"}, {sunnyLightBox(), "Kiruna"}, {office, "Göteborg"}}) {
+        SCOPED_TRACE(site);
+        Project cooled = project;
+        for (ClimateControl& control : cooled.control) {
+            selectSystemType(control, SystemType::None);
+            control.cooling.Bl_AC = false;
+            control.setPoints.Lv_BörTemp.fill(24);
+            control.setPoints.Lv_MaxTillatenTemp.fill(26);
+        }
+        const auto run = calculate(cooled, shippedClimate(site));
+        const ResultatClass& year = run.RunResult;
+        // Nothing cools, so the heat that holding the rooms at 24 °C takes away is the need of cooling.
+        const float need = year[BuildingCool].Ene(WholeDay);
+        EXPECT_GT(need, 1000);
+        const float losses = -YearBalanceLosses(year, WholeDay);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+        EXPECT_NEAR(balanceGains(year, WholeDay), losses + need, 0.02 * losses);
     }
 }
 
