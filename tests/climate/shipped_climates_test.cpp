@@ -148,10 +148,11 @@ TEST(SunPath, MidsummerInStockholm) {
     EXPECT_GT(at(17).incidenceOn(Direction::West), 0.8);
 }
 
-/// The day hours' irradiation as the balance reads it from the curve: each class's hours times the curve's
-/// power at its temperature, Wh/m².
+/// The day hours' irradiation as the balance of a building in the heaviness series `series` reads it from the
+/// curve: each class's hours times the curve's power at its temperature, Wh/m². Series 3 is a medium
+/// building.
 double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind, Direction direction,
-                int series = 1) {
+                int series = 3) {
     double total = 0;
     for (int c : tempClasses)
         total += climate.Kl_ClassHoursHeavy(DayPart::Day, series, c) *
@@ -204,6 +205,14 @@ TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
                         << static_cast<int>(set) << ' ' << static_cast<int>(kind) << ' '
                         << static_cast<int>(direction);
                 }
+            // Lighter and heavier buildings feel the same hours at temperatures closer together or further
+            // apart, and read a little more or less of the sun.
+            for (int series : {2, 4})
+                for (Radiation kind : radiationKinds)
+                    EXPECT_NEAR(readBack(climate, GlassReflection::None, kind, direction, series) /
+                                    readBack(climate, GlassReflection::None, kind, direction),
+                                1, 0.05)
+                        << series;
             const auto both = [&](GlassReflection set) {
                 return readBack(climate, set, Radiation::Direct, direction) +
                        readBack(climate, set, Radiation::Diffuse, direction);
