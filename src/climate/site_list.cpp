@@ -43,7 +43,7 @@ void addBuiltInSites(SiteList& list, const ClimateFolders& folders) {
 void noteStrayOldFiles(SiteList& list, const QString& folder) {
     for (const QString& name : listFiles(folder, "*.klm"))
         if (hasOldFormat(resolvePath(folder, name)) && !BuiltInSites::contains(klimatfilsnr(name)))
-            list.problems << Strings(2943) + ' ' + name;  // Unknown older climate file:
+            list.problems << Strings(2943) + ' ' + name + " ?";  // Unknown older climate file:
 }
 
 SiteEntry entryOf(const QString& path) {

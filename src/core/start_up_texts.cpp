@@ -17,7 +17,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 1 */ {"No string data!", "Ingen strängdata!", "Ei ole tekstiandmeid!"},
     /* 2 */ {"Can't find the file ", "Kan inte hitta filen ", "Ei leia faili"},
     /* 3 */
-    {" that's include the textstrings for QH5", " som innehåller textsträngarna för QH5",
+    {" that's include the text strings for QH5", " som innehåller textsträngarna för QH5",
      " mis sisaldab QH5 tekstistringe"},
     /* 4 */ {"Select setup language", "Välj installationsspråk", "Vali installeerimiskeel"},
     /* 5 */ {"Ok", "Ok", "Ok"},

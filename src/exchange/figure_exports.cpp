@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "exchange/pasted_text.h"
 #include "project/project.h"
+#include "project/project_start.h"
 #include "results/figures/bar_figures.h"
 #include "results/figures/run_store.h"
 
@@ -14,11 +15,9 @@ using enum StoredQuantity;
 
 QString line(const QStringList& fields) { return fields.join('\t') + '\r'; }
 
-QStringList titleFields(const Project& project, const QString& path) {
-    const double stamp = project.Pv_ChangeTime;
-    return {
-        Strings(2913) + (path.isEmpty() ? Strings(2893) : path),  // Project file: (not saved)
-        Strings(2914) + (stamp == neverChanged ? Strings(4357) : numberText(stamp))};  // Changed: New project
+QStringList titleFields(const Project& project, const QString& path, const ProjectStart& start) {
+    return {Strings(2913) + projectFileLine(path),        // Project file:
+            Strings(2914) + changeLine(project, start)};  // Changed:
 }
 
 /// A table of the clipboard text, with one column for each run.
@@ -87,8 +86,10 @@ void addBlock(Sheet& sheet, int top, int heading, const QList<StoredRun>& runs, 
     const auto rowOf = [&](StoredQuantity quantity) {
         return top + 2 + static_cast<int>(Quantities::offset(quantity));
     };
-    for (StoredQuantity quantity : Quantities{})
-        sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
+    // The net needs go by the order of their rows, cooling first, and carry no labels.
+    if constexpr (std::same_as<Quantities, MainQuantities>)
+        for (StoredQuantity quantity : Quantities{})
+            sheet.setText(rowOf(quantity), 1, figureRow(quantity).label());
 
     const QStringList parts = figureColumnHeadings();
     for (int index = 0; index < runs.size(); ++index) {
@@ -106,10 +107,10 @@ void addBlock(Sheet& sheet, int top, int heading, const QList<StoredRun>& runs, 
 }  // namespace
 
 QString OUT_Text(const Run& run, const Project& project, const QString& projectPath,
-                 const ProgramSettings& settings) {
+                 const ProjectStart& start, const ProgramSettings& settings) {
     const StoredRun figures = snapshotOf(run);
     const FigureScale scale = plainScale(FigureKind::Power, settings);
-    QString text = line(titleFields(project, projectPath));
+    QString text = line(titleFields(project, projectPath, start));
     text += line({"", Strings(2875) + ' ' + scale.unit()});  // Peak power
     text += line(QStringList{""} + figureColumnHeadings());
     const auto addRows = [&](auto quantities) {
@@ -139,12 +140,13 @@ QString SetToString(const Project& project, const ProgramSettings& settings) {
     return text;
 }
 
-Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings) {
+Sheet figuresSheet(const Project& project, const QString& projectPath, const ProjectStart& start,
+                   const ProgramSettings& settings) {
     const QList<StoredRun> runs = shownRuns(project);
     const FigureScale power = plainScale(FigureKind::Power, settings);
     const FigureScale energy = plainScale(FigureKind::Energy, settings);
     Sheet sheet{.name = Strings(17103), .columnWidths = {{1, 34}}};  // Results
-    const QStringList title = titleFields(project, projectPath);
+    const QStringList title = titleFields(project, projectPath, start);
     sheet.setText(1, 1, title[0]);
     sheet.setText(1, 2, title[1]);
     addBlock<MainQuantities>(sheet, 2, 2875, runs, power);    // Peak power

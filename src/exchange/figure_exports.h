@@ -6,16 +6,19 @@
 
 struct ProgramSettings;
 struct Project;
+struct ProjectStart;
 struct Run;
 
 /// The powers of a run, for a text file: tabs between the fields, and a CR after each line.
+/// `projectPath` and `start` give the two lines of its head, as the results window shows them.
 QString OUT_Text(const Run& run, const Project& project, const QString& projectPath,
-                 const ProgramSettings& settings);
+                 const ProjectStart& start, const ProgramSettings& settings);
 
 /// The figures of the stored runs for the clipboard, a column for each, in the same form.
 QString SetToString(const Project& project, const ProgramSettings& settings);
 
 /// Powers and energies of the stored runs, three columns for each.
-Sheet figuresSheet(const Project& project, const QString& projectPath, const ProgramSettings& settings);
+Sheet figuresSheet(const Project& project, const QString& projectPath, const ProjectStart& start,
+                   const ProgramSettings& settings);
 /// The labels of that sheet and its first run, for pasting into another workbook.
 QString firstRunBlock(const Sheet& figures);

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkInformation>
 #include <QNetworkReply>
 
 std::optional<QByteArray> download(const QUrl& address) {
@@ -15,4 +16,9 @@ std::optional<QByteArray> download(const QUrl& address) {
     QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
     if (!reply->isFinished()) waiting.exec(QEventLoop::ExcludeUserInputEvents);
     return reply->error() == QNetworkReply::NoError ? std::optional(reply->readAll()) : std::nullopt;
+}
+
+bool hasNetworkConnection() {
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return true;
+    return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
 }

@@ -12,3 +12,8 @@ void RegWriteLong(const QString& name, int value);
 
 /// Removes all the program's values.
 void DeleteRegistryKey();
+
+/// The program file that the system starts by the program's name alone. Writing needs rights that a user
+/// seldom has, and fails silently without them.
+QString ReadAppPath();
+void WriteAppPath(const QString& path);

@@ -157,6 +157,13 @@ TEST_F(ClimateLoading, TheSiteListShowsTheMeanOfEachOlderFile) {
     EXPECT_THAT(göteborg().second.join(' ').toStdString(), HasSubstr("Goteborg.klm"));
 }
 
+TEST_F(ClimateLoading, AnOlderFileOfAnotherNameIsAskedAbout) {
+    put("klm/test.klm", shipped("klm/Malmo.klm"));
+    const SiteList list = FillSiteList(ownFirst);
+    EXPECT_THAT(list.problems.join('|').toStdString(), HasSubstr("test.klm ?"));
+    EXPECT_EQ(std::ranges::count(list.sites, 0, &SiteEntry::SiteNr), 1);
+}
+
 TEST(ClimateNames, FileNamesGiveNumbersAndIds) {
     for (const auto& [name, number] : {std::pair{" 37416 Stockholm.clm", 37416},
                                        {"Stockholm.clm", 0},

@@ -6,6 +6,7 @@
 #include "core/settings/settings_file.h"
 #include "core/settings/start_up.h"
 #include "platform/files.h"
+#include "platform/regional_settings.h"
 #include "platform/registry.h"
 #include "platform/text_files.h"
 #include "support/common/recorded_messages.h"
@@ -75,6 +76,16 @@ TEST(RecentFiles, NewestFirstAndOnlyOnce) {
     EXPECT_EQ(recentFileCaption("C:\\Projekt\\Skola.QH5"), "Skola (C:\\Projekt)");
 }
 
+TEST(FormHeader, ResetKeepsTheReportVariableOfEveryRow) {
+    FormHeader chosen;
+    chosen.rows(3) = {"Omslutande area", true, HeaderItem::InputValue, 120, 2, true};
+    chosen.rows(7) = {"U-värde", true, HeaderItem::InputValue, 45, 1};
+    const FormHeader reset = ResetBlanket(chosen);
+    EXPECT_EQ(reset.rows(3), (HeaderRow{"Uppdrag nr", true, HeaderItem{4}, 120, 2}));
+    EXPECT_EQ(reset.rows(7), (HeaderRow{"Head 7", false, HeaderItem::ProjectFile, 45, 1}));
+    EXPECT_EQ(reset.BlanketOriginal, ResetBlanket().BlanketOriginal);
+}
+
 TEST(FormHeader, FileHoldsTheLayoutAndPerhapsTheContents) {
     const FormHeader header = ResetBlanket();
     EXPECT_EQ(header.rows(13), (HeaderRow{"Projekt", true, HeaderItem{5}}));
@@ -130,6 +141,50 @@ TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
     EXPECT_TRUE(afterReset.firstStart && afterReset.StartString.isEmpty());
     EXPECT_EQ(afterReset.settings.DefinedLanguage, "English");
     EXPECT_EQ(messages.told + messages.asked, QStringList());
+}
+
+TEST_F(Start, FirstStartRegistersTheProgramFolderAndEverySaveDatesTheRegistry) {
+    StartUp first = start().value();
+    EXPECT_EQ(RegReadString("Ini_Dir2007"), root);
+    first.settings.LatestDate = "2020/01/01";
+    first.settings.DontUseReg = false;
+    SaveIniFile(first.settings);
+    EXPECT_EQ(first.settings.LatestDate, settingsDate());
+    EXPECT_EQ(RegReadString("LatestDate"), settingsDate());
+    EXPECT_EQ(loadSettings(settingsPath).LatestDate, settingsDate());
+
+    RegWriteString("Ini_Dir2007", "elsewhere");
+    QFile::remove(settingsPath);
+    start();
+    EXPECT_EQ(RegReadString("Ini_Dir2007"), "elsewhere");
+}
+
+TEST_F(Start, EveryStartLeavesALineOfItsLanguage) {
+    const QString log = ProgramTempFolder() + "/Language_Error.Err";
+    QFile::remove(log);
+    start("sv_SE");
+    start("de_DE");
+    const QStringList lines = readLines(log);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Date") && lines[0].endsWith(" No knowledge of you language:svenska"));
+    EXPECT_TRUE(lines[1].endsWith(":deutsch"));
+}
+
+TEST_F(Start, AFailedStepAsksWhetherToGoOn) {
+    makeFolder(settingsPath);  // where the settings file is to be written
+    messages.answer = Answer::No;
+    EXPECT_FALSE(start("sv_SE"));
+    ASSERT_EQ(messages.asked.size(), 1);
+    EXPECT_TRUE(messages.asked[0].startsWith("Fel vid start av program steg 4 ("));
+    EXPECT_TRUE(messages.asked[0].endsWith(") . Vill du fortsätta?"));
+
+    // The first date is in the registry now, so the settings file is what is missing.
+    messages.answer = Answer::Yes;
+    EXPECT_TRUE(start("en_US"));
+    ASSERT_EQ(messages.asked.size(), 2);
+    EXPECT_TRUE(messages.asked[1].startsWith("There is an error("));
+    EXPECT_TRUE(messages.asked[1].endsWith(") in reading reg step 6. Do you want to continue?"));
+    QDir(settingsPath).removeRecursively();
 }
 
 TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
@@ -209,4 +264,100 @@ TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {
     later.StartProgram();
     EXPECT_EQ(later.options(), backups.options());
     EXPECT_TRUE(later.hasRoom() && later.BackUpList().isEmpty());
+}
+
+TEST(RegionalSettings, LocaleNamesAreTidied) {
+    const std::pair<QString, QString> names[] = {
+        {"Deutsch(x)", "Deutsch"}, {"Deutsch (x)", "Deutsch "}, {"(x)", "(x)"}, {"", "English"}};
+    for (auto [name, tidied] : names) {
+        CheckName(name);
+        EXPECT_EQ(name, tidied);
+    }
+    const RegionalSettings swedish = GetSystemValues(QLocale("sv_SE"));
+    EXPECT_EQ(
+        QStringList({swedish.SLANGUAGE, swedish.SENGLANGUAGE, swedish.SNATIVELANGNAME,
+                     swedish.SABBREVLANGNAME, swedish.SCOUNTRY, swedish.SENGCOUNTRY, swedish.SABBREVCTRYNAME,
+                     swedish.ICOUNTRY, swedish.IDEFAULTLANGUAGE}),
+        QStringList({"Svenska", "Swedish", "svenska", "SVE", "Sverige", "Sweden", "SWE", "46", "041d"}));
+    EXPECT_EQ(GetSystemValues(QLocale("en_US")).SLANGUAGE, "English");
+}
+
+TEST(RegionalSettings, TheOtherDecimalSignIsTheOtherOfPointAndComma) {
+    const std::tuple<const char*, QString, QString, QString> signs[] = {{"sv_SE", ",", QChar(0xa0), "."},
+                                                                        {"de_DE", ",", ".", "."},
+                                                                        {"en_US", ".", ",", ","},
+                                                                        {"ar_EG", "٫", "٬", ""}};
+    for (const auto& [locale, decimal, thousand, other] : signs) {
+        const RegionalSettings regional = GetSystemValues(QLocale(locale));
+        EXPECT_EQ(QStringList({regional.SDECIMAL, regional.STHOUSAND, regional.SDECIMALINV}),
+                  QStringList({decimal, thousand, other}))
+            << locale;
+    }
+}
+
+TEST(RegionalSettings, OneSignForBothIsChangedWithTheUsersConsent) {
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        // decimal sign and thousands separator, before and after
+        {",", ",", ",", " "},
+        {" ", " ", ",", " "},
+        {".", ",", ".", ","}};
+    for (const auto& [decimal, thousand, decimalAfter, thousandAfter] : cases) {
+        RecordedMessages messages;
+        RegionalSettings regional{.SDECIMAL = decimal, .STHOUSAND = thousand, .SDECIMALINV = ""};
+        EXPECT_TRUE(CheckNumSign(regional, messages));
+        EXPECT_EQ(QStringList({regional.SDECIMAL, regional.STHOUSAND}),
+                  QStringList({decimalAfter, thousandAfter}));
+        EXPECT_EQ(regional.SDECIMALINV, decimal == " " ? "." : "");
+        EXPECT_EQ(messages.asked.size(), decimal == thousand ? 1 : 0);
+    }
+    RecordedMessages refusing;
+    refusing.answer = Answer::No;
+    RegionalSettings regional{.SDECIMAL = ",", .STHOUSAND = ","};
+    EXPECT_FALSE(CheckNumSign(regional, refusing));
+    ASSERT_EQ(refusing.asked.size(), 1);
+    EXPECT_EQ(refusing.asked[0],
+              "Sign settings\n\nThis system is set with same sign for decimalsign and for "
+              "thousand number sign! QH5 don't work with this setting. Do you want to change?");
+    EXPECT_FALSE(Initialize({}, refusing, regional, freshFolder()));
+}
+
+TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) {
+    struct Case {
+        QString registered, current;
+        std::vector<std::optional<QString>> answers;
+        std::optional<ProgramLocation> location;
+        QString registeredAfter;
+    };
+    const Case cases[] = {
+        {"C:\\Prog\\qh5_2016.exe", "C:\\Work", {}, {{"C:\\Prog", "C:\\Prog\\qh5_2016.exe"}}, ""},
+        {"C:\\Prog\\start.exe", "C:\\Work", {}, {{"C:\\Prog\\start.exe", "C:\\Prog\\start.exe"}}, ""},
+        {"C:\\Gone\\QH5_2016.EXE",
+         "C:\\Work",
+         {},
+         {{"C:\\Work", "C:\\Work\\QH5_2016.EXE"}},
+         "C:\\Work\\QH5_2016.EXE"},
+        {"",
+         "\\\\srv\\qh5",
+         {"\\\\srv\\x\\QH5_2016.exe", "D:\\Qh5\\QH5_2016.exe"},
+         {{"D:\\Qh5", "D:\\Qh5\\QH5_2016.exe"}},
+         "D:\\Qh5\\QH5_2016.exe"},
+        {"", "\\\\srv\\qh5", {"D:\\Qh5"}, {{"\\\\srv\\qh5", "D:\\Qh5"}}, ""},
+        {"", "\\\\srv\\qh5", {std::nullopt}, std::nullopt, ""},
+    };
+    for (const Case& test : cases) {
+        QString registered;
+        auto answers = test.answers.begin();
+        const ProgramPlaces places{
+            .registered = test.registered,
+            .current = test.current,
+            .exists = [](const QString& path) { return path.startsWith("C:\\Prog\\"); },
+            .registerPath = [&](const QString& path) { registered = path; },
+            .askProgramLocation = [&] { return *answers++; }};
+        EXPECT_EQ(locateProgram(places), test.location) << test.current.toStdString();
+        EXPECT_EQ(registered, test.registeredAfter);
+        EXPECT_EQ(answers, test.answers.end());
+    }
+    const ProgramPlaces namedLikeItsFolder{
+        .registered = "/opt/qh5/bin/qh5", .fileName = "/qh5", .exists = [](const QString&) { return true; }};
+    EXPECT_EQ(locateProgram(namedLikeItsFolder).value().SROOTDIR, "/opt/qh5/bin");
 }

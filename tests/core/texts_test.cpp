@@ -28,7 +28,7 @@ TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(45, "svenska"), "Använd Ini fil som finns på mapp");
     EXPECT_EQ(LStrings(13, "English") + LStrings(52, "English"),
               "Select library where files is located Recent simulation");
-    EXPECT_EQ(LStrings(3, "English"), " that's include the textstrings for QH5");
+    EXPECT_EQ(LStrings(3, "English"), " that's include the text strings for QH5");
 }
 
 TEST(Texts, CanBeReadWhileTheLanguageChanges) {

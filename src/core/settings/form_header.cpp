@@ -51,7 +51,7 @@ QString FormHeader::Standard_Header(HeaderItem item) const {
     return "Std hd " + QString::number(static_cast<int>(item));
 }
 
-FormHeader ResetBlanket() {
+FormHeader ResetBlanket(const FormHeader& former) {
     // Assignment no., Project, Customer, Customer's ref., Our ref., Description, Date, ID1 to ID4
     constexpr Array<int, IdentificationFields> labels{832,  833,  2476, 835,  836, 983,
                                                       2475, 7085, 7086, 7087, 7088};
@@ -60,9 +60,17 @@ FormHeader ResetBlanket() {
 
     FormHeader header;
     for (const int field : IdentificationFields{}) header.BlanketOriginal(field) = Strings(labels(field));
-    for (const int row : FormHeader::Rows{}) header.rows(row).BlanketHeader = "Head " + QString::number(row);
+    for (const int row : FormHeader::Rows{}) {
+        // The report variable that a row showed stays at hand, should the row show it again.
+        header.rows(row) = {.BlanketHeader = "Head " + QString::number(row),
+                            .variable = former.rows(row).variable,
+                            .subIndex = former.rows(row).subIndex};
+    }
     const auto show = [&](int row, HeaderItem item) {
-        header.rows(row) = {header.Standard_Header(item), true, item};
+        HeaderRow& shown = header.rows(row);
+        shown.BlanketHeader = header.Standard_Header(item);
+        shown.BlanketHeaderVisible = true;
+        shown.item = item;
     };
     show(0, HeaderItem::ProjectFile);
     for (const auto& [row, field] : fieldOfRow) show(row, identificationItem(field));

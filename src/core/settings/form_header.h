@@ -51,8 +51,9 @@ struct FormHeader {
     bool operator==(const FormHeader&) const = default;
 };
 
-/// The standard layout, labelled in the chosen language.
-FormHeader ResetBlanket();
+/// The standard layout, labelled in the chosen language. Each row keeps the report variable that it had in
+/// `former`.
+FormHeader ResetBlanket(const FormHeader& former = {});
 
 /// An identification field's contents, which a header file can carry along.
 struct IdentificationValue {

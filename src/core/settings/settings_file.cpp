@@ -300,7 +300,9 @@ ProgramSettings loadSettings(const QString& path) {
     return settings;
 }
 
-void SaveIniFile(const ProgramSettings& settings) {
+void SaveIniFile(ProgramSettings& settings) {
+    // The file tells the same latest date as the registry that is written with it.
+    if (!settings.DontUseReg) settings.LatestDate = settingsDate();
     FieldWriter file;
     file.rawLine(ProgramVersionText(settingsVersion));
     filing(file, settings);

@@ -19,10 +19,11 @@ ProgramSettings loadSettings(const QString& path);
 
 /// Writes the settings file into the folder table's Ini folder, and the registry unless DontUseReg says
 /// otherwise. Throws a FileError, and then the old file stays.
-void SaveIniFile(const ProgramSettings& settings);
+void SaveIniFile(ProgramSettings& settings);
 
-/// The dates, the language, the folder table and the sizes of the recent-file list.
-void saveToRegistry(const ProgramSettings& settings);
+/// The dates, the language, the folder table and the sizes of the recent-file list. The latest date becomes
+/// today.
+void saveToRegistry(ProgramSettings& settings);
 
 /// Today as the settings have it, yyyy/mm/dd.
 QString settingsDate();

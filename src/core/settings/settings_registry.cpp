@@ -6,9 +6,10 @@
 
 QString settingsDate() { return QDate::currentDate().toString("yyyy/MM/dd"); }
 
-void saveToRegistry(const ProgramSettings& settings) {
+void saveToRegistry(ProgramSettings& settings) {
+    settings.LatestDate = settingsDate();
     RegWriteString("FirstDate", settings.FirstDate);
-    RegWriteString("LatestDate", settingsDate());
+    RegWriteString("LatestDate", settings.LatestDate);
     RegWriteString("DefinedLanguage", settings.DefinedLanguage);
     for (const FileKind kind : fileKinds) {
         if (kind == FileKind::Primenergy) continue;

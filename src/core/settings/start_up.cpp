@@ -24,12 +24,11 @@ QString systemLanguage(const RegionalSettings& regional) {
                                                                                  : englishLanguage;
 }
 
-/// Keeps a trace of the languages that users have and QH5 has not.
-void logUnknownLanguage(const RegionalSettings& regional) {
-    if (regional.SLANGUAGE.compare(systemLanguage(regional), Qt::CaseInsensitive) == 0) return;
+/// Keeps a trace of the languages that users start the program in, one line for every start.
+void logLanguage(const RegionalSettings& regional) {
     QFile log(resolvePath(ProgramTempFolder(), "Language_Error.Err"));
     if (!log.open(QIODevice::Append)) return;
-    log.write(linesToAnsi({"Date" + QDate::currentDate().toString(Qt::ISODate) +
+    log.write(linesToAnsi({"Date" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) +
                            " No knowledge of you language:" + regional.SLANGUAGE.toLower()}));
 }
 
@@ -112,12 +111,28 @@ void noteLanguage(ProgramSettings& settings) {
     RegWriteString("DefinedLanguage", settings.DefinedLanguage);
 }
 
-void storeFirstSettings(ProgramSettings& settings) {
-    settings.LatestDate = settingsDate();
-    RegWriteString("Ini_Dir2007", settings.folders(FileKind::Ini).Dir);
-    RegWriteLong("Ini_Dir_Force2007", 0);
+void storeFirstSettings(ProgramSettings& settings, bool firstStart, const QString& root) {
+    if (firstStart) {
+        RegWriteString("Ini_Dir2007", root);
+        RegWriteLong("Ini_Dir_Force2007", 0);
+    }
     saveToRegistry(settings);
     SaveIniFile(settings);
+}
+
+/// Runs a step of the start that the program may do without: when it fails, the user chooses between going
+/// on and ending the program. The question is in the system's language, since it may come before any other.
+bool guardedStep(int step, const RegionalSettings& regional, Messages& messages, const auto& work) {
+    try {
+        work();
+        return true;
+    } catch (const Error& error) {
+        const QString question =
+            regional.SLANGUAGE.toLower() == "svenska"
+                ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
+                : "There is an error(%2) in reading reg step %1. Do you want to continue?";
+        return messages.askYesNo(question.arg(QString::number(step), error.message()));
+    }
 }
 
 /// Runs a step that the program can do without.
@@ -136,14 +151,31 @@ void forgetSettings() {
     DeleteRegistryKey();
 }
 
-std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
-                                  const RegionalSettings& regional, const QString& root) {
-    setDecimalSign(regional.SDECIMAL);
-    setCurrencySymbol(regional.SCURRENCY);
-    logUnknownLanguage(regional);
+bool CheckNumSign(RegionalSettings& regional, Messages& messages) {
+    if (regional.SDECIMAL != regional.STHOUSAND) return true;
+    // Sign settings: This system is set with same sign for decimalsign and for thousand number sign! …
+    if (!messages.askYesNo(LStrings(28, systemLanguage(regional)) + "\n\n" +
+                           LStrings(27, systemLanguage(regional))))
+        return false;
+    if (regional.SDECIMAL == " ") {
+        regional.SDECIMAL = ",";
+        regional.SDECIMALINV = ".";
+    } else {
+        regional.STHOUSAND = " ";
+    }
+    return true;
+}
+
+std::optional<StartUp> Initialize(const QString& commandText, Messages& messages, RegionalSettings regional,
+                                  const QString& root) {
+    logLanguage(regional);
 
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     if (reset) forgetSettings();
+    if (!CheckNumSign(regional, messages)) return std::nullopt;
+    // Numbers are shown with a point or a comma.
+    setDecimalSign(regional.SDECIMAL == "." ? '.' : ',');
+    setCurrencySymbol(regional.SCURRENCY);
     const QString FirstDate = RegReadString("FirstDate");
     const bool firstStart = FirstDate.isEmpty() || FirstDate == "-";
 
@@ -173,9 +205,12 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     ProgramSettings& settings = start.settings;
     settings.folders(FileKind::Ini).Dir = IniFileFolder;
     if (settings.FirstDate.isEmpty()) settings.FirstDate = firstStart ? settingsDate() : FirstDate;
-    if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket();
+    if (!settings.header.rows(0).BlanketHeaderVisible) settings.header = ResetBlanket(settings.header);
     noteLanguage(settings);
-    if (firstStart || !stored) attempt(warnings, [&] { storeFirstSettings(settings); });
+    // A first start records itself where a later one has lost its settings file.
+    if ((firstStart || !stored) && !guardedStep(firstStart ? 4 : 6, regional, messages,
+                                                [&] { storeFirstSettings(settings, firstStart, root); }))
+        return std::nullopt;
     attempt(warnings, [&] { start.terminology = loadTerminology(); });
     useTerminology(start.terminology);
 
@@ -186,5 +221,5 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
     SetLanguage(name, settings.folders.DirName(FileKind::Language));
     noteLanguage(settings);
-    settings.header = ResetBlanket();
+    settings.header = ResetBlanket(settings.header);
 }

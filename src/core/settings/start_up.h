@@ -22,8 +22,13 @@ struct StartUp {
 /// Whatever goes wrong is told through `messages`. Gives nothing when the program cannot run, which is when
 /// no language file can be read.
 std::optional<StartUp> Initialize(const QString& commandText, Messages& messages,
-                                  const RegionalSettings& regional = GetSystemValues(),
+                                  RegionalSettings regional = GetSystemValues(),
                                   const QString& root = programFolder());
+
+/// QH5 cannot tell a decimal sign from a thousands separator that looks the same. With the user's consent
+/// it reads numbers with another thousands separator, a blank (or, when the two are blanks, with a decimal
+/// comma), and gives true; refused, the program is to end. The system's own setting stays as it is.
+bool CheckNumSign(RegionalSettings& regional, Messages& messages);
 
 /// Changes to another language while the program runs. The form header follows it. Throws a FileError, and
 /// then nothing has changed.

@@ -10,9 +10,9 @@ struct BridgeTexts {
     QString coefficientUnit;
     QString size;  ///< empty for point bridges
     QString sizeUnit;
+    QString sizeHeading;  ///< over a column of sizes, with the unit
 
     QString coefficientHeading() const { return symbol + " [" + coefficientUnit + ']'; }
-    QString sizeHeading() const { return size + " [" + sizeUnit + ']'; }
 };
 
 BridgeTexts textsOf(BridgeKind kind);

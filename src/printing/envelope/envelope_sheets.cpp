@@ -17,7 +17,7 @@ void addBridgeList(PageFlow& flow, BridgeKind kind, const std::vector<BridgeGrou
     const bool sized = kind != BridgeKind::Point;
     QList<TableColumn> columns{{Strings(4141), sized ? 3.4 : 5, Qt::AlignLeft},  // Name
                                {texts.symbol + "\n[" + texts.coefficientUnit + ']', 1.5}};
-    if (sized) columns << TableColumn{texts.sizeHeading(), 1.6};
+    if (sized) columns << TableColumn{texts.sizeHeading, 1.6};
     for (EnvelopeSurface surface : envelopeSurfaces)
         columns << TableColumn{nameOf(surface), surface == EnvelopeSurface::Base ? 1.7 : 1};
     columns << TableColumn{Strings(10052), 1.1};  // Unit
@@ -66,6 +66,10 @@ void printUValueSummary(PrintJob& job, const Building& building, const UmClass& 
 
 void printThermalBridges(PrintJob& job, const Building& building, const UmClass& bridges) {
     PageFlow flow(job, {.title = Strings(3604)});  // Thermal bridges
+    if (bridges.TotalNrBridge() == 0) {            // Only the framed page: there is no input to show.
+        flow.take(0);
+        return;
+    }
     for (BridgeKind kind : bridgeKinds)
         if (!bridges.groups(kind).empty()) addBridgeList(flow, kind, bridges.groups(kind));
 

@@ -34,36 +34,31 @@ Canvas plotOf(const Canvas& canvas, const Shema& schedule) {
     return canvas.scaled({0, minutesPerDay, levelAxis(schedule).top, 0});
 }
 
-/// The fewest decimals, at most three, that show each of the levels as it is.
-std::optional<int> commonDecimals(const QList<double>& levels) {
-    for (int decimals = 0; decimals <= 3; ++decimals) {
-        const double scale = std::pow(10.0, decimals);
-        const auto shown = [scale](double level) {
-            return std::abs(level * scale - std::round(level * scale)) < 0.001;
-        };
-        if (std::ranges::all_of(levels, shown)) return decimals;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QList<std::pair<double, QString>> levelTicks(const Shema& schedule) {
     QList<std::pair<double, QString>> labels;
-    const LevelAxis axis = levelAxis(schedule);
     if (schedule.Vag) {
-        for (float speed : {fanHygieneFlow, fanHalfSpeed, fanFullSpeed})
-            if (speed != fanHalfSpeed || hasHalfSpeed(schedule))
-                labels.append({speed, fanSpeedName(schedule, speed)});
+        if (hasHalfSpeed(schedule))
+            labels = {{fanHygieneFlow, Strings(2234)},
+                      {fanHalfSpeed, Strings(2300)},
+                      {fanFullSpeed, Strings(2301)}};
+        else
+            labels = {{fanHygieneFlow, Strings(2299)}, {fanFullSpeed, Strings(2302)}};
         return labels;
     }
-    QList<double> levels;
-    for (int step = 0; step <= axis.divisions; step += 2) levels << axis.top * step / axis.divisions;
-    // One format for the whole axis, so that 1 and 1,50 do not stand above each other.
-    const std::optional<int> decimals = commonDecimals(levels);
-    for (double level : levels)
-        labels.append(
-            {level, decimals ? formatFixed(level, *decimals) : FormatLevel(static_cast<float>(level))});
+    Shema rounded = schedule;
+    rounded.SetMax();
+    const double top = rounded.MaxEVärde;
+    // Tenths of the axis for 1 and 5, quarters for 2; with 5 only every second is labelled. An axis that was
+    // never rounded has no ticks. Each tick sits on a hundredth.
+    const float digit = rounded.ScaleVärde;
+    const int divisions = digit == 2 ? 4 : digit == 1 || digit == 5 ? 10 : 0;
+    for (int step = 0; step <= divisions && divisions > 0; ++step) {
+        const double level = std::trunc(top * step / divisions * 100 + 0.5) / 100;
+        const bool labelled = digit != 5 || step % 2 == 0;
+        labels.append({level, labelled ? FormatLevel(static_cast<float>(level)) : QString()});
+    }
     return labels;
 }
 
@@ -128,7 +123,8 @@ Canvas drawScheduleGraph(const Canvas& canvas, const Shema& schedule, const QStr
     plot.polyline(QPolygonF({{0, top}, {0, 0}, {minutesPerDay, 0}}), {Qt::black});
     for (const auto& [level, text] : labels) {
         plot.line({-tickLength / plot.mapping().unit().width(), level}, {0, level}, {colours::axis});
-        plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});
+        if (!text.isEmpty())
+            plot.text({0, level}, text, labelStyle(Qt::AlignRight | Qt::AlignVCenter), {-2 * tickLength, 0});
     }
     pixels.text({pixels.area().left() + margin, area.center().y()}, levelTitle,
                 labelStyle(Qt::AlignHCenter | Qt::AlignTop, 90));

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/number_format.h"
+#include "core/settings/presentation_settings.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "project/defaults/building_table.h"
@@ -161,6 +162,12 @@ void SetDefaultProjectIdTexts(Identification& identification) {
 Identification lockedTextsOf(Identification previous) {
     SetDefaultProjectIdTexts(previous);
     return previous;
+}
+
+void keepUserChoices(const Project& previous, Project& fresh) {
+    fresh.identification = lockedTextsOf(previous.identification);
+    const int guideLines = DiagramSettings::auxiliaryLines;
+    fresh.Partdesk(guideLines) = previous.Partdesk(guideLines);
 }
 
 QString defaultRoomTypeName(int number) {

@@ -19,9 +19,12 @@ constexpr std::int16_t ruleBuildingType(bool dwelling) { return dwelling ? 1 : 2
 /// Gives every text that is not locked its default wording.
 void SetDefaultProjectIdTexts(Identification& identification);
 
-/// The one thing that passes from a project to the new one that replaces it: the texts that the user has
-/// locked.
+/// The texts that the user has locked, with the rest in their default wording.
 Identification lockedTextsOf(Identification previous);
+
+/// What passes from a project to the built-in building that replaces it: the texts that the user has locked
+/// and whether diagrams show guide lines. The other diagram options start afresh.
+void keepUserChoices(const Project& previous, Project& fresh);
 
 /// The name that a room type starts with. They are counted from 1, and only the first five have one.
 QString defaultRoomTypeName(int number);

@@ -1,5 +1,6 @@
 #include "project/defaults/typical_buildings.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "climate/sites.h"
@@ -42,10 +43,15 @@ std::optional<StartTypes> listedIn(const QString& folder) try {
 
 Project readOrBuild(DefaultBuilding building, const QString& file, const PrimEnergyData& catalogue,
                     Messages& messages) {
+    if (!file.isEmpty() && !fileExists(file)) {
+        // The file … cannot be found! The built-in office type is used as start values.
+        messages.warn(Strings(4358) + QDir::toNativeSeparators(file) + Strings(4359));
+        return NewProject(building, catalogue);
+    }
     try {
         if (!file.isEmpty()) return ReadProjectFile(file, catalogue);
     } catch (const Error& error) {
-        messages.warn(error.message() + '\n' + Strings(4359));  // The built-in building is used
+        messages.warn(error.message() + '\n' + Strings(18106));  // The built-in building is used
     }
     return NewProject(building, catalogue);
 }

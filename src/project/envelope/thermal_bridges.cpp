@@ -20,7 +20,9 @@ BridgeGroup& UmClass::addGroup(BridgeKind kind) {
             group.NumberPerDirection.fill(1);
             break;
         case BridgeKind::Linear: group.Name = Strings(11001).arg(number); break;  // New linear group no. %1
-        case BridgeKind::Area: group.Name = Strings(11002).arg(number); break;  // New group with area no. %1
+        case BridgeKind::Area:
+            group.Name = Strings(4167).trimmed() + ' ' + number;
+            break;  // New area bridge no.
     }
     return group;
 }

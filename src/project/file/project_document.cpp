@@ -9,6 +9,7 @@
 #include "project/file/auto_backup.h"
 #include "project/file/notes_file.h"
 #include "project/file/project_file.h"
+#include "project/rules/entry_ranges.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
         if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
         if (version >= 200401) checkLeakage(project.building.leakage, messages_);
+        if (const QStringList kept = keepRuleEntriesWithinRanges(project); !kept.isEmpty())
+            messages_.warn(
+                QStringList{Strings(22262), kept.join('\n')}.join('\n'));  // Some values were outside
         return project;
     } catch (const Error& error) {
         messages_.warn(error.message());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
 
 #include "core/arithmetic.h"
@@ -26,11 +28,15 @@ void insertPoint(Shema& schedule, int index, SchedulePoint point) {
 /// The end of the day has no duration, so its level must not linger on and lift the axis.
 void levelOutEnd(Shema& schedule) { schedule.Mat.back().level = schedule.Mat[schedule.Ntal()].level; }
 
+/// A level or time that is no number becomes 0.
+void repairPoint(SchedulePoint& point) {
+    if (!(point.level >= 0)) point.level = 0;
+    if (!(point.time >= 0)) point.time = 0;
+    point.time = std::min(point.time, minutesPerDay);
+}
+
 void repairPoints(Shema& schedule) {
-    for (SchedulePoint& point : switchesOf(schedule)) {
-        point.level = std::max(point.level, 0.0f);
-        point.time = std::clamp(point.time, 0.0f, minutesPerDay);
-    }
+    for (SchedulePoint& point : switchesOf(schedule)) repairPoint(point);
 }
 
 void dropSwitchesAtMidnight(Shema& schedule) {
@@ -68,12 +74,29 @@ QString Klockslag(double minutes) {
 }
 
 int ParseKlockslag(const QString& text) {
-    return roundToInt(60 * TextToValue(text.section(':', 0, 0)) + TextToValue(text.section(':', 1)));
+    const double minutes = 60 * TextToValue(text.section(':', 0, 0)) + TextToValue(text.section(':', 1));
+    if (!(std::abs(minutes) <= std::numeric_limits<std::int16_t>::max())) return 0;
+    return roundToInt(minutes);
 }
 
-QString FormatLevel(float level) {
-    if (std::abs(level) < 0.05f) return SignificantText(level, 3);
-    return formatFixed(level, std::abs(level - std::trunc(level)) < 0.01f ? 0 : 2);
+QString FormatLevel(float level, int wholeDigits) {
+    if (std::abs(level - std::trunc(level)) < 0.01f) return formatFixed(level, 0);
+    if (level < 0.05f) {
+        // Three digits before the power of ten and none after: 0,012 is 120E-04.
+        int exponent = static_cast<int>(std::floor(std::log10(std::abs(double{level})))) - 2;
+        double mantissa = std::round(std::abs(double{level}) / std::pow(10.0, exponent));
+        if (mantissa >= 1000) {
+            mantissa /= 10;
+            ++exponent;
+        }
+        return QString("%1%2E%3%4")
+            .arg(level < 0 ? "-" : "")
+            .arg(static_cast<int>(mantissa))
+            .arg(exponent < 0 ? '-' : '+')
+            .arg(std::abs(exponent), 2, 10, QChar('0'));
+    }
+    const QString text = formatFixed(level, 2);
+    return QString(std::max<qsizetype>(0, wholeDigits - text.indexOf(decimalSign())), '0') + text;
 }
 
 Shema dayAndNightLevels(float day, float night) {
@@ -102,6 +125,20 @@ int pointInForce(const Shema& schedule, float time) {
     int point = 0;
     while (point < schedule.Ntal() && schedule.Mat[point + 1].time <= time) ++point;
     return point;
+}
+
+Shema newSchedule(const Shema& edited) {
+    Shema fresh;
+    fresh.Vag = edited.Vag;
+    fresh.VagHygDag = edited.VagHygDag;
+    fresh.VagHygNatt = edited.VagHygNatt;
+    fresh.VagHel = edited.VagHel;
+    fresh.VagHalv = edited.VagHalv;
+    if (edited.Vag) {
+        fresh.UppEVärde = edited.UppEVärde;
+        fresh.MaxEVärde = edited.MaxEVärde;
+    }
+    return fresh;
 }
 
 void setLevel(Shema& schedule, int point, float level) {
@@ -142,7 +179,13 @@ void removePoint(Shema& schedule, int point) {
 }
 
 bool isSorted(const Shema& schedule) {
-    return std::ranges::is_sorted(schedule.Mat, {}, &SchedulePoint::time);
+    const int last = schedule.Ntal();
+    for (int point = 1; point <= last; ++point) {
+        const float time = schedule.Mat[point].time;
+        if (!(time >= 0) || time > minutesPerDay) return false;
+        if (point < last && time > schedule.Mat[point + 1].time) return false;
+    }
+    return true;
 }
 
 void sortPoints(Shema& schedule) {
@@ -152,13 +195,15 @@ void sortPoints(Shema& schedule) {
 }
 
 bool acceptSchedule(Shema& schedule, Messages& messages) {
-    repairPoints(schedule);
     const std::span<SchedulePoint> switches = switchesOf(schedule);
-    auto misplaced = std::ranges::is_sorted_until(switches, {}, &SchedulePoint::time);
-    // The times are out of order. Change them automatically?
-    if (misplaced != switches.end() && !messages.askYesNo(Strings(16001))) return false;
-    for (; misplaced != switches.end(); ++misplaced)
-        misplaced->time = std::min(misplaced[-1].time + 1, minutesPerDay);
+    for (auto point = switches.begin(); point != switches.end(); ++point) {
+        repairPoint(*point);
+        if (point == switches.begin() || point->time >= point[-1].time) continue;
+        // The times are out of order. Change them automatically?
+        if (!messages.askYesNo(Strings(16001))) return false;
+        for (auto later = point; later != switches.end(); ++later)
+            later->time = std::min(later[-1].time + 1, minutesPerDay);
+    }
     dropSwitchesAtMidnight(schedule);
     schedule.SetMax();
     schedule.Avg = schedule.Vag ? schedule.meanFlows() : schedule.meanLevels();
@@ -173,7 +218,10 @@ void takePoints(Shema& schedule, const Shema& source) {
 LevelRange levelRange(const Shema& schedule) {
     const auto [lowest, highest] =
         std::ranges::minmax(std::span(schedule.Mat).first(schedule.Ntal() + 1), {}, &SchedulePoint::level);
-    return {lowest.level, std::max(highest.level, 0.0f)};
+    const auto shown = [](float level) {
+        return static_cast<float>(std::round(double{level} * 1000) / 1000);
+    };
+    return {shown(lowest.level), shown(std::max(highest.level, 0.0f))};
 }
 
 void rescale(Shema& schedule, LevelRange range) {

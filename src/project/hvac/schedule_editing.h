@@ -9,10 +9,11 @@ class Messages;
 
 /// "08:30" for 510.
 QString Klockslag(double minutes);
-/// Minutes from "8", "8,5", "8:30" or ":45".
+/// Minutes from "8", "8,5", "8:30" or ":45". A time that no 16-bit number holds gives 0.
 int ParseKlockslag(const QString& text);
-/// A whole number where it is one, otherwise two decimals, or more for a very small level.
-QString FormatLevel(float level);
+/// A whole number where it is one within a hundredth; below 0,05 (negative levels too) three digits and a
+/// power of ten, "120E-04"; otherwise two decimals and at least `wholeDigits` digits before the decimal sign.
+QString FormatLevel(float level, int wholeDigits = 1);
 
 /// `night` until 08 and from 18, `day` between.
 Shema dayAndNightLevels(float day, float night);
@@ -28,6 +29,10 @@ float Limit_Y(const Shema& schedule, float level);
 /// The point whose level holds at `time`.
 int pointInForce(const Shema& schedule, float time);
 
+/// What "new schedule" leaves: one level all day, named "-", with the axis of a new schedule. A fan schedule
+/// keeps its flows and its axis.
+Shema newSchedule(const Shema& edited);
+
 /// The end of the day follows the last switch point.
 void setLevel(Shema& schedule, int point, float level);
 /// The level with which the day begins, and ends if it ended with that level before.
@@ -42,12 +47,14 @@ void splitStretch(Shema& schedule, int point);
 /// The stretch before the switch takes over its time. The start and the end of the day stay.
 void removePoint(Shema& schedule, int point);
 
-/// Every switch lies within the day, and none before the one listed above it.
+/// Every switch lies within the day, and none before the one listed above it. The start and the end of the
+/// day take no part.
 bool isSorted(const Shema& schedule);
 void sortPoints(Shema& schedule);
 
-/// What OK does: repairs the points and renews the means. Gives false when the times are out of order and the
-/// user declines to have them changed.
+/// What OK does: repairs the points and renews the means. At the first switch that lies before the one above
+/// it the user is asked whether the times may be changed: then it and those after it follow the one above
+/// at one minute each. Gives false when the user declines, with the switches above the question repaired.
 bool acceptSchedule(Shema& schedule, Messages& messages);
 
 /// Takes over the points of another schedule. Whether it is a fan's, and with which flows, stays.
@@ -56,8 +63,10 @@ void takePoints(Shema& schedule, const Shema& source);
 struct LevelRange {
     float lowest = 0;
     float highest = 0;
-    bool isFlat() const { return highest - lowest < 0.0005f; }
+    bool isFlat() const { return highest == lowest; }
 };
+/// The lowest and highest level before the end of the day, the highest not below 0, to the thousandth that
+/// the rescaling shows them with.
 LevelRange levelRange(const Shema& schedule);
 /// Maps the levels linearly onto `range`. A flat schedule gets `range.highest`.
 void rescale(Shema& schedule, LevelRange range);

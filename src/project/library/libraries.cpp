@@ -93,15 +93,15 @@ QString OpenFileAtNear(Adress& folders, FileKind kind, const QString& descriptio
     std::optional<LocatedFile> located = LocatedFile{missing.folder, missing.name, false};
     if (dialogue.locate) located = dialogue.locate(missing);
     if (!located) return {};
-    const QString name = located->asDefault && !located->name.isEmpty() ? located->name : missing.name;
-    const QString path = resolvePath(located->folder, name);
+    const bool chosen = located->asDefault && !located->name.isEmpty();
+    const QString path = resolvePath(located->folder, chosen ? located->name : missing.name);
+    // The next start looks there too. A name that follows the language stays as it was unless another file
+    // was chosen.
+    folders(kind).Dir = located->folder;
+    if (chosen) folders(kind).FileName = located->name;
     if (!fileExists(path)) {
-        messages.warn(Strings(13044).arg(path));  // Cannot find %1
+        messages.warn(Strings(13044).arg(path));  // No file: %1
         return {};
-    }
-    if (located->asDefault) {
-        folders(kind).Dir = located->folder;
-        folders(kind).FileName = name;
     }
     return path;
 }

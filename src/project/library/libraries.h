@@ -32,8 +32,9 @@ struct MissingFile {
 struct LocatedFile {
     QString folder;
     QString name;
-    bool asDefault =
-        true;  ///< use this place from now on; otherwise look for the missing name there, this once
+    /// The chosen file is used from now on; otherwise the missing name is looked for in the folder. The
+    /// folder is remembered either way.
+    bool asDefault = true;
 };
 
 /// The user's part in the loading. Either may be left out.

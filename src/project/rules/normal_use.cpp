@@ -45,13 +45,24 @@ const std::vector<NormalUseOfPart>& partsOf(NormalUseType type) {
 }
 // clang-format on
 
+/// The part as the tables give it, before the values that answer for the whole building.
+NormalUseOfPart tabledPart(NormalUseType type, int Brukardel) {
+    const auto& parts = partsOf(type);
+    if (parts.size() == 1) return parts.front();
+    return Brukardel >= 1 && Brukardel <= std::ssize(parts) ? parts[Brukardel - 1] : NormalUseOfPart{};
+}
+
+float areaOf(const BEN_Class& use, int partCount) {
+    float area = 0;
+    for (int part = 1; part <= partCount; ++part) area += use.AndelArea(part);
+    return area;
+}
+
 float weightedMean(const BEN_Class& use, float NormalUseOfPart::*value, int partCount) {
     float sum = 0;
-    float area = 0;
-    for (int part = 1; part <= partCount; ++part) {
-        sum += use.AndelArea(part) * use.part(part).*value;
-        area += use.AndelArea(part);
-    }
+    for (int part = 1; part <= partCount; ++part)
+        sum += use.AndelArea(part) * tabledPart(use.ByggnadsIndex, part).*value;
+    const float area = areaOf(use, partCount);
     return area > 0 ? sum / area : 0;
 }
 
@@ -60,15 +71,26 @@ float weightedMean(const BEN_Class& use, float NormalUseOfPart::*value, int part
 NormalUseOfBuilding BEN_Class::building() const { return buildings(known(ByggnadsIndex)); }
 
 NormalUseOfPart BEN_Class::part(int Brukardel) const {
-    const auto& parts = partsOf(ByggnadsIndex);
-    if (parts.size() == 1) return parts.front();
-    return Brukardel >= 1 && Brukardel <= std::ssize(parts) ? parts[Brukardel - 1] : NormalUseOfPart{};
+    NormalUseOfPart use = tabledPart(ByggnadsIndex, Brukardel);
+    const int count = building().AntalRumsTyper;
+    if (count <= 1) return use;
+    // The activity energy of a school or preschool is that of the whole building in every part.
+    constexpr std::array<float, 4> withoutAreas{4, 4, 3, 0.35f};
+    if (areaOf(*this, count) > 0)
+        use.Verksamhetssenergi = weightedMean(*this, &NormalUseOfPart::Verksamhetssenergi, count);
+    else
+        use.Verksamhetssenergi = Brukardel >= 1 && Brukardel <= 4 ? withoutAreas[Brukardel - 1] : 0;
+    // A university's forced flows, asked part by part, are those of a school's first parts.
+    constexpr std::array<float, 4> universityForcing{2, 2, 3, 0.35f};
+    if (ByggnadsIndex == University)
+        use.Luftflöde_Forcering = Brukardel >= 1 && Brukardel <= 4 ? universityForcing[Brukardel - 1] : 0;
+    return use;
 }
 
 NormalUseOfPart BEN_Class::mean() const {
     using P = NormalUseOfPart;
     const int count = building().AntalRumsTyper;
-    P mean = part(1);
+    P mean = tabledPart(ByggnadsIndex, 1);
     if (count <= 1) return mean;
     for (const auto value :
          {&P::Innetemperatur, &P::Innetemperatur_EjDrift, &P::Luftflöde, &P::Luftflöde_Forcering,
@@ -97,7 +119,8 @@ QString ByggnadstypsNamn(NormalUseType type) {
 
 QString BrukarAreadelsNamn(NormalUseType type, int Areadel) {
     const int count = buildings(known(type)).AntalRumsTyper;
-    if (count <= 1 || Areadel < 1 || Areadel > count) return {};
+    if (count <= 1 || Areadel < 1 || Areadel > count)
+        return QString("OdefDel:%1:%2").arg(static_cast<int>(type)).arg(Areadel);
     if (Areadel == count) return Strings(19045);  // Other spaces
     const int first = type == Preschool ? 19046 : type == School ? 19048 : 19051;
     return Strings(first + Areadel - 1);  // Kitchen … Offices and the like

@@ -70,5 +70,5 @@ struct BEN_Class {
 };
 
 QString ByggnadstypsNamn(NormalUseType type);
-/// Empty for a part that has no name of its own.
+/// "OdefDel:" with the type and the part, for a part that has no name of its own.
 QString BrukarAreadelsNamn(NormalUseType type, int Areadel);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 /// Versions that share their limits form one edition.
 enum class RuleEdition { BBR16, BBR19, BBR22, BBR25 };
@@ -35,4 +36,14 @@ enum class BuildingCategory { House, Flats, Premises };
 constexpr BuildingCategory categoryOf(RuleEdition edition, int Byggnads_Index) {
     if (Byggnads_Index >= BuildNr(edition) - 1) return BuildingCategory::Premises;
     return Byggnads_Index <= 0 ? BuildingCategory::House : BuildingCategory::Flats;
+}
+
+/// The size flag ("larger than 50 m²") that the rules leave to the user only for a house of 50 m² or more:
+/// a smaller building is never of normal size, and flats and premises of 50 m² or more always are.
+/// `MasterType` is `Byggnads_Index` + 1, `BuildingArea` the heated floor area in m². Empty when the user
+/// chooses.
+constexpr std::optional<bool> SetBBRcodes(int MasterType, float BuildingArea) {
+    if (BuildingArea < 50) return false;
+    if (MasterType == 1) return std::nullopt;
+    return true;
 }

@@ -51,15 +51,14 @@ constexpr FigureRow rows[]{
 
 }  // namespace
 
-QString nameOf(FigureGroup group, FigureKind kind) {
+QString nameOf(FigureGroup group) {
     switch (group) {
         case Heating: return Strings(7016);          // Heat
         case Electricity: return Strings(7017);      // Electricity
         case Cooling: return Strings(7018);          // Cooling
         case FreeHeat: return Strings(17000);        // Free heat
         case DistrictCooling: return Strings(7417);  // District cooling
-        case BoughtHeat:
-            return Strings(kind == FigureKind::Power ? 17002 : 17001);  // Bought power, energy, for heating
+        case BoughtHeat: return Strings(17001);      // Primary energy for heat
         case NetNeed: break;
     }
     return Strings(7081);  // The building's net need

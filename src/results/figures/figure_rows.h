@@ -10,8 +10,8 @@
 #include "results/result_set.h"
 
 enum class FigureGroup { Heating, Electricity, Cooling, FreeHeat, DistrictCooling, BoughtHeat, NetNeed };
-/// The heading of the group in a table of energies or of powers.
-QString nameOf(FigureGroup group, FigureKind kind = FigureKind::Energy);
+/// The heading of the group, in a table of energies and of powers alike.
+QString nameOf(FigureGroup group);
 
 /// Which price applies when figures are shown as costs.
 enum class Carrier { Heat, Electricity, Cooling, Free };

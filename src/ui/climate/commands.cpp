@@ -9,11 +9,13 @@
 
 namespace {
 
-void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection) {
+/// `action` names the change in the backups: the list without a map has a name of its own.
+void moveTo(Workspace& workspace, const ClimateIdentity& climate, float temperatureCorrection,
+            const QString& action = Strings(2927)) {  // Choice of site
     Project project = workspace.project();
     project.site.temperatureCorrection = temperatureCorrection;
     if (std::exchange(project.site.climate, climate) != climate) SetSiteRuleData(project);
-    workspace.commit(project, Strings(2927));  // Choice of site
+    workspace.commit(project, action);
 }
 
 }  // namespace
@@ -39,5 +41,6 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     if (!chosen) return;
     settings.GetBBRZone = chosen->GetBBRZone;
     settings.ClimatInputMode = chosen->onMap ? 0 : 1;
-    moveTo(workspace, chosen->climate, chosen->temperatureCorrection);
+    moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
+           Strings(chosen->onMap ? 2927 : 18227));  // Choice of site
 }

@@ -113,10 +113,10 @@ void SvebySiteDialog::addSitePanel(Form form) {
     // Geographic factor
     form.add(Strings(18209), about([](int site) { return formatFixed(geographicFactor(site), 1); }))
         .named("factor");
-    form.add(Strings(18210), about([](int site) {  // Position: %1° N, %2° E
-                 return Strings(18202).arg(formatFixed(placeOf(site).y(), 2),
-                                           formatFixed(placeOf(site).x(), 2));
-             }));
+    form.add(Strings(18210), about([](int site) {  // Latitude and longitude
+                 return formatFixed(placeOf(site).y(), 2) + " : " + formatFixed(placeOf(site).x(), 2);
+             }))
+        .named("latLong");
     form.add(Strings(18211), about([](int site) { return hourlyFileStem(site) + ".csv"; }));  // File name
 }
 
@@ -127,7 +127,9 @@ void SvebySiteDialog::addGenerations(Form form, const ClimateFolders& folders) {
         return form.add(choice);
     };
     addChoice(NormalYear, 18212);  // Standard
-    addChoice(TestYear2015, 18213).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
+    // Without the files of 2015, first what the user must do to get them.
+    const QString getThem = hasHourlyFiles(folders, TestYear2015) ? QString() : Strings(18228) + "\n\n";
+    addChoice(TestYear2015, 18213).help(getThem + Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2015)));
     addChoice(TestYear2016, 18214).help(Strings(18215).arg(SVEBY16_GenerationPlace(TestYear2016)));
     QLabel* warning = noteLabel(Strings(18216));  // A test year is no normal year
     warning->setStyleSheet("background: #ffa000; padding: 4px");

@@ -106,9 +106,9 @@ void BuildingDialog::addHeaviness(Form form) {
         [this] { return indoorHeavinessOf(building()); },
         [this](int code) { chooseIndoorHeaviness(building(), IndoorHeaviness(code)); }};
     form.radios({}, heaviness,  // Heavy, medium, light, own value
-                {{Light, Strings(369)},
+                {{Heavy, Strings(371)},
                  {Medium, Strings(370)},
-                 {Heavy, Strings(371)},
+                 {Light, Strings(369)},
                  {OwnValue, Strings(15013)}})
         .named("Tyngd")
         .help(Strings(391));
@@ -200,14 +200,14 @@ void BuildingDialog::addLeakage(Form form) {
 
 bool BuildingDialog::confirm() {
     Building& edited = building();
+    Prompts messages = prompts();
+    // Openings larger than their surface only warn, and before anything can refuse.
+    if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));
     if (const float area = roofAndFacadeArea(edited); area < 0.1)  // The envelope is only … m². Enter more.
         throw Error(Strings(408).trimmed() + ' ' + fieldText(area) + " m²\n" + Strings(409));
     if (edited.Kv_MarkReflektion < 0)
         throw Error(Strings(411) + '\n' + Strings(412));     // Negative reflectance
     if (edited.Bv_Totalyta == 0) throw Error(Strings(413));  // No floor area
-
-    Prompts messages = prompts();
-    if (hasOversizedOpenings(edited)) messages.warn(Strings(7542));  // Openings larger than their surface
     confirmLeakage(messages, edited.leakage);
     finishBuildingInput(edited);
     return true;

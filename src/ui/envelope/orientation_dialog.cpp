@@ -1,6 +1,5 @@
 #include "ui/envelope/orientation_dialog.h"
 
-#include "core/index_names.h"
 #include "core/texts.h"
 #include "platform/error.h"
 #include "project/envelope/building_input.h"
@@ -9,27 +8,25 @@
 
 namespace {
 
-/// The building as a square on a compass rose, seen from above.
+/// The building as a square on a compass rose, seen from above: the north facade blue, the south facade red.
 void drawCompass(const Canvas& area, double angle) {
     const double halfWidth = 700 * area.area().width() / area.area().height();
     const Canvas canvas = area.scaled({-halfWidth, halfWidth, 700, -700});
     const auto corner = [angle](int index) { return polar(400, angle + 45 + 90 * index); };
 
-    canvas.polygon(QList{corner(0), corner(1), corner(2), corner(3)}, {colours::grid}, {colours::axis, 2});
-    canvas.line(corner(0), corner(1), {colours::cooling, 3});
-    canvas.line(corner(2), corner(3), {colours::heat, 3});
-    constexpr PerFacade<int> bearing{270, 0, 180, 90};
-    for (Facade facade : facades) {
-        canvas.line({}, polar(530, bearing(facade)), {colours::axis, 1, Qt::DotLine});
-        const bool sideways = bearing(facade) % 180 == 0;
-        canvas.text(polar(sideways ? 680 : 610, bearing(facade)), nameOf(facade), {.align = Qt::AlignCenter});
-    }
-    const auto nameSide = [&](int text, double bearing, const QColor& colour) {
-        canvas.text(polar(360, angle + bearing), Strings(text),
-                    {.bold = true, .colour = colour, .align = Qt::AlignCenter, .angle = angle});
+    canvas.line({0, -400}, {0, 400}, {colours::axis, 1});
+    canvas.line({400, 0}, {-400, 0}, {colours::axis, 1});
+    canvas.line(corner(0), corner(1), {colours::cooling, 2});
+    canvas.line(corner(1), corner(2), {colours::axis, 2});
+    canvas.line(corner(2), corner(3), {colours::heat, 2});
+    canvas.line(corner(3), corner(0), {colours::axis, 2});
+    // Each name hangs from its point.
+    const auto nameSide = [&](int text, double radius, double bearing, const QColor& colour) {
+        canvas.text(polar(radius, angle + bearing), Strings(text),
+                    {.colour = colour, .align = Qt::AlignHCenter | Qt::AlignTop});
     };
-    nameSide(1870, 90, colours::cooling);  // North facade
-    nameSide(1872, 270, colours::heat);    // South facade
+    nameSide(1870, 550, 90, colours::cooling);  // North facade
+    nameSide(1872, 500, -90, colours::heat);    // South facade
 }
 
 }  // namespace

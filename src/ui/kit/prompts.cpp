@@ -35,13 +35,13 @@ protected:
 };
 
 std::optional<int> showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                           const QStringList& answers) {
+                           const QStringList& answers, int preselected = 0) {
     const ArrowCursor cursor;
     AnswerBox box(icon, title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QList<QAbstractButton*> buttons;
     for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::ActionRole);
-    box.setDefaultButton(static_cast<QPushButton*>(buttons.first()));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons.value(preselected, buttons.first())));
     box.setEscapeButton(buttons.last());  // Without one, the close box is disabled.
     box.exec();
     const auto index = static_cast<int>(buttons.indexOf(box.clickedButton()));
@@ -72,16 +72,20 @@ void Prompts::warn(const QString& text) {
     showBox(parent_, QMessageBox::Warning, title(), text, {okCaption()});
 }
 
-std::optional<int> Prompts::choose(const QString& question, const QStringList& answers) {
-    return showBox(parent_, QMessageBox::Question, title(), question, answers);
+std::optional<int> Prompts::choose(const QString& question, const QStringList& answers, int preselected) {
+    return showBox(parent_, QMessageBox::Question, title(), question, answers, preselected);
 }
 
 bool Prompts::askYesNo(const QString& question) {
     return choose(question, {Strings(1843), Strings(1842)}) == 0;  // Yes, No
 }
 
-Answer Prompts::askYesNoCancel(const QString& question) {
-    const auto answer = choose(question, {Strings(1843), Strings(1842), Strings(287)});  // Yes, No, Cancel
+Answer Prompts::askYesNoCancel(const QString& question) { return askYesNoCancel(question, Answer::Yes); }
+
+Answer Prompts::askYesNoCancel(const QString& question, Answer preselected) {
+    // Yes, No, Cancel
+    const auto answer =
+        choose(question, {Strings(1843), Strings(1842), Strings(287)}, static_cast<int>(preselected));
     return answer == 0 ? Answer::Yes : answer == 1 ? Answer::No : Answer::Cancel;
 }
 

@@ -17,10 +17,12 @@ public:
     void warn(const QString& text) override;
     bool askYesNo(const QString& question) override;
     Answer askYesNoCancel(const QString& question) override;
+    /// Return takes `preselected`.
+    Answer askYesNoCancel(const QString& question, Answer preselected);
 
-    /// A question with a button for each answer. Gives the answer's index, or nothing for Escape and the
-    /// close box.
-    std::optional<int> choose(const QString& question, const QStringList& answers);
+    /// A question with a button for each answer, Return taking the one at `preselected`. Gives the answer's
+    /// index, or nothing for Escape and the close box.
+    std::optional<int> choose(const QString& question, const QStringList& answers, int preselected = 0);
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "project/project_start.h"
+
 struct ClimateClass;
 
 struct Libraries;
@@ -22,6 +24,8 @@ public:
     virtual const Run* run() const = 0;
     /// This project's calculation before that one, for comparison; null when there is none.
     virtual const Run* previousRun() const { return nullptr; }
+    /// How the program began with the project that is open.
+    virtual ProjectStart start() const { return {}; }
     virtual Libraries& libraries() = 0;
     virtual ProgramSettings& settings() = 0;
 

@@ -35,7 +35,7 @@ GridRow::Style styleOf(const FigureRow& row) {
 QList<GridRow> gridRows(const StoredRun& run, FigureKind kind, const ProgramSettings& settings) {
     QList<GridRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
-        QString heading = nameOf(section.group, section.scale.kind);
+        QString heading = nameOf(section.group);
         if (section.scale.unit() != tableScale(kind, settings).unit())
             heading += " [" + section.scale.unit() + ']';
         rows << GridRow{{heading}, GridRow::Style::Heading, tintOf(section.group)};

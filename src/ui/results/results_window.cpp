@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QStackedWidget>
@@ -14,9 +13,11 @@
 #include "exchange/figure_exports.h"
 #include "platform/code_page.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "printing/results/result_charts.h"
 #include "printing/results/result_sheets.h"
 #include "project/project.h"
+#include "project/project_start.h"
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/print_command.h"
@@ -38,28 +39,21 @@ namespace {
 constexpr std::array views{ResultView::EnergyBars, ResultView::PowerBars, ResultView::Duration,
                            ResultView::Supply};
 
-QString changeTimeText(double stamp) {
-    if (stamp == neverChanged) return Strings(4357);  // New project
-    const QString digits = QString::number(stamp, 'f', 0).rightJustified(12, '0');
-    const QDateTime time = QDateTime::fromString("20" + digits, "yyyyMMddhhmmss");
-    return time.isValid() ? time.toString("yyyy-MM-dd hh:mm:ss") : digits;
-}
-
 /// Which project and climate the results are of.
 QWidget* factsBox(Bindings& bindings, Workspace& workspace) {
     auto* box = new QGroupBox(Strings(833));  // Project
     Form form(bindings, box);
-    const auto add = [&](int label, const LiveText& text) {
+    const auto add = [&](int label, const QString& name, const LiveText& text) {
         QLabel* value = bindings.label(text);
         value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        form.add(Strings(label), value);
+        form.add(Strings(label), value).named(name);
     };
-    add(2469, [&workspace] {  // Project file
-        return workspace.projectPath().isEmpty() ? Strings(2893)
-                                                 : QFileInfo(workspace.projectPath()).fileName();
+    // Project file: its name, since a whole path would not fit
+    add(2469, "projectFile", [&workspace] { return projectFileLine(namePart(workspace.projectPath())); });
+    add(17207, "changed", [&workspace] {  // Last changed
+        return changeLine(workspace.project(), workspace.start());
     });
-    add(17207, [&workspace] { return changeTimeText(workspace.project().Pv_ChangeTime); });  // Last changed
-    add(17208, [&workspace] { return workspace.climate().Name; });                           // Climate file
+    add(17208, "climate", [&workspace] { return workspace.climate().Name; });  // Climate file
     return box;
 }
 
@@ -254,8 +248,8 @@ void ResultsWindow::exportText() {
     const QString path = prompts.fileToSave(exportProposal(workspace, "txt"), filter, "txt");
     if (path.isEmpty()) return;
     try {
-        const QString text =
-            OUT_Text(*workspace.run(), workspace.project(), workspace.projectPath(), workspace.settings());
+        const QString text = OUT_Text(*workspace.run(), workspace.project(), workspace.projectPath(),
+                                      workspace.start(), workspace.settings());
         writeFile(path, toAnsi(text + "\r\n"));
         workspace.settings().folders.remember(FileKind::Project, path);
     } catch (const Error& error) {
@@ -265,7 +259,8 @@ void ResultsWindow::exportText() {
 
 void ResultsWindow::exportWorkbook() {
     Workspace& workspace = content_->workspace;
-    const Sheet sheet = figuresSheet(workspace.project(), workspace.projectPath(), workspace.settings());
+    const Sheet sheet =
+        figuresSheet(workspace.project(), workspace.projectPath(), workspace.start(), workspace.settings());
     if (!workspace.settings().ExcelExportToClipboard) return ::exportWorkbook(this, workspace, {sheet});
     QApplication::clipboard()->setText(firstRunBlock(sheet));
     Prompts(this).inform(Strings(17236));  // The figures are on the clipboard

@@ -85,6 +85,7 @@ RuleReportWindow::RuleReportWindow(Workspace& workspace, QWidget* parent)
     place_ = new QVBoxLayout(holder);
     place_->setContentsMargins({});
     form().add(holder, 1);
+    form().note(Strings(19233));  // An earlier version is under Help, Program management
     FillData();
 
     QPushButton* printButton = addPrintButton(

@@ -4,6 +4,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
+#include "project/rules/entry_ranges.h"
 #include "project/rules/standard_rules_file.h"
 #include "project/site_rule_data.h"
 #include "results/rules/rule_texts.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr char flowUnit[] = "l/s·m²";
 // The geographic factor must lie above the first, and may reach the second, which is Kiruna's.
-constexpr double lowestFactor = 0.7;
-constexpr double highestFactor = 1.9;
 
 Options versionOptions() {
     Options options;
@@ -88,10 +87,17 @@ RuleSettingsDialog::RuleSettingsDialog(const Workspace& workspace, QWidget* pare
 void RuleSettingsDialog::settle() {
     rules().Version_Index = static_cast<std::int16_t>(versionIndexOf(rules().Version));
     rules().Version = ruleVersions.at(rules().Version_Index);
+    if (!rules().NormalStorlek_Auto)
+        if (const std::optional<bool> size = forcedSize()) rules().NormalStorlek = *size;
     limits_ = ruleLimits(rules(), basis_);
     const StoredRuleFigures lastCheck = rules().lastCheck;
     rules() = limits_.settings;
     rules().lastCheck = lastCheck;
+}
+
+std::optional<bool> RuleSettingsDialog::forcedSize() const {
+    const int types = BuildNr(editionOf(draft().rules.Version));
+    return SetBBRcodes(std::clamp<int>(draft().rules.Byggnads_Index, 0, types - 1) + 1, basis_.area);
 }
 
 void RuleSettingsDialog::addVersion(Form group) {
@@ -120,7 +126,7 @@ void RuleSettingsDialog::addVersion(Form group) {
 
     group  // Geographic adjustment factor
         .number(Strings(19460), rules().Primärenergifaktor_Ort,
-                {.unit = Strings(19461), .min = lowestFactor, .max = highestFactor})
+                {.unit = Strings(19461), .min = geographicFactorRange.min, .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
         .help(Strings(19462))
         .visibleIf(hasFactor);
@@ -131,19 +137,22 @@ void RuleSettingsDialog::addBuilding(Form group) {
     group.choice(Strings(19324), rules().Byggnads_Index, [this] { return typeOptions(limits_.edition()); })
         .named("BuiCom");  // Building type
 
-    const auto flagAndAuto = [&](const QString& name, int caption, bool& flag, int autoCaption,
-                                 bool& isAuto) {
+    const auto flagAndAuto = [&](const QString& name, int caption, bool& flag, int autoCaption, bool& isAuto,
+                                 std::function<bool()> locked) {
         QCheckBox* box = bindings().check(Strings(caption), flag);
         box->setObjectName(name);
-        bindings().enableIf(box, [&isAuto] { return !isAuto; });
+        bindings().enableIf(box, [&isAuto, locked] { return !isAuto && !locked(); });
         QCheckBox* autoBox = bindings().check(Strings(autoCaption), isAuto);
         autoBox->setObjectName(name + "Auto");
         return group.cells({}, {box, autoBox});
     };
     // Larger than 50 m², from the area; electrically heated, from the heating system
-    flagAndAuto("StorCheck", 19411, rules().NormalStorlek, 19412, rules().NormalStorlek_Auto)
-        .help(Strings(19413));
-    flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto).help(Strings(19415));
+    flagAndAuto("StorCheck", 19411, rules().NormalStorlek, 19412, rules().NormalStorlek_Auto, [this] {
+        return forcedSize().has_value();
+    }).help(Strings(19413));
+    flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto, [] {
+        return false;
+    }).help(Strings(19415));
 }
 
 void RuleSettingsDialog::addInstalledPower(Form group) {
@@ -189,7 +198,7 @@ void RuleSettingsDialog::addAirFlows(Form group) {
         if (!on) rules().Luftflöde_DVUT_Eget = basis_.designFlow;  // the value to go on from
     };
     group
-        .check(Strings(19428), {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})  // Automatic
+        .check(Strings(19418), {[this] { return rules().Luftflöde_DVUT_Auto; }, setAuto})  // Automatic
         .named("AirflowDVUT_Auto");
 }
 
@@ -214,9 +223,9 @@ void RuleSettingsDialog::addPropertyElectricity(Form group) {
             return Strings(19437).arg(formatFixed(entered() / all * 100, 1), whole);  // kWh/m² = %1 % of %2
         };
         const int index = static_cast<int>(use) - 1;
-        // Property lighting, property equipment, extra property electricity
-        group.number(Strings(19433 + index), entered, {.unit = unit, .min = 0})
-            .named(QString("BuilEl%1").arg(index));
+        // Property lighting, property equipment, extra property electricity; or their shares of each use
+        const auto label = [=] { return Strings((inShares() ? 19480 : 19433) + index); };
+        group.number(label, entered, {.unit = unit, .min = 0}).named(QString("BuilEl%1").arg(index));
     }
     group
         .number(Strings(19438), rules().Frikyla_ÄrVärde, {.unit = Strings(10028), .min = 0})  // Free cooling
@@ -238,8 +247,8 @@ void RuleSettingsDialog::addNormalUse(Form group) {
             {[this] { return rules().BenVersion; }, [this](double v) { rules().BenVersion = v < 1 ? 0 : v; }},
             {.min = 0, .applyOnLeave = true})
         .named("BenVersion")
-        .enabledIf(followsBen);
-    group.note(Strings(19445)).enabledIf(followsBen);  // You are responsible for entering the right values
+        .visibleIf(followsBen);
+    group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
 }
 
 void RuleSettingsDialog::addLimits(Form group) {
@@ -285,8 +294,9 @@ void RuleSettingsDialog::addButtons() {
 }
 
 bool RuleSettingsDialog::confirm() {
-    if (!limits_.isPrimaryEnergy() || rules().Primärenergifaktor_Ort > static_cast<float>(lowestFactor))
+    if (!limits_.isPrimaryEnergy() ||
+        rules().Primärenergifaktor_Ort > static_cast<float>(geographicFactorRange.min))
         return true;
-    prompts().warn(Strings(19464).arg(numberText(lowestFactor)));  // The factor must be above %1
+    prompts().warn(Strings(19464).arg(numberText(geographicFactorRange.min)));  // The factor must be above %1
     return false;
 }

@@ -24,6 +24,8 @@ private:
     BBR_Class& rules() { return draft().rules; }
     /// Brings the automatic settings and the limits into line with the draft.
     void settle();
+    /// The size flag that the area and the building type leave no choice about.
+    std::optional<bool> forcedSize() const;
 
     void addVersion(Form group);
     void addBuilding(Form group);

@@ -1,5 +1,6 @@
 #include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -7,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/number_format.h"
+#include "platform/desktop.h"
+#include "platform/paths.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/results_window.h"
@@ -45,12 +48,17 @@ MainWindow::MainWindow(ProgramWorkspace& workspace)
         refresh();
     };
     results_->onRefreshed = [this] { menu_->refresh(); };
+    workspace.onFileOpened = [this](const QString& description) {
+        constexpr int shownFor = 1200;  // ms
+        statusBar()->showMessage(QString(description).replace('\n', "  "), shownFor);
+    };
     applyPlacement(*this, workspace.settings().window);
     refresh();
 }
 
 MainWindow::~MainWindow() {
     workspace_.onChange = nullptr;
+    workspace_.onFileOpened = nullptr;
     results_->onRefreshed = nullptr;
     workspace_.setWindow(nullptr);
 }
@@ -71,10 +79,27 @@ void MainWindow::showNotice() {
     notice_->setVisible(!text.isEmpty());
 }
 
-void MainWindow::reportSaved(bool saved) {
-    constexpr int shownFor = 5000;  // ms
-    const QString path = QDir::toNativeSeparators(workspace_.projectPath());
-    if (saved) statusBar()->showMessage(Strings(18013).arg(path), shownFor);  // Saved as %1
+void MainWindow::saveProject() {
+    const QString path = workspace_.projectPath();
+    if (!fileExists(path)) {
+        QApplication::beep();
+        saveProjectAs();
+        return;
+    }
+    constexpr int shownFor = 1000;                                                 // ms, after the saving
+    statusBar()->showMessage(Strings(18013).arg(QDir::toNativeSeparators(path)));  // Saving project: %1
+    statusBar()->repaint();
+    if (workspace_.save())
+        statusBar()->showMessage(statusBar()->currentMessage(), shownFor);
+    else
+        statusBar()->clearMessage();
+}
+
+void MainWindow::saveProjectAs() {
+    // Windows %1 may fail to save onto mapped network drives. Save locally and move the file yourself!
+    if (const int generation = windowsGeneration(); generation > 7)
+        Prompts(this, "OBS").warn(Strings(18093).arg(generation));
+    workspace_.saveAs();
 }
 
 void MainWindow::copyPicture() {
@@ -93,7 +118,7 @@ void MainWindow::closeWithoutAsking() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (!std::exchange(asked_, false) && !workspace_.AskSaveChanges()) return;
+    if (!std::exchange(asked_, false) && !workspace_.AskSaveChanges(SaveQuestion::beforeExit())) return;
     workspace_.settings().window = placementOf(*this);
     // The settings could not be stored. Exit all the same?
     if (workspace_.storeSettings() || Prompts(this).askYesNo(Strings(18014))) event->accept();

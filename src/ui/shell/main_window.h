@@ -17,7 +17,10 @@ public:
     /// Shows the workspace as it stands, in the chosen language.
     void refresh();
     ResultsWindow& results() { return *results_; }
-    void reportSaved(bool saved);
+    /// Saves under the project's own file; a project whose file is not there any more is saved as another.
+    void saveProject();
+    /// Warns first where saving onto a network drive may fail.
+    void saveProjectAs();
     /// Copies the chart or diagram that has the focus, or else the first one shown.
     void copyPicture();
 

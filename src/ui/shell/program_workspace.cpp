@@ -67,7 +67,6 @@ void ProgramWorkspace::commit(const Project& edited, const QString& action) {
     }
     const BusyCursor busy;
     if (next != project()) {
-        previous_ = project();
         document_.change(std::move(next));
         document_.backUp(plainText(action));
     }
@@ -82,16 +81,22 @@ void ProgramWorkspace::amend(const Project& edited) {
     announce(Change::Edited);
 }
 
+bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder(), 2)); }
+
 void ProgramWorkspace::undo() {
-    if (!previous_) return;
+    // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
+    // was before the latest change. Restoring is a change too, so a second undo takes the project back again.
+    const QString path = backupPath(userFolder(), 2);
     const BusyCursor busy;
-    Project former = *std::exchange(previous_, project());
-    former.storedRuns = project().storedRuns;
-    former.terminology = terminology_;
-    climateLoaded_ = climateLoaded_ && former.site.climate == project().site.climate;
-    document_.change(std::move(former));
+    if (!fileExists(path))
+        prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
+    else if (document_.restoreFrom(path)) {
+        Project restored = project();
+        restored.terminology = terminology_;
+        document_.adopt(std::move(restored));
+    }
     document_.backUp(Strings(18004));  // Restoring
-    if (!climateLoaded_) loadClimate(project().site.climate);
+    climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Edited);
 }
 
@@ -139,24 +144,67 @@ void ProgramWorkspace::calculateAndShow(Change change) {
     if (climateLoaded_ && !run_) prompts_.warn(failure_);
 }
 
-bool ProgramWorkspace::AskSaveChanges() {
-    if (!isChanged()) return true;
-    const Answer answer = prompts_.askYesNoCancel(Strings(18006).arg(title()));  // Save the changes in %1?
-    return answer == Answer::No || (answer == Answer::Yes && save() && !isChanged());
+namespace {
+
+const QString questionTitle = "- * QH5 * -";
+
+}  // namespace
+
+SaveQuestion SaveQuestion::beforeOpening() {
+    return {.text = Strings(1742), .title = questionTitle, .preselected = Answer::No};  // Save the changes?
 }
 
-void ProgramWorkspace::startNew(Project project, const QString& title) {
+SaveQuestion SaveQuestion::beforeNewProject() {
+    return {.text = Strings(221)};  // Save before a new project is made?
+}
+
+SaveQuestion SaveQuestion::beforeExit() {
+    // Changed since it was saved; save before exiting?; what the answers do
+    return {.text = QStringList{Strings(211), Strings(212), Strings(213)}.join("\n\n"),
+            .title = questionTitle,
+            .preselected = Answer::No,
+            .askAgainWithoutName = true};
+}
+
+bool ProgramWorkspace::AskSaveChanges(const SaveQuestion& question) {
+    while (isChanged()) {
+        const Answer answer =
+            Prompts(window_, question.title).askYesNoCancel(question.text, question.preselected);
+        if (answer != Answer::Yes) return answer == Answer::No;
+        // A save that fails keeps the project open, as the user meant to keep it.
+        if (!projectPath().isEmpty()) return save() && !isChanged();
+        if (const QString path = chooseProjectPath(); !path.isEmpty()) return saveTo(path) && !isChanged();
+        if (!question.askAgainWithoutName) return false;
+    }
+    return true;
+}
+
+void ProgramWorkspace::startNew(Project project, const QString& title, const QString& startText) {
     project.terminology = terminology_;
     document_.startNew(std::move(project));
     newTitle_ = title;
+    if (!begun_) start_.description = startText;
     activateNewProject(title);
+}
+
+void ProgramWorkspace::markUnsaved() {
+    Project unsaved = project();
+    const double stamp = unsaved.Pv_ChangeTime;
+    document_.startNew({});
+    document_.change(std::move(unsaved));
+    Project stamped = project();
+    stamped.Pv_ChangeTime = stamp;
+    document_.adopt(std::move(stamped));
+    announce(Change::Edited);
 }
 
 bool ProgramWorkspace::open(const QString& path) {
     if (!document_.OpenProject(path)) return false;
+    const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());
     activateNewProject(Strings(220));  // Open project
+    if (onFileOpened) onFileOpened(description);
     return true;
 }
 
@@ -180,13 +228,13 @@ bool ProgramWorkspace::restoreLatestBackup() {
 
 void ProgramWorkspace::activateNewProject(const QString& action) {
     const BusyCursor busy;
-    previous_.reset();
     Project opened = project();
     terminology_.adopt(opened.terminology);
     useTerminology(terminology_);
     opened.terminology = terminology_;
     document_.adopt(std::move(opened));
     document_.backUp(action);
+    if (!std::exchange(begun_, true)) start_.stamp = project().Pv_ChangeTime;
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Replaced);
 }
@@ -198,7 +246,16 @@ bool ProgramWorkspace::save() {
 }
 
 bool ProgramWorkspace::saveAs() {
-    if (!document_.SaveProjectAs()) return false;
+    const QString path = chooseProjectPath();
+    return !path.isEmpty() && saveTo(path);
+}
+
+QString ProgramWorkspace::chooseProjectPath() {
+    return pathChooser(215, "qh5")(Strings(216), projectPath());  // QH5 projects, Save project
+}
+
+bool ProgramWorkspace::saveTo(const QString& path) {
+    if (!document_.saveTo(path)) return false;
     finishSaving();
     return true;
 }

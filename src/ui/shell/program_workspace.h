@@ -12,6 +12,19 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
+/// How a command that puts the open project aside asks about its unsaved changes.
+struct SaveQuestion {
+    QString text;
+    QString title;  ///< empty for the program's name
+    Answer preselected = Answer::Yes;
+    bool askAgainWithoutName = false;  ///< a save dialog left without a name brings the question back
+
+    /// Before another project is opened, and before the co-run.
+    static SaveQuestion beforeOpening();
+    static SaveQuestion beforeNewProject();
+    static SaveQuestion beforeExit();
+};
+
 /// The open project with its file, climate and calculation, and the user's settings and libraries. Operations
 /// that give false have said why, or were cancelled, and have changed nothing.
 class ProgramWorkspace : public Workspace {
@@ -37,6 +50,8 @@ public:
     void setWindow(QWidget* window);
     /// Called when there is something new to show.
     std::function<void(Change)> onChange;
+    /// Called with a few lines on a project file that has just been opened, to be shown for a moment.
+    std::function<void(const QString&)> onFileOpened;
 
     QString title() const;
     bool isChanged() const { return document_.isChanged(); }
@@ -44,18 +59,25 @@ public:
     const QString& failure() const { return failure_; }
 
     /// Whether the open project may be replaced or closed: it is saved, or the user lets the changes go.
-    bool AskSaveChanges();
-    // These three replace the open project without asking.
-    void startNew(Project project, const QString& title);
+    bool AskSaveChanges(const SaveQuestion& question = SaveQuestion::beforeOpening());
+    ProjectStart start() const override { return start_; }
+    // These three replace the open project without asking. `startText` tells how a new project began, for
+    // the program's first project.
+    void startNew(Project project, const QString& title, const QString& startText = {});
     bool open(const QString& path);
+    /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
+    /// never changed.
+    void markUnsaved();
     /// The newest automatic backup that can be read, as a project without a file.
     bool restoreLatestBackup();
 
     bool save();
     bool saveAs();
 
-    bool canUndo() const { return previous_.has_value(); }
-    /// Back to the project as it was before the latest change. Stored runs are kept.
+    /// There is a backup of the project as it was before the latest change, of this run of the program or
+    /// of an earlier one.
+    bool canUndo() const;
+    /// Takes that backup as a change of the open project, which keeps its file, and calculates.
     void undo();
 
     /// Reads the climate again too.
@@ -78,6 +100,8 @@ private:
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);
+    QString chooseProjectPath();
+    bool saveTo(const QString& path);
 
     QWidget* window_ = nullptr;
     Prompts prompts_;
@@ -85,8 +109,9 @@ private:
     BenämningarClass terminology_;
     Libraries libraries_;
     ProjectDocument document_;
-    QString newTitle_;                 ///< what a project is called until it has a file
-    std::optional<Project> previous_;  ///< the open project before its latest change
+    QString newTitle_;    ///< what a project is called until it has a file
+    ProjectStart start_;  ///< of the first project that the program had
+    bool begun_ = false;  ///< there has been a first project
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;

@@ -3,30 +3,35 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "project/project_start.h"
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
 
 bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building) {
-    if (!workspace.AskSaveChanges()) return false;
+    if (!workspace.AskSaveChanges(SaveQuestion::beforeNewProject())) return false;
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // A type file brings texts of its own.
-    if (type.file.isEmpty()) project.identification = lockedTextsOf(workspace.project().identification);
-    workspace.startNew(std::move(project), newProjectTitle(building));
+    // A type file brings texts and options of its own.
+    if (type.file.isEmpty()) keepUserChoices(workspace.project(), project);
+    workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
+    // One read from the list of typical buildings is not saved under its own name until the user saves it.
+    if (!type.file.isEmpty()) workspace.markUnsaved();
     return true;
 }
 
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace) {
+    if (!workspace.AskSaveChanges()) return false;
     // Open project; QH5 projects, all files
     const QString path = Prompts(parent, Strings(220))
                              .fileToOpen(workspace.settings().folders.DirName(FileKind::Project),
                                          orAllFiles(Strings(215).replace("*.qh5", "*.qh5 *.QH5")));
-    return !path.isEmpty() && openProject(parent, workspace, path);
+    return !path.isEmpty() && workspace.open(path);
 }
 
 bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path) {
-    if (fileExists(path)) return workspace.AskSaveChanges() && workspace.open(path);
+    if (!workspace.AskSaveChanges()) return false;
+    if (fileExists(path)) return workspace.open(path);
     Prompts(parent).warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
     return false;
 }

@@ -21,20 +21,24 @@ QStringList textsOf(float day, float night) {
 
 }  // namespace
 
-// An automatic axis ends at 1, 2 or 5 times a power of ten above the highest level; a top of 2 has eight
-// divisions, the others ten, and every second one is labelled.
-TEST(ScheduleGraph, TheLevelAxisShowsAllItsNumbersWithTheSameDecimals) {
+// An automatic axis ends at 1, 2 or 5 times a power of ten above the highest level. One that ends at 1 has a
+// tick at every tenth, at 2 at every quarter, both labelled; at 5 every tenth, and every second labelled. A
+// level shows as a whole number where it is one, else with two decimals.
+TEST(ScheduleGraph, TheLevelAxisIsTickedByItsLeadingDigit) {
     const struct {
         float day, night;
         QStringList texts;
     } cases[] = {
-        {1, 2, {"0,0", "0,5", "1,0", "1,5", "2,0"}},
-        {4, 1, {"0", "1", "2", "3", "4", "5"}},
-        {0.8F, 0.5F, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
-        {0.15F, 0, {"0,00", "0,05", "0,10", "0,15", "0,20"}},
+        {1, 2, {"0", "0,50", "1", "1,50", "2"}},
+        {4, 1, {"0", "", "1", "", "2", "", "3", "", "4", "", "5"}},
+        {0.8F, 0.5F, {"0", "0,10", "0,20", "0,30", "0,40", "0,50", "0,60", "0,70", "0,80", "0,90", "1"}},
+        {0.15F, 0, {"0", "0,05", "0,10", "0,15", "0,20"}},
     };
     for (const auto& [day, night, texts] : cases)
         EXPECT_EQ(textsOf(day, night), texts) << day << " " << night;
+
+    Shema unrounded = dayAndNightLevels(4, 1);
+    EXPECT_TRUE(levelTicks(unrounded).isEmpty()) << "a new schedule's axis has no ticks";
 }
 
 // The night bands are grey and the day lighter, the steps green under a black outline, and the grid divides

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/settings/presentation_settings.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "support/common/recorded_messages.h"
@@ -84,4 +85,16 @@ TEST(NewProject, OnlyLockedTextsPassOn) {
     const Identification next = lockedTextsOf(previous);
     EXPECT_EQ(next.Bs_beskriv(IdText::OurReference), "Förra");
     EXPECT_EQ(next.Bs_beskriv(IdText::ProjectName), "Projekt");
+}
+
+TEST(NewProject, TheGuideLinesOfDiagramsStayAsTheUserHadThem) {
+    for (const bool guideLines : {false, true}) {
+        Project previous = newProject(Office);
+        previous.Partdesk.fill(false);
+        previous.Partdesk(DiagramSettings::auxiliaryLines) = guideLines;
+        Project fresh = newProject(Apartments);
+        keepUserChoices(previous, fresh);
+        for (const int option : {0, 2, 3, 4, 5}) EXPECT_TRUE(fresh.Partdesk(option));
+        EXPECT_EQ(fresh.Partdesk(DiagramSettings::auxiliaryLines), guideLines);
+    }
 }

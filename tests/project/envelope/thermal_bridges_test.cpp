@@ -77,3 +77,15 @@ TEST(ThermalBridges, EmptyBlockInEveryLayout) {
         EXPECT_EQ(readBlock<UmClass>(file.bytes(), version), UmClass());
     }
 }
+
+TEST(ThermalBridges, NewGroupsAreNamedByKindAndNumber) {
+    UmClass bridges;
+    const std::pair<BridgeKind, QString> names[] = {
+        {BridgeKind::Point, "Ny punktformig köldbrygga som nr 2"},
+        {BridgeKind::Linear, "Ny grupp av linjära köldbryggor nr 2"},
+        {BridgeKind::Area, "Ny ytformad köldbrygga som nr 2"}};
+    for (const auto& [kind, name] : names) {
+        bridges.addGroup(kind);
+        EXPECT_EQ(bridges.addGroup(kind).Name, name);
+    }
+}

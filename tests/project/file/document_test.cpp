@@ -21,6 +21,7 @@
 #include "project/file/project_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -114,6 +115,20 @@ TEST_F(Document, AFailedOpenKeepsTheOpenProject) {
     EXPECT_TRUE(document.isChanged());
 }
 
+TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
+    for (const char* name : {"endless-factor.qh5", "endless-rule-setting.qh5"}) {
+        writeFile(path, readFile(QString(":/damaged/") + name));
+        ASSERT_TRUE(document.OpenProject(path)) << name;
+        ASSERT_EQ(messages.told.size(), 1) << name;
+        const QString told = messages.told.takeFirst();
+        EXPECT_TRUE(told.contains("e+38")) << told.toStdString();
+        const Project& project = document.project();
+        EXPECT_EQ(project.primaryEnergyFactors.TAL(2),
+                  std::string(name) == "endless-factor.qh5" ? -1e9f : 1.0f);
+        EXPECT_LE(project.rules.Fastighetsel_Belysning, 1e9f);
+    }
+}
+
 TEST_F(Document, OpeningTellsOfOldFilesAndQuestionsSuspectLeakage) {
     writeFile(path, LaidOutFile({.version = 199901}).bytes);
     EXPECT_TRUE(document.OpenProject(path));
@@ -192,7 +207,11 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     for (int generation = 1; generation <= 3; ++generation)
         EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(5 - generation));
     if (FreeDiskSpace(folder) > 2e9) {
-        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
+        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501_Villa_Tak_.._golv.qhb");
+        const QString other = freshFolder();
+        const InEnglish english;
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(1), other, {{}, "Fönster & dörrar", start}));
+        EXPECT_EQ(listFiles(other, "*.qhb").value(0), "QH5_20260301-140500_Untitled_Fönster _ dörrar.qhb");
     }
     EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
     // It begins, as the project file does, with the decimal sign and the path that the project was saved to.

@@ -21,3 +21,28 @@ TEST(NormalUse, DwellingsCountPersonsByFlatAndOfficesByArea) {
     EXPECT_EQ(flats.building().Tappvarmvatten_Energi, 25);
     EXPECT_FLOAT_EQ(BEN_Class{.ByggnadsIndex = NormalUseType::Office}.AntalPersoner_Totalt(1000), 50);
 }
+
+TEST(NormalUse, ActivityEnergyOfSchoolsHoldsForTheWholeBuilding) {
+    BEN_Class preschool{.ByggnadsIndex = NormalUseType::Preschool, .AndelArea = {50, 50, 0, 0}};
+    EXPECT_FLOAT_EQ(preschool.part(1).Verksamhetssenergi, 19);  // (50 · 24 + 50 · 14) / 100
+    EXPECT_FLOAT_EQ(preschool.part(3).Verksamhetssenergi, 19);
+    preschool.AndelArea = {};
+    const std::pair<int, float> withoutAreas[] = {{1, 4}, {2, 4}, {3, 3}, {4, 0.35f}, {5, 0}};
+    for (const auto& [part, energy] : withoutAreas)
+        EXPECT_FLOAT_EQ(preschool.part(part).Verksamhetssenergi, energy) << part;
+    EXPECT_EQ(preschool.mean().Verksamhetssenergi, 0);
+}
+
+TEST(NormalUse, UniversityForcesFlowsPartByPartAsTabled) {
+    const BEN_Class university{.ByggnadsIndex = NormalUseType::University, .AndelArea = {1, 1, 2, 0}};
+    const std::pair<int, float> forced[] = {{1, 2}, {2, 2}, {3, 3}, {4, 0.35f}};
+    for (const auto& [part, flow] : forced) EXPECT_FLOAT_EQ(university.part(part).Luftflöde_Forcering, flow);
+    EXPECT_FLOAT_EQ(university.mean().Luftflöde_Forcering, (2 + 1.3f + 2 * 0.35f) / 4);
+}
+
+TEST(NormalUse, PartsWithoutNamesAreMarkedByTypeAndNumber) {
+    EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::Preschool, 4), "OdefDel:4:4");
+    EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::House, 1), "OdefDel:1:1");
+    EXPECT_EQ(BrukarAreadelsNamn(NormalUseType::School, 3), "Klassrum, grupprum m.m.");
+    EXPECT_EQ(ByggnadstypsNamn(NormalUseType::School), "Grund o Gymnasieskolor");
+}

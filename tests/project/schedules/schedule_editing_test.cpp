@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "project/hvac/schedule_templates.h"
@@ -24,11 +26,63 @@ Points switchesOf(const Shema& schedule) { return {schedule.Mat.begin() + 1, sch
 }  // namespace
 
 TEST(ScheduleEditing, ClockTimes) {
-    for (const auto& [text, minutes] :
-         {std::pair{"8", 480}, {"8:30", 510}, {":45", 45}, {"7:90", 510}, {"8,5", 510}})
+    for (const auto& [text, minutes] : {std::pair{"8", 480},
+                                        {"8:30", 510},
+                                        {":45", 45},
+                                        {"7:90", 510},
+                                        {"8,5", 510},
+                                        {"x", 0},
+                                        {"600", 0},
+                                        {"-600", 0},
+                                        {"546", 32760}})
         EXPECT_EQ(ParseKlockslag(text), minutes) << text;
     EXPECT_EQ(Klockslag(485.6), "08:06");
     EXPECT_EQ(Klockslag(1439.6), "24:00");
+}
+
+TEST(ScheduleEditing, LevelsShowWholeWithTwoDecimalsOrAsAPowerOfTen) {
+    for (const auto& [level, digits, text] : {std::tuple{3.004f, 1, "3"},
+                                              {-2.0f, 1, "-2"},
+                                              {0.004f, 1, "0"},
+                                              {0.012f, 1, "120E-04"},
+                                              {0.0499f, 1, "499E-04"},
+                                              {-0.5f, 1, "-500E-03"},
+                                              {0.05f, 1, "0,05"},
+                                              {5.5f, 1, "5,50"},
+                                              {5.5f, 2, "05,50"},
+                                              {12.25f, 2, "12,25"}})
+        EXPECT_EQ(FormatLevel(level, digits), text) << level;
+}
+
+TEST(ScheduleEditing, OnlySwitchesOutOfOrderOrOutsideTheDayAreUnsorted) {
+    EXPECT_TRUE(isSorted(withSwitches({{100, 1}, {100, 2}, {1440, 3}})));
+    EXPECT_FALSE(isSorted(withSwitches({{600, 1}, {500, 2}})));
+    EXPECT_FALSE(isSorted(withSwitches({{1500, 1}})));
+    EXPECT_FALSE(isSorted(withSwitches({{-1, 1}})));
+    Shema endsEarly = withSwitches({{600, 1}});
+    endsEarly.Mat.front().time = 700;
+    endsEarly.Mat.back().time = 500;
+    EXPECT_TRUE(isSorted(endsEarly)) << "the ends of the day take no part";
+}
+
+TEST(ScheduleEditing, ANewScheduleHasOneLevelAndANewAxisButAFanKeepsItsFlows) {
+    Shema load = withSwitches({{480, 3}});
+    load.Namn = "Kontor";
+    load.MaxEVärdeAuto = true;
+    load.SetMax();
+    const Shema fresh = newSchedule(load);
+    EXPECT_EQ(fresh.Namn, "-");
+    EXPECT_EQ(fresh.Mat, (Points{{0, 1}, {1440, 1}}));
+    EXPECT_EQ(fresh.MaxEVärde, 10);
+    EXPECT_FALSE(fresh.MaxEVärdeAuto);
+    EXPECT_EQ(fresh.ScaleVärde, 0);
+
+    const Shema fan{.Vag = true, .VagHel = 2, .UppEVärde = 1, .MaxEVärde = 1.2f};
+    const Shema freshFan = newSchedule(fan);
+    EXPECT_TRUE(freshFan.Vag);
+    EXPECT_EQ(freshFan.VagHel, 2);
+    EXPECT_EQ(freshFan.UppEVärde, 1);
+    EXPECT_EQ(freshFan.MaxEVärde, 1.2f);
 }
 
 TEST(ScheduleEditing, AChangeIsInsertedOrReplacesTheOneAtItsTime) {
@@ -80,6 +134,14 @@ TEST(ScheduleEditing, AcceptanceRepairsAndAsksAboutTheOrder) {
     EXPECT_FALSE(acceptSchedule(schedule, no));
     sortPoints(schedule);
     EXPECT_EQ(switchesOf(schedule), (Points{{500, 2}, {600, 1}, {700, 3}}));
+
+    // Declined: the switches above the question are repaired, those below it not.
+    RecordedMessages once;
+    once.answer = Answer::No;
+    Shema declined = withSwitches({{-5, -1}, {600, 1}, {500, -2}, {1500, -3}});
+    EXPECT_FALSE(acceptSchedule(declined, once));
+    EXPECT_EQ(switchesOf(declined), (Points{{0, 0}, {600, 1}, {500, 0}, {1500, -3}}));
+    EXPECT_EQ(once.asked.size(), 1);
 }
 
 TEST(ScheduleEditing, RescalingIsLinear) {
@@ -90,6 +152,14 @@ TEST(ScheduleEditing, RescalingIsLinear) {
     Shema flat;
     rescale(flat, {1, 4});
     EXPECT_EQ(flat.meanLevels()(DayPart::Day), 4);
+
+    // The range is taken as the panel shows it, to the thousandth: these two levels show alike.
+    Shema nearlyFlat;
+    nearlyFlat.Mat = {{0, 0.0001f}, {300, 0.0004f}, {1440, 0.0004f}};
+    EXPECT_TRUE(levelRange(nearlyFlat).isFlat());
+    Shema apart;
+    apart.Mat = {{0, 1.0004f}, {300, 1.0006f}, {1440, 1.0006f}};
+    EXPECT_FALSE(levelRange(apart).isFlat());
 }
 
 TEST(ScheduleEditing, AFanKeepsItsFlowsWhenItTakesTheLevelsOfALoad) {

@@ -17,6 +17,7 @@ public:
     QString projectPath() const override { return path; }
     const ClimateClass& climate() const override;
     const Run* run() const override;
+    ProjectStart start() const override { return started; }
     Libraries& libraries() override;
     ProgramSettings& settings() override;
     /// A calculation that fails, fails the test.
@@ -29,7 +30,8 @@ public:
     void saveAndOpen();
 
     QString path;
-    QStringList actions;  ///< of the commits so far, apart from those through `change`
+    ProjectStart started;  ///< what `start` gives
+    QStringList actions;   ///< of the commits so far, apart from those through `change`
 
 private:
     void activate(const Project& project);

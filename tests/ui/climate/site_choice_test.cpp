@@ -1,7 +1,12 @@
 
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QWhatsThis>
+
 #include "climate/climate.h"
 #include "climate/site_list.h"
 #include "climate/sites.h"
+#include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -38,6 +43,7 @@ TEST(SiteChoice, KirunaOnTheMapGivesItsClimateAndRuleData) {
         clickMap(dialog, {20.3, 67.8});
         choose(dialog, "order", 1);
         EXPECT_EQ(shownText(dialog, "name"), "Kiruna");
+        EXPECT_EQ(shownText(dialog, "latLong"), "67,85 : 20,25");  // 67.853° N, 20.251° E
     });
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().site.climate.SVEBY16_SiteName, "Kiruna");
@@ -77,6 +83,38 @@ TEST(SiteChoice, OlderFileWithACorrection) {
 
     use(workspace, chooseStandardSite, [](QDialog& dialog) { click(dialog, "corrected"); });
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 0);
+}
+
+TEST(SiteChoice, TheListWithoutAMapNamesTheChangeOnItsOwn) {
+    TestWorkspace workspace;
+    for (const bool onMap : {true, false}) {
+        workspace.settings().ClimatInputMode = onMap ? 0 : 1;
+        use(workspace, chooseStandardSite, [onMap](QDialog& dialog) {
+            click(dialog, "older");
+            chooseRow(dialog, "sites", onMap ? 0 : 1);
+        });
+        EXPECT_EQ(workspace.actions.last(), onMap ? "Val av ort" : "Ortval");
+    }
+}
+
+TEST(SiteChoice, WithoutTheFilesOf2015TheirHelpSaysHowToGetThem) {
+    TestWorkspace workspace;
+    use(workspace, chooseSvebySite, [](QDialog& dialog) {
+        QStringList helps;
+        for (auto* button : dialog.findChildren<QToolButton*>())
+            if (button->property("helpButton").toBool()) {
+                button->click();
+                helps << button->whatsThis();
+            }
+        QWhatsThis::hideText();
+        EXPECT_EQ(
+            helps
+                .filter(QRegularExpression("^<p>För att detta ska fungera måste du:<br>\\s*"
+                                           "Alt 1: Göra en fullständig uppdatering av programmet\\.<br>\\s*"
+                                           "Alt 2: Ladda ner klimatfilspaketet 'SVEBY TEST 2015'\\."))
+                .size(),
+            1);
+    });
 }
 
 TEST(SiteChoice, ADamagedFileDoesNotHideTheOthers) {

@@ -313,6 +313,22 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAndLevelsAFallingLeakage) {
     EXPECT_EQ(workspace.project().building.leakage, (Leakage{2, 2, 0}));
 }
 
+TEST(BuildingDialog, WarnsOfOversizedWindowsAlsoWhenAnotherValueIsRefused) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, [](QDialog& d) {
+        open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
+        type(d, "refl", "-1");
+        {
+            User user;
+            user.acknowledges().acknowledges();
+            EXPECT_FALSE(pressOk(d));
+            ASSERT_EQ(user.messages.size(), 2);
+            EXPECT_TRUE(user.messages[0].startsWith("Fönster och portar är större"));
+        }
+        pressCancel(d);
+    });
+}
+
 TEST(BuildingDialog, FlowsTypedForTheWholeBuildingKeepTheirSize) {
     using enum AirFlowUnit;
     // Twice the floor area and three times the volume

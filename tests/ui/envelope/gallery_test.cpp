@@ -87,6 +87,7 @@ GALLERY_WINDOW(ThermalBridgeGroup,
                new BridgeGroupDialog(furnished(workspace).thermalBridges.groups(BridgeKind::Linear)[0],
                                      BridgeKind::Linear, walls, nullptr))
 GALLERY_WINDOW(ThermalBridgeValues, new TypicalBridgesDialog(nullptr))
+GALLERY_WINDOW(ThermalBridgeAdministration, new BridgeAdministrationDialog(nullptr))
 GALLERY_WINDOW(UmDefinition, new UmDefinitionDialog(nullptr))
 GALLERY_WINDOW(UValueSummary, new SummaryDialog(oversized(workspace), workspace, nullptr,
                                                 SummaryDialog::Source::GraphicModel))

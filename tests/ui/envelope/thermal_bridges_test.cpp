@@ -51,7 +51,12 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     chooseRow(dialog, "groups1", 34);
     open(dialog, "edit1", confirmed([](QDialog& group) { type(group, "size", "7"); }));
     EXPECT_EQ(groups[34].size, 7);
-    clickAndAnswer(dialog, "delete1", "Nej");
+    {
+        User user;
+        user.answers("Nej");
+        click(dialog, "delete1");
+        EXPECT_EQ(user.messages, QStringList{"Vill du ta bort spec nr 35 indata enligt Joint-35-"});
+    }
     clickAndAnswer(dialog, "delete1", "Ja");
     open(dialog, "add1", cancelled(nothing));
     ASSERT_EQ(groups.size(), 39);
@@ -67,6 +72,24 @@ TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     EXPECT_TRUE(dialog.draft().BridgesIncluded);
 }
 
+TEST(ThermalBridgeDialog, AdministrationEntriesOnlyNameWhatTheyDo) {
+    TestWorkspace workspace;
+    const EnvelopeDraft envelope = withLinearGroups(1);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& administration) {
+            click(administration, "Export0");
+            click(administration, "Export1");
+            click(administration, "CancelPryrt");
+        })
+        .acknowledges()
+        .acknowledges();
+    click(dialog, "Administera");
+    EXPECT_EQ(user.messages, QStringList({"Exportera Köldbryggedata", "Importera Köldbryggedata"}));
+    EXPECT_EQ(dialog.draft(), envelope.thermalBridges);
+}
+
 TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     TestWorkspace workspace;
     EnvelopeDraft envelope = withLinearGroups(70);
@@ -77,4 +100,9 @@ TEST(ThermalBridgeSheet, HasEveryGroupAndTheSummaryOfTheGivenEnvelope) {
     for (const BridgeGroup& group : envelope.thermalBridges.groups(BridgeKind::Linear))
         EXPECT_TRUE(text.contains(group.Name)) << group.Name.toStdString();
     EXPECT_TRUE(text.contains("4321"));
+
+    const QString empty = printedText(
+        workspace, [&](PrintJob& job) { printThermalBridges(job, envelope.building, UmClass{}); });
+    EXPECT_TRUE(empty.contains("Köldbryggor"));
+    EXPECT_FALSE(empty.contains("Sammanställning")) << empty.toStdString();
 }

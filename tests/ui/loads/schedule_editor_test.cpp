@@ -7,6 +7,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
+#include "project/hvac/schedule_templates.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "through_dialog.h"
@@ -73,6 +74,14 @@ TEST_F(ScheduleEditor, TypedPointsAndTools) {
     EXPECT_EQ(points, (Points{{0, 2}, {1170, 10}, {1320, 2}, {1440, 2}}));
 }
 
+TEST_F(ScheduleEditor, TheListShowsEachLevelAsTheNumberItIs) {
+    editor.draft().Mat[1].level = 5.5f;
+    pickFromMenu(editor, 2274);
+    const auto& list = control<QTreeWidget>(editor, "Lista");
+    EXPECT_EQ(list.topLevelItem(1)->text(2), "5,5 W/m²");
+    EXPECT_EQ(list.topLevelItem(0)->text(2), "1 W/m²");
+}
+
 TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     const Points drawn = points;
     const QString path = freshFolder() + "/dag.bsm";
@@ -81,14 +90,20 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     pickFromMenu(editor, 2262);
     pickFromMenu(editor, 2268);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(2).Mat, drawn);
+    EXPECT_EQ(readTemplateFile(path).Namn, "") << "a file is named for the template last picked";
 
     user.inDialog(confirmed([](QDialog& archive) { chooseRow(archive, "Effekttyp", 1); }));
     pickFromMenu(editor, 2261);
     EXPECT_EQ(editor.draft().Namn, "- (Natt)");
     EXPECT_EQ(points[1].level, 0);
+    const QString night = folderPart(path) + "/natt.bsm";
+    user.picksFile(night);
+    pickFromMenu(editor, 2268);
+    EXPECT_EQ(readTemplateFile(night).Namn, "Natt");
     user.picksFile(path);
     pickFromMenu(editor, 2267);
     EXPECT_EQ(points, drawn);
+    EXPECT_EQ(editor.draft().Namn, "- (Natt)") << "the schedule keeps its own name";
 
     user.inDialog(confirmed([&](QDialog& archive) {
         chooseRow(archive, "Effekttyp", 0);
@@ -96,6 +111,11 @@ TEST_F(ScheduleEditor, TemplatesGoToTheSettingsAndToFiles) {
     }));
     pickFromMenu(editor, 2264);
     EXPECT_EQ(scheduleTemplatesOf(settings).GShema.at(1).Namn, "Min");
+
+    pickFromMenu(editor, 2259);
+    EXPECT_EQ(editor.draft().Namn, "-");
+    EXPECT_EQ(points, (Points{{0, 1}, {1440, 1}}));
+    EXPECT_FALSE(editor.draft().MaxEVärdeAuto);
 }
 
 TEST(FanSchedule, ItsMeansAreFlows) {

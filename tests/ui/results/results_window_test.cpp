@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "platform/files.h"
 #include "printing/results/result_sheets.h"
+#include "project/project_start.h"
 #include "results/figures/figure_rows.h"
 #include "results/figures/supply_figures.h"
 #include "results/run.h"
@@ -81,7 +82,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
         else
             settings.bars.StaplesPropPSort = static_cast<PowerUnit>(unit - 8);
         window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
-        const Sheet sheet = figuresSheet(workspace.project(), {}, settings);
+        const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
 
         for (auto [quantity, bar] : {std::pair{TotalHeat, 7016}, {LightPart, 879}, {FanPart, 1476}}) {
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", bar " << bar);
@@ -98,7 +99,7 @@ TEST_F(Results, FigureBarTextAndWorkbookAgreeInEveryUnit) {
             if (energy) continue;
             const QString line =
                 '\t' + total(quantity) + '\t' + PowerUnitText(settings.bars.StaplesPropPSort);
-            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, settings).toStdString(),
+            EXPECT_THAT(OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings).toStdString(),
                         HasSubstr(line.toStdString()));
         }
     }
@@ -137,12 +138,12 @@ TEST_F(Results, BarSeriesKeepTheirOrderAndNames) {
 
 TEST_F(Results, CostsStandUnderACostHeadingOnly) {
     const double heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay) / 1000;
-    const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, settings);
+    const QString plainText = OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings);
     settings.costs = {.UseEnergyCost = true, .UsePowerCost = true, .EnergyCostHeat = 2, .PowerCostHeat = 7};
     const double cost = heat * 2 * workspace.project().building.Bv_Totalyta;
     EXPECT_NEAR(numberIn(total(TotalHeat)), cost, 1);
     EXPECT_NEAR(series(Strings(7016))[0], cost, 1);
-    EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, settings), plainText);
+    EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, {}, settings), plainText);
 
     settings.costs.UseEnergyCostTable = false;
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat, 0.5);
@@ -154,10 +155,15 @@ TEST_F(Results, NetNeedsStandUnderTheirOwnLabelsAndBoughtPowerIsPerArea) {
     const auto& run = *workspace.run();
     EXPECT_NEAR(numberIn(cell("Byggnadens värmebehov", 3)),
                 run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.5);
-    EXPECT_EQ(labelStarting("Köpt"), "Köpt energi för värme");
+    EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
+    // In the workbook the net needs follow their headings, cooling first, without labels.
+    const Sheet sheet = figuresSheet(workspace.project(), {}, {}, settings);
+    for (int row : {41, 42, 46, 47}) EXPECT_FALSE(sheet.cells.contains({row, 1})) << row;
+    EXPECT_NEAR(std::get<double>(sheet.cells.at({47, 4}).value),
+                run.RunResult[Term::BuildingHeat].Ene(DayPart::WholeDay) / 1000, 0.01);
     settings.bars.StaplesPropPSort = PowerUnit::kW;
     window.showView(ResultView::PowerBars);
-    EXPECT_EQ(labelStarting("Köpt"), "Köpt effekt för värme");
+    EXPECT_EQ(labelStarting("Primär"), "Primärenergi värme");
     // The water circuit takes what the air leaves of the building's need.
     EXPECT_GE(numberIn(cell("Byggnadens kylbehov", 3)), numberIn(total(CoolMachWater)));
     EXPECT_NEAR(numberIn(total(PrimEnergy_Total)),
@@ -177,7 +183,7 @@ TEST_F(Results, StoredRunsSurviveTheFileAndWhatItLacksIsBlank) {
     EXPECT_NEAR(numberIn(total(TotalHeat)), heat[1], 0.5);
     EXPECT_EQ(cell(figureRow(TotalHeat).label(), 1), "");
     EXPECT_EQ(total(ExtraEl), "");
-    EXPECT_FALSE(figuresSheet(workspace.project(), {}, settings).cells.contains({23, 8}));
+    EXPECT_FALSE(figuresSheet(workspace.project(), {}, {}, settings).cells.contains({23, 8}));
     choose(window, "SERIE", 3);
     EXPECT_NE(total(ExtraEl), "");
 }
@@ -375,6 +381,35 @@ TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {
     EXPECT_EQ(copied.size(), 2 * (2 + 6) + 6 * (2 + 18) + 1);
     EXPECT_EQ(copied[1], "\tSimulering 1\tSimulering 2\tSimulering 3");
     EXPECT_NEAR(numberIn(copied[2].section('\t', 2, 2)), series(Strings(7016))[1], 1e-3);
+}
+
+TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
+    using enum DefaultBuilding;
+    const QString file = "C:\\Typ\\Bostad.qh5";
+    for (const auto& [building, typeFile, expected] : {std::tuple{Office, QString(), QString("Nytt kontor")},
+                                                       {Apartments, QString(), "Ny bostad"},
+                                                       {School, QString(), "Ny skola"},
+                                                       {Office, file, file},
+                                                       {Apartments, file, "Typbyggnad 2 " + file},
+                                                       {School, file, "Typbyggnad 3 " + file}}) {
+        workspace.started = {typicalStartText(building, typeFile), workspace.project().Pv_ChangeTime};
+        window.refresh();
+        EXPECT_EQ(shownText(window, "changed"), expected);
+        EXPECT_EQ(OUT_Text(*workspace.run(), workspace.project(), {}, workspace.start(), settings)
+                      .section('\r', 0, 0),
+                  "Projektfil: (inte sparat)\tÄndrad: " + expected);
+    }
+    workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), "261228201759");
+    const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", workspace.start(), settings);
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");
+    // A project that the program did not begin with is told by its stamp alone.
+    workspace.started = {};
+    workspace.change([](Project& project) { project.Pv_ChangeTime = neverChanged; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), "Nytt projekt");
 }
 
 TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {

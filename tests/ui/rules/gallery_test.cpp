@@ -25,6 +25,16 @@ TestWorkspace& failingOffice(TestWorkspace& workspace) {
     return workspace;
 }
 
+/// Property electricity as shares, and a size that the area decides.
+QWidget* sharesOf(TestWorkspace& workspace) {
+    workspace.change([](Project& project) {
+        project.rules.Fastighetsel_Sort = PropertyElectricityEntry::Shares;
+        project.rules.NormalStorlek_Auto = false;
+        project.building.Bv_Totalyta = 40;
+    });
+    return settingsOf(workspace);
+}
+
 QWidget* popUpOf(TestWorkspace& workspace) {
     return new QLabel(RulePanel(workspace).findChild<QWidget*>("BBR_Simulated0")->toolTip());
 }
@@ -38,6 +48,7 @@ GALLERY_WINDOW(RuleReport24, new RuleReportWindow(failingOffice(workspace), null
 GALLERY_WINDOW(RuleReport25, new RuleReportWindow(solarOffice(workspace, 25), nullptr))
 GALLERY_WINDOW(RuleSettings24, settingsOf(workspace))
 GALLERY_WINDOW(RuleSettings25, settingsOf(solarOffice(workspace, 25)))
+GALLERY_WINDOW(RuleSettingsShares, sharesOf(workspace))
 GALLERY_WINDOW(RuleFactors, new PE_Faktor_Form({}, nullptr))
 GALLERY_WINDOW(RuleRequirements, new RequirementsWindow(*workspace.run()->ruleCheck, nullptr))
 GALLERY_PRINTOUT(RuleSheet24, sheetOf(solarOffice(workspace, 24)))

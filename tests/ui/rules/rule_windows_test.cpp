@@ -1,3 +1,5 @@
+#include <QCheckBox>
+
 #include "core/number_format.h"
 #include "printing/rules/rule_report.h"
 #include "results/run.h"
@@ -82,6 +84,48 @@ TEST(RuleSettings, PreviewsTheChosenVersionAndFetchesStandardValues) {
     });
     user.acknowledges();
     editRuleSettings(nullptr, workspace);
+}
+
+TEST(RuleSettings, LeavesTheSizeToTheUserOnlyForAHouseOfFiftySquareMetresOrMore) {
+    struct Case {
+        float area;
+        int type;  // 0 house, 1 flats, 2 premises
+        bool stored;
+        bool shown;
+        bool free;
+    };
+    for (const auto [area, type, stored, shown, free] :
+         {Case{40, 0, true, false, false}, Case{40, 2, true, false, false}, Case{50, 0, false, false, true},
+          Case{50, 0, true, true, true}, Case{50, 1, false, true, false}, Case{500, 2, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << area << " m², type " << type);
+        TestWorkspace workspace;
+        workspace.change([&](Project& project) {
+            project.building.Bv_Totalyta = area;
+            project.rules.Byggnads_Index = static_cast<std::int16_t>(type);
+            project.rules.NormalStorlek = stored;
+            project.rules.NormalStorlek_Auto = false;
+        });
+        open(workspace, editRuleSettings, [&](QDialog& dialog) {
+            const auto& box = control<QCheckBox>(dialog, "StorCheck");
+            EXPECT_EQ(box.isChecked(), shown);
+            EXPECT_EQ(box.isEnabled(), free);
+            pressOk(dialog);
+        });
+        EXPECT_EQ(workspace.project().rules.NormalStorlek, shown);
+    }
+    // The area decides by itself only above 50 m²; without it, flats of 50 m² are of normal size.
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 50;
+        project.rules.Byggnads_Index = 1;
+    });
+    open(workspace, editRuleSettings, [](QDialog& dialog) {
+        EXPECT_FALSE(control<QCheckBox>(dialog, "StorCheck").isChecked());
+        click(dialog, "StorCheckAuto");
+        EXPECT_TRUE(control<QCheckBox>(dialog, "StorCheck").isChecked());
+        EXPECT_FALSE(control<QCheckBox>(dialog, "StorCheck").isEnabled());
+        pressCancel(dialog);
+    });
 }
 
 TEST(RulePanel, SaysWhenNeitherClimateNorUserHasChosenTheZone) {

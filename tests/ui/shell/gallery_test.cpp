@@ -37,7 +37,9 @@ GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))
 GALLERY_WINDOW(ShellAbout, new AboutDialog(workspace.settings(), nullptr))
-GALLERY_WINDOW(ShellConcepts, new EnergyConcepts(nullptr))
+GALLERY_WINDOW(ShellConceptEnergy, new EnergyConcepts(Concept::Energy, nullptr))
+GALLERY_WINDOW(ShellConceptHeat, new EnergyConcepts(Concept::Heat, nullptr))
+GALLERY_WINDOW(ShellConceptBuilding, new EnergyConcepts(Concept::Building, nullptr))
 GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
                                      WaysOut::All))

@@ -42,9 +42,21 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     EXPECT_EQ(entry(36).text(), "&Save");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), "File &name:");
 
-    startWith("Typical office");
+    startWith("typical office");
     EXPECT_TRUE(workspace().settings().prints.FontBold);
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
+}
+
+TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_TRUE(control(dialog, "clipboard").isEnabled());
+        click(dialog, "exportVersion");
+        EXPECT_FALSE(control(dialog, "clipboard").isEnabled());
+        pressOk(dialog);
+    });
+    entry(options).trigger();
+    EXPECT_EQ(workspace().settings().ExcelExportVersion, 2);
 }
 
 TEST_F(RunningProgram, ElectricityPricesWaitForTheOptionsOk) {

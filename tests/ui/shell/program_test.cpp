@@ -1,4 +1,7 @@
 
+#include <QMessageBox>
+#include <QStatusBar>
+
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
 #include "core/settings/settings_file.h"
@@ -10,6 +13,7 @@
 #include "running_program.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 
 namespace {
 
@@ -30,6 +34,11 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_EQ(workspace().run()->warnings, QStringList());
         EXPECT_EQ(project().site.climate.SVEBY16_SiteName, "Göteborg");
         EXPECT_EQ(project().rules.Version, 25);
+        // New office, New dwelling, New school: the results tell so until the first change.
+        EXPECT_EQ(workspace().start().description, Strings(choice == "new1"   ? 5259
+                                                           : choice == "new2" ? 5258
+                                                                              : 5260));
+        EXPECT_EQ(workspace().start().stamp, project().Pv_ChangeTime);
         workspace().commit(project(), "Nothing");
         EXPECT_FALSE(workspace().isChanged());
         for (const QAction* action : program->window().findChildren<QAction*>())
@@ -50,6 +59,7 @@ TEST_F(RunningProgram, OpensTheFileOnTheCommandLine) {
     const QString path = saveAs("Kv. Älgen på ön.qh5");
     ASSERT_TRUE(start('"' + path + "\" "));
     EXPECT_EQ(floorArea(), 777);
+    EXPECT_EQ(workspace().start().description, "");
     EXPECT_EQ(workspace().settings().recent.files(), QStringList(path));
     EXPECT_FALSE(workspace().isChanged());
 
@@ -123,29 +133,84 @@ TEST_F(RunningProgram, NothingIsLostByACancelOrAFailedSave) {
     EXPECT_EQ(floorArea(), 701);
     EXPECT_TRUE(program->window().isWindowModified());
 
+    // Saving onto a file that is not there any more asks for a name.
     makeFolder(folderPart(path));
+    user.picksFile(path);
     entry(save).trigger();
     EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
+    ASSERT_TRUE(workspace().open(path));
+    EXPECT_THAT(program->window().statusBar()->currentMessage().toStdString(),
+                testing::StartsWith(Strings(1448).toStdString()))
+        << "a file that is opened tells its version and date for a moment";
     EXPECT_TRUE(program->window().close());
     EXPECT_TRUE(fileExists(marker));
     program.reset();
     EXPECT_FALSE(fileExists(marker));
 }
 
-TEST_F(RunningProgram, UndoStaysWithinTheOpenProject) {
+TEST_F(RunningProgram, UndoTakesTheBackupBeforeTheNewest) {
     startWith("new1");
     const float area = floorArea();
     Project moved = project();
     moved.site.climate = svebyIdentity(findSvebySite("Kiruna"));
     moved.building.Bv_Totalyta = 701;
     workspace().commit(moved, "Move");
+    ASSERT_TRUE(entry(undo).isVisible());
     entry(undo).trigger();
     EXPECT_EQ(floorArea(), area);
     EXPECT_EQ(workspace().climate().identity.SVEBY16_SiteName, "Göteborg");
+    EXPECT_TRUE(workspace().isChanged());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701) << "a second undo takes back the first";
 
+    // The backups outlive the program.
     user.answers("Nej");
-    entry(newSchool).trigger();
-    EXPECT_FALSE(entry(undo).isEnabled());
+    ASSERT_TRUE(program->window().close());
+    startWith("new2");
+    ASSERT_TRUE(entry(undo).isVisible());
+    entry(undo).trigger();
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_EQ(workspace().projectPath(), "");
+
+    QFile::remove(backupPath(userFolder(), 2));
+    program->window().refresh();
+    EXPECT_FALSE(entry(undo).isVisible());
+    user.acknowledges();
+    workspace().undo();
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("Hittar ej filen"));
+    EXPECT_THAT(user.messages.last().toStdString(), testing::HasSubstr("QH5_BackUp_2.qh5"));
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_TRUE(workspace().run());
+}
+
+TEST_F(RunningProgram, AsksBeforeExitUntilTheUntitledProjectHasAName) {
+    startWith("new1");
+    setFloorArea(701);
+    QStringList asked;
+    const auto answer = [&](const QString& caption) {
+        return [&asked, caption](QDialog& dialog) {
+            const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+            asked << box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
+            click(dialog, caption);
+        };
+    };
+    user.inDialog(answer("Ja")).inDialog([](QDialog& saveDialog) { saveDialog.reject(); });
+    user.inDialog(answer("Avbryt"));
+    EXPECT_FALSE(program->window().close());
+    const QString exitQuestion =
+        "- * QH5 * - | " + Strings(211) + "\n\n" + Strings(212) + "\n\n" + Strings(213) + " | Nej";
+    EXPECT_EQ(asked, QStringList({exitQuestion, exitQuestion}));
+
+    // Opening asks first, so that Cancel shows no file dialog.
+    asked.clear();
+    user.inDialog(answer("Avbryt"));
+    EXPECT_FALSE(chooseAndOpenProject(nullptr, workspace()));
+    EXPECT_EQ(asked, QStringList("- * QH5 * - | " + Strings(1742) + " | Nej"));
+
+    const QString path = freshFolder() + "/Hus.qh5";
+    user.inDialog(answer("Ja")).picksFile(path);
+    EXPECT_TRUE(program->window().close());
+    EXPECT_EQ(ReadProjectFile(path, workspace().libraries().EnergyCatalogue).building.Bv_Totalyta, 701);
 }
 
 TEST_F(RunningProgram, ShowsNoResultsThatAreNotTheProjects) {
@@ -205,9 +270,25 @@ TEST_F(RunningProgram, AListMayNameTheTypicalBuildings) {
     newProject(nullptr, workspace(), DefaultBuilding::Office);
     EXPECT_EQ(floorArea(), 701);
     EXPECT_EQ(workspace().projectPath(), "");
+    EXPECT_TRUE(workspace().isChanged()) << "it has not been saved as a project of its own";
+    saveAs("Kontor.qh5");
     user.acknowledges();
     newProject(nullptr, workspace(), DefaultBuilding::Apartments);
     EXPECT_NE(floorArea(), 701);
+    EXPECT_EQ(user.messages.value(0),
+              "Filen " + folder + "/Borta.qh5 kan ej hittas! Som startvärden används inbyggd kontortyp.");
+}
+
+TEST(NumberFormat, ADecimalSignOtherThanCommaOrPointIsToldOf) {
+    for (const QLocale& plain : {QLocale(QLocale::Swedish), QLocale(QLocale::English), QLocale::c()}) {
+        RecordedMessages messages;
+        EXPECT_TRUE(checkNumberFormat(plain, messages));
+        EXPECT_EQ(messages.told + messages.asked, QStringList()) << plain.name().toStdString();
+    }
+    RecordedMessages messages;
+    EXPECT_TRUE(checkNumberFormat(QLocale(QLocale::Arabic, QLocale::Egypt), messages));
+    EXPECT_EQ(messages.told.size(), 1);
+    EXPECT_EQ(messages.asked, QStringList());
 }
 
 TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
@@ -270,4 +351,54 @@ TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");
     EXPECT_EQ(closestName({}, "Malmo.clm"), "");
+}
+
+TEST_F(RunningProgram, TheLocatorAsksBeforeItRemovesAllInformation) {
+    const QString settings = resolvePath(userFolder(), settingsFileName);
+    ASSERT_TRUE(fileExists(settings));
+    const auto reset = [] {
+        MissingFileDialog locator(nullptr, {shippedLanguageFolder(), "Svensk.cod", "Språk"}, WaysOut::All);
+        locator.show();
+        click(locator, "reset");
+        return locator.result();
+    };
+    QString asked;
+    user.inDialog([&asked](QDialog& dialog) {
+        const auto& box = dynamic_cast<const QMessageBox&>(dialog);
+        asked = box.windowTitle() + " | " + box.text() + " | " + box.defaultButton()->text();
+        click(dialog, "Nej");
+    });
+    EXPECT_NE(reset(), MissingFileDialog::endProgram);
+    EXPECT_EQ(asked, "TA BORT! | Vill du ta bort all information om qh5 ? | Nej");
+    EXPECT_TRUE(fileExists(settings));
+
+    user.answers("Ja");
+    EXPECT_EQ(reset(), MissingFileDialog::endProgram);
+    EXPECT_FALSE(fileExists(settings));
+}
+
+TEST_F(RunningProgram, SaysWhereTheManualBelongsWhenItCannotBeShown) {
+    startWith("new1");
+    ASSERT_FALSE(fileExists(resolvePath(programFolder(), "qh5_manual.PDF")));
+    user.acknowledges();
+    entry(123).trigger();
+    EXPECT_EQ(user.messages, QStringList(Strings(239) + '\n' + Strings(240) + '\n' + Strings(241)));
+}
+
+TEST_F(RunningProgram, TheFiguresAtTheStartAreThoseOfTheFourthRun) {
+    for (const QString choice : {"new1", "new2", "new3"}) {
+        startWith(choice);
+        const ::Run first = *workspace().run();
+        for (int run = 2; run <= 4; ++run) workspace().recalculate();
+        EXPECT_TRUE(workspace().run()->RunResult == first.RunResult) << choice.toStdString();
+        EXPECT_TRUE(program->window().close());
+    }
+}
+
+TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
+    user.acknowledges();
+    picks("new2");
+    ASSERT_TRUE(start("\"ab\" "));
+    EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
+    EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
 }

@@ -1,3 +1,6 @@
+#include <QPlainTextEdit>
+#include <tuple>
+
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "running_program.h"
@@ -30,11 +33,16 @@ QStringList announcing(Version version) {
 }  // namespace
 
 TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
-    EXPECT_EQ(CheckAndUpdate(1).text, "");
+    EXPECT_EQ(CheckAndUpdate(0).text, "");
+    EXPECT_EQ(CheckAndUpdate(1).text,
+              "Ingen uppdateringsserver är angiven. Programmet letar inte efter nya versioner.");
     serve(announcing(runningVersion));
     EXPECT_EQ(CheckAndUpdate(1).text, "");
     const QString folder = serve(announcing({2017, 0, 0}));
-    EXPECT_TRUE(CheckAndUpdate(1).newer);
+    const UpdateNotice newer = CheckAndUpdate(1);
+    EXPECT_TRUE(newer.newer);
+    EXPECT_EQ(newer.text,
+              "En ny version finns att uppdatera till\nTillgänglig version 2017.0.0. Tillverkad:2027-01-10");
     EXPECT_EQ(CheckAndUpdate(0).text, "");
 
     writeFile(folder + "/ViewLogdata.php", "V#1@D#2027@A#Rättat: tak|");
@@ -44,6 +52,10 @@ TEST_F(RunningProgram, TellsOnlyOfNewerVersions) {
 
     serve({"<html>"});
     EXPECT_FALSE(CheckAndUpdate(1).newer);
+    storeWebAddresses({QUrl::fromLocalFile(freshFolder()).toString(), {}});
+    EXPECT_EQ(CheckAndUpdate(1).text, "Kan inte uppdatera information är låst!");
+    storeWebAddresses({"https://uppdatering.invalid", {}});
+    EXPECT_EQ(CheckAndUpdate(1, false).text, "Kan inte få kontakt med internet!");
     EXPECT_THROW(UpdateServer("http://example.com"), Error);
 }
 
@@ -63,4 +75,38 @@ TEST_F(RunningProgram, AnInstallerMustBeVerifiedAndTheProjectSafe) {
     user.answers("Avbryt");
     EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
     EXPECT_EQ(readFile(local), "abc");
+
+    // An older installer that cannot be removed stops the update before anything is fetched.
+    QFile::remove(local);
+    makeFolder(local);
+    writeFile(local + "/kvar", "x");
+    storeWebAddresses({webAddresses().updateServer, "https://qh5.example"});
+    user.messages.clear();
+    user.acknowledges();
+    EXPECT_FALSE(installUpdate(nullptr, workspace(), "ny.exe"));
+    EXPECT_EQ(user.messages,
+              QStringList{"Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan "
+                          "https://qh5.example"});
+}
+
+TEST(Updates, TheLogCountsItsRecordsAndShowsTheChosenOneInFull) {
+    UpdateDialog dialog(
+        {{2016, 22, 0}, "2027-01-10", {}},
+        {{"2016.21.0", "2026-12-26", "Rättat: tak"}, {"2016.22.0", "2027-01-10", "Nya klimatfiler"}},
+        nullptr);
+    dialog.show();
+    const auto record = [&] { return control<QPlainTextEdit>(dialog, "record").toPlainText(); };
+    EXPECT_EQ(record(), "2 st uppdateringar");
+    chooseRow(dialog, "log", 1);
+    EXPECT_EQ(record(), "Version 2016.22.0\nDatum 2027-01-10\nÅtgärd: \nNya klimatfiler");
+}
+
+TEST(Version, CaptionsTellTestAndInternalIssuesApart) {
+    for (const auto& [version, caption, made] :
+         {std::tuple{Version{2016, 21, 4}, "Version 2016:21:4", "Skapad 2027-01-10"},
+          {Version{2016, 0, 3}, "Version 2016Beta:3", "Testutgåva, skapad 2027-01-10"},
+          {Version{2016, 999, 5}, "Version 2016Alfa:5", "Intern förversion, skapad 2027-01-10"}}) {
+        EXPECT_EQ(versionCaption(version), caption);
+        EXPECT_EQ(releaseCaption(version, "2027-01-10"), made);
+    }
 }

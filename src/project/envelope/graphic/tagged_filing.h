@@ -8,6 +8,7 @@
 //         item.with("Sides", [&] { indexedTable(file, body.sides, 5); });
 //     });
 
+#include <QAnyStringView>
 #include <QString>
 #include <limits>
 
@@ -35,19 +36,20 @@ class TaggedItems {
 public:
     explicit TaggedItems(Filer& file, QString met = {}) : file_(file), met_(std::move(met)) {}
 
+    // A tag is a view, so that looking for the one met among the many that a record may hold makes no texts.
     template <class Payload>
-    void with(const QString& tag, const Payload& filePayload) {
+    void with(QAnyStringView tag, const Payload& filePayload) {
         if constexpr (Filer::reading) {
-            if (found_ || tag != met_) return;
+            if (found_ || QAnyStringView::compare(tag, met_) != 0) return;
             found_ = true;
         } else {
-            WriteCodedText(file_, tag);
+            WriteCodedText(file_, tag.toString());
         }
         filePayload();
     }
 
     template <class T>
-    void operator()(const QString& tag, T& value) {
+    void operator()(QAnyStringView tag, T& value) {
         with(tag, [&] { payload(file_, value); });
     }
 
@@ -79,7 +81,7 @@ void taggedRecord(BinaryReader& file, const QString& endTag, TagTolerance tolera
         if (tag == endTag) return;
         TaggedItems item(file, tag);
         items(item);
-        if (!item.found() && !tolerance.skipUnknown) file.fail("unknown tag " + tag.left(40));
+        if (!item.found() && !tolerance.skipUnknown) file.fail("unknown tag in " + endTag.left(40));
     }
     file.fail("no " + endTag.left(40));
 }

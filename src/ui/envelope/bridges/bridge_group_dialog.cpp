@@ -9,8 +9,9 @@ BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
                                      const PerSurface<bool>& marked, QWidget* parent)
     : DraftDialog(textsOf(kind).title, group, parent) {
     const BridgeTexts texts = textsOf(kind);
-    form().group().text(Strings(4141), draft().Name).named("name");  // Name
-    form().number(texts.coefficient, draft().Uvalue, {.unit = texts.coefficientUnit}).named("coefficient");
+    form().group().text(Strings(4141), draft().Name).named("name");                             // Name
+    const QString coefficient = kind == BridgeKind::Point ? Strings(4159) : texts.coefficient;  // U-value
+    form().number(coefficient, draft().Uvalue, {.unit = texts.coefficientUnit}).named("coefficient");
     if (kind != BridgeKind::Point)
         form().number(texts.size, draft().size, {.unit = texts.sizeUnit}).named("size");
 

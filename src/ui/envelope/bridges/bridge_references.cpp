@@ -1,5 +1,6 @@
 #include "ui/envelope/bridges/bridge_references.h"
 
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/number_format.h"
@@ -69,4 +70,15 @@ UmDefinitionDialog::UmDefinitionDialog(QWidget* parent)
         rows += QString("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(symbol, Strings(meaning++).toHtmlEscaped(), unit);
     form().add(formula("<table cellpadding=4>" + rows + "</table>"));
+}
+
+BridgeAdministrationDialog::BridgeAdministrationDialog(QWidget* parent)
+    : Dialog(Strings(15176), parent, Buttons::Close) {                    // Administration
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(287));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Close)->setObjectName("CancelPryrt");
+    const std::pair<int, int> entries[] = {{15177, 4190}, {15178, 4191}};  // Export, import
+    for (int index = 0; const auto& [caption, message] : entries)
+        form()
+            .button(Strings(caption), [this, message] { prompts().inform(Strings(message)); })
+            .named("Export" + QString::number(index++));
 }

@@ -15,3 +15,9 @@ class UmDefinitionDialog : public Dialog {
 public:
     explicit UmDefinitionDialog(QWidget* parent);
 };
+
+/// Where the bridges of a project will be moved to and from other files. Each entry only names what it does.
+class BridgeAdministrationDialog : public Dialog {
+public:
+    explicit BridgeAdministrationDialog(QWidget* parent);
+};

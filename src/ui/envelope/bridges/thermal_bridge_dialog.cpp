@@ -25,7 +25,7 @@ QList<ListColumn> columnsOf(BridgeKind kind) {
     const BridgeTexts texts = textsOf(kind);
     QList<ListColumn> columns{
         {Strings(15132), true}, {Strings(4141)}, {texts.coefficientHeading(), true}};  // No., name
-    if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading(), true};
+    if (kind != BridgeKind::Point) columns << ListColumn{texts.sizeHeading, true};
     for (EnvelopeSurface surface : envelopeSurfaces) columns << ListColumn{nameOf(surface), true};
     return columns << ListColumn{Strings(10052)};  // Unit
 }
@@ -70,12 +70,15 @@ ThermalBridgeDialog::ThermalBridgeDialog(const EnvelopeDraft& envelope, const Pe
     tabs->setCurrentWidget(summary.widget());
 
     addButton(Strings(4385), [this] { printInput(); })->setObjectName("PrinHole");  // Print input
-    addButton(Strings(15134), [this] {
+    addButton(Strings(15149) + "…", [this] {
         TypicalBridgesDialog(this).exec();
     })->setObjectName("Hints1");  // Typical values
     addButton(Strings(4133), [this] {
         UmDefinitionDialog(this).exec();
     })->setObjectName("DescriptionV");  // Description
+    addButton(Strings(15176) + "…", [this] {
+        BridgeAdministrationDialog(this).exec();
+    })->setObjectName("Administera");  // Administration
 }
 
 void ThermalBridgeDialog::addGroupPage(Form page, BridgeKind kind) {
@@ -134,8 +137,9 @@ void ThermalBridgeDialog::editGroup(BridgeKind kind) {
 void ThermalBridgeDialog::deleteGroup(BridgeKind kind) {
     std::vector<BridgeGroup>& groups = draft().groups(kind);
     int& index = selected_(kind);
-    // Do you want to delete group no. %1, "%2"?
-    if (!prompts().askYesNo(Strings(4153).arg(QString::number(index + 1), groups.at(index).Name))) return;
+    // Do you want to remove group no. … with the input …
+    const QString question = Strings(4153) + ' ' + QString::number(index + 1) + ' ' + Strings(4189) + ' ';
+    if (!prompts().askYesNo(question + groups.at(index).Name)) return;
     groups.erase(groups.begin() + index);
     index = std::min(index, lastIndex(groups));
 }

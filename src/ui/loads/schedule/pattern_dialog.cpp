@@ -2,6 +2,8 @@
 
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
+#include "project/hvac/schedule_editing.h"
+#include "project/loads/load_names.h"
 #include "ui/kit/canvas_view.h"
 
 PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
@@ -33,6 +35,8 @@ PatternDialog::PatternDialog(const Shema& schedule, const LevelQuantity& quantit
 }
 
 void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& quantity) const {
+    // Two equal levels make no pattern to show.
+    if (pattern_.levels[0] == pattern_.levels[1]) return;
     Shema result = draft();
     applyPattern(result, pattern_);
     result.MaxEVärdeAuto = false;
@@ -45,12 +49,24 @@ void PatternDialog::PatternPreview(const Canvas& canvas, const LevelQuantity& qu
     for (int part : {0, 1}) {
         const double to = from + pattern_.minutes[part], y = top * (part == 0 ? 0.94 : 0.89);
         plot.line({from, y}, {to, y}, {colours::heat, 2});
-        plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]) + " min",
+        plot.text({part == 0 ? from : to, y}, fieldText(pattern_.minutes[part]),
                   {.bold = true,
                    .colour = colours::heat,
                    .align = (part == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter},
                   {part == 0 ? -4.0 : 4.0, 0});
         from = to;
+    }
+
+    // A grey line at each level, labelled on the side with more free time.
+    const double end = pattern_.Kl1 + (pattern_.minutes[0] + pattern_.minutes[1]) * pattern_.påsl;
+    const bool onTheLeft = pattern_.Kl1 > minutesPerDay - end;
+    for (const float level : pattern_.levels) {
+        plot.line({0, level}, {minutesPerDay, level}, {QColor(128, 128, 128)});
+        const QString label = result.Vag ? fanSpeedName(result, level) : FormatLevel(level);
+        plot.text({onTheLeft ? 0.0 : minutesPerDay, level}, label,
+                  {.colour = colours::text,
+                   .align = (onTheLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignBottom},
+                  {onTheLeft ? 4.0 : -4.0, -1});
     }
 }
 

@@ -2,19 +2,26 @@
 
 #include <QTreeWidget>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "ui/kit/list_view.h"
 
 RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
     : DraftDialog(Strings(16016), schedule, parent) {  // Remove a change
-    const auto level = [&](int point) { return levelText(schedule, quantity, schedule.Mat[point].level); };
+    // The start of the day shows "0.00", the changes "00.00".
+    const auto level = [&](int point) {
+        const float value = schedule.Mat[point].level;
+        if (schedule.Vag) return levelText(schedule, quantity, value);
+        return formatNumber(value, point == 0 ? u"0.00" : u"00.00") + " " + quantity.unit;
+    };
     QList<QStringList> rows{{Strings(2363) + level(0)}};  // The day begins with
     for (int point = 1; point <= schedule.Ntal(); ++point)
         rows.append(QStringList{Strings(2364) + Klockslag(schedule.Mat[point].time) + Strings(2365) +
                                 level(point)});  // At …, changes to …
 
-    form().note(Strings(16017));  // Pick the change to remove
+    form().note(Strings(16017));  // The schedule consists of the following changes
+    form().note(Strings(16018));  // Choose the one to be removed
     form()
         .add(boundList(bindings(), {ListColumn{}}, rows, point_, [this] { accept(); }), 1)
         .named("RPo_List");

@@ -3,14 +3,17 @@
 #include "core/texts.h"
 
 ScaleDialog::ScaleDialog(const Shema& schedule, const LevelQuantity& quantity, QWidget* parent)
-    : DraftDialog(Strings(16025), schedule, parent), old_(levelRange(schedule)), new_(old_) {  // Rescale
+    : DraftDialog(Strings(2271).remove("…"), schedule, parent),  // Rescale
+      old_(levelRange(schedule)),
+      new_(old_) {
     const auto addRow = [&](const QString& label, float now, float& wanted) {
         return form().cells(
             label,
             {bindings().figure(fieldText(now, 3)), bindings().number(wanted, {.decimals = 3, .min = 0})},
             quantity.unit);
     };
-    form().headings({Strings(16026), Strings(16027)});  // Now, New value
+    form().heading(Strings(old_.isFlat() ? 16032 : 16025));  // Set a new value, Rescale the schedule
+    form().headings({Strings(16026), Strings(16027)});       // Now, New value
     addRow(old_.isFlat() ? quantity.name : Strings(16028), old_.highest, new_.highest)
         .named("scalMax");                                                                  // Highest
     if (!old_.isFlat()) addRow(Strings(16029), old_.lowest, new_.lowest).named("scalMin");  // Lowest

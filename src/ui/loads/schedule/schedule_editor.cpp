@@ -102,11 +102,8 @@ void PowerSche::addGraph(Form form) {
 }
 
 void PowerSche::addArchiveMenu() {
-    QMenu* menu = addMenu(Strings(2258));   // File
-    addEntry(menu, Strings(2259), [this] {  // New schedule
-        takePoints(draft(), Shema{});
-        draft().Namn = Strings(2304);
-    });
+    QMenu* menu = addMenu(Strings(2258));                                       // File
+    addEntry(menu, Strings(2259), [this] { draft() = newSchedule(draft()); });  // New schedule
     menu->addSeparator();
 
     QMenu* templates = menu->addMenu(Strings(2260));  // Templates
@@ -149,9 +146,11 @@ void PowerSche::useTemplates(TemplateAction action) {
     sortPoints(sorted);
     TemplateDialog dialog(templates_, action, sorted, this);
     if (!dialog.editInto(templates_)) return;
+    if (action == TemplateAction::StoreOver) templateName_ = dialog.picked()->Namn;
     if (action != TemplateAction::Load) return storeScheduleTemplates(settings_, templates_);
+    templateName_ = dialog.picked()->Namn;
     takePoints(draft(), *dialog.picked());
-    draft().Namn = (draft().Namn + " (" + dialog.picked()->Namn + ")").trimmed();
+    draft().Namn = draft().Namn + " (" + templateName_ + ")";
 }
 
 void PowerSche::copyFromProject() {
@@ -166,12 +165,21 @@ FileChoice PowerSche::templateFile(const QString& title) {
 }
 
 void PowerSche::loadTemplateFile() {
-    const auto load = [this](const QString& path) { takePoints(draft(), readTemplateFile(path)); };
+    const auto load = [this](const QString& path) {
+        const Shema read = readTemplateFile(path);
+        takePoints(draft(), read);
+        templateName_ = read.Namn;
+    };
     templateFile(Strings(2344)).load(load);  // Open a schedule
 }
 
 void PowerSche::storeTemplateFile() {
-    const auto save = [this](const QString& path) { writeTemplateFile(path, draft()); };
+    // The file is named for the template last picked, not for the schedule.
+    const auto save = [this](const QString& path) {
+        Shema stored = draft();
+        stored.Namn = templateName_;
+        writeTemplateFile(path, stored);
+    };
     templateFile(Strings(2358)).save(save);  // Save the schedule
 }
 

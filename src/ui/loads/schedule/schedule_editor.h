@@ -44,4 +44,5 @@ private:
     ProgramSettings& settings_;
     ScheduleTemplates templates_;
     bool listView_ = false;
+    QString templateName_;  ///< of the template last picked or read from a file
 };

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "ui/kit/list_view.h"
@@ -45,6 +46,11 @@ QWidget* addPointRow(Form& form, Shema& schedule, int point, QWidget* previous) 
     return level;
 }
 
+/// The level as the number it is, not rounded for show.
+QString listedLevel(const Shema& schedule, const LevelQuantity& quantity, float level) {
+    return schedule.Vag ? levelText(schedule, quantity, level) : numberText(level) + " " + quantity.unit;
+}
+
 }  // namespace
 
 QWidget* switchPointTable(Bindings& bindings, Shema& schedule, const LevelQuantity& quantity) {
@@ -71,7 +77,7 @@ void addStretchList(Form form, Shema& schedule, const LevelQuantity& quantity) {
         QList<QStringList> stretches;
         for (int point = 0; point <= schedule.Ntal(); ++point)
             stretches.append({Klockslag(schedule.Mat[point].time), Klockslag(schedule.Mat[point + 1].time),
-                              levelText(schedule, quantity, schedule.Mat[point].level)});
+                              listedLevel(schedule, quantity, schedule.Mat[point].level)});
         return stretches;
     };
     const QList<ListColumn> columns{

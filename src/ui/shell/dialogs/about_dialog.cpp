@@ -4,6 +4,23 @@
 #include "ui/shell/emblem.h"
 #include "ui/shell/update/update_server.h"
 
+namespace {
+
+constexpr int betaEdition = 0, alphaEdition = 999;
+
+}  // namespace
+
+QString versionLine(const Version& version) {
+    if (version.edition == betaEdition) return QString("%1 Beta:%2").arg(version.year).arg(version.revision);
+    if (version.edition == alphaEdition) return QString("%1 Alfa:%2").arg(version.year).arg(version.revision);
+    return QString("%1:%2:%3").arg(version.year).arg(version.edition).arg(version.revision);
+}
+
+QString dateLine(const Version& version, const QString& date) {
+    const bool trial = version.edition == betaEdition || version.edition == alphaEdition;
+    return trial ? date : Strings(18371).arg(date);  // Date: %1
+}
+
 Bound<bool> startMenuShown(ProgramSettings& settings) {
     return {[&settings] { return settings.WorkingMode == 0; },
             [&settings](bool shown) { settings.WorkingMode = !shown; }};
@@ -14,10 +31,10 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
     QList<Form> side = form().columns({0, 1});
     side[0].add(emblemPanel(), 1);
     Form text = side[1];
-    text.heading("QH5 " + runningVersion.text());
-    text.note(Strings(18371).arg(releaseDate));  // Date: %1
-    text.note(Strings(18372));                   // What QH5 does
-    text.note(Strings(12233));                   // The shipped climates are not the official files
+    text.heading(Strings(18002).arg(versionLine(runningVersion)));  // Version %1
+    text.note(dateLine(runningVersion, releaseDate));
+    text.note(Strings(18372));  // What QH5 does
+    text.note(Strings(12233));  // The shipped climates are not the official files
 
     const WebAddresses addresses = webAddresses();
     Form start = text.group(Strings(18373));                // At the start

@@ -3,6 +3,7 @@
 #include "ui/kit/dialog.h"
 
 struct ProgramSettings;
+struct Version;
 
 /// The version, and two choices about the start, which take effect as they are made.
 class AboutDialog : public Dialog {
@@ -11,3 +12,8 @@ public:
 };
 
 Bound<bool> startMenuShown(ProgramSettings& settings);
+
+/// How the about window shows a version and its date: an edition 0 is a beta and 999 an alpha, each named for
+/// its revision, and the date of a release says that it is one.
+QString versionLine(const Version& version);
+QString dateLine(const Version& version, const QString& date);

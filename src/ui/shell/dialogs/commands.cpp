@@ -1,5 +1,8 @@
 #include "ui/shell/dialogs/commands.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 #include "platform/registry.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
@@ -51,13 +54,18 @@ void editRecentFiles(QWidget* parent, Workspace& workspace) {
     RecentFilesDialog(recent, parent).editInto(recent);
 }
 
-void showEnergyConcepts(QWidget* parent, Workspace&) { EnergyConcepts(parent).exec(); }
+void showEnergyConcept(QWidget* parent, Workspace&) { showConcept(Concept::Energy, parent); }
+void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, parent); }
+void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
 
-bool hasManual() { return fileExists(manualPath()); }
-
-void openManual(QWidget* parent, Workspace&) { openWithDesktop(parent, manualPath()); }
+void openManual(QWidget* parent, Workspace&) {
+    const QString path = manualPath();
+    if (fileExists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
+    // The manual cannot be shown; where it belongs; what shows it
+    Prompts(parent).inform(QStringList{Strings(239), Strings(240), Strings(241)}.join('\n'));
+}
 
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();

@@ -9,10 +9,11 @@ class Workspace;
 void editOptions(QWidget* parent, ProgramWorkspace& workspace);
 void editTerminology(QWidget* parent, ProgramWorkspace& workspace);
 void editRecentFiles(QWidget* parent, Workspace& workspace);
-void showEnergyConcepts(QWidget* parent, Workspace& workspace);
+void showEnergyConcept(QWidget* parent, Workspace& workspace);
+void showHeatConcept(QWidget* parent, Workspace& workspace);
+void showBuildingConcept(QWidget* parent, Workspace& workspace);
 void showAbout(QWidget* parent, Workspace& workspace);
 
-bool hasManual();
 void openManual(QWidget* parent, Workspace& workspace);
 
 /// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.

@@ -65,10 +65,14 @@ void OptionsDialog::addProjectInputs(Form form) {
 void OptionsDialog::addProgramOptions(Form form) {
     form.check(Strings(18320), startMenuShown(settings()));                     // Choose a project at start
     form.check(Strings(18321), settings().Pl_AdvancedInput).named("advanced");  // Advanced input
-    form.check(Strings(18322), settings().ExcelExportToClipboard);              // Export to the clipboard too
+    const auto secondLayout = [this] { return settings().ExcelExportVersion > 1; };
+    // Copy the Excel data to paste it into a common file
+    form.check(Strings(18322), settings().ExcelExportToClipboard)
+        .enabledIf([secondLayout] { return !secondLayout(); })
+        .named("clipboard");
     form.check(Strings(18323),
-               {[this] { return settings().ExcelExportVersion > 1; }, [](bool) {}})  // Second export layout
-        .enabledIf([] { return false; });
+               {secondLayout, [this](bool on) { settings().ExcelExportVersion = on ? 2 : 1; }})
+        .named("exportVersion");  // Use version 2 of the Excel export
     form.text(Strings(18324), draft().addresses.updateServer)
         .help(Strings(18325))
         .named("server");                                   // Update server

@@ -63,8 +63,8 @@ void MainMenu::addFileMenu(Menu file) {
     coRun.add(5226);                        // Save layout
     file.separator();
 
-    file.add(36, [this] { window_.reportSaved(workspace_.save()); }).shortcut(QKeySequence::Save);
-    file.add(37, [this] { window_.reportSaved(workspace_.saveAs()); }).shortcut(QKeySequence::SaveAs);
+    file.add(36, [this] { window_.saveProject(); }).shortcut(QKeySequence::Save);
+    file.add(37, [this] { window_.saveProjectAs(); }).shortcut(QKeySequence::SaveAs);
     file.separator();
     addPartMenus(file);
     file.separator();
@@ -148,7 +148,7 @@ void MainMenu::addRecentFiles(Menu file) {
 void MainMenu::addEditMenu(Menu edit) {
     edit.add(18041, [this] { workspace_.undo(); })  // Undo
         .shortcut(QKeySequence::Undo)
-        .enabledIf([this] { return workspace_.canUndo(); });
+        .visibleIf([this] { return workspace_.canUndo(); });
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
     edit.add(18043);                      // Special characters
@@ -163,9 +163,10 @@ void MainMenu::addProjectMenu(Menu project) {
 }
 
 void MainMenu::addSiteMenu(Menu site) {
-    site.add(18046, chooseSvebySite);     // Choose a site (Sveby)
-    site.add(18047, chooseStandardSite);  // Older climate files
-    site.add(72);                         // Climate data
+    Menu choice = site.submenu(71);         // Choose a site
+    choice.add(18046, chooseSvebySite);     // Sveby 2016
+    choice.add(18047, chooseStandardSite);  // Older climate files
+    choice.add(72);                         // Climate data
     site.separator();
     site.add(67, editHorizon);      // Horizon
     site.add(7600, removeHorizon);  // Remove the horizon
@@ -185,7 +186,7 @@ void MainMenu::addSiteMenu(Menu site) {
 
 void MainMenu::addBuildingMenu(Menu building) {
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
-    Menu parts = building.submenu(18055).visibleIf(showAll_);   // Construction parts
+    Menu parts = building.submenu(18055);                       // Construction parts
     parts.add(440);                                             // Facades
     parts.add(18056);                                           // Facade parts
     building.separator();
@@ -207,8 +208,10 @@ void MainMenu::addBuildingMenu(Menu building) {
 }
 
 void MainMenu::addResultsMenu(Menu results) {
-    addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
-    results.add(5244, showRuleReport).enabledIf(calculated_);      // Specific energy use
+    addPresentationMenu(results.submenu(90).visibleIf(showAll_));              // Presentation
+    results.add(18090);                                                        // Solar radiation (internal)
+    results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
+    results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
     results.add(3544);                       // Energy distribution
     results.add(18060).visibleIf(monthly_);  // Monthly values
@@ -229,7 +232,7 @@ void MainMenu::addResultsMenu(Menu results) {
     airFlow.add(18071);                        // Mean values
     Menu production = results.submenu(18072);  // Heat production
     production.add(18060);                     // Monthly values
-    production.add(18065);                     // By temperature
+    production.add(18087);                     // Temperature
     results.add(18073);                        // Duration of power
     results.add(18074);                        // State of the climate-control system
 }
@@ -252,8 +255,8 @@ void MainMenu::addPresentationMenu(Menu presentation) {
     addDiagram(94, DiagramKind::ClimateControl).enabledIf([this] {
         return hasSupplyAir(workspace_.project().control(DayType::Workday).Bv_Systemval);
     });
-    addDiagram(18067, DiagramKind::IndoorTemperatures);
-    addDiagram(18069, DiagramKind::AirFlows);
+    addDiagram(325, DiagramKind::IndoorTemperatures);
+    addDiagram(18089, DiagramKind::AirFlows);  // Flow
     addView(5240, ResultView::EnergyBars);
     addView(5241, ResultView::PowerBars);
     addView(5242, ResultView::Supply);
@@ -287,8 +290,11 @@ void MainMenu::addToolsMenu(Menu tools) {
 }
 
 void MainMenu::addHelpMenu(Menu help) {
-    help.add(123, openManual).enabledIf(hasManual).shortcut(QKeySequence::HelpContents);  // Manual
-    help.add(5251, showEnergyConcepts);  // Concepts: the building's energy use
+    help.add(123, openManual).shortcut(QKeySequence::HelpContents);  // Manual
+    Menu concepts = help.submenu(5248);                              // Concepts
+    concepts.add(5249, showEnergyConcept).visibleIf(showAll_);       // Energy
+    concepts.add(5250, showHeatConcept).visibleIf(showAll_);         // Heat
+    concepts.add(5251, showBuildingConcept);                         // The building's energy use
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })
@@ -297,6 +303,7 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18083);                          // Registry settings
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
+    administration.add(18088);                          // Show the state
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
+#include "core/start_up_texts.h"
 #include "core/texts.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/list_view.h"
@@ -20,12 +21,14 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
       missing_(missing),
       pattern_("*." + QFileInfo(missing.name).suffix()) {
     listFolder(missing.folder);
-    form().note(Strings(18111).arg(missing.name, missing.description));  // QH5 cannot find the file %1 (%2)
+    // The built-in start-up texts, since the file that is missing may be the one with the texts.
+    form().note(LStrings(17) + " " + missing.name);          // Missing file for
+    form().note(LStrings(21) + "\n" + missing.description);  // Descript
     form()
-        .text(Strings(7555),
+        .text(LStrings(16),
               {[this] { return draft().folder; }, [this](const QString& text) { listFolder(text); }})
-        .named("folder")                                                   // Folder
-        .append(bindings().button(Strings(10046), [this] { browse(); }));  // Browse
+        .named("folder")                                                // Default place for files
+        .append(bindings().button(LStrings(8), [this] { browse(); }));  // Change
 
     const auto rows = [this] {
         QList<QStringList> rows;
@@ -34,20 +37,27 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     };
     const Bound<int> chosen{[this] { return names_.indexOf(draft().name); },
                             [this](int row) { draft().name = names_.value(row); }};
-    // Files in the folder (%1)
+    // Listed files (pattern)
     form()
-        .add(boundList(bindings(), {{Strings(18112).arg(pattern_)}}, rows, chosen, [this] { accept(); }), 1)
+        .add(boundList(bindings(), {{LStrings(19) + "(" + pattern_ + ")"}}, rows, chosen,
+                       [this] { accept(); }),
+             1)
         .named("files");
-    form().check(Strings(7558), draft().asDefault);  // Use this as the standard place
+    form().check(LStrings(14), draft().asDefault);  // Use this as the default directory
 
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(7557));  // Go on without the file
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(LStrings(5));  // Ok
+    // Skip this search. Run QH5 without the file.
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(LStrings(20));
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),
                         [this] { return !draft().name.isEmpty(); });
     if (waysOut == WaysOut::SkipOnly) return;
-    addButton(Strings(18105), [this] {  // Reset the settings
-        if (resetSettings(this)) done(endProgram);
-    });
-    addButton(Strings(4354), [this] { done(endProgram); });  // Exit QH5
+    addButton(Strings(18105),
+              [this] {  // Reset the settings
+                  // Remove all information about QH5?
+                  if (resetSettings(this, Strings(18113), "TA BORT!")) done(endProgram);
+              })
+        ->setObjectName("reset");
+    addButton(LStrings(15), [this] { done(endProgram); });  // End program
 }
 
 void MissingFileDialog::listFolder(const QString& folder) {
@@ -58,7 +68,9 @@ void MissingFileDialog::listFolder(const QString& folder) {
 
 void MissingFileDialog::browse() {
     const QString filter = orAllFiles(missing_.description + " (" + pattern_ + ')');
-    const QString path = prompts().fileToOpen(draft().folder, filter);
+    // Select the folder where the files are
+    const QString path =
+        Prompts(this, LStrings(13) + missing_.description).fileToOpen(draft().folder, filter);
     if (path.isEmpty()) return;
     listFolder(folderPart(path));
     draft().name = namePart(path);

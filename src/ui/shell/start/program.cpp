@@ -1,5 +1,10 @@
 #include "ui/shell/start/program.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QInputDialog>
+
+#include "core/start_up_texts.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
@@ -8,6 +13,7 @@
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/number_format_check.h"
 #include "ui/shell/start/reset_question.h"
 #include "ui/shell/start/start_menu.h"
 
@@ -18,6 +24,16 @@ void applyWorkingMode(ProgramSettings& settings) {
     constexpr Array<ResultView, Range<1, 3>> views{ResultView::Duration, ResultView::EnergyBars,
                                                    ResultView::Supply};
     if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
+}
+
+/// The program file, asked for when the program runs from a network folder.
+std::optional<QString> askProgramLocation() {
+    bool ok = false;
+    // Root dir for QH5; Select library where files are located
+    const QString path =
+        QInputDialog::getText(nullptr, LStrings(32), LStrings(13), QLineEdit::Normal,
+                              QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), &ok);
+    return ok ? std::optional(path) : std::nullopt;
 }
 
 }  // namespace
@@ -46,10 +62,14 @@ bool Program::start(const QString& commandText) try {
 
 bool Program::setUp(bool reset) {
     Prompts prompts;
-    std::optional<StartUp> start = Initialize({}, prompts);
+    const std::optional<ProgramLocation> location = locateProgram(askProgramLocation);
+    if (!location) return false;
+    std::optional<StartUp> start = Initialize({}, prompts, GetSystemValues(), location->SROOTDIR);
     if (!start) return false;
     translateStandardDialogs();
     if (reset && resetSettings(nullptr)) return false;
+    Prompts aboutNumbers(nullptr, Strings(1419));  // Number format
+    if (!checkNumberFormat(QLocale::system(), aboutNumbers)) return false;
 
     const auto locate = [](const MissingFile& file) {
         return locateMissingFile(nullptr, file, WaysOut::All);
@@ -73,6 +93,13 @@ bool Program::wasInterrupted() {
 bool Program::chooseProject(const QString& path) {
     // Whatever is opened pushes the backups down, so an interrupted project is always offered first.
     const bool interrupted = wasInterrupted();
+    if (!path.isEmpty() && !fileExists(path)) {
+        // Every character with its code, so that a stray blank or quote in the command shows.
+        QString listing;
+        for (const QChar character : path) listing += character + QString("(%1)").arg(character.unicode());
+        Prompts().warn(Strings(18019) + "\n" + listing);  // Can't find the file
+        return runStartMenu(interrupted);
+    }
     if (!path.isEmpty()) {
         // QH5 was interrupted. Resume that project in place of opening %1?
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&

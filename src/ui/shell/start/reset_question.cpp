@@ -9,3 +9,10 @@ bool resetSettings(QWidget* parent) {
     forgetSettings();
     return true;
 }
+
+bool resetSettings(QWidget* parent, const QString& question, const QString& title) {
+    if (Prompts(parent, title).choose(question, {Strings(1843), Strings(1842)}, 1) != 0)
+        return false;  // Yes, No
+    forgetSettings();
+    return true;
+}

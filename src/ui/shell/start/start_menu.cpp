@@ -24,10 +24,10 @@ constexpr auto choiceStyle = R"(
 
 StartMenu::StartMenu(ProgramWorkspace& workspace, bool interrupted, const UpdateNotice& update)
     : workspace_(workspace), column_(new QVBoxLayout) {
-    setWindowTitle(Strings(18100));  // QH5 start
+    setWindowTitle(Strings(18100).arg(runningVersion.year));  // QH5 … Start
     column_->setContentsMargins(24, 14, 24, 16);
     column_->addLayout(languageLine());
-    if (!update.text.isEmpty()) addUpdateNotice(update);
+    addUpdateNotice(update);
     if (interrupted) addRestoreChoice(true);
     addNewProjectChoices();
     addSavedProjectChoices();
@@ -80,7 +80,9 @@ void StartMenu::addRestoreChoice(bool interrupted) {
 
 void StartMenu::addUpdateNotice(const UpdateNotice& update) {
     auto* line = new QHBoxLayout;
-    line->addWidget(noteLabel(update.text), 1);
+    // What the update check found, or else when this version was made.
+    const QString text = update.text.isEmpty() ? releaseCaption(runningVersion, releaseDate) : update.text;
+    line->addWidget(noteLabel(text), 1);
     const auto install = [this] { return installUpdate(this, workspace_, UpdateServer::newestInstaller()); };
     if (update.newer) line->addWidget(button(Strings(18436), "update", Outcome::Exit, install));  // Update
     column_->addLayout(line);

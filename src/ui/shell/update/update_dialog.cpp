@@ -22,11 +22,18 @@ UpdateDialog::UpdateDialog(UpdateInformation information, QList<UpdateLogRecord>
 }
 
 void UpdateDialog::addComparison(Form form) {
-    form.headings({Strings(18429), Strings(18430)});  // This program, Latest available
-    form.figures(Strings(18425), {runningVersion.text(), information_.newest.text()});
+    form.headings({Strings(18429), Strings(18430)});  // The program's version, Latest available version
+    const Version& newest = information_.newest;
+    const auto row = [&form](int text, int ours, int theirs) {
+        form.figures(Strings(text), {QString::number(ours), QString::number(theirs)});
+    };
+    row(18425, runningVersion.year, newest.year);                   // Version
+    row(18094, runningVersion.edition, newest.edition);             // Edition
+    row(18095, runningVersion.revision, newest.revision);           // Revision
     form.figures(Strings(2475), {releaseDate, information_.date});  // Date
-    // There is a new version to fetch, This is the latest edition
-    form.heading(Strings(information_.newest > runningVersion ? 18431 : 18432)).named("verdict");
+    // There is a new version to fetch, The program is the latest edition of version %1
+    form.heading(newest > runningVersion ? Strings(18431) : Strings(18432).arg(runningVersion.year))
+        .named("verdict");
 }
 
 void UpdateDialog::addVersions(Form form) {
@@ -43,12 +50,22 @@ void UpdateDialog::addLog(Form form) {
     QTreeWidget* list =
         boundList(bindings(), {{Strings(18425)}, {Strings(2475)}, {Strings(18433)}}, rows, record_);
     list->setMinimumWidth(440);
-    form.add(list, 2);
-    auto* action = new QPlainTextEdit;
-    action->setReadOnly(true);
-    action->setMaximumHeight(110);
-    bindings().watch(action, [this, action] { action->setPlainText(log_.value(record_).action); });
-    form.add(action);
+    form.add(list, 2).named("log");
+    // The number of updates, then the one chosen in full
+    auto* record = new QPlainTextEdit;
+    record->setReadOnly(true);
+    record->setMaximumHeight(110);
+    bindings().watch(record, [this, record] {
+        if (record_ < 0 || record_ >= log_.size())
+            return record->setPlainText(Strings(18096).arg(log_.size()));
+        const UpdateLogRecord& chosen = log_[record_];
+        // Version, Date, Change
+        record->setPlainText(QStringList{Strings(18425) + ' ' + chosen.version,
+                                         Strings(2475) + ' ' + chosen.date, Strings(18433) + ": ",
+                                         chosen.action}
+                                 .join('\n'));
+    });
+    form.add(record).named("record");
 }
 
 bool UpdateDialog::confirm() {
@@ -76,13 +93,21 @@ bool installUpdate(QWidget* parent, ProgramWorkspace& workspace, const QString& 
     return false;
 }
 
-UpdateNotice CheckAndUpdate(int CheckVersionStatus) try {
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected) {
+    if (CheckVersionStatus != 1) return {};
     const QString address = webAddresses().updateServer;
-    if (CheckVersionStatus != 1 || address.isEmpty()) return {};
-    const UpdateInformation information = UpdateServer(address).information();
+    // No update server is set: nothing is asked for.
+    if (address.isEmpty()) return {Strings(18437)};
+    if (!connected && !QUrl(address).isLocalFile()) return {Strings(18441)};  // No contact with the internet!
+    UpdateInformation information;
+    try {
+        information = UpdateServer(address).information();
+    } catch (const DownloadFailed&) {
+        return {Strings(18438)};  // Cannot update, the information is locked!
+    } catch (const Error& error) {
+        return {error.message()};
+    }
     if (information.newest <= runningVersion) return {};
-    return {Strings(18435).arg(information.newest.text(), information.date),
-            true};  // Version %1 of %2 is available
-} catch (const Error& error) {
-    return {error.message()};
+    // A new version to update to. Available version …. Made:…
+    return {Strings(18435) + "\n" + Strings(18439).arg(information.newest.text(), information.date), true};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/download.h"
 #include "ui/kit/dialog.h"
 #include "ui/shell/update/update_server.h"
 
@@ -20,7 +21,7 @@ private:
     UpdateInformation information_;
     QList<UpdateLogRecord> log_;
     int version_ = 0;
-    int record_ = 0;
+    int record_ = -1;  ///< the log entry shown in full; none at first, when the count is shown
 };
 
 // These two give true when an installer has been started, after the question about unsaved changes. Then the
@@ -33,4 +34,5 @@ struct UpdateNotice {
     QString text;        ///< empty when there is nothing
     bool newer = false;  ///< there is a version to update to
 };
-UpdateNotice CheckAndUpdate(int CheckVersionStatus);
+/// Asks the update server only when `CheckVersionStatus` is 1, an address is set and there is a connection.
+UpdateNotice CheckAndUpdate(int CheckVersionStatus, bool connected = hasNetworkConnection());

@@ -1,6 +1,8 @@
 #include "ui/shell/update/update_server.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 
 #include "core/texts.h"
 #include "platform/download.h"
@@ -52,7 +54,7 @@ QUrl UpdateServer::addressOf(const QString& name) const {
 QByteArray UpdateServer::fetch(const QString& name) const {
     const std::optional<QByteArray> contents = download(addressOf(name));
     if (!contents)
-        throw Error(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
+        throw DownloadFailed(Strings(18422).arg(name));  // No contact with the update server: cannot fetch %1
     return *contents;
 }
 
@@ -85,12 +87,15 @@ QList<UpdateLogRecord> UpdateServer::log() const {
 QString UpdateServer::newestInstaller() { return QString("Qh5_Update_%1.exe").arg(runningVersion.year); }
 
 QString UpdateServer::fetchInstaller(const QString& name) const {
+    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
+    // An earlier installer that cannot go, as it may still be running, is not fetched over.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw Error((Strings(18444) + webAddresses().homePage).trimmed());  // Cannot remove the older …
     const QByteArray installer = fetch(name);
     const QByteArray published = download(addressOf(name + ".sha256")).value_or(QByteArray());
     const QByteArray digest = QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex();
     if (published.trimmed().left(digest.size()).toLower() != digest)
         throw Error(Strings(18423));  // Not verified
-    const QString path = resolvePath(ProgramTempFolder(), newestInstaller());
     writeFile(path, installer);
     return path;
 }

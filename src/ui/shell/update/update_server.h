@@ -3,6 +3,7 @@
 #include <QList>
 #include <QUrl>
 
+#include "platform/error.h"
 #include "ui/shell/update/version.h"
 
 /// Both are empty until somebody sets them, and then nothing is fetched or offered. The registry holds them.
@@ -34,7 +35,14 @@ struct UpdateLogRecord {
     QString action;
 };
 
-/// Where new versions are announced and fetched. Failures are thrown as an Error.
+/// A file that could not be fetched from the update server.
+class DownloadFailed : public Error {
+public:
+    using Error::Error;
+};
+
+/// Where new versions are announced and fetched. Failures are thrown as an Error, a DownloadFailed for a
+/// file that could not be fetched.
 class UpdateServer {
 public:
     explicit UpdateServer(const QString& address);

@@ -14,5 +14,10 @@ struct Version {
     auto operator<=>(const Version&) const = default;
 };
 
+/// "Version 2016:21:0". Edition 0 is a test issue ("Version 2016Beta:3"), 999 an internal one.
+QString versionCaption(const Version& version);
+/// When the version was made, and what sort of issue it is.
+QString releaseCaption(const Version& version, const QString& date);
+
 inline constexpr Version runningVersion{programVersionCode / 100, programVersionCode % 100, 0};
 inline constexpr auto releaseDate = "2026-12-26";

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "ui/shell/dialogs/about_dialog.h"
+#include "ui/shell/update/version.h"
+
+TEST(About, NamesTrialEditionsForTheirRevision) {
+    const struct {
+        Version version;
+        QString line, date;
+    } cases[] = {
+        {{2016, 0, 12}, "2016 Beta:12", "2026-12-26"},
+        {{2016, 999, 4}, "2016 Alfa:4", "2026-12-26"},
+        {{2016, 5, 3}, "2016:5:3", "Datum: 2026-12-26"},
+    };
+    for (const auto& [version, line, date] : cases) {
+        EXPECT_EQ(versionLine(version), line);
+        EXPECT_EQ(dateLine(version, "2026-12-26"), date);
+    }
+}

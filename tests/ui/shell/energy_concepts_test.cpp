@@ -1,0 +1,87 @@
+#include "ui/shell/dialogs/energy_concepts.h"
+
+#include "support/gui/user.h"
+
+namespace {
+
+using enum Concept;
+
+QString panelText(const QDialog& window, int item) {
+    const auto& label = control(window, QString("explainText%1").arg(item));
+    return label.isVisible() ? shownText(window, label.objectName()) : QString();
+}
+
+}  // namespace
+
+TEST(EnergyConcepts, TheEnergyPictureExplainsItsHeatProducersAndSaysTheRestIsMissing) {
+    EnergyConcepts window(Energy, nullptr);
+    EXPECT_EQ(window.windowTitle(), "Begrepp Energi");
+    EXPECT_FALSE(control(window, "explain").isVisible());
+    click(window, "ask2");
+    EXPECT_EQ(shownText(window, "explainHeader"), "Värmeproducerande Enheter");
+    EXPECT_EQ(panelText(window, 1), "Värmeproducerande Enheter");
+    click(window, "ask5");
+    EXPECT_EQ(shownText(window, "explainHeader"), "Fel i start av förklaringstext!");
+    EXPECT_EQ(panelText(window, 1), "Förklaring nr 5 är för närvarande ej inlagd. Se manual för mer hjälp.");
+    click(window, "ask0");
+    EXPECT_EQ(panelText(window, 1), "Byggnadens energianvändning");
+    click(window, "explainCancel");
+    EXPECT_FALSE(control(window, "explain").isVisible());
+}
+
+TEST(EnergyConcepts, EachQuestionOfTheBuildingPictureStartsFromAnEmptyPanel) {
+    EnergyConcepts window(Building, nullptr);
+    click(window, "ask1");
+    EXPECT_EQ(shownText(window, "explainHeading2"), "energi/bränsle till värme:");
+    EXPECT_TRUE(panelText(window, 4).startsWith("I de fall en byggnad köper fjärrkyla"));
+    click(window, "ask3");
+    EXPECT_TRUE(panelText(window, 1).startsWith("I detta fall är systemgränsen"));
+    EXPECT_TRUE(panelText(window, 1).endsWith("ingen el till en kylmaskin."));
+    for (int item : {2, 3, 4}) {
+        EXPECT_EQ(panelText(window, item), "");
+        EXPECT_FALSE(control(window, QString("explainHeading%1").arg(item)).isVisible());
+    }
+    // The picture has no fifth question mark, and the panel's own has no explanation.
+    EXPECT_THROW(control(window, "ask5"), std::runtime_error);
+    click(window, "ask4");
+    EXPECT_EQ(shownText(window, "explainHeader"), "Fel i start av förklaringstext!");
+    EXPECT_EQ(panelText(window, 1), "Förklaring nr 4 är för närvarande ej inlagd. Se manual för mer hjälp.");
+    click(window, "ask9");
+    EXPECT_EQ(shownText(window, "explainHeader"), "Byggnadens energi-användning");
+    EXPECT_TRUE(panelText(window, 1).startsWith("I byggnaden används el direkt"));
+}
+
+TEST(EnergyConcepts, TheHeatWindowWaitsBehindTheWindowItOpens) {
+    QDialog* heat = nullptr;
+    User user;
+    user.inDialog([&](QDialog& window) {
+            heat = &window;
+            EXPECT_EQ(window.windowTitle(), "Begrepp Energi för uppvärmning");
+            click(window, "energy");
+            EXPECT_FALSE(window.isVisible());
+        })
+        .inDialog([&](QDialog& energy) {
+            EXPECT_EQ(energy.windowTitle(), "Begrepp Energi");
+            EXPECT_TRUE(heat->isVisible());
+            pressCancel(energy);
+        });
+    showConcept(Heat, nullptr);
+}
+
+TEST(EnergyConcepts, TheBuildingWindowLeadsOnToTheHeatWindowAndAnewToItself) {
+    User user;
+    user.inDialog([](QDialog& building) {
+            click(building, "ask0");
+            click(building, "electricity");
+        })
+        .inDialog([](QDialog& building) {
+            EXPECT_EQ(building.windowTitle(), "Byggnadens energi-användning");
+            EXPECT_FALSE(control(building, "explain").isVisible());
+            click(building, "heat");
+        })
+        .inDialog([](QDialog& heat) {
+            EXPECT_EQ(heat.windowTitle(), "Begrepp Energi för uppvärmning");
+            pressCancel(heat);
+        });
+    showConcept(Building, nullptr);
+}
