@@ -165,7 +165,7 @@ void addExtraCoolingLoss(PartBalance& balance) {
 void coolWithWater(PartBalance& balance) {
     const ClimateControl& control = balance.day.control;
     const bool running = coolingRuns(balance) && (balance.part == DayPart::Day || control.fans.Bv_NightFan);
-    if (balance.day.type != SystemType::WaterBorneCooling || !running) return;
+    if (balance.day.type != SystemType::WaterBorneCooling || !running || balance.warmsFreely()) return;
     const float need =
         -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
     if (need <= 0) return;

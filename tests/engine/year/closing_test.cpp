@@ -79,6 +79,42 @@ TEST(ClosedYear, RoomsKeptCoolWithoutASystemLoseNoMoreHeat) {
     }
 }
 
+TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
+    struct Case {
+        Project project;
+        const char* site;
+    };
+    std::vector<Case> cases{{NewProject(DefaultBuilding::Office, shippedEnergyCatalogue()), "Göteborg"}};
+    for (SystemType type :
+         {SystemType::None, SystemType::ConstantAirVolume, SystemType::VariableAirVolume,
+          SystemType::WaterBorneCooling, SystemType::ExhaustAir, SystemType::NaturalDraught})
+        for (bool machine : {false, true}) {
+            Project project = sunnyLightBox();
+            for (ClimateControl& control : project.control) {
+                selectSystemType(control, type);
+                control.cooling.Bl_AC = machine;
+            }
+            cases.push_back({project, "Malmö"});
+        }
+    for (Case& one : cases) {
+        const ClimateControl& control = one.project.control(DayType::Workday);
+        SCOPED_TRACE(testing::Message() << one.site << " type " << static_cast<int>(control.Bv_Systemval)
+                                        << " machine " << control.cooling.Bl_AC);
+        for (ClimateControl& each : one.project.control) {
+            each.setPoints.Lv_BörTemp.fill(999);
+            each.setPoints.Lv_MaxTillatenTemp.fill(999);
+        }
+        const auto run = calculate(one.project, shippedClimate(one.site));
+        EXPECT_EQ(yearlyKwh(run, BuildingCool), 0);
+        EXPECT_EQ(yearlyKwh(run, CoolMachWater), 0);
+        EXPECT_EQ(yearlyKwh(run, CoolMachWaterFree), 0);
+        // Only a cooling battery that cools the supply air to its own temperature may still run.
+        if (!control.cooling.Bl_AC || !hasSupplyAir(control.Bv_Systemval)) {
+            EXPECT_EQ(yearlyKwh(run, CoolTotal), 0);
+        }
+    }
+}
+
 TEST(ClosedYear, TheSunsOperatingTimesReachTheHeatNeed) {
     Project project = ventilatedOffice(SystemType::ExhaustAir);
     project.operatingPeriods.MonthDistrub_Control.inUse = true;
