@@ -1,5 +1,6 @@
 #include "engine/totals/year_totals.h"
 #include <algorithm>
+#include <numeric>
 
 #include "core/rounding.h"
 
@@ -22,6 +23,9 @@ void completeDayType(const Project& project, DayType dayType, DayTypeTables& tab
     const OperatingPeriods& periods = project.operatingPeriods;
     if (periods.Pl_PartOfYear) {
         SumMonthResults(tables, periods.Lv_PartOfYearDays);
+        const float days =
+            std::accumulate(periods.Lv_PartOfYearDays.begin(), periods.Lv_PartOfYearDays.end(), 0.f);
+        tables.balance.uncooledNeed *= days / 365;
     } else if (periods.MonthDistrub_Control.inUse) {
         // The months have their loads cut off already; the year has only lost the hours of total standstill.
         for (LoadKind kind : {LoadKind::Lighting, LoadKind::Machines})
@@ -48,14 +52,18 @@ void addToWeek(Run& run, DayType dayType) {
                            [share](float week, float added) { return week + share * added; });
 }
 
-/// Without a climate-control system nothing cools, yet the rooms are held at the cooling set-point. The heat
-/// that this takes away is the cooling need, which must not end up among the losses.
+/// Without a climate-control system, or with water-borne cooling but no machine, nothing cools, yet the rooms
+/// are held at the cooling set-point. The heat that this takes away is the cooling need, which must not end
+/// up among the losses.
 UncooledNeed uncooledNeedOf(const Project& project, const Run& run) {
     UncooledNeed uncooled;
-    for (DayType dayType : run.calculatedDayTypes())
-        if (project.control(dayType).Bv_Systemval == SystemType::None)
-            uncooled.year -=
-                run.dayTypeShare(dayType) * run.day(dayType).RunResult[Term::CoolCh].Ene(DayPart::WholeDay);
+    for (DayType dayType : run.calculatedDayTypes()) {
+        const DayTypeTables& tables = run.day(dayType);
+        const float need = project.control(dayType).Bv_Systemval == SystemType::None
+                               ? -tables.RunResult[Term::CoolCh].Ene(DayPart::WholeDay)
+                               : tables.balance.uncooledNeed;
+        uncooled.year += run.dayTypeShare(dayType) * need;
+    }
     const float surplus =
         balanceGains(run.RunResult, DayPart::WholeDay) + YearBalanceLosses(run.RunResult, DayPart::WholeDay);
     uncooled.shareOfSurplus = std::clamp(divideOr(uncooled.year, surplus), 0.0f, 1.0f);

@@ -79,6 +79,26 @@ TEST(ClosedYear, RoomsKeptCoolWithoutASystemLoseNoMoreHeat) {
     }
 }
 
+TEST(ClosedYear, WaterBorneCoolingWithoutAMachineLosesNoMoreHeat) {
+    // The rooms' temperature is found with the water cooling running, though no machine takes the heat away.
+    for (const char* site : {"Malmö", "Kiruna"}) {
+        SCOPED_TRACE(site);
+        Project project = sunnyLightBox();
+        for (ClimateControl& control : project.control) {
+            selectSystemType(control, SystemType::WaterBorneCooling);
+            control.cooling.Bl_AC = false;
+            control.setPoints.Lv_BörTemp.fill(24);
+            control.setPoints.Lv_MaxTillatenTemp.fill(26);
+        }
+        const auto run = calculate(project, shippedClimate(site));
+        const ResultatClass& year = run.RunResult;
+        EXPECT_EQ(year[CoolMachWater].Ene(WholeDay), 0);
+        const float losses = -YearBalanceLosses(year, WholeDay);
+        EXPECT_GT(balanceGains(year, WholeDay) - losses, 0.05 * losses);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+    }
+}
+
 TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
     struct Case {
         Project project;
