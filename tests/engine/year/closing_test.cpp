@@ -56,18 +56,23 @@ Project sunnyLightBox() {
     return project;
 }
 
+/// `project` with the system `type` and no cooling machine, its rooms to be held at 24 °C and at most 26 °C.
+Project heldAt24WithoutAMachine(Project project, SystemType type) {
+    for (ClimateControl& control : project.control) {
+        selectSystemType(control, type);
+        control.cooling.Bl_AC = false;
+        control.setPoints.Lv_BörTemp.fill(24);
+        control.setPoints.Lv_MaxTillatenTemp.fill(26);
+    }
+    return project;
+}
+
 TEST(ClosedYear, RoomsKeptCoolWithoutASystemLoseNoMoreHeat) {
     const Project office = NewProject(DefaultBuilding::Office, shippedEnergyCatalogue());
     for (const auto& [project, site] :
          {std::pair{sunnyLightBox(), "Malmö"}, {sunnyLightBox(), "Kiruna"}, {office, "Göteborg"}}) {
         SCOPED_TRACE(site);
-        Project cooled = project;
-        for (ClimateControl& control : cooled.control) {
-            selectSystemType(control, SystemType::None);
-            control.cooling.Bl_AC = false;
-            control.setPoints.Lv_BörTemp.fill(24);
-            control.setPoints.Lv_MaxTillatenTemp.fill(26);
-        }
+        const Project cooled = heldAt24WithoutAMachine(project, SystemType::None);
         const auto run = calculate(cooled, shippedClimate(site));
         const ResultatClass& year = run.RunResult;
         // Nothing cools, so the heat that holding the rooms at 24 °C takes away is the need of cooling.
@@ -83,13 +88,7 @@ TEST(ClosedYear, WaterBorneCoolingWithoutAMachineLosesNoMoreHeat) {
     // The rooms' temperature is found with the water cooling running, though no machine takes the heat away.
     for (const char* site : {"Malmö", "Kiruna"}) {
         SCOPED_TRACE(site);
-        Project project = sunnyLightBox();
-        for (ClimateControl& control : project.control) {
-            selectSystemType(control, SystemType::WaterBorneCooling);
-            control.cooling.Bl_AC = false;
-            control.setPoints.Lv_BörTemp.fill(24);
-            control.setPoints.Lv_MaxTillatenTemp.fill(26);
-        }
+        const Project project = heldAt24WithoutAMachine(sunnyLightBox(), SystemType::WaterBorneCooling);
         const auto run = calculate(project, shippedClimate(site));
         const ResultatClass& year = run.RunResult;
         EXPECT_EQ(year[CoolMachWater].Ene(WholeDay), 0);
