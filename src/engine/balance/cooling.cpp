@@ -68,7 +68,7 @@ void recoverCooling(PartBalance& balance, float excess) {
 void noteCoolingLoad(PartBalance& balance) {
     DayTypePass& pass = balance.day.pass;
     float& peak = balance.day.year[Term::CoolCh].Eff(balance.part);
-    peak = std::min(peak, balance.buildingNeed());
+    if (!balance.warmsFreely()) peak = std::min(peak, balance.buildingNeed());
     pass.Lv_SupplyTempRatioNum = std::max(-balance.buildingNeed(), 0.f);
     pass.Lv_SupplyTempRatioDen = std::max(pass.Lv_SupplyTempRatioDen, pass.Lv_SupplyTempRatioNum);
 }

@@ -125,6 +125,7 @@ TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
         }
         const auto run = calculate(one.project, shippedClimate(one.site));
         EXPECT_EQ(yearlyKwh(run, BuildingCool), 0);
+        EXPECT_EQ(run.RunResult[CoolCh].Eff(Day), 0);  // nor a power to design the cooling for
         EXPECT_EQ(yearlyKwh(run, CoolMachWater), 0);
         EXPECT_EQ(yearlyKwh(run, CoolMachWaterFree), 0);
         // Only a cooling battery that cools the supply air to its own temperature may still run.
