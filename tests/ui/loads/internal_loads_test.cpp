@@ -62,7 +62,7 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
     EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
 }
 
-TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndBroughtBack) {
+TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
     LoadsDraft loads = plainLoads(2);
     const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1},
         second{Workday, ScheduleKind::Lighting, Summer, 2};
@@ -71,11 +71,12 @@ TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndB
     loads.schedules.Tilldela_PShema({}, {});
     InternalLoadsDialog dialog(loads, workspace, nullptr);
     click(dialog, "New_rt1");
-    EXPECT_EQ(shownText(dialog, "load10"), "2");
+    EXPECT_EQ(dialog.draft().loads.Ll_Max_rumstyper(), 1);
+    EXPECT_EQ(shownText(dialog, "load10"), "1");
     EXPECT_FALSE(dialog.draft().schedules.ExistShema(second));
     EXPECT_TRUE(dialog.draft().schedules.ExistShema({})) << "the fan's";
     click(dialog, "simple0");
-    EXPECT_EQ(shownText(dialog, "load10"), "1");
+    EXPECT_EQ(shownText(dialog, "load10"), "2");
     EXPECT_TRUE(dialog.draft().schedules.ExistShema(second));
 }
 
@@ -120,7 +121,7 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     EXPECT_THAT(lightingQuestions(dialog.draft().loads), testing::IsEmpty());
     type(dialog, "load11", "10,5");
     EXPECT_EQ(lightingQuestions(dialog.draft().loads).size(), 2);
-    user.answers("Nej (återgå)").answers("Ingen mer kontroll");
+    user.answers("NEJ (Återgå)").answers("Ingen mer kontroll !");
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_TRUE(pressOk(dialog));
 }

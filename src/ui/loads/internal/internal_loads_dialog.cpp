@@ -25,7 +25,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     bindings().afterEdit([this] { followSchedules(draft()); });
 
     QList<Form> side = form().columns({0, 1});
-    side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 46);
+    side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     addRoomTypes(side[0].group(Strings(16116), 1));  // Room types
     addOptions(side[0].group(Strings(16117)));       // For all room types
     addDayTypes(side[1]);
@@ -79,8 +79,7 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
 void InternalLoadsDialog::addRoomArea(Form form) {
     const auto inSquareMetres = [this] { return loads().Ll_diff_area_m2; };
     // Per cent, m²
-    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}},
-                Qt::Horizontal)
+    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}})
         .named("meas")
         .help(Strings(3150));
     const Bound<double> share = [this]() -> float& { return room().Lv_diff_area; };
@@ -96,6 +95,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         bar->setValue(
             static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
+    form.note(Strings(16142));  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
     Row noArea =
@@ -137,7 +137,8 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
         .named("PersonAntal")
         .help(Strings(16125));
     form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W", .min = 0})
-        .named("PersonVarme");                             // Heat per person
+        .named("PersonVarme")  // Heat per person
+        .visibleIf([this] { return loads().Lv_PersonAntal; });
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
         .named("PersonVariated")
         .help(Strings(16128));
@@ -166,8 +167,8 @@ void InternalLoadsDialog::addDayTypes(Form form) {
                                      bindings().radio({Weekend, nameOf(Weekend)}, shown),
                                      copyButton(16129, true), copyButton(16130, false)};
     for (QWidget* widget : whileSplit) bindings().enableIf(widget, [this] { return loads().USERDAY; });
-    QWidget* split =
-        bindings().check(Strings(16131), {[this] { return loads().USERDAY; }, setSplit});  // Own weekend
+    QWidget* split = bindings().check(
+        Strings(7580), {[this] { return loads().USERDAY; }, setSplit});  // Separate working day and weekend
     form.line(QList{split} + whileSplit).named("TWOZONE");
 }
 
@@ -179,11 +180,11 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     Form& values = side[0];
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
-    values.headings(loadColumnHeadings());
+    values.headings(loadColumnHeadings(true));
 
     // Number or Load
     addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
-                {.unit = [counted] { return counted() ? Strings(3640) : "W/m²"; }, .decimals = 3})
+                {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3})
         .named("load" + number)
         .help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Coincidence, and the same for energy and for power
@@ -244,14 +245,15 @@ void InternalLoadsDialog::addFooter() {
 
 void InternalLoadsDialog::addRoomType() {
     if (!bindings().confirmFields()) return;
-    appendRoomType(draft(), removed_.empty() ? newRoomType(loads()) : removed_.back());
+    appendRoomType(draft(), removed_.empty() ? newRoomType() : removed_.back());
     if (!removed_.empty()) removed_.pop_back();
     roomType_ = loads().Ll_Max_rumstyper();
 }
 
 void InternalLoadsDialog::removeRoomType() {
-    removed_.push_back(takeRoomType(draft(), roomType_));
-    roomType_ = std::min(roomType_, loads().Ll_Max_rumstyper());
+    if (!bindings().confirmFields()) return;
+    removed_.push_back(takeRoomType(draft(), loads().Ll_Max_rumstyper()));
+    roomType_ = loads().Ll_Max_rumstyper();
 }
 
 bool InternalLoadsDialog::confirm() {
@@ -263,15 +265,15 @@ bool InternalLoadsDialog::confirm() {
 
 bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
-    const QStringList answers{Strings(1843), Strings(16134),
+    const QStringList answers{Strings(16138), Strings(16134),
                               Strings(16135)};  // Yes, No (go back), No more checks
     for (const QString& question : lightingQuestions(loads)) {
         const int answer =
-            prompts().choose(question + "\n" + Strings(16136), answers).value_or(back);  // Is that right?
+            prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;
     }
     const float sum = sumOfShares(loads);
     // The room types add up to … % of the building's area (… m²)
     return sum <= 100 || prompts().askYesNo(Strings(3163) + fieldText(sum) + Strings(3164) +
-                                            fieldText(draft().floorArea) + " m²).\n" + Strings(16136));
+                                            fieldText(draft().floorArea) + " m²)");
 }

@@ -1,6 +1,7 @@
 #include "ui/loads/internal/schedule_panel.h"
 
 #include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
@@ -8,10 +9,15 @@
 #include "ui/kit/prompts.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
-QList<LiveText> loadColumnHeadings() {
+QList<LiveText> loadColumnHeadings(bool spaced) {
     QList<LiveText> headings;
     for (Season season : seasons)
-        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + nameOf(part).toLower();
+        for (DayPart part : dayParts)
+            if (spaced)  // S O M M A R, V I N T E R; DAG, NATT
+                headings << Strings(season == Season::Summer ? 3130 : 3128) + "\n" +
+                                Strings(part == DayPart::Day ? 1022 : 1023);
+            else
+                headings << nameOf(season) + "\n" + nameOf(part).toLower();
     return headings;
 }
 
@@ -48,9 +54,17 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     QWidget* picture = boundDrawing(bindings, draw, {176, 44});
     picture->setToolTip(Strings(16104));  // The load from 00 to 24
     form.add(picture, 1);
+    // Mean by day: …, Mean by night: …
+    form.note([schedule] {
+            if (!schedule()) return QString();
+            const PerDayPart<float> mean = schedule()->meanLevels();
+            return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" + Strings(3170) +
+                   formatFixed(mean(DayPart::Night), 2);
+        })
+        .visibleIf([schedule] { return schedule() != nullptr; });
 
-    // Edit…, Schedule…
-    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 10045 : 16105); },
+    // Edit, Use and edit a schedule
+    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },
                                         [=, &draft, &workspace, &bindings] {
                                             if (bindings.confirmFields())
                                                 editLoadSchedule(host->window(), workspace, draft.schedules,
@@ -61,7 +75,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
         if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
             replaceScheduleByValues(draft, key());
     });
-    bindings.enableIf(remove, [schedule] { return schedule() != nullptr; });
+    bindings.showIf(remove, [schedule] { return schedule() != nullptr; });
     form.line({edit, remove});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
