@@ -4,6 +4,21 @@
 
 #include "core/texts.h"
 
+namespace {
+
+/// The part of the graphic model that the record closed by `endTag` holds.
+QString graphicModelPart(const QString& endTag) {
+    static const std::map<QString, int> parts{
+        {"CDEnd", 22265},      {"LDEnd", 22266},     {"FDEnd", 22267},
+        {"GPCversEnd", 22268}, {"GPCverEnd", 22269}, {"EndQH5ArchFile", 22270},
+    };
+    if (endTag.startsWith("BPEnd")) return Strings(22264);  // a building body
+    const auto found = parts.find(endTag);
+    return found == parts.end() ? Strings(22270) : Strings(found->second);
+}
+
+}  // namespace
+
 QString filingPhrase(const QString& phrase) {
     static const std::map<QString, int> texts{
         {"unexpected end of file", 22210},
@@ -49,8 +64,9 @@ QString filingPhrase(const QString& phrase) {
     };
     if (const auto found = texts.find(phrase); found != texts.end()) return Strings(found->second);
 
-    // These two go on with the tag that they are about.
-    for (const auto& [lead, text] : {std::pair{QString("unknown tag "), 22216}, {"no ", 22217}})
-        if (phrase.startsWith(lead)) return Strings(text) + ' ' + phrase.mid(lead.size());
+    // A record of the graphic model that holds a tag it does not know, or does not end where it should, is
+    // told by the part of the model that it holds.
+    for (const auto& [lead, text] : {std::pair{QString("unknown tag in "), 22216}, {"no ", 22217}})
+        if (phrase.startsWith(lead)) return Strings(text).arg(graphicModelPart(phrase.mid(lead.size())));
     return phrase;
 }

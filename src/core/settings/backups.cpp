@@ -96,8 +96,10 @@ QString backupCaption(const QString& path) {
     const QDate date = QDate::fromString(name.mid(4, 8), "yyyyMMdd");
     const QTime time = QTime::fromString(name.mid(13, 6), "HHmmss");
     if (!date.isValid() || !time.isValid()) return name;
-    return date.toString("d/M yyyy") + " - " + time.toString("HH:mm:ss") + ' ' +
-           name.chopped(backupEnding.size()).mid(19);
+    // What follows the stamp is the project and the last action, after "_" (or "&" in older copies).
+    QString rest = name.chopped(backupEnding.size()).mid(19);
+    if (rest.startsWith('_') || rest.startsWith('&')) rest.remove(0, 1);
+    return date.toString("d/M yyyy") + " - " + time.toString("HH:mm:ss") + ' ' + rest.replace('&', ", ");
 }
 
 QString SetAux_One(const QString& note, const QString& longText, const QString& shortText) {

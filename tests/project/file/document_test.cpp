@@ -21,6 +21,7 @@
 #include "project/file/project_file.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -206,7 +207,11 @@ TEST_F(Document, BackupsRotateWithTheirOwnNotesAndCanBeRestored) {
     for (int generation = 1; generation <= 3; ++generation)
         EXPECT_EQ(inFile(backupPath(folder, generation)).notes.richText, QByteArray::number(5 - generation));
     if (FreeDiskSpace(folder) > 2e9) {
-        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501&Villa&Tak_.._golv.qhb");
+        EXPECT_EQ(listFiles(folder, "*.qhb").value(0), "QH5_20260301-140501_Villa_Tak_.._golv.qhb");
+        const QString other = freshFolder();
+        const InEnglish english;
+        ASSERT_TRUE(MakeAutoBackup(projectOfArea(1), other, {{}, "Fönster & dörrar", start}));
+        EXPECT_EQ(listFiles(other, "*.qhb").value(0), "QH5_20260301-140500_Untitled_Fönster _ dörrar.qhb");
     }
     EXPECT_FALSE(MakeAutoBackup({}, backupPath(folder) + "/no folder", {}));
     // It begins, as the project file does, with the decimal sign and the path that the project was saved to.

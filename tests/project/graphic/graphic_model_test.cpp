@@ -86,12 +86,33 @@ TEST(GraphicSection, DamageIsAnError) {
         EXPECT_THROW(readBlock<QH5ArchFile>(bytes.left(size)), FileError) << size;
 }
 
-TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadInLinearTime) {
-    // 50 000 unknown tags in a verification record named by 20 000 letters.
+TEST(GraphicSection, ALongNameAmongManyUnknownTagsIsReadQuickly) {
+    // 50 000 unknown tags in a verification record named by 20 000 letters: far more than a record may hold.
     QFile damaged(":/damaged/long-name-many-tags.qh5_graph");
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(readBlock<QH5ArchFile>(damaged.readAll()).Rev.Name.size(), 20'000);
+    EXPECT_THROW(readBlock<QH5ArchFile>(damaged.readAll()), FileError);
     EXPECT_LT(clock.elapsed(), 1000);
+
+    // As many as a later version might add are passed over, however long the name.
+    const QString name(20'000, 'n');
+    const QH5ArchFile model =
+        readItems(coded("Verification", "Name", name) + coded("?").repeated(900) + coded("GPCverEnd"));
+    EXPECT_EQ(model.Rev.Name, name);
+}
+
+TEST(GraphicSection, DamageIsToldByThePartOfTheModel) {
+    const auto told = [](const QByteArray& items) {
+        try {
+            readItems(items);
+        } catch (const FileError& error) {
+            return error.message().section(" (", 0, 0);
+        }
+        return QString();
+    };
+    EXPECT_EQ(told(coded("CubeList", Short{1}, "1", "", Short{500}, "BPEnd2")),
+              "Den grafiska modellen är skadad: en byggnadskropp har en uppgift som programmet inte känner.");
+    EXPECT_EQ(told(coded("Verification", "MyNr", Short{0})),
+              "Den grafiska modellen är skadad: kontrollen av modellen tar inte slut där den ska.");
 }

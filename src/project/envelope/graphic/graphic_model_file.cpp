@@ -178,7 +178,8 @@ private:
 template <class Filer>
 void resultRecord(Filer& file, Filed<Filer, GraphResultClass> result) {
     SideTags sideTag;
-    taggedRecord(file, "GPCverEnd", {.skipUnknown = true}, [&](auto& item) {
+    // About thirty tags of its own; later versions may add some, but not thousands.
+    taggedRecord(file, "GPCverEnd", {.skipUnknown = true, .maxTags = 1000}, [&](auto& item) {
         item("MyNr", result.MyNr);
         item("Name", result.Name);
         for (const int side : BodySides{}) {

@@ -81,7 +81,7 @@ void taggedRecord(BinaryReader& file, const QString& endTag, TagTolerance tolera
         if (tag == endTag) return;
         TaggedItems item(file, tag);
         items(item);
-        if (!item.found() && !tolerance.skipUnknown) file.fail("unknown tag " + tag.left(40));
+        if (!item.found() && !tolerance.skipUnknown) file.fail("unknown tag in " + endTag.left(40));
     }
     file.fail("no " + endTag.left(40));
 }
