@@ -41,9 +41,10 @@ void printColumnHeads(const Page& page, double row) {
         // Summer, Winter
         page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {},
                            {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
-                           {.size = 8, .bold = true, .frame = Frame::None, .align = Qt::AlignHCenter});
-        for (DayPart part : dayParts) {
-            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width - 0.1, cellHeight},
+                           {.size = 8, .frame = Frame::None, .align = Qt::AlignHCenter});
+        for (DayPart part : dayParts) {  // DAY, NIGHT
+            page.PrintLabelBox(Strings(part == DayPart::Day ? 1022 : 1023), {},
+                               {x, valueRowTop(row + 1), width - 0.1, cellHeight},
                                {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
             x += width;
         }

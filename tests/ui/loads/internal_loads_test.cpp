@@ -80,6 +80,40 @@ TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsS
     EXPECT_TRUE(dialog.draft().schedules.ExistShema(second));
 }
 
+TEST_F(InternalLoadsWindow, ARoomTypeBeyondAllThoseUsedStartsWithoutLoadsAndWithTheFactorsOne) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    for (RoomLoad& load : loads.loads.roomType(1).day(Workday).kind) load.Lv_SamEne.fill(0.8f);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    click(dialog, "simple0");
+    const RoomType& added = dialog.draft().loads.roomType(2);
+    EXPECT_EQ(added.Ps_Typename, "Ny rumstyp");
+    EXPECT_EQ(added.Lv_diff_area, 0);
+    EXPECT_EQ(shownText(dialog, "load20"), "0");
+    EXPECT_EQ(added.load(Workday, Persons).Lv_Load(day, Summer), 0);
+    EXPECT_EQ(added.load(Workday, Lighting).Lv_SamEne(day, Summer), 1);
+}
+
+TEST_F(InternalLoadsWindow, OptionsShowOnlyWhatTheyLetTheUserChange) {
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+    EXPECT_FALSE(shown("PersonVarme"));
+    click(dialog, "PersonAntal");
+    EXPECT_TRUE(shown("PersonVarme"));
+    click(dialog, "Ene_Eff");
+    EXPECT_FALSE(shown("A_Sam")) << "two factors are always in use";
+    click(dialog, "Ene_Eff");
+    EXPECT_TRUE(shown("A_Sam"));
+}
+
+TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
+    LoadsDraft loads = plainLoads();
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    EXPECT_EQ(shownText(dialog, "MeanSh11"), "Medel dag: 8,50\nMedel natt: 1,20");
+}
+
 TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEnergy) {
     LoadsDraft loads = plainLoads();
     loads.loads.Bv_A_Sam = true;

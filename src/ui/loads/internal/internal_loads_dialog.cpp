@@ -119,7 +119,7 @@ void InternalLoadsDialog::addOptions(Form form) {
     form.check(Strings(3139), {[this] { return loads().Bv_A_Sam; }, useFactors})  // Coincidence
         .named("A_Sam")
         .help(Strings(3152))
-        .enabledIf([this] { return loads().Bv_Ene_Eff; });
+        .visibleIf([this] { return loads().Bv_Ene_Eff; });  // Two factors are always in use.
     form.check(Strings(16123), {[this] { return loads().Bv_Ene_Eff; }, tieFactors})  // Energy = power
         .named("Ene_Eff")
         .help(Strings(3156));

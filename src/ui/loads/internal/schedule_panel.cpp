@@ -61,7 +61,8 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
             return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" + Strings(3170) +
                    formatFixed(mean(DayPart::Night), 2);
         })
-        .visibleIf([schedule] { return schedule() != nullptr; });
+        .visibleIf([schedule] { return schedule() != nullptr; })
+        .named("MeanSh" + name);
 
     // Edit, Use and edit a schedule
     QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },
