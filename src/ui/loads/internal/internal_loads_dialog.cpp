@@ -180,7 +180,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     Form& values = side[0];
     values.line({bindings().check(Strings(3470), varies), helpButton(Strings(3154))})
         .named("vbel" + number);  // Varies over the year
-    values.headings(loadColumnHeadings(true));
+    values.headings(loadColumnHeadings());
 
     // Number or Load
     addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,

@@ -10,7 +10,7 @@ LocalCoolingDialog::LocalCoolingDialog(const LoadsDraft& loads, int roomType, Da
     bindings().afterEdit([this] { followSchedules(draft()); });
 
     form().check(Strings(3470), varies()).named("varies");  // Varies over the year
-    form().headings(loadColumnHeadings(false));
+    form().headings(loadColumnHeadings());
     addRow(Strings(16107), unit().electricPower, {.unit = "W/m²"}).named("KYvalueEl");   // Electric power
     addRow(Strings(16108), unit().coolingPower, {.unit = "W/m²"}).named("KYvalueCool");  // Cooling power
     addRow(Strings(985), unit().hours, {.unit = Strings(10026), .decimals = 2})

@@ -9,15 +9,10 @@
 #include "ui/kit/prompts.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
-QList<LiveText> loadColumnHeadings(bool spaced) {
+QList<LiveText> loadColumnHeadings() {
     QList<LiveText> headings;
     for (Season season : seasons)
-        for (DayPart part : dayParts)
-            if (spaced)  // S O M M A R, V I N T E R; DAG, NATT
-                headings << Strings(season == Season::Summer ? 3130 : 3128) + "\n" +
-                                Strings(part == DayPart::Day ? 1022 : 1023);
-            else
-                headings << nameOf(season) + "\n" + nameOf(part).toLower();
+        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + nameOf(part).toLower();
     return headings;
 }
 
@@ -55,14 +50,16 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     picture->setToolTip(Strings(16104));  // The load from 00 to 24
     form.add(picture, 1);
     // Mean by day: …, Mean by night: …
-    form.note([schedule] {
-            if (!schedule()) return QString();
-            const PerDayPart<float> mean = schedule()->meanLevels();
-            return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" + Strings(3170) +
-                   formatFixed(mean(DayPart::Night), 2);
-        })
-        .visibleIf([schedule] { return schedule() != nullptr; })
-        .named("MeanSh" + name);
+    // Mean by day: …, Mean by night: …; the room for them is kept, so the window never has to grow.
+    QWidget* means = form.note([schedule] {
+                             if (!schedule()) return QString();
+                             const PerDayPart<float> mean = schedule()->meanLevels();
+                             return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" +
+                                    Strings(3170) + formatFixed(mean(DayPart::Night), 2);
+                         })
+                         .named("MeanSh" + name)
+                         .control();
+    means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
     // Edit, Use and edit a schedule
     QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },

@@ -5,9 +5,8 @@
 
 class Workspace;
 
-/// The captions of the four columns of a load: day and night in summer, then in winter. The grid of the
-/// loads has its seasons in spaced capitals.
-QList<LiveText> loadColumnHeadings(bool spaced);
+/// The captions of the four columns of a load: day and night in summer, then in winter.
+QList<LiveText> loadColumnHeadings();
 
 /// The schedule of one season in small, with its name and the buttons that make, edit and remove it. Without
 /// a schedule it shows the typed `values`, faintly. Unless the load `varies` over the year, the winter
