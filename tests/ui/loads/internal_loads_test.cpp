@@ -107,6 +107,22 @@ TEST_F(InternalLoadsWindow, OptionsShowOnlyWhatTheyLetTheUserChange) {
     EXPECT_TRUE(shown("A_Sam"));
 }
 
+TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFactors) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8, 1));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+    EXPECT_FALSE(shown("SamEne1")) << "the summer's schedule serves the winter too";
+    EXPECT_TRUE(shown("SamEne2"));
+    click(dialog, "vbel10");
+    EXPECT_TRUE(shown("SamEne1")) << "the winter is typed";
+    EXPECT_FALSE(shown("CoolDisp1")) << "without a local cooling unit";
+    click(dialog, "CoolDisp0");
+    EXPECT_TRUE(shown("CoolDisp1"));
+}
+
 TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
     LoadsDraft loads = plainLoads();
     loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));

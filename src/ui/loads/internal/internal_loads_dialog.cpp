@@ -36,7 +36,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     QPushButton* editCooling = bindings().button(Strings(10045), [this] {           // Edit…
         LocalCoolingDialog(draft(), roomType_, dayType_, workspace_, this).editInto(draft());
     });
-    bindings().enableIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
+    bindings().showIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
     side[1].line({cooling, editCooling}).named("CoolDisp");
     addFooter();
 }
@@ -192,7 +192,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
                 LoadRow::EnergyFactor, {.decimals = 3})
         .named("SamEne" + number)
         .help(Strings(3152))
-        .visibleIf([this] { return loads().Bv_A_Sam; });
+        .visibleIf([this, kind] { return loads().Bv_A_Sam && !followsSchedulesOnly(kind); });
     addValueRow(values, Strings(3122), kind, LoadRow::PowerFactor, {.decimals = 3})
         .named("SamEff" + number)
         .help(Strings(3153))
@@ -213,6 +213,14 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
             side[static_cast<int>(season)], draft(), workspace_,
             [this, kind, season] { return key(kind).schedule(season); }, typed, varies);
     }
+}
+
+bool InternalLoadsDialog::followsSchedulesOnly(LoadKind kind) const {
+    const LoadKey load = key(kind);
+    const auto scheduled = [&](Season season) {
+        return draft().schedules.ExistShema(load.schedule(draft().governing(load, season)));
+    };
+    return scheduled(Season::Summer) && scheduled(Season::Winter);
 }
 
 Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row,
