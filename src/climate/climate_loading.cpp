@@ -1,5 +1,7 @@
 #include "climate/climate_loading.h"
 
+#include <QFile>
+
 #include <cmath>
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "climate/text_table.h"
 #include "core/messages.h"
 #include "core/texts.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -25,6 +28,16 @@ QString cataloguedName(const ClimateFolders& folders, int number) {
     } catch (const FileError&) {
         return {};  // The missing climate is what the user needs to hear of.
     }
+}
+
+/// Whether an hourly file is one of the years modelled from normals that come with the program: their first
+/// line says so in the words below.
+bool isModelledYear(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QString firstLine = fromAnsi(file.readLine(1000));
+    return firstLine.contains("Modellerat år ur normalvärden") ||
+           firstLine.contains("modelled from the normals");
 }
 
 [[noreturn]] void failMissing(const QString& what, const ClimateFolders& folders) {
@@ -151,9 +164,10 @@ ClimateClass LoadSvebyClimate(const ClimateIdentity& named, const ClimateFolders
     ClimateClass climate = stationWithYear(station, ReadHourFile(path), path, folders, messages);
     CalcCorr(climate, station, folders, messages);
     climate.identity = identity;
-    // (Sveby 2016), (Sveby 2015 test year), (Sveby 2016 test year)
-    climate.Name =
-        identity.SVEBY16_SiteName + ' ' + Strings(12228 + static_cast<int>(identity.SVEBY16_Generation));
+    // (Sveby 2016), (Sveby 2015 test year), (Sveby 2016 test year); a year that the program made from the
+    // site's normals must not pass for one of Sveby's own files in the status bar or a signed report.
+    const int generationName = 12228 + static_cast<int>(identity.SVEBY16_Generation);
+    climate.Name = identity.SVEBY16_SiteName + ' ' + Strings(isModelledYear(path) ? 12234 : generationName);
     return climate;
 }
 

@@ -23,6 +23,11 @@ struct ClimateLoading : testing::Test {
     const ClimateFolders ownFirst{own, shippedClimateFolder()};
 
     static QByteArray shipped(const QString& name) { return readFile(shippedClimateFolder() + '/' + name); }
+    /// A shipped hourly file whose first line no longer says that the program modelled it.
+    static QByteArray official(const QString& name) {
+        const QByteArray modelled = shipped(name);
+        return "Official year" + modelled.mid(modelled.indexOf('\n'));
+    }
     void put(const QString& name, const QByteArray& contents) const {
         makeFolder(folderPart(own + '/' + name));
         writeFile(own + '/' + name, contents);
@@ -49,7 +54,12 @@ TEST_F(ClimateLoading, StandardClimatesComeWithWhatTheirFormatHas) {
 TEST_F(ClimateLoading, SvebySiteHasItsOwnYearAndItsStationsSunScaled) {
     const ClimateClass& kiruna = shippedClimate("Kiruna");
     const ClimateClass& jokkmokk = shippedClimate("Jokkmokk");
-    EXPECT_EQ(kiruna.Name, "Kiruna (Sveby 2016)");
+    // The shipped years are modelled from normals, and say so wherever the climate is named.
+    EXPECT_EQ(kiruna.Name, "Kiruna (modellerat år)");
+    // An official file in its place is named by its generation.
+    const QString file = "Sveby16/" + hourlyFileStem(findSvebySite("Kiruna")) + ".csv";
+    put(file, official(file));
+    EXPECT_EQ(LoadClimate(site("Kiruna"), ownFirst).Name, "Kiruna (Sveby 2016)");
     EXPECT_NEAR(kiruna.AverageTemperature, -0.35, 0.1);
     EXPECT_NE(kiruna.Kl_MonthClassHours, jokkmokk.Kl_MonthClassHours);
     EXPECT_EQ(kiruna.Kv_SolarCurve, jokkmokk.Kv_SolarCurve);
@@ -107,7 +117,7 @@ TEST_F(ClimateLoading, TestYearsAndSpecialSitesComeFromTheUsersFiles) {
     const ClimateIdentity testYear = svebyIdentity(findSvebySite("Lund"), SvebyGeneration::TestYear2015);
     EXPECT_FALSE(hasHourlyFiles(ownFirst, SvebyGeneration::TestYear2015));
     EXPECT_THROW(LoadClimate(testYear, ownFirst), MissingClimate);
-    put("Sveby15/Lund 2015.csv", shipped("Sveby16/Visby.csv"));
+    put("Sveby15/Lund 2015.csv", official("Sveby16/Visby.csv"));
     const ClimateClass lund = LoadClimate(testYear, ownFirst);
     EXPECT_EQ(lund.Name, "Lund SVEBY TESTÅR 2015 (Sveby 2015 Testår)");
     EXPECT_EQ(lund.Kl_ClassHoursHeavy, shippedClimate("Visby").Kl_ClassHoursHeavy);

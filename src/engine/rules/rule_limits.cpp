@@ -53,12 +53,20 @@ void settleBuilding(RuleCheck& check, const RuleBasis& basis) {
     }
     check.Byggnads_Kod = buildingCode(settings.Byggnads_Index, settings.NormalStorlek, settings.ElUppvärmt);
     check.KylUppräkning = settings.ElUppvärmt ? 1 : check.isPrimaryEnergy() ? 1.875f : 3;
+
+    // Without flats in the hot-water input the area stays as it was, at first the record's 30 m².
+    check.Lägenheter = basis.flats >= 1 ? std::round(basis.flats) : 0;
+    if (settings.Atemp_LägenhetMax_Auto && check.Lägenheter > 0)
+        settings.Atemp_LägenhetMax = basis.area / check.Lägenheter;
 }
 
-FlowAdditionObstacles obstacles(const BuildingClass& building, double rate, double excess, float area) {
+FlowAdditionObstacles obstacles(const BuildingClass& building, double rate, double excess, float area,
+                                float flatArea) {
     if (rate == 0) return {.Hustyp = true};
-    return {.Atemp = building.category == BuildingCategory::Flats && area <= smallBuildingArea,
-            .Flöde = excess <= 0};
+    const bool flats = building.category == BuildingCategory::Flats;
+    return {.Atemp = flats && area <= smallBuildingArea,
+            .Flöde = excess <= 0,
+            .Lägenhet = flats && flatArea >= smallFlatArea};
 }
 
 void setLimits(RuleCheck& check) {
@@ -77,9 +85,11 @@ void setLimits(RuleCheck& check) {
     double powerForFlow = rates.TilläggFörHögtLuftflöde_DVUT * designExcess * area;
     const double powerForArea = rates.TilläggFörStorArea * check.A_Temp_ÖverGräns;
     if (check.isPrimaryEnergy()) {
-        check.Begräns_Flöde_Energi = obstacles(building, rates.TilläggFörHögtLuftflöde, meanExcess, area);
+        const float flatArea = settings.Atemp_LägenhetMax;
+        check.Begräns_Flöde_Energi =
+            obstacles(building, rates.TilläggFörHögtLuftflöde, meanExcess, area, flatArea);
         check.Begräns_Flöde_Effekt =
-            obstacles(building, rates.TilläggFörHögtLuftflöde_DVUT, designExcess, area);
+            obstacles(building, rates.TilläggFörHögtLuftflöde_DVUT, designExcess, area, flatArea);
         if (check.Begräns_Flöde_Energi.any()) energyForFlow = 0;
         if (check.Begräns_Flöde_Effekt.any()) powerForFlow = 0;
         check.TillLägg_Flöde_Energi = energyForFlow;
@@ -101,7 +111,8 @@ void setLimits(RuleCheck& check) {
 }  // namespace
 
 RuleBasis ruleBasis(const Project& project, int site, const Run* run) {
-    RuleBasis basis{.area = project.building.Bv_Totalyta, .site = site};
+    RuleBasis basis{
+        .area = project.building.Bv_Totalyta, .flats = project.hotWaterRecord.Lägenh, .site = site};
     if (!run) return basis;
 
     const ClassTable& flows = run->day(DayType::Workday).system.Lv_ClassAirFlow;

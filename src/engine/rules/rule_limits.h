@@ -11,6 +11,7 @@ struct Run;
 /// What the limits and the automatic settings take from the building and its year.
 struct RuleBasis {
     float area = 0;                        ///< heated floor area, m²
+    float flats = 0;                       ///< the number of flats that the hot-water input holds
     int site = 0;                          ///< the Sveby site where the climate lies; 0 for none
     float electricPower = 0;               ///< the most that the heating system draws, kW
     float designFlow = 0;                  ///< air flow in the coldest class, l/s·m²

@@ -16,19 +16,31 @@ namespace {
 constexpr int lastSunPath = 8;
 const TextStyle centred{.size = 8, .colour = colours::text, .align = Qt::AlignCenter};
 
-/// White for open sky, black for hidden.
+}  // namespace
+
 QColor GColor(float open) {
-    const int grey = std::clamp(roundToInt(256 * open), 0, 255);
+    if (open == 1) return {255, 255, 255};
+    if (open > 1) return {255, 255, 0};
+    if (open == 0) return {0, 0, 0};
+    if (open < 0) return {255, 0, 0};
+    const int grey = std::min(roundToInt(256 * open), 255);
     return {grey, grey, grey};
 }
 
-/// The shade is drawn as black of varying opacity, so that the chart's grid shows through it.
+namespace {
+
+/// The shade is drawn as black of varying opacity, so that the chart's grid shows through it. The fine map is
+/// taken into 0..1 first; the coarse one is drawn as it stands, so that a value outside shows yellow or red.
 void drawSky(const Canvas& plot, const SkyViewMap& sky, int cellSize) {
     QImage cells(360 / cellSize, 90 / cellSize, QImage::Format_ARGB32);
     for (int column = 0; column < cells.width(); ++column)
         for (int row = 0; row < cells.height(); ++row) {
-            const int shade = 255 - GColor(sky(column * cellSize, row * cellSize)).red();
-            cells.setPixel(column, cells.height() - 1 - row, qRgba(0, 0, 0, shade));
+            float open = sky(column * cellSize, row * cellSize);
+            if (cellSize == 1) open = std::clamp(open, 0.0F, 1.0F);
+            const QColor colour = GColor(open);
+            const bool grey = colour.red() == colour.green() && colour.green() == colour.blue();
+            cells.setPixel(column, cells.height() - 1 - row,
+                           grey ? qRgba(0, 0, 0, 255 - colour.red()) : colour.rgb());
         }
     // Enlarged beforehand, or a PDF viewer blurs the cells.
     plot.painter().drawImage(plot.mapping().toPixels(QRectF(-180, 0, 360, 90)), cells.scaled(1440, 360));
@@ -59,8 +71,9 @@ QList<LineSeries> sunPaths(float latitude) {
 
 void drawFactor(const Canvas& cell, const ShadingFactor& horizon, Radiation kind, Direction direction) {
     const Canvas plot = cell.scaled({.left = -24, .right = 104, .top = 1.3, .bottom = -0.27});
-    const QString kindName = Strings(kind == Radiation::Direct ? 21213 : 21214);  // Direct; diffuse
-    plot.text({50, 1.16}, kindName + ", " + nameOf(direction).toLower(), centred);
+    // Direct or diffuse factor of the direction
+    const int title = (kind == Radiation::Direct ? 21290 : 21295) + static_cast<int>(direction);
+    plot.text({50, 1.16}, Strings(title), centred);
     for (int tenth = 0; tenth <= 10; ++tenth) {
         const double y = tenth / 10.0;
         plot.line({0, y}, {100, y}, {colours::grid, tenth % 5 == 0 ? 1.2 : 0.5});
@@ -118,7 +131,7 @@ void drawEdge(const Canvas& picture, double bottom, double top, double bottomOpa
     const auto at = [&](double elevation, double radius = 72) { return eye + polar(radius, -elevation); };
     for (double elevation = bottom; elevation < top; ++elevation) {
         const double opacity = std::lerp(bottomOpacity, topOpacity, (elevation - bottom) / (top - bottom));
-        const QColor grey = GColor(static_cast<float>(1 - opacity));
+        const QColor grey = GColor(static_cast<float>(std::clamp(1 - opacity, 0.0, 1.0)));
         picture.polygon({{eye, at(elevation), at(std::min(top, elevation + 1))}}, {grey}, {grey});
     }
     for (int elevation : {0, 30, 60, 90}) {

@@ -3,11 +3,18 @@
 #include "core/indices.h"
 #include "printing/canvas/canvas.h"
 
+#include <QColor>
+
 struct ShadingFactor;
 struct ShadingFactorData;
 
+/// The colour of a sky cell that is open by the share `open`: white for 1, black for 0, grey between, and
+/// yellow above 1 and red below 0, which only a map that was not taken into 0..1 can hold.
+QColor GColor(float open);
+
 /// The open sky in grey levels over azimuth and elevation, with nine sun paths for a latitude in degrees.
-/// `coarse` draws the sky in cells of ten degrees. A horizon with hand-typed factors shows no sky.
+/// `coarse` draws the sky in cells of ten degrees, as it stands;
+/// the fine cells of one degree are taken into 0..1. A horizon with hand-typed factors shows no sky.
 void drawHorizonDiagram(const Canvas& canvas, const ShadingFactor& horizon, float latitude, bool coarse);
 
 /// Ten small diagrams of the shading factors from winter to summer: direct above diffuse, for each direction.

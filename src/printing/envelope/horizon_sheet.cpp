@@ -13,7 +13,7 @@ void addParts(PageFlow& flow, const ShadingFactor& horizon) {
     QList<TableColumn> columns{{Strings(21220), 0.5}, {Strings(10051), 2, Qt::AlignLeft}};  // No.; name
     for (int edge : {21221, 21222})                                                         // Start; stop
         for (int quantity :
-             {21223, 21224, 21225, 21226, 21227})  // Azimuth; upper and lower angle and opacity
+             {21223, 21234, 21235, 21236, 21237})  // Azimuth; upper and lower angle and opacity
             columns << TableColumn{Strings(edge) + '\n' + Strings(quantity)};
 
     QList<TableRow> rows;

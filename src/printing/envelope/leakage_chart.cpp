@@ -6,14 +6,21 @@
 
 namespace {
 
-/// From one round value to another, with a line halfway.
+/// From one round value to another, with a line halfway. A nearly flat curve gets room around it, and one
+/// that stays below a tenth stands on a scale from 0 to 0.1.
 std::optional<AxisScale> scaleAround(const QList<QPointF>& curve) {
     const auto [lowest, highest] = std::ranges::minmax(curve, {}, &QPointF::y);
-    const double margin = highest.y() - lowest.y() < 1e-6 ? 0.1 : 0;
-    const double max = RoundToLeadingDigit(highest.y() * (1 + margin), AxisEnd::Max);
-    const double min = RoundToLeadingDigit(lowest.y() * (1 - margin), AxisEnd::Min);
+    double max = std::max(0.0, highest.y());
+    double min = lowest.y();
+    if (max < 0.1) return AxisScale{.min = 0, .max = 0.1, .divisions = 2};
+    if (max - min < 0.1) {
+        max *= 1.1;
+        min *= 0.9;
+    }
+    max = RoundToLeadingDigit(max, AxisEnd::Max);
+    min = RoundToLeadingDigit(min, AxisEnd::Min);
     if (max <= min) return {};
-    return AxisScale{.min = min < 0.1 ? 0 : min, .max = max, .divisions = 2};
+    return AxisScale{.min = min, .max = max, .divisions = 2};
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ void settleCooling(ClimateControl& control) {
 
 void settleSupplyAir(ClimateControl& control) {
     SupplyAirSettings& air = control.supplyAir;
+    // Temperature control stands in for a chiller, in a CAV system that has none.
+    if (control.cooling.Bl_AC || control.Bv_Systemval != ConstantAirVolume) air.temperatureControl = false;
     if (!offersSupplyAirChoices(control.Bv_Systemval)) {
         air.Bv_DiffrentInAirTemp = {};
         air.Bv_DiffrentInAirTempValue = 0;

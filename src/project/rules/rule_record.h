@@ -71,6 +71,11 @@ struct BBR_Class {
 
     float Frikyla_ÄrVärde = 0;  ///< free cooling, which comes off the district cooling, kWh/m² and year
 
+    // The living area of the flats, which decides whether a block of flats gets the additions for a high air
+    // flow. The file has no place for them: a project opens with the area taken from the project again.
+    bool Atemp_LägenhetMax_Auto = true;  ///< the area is the heated area over the flats of the hot water
+    float Atemp_LägenhetMax = 30;        ///< the area of the largest flat, m²
+
     StoredRuleFigures lastCheck;  ///< what the last check gave
     CarriedRuleValues carried;    ///< only filed
 

@@ -15,7 +15,9 @@ inline constexpr float noFactor = 999;
 inline constexpr float noGeographicFactor = 9999;
 
 // What a building must exceed to get an addition, or to count as of normal size.
-inline constexpr float basicAirFlow = 0.35f;    ///< l/s·m²
+inline constexpr float basicAirFlow = 0.35f;  ///< l/s·m²
+/// The mean flow counts for the energy addition up to this, l/s·m².
+inline constexpr float largestCountedFlow = 1.0f;
 inline constexpr float basicArea = 130;         ///< m²
 inline constexpr float smallBuildingArea = 50;  ///< m²
 /// A flat below this area is a small one, m².
@@ -23,10 +25,11 @@ inline constexpr float smallFlatArea = 35;
 
 /// What kept BBR 25 from granting an addition for a high air flow.
 struct FlowAdditionObstacles {
-    bool Hustyp = false;  ///< this kind of building never gets one
-    bool Atemp = false;   ///< the building is too small
-    bool Flöde = false;   ///< the flow is not above the basic one
-    bool any() const { return Hustyp || Atemp || Flöde; }
+    bool Hustyp = false;    ///< this kind of building never gets one
+    bool Atemp = false;     ///< the building is too small
+    bool Flöde = false;     ///< the flow is not above the basic one
+    bool Lägenhet = false;  ///< the flats are not small ones
+    bool any() const { return Hustyp || Atemp || Flöde || Lägenhet; }
     bool operator==(const FlowAdditionObstacles&) const = default;
 };
 
@@ -35,6 +38,7 @@ struct RuleCheck : StoredRuleFigures {
     /// The settings as they were applied, with what the automatic ones came to. Its `lastCheck` is empty.
     BBR_Class settings;
     float TotalArea = 0;      ///< heated floor area, m²
+    float Lägenheter = 0;     ///< flats of the hot-water input, which the automatic flat area comes from
     QString MyClimate_Name;   ///< the climate of the run
     bool ownFactors = false;  ///< the primary-energy factors are the project's own
 

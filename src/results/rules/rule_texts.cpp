@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/rules/rule_versions.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ QString noFlowAddition(const RuleCheck& check, const FlowAdditionObstacles& obst
     if (obstacles.Atemp)
         text += ' ' + Strings(19105) + KodText(smallBuildingArea, check.TotalArea);   // The area is
     if (obstacles.Flöde) text += ' ' + Strings(19106) + KodText(basicAirFlow, flow);  // The flow is
+    if (obstacles.Lägenhet)                                                           // The flats' areas are
+        text += ' ' + Strings(19151) + KodText(-smallFlatArea, check.settings.Atemp_LägenhetMax);
     return text;
 }
 
@@ -54,12 +57,19 @@ QString TilläggsText_Effekt_Area(const RuleCheck& check) {
 
 // The earlier versions say only what was added.
 
+/// A mean flow above what counts gets no more addition than that flow, which a reader of the addition alone
+/// could not tell.
+QString countedFlowNote(float meanFlow) {
+    return meanFlow > largestCountedFlow ? ' ' + Strings(19150) : QString();  // The flow counts up to 1.00
+}
+
 QString TilläggsText_Energi_1(const RuleCheck& check) {
     if (check.Luftflöde_Tillskott <= 0)
         return Strings(19104);  // No addition has been made for a high air flow.
     // An addition has been made for a high air flow (%1 l/s·m²) = %2 kWh/m²
     return Strings(19116).arg(formatFixed(check.Luftflöde_ÄrVärde, 2),
-                              formatFixed(check.Luftflöde_Tillskott, 1));
+                              formatFixed(check.Luftflöde_Tillskott, 1)) +
+           countedFlowNote(check.Luftflöde_ÄrVärde);
 }
 
 QString TilläggsText_Effekt_1(const RuleCheck& check) {
@@ -79,12 +89,27 @@ QString TilläggsText_Effekt_2(const RuleCheck& check) {
 /// The second line of each of the earlier versions' requirements is left empty.
 const QString TilläggsText_2 = " ";
 
+/// Which flat area decided the additions of a block of flats, and where it came from.
+QString flatAreaText(const RuleCheck& check) {
+    const QString area = formatFixed(check.settings.Atemp_LägenhetMax, 1);
+    if (!check.settings.Atemp_LägenhetMax_Auto) return Strings(19153).arg(area);  // entered in the settings
+    if (check.Lägenheter > 0)  // Atemp over the %2 flats of the hot-water input
+        return Strings(19152).arg(area, formatFixed(check.Lägenheter, 0));
+    return Strings(19154).arg(area);  // the hot-water input holds no flats
+}
+
+bool isBlockOfFlats(const RuleCheck& check) {
+    return categoryOf(check.edition(), check.settings.Byggnads_Index) == BuildingCategory::Flats;
+}
+
 QStringList energyExplanations(const RuleCheck& check) {
     if (!check.isPrimaryEnergy()) return {TilläggsText_Energi_1(check), TilläggsText_2};
     QStringList texts{GrundVärdeText_Energi(check)};
     if (check.SpecifikEnergi_Max_UtanTillägg < noRequirement)
         texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Energi, unitOf(Requirement::Energy),
-                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi);
+                                    check.Luftflöde_ÄrVärde, check.Begräns_Flöde_Energi) +
+                     (check.TillLägg_Flöde_Energi > 0 ? countedFlowNote(check.Luftflöde_ÄrVärde) : QString());
+    if (isBlockOfFlats(check)) texts << flatAreaText(check);
     return texts;
 }
 
@@ -95,6 +120,8 @@ QStringList powerExplanations(const RuleCheck& check) {
         texts << TilläggsText_Effekt_Area(check)
               << TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
                                     check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt);
+    if (isBlockOfFlats(check) && check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)
+        texts << flatAreaText(check);
     return texts;
 }
 

@@ -85,7 +85,7 @@ void FanLawDialog::addHygieneSfp(Form form, DayPart part) {
         return divideOr(powerAt(share), share, draft().fans.Bv_Fantal);
     };
     const QString name = part == DayPart::Day ? "HygDay" : "HygNight";
-    // by the equation
+    // value by the equation below
     QCheckBox* box = bindings().check(
         Strings(14098),
         {[&sfp] { return !isGiven(sfp); }, [=, &sfp](bool on) { sfp = on ? notSet : byEquation(); }});

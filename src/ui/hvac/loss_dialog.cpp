@@ -48,7 +48,7 @@ LossDialog::LossDialog(Workspace& workspace, ClimateControl control, DayType day
 
     addPrintButton(*this, workspace,
                    [this](PrintJob& job) { printVentilationLosses(job, lossInputsOf(draft())); });
-    // Show the temperature rise…
+    // Show the temperatures…
     addButton(Strings(14176), [this] {
         TemperatureRiseDialog(draft(), workspace_.project().building.Bv_Totalyta, this).exec();
     })->setObjectName("Look");

@@ -43,8 +43,8 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
     : DraftDialog(Strings(14084), curve, parent),  // Temperature-controlled air flow
       moreFlowInWinter_(curve.tempAtMinFlow > curve.tempAtFullFlow) {
     ControlledFlow& flow = draft();
-    // Outdoor temperature; Indoor temperature
-    const QString temperature = byOutdoorTemp ? Strings(14021) : Strings(14059);
+    // Outdoor air temperature; Indoor temperature
+    const QString temperature = byOutdoorTemp ? Strings(14271) : Strings(14059);
     const auto cold = [this, &flow]() -> float& {
         return moreFlowInWinter_ ? flow.tempAtFullFlow : flow.tempAtMinFlow;
     };
@@ -52,14 +52,18 @@ ControlledFlowDialog::ControlledFlowDialog(ControlledFlow curve, bool byOutdoorT
         return moreFlowInWinter_ ? flow.tempAtMinFlow : flow.tempAtFullFlow;
     };
     const auto flowAt = [=, this](bool warmEnd) {
-        return [=, this] { return formatFixed(warmEnd == moreFlowInWinter_ ? lowFlow : fullFlow, 2); };
+        // The explanation calls the full flow A and the low one B.
+        return [=, this] {
+            const bool low = warmEnd == moreFlowInWinter_;
+            return QString(low ? "B = " : "A = ") + formatFixed(low ? lowFlow : fullFlow, 2);
+        };
     };
     const auto reverse = [this, &flow](bool on) {
         moreFlowInWinter_ = on;
         std::swap(flow.tempAtMinFlow, flow.tempAtFullFlow);
     };
 
-    form().note(Strings(14085));  // C and D are the ends of the linear part. Between …
+    form().note(Strings(14085));  // The inputs 'C' and 'D' give the ends of the linear part. …
     form().headings({"C", "D"});
     form().numbers(temperature, {cold, warm}, celsius).named("temp");
     form().figures(Strings(14002), {flowAt(false), flowAt(true)}, flowUnit);  // Air flow

@@ -52,7 +52,7 @@ QList<LineSeries> hygieneLevels(const ClimateControl& control) {
     const AirFlowSettings& flows = control.flows;
     // Air flow
     QList<LineSeries> lines{level(Strings(14002), flows.Bv_HygienFlow(Night), flows.Bv_HygienFlow(Day))};
-    // Flow at the second level
+    // High level flow
     if (isTemperatureControlled(control))
         lines << level(Strings(14003), flows.Bv_MinFlow, flows.Bv_MinFlow, colours::heat);
     return lines;

@@ -1,5 +1,7 @@
 // The air flows of the ventilation dialog.
 
+#include <QLineEdit>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -79,7 +81,8 @@ void VentilationDialog::addFlowPage(Form page) {
             drawChart(canvas, fanOperationChart(control()));
     };
     side[1].add(boundDrawing(bindings(), draw, {380, 230}), 1);
-    if (hasSupplyAir(type()))
+    // The examples show CAV and VAV systems.
+    if (type() == ConstantAirVolume || type() == VariableAirVolume)
         side[1]
             .button(Strings(14072), [this] { FanExamplesDialog(this).exec(); })  // Examples…
             .named("examples")
@@ -138,7 +141,7 @@ void VentilationDialog::addFlowControl(Form form) {
         .help(Strings(3299));  // A two-speed fan runs at low speed when it is colder …
 
     const auto lowCaption = [this, &flows] {
-        if (type() == WaterBorneCooling) return Strings(14003);            // Flow at the second level
+        if (type() == WaterBorneCooling) return Strings(14003);            // High level flow
         return flows.Bv_NightOnlyLowFlow ? Strings(3277) : Strings(2584);  // Flow at night; Flow at low speed
     };
     addFlow(form, lowCaption, FlowInput::Min, "MinFlow")
@@ -179,13 +182,14 @@ void VentilationDialog::addNightOperation(Form form) {
     };
     const QString help = type() == ConstantAirVolume
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
-                                   Strings(14075)      // The choice is disabled while a schedule is chosen.
+                                   Strings(14075)      // This is disabled once a schedule is chosen!
                              : Strings(3305);          // The system cools at night too. Otherwise it then …
     form.check(caption, fans.Bv_NightFan).named("nightfan").help(help).enabledIf(isFree);
     if (type() != ConstantAirVolume) return;
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")
         .help(Strings(3309))  // The two-speed fan runs at full speed by day and at …
+        .visibleIf([this, &fans] { return fans.Bv_NightFan || control().flows.Bv_NightOnlyLowFlow; })
         .enabledIf([this, &fans] {
             return control().flows.Bv_NightOnlyLowFlow ||
                    (control().flows.Bl_TwoFlow && fans.Bv_NightFan && !schedule());
@@ -201,9 +205,12 @@ void VentilationDialog::addFanSchedule(Form side) {
         if (Shema* named = draft().schedules.LShema(key)) named->Namn = name;
     };
     // Name
-    form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
-        .named("NamnSh")
-        .visibleIf(exists);
+    Row name =
+        form.text(Strings(10051), {[this] { return schedule() ? schedule()->Namn : QString(); }, rename})
+            .named("NamnSh")
+            .visibleIf(exists);
+    if (auto* box = qobject_cast<QLineEdit*>(name.control()))
+        box->setPlaceholderText(Strings(14272));  // - Name -
 
     // Edit…; Detailed times for the fans…
     const auto editCaption = [=] { return exists() ? Strings(10045) : Strings(3250); };

@@ -27,7 +27,7 @@ QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& 
     return button;
 }
 
-void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
+void addSupplyAirLaw(Form form, SupplyAirSettings& air, DesignFlowChoice& flowChoice) {
     const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
     const auto hasHigh = [&air] { return air.Bv_SupplyAirTemp_high != notSet; };
     // The two outdoor temperatures stay in order: the one that was typed last wins.
@@ -59,7 +59,13 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air) {
         .named("outdoorWarm")
         .help(Strings(3290))  // Above this outdoor temperature the supply air has …
         .visibleIf([=] { return hasHigh() && byOutdoor(); });
-    form.number(Strings(14190), air.Bv_DiffrentInAirTempValue, {.unit = "°C"})  // Mean error
+    // A flow that QH5 chose was chosen without the mean error.
+    const auto setError = [&air, &flowChoice](double error) {
+        air.Bv_DiffrentInAirTempValue = static_cast<float>(error);
+        if (flowChoice == DesignFlowChoice::Computed) flowChoice = DesignFlowChoice::Max;
+    };
+    // Mean error
+    form.number(Strings(14190), {[&air] { return air.Bv_DiffrentInAirTempValue; }, setError}, {.unit = "°C"})
         .named("meanError")
         .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
         .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
@@ -81,7 +87,7 @@ void addCoolingSource(Form form, CoolingSettings& cooling) {
     form.number(Strings(3261), cooling.Bv_CoolFactor, {.min = 0.01, .applyOnLeave = true})
         .named("kylfaktor")
         .help(Strings(3307))  // The cooling delivered divided by the chiller's …
-        .enabledIf([=] { return !isDistrict(); });
+        .visibleIf([=] { return !isDistrict(); });
     // The chiller does not run at night
     form.check(Strings(3481), {[&cooling] { return !cooling.Bl_ACnight; },
                                [&cooling](bool off) { cooling.Bl_ACnight = !off; }})
@@ -95,7 +101,7 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
         .help(freeCooling + "\n" + Strings(3310));  // When it is colder outdoors than the given …
     form.number(Strings(14192), cooling.Bv_FreeCoolTemp, celsius)  // Up to an outdoor temperature of
         .named("CTTD")
-        .enabledIf([&cooling] { return cooling.Bl_FreeCool; });
+        .visibleIf([&cooling] { return cooling.Bl_FreeCool; });
     // Limit the cooling power
     form.check(Strings(3478), cooling.Bv_MaximeraCoolingPower).named("BegrCoolMsk");
     form.number(Strings(3349), cooling.Bv_MaxCoolingPower, {.unit = "kW", .min = 0})  // Largest cooling power
@@ -108,16 +114,15 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
-    addSupplyAirLaw(side[0].group(Strings(2591)), air);  // Supply-air temperature
+    addSupplyAirLaw(side[0].group(Strings(2591)), air,
+                    control().flows.Bl_UserFlowSel);  // Supply-air temperature
 
     Form form = side[0].group(Strings(14193));  // Control
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };
     form.check(Strings(14194), air.temperatureControl)  // Temperature control
         .named("STemp")
         .help(Strings(14195))  // The supply air follows the curve without cooling …
-        .visibleIf([this, &air] {
-            return air.temperatureControl || (type() == ConstantAirVolume && !control().cooling.Bl_AC);
-        });
+        .visibleIf([this] { return type() == ConstantAirVolume && !control().cooling.Bl_AC; });
     if (offersSupplyAirChoices(type())) {
         // Demand-controlled temperature
         form.check(Strings(2011), {[&air] { return air.Bv_DiffrentInAirTemp.DemandTemp; },
@@ -127,7 +132,7 @@ void VentilationDialog::addSupplyAir(Form page) {
             .enabledIf(canChoose);
         form.check(Strings(14196), air.Bv_DiffrentInAirTemp.NoSupplyCooling)  // Do not cool the supply air
             .named("NoSupplyCooling")
-            .help(Strings(14197))  // The supply air is kept as warm as the air flow allows …
+            .help(Strings(14197))  // When this box is ticked, only outdoor air without cooling …
             .enabledIf(canChoose);
     }
     const auto editIntake = [this, &air] { IntakeCurveDialog(air.intake, this).editInto(air.intake); };
@@ -161,7 +166,8 @@ void VentilationDialog::addRecovery(Form form) {
                                [&recovery](bool on) { useAdvancedRecovery(recovery, on); }})
         .named("AdvancedVVX")
         .append(detailsButton(bindings(), "AdvancedVVX_Set", advanced, editAdvanced))
-        .help(Strings(14199));                        // Advanced data can be set for the heat recovery …
+        // Efficiency of the heat exchanger: Advanced data can be set for the heat recovery.
+        .help(Strings(14295) + "\n" + Strings(14199));
     form.check(Strings(3487), recovery.Bv_CoolRegen)  // Cooling recovery
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
@@ -181,7 +187,8 @@ void VentilationDialog::addFans(Form form) {
         .help(Strings(3302));  // The electric power of all fans divided by the air …
     if (type() == ExhaustAir)
         form.note(Strings(7477));  // The SFP of an exhaust-air system is often half that …
-    if (type() != WaterBorneCooling)
+    // A VAV system chooses it with its SFP curve.
+    if (type() != WaterBorneCooling && type() != VariableAirVolume)
         form.check(Strings(3485), fans.Bv_FreqContr)  // Speed-controlled fan
             .named("FreqContr")
             .help(Strings(3303));  // With speed control the fan power falls faster when …
@@ -209,7 +216,7 @@ void VentilationDialog::addCooling(Form page) {
         .check(Strings(2601), cooling.Bl_AC)  // Mechanical cooling
         .named("AC")
         .help(help)
-        .enabledIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
+        .visibleIf([this] { return type() == ConstantAirVolume && isCoolingRequired(control().setPoints); });
     addCoolingSource(source.group().enabledIf([&cooling] { return cooling.Bl_AC; }), cooling);
     // Water circuit
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
@@ -226,5 +233,5 @@ void VentilationDialog::addCooling(Form page) {
     night
         .button(Strings(3263), editParameters)  // Control parameters…
         .named("AktivNattkylaParameter")
-        .enabledIf([&cooling] { return cooling.Bl_ForcedNightCool; });
+        .visibleIf([&cooling] { return cooling.Bl_ForcedNightCool; });
 }

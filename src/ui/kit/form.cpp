@@ -210,14 +210,14 @@ Row Form::heading(LiveText text) {
     return add(label);
 }
 
-Row Form::headings(const QList<LiveText>& captions) {
+Row Form::headings(const QList<LiveText>& captions, LiveText rows) {
     QList<QWidget*> labels;
     for (const LiveText& caption : captions) {
         QLabel* label = bindings_->figure(caption);
         label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         labels << label;
     }
-    return cells({}, labels);
+    return cells(std::move(rows), labels);
 }
 
 Row Form::numbers(LiveText label, const QList<Bound<double>>& values, NumberOptions options) {

@@ -57,8 +57,9 @@ public:
     Row note(LiveText text);
     Row heading(LiveText text);
 
-    /// A table is a row of headings and then rows of as many cells, all equally wide.
-    Row headings(const QList<LiveText>& captions);
+    /// A table is a row of headings and then rows of as many cells, all equally wide. `rows` heads the
+    /// column of the rows' labels.
+    Row headings(const QList<LiveText>& captions, LiveText rows = {});
     Row numbers(LiveText label, const QList<Bound<double>>& values, NumberOptions options = {});
     Row figures(LiveText label, const QList<LiveText>& values, LiveText unit = {});
     /// Any controls as cells. A null cell is left empty.

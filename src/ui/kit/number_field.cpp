@@ -9,12 +9,12 @@
 #include "platform/error.h"
 #include "ui/kit/widgets.h"
 
-QString fieldText(double value, int decimals) {
+QString fieldText(double value, int decimals, bool keepZeros) {
     constexpr int significantDigits = 6;  // What a float is sure to hold.
     const int wholeDigits = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
     const int meaningful = std::clamp(significantDigits - wholeDigits, 0, 9);
     QString text = QString::number(value, 'f', decimals < 0 ? meaningful : std::min(decimals, meaningful));
-    if (text.contains('.')) {
+    if (text.contains('.') && !keepZeros) {
         while (text.endsWith('0')) text.chop(1);
         if (text.endsWith('.')) text.chop(1);
     }
@@ -75,7 +75,8 @@ void NumberField::showValue() {
     shown_ = beforeTyping_ = value_.get();
     pending_ = false;
     setProblem({});
-    if (const QString shown = fieldText(*shown_, options_.decimals); shown != text()) setText(shown);
+    if (const QString shown = fieldText(*shown_, options_.decimals, options_.keepZeros); shown != text())
+        setText(shown);
 }
 
 void NumberField::setProblem(const QString& problem) {

@@ -12,7 +12,8 @@ struct NumberOptions {
         -1;  ///< most decimals shown; -1 for all that the value has. Showing never rounds the draft.
     double min = -1e9;
     double max = 1e9;
-    bool clamp = false;  ///< a number outside min..max is moved to the limit instead of being refused
+    bool keepZeros = false;  ///< shows all of `decimals`, trailing zeros too: "0,5000"
+    bool clamp = false;      ///< a number outside min..max is moved to the limit instead of being refused
     /// The draft changes when the field is left, not at every key. For values whose change rescales or cuts
     /// others, where the "1" on the way to "12" would do harm.
     bool applyOnLeave = false;
@@ -51,5 +52,6 @@ private:
     QString problem_;
 };
 
-/// A number as the fields show it: the locale's decimal sign, no exponent, no trailing zeros.
-QString fieldText(double value, int decimals = -1);
+/// A number as the fields show it: the locale's decimal sign, no exponent, and no trailing zeros unless
+/// `keepZeros`.
+QString fieldText(double value, int decimals = -1, bool keepZeros = false);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +112,10 @@ QString Prompts::folder(const QString& start) {
 
 void openWithDesktop(QWidget* parent, const QString& pathOrUrl) {
     const QUrl url = QFileInfo::exists(pathOrUrl) ? QUrl::fromLocalFile(pathOrUrl) : QUrl(pathOrUrl);
-    if (!QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url)) return;
+    if (url.isLocalFile())
+        Prompts(parent).inform(
+            Strings(13015).arg(QDir::toNativeSeparators(pathOrUrl)));  // Saved as %1, no viewer
+    else
         Prompts(parent).inform(Strings(13014).arg(pathOrUrl));  // No program to open %1 with
 }

@@ -37,6 +37,8 @@ QString BBRTEXT(Type type, Demand demand) {
     if (demand == Power && !isSmall(type)) paragraphs << Strings(19317);  // The addition for area
     // The additions for air flow
     if (type == Flats && demand <= Power) paragraphs << Strings(demand == Energy ? 19318 : 19319);
+    // The rule text for flats leaves out the cap that the check applies, as that for premises says it.
+    if (type == Flats && demand == Energy) paragraphs.last() += ' ' + Strings(19150);  // counts up to 1.00
     if (type == Premises && demand <= Power) paragraphs << Strings(demand == Energy ? 19320 : 19321);
     if (demand == Energy && !isSmall(type)) paragraphs << Strings(19322);  // EPpet = …
     return paragraphs.join("\n\n");
@@ -101,6 +103,12 @@ void RequirementsWindow::addTrial(Form side) {
         .named("qmedel");
     trial.number("q", basis_.designFlow, {.unit = "l/s·m²", .decimals = 3, .min = 0}).named("q");
     trial.heading([this] { return limitLine(); }).named("limit");
+    trial
+        .note([this] {  // The flow counts up to 1.00 l/s·m²
+            const bool capped = Demand{demand_} == Energy && trial_.Luftflöde_Eget > largestCountedFlow;
+            return capped ? Strings(19150) : QString();
+        })
+        .named("countedFlow");
 }
 
 QString RequirementsWindow::limitLine() const {

@@ -153,6 +153,23 @@ void RuleSettingsDialog::addBuilding(Form group) {
     flagAndAuto("ElCheck", 19209, rules().ElUppvärmt, 19414, rules().ElUppvärmt_Auto, [] {
         return false;
     }).help(Strings(19415));
+
+    // Whether a block of flats holds small flats decides its additions for a high air flow.
+    const auto isFlats = [this] {
+        return limits_.isPrimaryEnergy() &&
+               categoryOf(limits_.edition(), rules().Byggnads_Index) == BuildingCategory::Flats;
+    };
+    group  // Flat area
+        .number(Strings(19465), rules().Atemp_LägenhetMax,
+                {.unit = "m²", .decimals = 1, .min = 1, .max = 10000})
+        .named("FlatArea")
+        .help(Strings(19467))
+        .enabledIf([this] { return !rules().Atemp_LägenhetMax_Auto; })
+        .visibleIf(isFlats);
+    group
+        .check(Strings(19466), rules().Atemp_LägenhetMax_Auto)  // Atemp over the flats of the hot water
+        .named("FlatArea_Auto")
+        .visibleIf(isFlats);
 }
 
 void RuleSettingsDialog::addInstalledPower(Form group) {

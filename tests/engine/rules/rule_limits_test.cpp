@@ -95,6 +95,38 @@ TEST(RuleLimits, AdditionsOfBBR25) {
     }
 }
 
+TEST(RuleLimits, OnlyABlockOfSmallFlatsGetsTheFlowAdditions) {
+    // A block of flats with a mean flow of 0.5 l/s·m² and 100 m² of Atemp gets 70 × 0.15 = 10.5 kWh/m² when
+    // its flats are small, and nothing at 35 m² or more.
+    const struct {
+        float flats;  // in the hot-water input
+        bool automatic;
+        float ownArea, addition;
+        bool tooLarge;
+    } cases[] = {
+        {0, true, 0, 10.5f, false},     // no flats: the record's 30 m²
+        {4, true, 0, 10.5f, false},     // 25 m² each
+        {2, true, 0, 0, true},          // 50 m² each
+        {2.6f, true, 0, 10.5f, false},  // three flats of 33.3 m²
+        {1, false, 35, 0, true},        // the user's own area
+        {1, false, 34.9f, 10.5f, false},
+    };
+    for (const auto& row : cases) {
+        BBR_Class settings = settingsOf(25, 210);
+        settings.Atemp_LägenhetMax_Auto = row.automatic;
+        if (!row.automatic) settings.Atemp_LägenhetMax = row.ownArea;
+        RuleBasis basis = basisOf(100, 0.5f, 0.3f);
+        basis.flats = row.flats;
+        const RuleCheck check = ruleLimits(settings, basis);
+        EXPECT_NEAR(check.TillLägg_Flöde_Energi, row.addition, 1e-4) << row.flats;
+        EXPECT_EQ(check.Begräns_Flöde_Energi.Lägenhet, row.tooLarge) << row.flats;
+    }
+    // Premises have no flats to ask about.
+    RuleBasis premises = basisOf(100, 0.5f, 0.3f);
+    premises.flats = 1;
+    EXPECT_FALSE(ruleLimits(settingsOf(25, 310), premises).Begräns_Flöde_Energi.Lägenhet);
+}
+
 TEST(RuleLimits, AutomaticSettingsCountInTheSameCheck) {
     BBR_Class settings{.Byggnads_Index = 2};
     const int kiruna = findSvebySite("Kiruna"), malmö = findSvebySite("Malmö");

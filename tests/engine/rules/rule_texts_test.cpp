@@ -31,17 +31,52 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
     const QString why =
         "Inget tillägg har gjorts för stort luftflöde. Area är mindre än 50 (40,0) Flödet är mindre "
         "än 0,35 (0,30)";
-    EXPECT_EQ(limitExplanations(smallFlats, Requirement::Energy),
-              QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 85", why}));
+    const QString flatArea = "Lägenhetsarea 30,0 m²; tappvarmvattnet anger inga lägenheter.";
+    EXPECT_EQ(
+        limitExplanations(smallFlats, Requirement::Energy),
+        QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 85", why, flatArea}));
     EXPECT_EQ(limitExplanations(smallFlats, Requirement::Power),
               QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 4,50",
-                           "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", why}));
+                           "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", why,
+                           flatArea}));
 
     const RuleCheck smallHouse = checked(25, 0, 40, 0.3f, 0.3f);
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),
               QStringList({"Hustypen Hus mindre än 50 m² har grundvärde på 9999"}));
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Power),
               QStringList({"Hustypen Hus mindre än 50 m² har inget krav på max installerad effekt"}));
+}
+
+TEST(RuleTexts, ABlockOfLargeFlatsIsToldWhyAndByWhichFlatArea) {
+    BBR_Class settings;
+    settings.Version = 25;
+    settings.Byggnads_Index = 1;
+    settings.Primärenergifaktor_Ort = 1;
+    settings.Luftflöde_Typ = RuleAirFlow::Own;
+    settings.Luftflöde_Eget = 0.5f;
+    RuleCheck check = ruleLimits(settings, {.area = 720, .flats = 9, .designFlow = 0.3f});
+    EXPECT_EQ(
+        limitExplanations(check, Requirement::Energy).join('|').toStdString(),
+        QStringList({"Hustypen Flerbostadshus har grundvärde på 85",
+                     "Inget tillägg har gjorts för stort luftflöde. Lägenhetsareor är större än 35 (80,0)",
+                     "Lägenhetsarea 80,0 m²: Atemp delad med tappvarmvattnets 9 lägenheter."})
+            .join('|')
+            .toStdString());
+    settings.Atemp_LägenhetMax_Auto = false;
+    settings.Atemp_LägenhetMax = 28;
+    check = ruleLimits(settings, {.area = 720, .flats = 9, .designFlow = 0.3f});
+    EXPECT_EQ(limitExplanations(check, Requirement::Energy).last(),
+              "Lägenhetsarea 28,0 m², angiven i inställningarna.");
+}
+
+TEST(RuleTexts, AFlowAboveWhatCountsSaysThatItCountsUpToOne) {
+    const QString capped = "Flödet räknas högst upp till 1,00 l/s·m².";
+    const QStringList flats = limitExplanations(checked(25, 1, 230, 1.5f, 0.3f), Requirement::Energy);
+    ASSERT_EQ(flats.size(), 3);
+    EXPECT_TRUE(flats[1].contains("45,5")) << flats[1].toStdString();  // 70 × (1.00 - 0.35)
+    EXPECT_TRUE(flats[1].endsWith(capped));
+    EXPECT_FALSE(limitExplanations(checked(25, 1, 230, 0.9f, 0.3f), Requirement::Energy)[1].contains(capped));
+    EXPECT_TRUE(limitExplanations(checked(24, 2, 230, 1.5f, 0.6f), Requirement::Energy)[0].endsWith(capped));
 }
 
 TEST(RuleTexts, EarlierVersionsSayWhatWasAdded) {

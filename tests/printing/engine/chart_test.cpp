@@ -1,4 +1,6 @@
 #include "printing/charts/draw_chart.h"
+#include "printing/envelope/leakage_chart.h"
+#include "project/envelope/building.h"
 
 #include "support/gui/gallery.h"
 #include "ui/kit/canvas_view.h"
@@ -65,4 +67,25 @@ TEST(Chart, ALineRunsThroughItsOwnValues) {
         [&](const Canvas& canvas) { expected = drawChart(canvas, chart).mapping().toPixels(QPointF(9, 27)); },
         {400, 300}, 1);
     EXPECT_LT(image.pixelColor(expected.toPoint()).green(), 60) << "not red";
+}
+
+TEST(LeakageChart, ItsScaleEnclosesTheCurveInRoundValues) {
+    struct Case {
+        Leakage leakage;
+        double min, max;
+    };
+    for (const auto& [leakage, min, max] : {
+             Case{{0.5F, 1.0F}, 0.5, 2},     // from 0.5 at +20 °C to 1.25 at -25 °C
+             Case{{0.5F, 0.5F}, 0.4, 0.6},   // flat: widened to 0.45 .. 0.55 first
+             Case{{0.5F, 0.55F}, 0.4, 0.7},  // less than 0.1 apart: 0.45 .. 0.63
+             Case{{0, 0}, 0, 0.1},           // below a tenth
+             Case{{0.05F, 0.08F}, 0, 0.1},
+         }) {
+        SCOPED_TRACE(testing::Message() << leakage.Bv_Leaking << " " << leakage.Bv_Leaking2);
+        const std::optional<AxisScale> scale = leakageChart(leakage).y.scale;
+        ASSERT_TRUE(scale);
+        EXPECT_NEAR(scale->min, min, 1e-6);
+        EXPECT_NEAR(scale->max, max, 1e-6);
+        EXPECT_EQ(scale->divisions, 2);
+    }
 }

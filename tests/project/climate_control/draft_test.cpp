@@ -92,6 +92,24 @@ TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     EXPECT_EQ(draft.leakage.Bv_Leaking2, 0.3F);
 }
 
+TEST(Ventilation, TemperatureControlIsOnlyForACavSystemWithoutAChiller) {
+    struct Case {
+        SystemType type;
+        bool chiller, kept;
+    };
+    for (const auto [type, chiller, kept] :
+         {Case{ConstantAirVolume, false, true}, Case{ConstantAirVolume, true, false},
+          Case{VariableAirVolume, false, false}, Case{WaterBorneCooling, false, false}}) {
+        ClimateControlDraft draft = draftOf(Project());
+        ClimateControl& control = draft.control(Workday);
+        selectSystemType(control, type);
+        control.cooling.Bl_AC = chiller;
+        control.supplyAir.temperatureControl = true;
+        settleVentilation(draft, Workday);
+        EXPECT_EQ(control.supplyAir.temperatureControl, kept) << static_cast<int>(type) << " " << chiller;
+    }
+}
+
 TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     struct Case {
         PeriodKind kind;

@@ -96,6 +96,15 @@ TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
     }
 }
 
+TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
+    UvalBaseType input;  // 1 / 1.13 m²·°C/W
+    SlabCalculator dialog(input, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "u"), "0,88");
+    click(dialog, "Rfinval1");
+    EXPECT_EQ(shownText(dialog, "dv"), "2,61");  // 2.3 / 0.88
+}
+
 TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     TestWorkspace workspace;
     User user;

@@ -64,7 +64,10 @@ TEST(HorizonDialogs, PartsShadeTheirOwnSideAndSurviveTheFile) {
 
 TEST(HorizonDialogs, TypedFactorsAreKeptAndUsed) {
     TestWorkspace workspace;
-    inDetailed(workspace, confirmed([](QDialog& d) { type(d, "ShFak1_3", "0,4"); }));
+    inDetailed(workspace, confirmed([](QDialog& d) {
+                   EXPECT_EQ(shownText(d, "ShFak0_0"), "1,0000");  // with all four decimals
+                   type(d, "ShFak1_3", "0,4");
+               }));
     workspace.saveAndOpen();
     const ShadingFactor& horizon = workspace.project().buildingHorizon;
     EXPECT_TRUE(horizon.Manual && horizon.EditData);
@@ -97,6 +100,36 @@ TEST(HorizonDialogs, AFileBringsTheHorizonBackAndADamagedOneChangesNothing) {
     EXPECT_EQ(collectors.NrOfPart(), 1);
     EXPECT_EQ(directInSummer(collectors, Direction::East), 0);
     EXPECT_TRUE(workspace.actions.isEmpty());
+}
+
+TEST(HorizonDialogs, OkSpreadsTheCollectorsFactorsOverTheClasses) {
+    TestWorkspace workspace;
+    ShadingFactor collectors = workspace.project().collectorHorizon;
+    collectors.WorkingMode = HorizonMode::Detailed;
+    User user;
+    user.inDialog(confirmed([](QDialog& d) { type(d, "ShFak1_1", "0"); }));  // direct south in winter
+    ASSERT_TRUE(editCollectorHorizon(nullptr, workspace, collectors));
+    // The coldest classes take the first period's factor, the warmest the second's.
+    const auto south = [&](int c) { return collectors.ClassFactors(Radiation::Direct, Direction::South, c); };
+    EXPECT_EQ(south(-100), 1);
+    EXPECT_EQ(south(100), 0);
+}
+
+TEST(HorizonDialogs, AsksUnderItsOwnTitlesBeforeTheDetailedHorizonIsReplaced) {
+    TestWorkspace workspace;
+    QStringList titles;
+    inDetailed(workspace, cancelled([&](QDialog& d) {
+                   const auto seen = [&](QDialog& window) {
+                       titles << window.windowTitle();
+                       window.reject();
+                   };
+                   User user;
+                   user.inDialog(seen).inDialog(seen).inDialog(seen);
+                   click(d, "Load");
+                   click(d, "Detalj");
+                   click(d, "Save");
+               }));
+    EXPECT_EQ(titles, (QStringList{"Förenklad", "Förenklad", "Hämta horisont"}));
 }
 
 TEST(AngleHelpDialog, GivesTheAnglesFromTopMiddleAndGround) {

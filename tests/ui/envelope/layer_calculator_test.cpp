@@ -100,3 +100,41 @@ TEST_F(LayerCalculatorTest, LayersKeepTheirMaterialsWhenTheListIsEdited) {
         EXPECT_EQ(shownText(d, "resultat"), "5,88");
     }));
 }
+
+TEST_F(LayerCalculatorTest, TheFileDialogsAreTitledAsTheirCommands) {
+    QStringList titles;
+    inCalculator(cancelled([&](QDialog& d) {
+        User user;
+        const auto seen = [&](QDialog& window) {
+            titles << window.windowTitle();
+            window.reject();
+        };
+        user.inDialog(seen).inDialog(seen);
+        click(d, "MNULoad");
+        click(d, "MNUSave");
+    }));
+    EXPECT_EQ(titles, (QStringList{"Hämta konstruktion", "Spara konstruktion"}));
+}
+
+TEST_F(LayerCalculatorTest, AMaterialIsEditedOnlyOnceItIsOpened) {
+    QString title;
+    inCalculator(cancelled([&](QDialog& d) {
+        open(d, "edits", cancelled([&](QDialog& editor) {
+                 const auto editable = [&] { return control(editor, "namnet").isEnabled(); };
+                 EXPECT_FALSE(editable());
+                 click(editor, "Edit");
+                 EXPECT_TRUE(editable());
+                 chooseRow(editor, "lmaterial", 1);
+                 EXPECT_FALSE(editable()) << "another material is shown locked";
+                 click(editor, "Addera");
+                 EXPECT_TRUE(editable()) << "a new one is open at once";
+                 User user;
+                 user.inDialog([&](QDialog& box) {
+                     title = box.windowTitle();
+                     box.reject();
+                 });
+                 click(editor, "takeaway");
+             }));
+    }));
+    EXPECT_EQ(title, "Borttagning!");
+}

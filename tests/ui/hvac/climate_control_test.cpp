@@ -1,3 +1,5 @@
+#include <QStackedWidget>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
@@ -8,6 +10,7 @@
 #include "systems.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/ventilation_dialog.h"
 
 namespace {
 
@@ -147,6 +150,80 @@ TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnit
         EXPECT_FLOAT_EQ(flows().Bv_SupplyAirFlow_Max, 1);
         EXPECT_FLOAT_EQ(flows().Bv_HygienFlow(Day), 1);
     }
+}
+
+/// Whether the control is there and not hidden, on whichever page of the dialog it is.
+bool isShown(const QDialog& dialog, const QString& name) {
+    const auto* widget = dialog.findChild<QWidget*>(name);
+    if (!widget) return false;
+    for (; widget != &dialog; widget = widget->parentWidget())
+        if (widget->isHidden() && !qobject_cast<QStackedWidget*>(widget->parentWidget())) return false;
+    return true;
+}
+
+TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
+    using Edit = std::function<void(ClimateControlDraft&)>;
+    const Edit noCooling = [](ClimateControlDraft& draft) { requireCooling(draft.control(Workday), false); };
+    const Edit districtCooling = [](ClimateControlDraft& draft) {
+        draft.control(Workday).cooling.Bv_CoolFactor = 1;
+    };
+    const Edit freeCooling = [](ClimateControlDraft& draft) {
+        draft.control(Workday).cooling.Bl_FreeCool = true;
+    };
+    const Edit nightCooling = [](ClimateControlDraft& draft) {
+        draft.control(Workday).cooling.Bl_ForcedNightCool = true;
+    };
+    const Edit noNightOperation = [](ClimateControlDraft& draft) {
+        draft.control(Workday).fans.Bv_NightFan = false;
+    };
+    const struct {
+        SystemType system;
+        Edit edit;
+        const char* name;
+        bool offered;
+    } cases[] = {
+        {ConstantAirVolume, {}, "FreqContr", true},
+        {VariableAirVolume, {}, "FreqContr", false},  // chosen with the SFP curve
+        {ConstantAirVolume, {}, "AC", true},
+        {ConstantAirVolume, noCooling, "AC", false},
+        {VariableAirVolume, {}, "AC", false},  // always cools
+        {WaterBorneCooling, {}, "AC", false},
+        {ConstantAirVolume, {}, "kylfaktor", true},
+        {ConstantAirVolume, districtCooling, "kylfaktor", false},
+        {WaterBorneCooling, {}, "CTTD", false},
+        {WaterBorneCooling, freeCooling, "CTTD", true},
+        {VariableAirVolume, {}, "examples", true},
+        {WaterBorneCooling, {}, "examples", false},
+        {ConstantAirVolume, {}, "FFnatt", true},
+        {ConstantAirVolume, noNightOperation, "FFnatt", false},
+        {ConstantAirVolume, {}, "AktivNattkylaParameter", false},
+        {ConstantAirVolume, nightCooling, "AktivNattkylaParameter", true},
+    };
+    for (const auto& [system, edit, name, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(system) << " " << name);
+        TestWorkspace workspace;
+        useSystem(workspace, system, edit);
+        VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+        dialog.show();
+        EXPECT_EQ(isShown(dialog, name), offered);
+    }
+}
+
+TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+    });
+    const auto control = [&] { return workspace.project().control(Workday); };
+    ASSERT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Computed);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        const QString chosen = shownText(dialog, "MaxFlow");
+        type(dialog, "meanError", "0,5");
+        EXPECT_FALSE(::control<QCheckBox>(dialog, "Auto_flow").isChecked());
+        EXPECT_EQ(shownText(dialog, "MaxFlow"), chosen);
+    });
+    EXPECT_EQ(control().flows.Bl_UserFlowSel, DesignFlowChoice::Max);
+    EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
 }
 
 TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {

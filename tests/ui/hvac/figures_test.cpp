@@ -25,6 +25,25 @@ TEST(FanLosses, WarmEachSectionByItsShareOfTheFrictionWork) {
     EXPECT_NEAR(oneFan.exhaustFan.rise, 0.23, 0.005);
 }
 
+TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {
+    // 90 % motors and fans in the ducts, SFP 2: the friction work is 81 % of the power, and one percent of
+    // it warms the air by 0.81 × 10 × 2 / 1215.6 = 0.0133 K.
+    LossInputs inputs{
+        SystemType::ConstantAirVolume, 80, 18, -99, 2, Bv_DetailsDefault(SystemType::ConstantAirVolume)};
+    const LossFigures after = lossFigures(inputs);
+    EXPECT_NEAR(after.supplyRise.beforeExchanger, 0, 0.005);
+    EXPECT_NEAR(after.supplyRise.inExchanger, 0.07, 0.005);
+    EXPECT_NEAR(after.supplyRise.afterExchanger, 0.72, 0.005);  // (35 + 19) % with the fan's own losses
+    EXPECT_NEAR(after.exhaustRise.beforeExchanger, 0.33, 0.005);
+    EXPECT_NEAR(after.exhaustRise.inExchanger, 0.07, 0.005);
+    EXPECT_NEAR(after.supplyFan.rise, 0.16, 0.005);
+    EXPECT_NEAR(after.exhaustFan.rise, 0.16, 0.005);
+    EXPECT_FLOAT_EQ(shareToSurroundings(inputs.details, inputs.type), 30);
+
+    inputs.details.supplyFan.position = FanPosition::BeforeExchanger;
+    EXPECT_NEAR(lossFigures(inputs).supplyRise.afterExchanger, 0.47, 0.005);
+}
+
 TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
     SystemDetails details;
     setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);

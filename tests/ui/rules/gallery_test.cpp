@@ -35,6 +35,16 @@ QWidget* sharesOf(TestWorkspace& workspace) {
     return settingsOf(workspace);
 }
 
+/// A block of flats under BBR 25, whose flats the hot water counts.
+TestWorkspace& flats(TestWorkspace& workspace) {
+    workspace.change([](Project& project) {
+        project.rules.Version = 25;
+        project.rules.Byggnads_Index = 1;
+        project.hotWaterRecord.Lägenh = 9;
+    });
+    return workspace;
+}
+
 QWidget* popUpOf(TestWorkspace& workspace) {
     return new QLabel(RulePanel(workspace).findChild<QWidget*>("BBR_Simulated0")->toolTip());
 }
@@ -49,6 +59,8 @@ GALLERY_WINDOW(RuleReport25, new RuleReportWindow(solarOffice(workspace, 25), nu
 GALLERY_WINDOW(RuleSettings24, settingsOf(workspace))
 GALLERY_WINDOW(RuleSettings25, settingsOf(solarOffice(workspace, 25)))
 GALLERY_WINDOW(RuleSettingsShares, sharesOf(workspace))
+GALLERY_WINDOW(RuleSettingsFlats, settingsOf(flats(workspace)))
+GALLERY_PRINTOUT(RuleSheetFlats, sheetOf(flats(workspace)))
 GALLERY_WINDOW(RuleFactors, new PE_Faktor_Form({}, nullptr))
 GALLERY_WINDOW(RuleRequirements, new RequirementsWindow(*workspace.run()->ruleCheck, nullptr))
 GALLERY_PRINTOUT(RuleSheet24, sheetOf(solarOffice(workspace, 24)))

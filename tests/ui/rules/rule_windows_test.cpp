@@ -268,6 +268,8 @@ TEST(Requirements, WorksOutTheLimitForTriedValues) {
         chooseRow(window, "Byggnadstyp_List", row.type);
         chooseRow(window, "Krav_List", row.demand);
         EXPECT_EQ(shownText(window, "limit"), row.line);
+        // The tried flow of 1.5 counts as 1.00 for the energy limit, and the window says so.
+        EXPECT_EQ(shownText(window, "countedFlow").isEmpty(), row.demand != 0);
         expectFinishedLook(window);
     }
 }

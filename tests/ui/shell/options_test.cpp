@@ -47,6 +47,18 @@ TEST_F(RunningProgram, OptionsAndLanguageHoldAtTheNextStart) {
     EXPECT_EQ(workspace().settings().folders(FileKind::Ini).Dir, folder);
 }
 
+TEST_F(RunningProgram, OnlyFilesThatTheUserMayNameShowTheirStandardFile) {
+    startWith("new1");
+    user.inDialog([](QDialog& dialog) {
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Program));
+        EXPECT_TRUE(control(dialog, "standardFile").isHidden());
+        chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
+        EXPECT_FALSE(control(dialog, "standardFile").isHidden());
+        pressCancel(dialog);
+    });
+    entry(options).trigger();
+}
+
 TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {
     startWith("new1");
     user.inDialog([](QDialog& dialog) {

@@ -57,8 +57,12 @@ void SlabCalculator::addSoil(Form form) {
 
 void SlabCalculator::addConstruction(Form form) {
     const auto byResistances = [this] { return input_.Rfinval == SlabInput::Resistances; };
-    // The U-value follows the resistances, so that it starts from them when it is to be typed.
-    const auto followResistances = [this] { input_.u = slabUValueOf(input_).constructionU.value_or(0); };
+    // The U-value follows the resistances, as the box shows it with two decimals, so that typing starts
+    // from what is shown.
+    const auto followResistances = [this] {
+        if (input_.Rfinval != SlabInput::Resistances) return;
+        input_.u = static_cast<float>(std::round(slabUValueOf(input_).constructionU.value_or(0) * 100) / 100);
+    };
     followResistances();
     bindings().afterEdit(followResistances);
 
@@ -79,7 +83,7 @@ void SlabCalculator::addConstruction(Form form) {
         return byResistances() && input_.Rfval == SlabInsulation::OwnValue;
     });
     form.note([=] { return Strings(byResistances() ? 3206 : 3174); });  // Uf, computed or typed
-    form.number("Uf", input_.u, {.unit = "W/m²·°C", .decimals = 3, .min = 0})
+    form.number("Uf", input_.u, {.unit = "W/m²·°C", .min = 0})
         .named("u")
         .enabledIf(std::not_fn(byResistances));
 }

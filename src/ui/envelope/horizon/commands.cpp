@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "project/envelope/horizon_input.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/envelope/horizon/horizon_dialogs.h"
 #include "ui/kit/workspace.h"
 
@@ -35,6 +36,13 @@ bool editCollectorHorizon(QWidget* parent, Workspace& workspace, ShadingFactor& 
     HorizonDraft draft{horizon, std::nullopt};
     if (!editUntilDone(parent, workspace, draft, HorizonOwner::Collectors)) return false;
     horizon = draft.horizon;
+    // The collectors' factors by class follow the hours of the last calculation.
+    if (const Run* run = workspace.run()) {
+        Array<float, DayParts, TempClasses> hoursAtOrBelow;
+        for (DayPart part : dayParts)
+            for (int c : tempClasses) hoursAtOrBelow(part, c) = run->statistics.Kv_FikPartOfYear(part, c);
+        horizon.TempDistrube_SFT(hoursAtOrBelow);
+    }
     return true;
 }
 

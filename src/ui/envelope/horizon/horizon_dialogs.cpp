@@ -23,8 +23,12 @@
 namespace {
 
 FileChoice horizonFile(QWidget* parent, Workspace& workspace) {
-    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt")};  // Horizon
+    // Horizon file, under one title for loading and saving alike
+    return {parent, workspace.settings().folders, fileType(Strings(21280), "txt"), Strings(21285)};
 }
+
+/// The questions before the detailed horizon is replaced.
+Prompts replacing(QWidget* parent) { return Prompts(parent, Strings(21284)); }  // Simplified
 
 }  // namespace
 
@@ -131,7 +135,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                              }};
     page.check(Strings(21266), manual).named("Manual").help(Strings(21267));  // Type the factors by hand
     // Diffuse and direct in winter, and in summer
-    page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)});
+    page.headings({Strings(21268), Strings(21269), Strings(21270), Strings(21271)},
+                  Strings(21283));  // Facade direction
     for (Direction direction : directions) {
         QList<Bound<double>> factors;
         for (YearPeriod period : {YearPeriod::Winter, YearPeriod::Summer})
@@ -142,7 +147,8 @@ void DetailedHorizonDialog::addFactorTable(Form page) {
                                                                static_cast<float>(typed));
                                          }};
         const int number = static_cast<int>(direction);
-        Row row = page.numbers(Strings(21272 + number), factors, {.decimals = 4, .min = 0})  // The surface
+        Row row = page.numbers(Strings(21272 + number), factors,
+                               {.decimals = 4, .min = 0, .keepZeros = true})  // The surface
                       .named(QString("ShFak%1_").arg(number));
         if (!draft().protection) continue;
         QPushButton* transfer =
@@ -191,7 +197,7 @@ void DetailedHorizonDialog::deletePart() {
 }
 
 void DetailedHorizonDialog::load() {
-    if (!prompts().askYesNo(Strings(21281))) return;  // The present data will be lost.
+    if (!replacing(this).askYesNo(Strings(21281))) return;  // The present data will be lost.
     horizonFile(this, workspace_).load([this](const QString& path) {
         horizon() = loadHorizon(path);
         horizon().WorkingMode = HorizonMode::Detailed;
@@ -205,7 +211,7 @@ void DetailedHorizonDialog::save() {
 }
 
 void DetailedHorizonDialog::simplify() {
-    if (!prompts().askYesNo(Strings(21282))) return;  // The detailed data will be lost.
+    if (!replacing(this).askYesNo(Strings(21282))) return;  // The detailed data will be lost.
     const QString name = horizon().Name;
     horizon().reset();
     horizon().Name = name;

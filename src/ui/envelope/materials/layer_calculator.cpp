@@ -21,8 +21,10 @@ namespace {
 
 constexpr int noMaterial = Material::airGapIndex - 1;
 
-FileChoice constructionFile(QWidget* parent, Workspace& workspace) {
-    return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm")};  // Construction
+/// The file dialog is titled as the command that opens it, without its ellipsis.
+FileChoice constructionFile(QWidget* parent, Workspace& workspace, int command) {
+    return {parent, workspace.settings().folders, fileType(Strings(21400), "qhm"),  // Construction
+            Strings(command).remove(u'…')};
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ void LayerCalculator::editMaterials() {
 }
 
 void LayerCalculator::load() {
-    constructionFile(this, workspace_).load([this](const QString& path) {
+    constructionFile(this, workspace_, 21402).load([this](const QString& path) {
         const LoadedConstruction loaded = parseConstruction(readFile(path), library());
         layers_ = loaded.layers;
         if (!loaded.missingMaterials.isEmpty())  // These layers are left out
@@ -198,7 +200,7 @@ void LayerCalculator::load() {
 
 void LayerCalculator::save() {
     if (!bindings().confirmFields()) return;
-    constructionFile(this, workspace_).save([this](const QString& path) {
+    constructionFile(this, workspace_, 21403).save([this](const QString& path) {
         writeFile(path, constructionBytes(layers_, library()));
     });
 }

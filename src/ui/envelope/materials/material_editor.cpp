@@ -28,19 +28,32 @@ void MaterialEditor::addList(Form form) {
             lines << QStringList{QString::number(lines.size()), entry.spec.Name};
         return lines;
     };
+    // A material is shown locked, so that browsing the list changes nothing; Edit opens it.
+    const Bound<int> choice{[this] { return selected_; },
+                            [this](int row) {
+                                if (row != selected_) unlocked_ = -1;
+                                selected_ = row;
+                            }};
     QTreeWidget* list =
-        boundList(bindings(), {{Strings(21220), true}, {Strings(673)}}, rows, selected_);  // No.; material
+        boundList(bindings(), {{Strings(21220), true}, {Strings(673)}}, rows, choice);  // No.; material
     list->setMinimumHeight(340);
     form.add(list, 1).named("lmaterial");
 
+    QPushButton* edit = bindings().button(Strings(21454), [this] {  // Edit
+        unlocked_ = selected_;
+        nameField_->setFocus();
+    });
     QPushButton* add = bindings().button(Strings(662), [this] { addMaterial(); });
     QPushButton* remove = bindings().button(Strings(661), [this] { removeMaterial(); });
     QPushButton* sort = bindings().button(Strings(663), [this] {
-        if (bindings().confirmFields()) draft().sort();
+        if (!bindings().confirmFields()) return;
+        draft().sort();
+        unlocked_ = -1;
     });
-    bindings().enableIf(remove, [this] { return hasSelection(); });
+    for (QPushButton* button : {edit, remove}) bindings().enableIf(button, [this] { return hasSelection(); });
     new QShortcut(QKeySequence::Delete, list, remove, &QPushButton::click, Qt::WidgetShortcut);
-    form.line({add, remove, sort});
+    form.line({edit, add, remove, sort});
+    edit->setObjectName("Edit");
     add->setObjectName("Addera");
     remove->setObjectName("takeaway");
     sort->setObjectName("Sortk");
@@ -50,7 +63,7 @@ void MaterialEditor::addList(Form form) {
 void MaterialEditor::addFields(Form form) {
     using enum MaterialKind;
     const auto isFixed = [this] { return material().Types != Conducting && material().Types != AirGap; };
-    form.enabledIf([this] { return hasSelection(); });
+    form.enabledIf([this] { return hasSelection() && unlocked_ == selected_; });
     nameField_ = form.text(Strings(672), [this]() -> QString& { return material().Name; })
                      .named("namnet")
                      .control();                                                       // Name
@@ -73,7 +86,7 @@ void MaterialEditor::addMaterial() {
     if (!bindings().confirmFields()) return;
     if (draft().entries.size() >= MaterialTable::mostAfterAdding)
         throw Error(Strings(677));  // The list is full.
-    selected_ = static_cast<int>(draft().entries.size());
+    selected_ = unlocked_ = static_cast<int>(draft().entries.size());
     draft().entries << MaterialTable::Entry{{.Name = Strings(21452), .Lambda = 1, .Thickness = 1},
                                             std::nullopt};  // New material
     refresh();
@@ -83,8 +96,9 @@ void MaterialEditor::addMaterial() {
 void MaterialEditor::removeMaterial() {
     const QString question =
         Strings(21453).arg(selected_).arg(material().Name);  // Remove material no. %1 %2?
-    if (asksBeforeRemoving_ && !prompts().askYesNo(question)) return;
+    if (asksBeforeRemoving_ && !Prompts(this, Strings(21455)).askYesNo(question)) return;  // Removal
     draft().entries.removeAt(selected_);
+    unlocked_ = -1;
     selected_ = std::min(selected_, static_cast<int>(draft().entries.size()) - 1);
 }
 
@@ -92,4 +106,5 @@ void MaterialEditor::restore() {
     if (!prompts().askYesNo(Strings(678))) return;  // Restore the built-in list?
     draft().restoreBuiltIn();
     selected_ = 0;
+    unlocked_ = -1;
 }

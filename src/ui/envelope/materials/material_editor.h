@@ -20,7 +20,8 @@ private:
     void removeMaterial();
     void restore();
 
-    int selected_ = 0;  ///< position in the table
+    int selected_ = 0;   ///< position in the table
+    int unlocked_ = -1;  ///< the position whose fields can be edited: until another is chosen, none
     bool asksBeforeRemoving_ = true;
     MaterialSpec none_;  ///< shown while the table is empty
     QWidget* nameField_ = nullptr;

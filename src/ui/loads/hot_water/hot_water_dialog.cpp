@@ -77,7 +77,7 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     addDayDistribution(spread[0].group(Strings(2810), 1));    // Distribution over the day
     addYearDistribution(spread[1].group(Strings(16206), 1));  // Distribution over the year
     for (const QList<Form>& pair : {side, figures, spread})
-        for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+        for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     addHelp(Strings(3507));
 }
 

@@ -42,7 +42,8 @@ AboutDialog::AboutDialog(ProgramSettings& settings, QWidget* parent)
     start
         .check(Strings(18374), settings.CheckVersionStatus)  // Check for new versions
         .enabledIf([addresses] { return !addresses.updateServer.isEmpty(); });
-    if (!addresses.homePage.isEmpty())  // QH5's home page
+    if (addresses.updateServer.isEmpty()) start.note(Strings(18437));  // No update server is set
+    if (!addresses.homePage.isEmpty())                                 // QH5's home page
         addButton(Strings(18375), [this, addresses] {
             openWithDesktop(this, QUrl::fromUserInput(addresses.homePage).toString());
         });

@@ -46,7 +46,9 @@ void addFolderPage(Form page, Adress& folders) {
         .enabledIf([kind] { return *kind != Program; });
     details
         .text(Strings(18361), [entry]() -> QString& { return entry().FileName; })  // Standard file
-        .enabledIf([kind] { return *kind > Language; });
+        .named("standardFile")
+        .visibleIf(
+            [kind] { return *kind > Language; });  // the program's and language's names are not theirs to set
     details
         .check(Strings(3430),
                [entry]() -> bool& { return entry().Update; })  // Follow the folder last visited

@@ -1,0 +1,47 @@
+#include "printing/envelope/horizon_diagram.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "project/envelope/horizon.h"
+
+namespace {
+
+/// How many pixels of the drawn diagram have exactly the colour.
+int pixelsOf(const ShadingFactor& horizon, bool coarse, QColor colour) {
+    QImage image(900, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        drawHorizonDiagram(Canvas(painter, image.rect()), horizon, 58, coarse);
+    }
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+}  // namespace
+
+TEST(HorizonDiagram, SkyColoursAreWhiteBlackGreyAndYellowOrRedOutside) {
+    const struct {
+        float open;
+        QColor colour;
+    } cases[] = {{1, {255, 255, 255}},  {1.0001F, {255, 255, 0}}, {0, {0, 0, 0}},
+                 {-0.01F, {255, 0, 0}}, {0.5F, {128, 128, 128}},  {0.999F, {255, 255, 255}},
+                 {0.25F, {64, 64, 64}}};
+    for (const auto& [open, colour] : cases) EXPECT_EQ(GColor(open), colour) << open;
+}
+
+TEST(HorizonDiagram, OnlyTheCoarseSkyShowsValuesOutsideTheirRange) {
+    const QColor yellow(255, 255, 0);
+    const QColor red(255, 0, 0);
+    ShadingFactor horizon;
+    horizon.reset();
+    horizon.SkyView(180, 40) = 1.5F;  // from south to 10° west, 40° to 50° up
+    horizon.SkyView(0, 0) = -0.5F;
+    EXPECT_GT(pixelsOf(horizon, true, yellow), 100);
+    EXPECT_GT(pixelsOf(horizon, true, red), 100);
+    EXPECT_EQ(pixelsOf(horizon, false, yellow), 0);
+    EXPECT_EQ(pixelsOf(horizon, false, red), 0);
+}
