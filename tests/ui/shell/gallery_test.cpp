@@ -1,5 +1,8 @@
 #include "support/gui/gallery.h"
 
+#include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/devtools/translation_window.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
@@ -19,6 +22,14 @@ ProgramWorkspace& newOffice(TestWorkspace& source) {
     workspace.emplace(StartUp(), source.libraries());
     newProject(nullptr, *workspace, DefaultBuilding::Office);
     return *workspace;
+}
+
+/// The developer's panel hangs on a main window, which outlives it.
+TestMenu* testMenu(TestWorkspace& source) {
+    ProgramWorkspace& workspace = newOffice(source);
+    static std::optional<MainWindow> window;
+    window.emplace(workspace);
+    return new TestMenu(*window, workspace);
 }
 
 RecentFiles someFiles() {
@@ -45,3 +56,6 @@ GALLERY_WINDOW(ShellMissingFile,
                                      WaysOut::All))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
+GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
+GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))
+GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))

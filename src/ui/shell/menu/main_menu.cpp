@@ -16,6 +16,7 @@
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
+#include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
@@ -313,4 +314,6 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     help.add(122, showAbout);  // About QH5
+    help.separator();
+    help.add(literalCaption("TEST AV NYA MENYER"), "testMenu", [this] { showTestMenu(window_, workspace_); });
 }
