@@ -1,13 +1,21 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/language.h"
 #include "core/settings/program_settings.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "results/run.h"
 #include "running_program.h"
+#include "support/gui/test_workspace.h"
 #include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
 
@@ -199,4 +207,70 @@ TEST(LocalityList, TakesThePlaceOrItsCountyOr999) {
                            R"("4","Kiruna","a","b","Norrbottens län",999)", R"("6","Ånge","a",999)"}));
     // An empty name matches the first line of two fields.
     EXPECT_EQ(localityValues({R"(1,"",a)"}, table), QStringList{R"(1,"",a,1.05)"});
+}
+
+TEST_F(RunningProgram, DumpOfTheVariablesGoesToTheFileTheUserChooses) {
+    startWith("new1");
+    const QString project = saveAs("Hus A.qh5");
+    const QString elsewhere = freshFolder() + "/variabler.txt";
+    user.picksFile(elsewhere);
+    entry(24464).trigger();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+
+    const QString beside = QFileInfo(project).absolutePath() + "/prfil.txt";
+    user.inDialog([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        // What is offered: "prfil.txt" beside the project.
+        EXPECT_EQ(QFileInfo(files.directory().absolutePath()), QFileInfo(QFileInfo(project).absolutePath()));
+        EXPECT_EQ(control<QLineEdit>(dialog, "fileNameEdit").text(), "prfil.txt");
+        dialog.accept();
+    });
+    entry(24464).trigger();
+    ASSERT_TRUE(QFileInfo::exists(beside));
+    const QByteArray written = readFile(beside);
+    EXPECT_TRUE(written.startsWith("v= 201621 \r\nPs_AktuelProjectFile =")) << written.left(40).toStdString();
+    EXPECT_EQ(written, readFile(elsewhere));
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + "/prfil.txt"));
+
+    // Nothing is written when the user gives up.
+    QFile::remove(beside);
+    user.inDialog([](QDialog& dialog) { dialog.reject(); });
+    entry(24464).trigger();
+    EXPECT_FALSE(QFileInfo::exists(beside));
+    EXPECT_EQ(user.messages, QStringList());
+}
+
+TEST(DebugWindow, StoresTheFlagsAndReadsTheShadingWithAPoint) {
+    TestWorkspace workspace;
+    const MovableShade before = workspace.project().building.shading.roof;
+    DebugWindow window(workspace, nullptr);
+    EXPECT_EQ(shownText(window, "shon0"), " " + QString::number(before.Bv_ShadeOnTemp.winter));
+    click(window, "debug_flagg0");
+    type(window, "sueff0", "0,5");  // the number ends at the comma
+    type(window, "sueff3", " 0.25x");
+    window.accept();
+    const MovableShade& after = workspace.project().building.shading.roof;
+    EXPECT_EQ(workspace.settings().DebugFlags(0), 1);
+    EXPECT_EQ(workspace.settings().DebugFlags(1), 0);
+    EXPECT_EQ(after.Bv_ShadeFaktorDir.winter, 0);
+    EXPECT_EQ(after.Bv_ShadeFaktorDiff.summer, 0.25F);
+    EXPECT_EQ(after.Bv_ShadeOnTemp, before.Bv_ShadeOnTemp) << "unchanged through the boxes";
+}
+
+TEST(DebugWindow, TraceCoversTheClimateAndOneClassEachSide) {
+    const QStringList none = balanceTraceLines(nullptr);
+    ASSERT_EQ(none.size(), 5);
+    EXPECT_EQ(none[0], Strings(184) + "\t1       10       20       30       40       50       60       70");
+    EXPECT_EQ(none[1].section('\t', 1), QString("1234567890").repeated(7));
+    EXPECT_EQ(none[2], "-1 \t" + QString(" 0").repeated(70));
+    EXPECT_EQ(none[3].section('\t', 0, 0), " 0 ");
+    EXPECT_EQ(none[4].section('\t', 1).size(), 140);
+
+    TestWorkspace workspace;
+    const ClassStatistics& statistics = workspace.run()->statistics;
+    const int low = statistics.Kl_LowClass(DayPart::WholeDay),
+              high = statistics.Kl_HighClass(DayPart::WholeDay);
+    const QStringList lines = balanceTraceLines(workspace.run());
+    EXPECT_EQ(lines.size(), 2 + high - low + 3);
+    EXPECT_EQ(lines[2].section('\t', 0, 0), QString("%1 ").arg(low - 1));
 }

@@ -1,6 +1,7 @@
 #include "support/gui/gallery.h"
 
 #include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/devtools/translation_window.h"
 #include "ui/shell/dialogs/about_dialog.h"
@@ -59,3 +60,4 @@ GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2
 GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
 GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))
 GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
+GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))

@@ -2,6 +2,14 @@
 
 #include <QPointer>
 
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/file/variable_dump.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+#include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/main_window.h"
 
@@ -15,3 +23,19 @@ void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
     open->raise();
     open->activateWindow();
 }
+
+void dumpProjectVariables(QWidget* parent, Workspace& workspace) {
+    Prompts prompts(parent);
+    const QString filter = Strings(17235) + " (*.txt)";  // Text files
+    const QString path =
+        prompts.fileToSave(defaultDumpPath(workspace.projectPath(), documentsFolder()), filter, "txt");
+    if (path.isEmpty()) return;
+    try {
+        writeLines(path,
+                   DumpProjectVariables(workspace.project(), workspace.projectPath(), DayType::Workday));
+    } catch (const Error& error) {
+        prompts.warn(error.message());
+    }
+}
+
+void editDebugFlags(QWidget* parent, Workspace& workspace) { DebugWindow(workspace, parent).exec(); }

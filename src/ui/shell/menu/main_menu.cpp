@@ -305,6 +305,8 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088);                          // Show the state
+    administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
+    administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,
