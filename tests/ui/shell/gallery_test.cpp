@@ -14,6 +14,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/start_menu.h"
+#include "ui/shell/tools/calculator_window.h"
 
 namespace {
 
@@ -61,3 +62,4 @@ GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
 GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))
 GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
 GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))
+GALLERY_WINDOW(ShellCalculator, new CalculatorWindow(nullptr))
