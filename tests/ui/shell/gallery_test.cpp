@@ -15,6 +15,7 @@
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/start_menu.h"
 #include "ui/shell/tools/calculator_window.h"
+#include "ui/shell/tools/input_mode_notice.h"
 
 namespace {
 
@@ -63,3 +64,4 @@ GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, n
 GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
 GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))
 GALLERY_WINDOW(ShellCalculator, new CalculatorWindow(nullptr))
+GALLERY_WINDOW(ShellInputModeNotice, new InputModeNotice(workspace, nullptr))

@@ -120,7 +120,7 @@ void MainMenu::addExportMenu(Menu exports) {
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
     settings.add(18036, [this] { editOptions(&window_, workspace_); });  // Program
-    settings.add(7330).visibleIf(showAll_);                              // Numeric or graphic input
+    settings.add(7330, showInputModeNotice).visibleIf(showAll_);         // Numeric or graphic input
     settings.add(3539, [this] { window_.results().editOptions(); });     // Presentation of results
     Menu show = settings.submenu(18037);                                 // Show
     show.toggle(18038, results.Pl_TableHelpBox, redraw_);                // Help box in tables
