@@ -12,6 +12,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/start_menu.h"
 #include "ui/shell/tools/calculator_window.h"
@@ -65,3 +66,5 @@ GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
 GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))
 GALLERY_WINDOW(ShellCalculator, new CalculatorWindow(nullptr))
 GALLERY_WINDOW(ShellInputModeNotice, new InputModeNotice(workspace, nullptr))
+GALLERY_WINDOW(ShellLanguageChoice,
+               new LanguageChoiceDialog(shippedLanguageFolder(), "Svenska", "Svenska", nullptr))
