@@ -13,11 +13,14 @@
 #include "platform/paths.h"
 #include "results/run.h"
 #include "running_program.h"
+#include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/terminology_dialog.h"
 
 namespace {
 
@@ -26,14 +29,14 @@ class TestPanel : public RunningProgram {
 protected:
     TestMenu& openPanel() {
         control<QAction>(program->window(), "testMenu").trigger();
-        auto* panel = program->window().findChild<TestMenu*>();
+        auto* panel = program->window().findChild<QWidget*>("TestFunctionForm");
         if (!panel || !panel->isVisible()) throw std::runtime_error("The panel did not open");
-        return *panel;
+        return static_cast<TestMenu&>(*panel);
     }
 
     bool panelOpen() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto* panel = program->window().findChild<TestMenu*>();
+        auto* panel = program->window().findChild<QWidget*>("TestFunctionForm");
         return panel && panel->isVisible();
     }
 
@@ -112,6 +115,30 @@ TEST_F(TestPanel, RestoresTheChosenBackupAndClosing) {
     EXPECT_EQ(floorArea(), 703);
 }
 
+TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
+    startWith("new1");
+    openPanel().press("Test_GoogleTranslate_Form");
+    EXPECT_FALSE(panelOpen());
+    auto* translation = program->window().findChild<QDialog*>("Test_GoogleTranslate_Form");
+    ASSERT_TRUE(translation && translation->isVisible()) << "beside the main window, not blocking it";
+    EXPECT_FALSE(translation->isModal());
+    EXPECT_EQ(shownText(*translation, "Label1"), "Radiatorer");
+    translation->close();
+
+    bool named = false;
+    user.inDialog([&](QDialog& names) {
+        named = dynamic_cast<TerminologyDialog*>(&names) != nullptr;
+        names.reject();
+    });
+    openPanel().press("Benämningar");
+    EXPECT_TRUE(named);
+
+    const QString pdf = freshFolder() + "/tabeller.pdf";
+    user.picksFile(pdf).cancelsTheRest();
+    openPanel().press("3541");
+    EXPECT_THAT(textOfPdf(pdf).toStdString(), testing::HasSubstr("Göteborg"));
+}
+
 TEST_F(TestPanel, NumericInputLeavesTheGraphicModel) {
     startWith("new1");
     Project graphic = project();
@@ -150,10 +177,13 @@ TEST_F(TestPanel, CommandInterpreterSwitchesAtTheLastLetterAndRecalculatesOnClos
         for (int i = 0; i < help.count(); ++i) offered << help.itemText(i);
         EXPECT_EQ(offered, developerCommands().mid(0, 5));
         // The help box takes its words as typed.
-        help.setEditText("dont show primheat");
+        type(window, "HelpText", "dont show primheat");
         EXPECT_EQ(settings.ShowPrimHeatTemp, 2);
-        help.setEditText("DONT SHOW PRIMHEAT");
+        type(window, "HelpText", "DONT SHOW PRIMHEAT");
         EXPECT_EQ(settings.ShowPrimHeatTemp, 0);
+        help.setCurrentIndex(1);  // NO DEBUG
+        EXPECT_EQ(settings.DebugFlag, -1) << "choosing from the list runs nothing";
+        EXPECT_EQ(resultOf(window), "ShowPrimHeatTemp is unset");
         rightClick(window);
         EXPECT_FALSE(help.isVisible());
         click(window, "Cancel");

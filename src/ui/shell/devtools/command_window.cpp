@@ -86,7 +86,9 @@ CommandWindow::CommandWindow(ProgramSettings& settings, std::function<void()> re
     layout->addWidget(buttons);
 
     connect(command_, &QLineEdit::textChanged, this, [this](const QString& text) { run(text.toUpper()); });
-    connect(help_, &QComboBox::editTextChanged, this, [this](const QString& text) { run(text); });
+    // Typing in the help box runs what it holds as it stands; choosing from its list does nothing.
+    help_->lineEdit()->setObjectName("HelpText");
+    connect(help_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { run(text); });
 }
 
 void CommandWindow::run(const QString& command) {

@@ -201,6 +201,7 @@ bool testKeyOffered(const QString& key) {
 TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
     : QDialog(&window), window_(window), workspace_(workspace) {
     setWindowTitle("Test av nya menyer");
+    setObjectName("TestFunctionForm");
     auto* grid = new QGridLayout(this);
     for (qsizetype column = 0; column < columns.size(); ++column) {
         auto* stack = new QVBoxLayout;

@@ -8,6 +8,7 @@
 
 TranslationWindow::TranslationWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Strings(24463));  // Translation
+    setObjectName("Test_GoogleTranslate_Form");
     auto* languages = new QComboBox;
     languages->setObjectName("Combo1");
     auto* word = new QLabel("Radiatorer");
