@@ -40,8 +40,8 @@ struct LossFigures {
 
 LossFigures lossFigures(const LossInputs& inputs);
 
-/// The share of the fans' electric power that becomes work on the air: motor times fan efficiency, as the mean
-/// of both fans, or of the extract fan when it is the only one.
+/// The share of the fans' electric power that becomes work on the air: motor times fan efficiency, as the
+/// mean of both fans, or of the extract fan when it is the only one.
 double workShareOfFanPower(const LossInputs& inputs);
 
 /// The share of the friction work that no duct section releases, %.

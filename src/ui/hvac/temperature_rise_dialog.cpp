@@ -59,7 +59,8 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     inputs.number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
     inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
     // Work on the air, motor × fan efficiency of the fans
-    inputs.figure(Strings(23582), [this] { return formatFixed(table_.workShare * 100, 0); }, "%");
+    inputs.figure(
+        Strings(23582), [this] { return formatFixed(table_.workShare * 100, 0); }, "%");
 
     const QStringList names{
         Strings(5543),  // Full air flow

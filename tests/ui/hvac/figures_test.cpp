@@ -57,8 +57,8 @@ TEST(FanLosses, BothWindowsShowTheRiseThatTheCalculationSharesOut) {
     EXPECT_NEAR(table.temperatureRise(PartLoadTable::Full), 0.4165, 0.0005);
 
     // With one fan only its own efficiencies count: 0.9 × 0.7 × 2 / 1.2156 = 1.037 K.
-    EXPECT_NEAR(lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}}).workRise, 1.037,
-                0.0005);
+    EXPECT_NEAR(lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}}).workRise,
+                1.037, 0.0005);
 }
 
 TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
