@@ -401,10 +401,14 @@ TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
     }
     workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
     window.refresh();
-    EXPECT_EQ(shownText(window, "changed"), "261228201759");
+    EXPECT_EQ(shownText(window, "changed"), "2026-12-28 20:17:59");
     const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", workspace.start(), settings);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 2026-12-28 20:17:59");
+    // What is no time at all stays the number it is.
+    workspace.change([](Project& project) { project.Pv_ChangeTime = 261328201759; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), numberText(261328201759.0));
     // A project that the program did not begin with is told by its stamp alone.
     workspace.started = {};
     workspace.change([](Project& project) { project.Pv_ChangeTime = neverChanged; });
