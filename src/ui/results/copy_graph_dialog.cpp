@@ -13,6 +13,7 @@
 #include "printing/charts/draw_chart.h"
 #include "printing/results/result_charts.h"
 #include "project/project.h"
+#include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
@@ -162,7 +163,10 @@ void CopyGraphForm::draw(const Canvas& canvas) const {
         zoomed.painter().setFont(font);
         zoomed.painter().setClipRect(zoomed.area(), Qt::IntersectClip);
         if (!showsDuration()) {
-            drawChart(zoomed, barChart());
+            const Chart chart = barChart();
+            const ProgramSettings& settings = workspace_.settings();
+            drawBarSums(drawChart(zoomed, chart), chart,
+                        [&settings](double sum) { return figureText(static_cast<float>(sum), settings); });
         } else if (const Run* run = workspace_.run()) {
             DiagramRequest request = chosenDiagram(workspace_);
             request.kind = kind_;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include "core/number_format.h"
@@ -433,14 +434,28 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
 }
 
-TEST_F(Results, EachStoredRunPrintsOnOnePageWithAllItsRows) {
+TEST_F(Results, EachStoredRunPrintsEveryRowOfTheScreenUnderItsName) {
     withThreeRuns(workspace);
     const QString text = printedText(workspace, [&](PrintJob& job) {
         PrintResultatTabAll(job, workspace.project(), workspace.run(), settings);
     });
-    EXPECT_EQ(text.count('\f'), 3);
-    EXPECT_EQ(text.count("kWh/m²,år"), 3 * 18);
-    EXPECT_EQ(text.count(" W/m²"), 3 * 18);
+    EXPECT_EQ(text.count('\f'), 3 * 2);  // a page for the powers and one for the energies
+    for (const bool energy : {false, true}) {
+        window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
+        choose(window, "SERIE", 1);
+        const auto& grid = control<QTableWidget>(window, "figures");
+        // The page's rows from its column titles on, each cut before its first figure.
+        const QString page = text.split('\f').at(energy ? 1 : 0);
+        QStringList printed =
+            page.section(energy ? "Energi" : "Maxeffekt", 1).split('\n', Qt::SkipEmptyParts);
+        printed.removeFirst();
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row) shown << grid.item(row, 0)->text();
+        ASSERT_GE(printed.size(), shown.size());
+        for (qsizetype row = 0; row < shown.size(); ++row)
+            EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
+        EXPECT_TRUE(shown.contains("Primärenergi värme"));
+    }
 }
 
 }  // namespace
