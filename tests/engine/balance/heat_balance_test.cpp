@@ -117,6 +117,16 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
     EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
 }
 
+TEST_F(VentilatedBox, AtItsDesignFlowTheFansWorkWarmsTheAirAsTheLossWindowSays) {
+    // 90 % motors and fans: 81 % of an SFP of 2.5 is work on the air, 0.81 × 2.5 / 1.2156 = 1.666 K, whatever
+    // the flow.
+    control.fans.Bv_Fantal = 2.5;
+    control.fans.Bv_Details = Bv_DetailsDefault(SystemType::ConstantAirVolume);
+    runAt(-10);
+    ASSERT_FLOAT_EQ(flow(), 1);
+    EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).Lv_FanHeatRise, 1.666, 0.001);
+}
+
 TEST_F(VentilatedBox, TheSupplyAirsHeatIsReckonedFromItsTemperatureBeforeTreatment) {
     // A motor in the heated space has the day type calculated twice; the second time measures from the
     // intake air of the first, -10 °C, up to the temperature at which the air enters.
