@@ -28,7 +28,7 @@ QString baseText(Type type, Demand demand) {
     if (demand == Leakage)
         return isSmall(type) ? numberText(0.6) : Strings(19315);  // The envelope shall be …
     if (isSmall(type)) return Strings(19111);                     // No requirement
-    if (demand == Power) return Strings(19316);                   // 4.5 + 1.7 × (Fgeo - 1)
+    if (demand == Power) return Strings(19316).arg(numberText(4.5), numberText(1.7));  // %1 + %2 × (Fgeo - 1)
     return numberText(type == House ? 90 : type == Flats ? 85 : 80);
 }
 
