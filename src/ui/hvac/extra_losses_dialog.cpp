@@ -5,7 +5,11 @@
 
 ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     : DraftDialog(Strings(14159), losses, parent) {                       // Extra energy use
-    form().check(Strings(14160), draft().Bl_LossActive).named("active");  // Count the energy losses
+    form().check(Strings(14160), draft().Bl_LossActive).named("active");  // Include the energy losses
+    form()
+        .note(Strings(14306))  // Extra losses switched off
+        .named("ActivationPB")
+        .visibleIf([this] { return !draft().Bl_LossActive; });
     Form all = form().group().enabledIf([this] { return draft().Bl_LossActive; });
     all.check(Strings(14161), draft().Bl_LossDaySet).named("daySet");  // Enter day and night separately
 
