@@ -116,11 +116,16 @@ void ClimateControlDialog::addSystemTypes(Form form) {
         WindowAiring& airing = draft().Fönsteröppningar;
         WindowAiringDialog(airing, control().setPoints.Lv_MinTillatenTemp(Day), this).editInto(airing);
     };
-    side[1]
-        .button(airingCaption, editAiring)
-        .named("airing")
-        .help(Strings(3379))  // Sets how far the windows are opened when it gets …
-        .visibleIf([this] { return type() == ExhaustAir || type() == NaturalDraught; });
+    QWidget* airing = side[1]
+                          .button(airingCaption, editAiring)
+                          .named("airing")
+                          .help(Strings(3379))  // Sets how far the windows are opened when it gets …
+                          .visibleIf([this] { return type() == ExhaustAir || type() == NaturalDraught; })
+                          .control();
+    // Airing in use is marked in light orange too.
+    bindings().watch(airing, [=, this] {
+        airing->setStyleSheet(isAiring(draft().Fönsteröppningar) ? "background: rgb(255, 192, 128)" : "");
+    });
 }
 
 void ClimateControlDialog::addTemperatures(Form form) {

@@ -86,6 +86,10 @@ QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
 GALLERY_WINDOW(ClimateControl, new ClimateControlDialog(workspace, nullptr))
 GALLERY_WINDOW(ClimateControlNone, climateControl(workspace, None))
 GALLERY_WINDOW(ClimateControlExhaust, climateControl(workspace, ExhaustAir))
+GALLERY_WINDOW(ClimateControlAired, [&] {
+    useSystem(workspace, NaturalDraught, aired);
+    return new ClimateControlDialog(workspace, nullptr);
+}())
 GALLERY_WINDOW(ClimateControlCav, climateControl(workspace, ConstantAirVolume))
 GALLERY_WINDOW(ClimateControlVav, climateControl(workspace, VariableAirVolume))
 GALLERY_WINDOW(ClimateControlNatural, climateControl(workspace, NaturalDraught))
