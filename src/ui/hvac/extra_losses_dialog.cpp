@@ -18,13 +18,13 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     table.headings({first, nameOf(DayPart::Night)});
     const QString absolute = Strings(14163);  // Absolute losses, ventilation
     const QString relative = Strings(14164);  // Relative losses, ventilation
-    table.heading(Strings(5529));             // Heating
+    table.heading(Strings(14308));            // HEATING
     // Absolute losses, radiators; Relative losses, radiators
     addLosses(table, LossTarget::Radiators, Strings(14165), Strings(14166));
     addLosses(table, LossTarget::Ventilation, absolute, relative);
-    table.heading(Strings(5530));  // Cooling
+    table.heading(Strings(14309));  // COOLING
     addLosses(table, LossTarget::Cooling, absolute, relative);
-    table.heading(Strings(14127));  // Hot water
+    table.heading(Strings(14310));  // HOT WATER
     // Absolute losses, hot water; Relative losses, hot water
     addLosses(table, LossTarget::HotWater, Strings(14167), Strings(14168));
 
