@@ -39,7 +39,11 @@ struct QH5_2012_HVAC {
             control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
         return {.Fantype = twoSpeeds ? FanSpeeds::Two : FanSpeeds::Single};
     }
-    void SetOldData(ClimateControl& control) const { control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two; }
+    /// A fan type that none of the three names leaves the flow steps alone.
+    void SetOldData(ClimateControl& control) const {
+        if (Fantype == FanSpeeds::Single || Fantype == FanSpeeds::Two || Fantype == FanSpeeds::Variable)
+            control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two;
+    }
     bool operator==(const QH5_2012_HVAC&) const = default;
 };
 

@@ -93,6 +93,17 @@ TEST(ClimateControlDraft, CarriesTheFlowSettingsOfTheOlderLayoutAndOkBringsThemB
     EXPECT_EQ(project.Hvac2012Project(Workday), before(Workday));
 }
 
+TEST(FlowSettings2012, GiveTheFanTypeBackAsTwoFlowSteps) {
+    for (auto [fan, before, after] : {std::tuple{FanSpeeds::Single, true, false}, {FanSpeeds::Two, false, true},
+                                      {FanSpeeds::Variable, true, false}, {static_cast<FanSpeeds>(3), true, true},
+                                      {static_cast<FanSpeeds>(-1), false, false}}) {
+        ClimateControl control;
+        control.flows.Bl_TwoFlow = before;
+        QH5_2012_HVAC{.Fantype = fan}.SetOldData(control);
+        EXPECT_EQ(control.flows.Bl_TwoFlow, after) << static_cast<int>(fan);
+    }
+}
+
 TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     ClimateControlDraft draft = draftOf(Project());
     SupplyAirSettings& air = draft.control(Workday).supplyAir;
