@@ -94,8 +94,10 @@ TEST(ClimateControlDraft, CarriesTheFlowSettingsOfTheOlderLayoutAndOkBringsThemB
 }
 
 TEST(FlowSettings2012, GiveTheFanTypeBackAsTwoFlowSteps) {
-    for (auto [fan, before, after] : {std::tuple{FanSpeeds::Single, true, false}, {FanSpeeds::Two, false, true},
-                                      {FanSpeeds::Variable, true, false}, {static_cast<FanSpeeds>(3), true, true},
+    for (auto [fan, before, after] : {std::tuple{FanSpeeds::Single, true, false},
+                                      {FanSpeeds::Two, false, true},
+                                      {FanSpeeds::Variable, true, false},
+                                      {static_cast<FanSpeeds>(3), true, true},
                                       {static_cast<FanSpeeds>(-1), false, false}}) {
         ClimateControl control;
         control.flows.Bl_TwoFlow = before;

@@ -277,6 +277,26 @@ TEST(ClimateControl, TheVentilationCoolsByTheHeatCapacityOfAirInEitherUnit) {
     EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1)) << "a figure does not creep";
 }
 
+TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.cooling.Bl_ACnight = false;
+    });
+    const Project before = workspace.project();
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        click(dialog, "SYSTEMVAL4");
+        pressCancel(dialog);
+    });
+    user.inDialog(confirmed());
+    editClimateControl(nullptr, workspace);
+    EXPECT_TRUE(workspace.project() == before) << "an exhaust-air system tried and cancelled";
+    editClimateControl(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().control(Workday).cooling.Bl_ACnight) << "night cooling off stays off";
+    EXPECT_THAT(workspace.project().control(Workday).setPoints.Lv_MaxTillatenTemp,
+                testing::ElementsAre(25, 25));
+}
+
 TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSiteKeepsItsCorrection) {
     TestWorkspace workspace(DefaultBuilding::School);
     workspace.change([](Project& project) { project.site.temperatureCorrection = 1.5; });
