@@ -180,8 +180,13 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
     return {.main = panel,
             .strip = flowStrip(walk, control),
-            .note = Strings(2717).arg(
-                formatNumber(designFlow, QString(designFlow < 0.2 ? "0.00###" : "0.00")))};  // Design flow
+            .note = Strings(2717).arg(designFlowText(designFlow))};  // Design flow
+}
+
+QString designFlowText(float flow) {
+    // In single precision, so that a stored 0.13 is cut to 0.13 and not to 0.12999.
+    const float scale = flow < 0.2f ? 100000.0f : 100.0f;
+    return numberText(std::floor(flow * scale) / scale);
 }
 
 DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& control) {

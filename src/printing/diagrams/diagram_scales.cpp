@@ -15,11 +15,14 @@ AxisScale scaleUpTo(double top) {
 }
 
 AxisScale flowScale(double largest) {
-    if (largest <= 0) return scaleUpTo(1);
+    const auto upTo = [](double top, int divisions) {
+        return AxisScale{0, top, divisions, 1, top <= 9 ? 2 : top <= 99 ? 1 : 0};
+    };
+    if (largest <= 0) return upTo(1, 10);
     const double decade = std::pow(10, std::floor(std::log10(largest) + 1));
-    for (double share : {0.2, 0.5})
-        if (share * decade >= largest) return {0, share * decade, 10};
-    return {0, decade, 10};
+    if (0.2 * decade >= largest) return upTo(0.2 * decade, 2);
+    if (0.5 * decade >= largest) return upTo(0.5 * decade, 5);
+    return upTo(decade, 10);
 }
 
 AxisScale temperatureScale(double low, double high, int steps) {

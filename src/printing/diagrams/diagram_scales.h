@@ -11,7 +11,8 @@ int automaticPowerTop(double largest);
 /// From 0 to `top`, in round steps where there are any.
 AxisScale scaleUpTo(double top);
 
-/// From 0 to 1, 2 or 5 times a power of ten.
+/// From 0 to 1, 2 or 5 times a power of ten, in 10, 2 or 5 steps, with labels of two decimals up to 9, one up
+/// to 99 and none above.
 AxisScale flowScale(double largest);
 
 /// Encloses the temperatures with some air around them, in about `steps` steps of whole degrees.
