@@ -105,14 +105,14 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         add(1224, system.InAirTemp_Room, colours::cooling, 2.2);          // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
         add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2);            // After heat recovery
-        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::sun, 1.5);  // Exhaust air
+        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::violet, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            add(1222, station(walk, &AirPath::InAirTemp_1), colours::brown, 1);  // Before the exchanger
-            add(1223, station(walk, &AirPath::InAirTemp_3), colours::teal, 1);   // After the batteries
+            add(1222, station(walk, &AirPath::InAirTemp_1), colours::sun, 1);  // Before the exchanger
+            add(1223, station(walk, &AirPath::InAirTemp_3), colours::sun, 1);  // After the batteries
         }
     }
     if (hasFans(control)) {
-        add(1220, system.Lv_ClassIndoorTemp, colours::violet, 1.6);   // Room
+        add(1220, system.Lv_ClassIndoorTemp, colours::axis, 1.6);     // Room
         add(1221, walk.statistics.Kv_ClassTemp, colours::text, 1.3);  // Outdoors
     }
     const auto differs = [&](int c) {
@@ -122,7 +122,7 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
     curves << Curve{Strings(17807),
                     "°C",
                     walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
-                    {colours::axis, 1.3}};  // Intake
+                    {colours::text, 1.3}};  // Intake
     return curves;
 }
 
@@ -139,12 +139,12 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
 
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
-        {NoCoolingNeed, 1217, colours::axis},           // Air flow
-        {ByOutdoorTemp, 17820, colours::electricity},   // …rising with the outdoor temperature
-        {FullFlow, 17821, colours::heat},               // …full
-        {SupplyTooWarm, 17822, colours::sun},           // …supply air too warm
-        {BelowSetPoint, 17823, QColor(30, 60, 130)},    // …base flow
-        {HoldingSetPoint, 17824, QColor(214, 90, 160)}  // …holding the set-point
+        {NoCoolingNeed, 1217, colours::axis},          // Air flow
+        {ByOutdoorTemp, 17820, colours::cooling},      // …rising with the outdoor temperature
+        {FullFlow, 17821, colours::heat},              // …full
+        {SupplyTooWarm, 17822, colours::electricity},  // …supply air too warm
+        {BelowSetPoint, 17823, colours::violet},       // …base flow
+        {HoldingSetPoint, 17824, colours::cyan}        // …holding the set-point
     };
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
@@ -168,11 +168,12 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 
+    // The outdoor air of the coldest class in blue and of the warmest in red.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
-        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, colours::text);
+        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp,
+                                 edge == Qt::LeftEdge ? colours::cooling : colours::heat);
     if (hasSupplyAir(control.Bv_Systemval))
-        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp),
-                                 colours::previousRun);
+        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), colours::brown);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     if (heatingSetPoint > -100) panel.marks << EdgeMark{Qt::RightEdge, heatingSetPoint, colours::heat};
 
