@@ -69,8 +69,9 @@ QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) 
 }
 
 ScaleRule powerScale(const DiagramSettings& settings) {
-    if (!settings.ManuelScale) return [](double, double high) { return scaleUpTo(automaticPowerTop(high)); };
-    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return scaleUpTo(top); };
+    if (!settings.ManuelScale)
+        return [](double, double high) { return quartersUpTo(automaticPowerTop(high)); };
+    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
 }
 
 Panel operatingModeStrip(const ClassWalk& walk) {

@@ -9,10 +9,7 @@ int automaticPowerTop(double largest) {
     return 20000;
 }
 
-AxisScale scaleUpTo(double top) {
-    const AxisScale round = automaticScale(0, top, 10);
-    return std::abs(round.max - top) < top * 1e-6 ? round : AxisScale{0, top, 5};
-}
+AxisScale quartersUpTo(double top) { return {0, top, 4, 5}; }
 
 AxisScale flowScale(double largest) {
     const auto upTo = [](double top, int divisions) {

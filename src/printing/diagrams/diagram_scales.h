@@ -8,8 +8,8 @@
 /// seldom jumps between two runs.
 int automaticPowerTop(double largest);
 
-/// From 0 to `top`, in round steps where there are any.
-AxisScale scaleUpTo(double top);
+/// From 0 to `top` in four labelled quarters, with a grid line at every twentieth.
+AxisScale quartersUpTo(double top);
 
 /// From 0 to 1, 2 or 5 times a power of ten, in 10, 2 or 5 steps, with labels of two decimals up to 9, one up
 /// to 99 and none above.

@@ -35,6 +35,10 @@ TEST(DiagramScales, FollowTheLargestValue) {
     for (const auto& [largest, top] :
          {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})
         EXPECT_EQ(automaticPowerTop(largest), top) << largest;
+    // The power axis is labelled at every quarter of its top, with a grid line at every twentieth.
+    const AxisScale power = quartersUpTo(100);
+    EXPECT_EQ(power.label(1), "25");
+    EXPECT_DOUBLE_EQ(power.step() / power.subdivisions, 5);
     // The flow axis has 2, 5 or 10 steps, and labels with two decimals up to 9, one up to 99.
     for (const auto& [largest, top, step, label] : {std::tuple{0.0, 1.0, 0.1, "1.00"},
                                                     {0.8, 1, 0.1, "1.00"},
