@@ -163,7 +163,7 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
 DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl& control,
                                      std::optional<AirTreatmentShare> hatched, bool steps) {
     Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) { return temperatureScale(low, high, 12); }};
+                [](double low, double high) { return fixedTemperatureScale(low, high, -30, 30, 10, 5); }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);

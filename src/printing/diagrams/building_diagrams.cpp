@@ -14,9 +14,11 @@ Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
     return {Strings(name), "°C", trace, stroke};
 }
 
-Panel temperaturePanel(int title = 544, int steps = 12) {
-    return {Strings(title) + " [°C]",
-            [steps](double low, double high) { return temperatureScale(low, high, steps); }};
+/// An axis of at least `least` to `most` °C, labelled every `step` degrees, with a grid line every `grid`.
+Panel temperaturePanel(double least, double most, double step, double grid, int title = 544) {
+    return {Strings(title) + " [°C]", [=](double low, double high) {
+                return fixedTemperatureScale(low, high, least, most, step, static_cast<int>(step / grid));
+            }};
 }
 
 void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
@@ -125,7 +127,7 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
                    walk.mark(Qt::RightEdge, need, colours::text)};
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
-    Panel room = temperaturePanel(2681, 3);  // Room
+    Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
     addPreviousRoomTemp(room, runs, settings);
     room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::text, 2});  // Room temperature
     room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::previousRun, true);
@@ -136,7 +138,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
                                   const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
-    Panel panel = temperaturePanel();
+    Panel panel = temperaturePanel(-30, 30, 10, 2);
     if (settings.Raster) {
         panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
         panel.bands << Band{{},
@@ -188,7 +190,7 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
 DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
-    Panel panel = temperaturePanel();
+    Panel panel = temperaturePanel(10, 45, 5, 1);
     addPreviousRoomTemp(panel, runs, settings);
 
     // The options and the colours both come in this order.

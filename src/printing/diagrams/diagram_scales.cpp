@@ -27,6 +27,14 @@ AxisScale temperatureScale(double low, double high, int steps) {
     return automaticScale(low - air, high + air, steps);
 }
 
+AxisScale fixedTemperatureScale(double low, double high, double least, double most, double step,
+                                int subdivisions) {
+    constexpr double slack = 1e-6;  // of a step
+    const double min = std::min(least, step * std::floor(low / step + slack));
+    const double max = std::max(most, step * std::ceil(high / step - slack));
+    return {min, max, static_cast<int>(std::lround((max - min) / step)), subdivisions};
+}
+
 QList<double> ticksWithin(double first, double last, int most) {
     const double step = automaticScale(first, last, most).step();
     QList<double> ticks;

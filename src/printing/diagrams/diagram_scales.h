@@ -18,5 +18,10 @@ AxisScale flowScale(double largest);
 /// Encloses the temperatures with some air around them, in about `steps` steps of whole degrees.
 AxisScale temperatureScale(double low, double high, int steps = 10);
 
+/// A temperature axis from `least` to `most` °C in labelled steps of `step`, with `subdivisions` grid lines
+/// in each, widened by whole steps where `low`..`high` lies outside it.
+AxisScale fixedTemperatureScale(double low, double high, double least, double most, double step,
+                                int subdivisions);
+
 /// Round values from `first` to `last`, for an axis with room for `most` labels.
 QList<double> ticksWithin(double first, double last, int most);

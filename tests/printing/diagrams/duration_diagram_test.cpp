@@ -54,6 +54,18 @@ TEST(DiagramScales, FollowTheLargestValue) {
     }
     EXPECT_EQ(flowScale(12).label(0), QString("0.0").replace('.', decimalSign()));
     EXPECT_THAT(ticksWithin(1825, 3650, 4), ElementsAre(2000, 2500, 3000, 3500));
+    // Temperature axes keep their range and widen by whole steps to hold what lies outside it.
+    for (const auto& [low, high, least, most, step, min, max] :
+         {std::tuple{-12.0, 24.0, -30, 30, 10, -30, 30},
+          {-34.5, 33, -30, 30, 10, -40, 40},
+          {19, 26, 10, 45, 5, 10, 45},
+          {8, 46, 10, 45, 5, 5, 50},
+          {21, 24, 20, 30, 5, 20, 30}}) {
+        const AxisScale scale = fixedTemperatureScale(low, high, least, most, step, 1);
+        EXPECT_DOUBLE_EQ(scale.min, min) << low;
+        EXPECT_DOUBLE_EQ(scale.max, max) << high;
+        EXPECT_DOUBLE_EQ(scale.step(), step) << low;
+    }
 }
 
 TEST(ClimateControlDiagram, CutsTheDesignFlowDownToFiveDecimalsBelowPointTwoAndToTwoAbove) {
