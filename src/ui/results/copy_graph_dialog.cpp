@@ -221,8 +221,11 @@ void CopyGraphForm::copy(bool withFigures) {
 void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
     const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)",
-                                              "bmp");             // Bitmaps
-    if (path.isEmpty()) return prompts().inform(Strings(17893));  // Action cancelled!
+                                              "bmp");  // Bitmaps
+    if (path.isEmpty()) {
+        prompts().inform(Strings(17893));  // Action cancelled!
+        return;
+    }
     QBuffer bitmap;
     picture().save(&bitmap, "BMP");
     writeFile(path, bitmap.data());
