@@ -119,10 +119,11 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         return !hasFans(control) || std::abs(walk.at(walk.day.intake.Kv_IntakeTemp, c) -
                                              walk.at(walk.statistics.Kv_ClassTemp, c)) > 0.05;
     };
-    curves << Curve{Strings(17807),
-                    "°C",
-                    walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
-                    {colours::text, 1.3}};  // Intake
+    curves << Curve{.name = Strings(17807),
+                    .unit = "°C",
+                    .trace = walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
+                    .stroke = {colours::text, 1.3},
+                    .steps = false};  // Intake
     return curves;
 }
 
@@ -154,7 +155,10 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
                               {colour, 2},
                               walk.trace(percent, keep)};
     }
-    if (hasSupplyAir(control.Bv_Systemval)) strip.curves << efficiencyCurve(walk);
+    if (hasSupplyAir(control.Bv_Systemval)) {
+        strip.curves << efficiencyCurve(walk);
+        strip.curves.last().steps = true;  // A strip of levels, stepped in either drawing
+    }
     return strip;
 }
 

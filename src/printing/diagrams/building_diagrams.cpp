@@ -64,8 +64,12 @@ QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) 
         };
         const QColor colour =
             curveColour(settings, DiagramSettings::energyCurves, static_cast<int>(curves.size()));
-        curves << Curve{
-            Strings(names(kind)), "W/m²", walk.trace(loads(kind)), {colour, 1.2}, walk.trace(stacked)};
+        curves << Curve{.name = Strings(names(kind)),
+                        .unit = "W/m²",
+                        .trace = walk.trace(loads(kind)),
+                        .stroke = {colour, 1.2},
+                        .drawnAs = walk.trace(stacked),
+                        .steps = false};  // Guide lines, straight in either drawing
     }
     return curves;
 }

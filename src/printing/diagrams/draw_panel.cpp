@@ -64,7 +64,8 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
     QList<CurveReading> readings;
     for (const Curve& curve : panel.curves) {
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
-        for (const QPolygonF& line : linesOf(curve.drawn(), steps)) canvas.polyline(line, curve.stroke);
+        for (const QPolygonF& line : linesOf(curve.drawn(), curve.steps.value_or(steps)))
+            canvas.polyline(line, curve.stroke);
         for (qsizetype index = 0; index < curve.trace.size(); ++index) {
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,
