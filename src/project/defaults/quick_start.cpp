@@ -1,0 +1,55 @@
+#include "project/defaults/quick_start.h"
+
+#include "core/arithmetic.h"
+#include "project/project.h"
+
+namespace {
+
+/// The areas of the quick start are kept to four significant digits, as the library's constructions are.
+float R(double value) { return static_cast<float>(RoundSignificant(value, 4)); }
+
+/// `part` of `whole` carried over to `newWhole`; nothing where there was no whole to be a part of.
+double scaled(double part, double whole, double newWhole) { return whole > 0 ? newWhole * part / whole : 0; }
+
+}  // namespace
+
+void RescaleEnvelope(Project& project, const MainDimensions& size) {
+    using enum Facade;
+    Building& building = project.building;
+    const float height = building.Bv_Totalyta > 0 ? building.Bv_VOLYM / building.Bv_Totalyta : 0;
+    const float storeys = building.Bv_Floor.aboveGround;
+    const float floorArea = building.Bv_Floor.areaPerStorey;
+    PerFacade<Wall>& walls = building.walls.Bv_Wall;
+    PerFacade<Window>& windows = building.windows.Bv_Window;
+    PerFacade<float>& doors = building.doors.Bv_PortArea;
+    const double storeyHeight = height * storeys;
+
+    // The facades along the length face south and north, those along the width east and west.
+    const struct {
+        Facade facade, opposite;
+        float side;
+    } sides[] = {{South, North, size.length}, {East, West, size.width}};
+    for (const auto& [facade, opposite, side] : sides) {
+        const float oldWall = walls(facade).area;
+        const double oldLength = storeyHeight > 0 ? oldWall / storeyHeight : 0;
+        const float wall = R(double(height) * size.storeys * side);
+        const float window = R(scaled(windows(facade).area, oldWall, wall));
+        const float door = R(scaled(doors(facade), oldLength, side));
+        for (Facade each : {facade, opposite}) {
+            walls(each).area = wall;
+            windows(each).area = window;
+            doors(each) = door;
+        }
+    }
+
+    const double footprint = double(size.length) * size.width;
+    const auto followsFloor = [&](float area) {
+        return floorArea > 0 ? R(area * footprint / floorArea) : R(footprint);
+    };
+    building.Bv_Roof.area = followsFloor(building.Bv_Roof.area);
+    building.Bv_Base.area = followsFloor(building.Bv_Base.area);
+    building.Bv_Floor.areaPerStorey = R(footprint);
+    building.Bv_Floor.aboveGround = R(size.storeys);
+    building.Bv_Totalyta = R(size.storeys * footprint);
+    building.Bv_VOLYM = R(size.storeys * double(height) * footprint);
+}
