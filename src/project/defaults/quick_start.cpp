@@ -1,6 +1,8 @@
 #include "project/defaults/quick_start.h"
 
 #include "core/arithmetic.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
 #include "project/project.h"
 
 namespace {
@@ -52,4 +54,23 @@ void RescaleEnvelope(Project& project, const MainDimensions& size) {
     building.Bv_Floor.aboveGround = R(size.storeys);
     building.Bv_Totalyta = R(size.storeys * footprint);
     building.Bv_VOLYM = R(size.storeys * double(height) * footprint);
+}
+
+QStringList libraryTypes(const QString& libraryFolder) {
+    return listEntries(libraryFolder).mid(0, largestLibraryList);
+}
+
+QStringList constructionsOf(const QString& typeFolder) {
+    QStringList names;
+    for (const QString& file : listFiles(typeFolder, "*.qh5").mid(0, largestLibraryList))
+        names << file.left(file.toUpper().indexOf(".QH5"));
+    return names;
+}
+
+QString constructionFile(const QString& constructionBase) { return resolvePath(constructionBase + ".qh5"); }
+QString descriptionFile(const QString& constructionBase) { return resolvePath(constructionBase + ".qhi"); }
+
+QString constructionDescription(const QString& constructionBase) {
+    const QString path = descriptionFile(constructionBase);
+    return fileExists(path) ? readLines(path).join('\n') : QString();
 }

@@ -3,7 +3,25 @@
 // A project started from a construction of the typical-building library, made to the user's main
 // dimensions.
 
+#include <QStringList>
+
 struct Project;
+
+// The library is a folder of building types, each a folder of constructions: project files, each with an
+// optional description of the same name ending in ".qhi".
+
+/// The library shows at most this many types, and this many constructions of a type.
+inline constexpr int largestLibraryList = 100;
+
+/// The entries of the library's folder, which are its types.
+QStringList libraryTypes(const QString& libraryFolder);
+/// The names of a type's constructions: their project files' names up to the first ".qh5".
+QStringList constructionsOf(const QString& typeFolder);
+/// A construction's project file and description, from its path without an ending.
+QString constructionFile(const QString& constructionBase);
+QString descriptionFile(const QString& constructionBase);
+/// Its description, or an empty text without one.
+QString constructionDescription(const QString& constructionBase);
 
 /// The size of a building of the quick start.
 struct MainDimensions {
