@@ -1,8 +1,15 @@
 #include "project/defaults/quick_start.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/arithmetic.h"
+#include "core/texts.h"
+#include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "project/file/project_file.h"
 #include "project/project.h"
 
 namespace {
@@ -73,4 +80,91 @@ QString descriptionFile(const QString& constructionBase) { return resolvePath(co
 QString constructionDescription(const QString& constructionBase) {
     const QString path = descriptionFile(constructionBase);
     return fileExists(path) ? readLines(path).join('\n') : QString();
+}
+
+QString checkedLibraryName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    // A name is one entry of its folder, never a way into another.
+    if (trimmed.isEmpty() || trimmed == "." || trimmed.contains("..") || trimmed.contains('/') ||
+        trimmed.contains('\\') || trimmed.contains(':'))
+        throw Error(Strings(31420).arg(name));  // "%1" cannot be the name of a type or construction
+    return trimmed;
+}
+
+namespace {
+
+[[noreturn]] void nameInUse() { throw Error(Strings(5035) + '!'); }  // The name is already in use
+
+QString entryOf(const QString& folder, const QString& name) {
+    return folder + '/' + checkedLibraryName(name);
+}
+
+bool anyFileNamed(const QString& base) {
+    const QString name = namePart(base);
+    for (const QString& file : listFiles(folderPart(base), name + ".qh?"))
+        if (file.size() == name.size() + 4) return true;
+    return false;
+}
+
+void renameOrFail(const QString& from, const QString& to) {
+    if (!QDir().rename(from, to)) throw FileError(QDir::toNativeSeparators(from) + ": " + Strings(31421));
+}
+
+}  // namespace
+
+QString makeType(const QString& libraryFolder, const QString& name) {
+    const QString folder = entryOf(libraryFolder, name);
+    if (QFileInfo::exists(resolvePath(folder))) nameInUse();
+    makeFolder(folder);
+    return resolvePath(folder);
+}
+
+QString renameType(const QString& typeFolder, const QString& name) {
+    const QString folder = entryOf(folderPart(typeFolder), name);
+    if (QFileInfo::exists(resolvePath(folder))) nameInUse();
+    renameOrFail(typeFolder, folder);
+    return resolvePath(folder);
+}
+
+QStringList filesOfType(const QString& typeFolder) { return listFiles(typeFolder, "*"); }
+
+void removeFile(const QString& path) {
+    if (!QFile::remove(resolvePath(path)))
+        throw FileError(QDir::toNativeSeparators(path) + ": " + Strings(31421));
+}
+
+void removeType(const QString& typeFolder) {
+    if (!QDir().rmdir(resolvePath(typeFolder)))
+        throw FileError(QDir::toNativeSeparators(typeFolder) + ": " + Strings(31421));
+}
+
+QString makeConstruction(const QString& typeFolder, const QString& name, const Project& project,
+                         const QString& description) {
+    const QString base = entryOf(typeFolder, name);
+    if (anyFileNamed(base)) nameInUse();
+    writeDescription(base, description);
+    WriteProjectFile(project, constructionFile(base));
+    return base;
+}
+
+QString renameConstruction(const QString& constructionBase, const QString& name) {
+    const QString base = entryOf(folderPart(constructionBase), name);
+    if (anyFileNamed(base)) nameInUse();
+    renameOrFail(constructionFile(constructionBase), base + ".qh5");
+    if (fileExists(descriptionFile(constructionBase)))
+        renameOrFail(descriptionFile(constructionBase), base + ".qhi");
+    return base;
+}
+
+void removeConstruction(const QString& constructionBase) {
+    removeFile(constructionFile(constructionBase));
+    if (fileExists(descriptionFile(constructionBase))) removeFile(descriptionFile(constructionBase));
+}
+
+void writeDescription(const QString& constructionBase, const QString& description) {
+    writeLines(descriptionFile(constructionBase), description.split('\n'));
+}
+
+void storeOverConstruction(const QString& constructionBase, const Project& project) {
+    WriteProjectFile(project, constructionFile(constructionBase));
 }

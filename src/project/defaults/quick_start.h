@@ -23,6 +23,26 @@ QString descriptionFile(const QString& constructionBase);
 /// Its description, or an empty text without one.
 QString constructionDescription(const QString& constructionBase);
 
+// Changes of the library. Each works on the disk at once, and throws an Error that says why it cannot.
+
+/// A name for a type or construction: refused when it is empty or could lead out of its folder.
+QString checkedLibraryName(const QString& name);
+/// The new type's folder.
+QString makeType(const QString& libraryFolder, const QString& name);
+QString renameType(const QString& typeFolder, const QString& name);
+/// The plain files of a type, which must go before the type can.
+QStringList filesOfType(const QString& typeFolder);
+void removeFile(const QString& path);
+void removeType(const QString& typeFolder);
+/// A construction of `project` with `description`, under a name that no file of the type has.
+QString makeConstruction(const QString& typeFolder, const QString& name, const Project& project,
+                         const QString& description);
+QString renameConstruction(const QString& constructionBase, const QString& name);
+void removeConstruction(const QString& constructionBase);
+void writeDescription(const QString& constructionBase, const QString& description);
+/// Writes `project` over the construction's project file.
+void storeOverConstruction(const QString& constructionBase, const Project& project);
+
 /// The size of a building of the quick start.
 struct MainDimensions {
     float length = 40;  ///< along the south and north facades, m

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/error.h"
+#include "platform/files.h"
 #include "project/project.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -70,6 +73,46 @@ TEST(QuickStart, ASurfaceWithoutAreaGivesNothingToScale) {
     EXPECT_EQ(building.doors.Bv_PortArea(East), 0);
     EXPECT_FLOAT_EQ(building.Bv_Roof.area, 100);  // the footprint, with no floor to scale by
     EXPECT_FLOAT_EQ(building.Bv_Totalyta, 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TypicalLibrary, NamesStayInTheirFolderAndAreNotUsedTwice) {
+    for (const char* name : {"", " ", "..", "../Kontor", "a/b", "a\\b", "C:x"})
+        EXPECT_THROW(checkedLibraryName(name), Error) << name;
+    EXPECT_EQ(checkedLibraryName(" Kontor "), "Kontor");
+
+    const QString library = freshFolder();
+    writeFile(library + "/Skolor", "");  // a plain file already has the name
+    EXPECT_THROW(makeType(library, "Skolor"), Error);
+    const QString type = makeType(library, "Kontor");
+    EXPECT_THROW(makeType(library, "kontor"), Error);
+    EXPECT_EQ(libraryTypes(library), QStringList({"Kontor", "Skolor"}));
+
+    // Any file of the product's endings takes the name, a description alone too.
+    writeFile(type + "/Gammal.qhi", "");
+    EXPECT_THROW(makeConstruction(type, "Gammal", Project(), ""), Error);
+    const QString base = makeConstruction(type, "Ny", Project(), "Tre våningar\nbetong");
+    EXPECT_EQ(constructionsOf(type), QStringList({"Ny"}));
+    EXPECT_EQ(constructionDescription(base), "Tre våningar\nbetong");
+    // A description read and written again stays as it was.
+    writeDescription(base, constructionDescription(base));
+    EXPECT_EQ(constructionDescription(base), "Tre våningar\nbetong");
+
+    const QString renamed = renameConstruction(base, "Ny B");
+    EXPECT_EQ(constructionsOf(type), QStringList({"Ny B"}));
+    EXPECT_EQ(constructionDescription(renamed), "Tre våningar\nbetong");
+    removeConstruction(renamed);
+    EXPECT_TRUE(constructionsOf(type).isEmpty());
+    EXPECT_THROW(renameType(type, "Skolor"), Error);
+    const QString renamedType = renameType(type, "Kontor B");
+    EXPECT_EQ(filesOfType(renamedType), QStringList({"Gammal.qhi"}));
+    EXPECT_THROW(removeType(renamedType), Error);  // a type goes only when its files have gone
+    removeFile(renamedType + "/Gammal.qhi");
+    removeType(renamedType);
+    EXPECT_EQ(libraryTypes(library), QStringList({"Skolor"}));
 }
 
 }  // namespace

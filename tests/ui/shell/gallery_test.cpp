@@ -1,5 +1,7 @@
 #include "support/gui/gallery.h"
 
+#include <QAbstractButton>
+
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/file/project_file.h"
@@ -40,6 +42,11 @@ ProgramWorkspace& withLibrary(TestWorkspace& source) {
     return workspace;
 }
 
+QWidget* editing(QWidget* quickStart) {
+    quickStart->findChild<QAbstractButton*>("I_Advanced")->click();
+    return quickStart;
+}
+
 RecentFiles someFiles() {
     RecentFiles recent;
     recent.setFiles({"/home/anna/Projekt/Skolan.qh5", "/home/anna/Kv. Älgen/Hus A.qh5"});
@@ -53,6 +60,7 @@ GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
 GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
+GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))

@@ -63,3 +63,45 @@ TEST_F(RunningProgram, AQuickStartFromAnEmptyLibrarySaysSoAndStartsNothing) {
     entry(quickStart).trigger();
     EXPECT_EQ(floorArea(), before);
 }
+
+TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstruction) {
+    startWith("new1");
+    const QString library = freshFolder();
+    makeFolder(library + "/Kontor");
+    const QString first = library + "/Kontor/Kontor A.qh5";
+    WriteProjectFile(NewProject(DefaultBuilding::School, workspace().libraries().EnergyCatalogue), first);
+    const QByteArray stored = readFile(first);
+    workspace().settings().folders(FileKind::TypeBuild).Dir = library;
+
+    user.inDialog([&](QDialog& dialog) {
+            EXPECT_FALSE(control(dialog, "NewCon").isVisible());
+            click(dialog, "I_Advanced");
+            EXPECT_TRUE(control(dialog, "NewCon").isVisible());
+            click(dialog, "NewCon");  // named "../Ut" first, then "Kontor B"
+            click(dialog, "AddInfo");
+            EXPECT_TRUE(static_cast<QPlainTextEdit&>(control(dialog, "I_Info"))
+                            .toPlainText()
+                            .contains("Internlaster"));
+            click(dialog, "StoreInfo");
+            chooseRow(dialog, "I_Constr", 0);
+            click(dialog, "StoreData");  // answered No
+            EXPECT_EQ(readFile(first), stored);
+            click(dialog, "SubCon");     // answered Yes
+            pressCancel(dialog);
+        })
+        .inDialog([](QDialog& name) {
+            type(name, "ChangeName", "../Ut");
+            pressOk(name);
+            type(name, "ChangeName", "Kontor B");
+            pressOk(name);
+        })
+        .acknowledges()  // "../Ut" cannot be a name
+        .answers("Nej")
+        .answers("Ja");
+    entry(quickStart).trigger();
+
+    EXPECT_FALSE(fileExists(first));
+    EXPECT_TRUE(fileExists(library + "/Kontor/Kontor B.qh5"));
+    EXPECT_TRUE(readLines(library + "/Kontor/Kontor B.qhi").contains("Internlaster"));
+    EXPECT_FALSE(QDir(library).exists("Ut"));
+}

@@ -18,6 +18,18 @@ protected:
 private:
     void addLibrary(Form form);
     void addSiteAndSize(Form form);
+    void addEditing(Form types, Form constructions, Form description);
+    void listTypes(int preferred);
+    /// Asks for a name with `question`, and hands it to `change`, which may refuse it by throwing.
+    void askName(const QString& question, const QString& proposal, const std::function<void(const QString&)>& change);
+    void newType();
+    void renameChosenType();
+    void removeChosenType();
+    void newConstruction();
+    void renameChosenConstruction();
+    void removeChosenConstruction();
+    void storeOverChosenConstruction();
+    void addSimulationSummary();
     void chooseType(int index);
     void chooseConstruction(int index);
     QString typeFolder() const;
@@ -33,4 +45,5 @@ private:
     SiteList sites_;
     int site_ = -1;  ///< the chosen site, or -1 to keep the construction's climate
     MainDimensions size_;
+    bool editing_ = false;  ///< the library's own buttons are shown
 };
