@@ -4,21 +4,25 @@
 
 #include "core/indices.h"
 
+/// Turns a curve's value into a power, W/m². The day part and the night share this power between them.
+inline constexpr double perEffectiveHour = 0.086;
+
 /// How much of the sun that meets the glass at a slant is reflected away. Each has its own set of curves.
 enum class GlassReflection : std::int16_t { None = 1, OrdinaryGlass = 2, SolarProtectionGlass = 3 };
 using GlassReflections = Range<GlassReflection::None, GlassReflection::SolarProtectionGlass>;
 inline constexpr GlassReflections reflections;
 
-/// A day's irradiation on one surface against the outdoor temperature, without ground reflection: a
-/// polynomial between two break temperatures, and a level outside each.
+/// The sun on one surface against the outdoor temperature, without ground reflection: a polynomial between
+/// two break temperatures, and a level outside each. Times `perEffectiveHour` it is the mean irradiance of
+/// the day hours, 08 to 18, at that temperature as a building of medium heat capacity feels it.
 struct SolarCurve {
     float lowBreak = 0;                      ///< °C
-    float lowLevel = 0;                      ///< irradiation below `lowBreak`, Wh/m²
+    float lowLevel = 0;                      ///< value below `lowBreak`
     float highBreak = 0;                     ///< °C
-    float highLevel = 0;                     ///< irradiation above `highBreak`, Wh/m²
-    Array<float, Range<0, 4>> coefficients;  ///< of t⁰ to t⁴, giving Wh/m²
+    float highLevel = 0;                     ///< value above `highBreak`
+    Array<float, Range<0, 4>> coefficients;  ///< of t⁰ to t⁴
 
-    /// The day's irradiation at the outdoor temperature `t` (°C), Wh/m².
+    /// The curve's value at the outdoor temperature `t` (°C).
     double at(double t) const {
         if (t < lowBreak) return lowLevel;
         if (t > highBreak) return highLevel;

@@ -129,5 +129,9 @@ struct BalanceTables {
     Array<float, FlowAverages> Lv_RunRatios;
     Array<MonthMeans, DayPartsAndWhole, Months> Lv_MonthMeans;
 
+    /// The heat that water-borne cooling would have taken away where the rooms' temperature was found with it
+    /// running but no machine cools, Wh/m² a year. It is the building's need of cooling, and no loss.
+    float uncooledNeed = 0;
+
     bool operator==(const BalanceTables&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "climate/sites.h"
 #include "climate/statistics_files.h"
 #include "climate/temperature_statistics.h"
+#include "make-climate/curve_fitting.h"
 #include "make-climate/series.h"
 #include "make-climate/sun_path.h"
 #include "make-climate/temperature_model.h"
@@ -147,33 +148,77 @@ TEST(SunPath, MidsummerInStockholm) {
     EXPECT_GT(at(17).incidenceOn(Direction::West), 0.8);
 }
 
-/// The year's irradiation as the class hours of `series` give it, Wh/m².
-double summedOverClasses(const ClimateClass& climate, GlassReflection set, Direction direction, int series) {
+/// The day hours' irradiation as the balance of a building in the heaviness series `series` reads it from the
+/// curve: each class's hours times the curve's power at its temperature, Wh/m². Series 3 is a medium
+/// building.
+double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind, Direction direction,
+                int series = 3) {
     double total = 0;
-    for (Radiation kind : radiationKinds)
-        for (DayPart part : dayParts)
-            for (int c : tempClasses)
-                total += climate.Kl_ClassHoursHeavy(part, series, c) / 24.0 *
-                         climate.Kv_SolarCurve(set, kind, direction).at(classTemperature(c));
+    for (int c : tempClasses)
+        total += climate.Kl_ClassHoursHeavy(DayPart::Day, series, c) *
+                 climate.Kv_SolarCurve(set, kind, direction).at(classTemperature(c)) * perEffectiveHour;
     return total;
 }
 
-TEST(ShippedClimates, CurvesGiveBackTheYearsIrradiationAndAreNeverNegative) {
-    for (int number : referenceStations) {
-        const ReferenceStation& station = referenceStation(number);
-        SCOPED_TRACE(station.QH5_Name.toStdString());
-        const ClimateClass climate = readClmFile(shippedClimateFolder() + "/Sveby16/" + station.QH5_Name);
-        const ShippedYear year(station.site);
+/// The irradiation of the hours from 08 to 18, Wh/m².
+double ofDayHours(const ClimateHours& hours, const Series& irradiance) {
+    double total = 0;
+    for (std::size_t i = 0; i < hours.size(); ++i)
+        if (dayPartOfHour(hours[i].hour) == DayPart::Day) total += irradiance[i];
+    return total;
+}
+
+struct ShippedClimate {
+    QString clmFile;
+    int site;
+};
+
+std::vector<ShippedClimate> shippedClimates() {
+    std::vector<ShippedClimate> all;
+    for (int number : referenceStations)
+        all.push_back({"Sveby16/" + referenceStation(number).QH5_Name, referenceStation(number).site});
+    for (const auto& [file, place] : {std::pair{"37405 Göteborg.clm", "Göteborg"},
+                                      {"37416 Stockholm.clm", "Stockholm"},
+                                      {"337418 Tallinn.clm", "Tallinn"}})
+        all.push_back({file, place == QString("Tallinn") ? tallinn : findSvebySite(place)});
+    return all;
+}
+
+TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
+    for (const auto& [file, site] : shippedClimates()) {
+        SCOPED_TRACE(file.toStdString());
+        const ClimateClass climate = readClmFile(shippedClimateFolder() + '/' + file);
+        const ShippedYear year(site);
         for (Direction direction : directions) {
-            const double hourly = sum(year.irradiance(direction));
-            for (int series : heavinessSeries)
-                EXPECT_NEAR(summedOverClasses(climate, GlassReflection::None, direction, series) / hourly, 1,
-                            0.05)
-                    << series;
-            const double ordinary = summedOverClasses(climate, GlassReflection::OrdinaryGlass, direction, 2);
-            EXPECT_NEAR(ordinary / hourly, 0.9, 0.06);  // the usual allowance for slanting light
-            EXPECT_LT(summedOverClasses(climate, GlassReflection::SolarProtectionGlass, direction, 2),
-                      ordinary);
+            // Behind no glass, against the sun as this test reckons it.
+            const Series unglazed = year.irradiance(direction);
+            EXPECT_NEAR((readBack(climate, GlassReflection::None, Radiation::Direct, direction) +
+                         readBack(climate, GlassReflection::None, Radiation::Diffuse, direction)) /
+                            ofDayHours(year.hours, unglazed),
+                        1, 0.01);
+            for (GlassReflection set : reflections)
+                for (Radiation kind : radiationKinds) {
+                    const double hourly =
+                        ofDayHours(year.hours,
+                                   hourlyIrradiance(year.hours, year.figures.position, set, kind, direction));
+                    EXPECT_NEAR(readBack(climate, set, kind, direction) / hourly, 1, 0.01)
+                        << static_cast<int>(set) << ' ' << static_cast<int>(kind) << ' '
+                        << static_cast<int>(direction);
+                }
+            // Lighter and heavier buildings feel the same hours at temperatures closer together or further
+            // apart, and read a little more or less of the sun.
+            for (int series : {2, 4})
+                for (Radiation kind : radiationKinds)
+                    EXPECT_NEAR(readBack(climate, GlassReflection::None, kind, direction, series) /
+                                    readBack(climate, GlassReflection::None, kind, direction),
+                                1, 0.05)
+                        << series;
+            const auto both = [&](GlassReflection set) {
+                return readBack(climate, set, Radiation::Direct, direction) +
+                       readBack(climate, set, Radiation::Diffuse, direction);
+            };
+            EXPECT_NEAR(both(GlassReflection::OrdinaryGlass) / both(GlassReflection::None), 0.9, 0.06);
+            EXPECT_LT(both(GlassReflection::SolarProtectionGlass), both(GlassReflection::OrdinaryGlass));
         }
         double lowest = 0;
         for (const SolarCurve& curve : climate.Kv_SolarCurve)
@@ -196,9 +241,10 @@ TEST(MakeClimate, MorningSunGoesToTheEastCurve) {
     EXPECT_EQ(climate.SiteName, "Mine");
     EXPECT_EQ(climate.Description, "Hazy afternoons");
     for (Direction direction : {Direction::East, Direction::West})
-        EXPECT_NEAR(
-            summedOverClasses(climate, GlassReflection::None, direction, 2) / sum(year.irradiance(direction)),
-            1, 0.03);
+        EXPECT_NEAR((readBack(climate, GlassReflection::None, Radiation::Direct, direction) +
+                     readBack(climate, GlassReflection::None, Radiation::Diffuse, direction)) /
+                        ofDayHours(year.hours, year.irradiance(direction)),
+                    1, 0.01);
     EXPECT_EQ(listFiles(folder, "900 Mine.*").size(), 4);
 }
 

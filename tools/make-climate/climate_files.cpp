@@ -25,7 +25,7 @@ ClimateClass climateOfYear(const ClimateHours& hours, Position position) {
     climate.Humidity = climate.Fuktkompensering;
     climate.Kl_ClassHoursHeavy = statistics.Frequency;
     climate.Kv_HeavyTempLimits = statistics.limits;
-    climate.Kv_SolarCurve = fitSolarCurves(hours, position, statistics.Frequency);
+    climate.Kv_SolarCurve = fitSolarCurves(hours, position);
     return climate;
 }
 

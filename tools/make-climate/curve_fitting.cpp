@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <numeric>
+
+#include "climate/temperature_statistics.h"
+#include "core/rounding.h"
 
 #include "make-climate/series.h"
 #include "make-climate/sun_path.h"
@@ -49,17 +53,6 @@ std::vector<Sun> sunByFileClock(const ClimateHours& hours, Position position) {
     return sunPath(position, static_cast<int>(std::lround(noon - 12 + position.longitude / 15)));
 }
 
-/// The sum of `value(hour)` for each day of the file.
-template <class Value>
-Series sumByDay(const ClimateHours& hours, Value value) {
-    Series days;
-    for (std::size_t i = 0; i < hours.size(); ++i) {
-        if (i == 0 || hours[i].day != hours[i - 1].day) days.push_back(0);
-        days.back() += value(hours[i]);
-    }
-    return days;
-}
-
 struct Point {
     double temperature;  ///< °C
     double irradiation;  ///< Wh/m²
@@ -79,8 +72,8 @@ Array<float, Range<0, 4>> fitPolynomial(const std::vector<Point>& points) {
             rows[i][terms] += point.weight * power[i] * point.irradiation;
         }
     }
-    // Days of too few different temperatures leave the higher terms open; this makes them 0.
-    for (int i = 1; i < terms; ++i) rows[i][i] += 1e-4;
+    // Too few different temperatures leave the higher terms open; this makes them 0.
+    for (int i = 1; i < terms; ++i) rows[i][i] += 1e-4 * rows[0][0] / 365;
     for (int pivot = 0; pivot < terms; ++pivot)
         for (int i = 0; i < terms; ++i) {
             const double factor = i == pivot ? 0 : rows[i][pivot] / rows[pivot][pivot];
@@ -100,72 +93,98 @@ Point lowestPoint(const SolarCurve& curve) {
     return lowest;
 }
 
-/// A curve through the days' irradiation against their mean temperature. It levels off at the coldest and
-/// the warmest days, which are too few to give it a direction.
-SolarCurve fitCurve(const Series& temperatures, const Series& irradiation) {
-    Series sorted = temperatures;
-    std::ranges::sort(sorted);
-    const std::size_t few = sorted.size() / 30;
-    SolarCurve curve{.lowBreak = static_cast<float>(std::floor(sorted[few])),
-                     .highBreak = static_cast<float>(std::ceil(sorted[sorted.size() - 1 - few]))};
+/// The heaviness series whose classes the curves are fitted to: that of a building of medium heat capacity,
+/// as most are. The lighter and heavier series feel the same sun at temperatures that lie closer together or
+/// further apart, and read back a little more or less of it.
+constexpr int fittedSeries = 3;
+
+/// The day hours of the year by temperature class, and the irradiation that they bring, Wh/m².
+struct DayClasses {
+    PerClass<double> hours;
+    PerClass<double> irradiation;
+};
+
+/// A curve through the classes' mean irradiance against their temperature. It levels off at the coldest
+/// and the warmest hours, which are too few to give it a direction.
+SolarCurve fitCurve(const DayClasses& classes) {
+    const double dayHours = std::accumulate(classes.hours.begin(), classes.hours.end(), 0.0);
+    const auto quantile = [&](double share) {
+        double counted = 0;
+        for (int c : tempClasses)
+            if ((counted += classes.hours(c)) > share * dayHours) return classTemperature(c);
+        return classTemperature(tempClasses.last);
+    };
+    SolarCurve curve{.lowBreak = std::floor(quantile(1.0 / 30)), .highBreak = std::ceil(quantile(29.0 / 30))};
     std::vector<Point> points;
-    for (std::size_t day = 0; day < temperatures.size(); ++day)
-        points.push_back(
-            {std::clamp<double>(temperatures[day], curve.lowBreak, curve.highBreak), irradiation[day]});
+    for (int c : tempClasses)
+        if (classes.hours(c) > 0)
+            points.push_back({std::clamp(classTemperature(c), curve.lowBreak, curve.highBreak),
+                              classes.irradiation(c) / classes.hours(c) / perEffectiveHour,
+                              classes.hours(c)});
 
     // Where the curve dips below zero it is pulled up, and what is left of the dip lifts all of it.
     Point lowest{};
     for (int pull = 0; pull < 12 && (pull == 0 || lowest.irradiation < 0); ++pull) {
-        if (pull > 0) points.push_back({lowest.temperature, 0, 20.0 * pull});
+        if (pull > 0) points.push_back({lowest.temperature, 0, 0.05 * dayHours * pull});
         curve.coefficients = fitPolynomial(points);
         lowest = lowestPoint(curve);
     }
-    constexpr double margin = 0.1;  // Wh/m², for the rounding of the stored coefficients
+    constexpr double margin = 0.1;  // for the rounding of the stored coefficients
     curve.coefficients(0) += static_cast<float>(std::max(margin - lowest.irradiation, 0.0));
     return curve;
 }
 
-/// Scales the curve to `meanDay` (Wh/m²) over the class hours of light to heavy buildings, and sets its
-/// levels.
-void finishCurve(SolarCurve& curve, double meanDay, const HeavinessClassHours& classHours) {
+/// Scales the curve so that the class hours of the day, each at its class temperature, give back the
+/// irradiation of the day hours, and sets its levels.
+void finishCurve(SolarCurve& curve, const DayClasses& classes) {
     double total = 0;
-    double hours = 0;
-    for (DayPart part : dayParts)
-        for (int series : Range<1, 3>{})
-            for (int c : tempClasses) {
-                total += classHours(part, series, c) *
-                         curve.at(std::clamp(classTemperature(c), curve.lowBreak, curve.highBreak));
-                hours += classHours(part, series, c);
-            }
+    double wanted = 0;
+    for (int c : tempClasses) {
+        total += classes.hours(c) *
+                 curve.at(std::clamp(classTemperature(c), curve.lowBreak, curve.highBreak)) *
+                 perEffectiveHour;
+        wanted += classes.irradiation(c);
+    }
     for (float& coefficient : curve.coefficients)
-        coefficient *= static_cast<float>(std::max(meanDay, 0.0) * hours / total);
+        coefficient *= static_cast<float>(divideOr(std::max(wanted, 0.0), total));
     curve.lowLevel = static_cast<float>(curve.at(curve.lowBreak));
     curve.highLevel = static_cast<float>(curve.at(curve.highBreak));
 }
 
 }  // namespace
 
-SolarCurves fitSolarCurves(const ClimateHours& hours, Position position,
-                           const HeavinessClassHours& classHours) {
-    const std::vector<Sun> sun = sunByFileClock(hours, position);
-    Series temperatures = sumByDay(hours, [](const ClimateHour& hour) { return hour.temperature; });
-    const Series counts = sumByDay(hours, [](const ClimateHour&) { return 1; });
-    std::ranges::transform(temperatures, counts, temperatures.begin(), std::divides());
+Series hourlyIrradiance(const ClimateHours& hours, Position position, GlassReflection set, Radiation kind,
+                        Direction direction) {
+    Series values(hours.size());
+    if (kind == Radiation::Direct) {
+        const std::vector<Sun> sun = sunByFileClock(hours, position);
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            const double cosine = sun[hourOfYear(hours[i])].incidenceOn(direction);
+            values[i] = hours[i].direct * cosine * transmitted(set, cosine);
+        }
+    } else {
+        const double ofSky = (direction == Direction::Horizontal ? 1 : 0.5) * transmittedFromSky(set);
+        for (std::size_t i = 0; i < hours.size(); ++i) values[i] = hours[i].diffuse * ofSky;
+    }
+    return values;
+}
 
+SolarCurves fitSolarCurves(const ClimateHours& hours, Position position) {
+    const std::vector<DetailedTemperatures::Hour> smoothed = smoothedTemperatures(hours);
     SolarCurves curves;
     for (GlassReflection set : reflections)
-        for (Direction direction : directions) {
-            const auto fit = [&](Radiation kind, auto irradiance) {
-                const Series days = sumByDay(hours, irradiance);
-                SolarCurve& curve = curves(set, kind, direction) = fitCurve(temperatures, days);
-                finishCurve(curve, mean(days), classHours);
-            };
-            fit(Radiation::Direct, [&](const ClimateHour& hour) {
-                const double cosine = sun[hourOfYear(hour)].incidenceOn(direction);
-                return hour.direct * cosine * transmitted(set, cosine);
-            });
-            const double ofSky = (direction == Direction::Horizontal ? 1 : 0.5) * transmittedFromSky(set);
-            fit(Radiation::Diffuse, [&](const ClimateHour& hour) { return hour.diffuse * ofSky; });
-        }
+        for (Radiation kind : radiationKinds)
+            for (Direction direction : directions) {
+                const Series irradiance = hourlyIrradiance(hours, position, set, kind, direction);
+                DayClasses classes;
+                for (std::size_t i = 0; i < hours.size(); ++i) {
+                    if (dayPartOfHour(hours[i].hour) != DayPart::Day) continue;
+                    const int c = nearestClass(smoothed[i].temperatures(fineSeriesOf(fittedSeries)));
+                    classes.hours(c) += 1;
+                    classes.irradiation(c) += irradiance[i];
+                }
+                SolarCurve& curve = curves(set, kind, direction) = fitCurve(classes);
+                finishCurve(curve, classes);
+            }
     return curves;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "climate/class_hours.h"
 #include "climate/hourly_file.h"
 #include "climate/solar_curve.h"
+#include "make-climate/series.h"
 #include "make-climate/site_figures.h"
 
-/// The radiation curves of an hourly year, whose class hours are `classHours`. None is ever negative, and
-/// each gives back its surface's yearly irradiation when summed over the classes.
-SolarCurves fitSolarCurves(const ClimateHours& hours, Position position,
-                           const HeavinessClassHours& classHours);
+/// What reaches a surface in each hour of the year, of one kind and behind glass of one reflection set, with
+/// an even sky and no ground reflection, W/m².
+Series hourlyIrradiance(const ClimateHours& hours, Position position, GlassReflection set, Radiation kind,
+                        Direction direction);
+
+/// The radiation curves of an hourly year. None is ever negative, and each gives back the irradiation of
+/// the day hours, 08 to 18, when read at the temperature classes that a medium building has for those hours.
+SolarCurves fitSolarCurves(const ClimateHours& hours, Position position);

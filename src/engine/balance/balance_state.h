@@ -65,6 +65,14 @@ struct PartBalance {
     /// Power that changes the temperature of the ventilation air by `rise` kelvin.
     float airPowerFor(double rise) const { return airPower(flow, rise); }
 
+    /// Neither a cooling set-point nor a highest allowed temperature holds the rooms down (both 900 °C or
+    /// more), so whatever heat they gain warms them and nothing needs to cool them.
+    bool warmsFreely() const {
+        constexpr float noLimit = 900;
+        return day.setPoints.Lv_InDoorTemp_Set(part, c) >= noLimit &&
+               day.setPoints.Lv_InDoorTemp_Max(part, c) >= noLimit;
+    }
+
     /// What the building needs to stay at its temperature, ventilation apart. Negative for cooling.
     float buildingNeed() const {
         return static_cast<double>(day.system.Lv_BalansTemp(part, c) - OutdoorTemp) *

@@ -68,7 +68,7 @@ void recoverCooling(PartBalance& balance, float excess) {
 void noteCoolingLoad(PartBalance& balance) {
     DayTypePass& pass = balance.day.pass;
     float& peak = balance.day.year[Term::CoolCh].Eff(balance.part);
-    peak = std::min(peak, balance.buildingNeed());
+    if (!balance.warmsFreely()) peak = std::min(peak, balance.buildingNeed());
     pass.Lv_SupplyTempRatioNum = std::max(-balance.buildingNeed(), 0.f);
     pass.Lv_SupplyTempRatioDen = std::max(pass.Lv_SupplyTempRatioDen, pass.Lv_SupplyTempRatioNum);
 }
@@ -164,11 +164,16 @@ void addExtraCoolingLoss(PartBalance& balance) {
 
 void coolWithWater(PartBalance& balance) {
     const ClimateControl& control = balance.day.control;
-    const bool running = coolingRuns(balance) && (balance.part == DayPart::Day || control.fans.Bv_NightFan);
-    if (balance.day.type != SystemType::WaterBorneCooling || !running) return;
+    // The rooms' temperature was found with the water cooling running in these day parts.
+    const bool holdsRooms = balance.part == DayPart::Day || control.fans.Bv_NightFan;
+    if (balance.day.type != SystemType::WaterBorneCooling || !holdsRooms || balance.warmsFreely()) return;
     const float need =
         -balance.buildingNeed() - balance.airPowerFor(balance.roomTemp - balance.InAirTemp_Room);
     if (need <= 0) return;
+    if (!coolingRuns(balance)) {
+        balance.day.tables.uncooledNeed += balance.ledger.hours() * need;
+        return;
+    }
 
     if (control.cooling.Bl_FreeCool && balance.intakeTemp <= control.cooling.Bv_FreeCoolTemp) {
         balance.WaterFreeCool = need;

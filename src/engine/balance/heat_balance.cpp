@@ -57,6 +57,7 @@ void clearResults(DayTypeBalance& day) {
     tables.Lv_SupplyHeatPower = tables.Lv_SupplyCoolPower = {};
     tables.Lv_MotorHeatToRoom = {};
     tables.coolingElectricity = {};
+    tables.uncooledNeed = 0;
 }
 
 void setUp(DayTypeBalance& day) {

@@ -33,7 +33,7 @@ bool isSummer(const PartBalance& balance) {
 }
 
 void coverBuildingLosses(PartBalance& balance) {
-    const float surplus = std::min(balance.buildingNeed(), 0.f);
+    const float surplus = balance.warmsFreely() ? 0 : std::min(balance.buildingNeed(), 0.f);
     if (isSummer(balance)) return balance.ledger.bookYear(Term::CoolCh, surplus);
     balance.ledger.book(Term::CoolCh, surplus);
 

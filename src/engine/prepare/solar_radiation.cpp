@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Turns a day's irradiation (Wh/m²) into the power that the day and the night share between them (W/m²).
-constexpr double perEffectiveHour = 0.086;
-
 float storageFactor(const SolarRadiation& sun, Direction direction) {
     return sun.project.solarLoad.Kv_SolarStorageFactor(sun.statistics.Kl_StorageClass,
                                                        solarSurfaceOf(direction));

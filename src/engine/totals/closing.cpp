@@ -35,13 +35,13 @@ void fitMonthsToYear(MonthSets& sets, const ResultatClass& year, Select select) 
 
 }  // namespace
 
-float CloseYearBalance(ResultatClass& year) {
-    const float surplus = balanceGains(year, WholeDay) + YearBalanceLosses(year, WholeDay);
+float CloseYearBalance(ResultatClass& year, UncooledNeed uncooled) {
+    const float surplus = balanceGains(year, WholeDay) + YearBalanceLosses(year, WholeDay) - uncooled.year;
     if (std::abs(surplus) > 0.001f) addToLosses(year, surplus);
     return surplus;
 }
 
-void CloseMonthBalances(MonthSets& sets, const ResultatClass& year) {
+void CloseMonthBalances(MonthSets& sets, const ResultatClass& year, UncooledNeed uncooled) {
     using enum Term;
     for (Term term : {BuildingHeat, SecHeat, HeatBatt, HeatHX, SolarPart, PersonPart, FanPart, AuxPart,
                       LightPart, CoolBatt, CoolHX, CoolMach, CoolMachEl, CoolMachDi, CoolMachWater,
@@ -56,7 +56,8 @@ void CloseMonthBalances(MonthSets& sets, const ResultatClass& year) {
     for (int month : months) {
         ResultatClass& set = sets(month);
         sumCompositeEnergies(set);
-        const float surplus = balanceGains(set, WholeDay) + MonthBalanceLosses(set, WholeDay);
+        const float surplus =
+            (balanceGains(set, WholeDay) + MonthBalanceLosses(set, WholeDay)) * (1 - uncooled.shareOfSurplus);
         if (std::abs(surplus) > 0.01f) addToLosses(set, surplus);
     }
 }

@@ -1,4 +1,8 @@
 #include "engine/totals/year_totals.h"
+#include <algorithm>
+#include <numeric>
+
+#include "core/rounding.h"
 
 #include "engine/prepare/operating_times.h"
 #include "engine/totals/bought_energy.h"
@@ -10,6 +14,7 @@
 #include "engine/totals/month_totals.h"
 #include "engine/totals/power_totals.h"
 #include "project/project.h"
+#include "results/energy_balance.h"
 #include "results/run.h"
 
 namespace {
@@ -18,6 +23,9 @@ void completeDayType(const Project& project, DayType dayType, DayTypeTables& tab
     const OperatingPeriods& periods = project.operatingPeriods;
     if (periods.Pl_PartOfYear) {
         SumMonthResults(tables, periods.Lv_PartOfYearDays);
+        const float days =
+            std::accumulate(periods.Lv_PartOfYearDays.begin(), periods.Lv_PartOfYearDays.end(), 0.f);
+        tables.balance.uncooledNeed *= days / 365;
     } else if (periods.MonthDistrub_Control.inUse) {
         // The months have their loads cut off already; the year has only lost the hours of total standstill.
         for (LoadKind kind : {LoadKind::Lighting, LoadKind::Machines})
@@ -44,9 +52,28 @@ void addToWeek(Run& run, DayType dayType) {
                            [share](float week, float added) { return week + share * added; });
 }
 
+/// Without a climate-control system, or with water-borne cooling but no machine, nothing cools, yet the rooms
+/// are held at the cooling set-point. The heat that this takes away is the cooling need, which must not end
+/// up among the losses.
+UncooledNeed uncooledNeedOf(const Project& project, const Run& run) {
+    UncooledNeed uncooled;
+    for (DayType dayType : run.calculatedDayTypes()) {
+        const DayTypeTables& tables = run.day(dayType);
+        const float need = project.control(dayType).Bv_Systemval == SystemType::None
+                               ? -tables.RunResult[Term::CoolCh].Ene(DayPart::WholeDay)
+                               : tables.balance.uncooledNeed;
+        uncooled.year += run.dayTypeShare(dayType) * need;
+    }
+    const float surplus =
+        balanceGains(run.RunResult, DayPart::WholeDay) + YearBalanceLosses(run.RunResult, DayPart::WholeDay);
+    uncooled.shareOfSurplus = std::clamp(divideOr(uncooled.year, surplus), 0.0f, 1.0f);
+    return uncooled;
+}
+
 void closeBalances(const Project& project, Run& run) {
-    run.closingCorrection = CloseYearBalance(run.RunResult);
-    CloseMonthBalances(run.MonthResults, run.RunResult);
+    const UncooledNeed uncooled = uncooledNeedOf(project, run);
+    run.closingCorrection = CloseYearBalance(run.RunResult, uncooled);
+    CloseMonthBalances(run.MonthResults, run.RunResult, uncooled);
     CloseClassBalances(run.Lv_ClassBalanceTerms, run.operation.Kv_ClassRunHours, run.RunResult);
 
     const bool hasFacades =

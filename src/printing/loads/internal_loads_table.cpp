@@ -1,5 +1,7 @@
 #include "printing/loads/internal_loads_table.h"
 
+#include <cmath>
+
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -12,13 +14,15 @@ namespace {
 
 constexpr double valuesLeft = 8, valuesRight = 18;  ///< cm
 constexpr double cellHeight = 0.4;                  ///< cm
-constexpr double rowStep = 0.72;                    ///< grid rows from one line to the next
+constexpr double rowStep = 0.75;                    ///< grid rows from one line of a kind to the next
+constexpr double kindStep = 2.16;                   ///< grid rows from one kind of load to the next
 constexpr double roomStep = 8.3;                    ///< grid rows from one room type to the next
+constexpr double totalsRow = 33.5;                  ///< below the first room type; four fit above it
 
 using KindTotals = Array<LoadValues, LoadKinds>;
 
 void printRow(const Page& page, double row, const QString& label, const LoadValues& values,
-              const QString& unit, Frame frame, bool bold = false) {
+              const QString& unit, Frame frame) {
     QList<float> columns;
     for (Season season : seasons)
         for (DayPart part : dayParts) columns << values(part, season);
@@ -26,8 +30,8 @@ void printRow(const Page& page, double row, const QString& label, const LoadValu
                   {.xValues = valuesLeft,
                    .xEnd = valuesRight,
                    .height = cellHeight,
-                   .label = {.size = 8, .bold = bold, .frame = frame},
-                   .value = {.size = 8, .bold = bold, .align = Qt::AlignRight}});
+                   .label = {.size = 8, .frame = frame},
+                   .value = {.size = 8, .align = Qt::AlignRight}});
 }
 
 void printColumnHeads(const Page& page, double row) {
@@ -37,9 +41,10 @@ void printColumnHeads(const Page& page, double row) {
         // Summer, Winter
         page.PrintLabelBox(Strings(season == Season::Summer ? 2662 : 2661), {},
                            {x + width / 2, valueRowTop(row) + 0.15, 1.5 * width, cellHeight},
-                           {.size = 8, .bold = true, .frame = Frame::None, .align = Qt::AlignHCenter});
-        for (DayPart part : dayParts) {
-            page.PrintLabelBox(nameOf(part), {}, {x, valueRowTop(row + 1), width - 0.1, cellHeight},
+                           {.size = 8, .frame = Frame::None, .align = Qt::AlignHCenter});
+        for (DayPart part : dayParts) {  // DAY, NIGHT
+            page.PrintLabelBox(Strings(part == DayPart::Day ? 1022 : 1023), {},
+                               {x, valueRowTop(row + 1), width - 0.1, cellHeight},
                                {.size = 8, .frame = Frame::None, .align = Qt::AlignRight});
             x += width;
         }
@@ -47,11 +52,11 @@ void printColumnHeads(const Page& page, double row) {
 }
 
 void printRoomHead(const Page& page, double row, int number, const RoomType& room) {
-    // Room type 2 (25 % of the area)
+    // Room type 2 (25 %), the share cut to whole per cent
     const QString title = Strings(2641) + QString::number(number) + " (" +
-                          SignificantText(room.Lv_diff_area, 3) + Strings(2673);
+                          QString::number(std::floor(room.Lv_diff_area)) + Strings(2673);
     page.PrintLabelBox(title, {}, {1.5, valueRowTop(row), 6.4, 0.6},
-                       {.size = 11, .bold = true, .frame = Frame::None});
+                       {.size = 12, .bold = true, .frame = Frame::None});
     page.PrintLabelBox(room.Ps_Typename, {}, {1.5, valueRowTop(row + 1), 6.4, cellHeight},
                        {.size = 8, .bold = true, .frame = Frame::None});
 }
@@ -69,7 +74,7 @@ void printRoomLoads(const Page& page, double row, const RoomLoads& room, KindTot
         printRow(page, row + rowStep, Strings(2647), load.Lv_SamEne, "[-]",
                  Frame::Single);  // Coincidence factor
         printRow(page, row + 2 * rowStep, Strings(2674), effective, "[W/m²]", Frame::None);  // Effective load
-        row += 3 * rowStep;
+        row += kindStep;
     }
 }
 
@@ -81,7 +86,7 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
         std::ranges::transform(all, totals(kind), all.begin(), std::plus());
         row += rowStep;
     }
-    printRow(page, row, Strings(2573), all, "[W/m²]", Frame::None, true);  // Total
+    printRow(page, row, Strings(2573), all, "[W/m²]", Frame::None);  // Total
 }
 
 }  // namespace
@@ -89,16 +94,17 @@ void printTotals(const Page& page, double row, const KindTotals& totals) {
 void PrintInternalLoadsTable(const Page& page, const InternalLoads& loads, DayType dayType, int first,
                              int last) {
     KindTotals totals;
-    double row = (page.body().top() - valueRowTop(0)) / (valueRowTop(1) - valueRowTop(0));
+    const double top = (page.body().top() - valueRowTop(0)) / (valueRowTop(1) - valueRowTop(0));
+    double row = top;
     for (int number = first; number <= last; ++number, row += roomStep) {
         if (last > 1) printRoomHead(page, row, number, loads.roomType(number));
         printColumnHeads(page, row);
         printRoomLoads(page, row + 1.75, loads.roomType(number).day(dayType), totals);
     }
     if (last > first)  // The sums are not weighted by area.
-        page.PrintLabelBox(Strings(16101), {}, {1.5, valueRowTop(row + 0.2), 18, cellHeight},
+        page.PrintLabelBox(Strings(16101), {}, {1.5, valueRowTop(top + totalsRow), 18, cellHeight},
                            {.size = 8, .italic = true, .frame = Frame::None});
-    printTotals(page, row + 1, totals);
+    printTotals(page, top + totalsRow + rowStep, totals);
 }
 
 void PrintInternalLoads(PrintJob& job, const InternalLoads& loads, DayType dayType, int roomType) {

@@ -5,7 +5,6 @@
 #include "core/index_names.h"
 #include "core/rounding.h"
 #include "core/texts.h"
-#include "project/defaults/new_project.h"
 #include "project/project.h"
 
 namespace {
@@ -245,14 +244,8 @@ void setPowerFactorsAsEnergy(InternalLoads& loads, bool equal) {
     for (const LoadKey& key : allKeys(loads)) loadOf(loads, key).Lv_SamEff = loadOf(loads, key).Lv_SamEne;
 }
 
-LooseRoomType newRoomType(const InternalLoads& loads) {
-    RoomType room = loads.roomType(1);
-    room.Ps_Typename = defaultRoomTypeName(loads.Ll_Max_rumstyper() + 1);
-    if (room.Ps_Typename.isEmpty()) room.Ps_Typename = Strings(3133);  // New room type
-    room.Lv_diff_area = std::max(0.0f, 100 - sumOfShares(loads));
-    room.Ll_CoolDisp = {};
-    for (RoomLoads& day : room.day) day.localCooling = {};
-    return {room, {}};
+LooseRoomType newRoomType() {
+    return {{.Ps_Typename = Strings(3133), .Lv_diff_area = 0}, {}};  // New room type
 }
 
 void appendRoomType(LoadsDraft& draft, const LooseRoomType& added) {

@@ -88,8 +88,8 @@ struct LooseRoomType {
     RoomType room;
     std::map<ScheduleKey, Shema> schedules;
 };
-/// The next room type: the loads of the first, on the area that is left.
-LooseRoomType newRoomType(const InternalLoads& loads);
+/// A room type that has never been used: no loads, no area, and the factors 1.
+LooseRoomType newRoomType();
 void appendRoomType(LoadsDraft& draft, const LooseRoomType& added);
 /// Those after it move down one number, with their schedules.
 LooseRoomType takeRoomType(LoadsDraft& draft, int number);

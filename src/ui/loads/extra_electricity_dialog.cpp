@@ -31,7 +31,7 @@ void ExtraElDialog::addList(Form form) {
     const auto rows = [this] {
         QList<QStringList> lines;
         for (const ExtraElUser& user : draft())
-            lines.append({QString::number(lines.size() + 1), user.Beskriv, fieldText(user.Antal),
+            lines.append({QString::number(lines.size()), user.Beskriv, fieldText(user.Antal),
                           fieldText(user.Drifttid), formatFixed(user.Effekt, 3),
                           formatFixed(yearlyEnergy(user), 3)});
         return lines;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculate.h"
+#include "project/defaults/new_project.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/library/energy_catalogue_file.h"
 #include "results/energy_balance.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
@@ -40,6 +43,95 @@ TEST(ClosedYear, GainsMeetLossesAndMonthsAndClassesAddUp) {
         EXPECT_NEAR(lost(Element::Total),
                     lost(Element::Walls) + lost(Element::Windows) + lost(Element::Roof) + lost(Element::Base),
                     1);
+    }
+}
+
+/// A light box of 100 m² with 25 m² of windows to the south.
+Project sunnyLightBox() {
+    Project project = plainBox({.ua = 60, .airChanges = 0.2f, .equipment = 3});
+    project.building.Lv_MaxStoreEffekt = 100'000;
+    for (Wall& wall : project.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+    project.building.Bv_Roof.heaviness = 0.05f;
+    project.building.windows.Bv_Window(Facade::South) = {.area = 25, .solarFactor = 0.6f, .uValue = 1.2f};
+    return project;
+}
+
+/// `project` with the system `type` and no cooling machine, its rooms to be held at 24 °C and at most 26 °C.
+Project heldAt24WithoutAMachine(Project project, SystemType type) {
+    for (ClimateControl& control : project.control) {
+        selectSystemType(control, type);
+        control.cooling.Bl_AC = false;
+        control.setPoints.Lv_BörTemp.fill(24);
+        control.setPoints.Lv_MaxTillatenTemp.fill(26);
+    }
+    return project;
+}
+
+TEST(ClosedYear, RoomsKeptCoolWithoutASystemLoseNoMoreHeat) {
+    const Project office = NewProject(DefaultBuilding::Office, shippedEnergyCatalogue());
+    for (const auto& [project, site] :
+         {std::pair{sunnyLightBox(), "Malmö"}, {sunnyLightBox(), "Kiruna"}, {office, "Göteborg"}}) {
+        SCOPED_TRACE(site);
+        const Project cooled = heldAt24WithoutAMachine(project, SystemType::None);
+        const auto run = calculate(cooled, shippedClimate(site));
+        const ResultatClass& year = run.RunResult;
+        // Nothing cools, so the heat that holding the rooms at 24 °C takes away is the need of cooling.
+        const float need = year[BuildingCool].Ene(WholeDay);
+        EXPECT_GT(need, 1000);
+        const float losses = -YearBalanceLosses(year, WholeDay);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+        EXPECT_NEAR(balanceGains(year, WholeDay), losses + need, 0.02 * losses);
+    }
+}
+
+TEST(ClosedYear, WaterBorneCoolingWithoutAMachineLosesNoMoreHeat) {
+    // The rooms' temperature is found with the water cooling running, though no machine takes the heat away.
+    for (const char* site : {"Malmö", "Kiruna"}) {
+        SCOPED_TRACE(site);
+        const Project project = heldAt24WithoutAMachine(sunnyLightBox(), SystemType::WaterBorneCooling);
+        const auto run = calculate(project, shippedClimate(site));
+        const ResultatClass& year = run.RunResult;
+        EXPECT_EQ(year[CoolMachWater].Ene(WholeDay), 0);
+        const float losses = -YearBalanceLosses(year, WholeDay);
+        EXPECT_GT(balanceGains(year, WholeDay) - losses, 0.05 * losses);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+    }
+}
+
+TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
+    struct Case {
+        Project project;
+        const char* site;
+    };
+    std::vector<Case> cases{{NewProject(DefaultBuilding::Office, shippedEnergyCatalogue()), "Göteborg"}};
+    for (SystemType type :
+         {SystemType::None, SystemType::ConstantAirVolume, SystemType::VariableAirVolume,
+          SystemType::WaterBorneCooling, SystemType::ExhaustAir, SystemType::NaturalDraught})
+        for (bool machine : {false, true}) {
+            Project project = sunnyLightBox();
+            for (ClimateControl& control : project.control) {
+                selectSystemType(control, type);
+                control.cooling.Bl_AC = machine;
+            }
+            cases.push_back({project, "Malmö"});
+        }
+    for (Case& one : cases) {
+        const ClimateControl& control = one.project.control(DayType::Workday);
+        SCOPED_TRACE(testing::Message() << one.site << " type " << static_cast<int>(control.Bv_Systemval)
+                                        << " machine " << control.cooling.Bl_AC);
+        for (ClimateControl& each : one.project.control) {
+            each.setPoints.Lv_BörTemp.fill(999);
+            each.setPoints.Lv_MaxTillatenTemp.fill(999);
+        }
+        const auto run = calculate(one.project, shippedClimate(one.site));
+        EXPECT_EQ(yearlyKwh(run, BuildingCool), 0);
+        EXPECT_EQ(run.RunResult[CoolCh].Eff(Day), 0);  // nor a power to design the cooling for
+        EXPECT_EQ(yearlyKwh(run, CoolMachWater), 0);
+        EXPECT_EQ(yearlyKwh(run, CoolMachWaterFree), 0);
+        // Only a cooling battery that cools the supply air to its own temperature may still run.
+        if (!control.cooling.Bl_AC || !hasSupplyAir(control.Bv_Systemval)) {
+            EXPECT_EQ(yearlyKwh(run, CoolTotal), 0);
+        }
     }
 }
 

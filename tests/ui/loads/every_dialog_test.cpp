@@ -3,8 +3,8 @@
 namespace {
 
 void editLoads(QDialog& dialog, User& user) {
-    type(dialog, "PersonVarme", "90");
     click(dialog, "PersonAntal");
+    type(dialog, "PersonVarme", "90");
     click(dialog, "simple0");
     type(dialog, "typnamn", "Förråd");
     click(dialog, "meas1");

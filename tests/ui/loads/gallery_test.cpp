@@ -49,7 +49,7 @@ LoadsDraft detailedLoads(const Workspace& workspace) {
     LoadsDraft draft = loadsDraftOf(workspace.project());
     draft.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Lighting}, officeDay());
     draft.schedules.Tilldela_PShema({}, twoSpeedFan());
-    for (int added = 0; added < 3; ++added) appendRoomType(draft, newRoomType(draft.loads));
+    for (int added = 0; added < 3; ++added) appendRoomType(draft, newRoomType());
     for (RoomType& room : draft.loads.roomTypes) room.Lv_diff_area = 25;
     setWeekendSplit(draft, true);
     setPersonCount(draft, true);

@@ -62,7 +62,7 @@ TEST_F(InternalLoadsWindow, TheWeekendStartsAsTheWorkingDayInEveryRoomType) {
     EXPECT_EQ(dialog.draft().schedules.L_Antal(Weekend), 0);
 }
 
-TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndBroughtBack) {
+TEST_F(InternalLoadsWindow, RemoveTakesTheLastRoomTypeAndAddBringsItBackWithItsSchedules) {
     LoadsDraft loads = plainLoads(2);
     const ScheduleKey first{Workday, ScheduleKind::Lighting, Summer, 1},
         second{Workday, ScheduleKind::Lighting, Summer, 2};
@@ -71,12 +71,63 @@ TEST_F(InternalLoadsWindow, SchedulesFollowTheirRoomTypeWhenAnotherIsRemovedAndB
     loads.schedules.Tilldela_PShema({}, {});
     InternalLoadsDialog dialog(loads, workspace, nullptr);
     click(dialog, "New_rt1");
-    EXPECT_EQ(shownText(dialog, "load10"), "2");
+    EXPECT_EQ(dialog.draft().loads.Ll_Max_rumstyper(), 1);
+    EXPECT_EQ(shownText(dialog, "load10"), "1");
     EXPECT_FALSE(dialog.draft().schedules.ExistShema(second));
     EXPECT_TRUE(dialog.draft().schedules.ExistShema({})) << "the fan's";
     click(dialog, "simple0");
-    EXPECT_EQ(shownText(dialog, "load10"), "1");
+    EXPECT_EQ(shownText(dialog, "load10"), "2");
     EXPECT_TRUE(dialog.draft().schedules.ExistShema(second));
+}
+
+TEST_F(InternalLoadsWindow, ARoomTypeBeyondAllThoseUsedStartsWithoutLoadsAndWithTheFactorsOne) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    for (RoomLoad& load : loads.loads.roomType(1).day(Workday).kind) load.Lv_SamEne.fill(0.8f);
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    click(dialog, "simple0");
+    const RoomType& added = dialog.draft().loads.roomType(2);
+    EXPECT_EQ(added.Ps_Typename, "Ny rumstyp");
+    EXPECT_EQ(added.Lv_diff_area, 0);
+    EXPECT_EQ(shownText(dialog, "load20"), "0");
+    EXPECT_EQ(added.load(Workday, Persons).Lv_Load(day, Summer), 0);
+    EXPECT_EQ(added.load(Workday, Lighting).Lv_SamEne(day, Summer), 1);
+}
+
+TEST_F(InternalLoadsWindow, OptionsShowOnlyWhatTheyLetTheUserChange) {
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+    EXPECT_FALSE(shown("PersonVarme"));
+    click(dialog, "PersonAntal");
+    EXPECT_TRUE(shown("PersonVarme"));
+    click(dialog, "Ene_Eff");
+    EXPECT_FALSE(shown("A_Sam")) << "two factors are always in use";
+    click(dialog, "Ene_Eff");
+    EXPECT_TRUE(shown("A_Sam"));
+}
+
+TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFactors) {
+    LoadsDraft loads = plainLoads();
+    loads.loads.Bv_A_Sam = true;
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8, 1));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    dialog.show();
+    const auto shown = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+    EXPECT_FALSE(shown("SamEne1")) << "the summer's schedule serves the winter too";
+    EXPECT_TRUE(shown("SamEne2"));
+    click(dialog, "vbel10");
+    EXPECT_TRUE(shown("SamEne1")) << "the winter is typed";
+    EXPECT_FALSE(shown("CoolDisp1")) << "without a local cooling unit";
+    click(dialog, "CoolDisp0");
+    EXPECT_TRUE(shown("CoolDisp1"));
+}
+
+TEST_F(InternalLoadsWindow, AScheduleShowsItsMeansByDayAndByNight) {
+    LoadsDraft loads = plainLoads();
+    loads.schedules.Tilldela_PShema({Workday, ScheduleKind::Lighting}, dayAndNightLevels(8.5f, 1.2f));
+    InternalLoadsDialog dialog(loads, workspace, nullptr);
+    EXPECT_EQ(shownText(dialog, "MeanSh11"), "Medel dag: 8,50\nMedel natt: 1,20");
 }
 
 TEST_F(InternalLoadsWindow, ARemovedScheduleLeavesItsPeakAndAFactorThatKeepTheEnergy) {
@@ -120,7 +171,7 @@ TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
     EXPECT_THAT(lightingQuestions(dialog.draft().loads), testing::IsEmpty());
     type(dialog, "load11", "10,5");
     EXPECT_EQ(lightingQuestions(dialog.draft().loads).size(), 2);
-    user.answers("Nej (återgå)").answers("Ingen mer kontroll");
+    user.answers("NEJ (Återgå)").answers("Ingen mer kontroll !");
     EXPECT_FALSE(pressOk(dialog));
     EXPECT_TRUE(pressOk(dialog));
 }

@@ -8,7 +8,7 @@ namespace {
 
 /// The controls that rightly leave things as they are, as "window: control".
 const QStringList mayDoNothing{
-    "Internlaster: TWOZONE3",                 // Copies to the day type that is out of view.
+    "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
 };

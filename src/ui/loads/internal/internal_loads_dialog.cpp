@@ -25,7 +25,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     bindings().afterEdit([this] { followSchedules(draft()); });
 
     QList<Form> side = form().columns({0, 1});
-    side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 46);
+    side[0].widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
     addRoomTypes(side[0].group(Strings(16116), 1));  // Room types
     addOptions(side[0].group(Strings(16117)));       // For all room types
     addDayTypes(side[1]);
@@ -36,7 +36,7 @@ InternalLoadsDialog::InternalLoadsDialog(const LoadsDraft& loads, Workspace& wor
     QPushButton* editCooling = bindings().button(Strings(10045), [this] {           // Edit…
         LocalCoolingDialog(draft(), roomType_, dayType_, workspace_, this).editInto(draft());
     });
-    bindings().enableIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
+    bindings().showIf(editCooling, [this] { return room().Ll_CoolDisp.Present; });
     side[1].line({cooling, editCooling}).named("CoolDisp");
     addFooter();
 }
@@ -79,8 +79,7 @@ void InternalLoadsDialog::addRoomTypes(Form form) {
 void InternalLoadsDialog::addRoomArea(Form form) {
     const auto inSquareMetres = [this] { return loads().Ll_diff_area_m2; };
     // Per cent, m²
-    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}},
-                Qt::Horizontal)
+    form.radios({}, loads().Ll_diff_area_m2, {{false, Strings(16118)}, {true, Strings(16119)}})
         .named("meas")
         .help(Strings(3150));
     const Bound<double> share = [this]() -> float& { return room().Lv_diff_area; };
@@ -96,6 +95,7 @@ void InternalLoadsDialog::addRoomArea(Form form) {
         bar->setValue(
             static_cast<int>(std::lround(100 * divideOr(room().Lv_diff_area, sumOfShares(loads())))));
     });
+    form.note(Strings(16142));  // The room type's share of the building
     form.add(bar);
     form.note([this] { return Strings(16121).arg(fieldText(sumOfShares(loads()), 1)); });  // Together %1 %
     Row noArea =
@@ -119,7 +119,7 @@ void InternalLoadsDialog::addOptions(Form form) {
     form.check(Strings(3139), {[this] { return loads().Bv_A_Sam; }, useFactors})  // Coincidence
         .named("A_Sam")
         .help(Strings(3152))
-        .enabledIf([this] { return loads().Bv_Ene_Eff; });
+        .visibleIf([this] { return loads().Bv_Ene_Eff; });  // Two factors are always in use.
     form.check(Strings(16123), {[this] { return loads().Bv_Ene_Eff; }, tieFactors})  // Energy = power
         .named("Ene_Eff")
         .help(Strings(3156));
@@ -137,7 +137,8 @@ void InternalLoadsDialog::addPersonOptions(Form form) {
         .named("PersonAntal")
         .help(Strings(16125));
     form.number(Strings(16126), loads().Lv_PersonVärmeValue, {.unit = "W", .min = 0})
-        .named("PersonVarme");                             // Heat per person
+        .named("PersonVarme")  // Heat per person
+        .visibleIf([this] { return loads().Lv_PersonAntal; });
     form.check(Strings(16127), loads().Bv_PersonVariated)  // It varies with the temperature
         .named("PersonVariated")
         .help(Strings(16128));
@@ -166,8 +167,8 @@ void InternalLoadsDialog::addDayTypes(Form form) {
                                      bindings().radio({Weekend, nameOf(Weekend)}, shown),
                                      copyButton(16129, true), copyButton(16130, false)};
     for (QWidget* widget : whileSplit) bindings().enableIf(widget, [this] { return loads().USERDAY; });
-    QWidget* split =
-        bindings().check(Strings(16131), {[this] { return loads().USERDAY; }, setSplit});  // Own weekend
+    QWidget* split = bindings().check(
+        Strings(7580), {[this] { return loads().USERDAY; }, setSplit});  // Separate working day and weekend
     form.line(QList{split} + whileSplit).named("TWOZONE");
 }
 
@@ -183,7 +184,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
 
     // Number or Load
     addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
-                {.unit = [counted] { return counted() ? Strings(3640) : "W/m²"; }, .decimals = 3})
+                {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3})
         .named("load" + number)
         .help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
     // Coincidence, and the same for energy and for power
@@ -191,7 +192,7 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
                 LoadRow::EnergyFactor, {.decimals = 3})
         .named("SamEne" + number)
         .help(Strings(3152))
-        .visibleIf([this] { return loads().Bv_A_Sam; });
+        .visibleIf([this, kind] { return loads().Bv_A_Sam && !followsSchedulesOnly(kind); });
     addValueRow(values, Strings(3122), kind, LoadRow::PowerFactor, {.decimals = 3})
         .named("SamEff" + number)
         .help(Strings(3153))
@@ -212,6 +213,14 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
             side[static_cast<int>(season)], draft(), workspace_,
             [this, kind, season] { return key(kind).schedule(season); }, typed, varies);
     }
+}
+
+bool InternalLoadsDialog::followsSchedulesOnly(LoadKind kind) const {
+    const LoadKey load = key(kind);
+    const auto scheduled = [&](Season season) {
+        return draft().schedules.ExistShema(load.schedule(draft().governing(load, season)));
+    };
+    return scheduled(Season::Summer) && scheduled(Season::Winter);
 }
 
 Row InternalLoadsDialog::addValueRow(Form& form, LiveText label, LoadKind kind, LoadRow row,
@@ -244,14 +253,15 @@ void InternalLoadsDialog::addFooter() {
 
 void InternalLoadsDialog::addRoomType() {
     if (!bindings().confirmFields()) return;
-    appendRoomType(draft(), removed_.empty() ? newRoomType(loads()) : removed_.back());
+    appendRoomType(draft(), removed_.empty() ? newRoomType() : removed_.back());
     if (!removed_.empty()) removed_.pop_back();
     roomType_ = loads().Ll_Max_rumstyper();
 }
 
 void InternalLoadsDialog::removeRoomType() {
-    removed_.push_back(takeRoomType(draft(), roomType_));
-    roomType_ = std::min(roomType_, loads().Ll_Max_rumstyper());
+    if (!bindings().confirmFields()) return;
+    removed_.push_back(takeRoomType(draft(), loads().Ll_Max_rumstyper()));
+    roomType_ = loads().Ll_Max_rumstyper();
 }
 
 bool InternalLoadsDialog::confirm() {
@@ -263,15 +273,15 @@ bool InternalLoadsDialog::confirm() {
 
 bool InternalLoadsDialog::confirmPlausible(const InternalLoads& loads) {
     enum { yes, back, noMoreChecks };
-    const QStringList answers{Strings(1843), Strings(16134),
+    const QStringList answers{Strings(16138), Strings(16134),
                               Strings(16135)};  // Yes, No (go back), No more checks
     for (const QString& question : lightingQuestions(loads)) {
         const int answer =
-            prompts().choose(question + "\n" + Strings(16136), answers).value_or(back);  // Is that right?
+            prompts().choose(question + "\n" + Strings(192), answers).value_or(back);  // Is that right?
         if (answer != yes) return answer == noMoreChecks;
     }
     const float sum = sumOfShares(loads);
     // The room types add up to … % of the building's area (… m²)
     return sum <= 100 || prompts().askYesNo(Strings(3163) + fieldText(sum) + Strings(3164) +
-                                            fieldText(draft().floorArea) + " m²).\n" + Strings(16136));
+                                            fieldText(draft().floorArea) + " m²)");
 }

@@ -30,6 +30,8 @@ private:
     RoomType& room() { return loads().roomType(roomType_); }
     LoadKey key(LoadKind kind) const { return {dayType_, kind, roomType_}; }
     bool severalRooms() const { return draft().loads.Ll_Max_rumstyper() > 1; }
+    /// Schedules give all the values of the load, and with them factors of 1.
+    bool followsSchedulesOnly(LoadKind kind) const;
 
     Workspace& workspace_;
     const LoadsDraft opened_;

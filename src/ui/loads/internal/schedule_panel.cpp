@@ -1,6 +1,7 @@
 #include "ui/loads/internal/schedule_panel.h"
 
 #include "core/index_names.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/schedule_editing.h"
@@ -48,9 +49,20 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
     QWidget* picture = boundDrawing(bindings, draw, {176, 44});
     picture->setToolTip(Strings(16104));  // The load from 00 to 24
     form.add(picture, 1);
+    // Mean by day: …, Mean by night: …
+    // Mean by day: …, Mean by night: …; the room for them is kept, so the window never has to grow.
+    QWidget* means = form.note([schedule] {
+                             if (!schedule()) return QString();
+                             const PerDayPart<float> mean = schedule()->meanLevels();
+                             return Strings(3169) + formatFixed(mean(DayPart::Day), 2) + "\n" +
+                                    Strings(3170) + formatFixed(mean(DayPart::Night), 2);
+                         })
+                         .named("MeanSh" + name)
+                         .control();
+    means->setMinimumHeight(2 * means->fontMetrics().lineSpacing() + 2);
 
-    // Edit…, Schedule…
-    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 10045 : 16105); },
+    // Edit, Use and edit a schedule
+    QPushButton* edit = bindings.button([schedule] { return Strings(schedule() ? 16140 : 16139); },
                                         [=, &draft, &workspace, &bindings] {
                                             if (bindings.confirmFields())
                                                 editLoadSchedule(host->window(), workspace, draft.schedules,
@@ -61,7 +73,7 @@ void addSchedulePanel(Form form, LoadsDraft& draft, Workspace& workspace,
         if (Prompts(host->window()).askYesNo(Strings(3136) + "\n" + Strings(3137)))
             replaceScheduleByValues(draft, key());
     });
-    bindings.enableIf(remove, [schedule] { return schedule() != nullptr; });
+    bindings.showIf(remove, [schedule] { return schedule() != nullptr; });
     form.line({edit, remove});
     edit->setObjectName("EditSh" + name);
     remove->setObjectName("DelSh" + name);
