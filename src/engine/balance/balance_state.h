@@ -57,10 +57,14 @@ struct PartBalance {
     AirPath air{};
     DuctRises supplyRise{};  ///< its last one lies behind the batteries
     DuctRises exhaustRise{};
+    DuctRises supplyFanRise{};  ///< the share of supplyRise that the fans give
     ClassHeating heating{};
     ClassCooling cooling{};
     float WaterFreeCool = 0;
     FreeGains gains{};
+    /// The fans' heat that no temperature along the air path, nor the rooms, takes up. The air carries it
+    /// out.
+    float unfollowedFanHeat = 0;
 
     /// Power that changes the temperature of the ventilation air by `rise` kelvin.
     float airPowerFor(double rise) const { return airPower(flow, rise); }

@@ -5,6 +5,7 @@
 #include "engine/ventilation/design_flow.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "results/energy_balance.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -454,4 +455,33 @@ TEST_F(VentilatedBox, SolarCellsCoverTheElectricityThatTheChillerUses) {
     run = calculate(box, shippedClimate("Göteborg"));
     EXPECT_GT(yearlyKwh(run, CoolMachEl), 10);
     EXPECT_NEAR(yearlyKwh(run, SolCellPart), yearlyKwh(run, CoolMachEl), 0.1);
+}
+
+TEST_F(VentilatedBox, AllTheFansPowerEndsUpAsHeatThatIsBooked) {
+    // 5 W/m² of fans with the standard details, of which the air path follows less than half. What it does
+    // not follow, the air carries out, so the balance closes as it does without fans.
+    control.fans.Bv_Fantal = 5;
+    control.flows.Bv_HygienFlow = {1, 1};
+    struct Case {
+        SystemType type;
+        MotorPlace motors;
+        float outdoor;
+    };
+    for (const Case one : {Case{SystemType::ConstantAirVolume, MotorPlace::InDuct, -10},
+                           {SystemType::ConstantAirVolume, MotorPlace::InDuct, 10},
+                           {SystemType::ConstantAirVolume, MotorPlace::HeatedSpace, -10},
+                           {SystemType::ConstantAirVolume, MotorPlace::UnheatedSpace, -10},
+                           {SystemType::VariableAirVolume, MotorPlace::InDuct, -10},
+                           {SystemType::WaterBorneCooling, MotorPlace::InDuct, -10},
+                           {SystemType::ExhaustAir, MotorPlace::InDuct, -10}}) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(one.type) << " motors "
+                                        << static_cast<int>(one.motors) << " at " << one.outdoor);
+        control.Bv_Systemval = one.type;
+        SystemDetails& details = control.fans.Bv_Details = Bv_DetailsDefault(one.type);
+        details.supplyFan.motorPlace = details.exhaustFan.motorPlace = one.motors;
+        runAt(one.outdoor);
+        EXPECT_POWER(power(FanPart), 5);
+        const float losses = -YearBalanceLosses(run.RunResult, WholeDay);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.005 * losses);
+    }
 }
