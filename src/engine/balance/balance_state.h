@@ -69,13 +69,8 @@ struct PartBalance {
     /// Power that changes the temperature of the ventilation air by `rise` kelvin.
     float airPowerFor(double rise) const { return airPower(flow, rise); }
 
-    /// Neither a cooling set-point nor a highest allowed temperature holds the rooms down (both 900 °C or
-    /// more), so whatever heat they gain warms them and nothing needs to cool them.
-    bool warmsFreely() const {
-        constexpr float noLimit = 900;
-        return day.setPoints.Lv_InDoorTemp_Set(part, c) >= noLimit &&
-               day.setPoints.Lv_InDoorTemp_Max(part, c) >= noLimit;
-    }
+    /// Nothing holds the rooms down, and nothing needs to cool them.
+    bool warmsFreely() const { return day.setPoints.warmsFreely(part, c); }
 
     /// What the building needs to stay at its temperature, ventilation apart. Negative for cooling.
     float buildingNeed() const {

@@ -485,3 +485,18 @@ TEST_F(VentilatedBox, AllTheFansPowerEndsUpAsHeatThatIsBooked) {
         EXPECT_LT(std::abs(run.closingCorrection), 0.005 * losses);
     }
 }
+
+TEST_F(VentilatedBox, WaterBorneCoolingHoldsNothingWhereTheRoomsMayWarmFreely) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.setPoints.Lv_BörTemp.fill(999);
+    control.setPoints.Lv_MaxTillatenTemp.fill(999);
+    setLoad(box, LoadKind::Machines, 20, 20);
+    runAt(10);
+    // 20 W/m² warm the room against the walls (1 W/m²K to 10 °C) and the hygiene air at 18 °C, which the
+    // water cooling does not stand in for: that would leave a room without air, at 30 °C.
+    for (DayPart part : dayParts)
+        EXPECT_NEAR(tables().system.Lv_ClassIndoorTemp(part, c), (20 + 10 + air * 18) / (1 + air), 0.01);
+    EXPECT_EQ(power(CoolMachWater), 0);
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
+}
