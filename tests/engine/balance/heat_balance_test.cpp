@@ -500,3 +500,18 @@ TEST_F(VentilatedBox, WaterBorneCoolingHoldsNothingWhereTheRoomsMayWarmFreely) {
     EXPECT_EQ(power(CoolMachWater), 0);
     EXPECT_NEAR(run.closingCorrection, 0, 100);
 }
+
+TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
+    // A light box warmed by 40 W/m² by day cools to 20 °C at night, where the radiators hold it and warm the
+    // outdoor air that comes in, although its lowest temperature may come out a rounding above the limit.
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+    box.building.Lv_MaxStoreEffekt = 100'000;
+    for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+    box.building.Bv_Roof.heaviness = 0.05f;
+    setLoad(box, LoadKind::Machines, 40, 0);
+    runAt(8);
+    EXPECT_NEAR(tables().system.lowestIndoorTemp(c), 20, 0.001);
+    EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
+    EXPECT_POWER(power(SecHeat), air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760);
+}
