@@ -65,6 +65,8 @@ struct PartBalance {
     /// The fans' heat that no temperature along the air path, nor the rooms, takes up. The air carries it
     /// out.
     float unfollowedFanHeat = 0;
+    /// The heat of the water that the cooling battery condenses, which came in with the outdoor air.
+    float moistureHeat = 0;
 
     /// Power that changes the temperature of the ventilation air by `rise` kelvin.
     float airPowerFor(double rise) const { return airPower(flow, rise); }

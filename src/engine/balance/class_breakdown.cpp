@@ -22,6 +22,7 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
     LossAndGain ventilation =
         LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp);
     ventilation.loss += balance.unfollowedFanHeat;
+    ventilation.gain += balance.moistureHeat;
     return {TransmissionByElement(day.ua, day.area, difference),
             LossAndGain::through(leakage / day.area, difference.toIntakeAir), ventilation};
 }

@@ -515,3 +515,13 @@ TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
     EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
     EXPECT_POWER(power(SecHeat), air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760);
 }
+
+TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
+    // The battery cools the air from 28 °C to 18 °C and takes 0.3 of that again for the water that condenses.
+    // The air brings that in, with what it is warmer than the room, and the walls bring the rest.
+    recovery.Bv_CoolRegen = false;
+    runAt(28);
+    EXPECT_POWER(power(CoolBatt), air * 13);
+    EXPECT_POWER(run.RunResult.Vent(HeatFlow::In).Ene(WholeDay) / 8760, air * (28 - roomTemp() + 0.3 * 10));
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
+}
