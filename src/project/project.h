@@ -22,6 +22,7 @@
 #include "project/hvac/extra_losses.h"
 #include "project/hvac/night_cooling.h"
 #include "project/hvac/schedule_set.h"
+#include "project/hvac/two_period_flows.h"
 #include "project/hvac/window_airing.h"
 #include "project/identification.h"
 #include "project/loads/extra_electricity.h"
@@ -100,6 +101,8 @@ struct Project {
     bool HVACDAY = false;  ///< the weekend has a climate control of its own
     ActiveNightCooling AktivNattKyla;
     WindowAiring Fönsteröppningar;
+    /// Not in the file: set from the system types whenever a project is made or read.
+    PerDayType<QH5_2012_HVAC> Hvac2012Project = SetFromOld(control);
     ExtraLosses extraLosses;
     DesignPowerRecord EffDim;
     /// Unit choices of the older air-flow inputs: 4 the form of the lowest flow, 5 that of the break point.

@@ -143,6 +143,7 @@ Project NewProject(DefaultBuilding building, const PrimEnergyData& catalogue) {
     project.loads.roomTypes = {roomType(values)};
     project.Bv_ExtraEl.resize(extraElRows);
     project.control.fill(climateControl(values));
+    project.Hvac2012Project = SetFromOld(project.control);
     project.Fönsteröppningar = values.airing;
     project.hotWaterRecord = hotWaterRecord(values.hotWater);
     project.hotWaterModel = hotWaterModel();

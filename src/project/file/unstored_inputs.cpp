@@ -102,6 +102,7 @@ void deriveUnstoredInputs(Project& project, const PrimEnergyData& catalogue) {
 
     const bool advancedFanLaw = project.control(Workday).fans.Bv_UseAdvancedSystem;
     for (ClimateControl& control : project.control) deriveControl(control, advancedFanLaw);
+    project.Hvac2012Project = SetFromOld(project.control);
 
     project.hotWaterOptions.Pl_HotWaterDaySplit = needsOwnWeekend(project.hotWaterModel);
     if (!project.loads.USERDAY) weekendLoadsAsWorkday(project.loads);

@@ -99,6 +99,7 @@ ClimateControlDraft draftOf(const Project& project) {
         .schedules = project.schedules,
         .AktivNattKyla = project.AktivNattKyla,
         .Fönsteröppningar = project.Fönsteröppningar,
+        .Hvac2012Project = project.Hvac2012Project,
         .size = {project.building.Bv_Totalyta, project.building.Bv_VOLYM},
     };
     for (ClimateControl& control : draft.control) followSystemType(control);
@@ -106,6 +107,7 @@ ClimateControlDraft draftOf(const Project& project) {
 }
 
 void commitDraft(ClimateControlDraft draft, Project& project) {
+    project.Hvac2012Project = draft.Hvac2012Project;
     bool naturalDraught = false;
     for (DayType dayType : dayTypes) {
         if (dayType == Weekend && !draft.HVACDAY) {

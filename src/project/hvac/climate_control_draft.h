@@ -4,6 +4,7 @@
 #include "project/hvac/climate_control.h"
 #include "project/hvac/night_cooling.h"
 #include "project/hvac/schedule_set.h"
+#include "project/hvac/two_period_flows.h"
 #include "project/hvac/typed_flows.h"
 #include "project/hvac/window_airing.h"
 
@@ -18,7 +19,8 @@ struct ClimateControlDraft {
     ShemaGrupp schedules;       ///< of these, the fans' are edited
     ActiveNightCooling AktivNattKyla;
     WindowAiring Fönsteröppningar;
-    BuildingSize size;  ///< not edited
+    PerDayType<QH5_2012_HVAC> Hvac2012Project;  ///< edited only by the flow wizard
+    BuildingSize size;                          ///< not edited
     bool operator==(const ClimateControlDraft&) const = default;
 };
 

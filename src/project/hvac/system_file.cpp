@@ -277,5 +277,7 @@ Project withSystemOf(Project project, const Project& source) {
     result.building.leakage = source.building.leakage;
     for (DayType dayType : dayTypes)
         result.control(dayType).fans.Bl_DetaljFan = source.control(dayType).fans.Bl_DetaljFan;
+    // As whenever a project is read, the flow settings of the older layout follow the systems it brings.
+    result.Hvac2012Project = SetFromOld(result.control);
     return result;
 }

@@ -25,8 +25,9 @@ struct PeriodFlows {
 
 enum class FanSpeeds { Single = 0, Two = 1, Variable = 2 };
 
-/// The flow settings of one day type in the layout of 2012. Neither stored nor calculated with: it is derived
-/// from the climate control whenever it is needed.
+/// The flow settings of one day type in the layout of 2012. Neither stored nor calculated with: a project
+/// gets them from its system types whenever it is made or read, the climate-control draft carries a copy that
+/// its OK brings back, and the flow wizard edits a copy of the draft's that its own OK brings back.
 struct QH5_2012_HVAC {
     PerDayPart<PeriodFlows> period{{.StartTimeHour = 8}, {.StartTimeHour = 18}};
     bool DiffDayAndNight = false;  ///< the two periods differ
@@ -38,6 +39,17 @@ struct QH5_2012_HVAC {
             control.Bv_Systemval == SystemType::ConstantAirVolume && control.flows.Bl_TwoFlow;
         return {.Fantype = twoSpeeds ? FanSpeeds::Two : FanSpeeds::Single};
     }
-    void SetOldData(ClimateControl& control) const { control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two; }
+    /// A fan type that none of the three names leaves the flow steps alone.
+    void SetOldData(ClimateControl& control) const {
+        if (Fantype == FanSpeeds::Single || Fantype == FanSpeeds::Two || Fantype == FanSpeeds::Variable)
+            control.flows.Bl_TwoFlow = Fantype == FanSpeeds::Two;
+    }
     bool operator==(const QH5_2012_HVAC&) const = default;
 };
+
+/// The records of both day types, each from its own day type's system.
+inline PerDayType<QH5_2012_HVAC> SetFromOld(const PerDayType<ClimateControl>& control) {
+    PerDayType<QH5_2012_HVAC> records;
+    for (DayType dayType : dayTypes) records(dayType) = QH5_2012_HVAC::SetFromOld(control(dayType));
+    return records;
+}

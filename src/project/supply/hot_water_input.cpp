@@ -99,6 +99,19 @@ void UpdateLinkedValues(HotWaterDraft& draft) {
     if (record.Tvvenergic) record.Ene(WholeDay) = draft.building() == HotWaterBuilding::Dwellings ? 30 : 5;
 }
 
+void renewLinkedValues(Project& project) {
+    const QVV_Class renewed = hotWaterDraftOf(project).record;
+    QVV_Class& record = project.hotWaterRecord;
+    record.Area = renewed.Area;
+    record.Lägenh = renewed.Lägenh;
+    record.Normflper = renewed.Normflper;
+    record.Normfl = renewed.Normfl;
+    record.sannofl = renewed.sannofl;
+    if (record.QtvvPowc) record.Eff.fill(renewed.Eff(WholeDay));
+}
+
+FlowParameters methodParameters(int method) { return methods(method); }
+
 void setBuilding(HotWaterDraft& draft, HotWaterBuilding building) {
     draft.record.QVV_Type = static_cast<std::int16_t>(building);
     setMethod(draft, building == HotWaterBuilding::Dwellings ? draft.residentialMethod : premisesMethod);

@@ -50,6 +50,12 @@ void storeHotWater(Project& project, const HotWaterDraft& draft);
 
 /// Renews the automatic quantities. One that would need a division by zero keeps its value.
 void UpdateLinkedValues(HotWaterDraft& draft);
+/// Renews the automatic quantities of the project's record, from its area to its design power, as the
+/// hot-water window would show them for the building as it is now.
+void renewLinkedValues(Project& project);
+
+/// The parameters of one of the methods before ownValuesMethod.
+FlowParameters methodParameters(int method);
 
 void setBuilding(HotWaterDraft& draft, HotWaterBuilding building);
 /// Gives false when the method does not suit the building, and the first that does was taken instead.

@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "engine/ventilation/air.h"
 #include "project/hvac/set_point_rules.h"
+#include "project/hvac/typed_flows.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/hvac/shared_fields.h"
@@ -60,6 +61,12 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
     addSystemTypes(system.group(Strings(3350)));      // Type of system
     addTemperatures(system.group(Strings(1046)));     // Indoor temperature
     addPowers(form().page(tabs, Strings(14151)));     // Powers
+    form()
+        .note(Strings(14154))  // The system's parameters have changed! …
+        .visibleIf([this] { return typeChanged_; });
+    form().note([this] { return cameWithType(); }).named("cameWithType").visibleIf([this] {
+        return chosen_ && chosen_->first == dayType_;
+    });
     for (const int year : {2018, 2017})
         addButton(Strings(22400).arg(year), [] {})->setEnabled(false);  // Form %1
 }
@@ -78,7 +85,7 @@ void ClimateControlDialog::addDayTypes() {
             const QString label = dayType == DayType::Workday ? Strings(14152)  // System type on working days
                                                               : Strings(14153);  // System type at weekends
             const SystemType system = draft().control(isSplit() ? dayType : DayType::Workday).Bv_Systemval;
-            button->setText(label + ": " + plainText(captionOf(system)));
+            button->setText(label + " " + plainText(captionOf(system)));
         });
         form().add(button).named("Week" + QString::number(dayType == DayType::Weekend)).enabledIf(isSplit);
     }
@@ -109,13 +116,16 @@ void ClimateControlDialog::addSystemTypes(Form form) {
         WindowAiring& airing = draft().Fönsteröppningar;
         WindowAiringDialog(airing, control().setPoints.Lv_MinTillatenTemp(Day), this).editInto(airing);
     };
-    side[1]
-        .button(airingCaption, editAiring)
-        .named("airing")
-        .help(Strings(3379))  // Sets how far the windows are opened when it gets …
-        .visibleIf([this] { return type() == ExhaustAir || type() == NaturalDraught; });
-    form.note(Strings(14154))  // The system's parameters have changed. Choose Cancel …
-        .visibleIf([this] { return typeChanged_; });
+    QWidget* airing = side[1]
+                          .button(airingCaption, editAiring)
+                          .named("airing")
+                          .help(Strings(3379))  // Sets how far the windows are opened when it gets …
+                          .visibleIf([this] { return type() == ExhaustAir || type() == NaturalDraught; })
+                          .control();
+    // Airing in use is marked in light orange too.
+    bindings().watch(airing, [=, this] {
+        airing->setStyleSheet(isAiring(draft().Fönsteröppningar) ? "background: rgb(255, 192, 128)" : "");
+    });
 }
 
 void ClimateControlDialog::addTemperatures(Form form) {
@@ -179,10 +189,12 @@ void ClimateControlDialog::addPowers(Form form) {
 
     // Unit of power
     form.radios(Strings(3347), inKilowatts_, {{false, "W/m²"}, {true, "kW"}}, Qt::Horizontal).named("sort");
-    Form powers = form.group(Strings(14155));                         // Latest calculation
-    powers.figure(Strings(3343), peak(Term::BuildingHeat, 1), unit);  // Design power for heating
-    powers.figure(Strings(3341), peak(Term::CoolCh, -1), unit);       // Design power for cooling
-    powers.figure(Strings(3345), byVentilation, unit);                // Cooling that the ventilation provides
+    Form powers = form.group(Strings(14155));  // Latest calculation
+    powers.figure(Strings(3343), peak(Term::BuildingHeat, 1), unit)
+        .named("dimheat");                                                        // Design power for heating
+    powers.figure(Strings(3341), peak(Term::CoolCh, -1), unit).named("dimcool");  // Design power for cooling
+    // Cooling that the ventilation provides
+    powers.figure(Strings(3345), byVentilation, unit).named("ventcool");
 
     Form limits = form.group(Strings(3340));  // Limits of the design powers
     // Largest cooling power
@@ -201,8 +213,45 @@ void ClimateControlDialog::addPowers(Form form) {
 void ClimateControlDialog::chooseType(SystemType chosen) {
     selectSystemType(control(), chosen);
     typeChanged_ = true;
+    chosen_ = {dayType_, control()};
+    // The notes of the choice are new lines; the window makes room for them rather than squeeze its rows.
+    refresh();
+    layout()->activate();
+    if (isVisible() && height() < heightForWidth(width())) resize(width(), heightForWidth(width()));
     if (chosen == None && control().cooling.Bv_KomCool == 0)
         prompts().inform(Strings(3381));  // Without a climate-control system and without …
+}
+
+QString ClimateControlDialog::cameWithType() const {
+    if (!chosen_) return {};
+    const ClimateControl& chosen = chosen_->second;
+    const SetPoints& points = chosen.setPoints;
+    const auto temp = [](float value) { return fieldText(value) + " °C"; };
+    QString values;
+    switch (chosen.Bv_Systemval) {
+        case ConstantAirVolume:
+        case VariableAirVolume:
+        case WaterBorneCooling:
+            // highest allowed %1 by day and %2 at night, cooling set-point %3, a chiller by day and at …
+            values = Strings(14301).arg(temp(points.Lv_MaxTillatenTemp(Day)),
+                                        temp(points.Lv_MaxTillatenTemp(Night)), temp(points.Lv_BörTemp(Day)),
+                                        fieldText(chosen.recovery.Bv_Verkningsgrad),
+                                        temp(chosen.supplyAir.Bv_SupplyAirTemp_high));
+            if (hasFullFlow(chosen.Bv_Systemval) && chosen.flows.Bl_UserFlowSel != DesignFlowChoice::Max)
+                values += " " + Strings(14302);  // The program chooses the design flow that holds the …
+            break;
+        case ExhaustAir:
+            // no highest allowed temperature and no chiller, a hygiene flow of %1 l/s·m² by day and at …
+            values = Strings(14303).arg(fieldText(chosen.flows.Bv_HygienFlow(Day)));
+            break;
+        case NaturalDraught:
+            values = Strings(14304);  // no highest allowed temperature, no chiller and no support …
+            break;
+        default:
+            values = Strings(14305);  // no chiller and no heat recovery.
+            break;
+    }
+    return Strings(14300) + " " + values;  // The system type brought these values:
 }
 
 void ClimateControlDialog::setCoolingRequired(bool required) {

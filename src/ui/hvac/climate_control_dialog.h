@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/hvac/climate_control_draft.h"
 #include "ui/kit/dialog.h"
 
@@ -25,9 +27,12 @@ private:
     void setCoolingRequired(bool required);
     bool checkTemperatures(DayType dayType);
     void editParameters();
+    QString cameWithType() const;
 
     Workspace& workspace_;
     DayType dayType_ = DayType::Workday;
     bool typeChanged_ = false;
+    /// The day type whose system the user chose last, as the choice left it.
+    std::optional<std::pair<DayType, ClimateControl>> chosen_;
     bool inKilowatts_ = false;
 };

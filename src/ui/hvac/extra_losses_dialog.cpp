@@ -5,7 +5,11 @@
 
 ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     : DraftDialog(Strings(14159), losses, parent) {                       // Extra energy use
-    form().check(Strings(14160), draft().Bl_LossActive).named("active");  // Count the energy losses
+    form().check(Strings(14160), draft().Bl_LossActive).named("active");  // Include the energy losses
+    form()
+        .note(Strings(14306))  // Extra losses switched off
+        .named("ActivationPB")
+        .visibleIf([this] { return !draft().Bl_LossActive; });
     Form all = form().group().enabledIf([this] { return draft().Bl_LossActive; });
     all.check(Strings(14161), draft().Bl_LossDaySet).named("daySet");  // Enter day and night separately
 
@@ -14,13 +18,13 @@ ExtraLossesDialog::ExtraLossesDialog(ExtraLosses losses, QWidget* parent)
     table.headings({first, nameOf(DayPart::Night)});
     const QString absolute = Strings(14163);  // Absolute losses, ventilation
     const QString relative = Strings(14164);  // Relative losses, ventilation
-    table.heading(Strings(5529));             // Heating
+    table.heading(Strings(14308));            // HEATING
     // Absolute losses, radiators; Relative losses, radiators
     addLosses(table, LossTarget::Radiators, Strings(14165), Strings(14166));
     addLosses(table, LossTarget::Ventilation, absolute, relative);
-    table.heading(Strings(5530));  // Cooling
+    table.heading(Strings(14309));  // COOLING
     addLosses(table, LossTarget::Cooling, absolute, relative);
-    table.heading(Strings(14127));  // Hot water
+    table.heading(Strings(14310));  // HOT WATER
     // Absolute losses, hot water; Relative losses, hot water
     addLosses(table, LossTarget::HotWater, Strings(14167), Strings(14168));
 

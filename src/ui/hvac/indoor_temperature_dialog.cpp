@@ -15,7 +15,7 @@ IndoorTemperatureDialog::IndoorTemperatureDialog(PerDayType<ClimateControl> cont
     form().headings(headings);
     addRow(Strings(14227), &SetPoints::Lv_MinTillatenTemp, "lowest");   // Lowest allowed temperature
     addRow(Strings(14228), &SetPoints::Lv_MaxTillatenTemp, "highest");  // Highest allowed temperature
-    addRow(Strings(3526), &SetPoints::Lv_BörTemp, "setPoint");          // Cooling set-point
+    addRow(Strings(14307), &SetPoints::Lv_BörTemp, "setPoint");         // Cooling set-point
 }
 
 void IndoorTemperatureDialog::addRow(const QString& label, PerDayPart<float> SetPoints::*temps,

@@ -4,11 +4,11 @@
 #include "ui/hvac/shared_fields.h"
 
 WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed, QWidget* parent)
-    : DraftDialog(Strings(14054), airing, parent) {  // Window opening at different temperatures
-    form().note(Strings(14055));                     // Enter the opening degree of the windows from 0 to …
-    Form table = form().group(Strings(14056));       // Opening degree
+    : DraftDialog(Strings(14054), airing, parent) {  // Window opening at different outdoor temperatures
+    form().note(Strings(14055));                // Enter the opening degree of the windows from 0 to 1. …
+    Form table = form().group(Strings(14056));  // Opening degree
     OpeningDegrees& degrees = draft().Öppningsgr;
-    table.headings({Strings(14057), Strings(14058)});  // Low temp.; High temp.
+    table.headings({Strings(14057), Strings(14058)});  // Low temperature; High temperature
     table
         .numbers(Strings(14059), {draft().TempLow, draft().TempHigh}, celsius)  // Indoor temperature
         .named("Temp")
@@ -21,8 +21,8 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
     table.numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)})
         .named("night");
 
-    Form limit = form().group(Strings(14062));  // Airing may lower the temperature
-    // to the lowest that the climate-control system allows
+    Form limit = form().group();
+    // Airing must not take the temperature below the lowest allowed by the climate-control system
     limit.add(bindings().radio({AiringLimit::SystemMinTemp, Strings(14063)}, draft().typ)).named("tmode0");
     QRadioButton* own = bindings().radio({AiringLimit::TempLow, {}}, draft().typ);
     bindings().watch(own, [=, this] {

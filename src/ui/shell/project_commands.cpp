@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "project/file/project_document.h"
 #include "project/project_start.h"
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
@@ -17,6 +18,21 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
+    return true;
+}
+
+bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,
+                           std::optional<int> siteNr, const MainDimensions& size, const QString& title) {
+    if (!workspace.AskSaveChanges(SaveQuestion::beforeNewProject())) return false;
+    Prompts prompts(parent);
+    ProjectDocument construction(prompts, workspace.libraries().EnergyCatalogue, {});
+    if (!construction.OpenProject(file)) return false;
+    Project project = construction.project();
+    ClimateIdentity& climate = project.site.climate;
+    if (siteNr && (climate.isSveby() || climate.Kl_SiteNr != *siteNr)) climate = {.Kl_SiteNr = *siteNr};
+    RescaleEnvelope(project, size);
+    workspace.startNew(std::move(project), title);
+    workspace.markUnsaved();
     return true;
 }
 

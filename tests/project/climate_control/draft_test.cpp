@@ -75,6 +75,37 @@ TEST(ClimateControlDraft, CommitsBothDayTypesWithWhatFollowsFromThem) {
     EXPECT_TRUE(project.schedules.ExistShema(fanScheduleKey(Weekend)));
 }
 
+TEST(ClimateControlDraft, CarriesTheFlowSettingsOfTheOlderLayoutAndOkBringsThemBack) {
+    Project project;
+    ClimateControlDraft draft = draftOf(project);
+    EXPECT_EQ(draft.Hvac2012Project, project.Hvac2012Project);
+
+    QH5_2012_HVAC& wizard = draft.Hvac2012Project(Weekend);
+    wizard.Fantype = FanSpeeds::Two;
+    wizard.DiffDayAndNight = true;
+    wizard.period(Night).StartTimeHour = 22;
+    const auto before = project.Hvac2012Project;
+    ClimateControlDraft untouched = draftOf(project);
+    commitDraft(untouched, project);
+    EXPECT_EQ(project.Hvac2012Project, before);
+    commitDraft(draft, project);
+    EXPECT_EQ(project.Hvac2012Project(Weekend), wizard);
+    EXPECT_EQ(project.Hvac2012Project(Workday), before(Workday));
+}
+
+TEST(FlowSettings2012, GiveTheFanTypeBackAsTwoFlowSteps) {
+    for (auto [fan, before, after] : {std::tuple{FanSpeeds::Single, true, false},
+                                      {FanSpeeds::Two, false, true},
+                                      {FanSpeeds::Variable, true, false},
+                                      {static_cast<FanSpeeds>(3), true, true},
+                                      {static_cast<FanSpeeds>(-1), false, false}}) {
+        ClimateControl control;
+        control.flows.Bl_TwoFlow = before;
+        QH5_2012_HVAC{.Fantype = fan}.SetOldData(control);
+        EXPECT_EQ(control.flows.Bl_TwoFlow, after) << static_cast<int>(fan);
+    }
+}
+
 TEST(Ventilation, AsksOnceAboutWarmSupplyAirAndAboutFallingAirChange) {
     ClimateControlDraft draft = draftOf(Project());
     SupplyAirSettings& air = draft.control(Workday).supplyAir;

@@ -42,8 +42,12 @@ TEST(SystemFile, CarriesTheSystemToAnotherProject) {
     const Project natural = withSystemFile({}, systemFileOf(variedSystem(SystemType::NaturalDraught)));
     EXPECT_NEAR(natural.building.leakage.Bv_Leakfakt, 8.944, 0.001);
 
-    const Project imported = withSystemOf({}, source);
+    Project earlier;
+    earlier.Hvac2012Project(Weekend).DiffDayAndNight = true;
+    const Project imported = withSystemOf(earlier, source);
     EXPECT_EQ(imported.control, source.control);
+    EXPECT_EQ(imported.Hvac2012Project(Workday).Fantype, FanSpeeds::Single);
+    EXPECT_FALSE(imported.Hvac2012Project(Weekend).DiffDayAndNight);
     EXPECT_EQ(imported.schedules, ShemaGrupp());
     EXPECT_EQ(imported.building.leakage.Bv_Leaking, 0.5);
 }

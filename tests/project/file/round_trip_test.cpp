@@ -94,6 +94,45 @@ TEST(RoundTrip, TheBuiltInBuildingsComeBack) {
     }
 }
 
+TEST(RoundTrip, TheFlowSettingsOfTheOlderLayoutComeFromEachDayTypesOwnSystem) {
+    using enum SystemType;
+    using enum FanSpeeds;
+    struct Case {
+        SystemType type;
+        bool twoSpeeds;
+        FanSpeeds fan;
+    };
+    for (const Case& c : {Case{ConstantAirVolume, true, Two},
+                          {ConstantAirVolume, false, Single},
+                          {VariableAirVolume, false, Variable},
+                          {VariableAirVolume, true, Variable},
+                          {WaterBorneCooling, true, Single},
+                          {ExhaustAir, true, Single},
+                          {NaturalDraught, true, Single},
+                          {None, true, Single}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Project project = NewProject(DefaultBuilding::General, catalogue());
+        project.control(DayType::Weekend).Bv_Systemval = c.type;
+        project.control(DayType::Weekend).flows.Bl_TwoFlow = c.twoSpeeds;
+        QH5_2012_HVAC& kept = project.Hvac2012Project(DayType::Weekend);
+        kept.period(DayPart::Night) = {.StartTimeHour = 20, .MaxFlow = 3, .SelSortMaxFlow = AirFlowUnit::l_s};
+        kept.DiffDayAndNight = true;
+
+        const Project read = reopened(project);
+        const QH5_2012_HVAC& weekend = read.Hvac2012Project(DayType::Weekend);
+        EXPECT_EQ(weekend.Fantype, c.fan);
+        EXPECT_EQ(read.Hvac2012Project(DayType::Workday).Fantype, Variable);
+        EXPECT_FALSE(weekend.DiffDayAndNight);
+        for (DayPart part : dayParts) {
+            const PeriodFlows& period = weekend.period(part);
+            EXPECT_EQ(period.StartTimeHour, part == DayPart::Day ? 8 : 18);
+            EXPECT_EQ(period.MaxFlow, 0);
+            EXPECT_EQ(period.SelSortMaxFlow, AirFlowUnit{});
+            EXPECT_THAT(period.ControlPoints, testing::ElementsAre(-20, 20));
+        }
+    }
+}
+
 Project fullestProject() {
     Project project = reopened({});
     project.loads.USERDAY = true;

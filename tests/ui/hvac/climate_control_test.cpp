@@ -1,5 +1,6 @@
 #include <QStackedWidget>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
@@ -298,6 +299,79 @@ TEST(ClimateControl, EachDayTypeKeepsTheTypeChosenForIt) {
         EXPECT_EQ(control(Weekend).setPoints, once.control(Weekend).setPoints);
         EXPECT_EQ(control(Weekend).flows.Bv_HygienFlow, once.control(Weekend).flows.Bv_HygienFlow);
     }
+}
+
+TEST(ClimateControl, ASystemTypeChosenForFlatsBringsItsCoolingAndTheDialogSaysSo) {
+    // Flats keep at least 21 °C and have no highest temperature. An air-handling unit makes the highest
+    // allowed the 22 °C of a newly required limit, cools from the lowest allowed, and brings a chiller
+    // by day and at night, 70 % heat recovery and supply air of at most 18 °C.
+    struct Case {
+        SystemType type;
+        bool flowComputed;
+    };
+    for (const Case& c :
+         {Case{ConstantAirVolume, true}, {VariableAirVolume, true}, {WaterBorneCooling, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TestWorkspace workspace(DefaultBuilding::Apartments);
+        ClimateControlDialog dialog(workspace, nullptr);
+        dialog.show();
+        EXPECT_FALSE(control<QWidget>(dialog, "cameWithType").isVisible());
+        click(dialog, "SYSTEMVAL" + QString::number(static_cast<int>(c.type)));
+        const ClimateControl& chosen = dialog.draft().control(Workday);
+        EXPECT_THAT(chosen.setPoints.Lv_MaxTillatenTemp, testing::ElementsAre(22, 22));
+        EXPECT_THAT(chosen.setPoints.Lv_BörTemp, testing::ElementsAre(21, 21));
+        EXPECT_TRUE(chosen.cooling.Bl_AC && chosen.cooling.Bl_ACnight);
+
+        const QString note = shownText(dialog, "cameWithType");
+        EXPECT_TRUE(control<QWidget>(dialog, "cameWithType").isVisible());
+        EXPECT_GE(dialog.height(), dialog.heightForWidth(dialog.width())) << "the rows were squeezed";
+        EXPECT_THAT(note.toStdString(),
+                    testing::HasSubstr("22 °C dag och 22 °C natt, börvärde för kyla 21 °C"));
+        EXPECT_THAT(note.toStdString(), testing::HasSubstr("värmeåtervinning 70 % och tilluft högst 18 °C"));
+        EXPECT_EQ(note.contains(Strings(14302)), c.flowComputed);
+        click(dialog, "workholi");
+        click(dialog, "Week1");
+        EXPECT_FALSE(control<QWidget>(dialog, "cameWithType").isVisible()) << "it told of the working day";
+    }
+}
+
+TEST(ClimateControl, TheVentilationCoolsByTheHeatCapacityOfAirInEitherUnit) {
+    // 1 l/s·m² from 16 °C supply air up to 22 °C takes 1 × 1.2156 × 6 = 7.29 W/m², 0.73 kW on 100 m².
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 100; });
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        ClimateControl& control = draft.control(Workday);
+        control.setPoints.Lv_MaxTillatenTemp = {22, 22};
+        control.supplyAir.Bv_SupplyAirTemp_low = 16;
+        control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+        control.flows.Bv_SupplyAirFlow_Max = 1;
+    });
+    ClimateControlDialog dialog(workspace, nullptr);
+    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1));
+    click(dialog, "sort1");
+    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(0.7, 1));
+    click(dialog, "sort0");
+    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1)) << "a figure does not creep";
+}
+
+TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.cooling.Bl_ACnight = false;
+    });
+    const Project before = workspace.project();
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        click(dialog, "SYSTEMVAL4");
+        pressCancel(dialog);
+    });
+    user.inDialog(confirmed());
+    editClimateControl(nullptr, workspace);
+    EXPECT_TRUE(workspace.project() == before) << "an exhaust-air system tried and cancelled";
+    editClimateControl(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().control(Workday).cooling.Bl_ACnight) << "night cooling off stays off";
+    EXPECT_THAT(workspace.project().control(Workday).setPoints.Lv_MaxTillatenTemp,
+                testing::ElementsAre(25, 25));
 }
 
 TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSiteKeepsItsCorrection) {

@@ -31,6 +31,13 @@ QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
     return new ClimateControlDialog(workspace, nullptr);
 }
 
+QWidget* chosenByUser(TestWorkspace& workspace, SystemType type) {
+    useSystem(workspace, type == ExhaustAir ? ConstantAirVolume : ExhaustAir);
+    auto* dialog = new ClimateControlDialog(workspace, nullptr);
+    click(*dialog, "SYSTEMVAL" + QString::number(static_cast<int>(type)));
+    return dialog;
+}
+
 QWidget* ventilation(TestWorkspace& workspace, SystemType type,
                      const std::function<void(ClimateControlDraft&)>& edit = {}) {
     useSystem(workspace, type, edit);
@@ -79,9 +86,15 @@ QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
 GALLERY_WINDOW(ClimateControl, new ClimateControlDialog(workspace, nullptr))
 GALLERY_WINDOW(ClimateControlNone, climateControl(workspace, None))
 GALLERY_WINDOW(ClimateControlExhaust, climateControl(workspace, ExhaustAir))
+GALLERY_WINDOW(ClimateControlAired, [&] {
+    useSystem(workspace, NaturalDraught, aired);
+    return new ClimateControlDialog(workspace, nullptr);
+}())
 GALLERY_WINDOW(ClimateControlCav, climateControl(workspace, ConstantAirVolume))
 GALLERY_WINDOW(ClimateControlVav, climateControl(workspace, VariableAirVolume))
 GALLERY_WINDOW(ClimateControlNatural, climateControl(workspace, NaturalDraught))
+GALLERY_WINDOW(ClimateControlCavChosen, chosenByUser(workspace, ConstantAirVolume))
+GALLERY_WINDOW(ClimateControlExhaustChosen, chosenByUser(workspace, ExhaustAir))
 GALLERY_WINDOW(VentilationCav, ventilation(workspace, ConstantAirVolume, twoSpeeds))
 GALLERY_WINDOW(VentilationVav, ventilation(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationWater, ventilation(workspace, WaterBorneCooling, scheduled))
@@ -104,6 +117,7 @@ GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
 GALLERY_WINDOW(AirNightCooling, new NightCoolingDialog({.UseCoolingset = true}, workday(workspace), nullptr))
 GALLERY_WINDOW(AirWindowAiring, new WindowAiringDialog({}, 21, nullptr))
 GALLERY_WINDOW(ExtraLosses, new ExtraLossesDialog({.Bl_LossActive = true}, nullptr))
+GALLERY_WINDOW(ExtraLossesOff, new ExtraLossesDialog({}, nullptr))
 GALLERY_WINDOW(IndoorTemperatures, new IndoorTemperatureDialog(workspace.project().control, true, nullptr))
 GALLERY_WINDOW(OperatingPeriods, new OperatingPeriodsDialog(workspace.project().operatingPeriods, nullptr))
 GALLERY_PRINTOUT(VentilationLossSheet, [&] {

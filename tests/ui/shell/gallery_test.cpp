@@ -1,5 +1,11 @@
 #include "support/gui/gallery.h"
 
+#include <QAbstractButton>
+
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "project/file/project_file.h"
+#include "support/common/sandbox.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"
@@ -7,6 +13,7 @@
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/quick_start_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/main_window.h"
@@ -36,6 +43,24 @@ TestMenu* testMenu(TestWorkspace& source) {
     return new TestMenu(*window, workspace);
 }
 
+/// A library of two types, the first with two described constructions.
+ProgramWorkspace& withLibrary(TestWorkspace& source) {
+    ProgramWorkspace& workspace = newOffice(source);
+    const QString library = freshFolder();
+    for (const char* type : {"Kontor", "Skolor"}) makeFolder(library + '/' + QString(type));
+    for (const QString name : {"Kontor i betong", "Kontor i trä"}) {
+        WriteProjectFile(workspace.project(), library + "/Kontor/" + name + ".qh5");
+        writeLines(library + "/Kontor/" + name + ".qhi", {name + ", tre våningar", "U-värden enligt BBR 25"});
+    }
+    workspace.settings().folders(FileKind::TypeBuild).Dir = library;
+    return workspace;
+}
+
+QWidget* editing(QWidget* quickStart) {
+    quickStart->findChild<QAbstractButton*>("I_Advanced")->click();
+    return quickStart;
+}
+
 RecentFiles someFiles() {
     RecentFiles recent;
     recent.setFiles({"/home/anna/Projekt/Skolan.qh5", "/home/anna/Kv. Älgen/Hus A.qh5"});
@@ -48,6 +73,8 @@ GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
 GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
 GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
+GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))

@@ -1,6 +1,7 @@
 #include "ui/envelope/windows/window_dialog.h"
 
 #include "climate/climate.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
@@ -131,9 +132,11 @@ void WindowDialog::addShading(Form form) {
         .named("skf")
         .help(Strings(2040))
         .enabledIf([this] { return anyFacade(windows().Bl_Avskuggning); });
-    form.button(Strings(15204),
-                [this] {  // Add BEN 0.71 behaviour-controlled shading
-                    if (prompts().askYesNo(Strings(15205))) addBehaviourShading(windows(), draft().shading);
+    form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
+                [this] {  // Add BEN %1 behaviour-controlled shading
+                    // Add a behaviour-controlled external solar protection with a g-factor of %1
+                    if (prompts().askYesNo(Strings(15205).arg(numberText(behaviourShadingFactor))))
+                        addBehaviourShading(windows(), draft().shading);
                 })
         .named("BenAd");
 }

@@ -18,6 +18,7 @@
 #include "ui/rules/commands.h"
 #include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
+#include "ui/shell/dialogs/quick_start_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -56,7 +57,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
-    file.add(125);  // Quick input
+    file.add(125, [this] { QuickStartDialog(workspace_, &window_).exec(); });  // Quick input
 
     Menu coRun = file.submenu(34);          // Co-run
     coRun.add(10045).shortcut(Qt::Key_F9);  // Edit
