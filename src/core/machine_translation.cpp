@@ -1,5 +1,7 @@
 #include "core/machine_translation.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QUrl>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include "platform/code_page.h"
 #include "platform/download.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
 
 namespace {
@@ -230,14 +233,26 @@ constexpr auto userAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
 }  // namespace
 
+/// The key lives apart from the other settings, in a file that only its owner may read.
+QString keyPath() { return userFolder() + "/translation.key"; }
+
 TranslationService translationService() {
-    return {RegReadString("TranslationService"), RegReadString("TranslationKey")};
+    QFile file(keyPath());
+    const QString key =
+        file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    return {RegReadString("TranslationService"), key};
 }
 
 void storeTranslationService(const TranslationService& service) {
     checkTranslationAddress(service.address);
     RegWriteString("TranslationService", service.address.trimmed());
-    RegWriteString("TranslationKey", service.key.trimmed());
+    QFile::remove(keyPath());
+    if (service.key.trimmed().isEmpty()) return;
+    QFile file(keyPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(service.key.trimmed().toUtf8()) < 0)
+        throw FileError(Strings(24465).arg(QDir::toNativeSeparators(keyPath())));  // Could not store the key
 }
 
 void checkTranslationAddress(const QString& address) {

@@ -11,12 +11,15 @@
 #include <vector>
 
 /// Where the service is and the key that it wants. Both are empty until somebody sets them, and then nothing
-/// is sent. The registry holds them.
+/// is sent. The registry holds the address; the key has a file of its own that only the user may read.
 struct TranslationService {
     QString address;  ///< "https://host", under which the service's path lies
     QString key;      ///< sent as a bearer token; never shown or written anywhere else
+    bool operator==(const TranslationService&) const = default;
 };
 TranslationService translationService();
+/// Throws an Error for an address that would send the key in the open, a FileError when the key cannot be
+/// stored.
 void storeTranslationService(const TranslationService& service);
 
 /// Throws an Error unless `address` is empty, "https:", or "http:" on this computer itself: over a line that

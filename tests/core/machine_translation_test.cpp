@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include "core/machine_translation.h"
 #include "core/texts.h"
 #include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/registry.h"
 
 namespace {
 
@@ -134,4 +137,18 @@ TEST(MachineTranslation, ServiceThatDoesNotAnswerIsAnError) {
 TEST(MachineTranslation, FirstSegmentOfAnAnswer) {
     EXPECT_EQ(MachineTranslation::firstSegment(R"([[["Hello","Hej"]]])"), "Hello");
     EXPECT_EQ(MachineTranslation::firstSegment("no quotes"), "no quotes");
+}
+
+TEST(MachineTranslation, KeepsTheKeyInAFileOnlyTheUserMayRead) {
+    EXPECT_EQ(translationService(), (TranslationService{})) << "nothing is set to begin with";
+    storeTranslationService({"https://translate.example", "secret"});
+    EXPECT_EQ(translationService(), (TranslationService{"https://translate.example", "secret"}));
+    const QFileInfo file(userFolder() + "/translation.key");
+    EXPECT_EQ(
+        file.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+        QFile::Permissions{});
+    EXPECT_EQ(RegReadString("TranslationKey"), "") << "not among the other settings";
+    EXPECT_THROW(storeTranslationService({"http://translate.example", "secret"}), Error);
+    storeTranslationService({});
+    EXPECT_EQ(translationService(), (TranslationService{}));
 }
