@@ -2,8 +2,10 @@
 
 #include <QTemporaryDir>
 
+#include "climate/sites.h"
 #include "core/units.h"
 #include "project/project.h"
+#include "project/site_rule_data.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -424,4 +426,25 @@ TEST(BuildingTypeDialog, StoresKindApartmentsAndZone) {
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().Bv_Byggnad_Typ, (BuildingUse{BuildingKind::Dwelling, 24}));
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.site.climate = svebyIdentity(findSvebySite("Umeå"));
+        SetSiteRuleData(project);
+        project.Bv_Byggnad_Typ = {BuildingKind::Dwelling, 1};
+        project.hotWaterRecord.Lägenh = 9;
+    });
+    User user;
+    user.inDialog(confirmed([](QDialog& d) {
+        // Västerbottens län is in the northern zone; the flats are the hot water's.
+        EXPECT_EQ(control<QComboBox>(d, "BBRKlimatZon").currentIndex(), 1);
+        EXPECT_EQ(control<QLineEdit>(d, "AntLgt").text(), "9");
+        type(d, "AntLgt", "12");
+    }));
+    editBuildingType(nullptr, workspace);
+    EXPECT_EQ(workspace.project().Bv_Byggnad_Typ.apartments, 12);
+    EXPECT_EQ(workspace.project().hotWaterRecord.Lägenh, 12);
+    EXPECT_FALSE(workspace.project().hotWaterRecord.Lägenhc);
 }
