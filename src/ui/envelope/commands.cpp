@@ -66,9 +66,10 @@ void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
-    const std::optional<float> uValue = SlabCalculator(workspace.settings().UvalBase, parent).calculate();
-    if (!uValue) return;
     EnvelopeDraft envelope = envelopeOf(workspace.project());
+    const std::optional<float> uValue =
+        SlabCalculator(workspace.settings().UvalBase, slabAreaOf(envelope), parent).calculate();
+    if (!uValue) return;
     setSlabUValue(envelope, *uValue);
     workspace.commit(withEnvelope(workspace.project(), envelope), Strings(21413));  // U-value calculation
 }
