@@ -347,6 +347,16 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
 }
 
+TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
+    startWith("new1");
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
+    workspace().commit(moved, "Site");
+    ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
+    EXPECT_TRUE(entry(18052).isVisible());   // About humidity
+    EXPECT_FALSE(entry(18049).isVisible());  // Humidity…, which has no window
+}
+
 TEST(MissingFile, ProposesTheClosestName) {
     EXPECT_EQ(closestName({"Lund.clm", "Malmo.clm.clm", "Malmo.clm"}, "Malmo.clm"), "Malmo.clm");
     EXPECT_EQ(closestName({"Lund.clm", "MALMÖ.clm", "Malmy.clm"}, "Malmo.clm"), "MALMÖ.clm");

@@ -176,7 +176,9 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
     details.add(18048);                                      // Latent cooling
-    site.add(18049).visibleIf(humid_);                       // Humidity
+    // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
+    // that tells of the site's humidity data.
+    site.add(18049).visibleIf([] { return false; });
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
