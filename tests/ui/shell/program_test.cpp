@@ -1,6 +1,6 @@
-
 #include <QMessageBox>
 #include <QStatusBar>
+#include "project/envelope/horizon_input.h"
 
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
+#include "project/envelope/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
@@ -355,6 +356,18 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
     EXPECT_TRUE(entry(18052).isVisible());   // About humidity
     EXPECT_FALSE(entry(18049).isVisible());  // Humidity…, which has no window
+}
+
+TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {
+    startWith("new1");
+    EXPECT_FALSE(entry(7600).isVisible());
+    Project edited = project();
+    setSimpleHorizonAngle(edited.buildingHorizon, 20);
+    workspace().commit(edited, "Horizon");
+    EXPECT_TRUE(entry(7600).isVisible());
+    user.answers("Ja");
+    entry(7600).trigger();
+    EXPECT_FALSE(entry(7600).isVisible());
 }
 
 TEST(MissingFile, ProposesTheClosestName) {
