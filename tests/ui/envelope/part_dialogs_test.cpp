@@ -9,6 +9,7 @@
 #include "ui/envelope/windows/window_dialog.h"
 #include "ui/envelope/windows/window_figures_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -137,6 +138,16 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     click(dialog, "Rim");
     type(dialog, "advancedDirect1", "1,5");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
+}
+
+TEST(SolarProtectionDialog, TheStandardSolutionsShowTheValuesOfAFacadeOnly) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
+    dialog.show();
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    EXPECT_FALSE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
+    click(dialog, "StdSel01");  // South: film
+    EXPECT_TRUE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
 }
 
 TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {
