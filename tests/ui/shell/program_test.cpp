@@ -49,6 +49,24 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
     EXPECT_EQ(user.messages, QStringList());
 }
 
+TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
+    QList<QSize> sizes;
+    for (const char* language : {"English", "Svenska"})
+        user.inDialog([&sizes, language](QDialog& menu) {
+            sizes << menu.size();
+            click(menu, language);
+        });
+    user.inDialog([&sizes](QDialog& menu) {
+        sizes << menu.size();
+        click(menu, "new1");
+    });
+    ASSERT_TRUE(start());
+    // It grows only where the other language's texts need more room, and never shrinks.
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_EQ(sizes[1], sizes[0].expandedTo(sizes[1]));
+    EXPECT_EQ(sizes[2], sizes[1]);
+}
+
 TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
     user.inDialog([](QDialog& menu) { menu.close(); });
     EXPECT_FALSE(start());
