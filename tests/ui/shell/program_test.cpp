@@ -67,6 +67,19 @@ TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
     EXPECT_EQ(sizes[2], sizes[1]);
 }
 
+TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft) {
+    startWith("new1");
+    QWidget& window = program->window();
+    EXPECT_TRUE(window.isMaximized());
+    window.showNormal();
+    const QRect left(QPoint(40, 50), window.minimumSizeHint() + QSize(10, 10));
+    window.setGeometry(left);
+    window.close();
+    startWith("new1");
+    EXPECT_FALSE(program->window().isMaximized());
+    EXPECT_EQ(program->window().geometry(), left);
+}
+
 TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
     user.inDialog([](QDialog& menu) { menu.close(); });
     EXPECT_FALSE(start());
@@ -332,7 +345,6 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
         other.primaryEnergyFactors.UseStandard = false;
         other.passiveHouse.Passivhus.Verksamhetstid = 60;
         workspace().commit(other, "Other");
-        user.answers("Nej");  // Save the changes?
         newProject(nullptr, workspace(), building);
         EXPECT_TRUE(project() == atStart);
     }
