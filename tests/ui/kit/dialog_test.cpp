@@ -138,6 +138,18 @@ TEST(Dialog, AFieldFollowsTheChoiceItDependsOnAndAnUnusedOneStopsNothing) {
     EXPECT_EQ(dialog.draft().temperature, (PerDayType<float>{20, 10}));
 }
 
+TEST(Dialog, IsWideEnoughForItsTitle) {
+    Dialog dialog("Öppningsgrad vid olika utomhustemperaturer för alla rum och alla dagar i året", nullptr);
+    dialog.form().number("x", []() -> float& {
+        static float x = 0;
+        return x;
+    });
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()));
+}
+
 TEST(Dialog, OnlyOkReachesTheCallersValue) {
     Shed shed;
     User user;
