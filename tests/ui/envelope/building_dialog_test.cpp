@@ -259,6 +259,23 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_EQ(shownText(dialog, "voltext"), "405");
 }
 
+TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
+    TestWorkspace workspace;
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    click(dialog, "areaMode0");
+    type(dialog, "storeys", "3");
+    type(dialog, "areaPerStorey", "200");
+    type(dialog, "storeys", "0");
+    EXPECT_EQ(shownText(dialog, "totyta"), "600");
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15005) + "\n")) << user.messages[0].toStdString();
+    EXPECT_EQ(dialog.draft().building.Bv_Floor.aboveGround, 3);
+}
+
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     TestWorkspace workspace;
     open(workspace, editBuilding, confirmed([](QDialog& d) {

@@ -48,6 +48,30 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
 }
 
+TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {
+    TestWorkspace workspace;
+    EnvelopeDraft typedHeaviness;
+    typedHeaviness.building.walls.Pl_NoSimp = true;
+    for (const char* field : {"area0", "heaviness0", "uValue0"}) {
+        WallDialog dialog(typedHeaviness, workspace, nullptr);
+        dialog.show();
+        type(dialog, field, "-1");
+        EXPECT_FALSE(control<NumberField>(dialog, field).problem().isEmpty()) << field;
+    }
+    WallDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    type(dialog, "area0", "100");
+    type(dialog, "uValue0", "99");
+    {
+        User user;
+        user.answers("Nej");
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2049)));
+    }
+    type(dialog, "uValue0", "5");
+    EXPECT_TRUE(pressOk(dialog));
+}
+
 TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     struct Case {
         const char *field, *atLimit, *beyond;

@@ -126,6 +126,21 @@ TEST(Dialog, WhatAFieldCannotTakeStopsOkAndEverythingTypedStays) {
     }
 }
 
+TEST(Dialog, ARefusalNamesTheFieldByItsRowAndColumn) {
+    ShedDialog dialog;
+    type(dialog, "volume", "-1");
+    type(dialog, "area1", "x");
+    User user;
+    user.acknowledges().acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    type(dialog, "volume", "1");
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[0].startsWith("Volym\n")) << user.messages[0].toStdString();
+    EXPECT_TRUE(user.messages[1].startsWith("Area, " + nameOf(Facade::East) + "\n"))
+        << user.messages[1].toStdString();
+}
+
 TEST(Dialog, AFieldFollowsTheChoiceItDependsOnAndAnUnusedOneStopsNothing) {
     ShedDialog dialog;
     click(dialog, "Uppvärmt");
