@@ -1,5 +1,6 @@
 #include <QTabWidget>
 
+#include "core/index_names.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
@@ -88,7 +89,7 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     }
 }
 
-TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
+TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFactor) {
     TestWorkspace workspace;
     WindowDialog dialog({}, workspace, nullptr);
     dialog.show();
@@ -96,9 +97,14 @@ TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
     type(dialog, "solarFactor0", "1,2");
     type(dialog, "uValue3", "-1");
     User user;
-    user.answers("Nej");
+    user.acknowledges().answers("Nej");
     EXPECT_FALSE(pressOk(dialog));
-    EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2048)));
+    type(dialog, "uValue3", "1");
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + nameOf(Facade::North) + "\n"))
+        << user.messages[0].toStdString();
+    EXPECT_EQ(user.messages[1], Strings(2048));
 }
 
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
