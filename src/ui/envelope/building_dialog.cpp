@@ -179,7 +179,7 @@ void BuildingDialog::addSurroundings(Form form) {
                 {.unit = Strings(2147)})  // Turned towards east; degrees
         .named("vink")
         .help(Strings(3631));
-    form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1"})
+    form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1", .min = 0})
         .named("refl")
         .help(Strings(412));  // Ground reflectance
     form.button(Strings(15034),
