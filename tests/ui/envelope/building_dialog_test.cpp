@@ -336,7 +336,9 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAlsoWhenAnotherValueIsRefused) {
     TestWorkspace workspace;
     open(workspace, editBuilding, [](QDialog& d) {
         open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
-        type(d, "refl", "-1");
+        // A value that only OK can refuse: a field refuses what it cannot take before OK looks at anything.
+        click(d, "areaMode1");
+        type(d, "totyta", "0");
         {
             User user;
             user.acknowledges().acknowledges();
