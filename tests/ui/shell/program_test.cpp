@@ -345,6 +345,7 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
         other.primaryEnergyFactors.UseStandard = false;
         other.passiveHouse.Passivhus.Verksamhetstid = 60;
         workspace().commit(other, "Other");
+        user.answers("Nej");  // Save the changes?
         newProject(nullptr, workspace(), building);
         EXPECT_TRUE(project() == atStart);
     }
