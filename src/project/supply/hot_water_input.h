@@ -48,6 +48,11 @@ struct HotWaterDraft {
 HotWaterDraft hotWaterDraftOf(const Project& project);
 void storeHotWater(Project& project, const HotWaterDraft& draft);
 
+/// The number of flats that the hot water counts with, whole; 0 when it counts none.
+int flatsOf(const QVV_Class& record);
+/// Gives the hot water this number of flats, as if typed in its own dialog: what follows from it follows.
+void setFlats(Project& project, int flats);
+
 /// Renews the automatic quantities. One that would need a division by zero keeps its value.
 void UpdateLinkedValues(HotWaterDraft& draft);
 /// Renews the automatic quantities of the project's record, from its area to its design power, as the

@@ -61,6 +61,13 @@ QWidget* editing(QWidget* quickStart) {
     return quickStart;
 }
 
+/// As a user left it at a size that suits the smallest screen: never placed, it would fill this one.
+MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
+    constexpr int twips = WindowPlacement::twipsPerPixel;
+    workspace.settings().window = {.Grunden_Height = 730 * twips, .Grunden_Width = 1340 * twips};
+    return new MainWindow(workspace);
+}
+
 RecentFiles someFiles() {
     RecentFiles recent;
     recent.setFiles({"/home/anna/Projekt/Skolan.qh5", "/home/anna/Kv. Älgen/Hus A.qh5"});
@@ -72,7 +79,7 @@ RecentFiles someFiles() {
 GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
 GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
-GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))

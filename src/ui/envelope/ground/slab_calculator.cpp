@@ -13,8 +13,9 @@ const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
 
 }  // namespace
 
-SlabCalculator::SlabCalculator(UvalBaseType& input, QWidget* parent)
+SlabCalculator::SlabCalculator(UvalBaseType& input, float slabArea, QWidget* parent)
     : Dialog(Strings(3171), parent), input_(input) {  // U-value of a slab on ground
+    if (slabArea > 0) input_.golvyta = slabArea;
     QList<Form> column = form().columns({1, 0, 0});
     QStringList method{Strings(3204)};  // The method and its six conditions
     for (int condition = 3203; condition >= 3198; --condition) method << "• " + Strings(condition);

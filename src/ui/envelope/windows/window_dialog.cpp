@@ -96,7 +96,9 @@ void WindowDialog::addValues(Form form) {
                        : mode == FacadeInputMode::SameOpposite ? 2028
                                                                : 2024);
     };
-    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));
+    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²", .min = 0})
+        .named("area")
+        .help(Strings(1069));
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
@@ -104,7 +106,7 @@ void WindowDialog::addValues(Form form) {
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {})
+    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {.min = 0})
         .named("solarFactor")
         .help(Strings(1070));  // Solar factor
     sun.checks(
@@ -114,7 +116,7 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1072) + '\n' + Strings(2038));
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C"})
+        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C", .min = 0})
         .named("uValue")
         .help(Strings(1071));
 }

@@ -170,15 +170,18 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72);                         // Climate data
     site.separator();
-    site.add(67, editHorizon);      // Horizon
-    site.add(7600, removeHorizon);  // Remove the horizon
+    site.add(67, editHorizon);     // Horizon
+    site.add(7600, removeHorizon)  // Remove the horizon: offered while there is one to lose
+        .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234);                                       // Create or change a climate
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
     details.add(18048);                                      // Latent cooling
-    site.add(18049).visibleIf(humid_);                       // Humidity
+    // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
+    // that tells of the site's humidity data.
+    site.add(18049).visibleIf([] { return false; });
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });

@@ -113,9 +113,16 @@ bool Program::chooseProject(const QString& path) {
 
 bool Program::runStartMenu(bool interrupted) {
     const UpdateNotice update = CheckAndUpdate(workspace_->settings().CheckVersionStatus);
+    std::optional<QRect> former;
     while (true) {
         StartMenu menu(*workspace_, interrupted, update);
+        // The menu in another language stays where it was, as large as it was unless its texts need more.
+        if (former) {
+            menu.move(former->topLeft());
+            menu.resize(former->size().expandedTo(menu.minimumSizeHint()));
+        }
         menu.exec();
+        former = menu.geometry();
         if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
         if (menu.outcome() != StartMenu::Outcome::ShowAgain)
             return menu.outcome() == StartMenu::Outcome::ProjectReady;
