@@ -454,6 +454,7 @@ TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
         SetSiteRuleData(project);
         project.Bv_Byggnad_Typ = {BuildingKind::Dwelling, 1};
         project.hotWaterRecord.Lägenh = 9;
+        project.hotWaterRecord.Lägenhc = false;  // typed, so that the run does not count them from the area
     });
     User user;
     user.inDialog(confirmed([](QDialog& d) {
