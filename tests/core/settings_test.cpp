@@ -206,6 +206,31 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     }
 }
 
+TEST_F(Start, ASettingsFileCutShortAsksWhetherToMakeThemAfresh) {
+    ProgramSettings settings = start().value().settings;
+    settings.AutoCalc = false;
+    settings.ExcelExportToClipboard = true;
+    SaveIniFile(settings);
+    const QByteArray whole = readFile(settingsPath);
+    const QByteArray cut = whole.left(whole.indexOf("Precentation_Mode_G"));
+    messages.asked.clear();
+
+    // No keeps what was read before the cut; what follows has its default.
+    writeFile(settingsPath, cut);
+    messages.answer = Answer::No;
+    const ProgramSettings kept = start("en_US").value().settings;
+    EXPECT_FALSE(kept.AutoCalc);
+    EXPECT_FALSE(kept.ExcelExportToClipboard);
+    EXPECT_EQ(messages.asked, QStringList{"Corrupt inifile. Do you want to recreate it?"});
+    EXPECT_TRUE(messages.told.isEmpty());
+
+    // Yes starts from the defaults, and the cut file is set aside.
+    writeFile(settingsPath, cut);
+    messages.answer = Answer::Yes;
+    EXPECT_TRUE(start().value().settings.AutoCalc);
+    EXPECT_EQ(readFile(settingsPath + ".bak"), cut);
+}
+
 TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     const QString swedish = root + "/Language/Svenska.cod";
     const QByteArray whole = readFile(swedish);

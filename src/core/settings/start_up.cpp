@@ -89,10 +89,12 @@ QString chooseSettingsFolder(bool firstStart, Messages& messages) {
 
 /// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's
 /// templates.
-std::optional<ProgramSettings> readSettings(const QString& path, QStringList& warnings) {
+std::optional<ProgramSettings> readSettings(const QString& path, Messages& messages, QStringList& warnings) {
     if (!fileExists(path)) return std::nullopt;
+    // Yes makes the settings afresh; No keeps those that were read.
+    const auto keepShortFile = [&] { return !messages.askYesNo(LStrings(50)); };  // Corrupt settings file …
     try {
-        return loadSettings(path);
+        return loadSettings(path, keepShortFile);
     } catch (const Error& error) {
         const QString aside = path + ".bak";
         QFile::remove(aside);
@@ -184,7 +186,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     LanguageOutcome language = loadAnyLanguage(systemLanguage(regional), {shippedTexts});
     const QString IniFileFolder = chooseSettingsFolder(firstStart, messages);
     QStringList warnings;
-    std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), warnings);
+    std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), messages, warnings);
     if (stored) {
         stored->folders.moveProgramTo(root);
         language = loadAnyLanguage(stored->DefinedLanguage,
