@@ -9,6 +9,7 @@
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/program_location_dialog.h"
 #include "ui/shell/start/start_menu.h"
 
 namespace {
@@ -43,5 +44,6 @@ GALLERY_WINDOW(ShellConceptBuilding, new EnergyConcepts(Concept::Building, nullp
 GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
                                      WaysOut::All))
+GALLERY_WINDOW(ShellProgramLocation, newProgramLocationDialog(nullptr))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
