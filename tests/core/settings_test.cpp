@@ -254,13 +254,36 @@ TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     SaveIniFile(other);
     const QString before = QDir::currentPath();
     QDir::setCurrent(root);
+    const QString here = QDir::toNativeSeparators(root);
+
+    // The standard settings, and the question again next time.
+    messages.choice = 0;
     messages.answer = Answer::No;
+    EXPECT_TRUE(start("en_US").value().settings.AutoCalc);
+    ASSERT_EQ(messages.asked.size(), 2);
+    EXPECT_TRUE(messages.asked[0].startsWith(
+        "There is some uncertainty about where the right program info is stored\nSelect!\n\n"));
+    EXPECT_TRUE(messages.asked[0].contains(QDir::toNativeSeparators(settingsPath) + " of date "));
+    EXPECT_TRUE(messages.asked[0].endsWith(" Programversion = 20071"));
+    EXPECT_EQ(messages.choices,
+              QStringList({"Use the standard Ini file stored in " + QDir::toNativeSeparators(userFolder()),
+                           "Use Ini file stored in " + here,
+                           "Use Ini file stored in " + here + " And set this as standard"}));
+    EXPECT_EQ(messages.asked[1], "Don't Ask this anymore?");
+
+    // These settings this once, then as the standard, and then without a question.
+    messages.choice = 1;
+    EXPECT_FALSE(start().value().settings.AutoCalc);
+    QDir::setCurrent(before);
     EXPECT_TRUE(start().value().settings.AutoCalc);
+    QDir::setCurrent(root);
+    messages.choice = 2;
     messages.answer = Answer::Yes;
     EXPECT_FALSE(start().value().settings.AutoCalc);
     QDir::setCurrent(before);
     EXPECT_FALSE(start().value().settings.AutoCalc);
-    EXPECT_EQ(messages.asked.size(), 4);
+    EXPECT_EQ(RegReadLong("Ini_Dir_Force"), 1);
+    EXPECT_EQ(messages.asked.size(), 6);
 }
 
 TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {
