@@ -286,6 +286,13 @@ TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     EXPECT_EQ(messages.asked.size(), 6);
 }
 
+TEST(Registry, AStringEndsAtItsFirstNul) {
+    RegWriteString("NulTest", QString("Vallmark") + QChar(u'\0') + "rest");
+    EXPECT_EQ(RegReadString("NulTest"), "Vallmark");
+    RegWriteString("NulTest", "");
+    EXPECT_EQ(RegReadString("NulTest"), "");
+}
+
 TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {
     const QString area = freshFolder();
     ProgramBackup_Class backups(area);
