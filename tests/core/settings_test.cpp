@@ -247,6 +247,23 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
 }
 
+TEST_F(Start, ALanguageWithoutItsFileIsToldInSwedishOrEnglish) {
+    ProgramSettings settings = start().value().settings;
+    QFile::remove(root + "/Language/Svenska.cod");
+    const std::pair<QString, QString> cases[] = {
+        {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngar för QH5\n\n"},
+        {"Eesti", "Can't find the file Eesti.cod that's include the text strings for QH5\n\n"}};
+    for (const auto& [name, message] : cases) {
+        try {
+            chooseLanguage(settings, name);
+            ADD_FAILURE() << name.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.message().startsWith(message)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(settings.DefinedLanguage, "Svenska");
+}
+
 TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     ProgramSettings other = start().value().settings;
     other.folders(FileKind::Ini).Dir = root;

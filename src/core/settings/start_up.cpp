@@ -222,7 +222,15 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 }
 
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
-    SetLanguage(name, settings.folders.DirName(FileKind::Language));
+    try {
+        SetLanguage(name, settings.folders.DirName(FileKind::Language));
+    } catch (const FileError& error) {
+        // The new language's texts are what is missing, so this is said in Swedish or English.
+        const QString missing = name.toUpper() == "SVENSKA"
+                                    ? "Kan inte hitta filen %1 som innehåller textsträngar för QH5"
+                                    : "Can't find the file %1 that's include the text strings for QH5";
+        throw FileError(missing.arg(name + ".cod") + "\n\n" + error.message());
+    }
     noteLanguage(settings);
     settings.header = ResetBlanket(settings.header);
 }
