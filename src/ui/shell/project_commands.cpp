@@ -13,8 +13,13 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // A type file brings texts and options of its own.
-    if (type.file.isEmpty()) keepUserChoices(workspace.project(), project);
+    // A type file brings texts and options of its own. A built-in building has had no run before it, so the
+    // diagrams have no curves of a previous run to show.
+    if (type.file.isEmpty()) {
+        keepUserChoices(workspace.project(), project);
+        DiagramSettings& diagrams = workspace.settings().diagrams;
+        diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = false;
+    }
     workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();

@@ -21,6 +21,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/program_location_dialog.h"
 #include "ui/shell/start/start_menu.h"
 #include "ui/shell/tools/calculator_window.h"
 #include "ui/shell/tools/input_mode_notice.h"
@@ -92,6 +93,7 @@ GALLERY_WINDOW(ShellConceptBuilding, new EnergyConcepts(Concept::Building, nullp
 GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
                                      WaysOut::All))
+GALLERY_WINDOW(ShellProgramLocation, newProgramLocationDialog(nullptr))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
 GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))

@@ -351,6 +351,16 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
     }
 }
 
+TEST_F(RunningProgram, ABuiltInBuildingShowsNoCurvesOfAPreviousRun) {
+    startWith("new1");
+    DiagramSettings& diagrams = workspace().settings().diagrams;
+    diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = true;
+    diagrams.Raster = false;
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_FALSE(diagrams.Pl_BalMem || diagrams.Pl_RetMem || diagrams.Pl_OutMem);
+    EXPECT_FALSE(diagrams.Raster) << "the other diagram options are the user's";
+}
+
 TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     startWith("new1");
     const Project before = project();
