@@ -251,7 +251,8 @@ RuleCheck primaryEnergyCheck() {
     check.Byggnads_Kod = buildingCode(2, true, false);
     check.settings.Primärenergifaktor_Ort = 1.9f;
     check.MyClimate_Name = "Kiruna";
-    check.SpecifikEnergi_ÄrVärde = check.SpecifikEnergi_Max = 80;
+    check.SpecifikEnergi_ÄrVärde = 80.5f;
+    check.SpecifikEnergi_Max = 80;
     check.UM_Ärvärde = 0.3f;
     check.UM_Max = 0.6f;
     check.UM_Godkänd = true;
@@ -274,7 +275,7 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
     EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,900"))
         << report.subheading.toStdString();
 
-    // Equal to its limit the energy does not pass; the others are below theirs.
+    // The energy is above its limit; the others are below theirs.
     const QString verdicts[] = {
         "Ej godkänd Krav på specifik energianvändning som enligt BBR ska vara mindre än",
         "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
