@@ -12,7 +12,7 @@ ReportLine line(const QString& sign, int caption, float value) {
     return {sign, Strings(caption), formatFixed(value, 2)};
 }
 
-QString factorText(float factor) { return factor == noFactor ? "-" : formatFixed(factor, 3); }
+QString factorText(float factor) { return factor == noFactor ? "-" : formatFixed(factor, 2); }
 
 /// Carries a sum on to primary energy.
 void weight(ReportSum& sum, int factorCaption, float factor, int resultCaption, float result) {
@@ -24,7 +24,7 @@ ReportSum heatSum(const RuleCheck& check) {
     ReportSum sum{Strings(7411),                                        // Heating
                   {line("", 2892, check.Värme_Radiator_ÄrVärde),        // Radiator
                    line("+", 2889, check.Värme_Ventilation_ÄrVärde),    // Heating coil
-                   line("+", 818, check.Värme_Varmvatten_ÄrVärde),      // Domestic hot water
+                   line("+", 2882, check.Värme_Varmvatten_ÄrVärde),     // Hot water
                    line("-", 2538, check.Värme_FrånSolceller_ÄrVärde),  // Solar cells
                    line("=", 7415, check.Värme_ÄrVärde)}};              // Sum
     if (!check.isPrimaryEnergy()) return sum;
@@ -32,10 +32,16 @@ ReportSum heatSum(const RuleCheck& check) {
     const float geographic = check.settings.Primärenergifaktor_Ort;
     const float correction =
         check.Värme_ÄrVärde > 0 ? check.Värme_ÄrVärde_Korr / check.Värme_ÄrVärde : noFactor;
-    weight(sum, 19120, correction, 19121, check.Värme_ÄrVärde_Korr);  // Combined correction, PE heating
-    sum.notes << Strings(19122).arg(factorText(correction == noFactor ? noFactor : correction * geographic),
-                                    factorText(geographic))                     // Weighted PE …
-              << Strings(19123).arg(formatFixed(check.Solfångare_ÄrVärde, 2));  // Solar collectors produce %1
+    // Combined correction; weighted PE = …; geographic factor = …
+    const QString factors =
+        QStringList{
+            Strings(19120),
+            Strings(19122).arg(factorText(correction == noFactor ? noFactor : correction * geographic)),
+            Strings(19156).arg(factorText(geographic))}
+            .join('\n');
+    sum.lines << ReportLine{"×", factors, factorText(correction)}
+              << line("=", 19121, check.Värme_ÄrVärde_Korr);                    // PE heating
+    sum.notes << Strings(19123).arg(formatFixed(check.Solfångare_ÄrVärde, 2));  // Solar collectors produce %1
     return sum;
 }
 
@@ -44,13 +50,16 @@ QStringList coolingMachineNote(const RuleCheck& check) {
     const float water = check.Kyla_Kylmask_Water_ÄrVärde;
     const float air = check.Kyla_Kylmask_Air_ÄrVärde;
     if (check.KylUppräkning == 1 || (water <= 0 && air <= 0)) return {};
+    if (check.isPrimaryEnergy())  // The chillers' electricity has been multiplied by %1
+        return {Strings(19158).arg(numberText(check.KylUppräkning))};
     return {Strings(19124).arg(formatFixed(water, 2), formatFixed(air, 2), numberText(check.KylUppräkning))};
 }
 
 ReportSum coolingSum(const RuleCheck& check) {
     ReportSum sum{Strings(7416),
                   {line("", 7417, check.Fjärrkyla_ÄrVärde)}};  // Comfort cooling, District cooling
-    const ReportLine ownCooling = line("-", 19125, check.Frikyla_ÄrVärde);   // Own free cooling
+    // Own free cooling
+    const ReportLine ownCooling = line("-", check.isPrimaryEnergy() ? 19157 : 19125, check.Frikyla_ÄrVärde);
     const ReportLine total = line("=", 7415, check.Kylenergi_ÄrVärde_Komp);  // Sum
     if (!check.isPrimaryEnergy()) {
         sum.lines << ownCooling << total;
@@ -96,6 +105,7 @@ ReportSum tenantSum(const RuleCheck& check) {
 
 struct VerdictTexts {
     int title, limit, met, failed;
+    bool isCaption = false;  ///< the verdict is worded as the requirement
 };
 
 ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, const VerdictTexts& texts) {
@@ -107,6 +117,7 @@ ReportVerdict reportVerdict(const RuleCheck& check, Requirement requirement, con
             .limit = limitText(check, requirement, 2) + (verdict.isRequired() ? unit : ""),
             .verdict = Strings(verdict.met ? texts.met : texts.failed),
             .met = verdict.met,
+            .verdictIsCaption = texts.isCaption,
             .explanations = limitExplanations(check, requirement)};
 }
 
@@ -137,17 +148,23 @@ QString solarElectricity(const RuleCheck& check) {
 }  // namespace
 
 RuleReport ruleReport(const RuleCheck& check) {
-    // Primary-energy number or specific energy use; mean U-value; installed electric power
-    const VerdictTexts energy = check.isPrimaryEnergy() ? VerdictTexts{19131, 19147, 19132, 19133}
-                                                        : VerdictTexts{7450, 7425, 19132, 19133};
+    // Primary-energy number or specific energy use; mean U-value; installed electric power. Under BBR 25 each
+    // requirement is worded with its verdict: approved or not approved the limit that BBR sets.
+    const bool primary = check.isPrimaryEnergy();
+    const VerdictTexts energy =
+        primary ? VerdictTexts{19131, 19147, 19160, 19161, true} : VerdictTexts{7450, 7425, 19132, 19133};
+    const VerdictTexts meanU =
+        primary ? VerdictTexts{19134, 19148, 19162, 19163, true} : VerdictTexts{19134, 19148, 19135, 19136};
+    const VerdictTexts power =
+        primary ? VerdictTexts{19155, 19149, 19164, 19165, true} : VerdictTexts{19155, 19149, 19138, 19139};
     return {
         .heading = Strings(19140).arg(VersionsNamn(check.settings.Version).remove("SVERIGE ")),  // Report …
         .subheading = subheading(check),
         .notice = notice(check),
         .noticeIsWarning = check.ownFactors,
         .verdicts = {reportVerdict(check, Requirement::Energy, energy),
-                     reportVerdict(check, Requirement::MeanUValue, {19134, 19148, 19135, 19136}),
-                     reportVerdict(check, Requirement::Power, {19155, 19149, 19138, 19139})},
+                     reportVerdict(check, Requirement::MeanUValue, meanU),
+                     reportVerdict(check, Requirement::Power, power)},
         .sums = {heatSum(check), coolingSum(check), propertySum(check), tenantSum(check)},
         .solarElectricity = solarElectricity(check)};
 }

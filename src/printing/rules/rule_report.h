@@ -24,12 +24,15 @@ struct ReportSum {
 };
 
 struct ReportVerdict {
-    QString title;             ///< the figure's name
-    QString actual;            ///< with its unit
-    QString limitCaption;      ///< what the requirement is called
-    QString limit;             ///< with its unit
-    QString verdict;           ///< in words
-    bool met = false;          ///< the same as a flag
+    QString title;         ///< the figure's name
+    QString actual;        ///< with its unit
+    QString limitCaption;  ///< what the requirement is called
+    QString limit;         ///< with its unit
+    QString verdict;       ///< in words
+    bool met = false;      ///< the same as a flag
+    /// The verdict is worded as the requirement itself and stands in place of `limitCaption`, in black or
+    /// red.
+    bool verdictIsCaption = false;
     QStringList explanations;  ///< of the limit
 };
 
@@ -49,5 +52,7 @@ RuleReport ruleReport(const RuleCheck& check);
 inline QColor verdictColour(bool met) { return met ? QColor(0, 128, 0) : QColor(204, 0, 0); }
 /// A light ground.
 inline QColor verdictTint(bool met) { return met ? QColor(222, 245, 222) : QColor(255, 221, 221); }
+/// For a verdict worded as the requirement.
+inline QColor captionColour(bool met) { return met ? QColor(Qt::black) : QColor(Qt::red); }
 
 void printRuleReport(PrintJob& job, const RuleReport& report);

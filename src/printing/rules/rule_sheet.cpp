@@ -19,7 +19,7 @@ const TextStyle noteStyle{.size = 8, .colour = colours::axis, .align = Qt::Align
 void drawLine(const Canvas& canvas, const QRectF& place, const QString& caption, const QString& value,
               TextStyle style, double indent = 0) {
     canvas.paragraph(place.adjusted(margin + indent, 0, -margin, 0), caption, style);
-    style.align = Qt::AlignRight | Qt::AlignVCenter;
+    style.align = Qt::AlignRight | (style.align & Qt::AlignVertical_Mask);
     canvas.paragraph(place.adjusted(margin, 0, -margin, 0), value, style);
 }
 
@@ -35,22 +35,33 @@ void drawNotes(const Canvas& canvas, const QStringList& notes, const QRectF& pla
 void printVerdict(PageFlow& flow, const ReportVerdict& verdict) {
     const double notes =
         heightOfNotes(flow.page().canvas(), verdict.explanations, flow.page().body().width());
-    const QRectF place = flow.take(3 * lineHeight + notes + margin);
+    const int lines = verdict.verdictIsCaption ? 2 : 3;
+    const QRectF place = flow.take(lines * lineHeight + notes + margin);
     const Canvas& canvas = flow.page().canvas();
     QRectF row(place.topLeft(), QSizeF(place.width(), lineHeight + margin));
     canvas.box(row, {verdictTint(verdict.met)});
     canvas.box(place, {}, {Qt::gray, hairline});
     drawLine(canvas, row, verdict.title, verdict.actual, {.size = 10, .bold = true});
     row = {row.bottomLeft(), QSizeF(place.width(), lineHeight)};
-    drawLine(canvas, row, verdict.limitCaption, verdict.limit, {});
-    drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
-    row.moveBottom(place.bottom());
-    drawLine(canvas, row, verdict.verdict, {}, {.bold = true, .colour = verdictColour(verdict.met)});
+    if (verdict.verdictIsCaption) {
+        drawLine(canvas, row, verdict.verdict, verdict.limit, {.colour = captionColour(verdict.met)});
+        drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
+    } else {
+        drawLine(canvas, row, verdict.limitCaption, verdict.limit, {});
+        drawNotes(canvas, verdict.explanations, {row.bottomLeft(), QSizeF(place.width(), notes)});
+        row.moveBottom(place.bottom());
+        drawLine(canvas, row, verdict.verdict, {}, {.bold = true, .colour = verdictColour(verdict.met)});
+    }
     flow.space(gap / 2);
 }
 
+/// A caption may take several lines.
+int linesOf(const ReportLine& line) { return static_cast<int>(line.caption.count('\n')) + 1; }
+
 double heightOf(const Canvas& canvas, const ReportSum& sum, double width) {
-    return (1 + sum.lines.size()) * lineHeight + heightOfNotes(canvas, sum.notes, width);
+    int lines = 1;
+    for (const ReportLine& line : sum.lines) lines += linesOf(line);
+    return lines * lineHeight + heightOfNotes(canvas, sum.notes, width);
 }
 
 void drawSum(const Canvas& canvas, const ReportSum& sum, const QRectF& place) {
@@ -58,8 +69,9 @@ void drawSum(const Canvas& canvas, const ReportSum& sum, const QRectF& place) {
     canvas.box(row, {colours::grid});
     drawLine(canvas, row, sum.title, unitOf(Requirement::Energy), {.bold = true});
     for (const ReportLine& line : sum.lines) {
-        row.translate(0, lineHeight);
-        const TextStyle style{.bold = line.isResult()};
+        row = {row.bottomLeft(), QSizeF(place.width(), linesOf(line) * lineHeight)};
+        const TextStyle style{.bold = line.isResult(),
+                              .align = Qt::AlignLeft | (linesOf(line) > 1 ? Qt::AlignTop : Qt::AlignVCenter)};
         if (line.isResult()) canvas.line(row.topLeft(), row.topRight(), {Qt::gray, hairline});
         drawLine(canvas, row, line.sign, {}, style);
         drawLine(canvas, row, line.caption, line.value, style, signWidth);

@@ -116,10 +116,10 @@ QStringList energyExplanations(const RuleCheck& check) {
 QStringList powerExplanations(const RuleCheck& check) {
     if (!check.isPrimaryEnergy()) return {TilläggsText_Effekt_1(check), TilläggsText_Effekt_2(check)};
     QStringList texts{GrundVärdeText_Effekt(check)};
-    if (check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)
-        texts << TilläggsText_Effekt_Area(check)
-              << TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
-                                    check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt);
+    if (check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)  // the base value, the flow, the area
+        texts << TilläggsText_Flöde(check, check.TillLägg_Flöde_Effekt, unitOf(Requirement::Power),
+                                    check.Luftflöde_DVUT_ÄrVärde, check.Begräns_Flöde_Effekt)
+              << TilläggsText_Effekt_Area(check);
     if (isBlockOfFlats(check) && check.Effekt_MaxInstallerad_UtanTillägg < noRequirement)
         texts << flatAreaText(check);
     return texts;

@@ -29,11 +29,18 @@ QWidget* verdictBox(const ReportVerdict& verdict, int index) {
     grid->setColumnStretch(3, 1);
     grid->addWidget(headingLabel(verdict.title), 0, 0);
     grid->addWidget(named("actual" + number, headingLabel(verdict.actual)), 0, 1, Qt::AlignRight);
-    grid->addWidget(plainLabel(verdict.limitCaption), 1, 0, Qt::AlignTop);
     grid->addWidget(named("limit" + number, plainLabel(verdict.limit)), 1, 1, Qt::AlignRight | Qt::AlignTop);
-    QLabel* outcome = named("verdict" + number, headingLabel(verdict.verdict));
-    setColours(outcome, verdictColour(verdict.met));
-    grid->addWidget(outcome, 0, 3);
+    if (verdict.verdictIsCaption) {
+        QLabel* outcome = named("verdict" + number, plainLabel(verdict.verdict));
+        outcome->setWordWrap(true);
+        setColours(outcome, captionColour(verdict.met));
+        grid->addWidget(outcome, 1, 0, Qt::AlignTop);
+    } else {
+        grid->addWidget(plainLabel(verdict.limitCaption), 1, 0, Qt::AlignTop);
+        QLabel* outcome = named("verdict" + number, headingLabel(verdict.verdict));
+        setColours(outcome, verdictColour(verdict.met));
+        grid->addWidget(outcome, 0, 3);
+    }
     grid->addWidget(noteLabel(verdict.explanations.join('\n')), 1, 3);
     return box;
 }
@@ -47,9 +54,9 @@ QWidget* sumBox(const ReportSum& sum) {
     grid->addWidget(plainLabel(unitOf(Requirement::Energy)), row++, 2, Qt::AlignRight);
     for (const ReportLine& line : sum.lines) {
         const auto label = line.isResult() ? headingLabel : plainLabel;
-        grid->addWidget(label(line.sign), row, 0, Qt::AlignHCenter);
+        grid->addWidget(label(line.sign), row, 0, Qt::AlignHCenter | Qt::AlignTop);
         grid->addWidget(label(line.caption), row, 1);
-        grid->addWidget(label(line.value), row++, 2, Qt::AlignRight);
+        grid->addWidget(label(line.value), row++, 2, Qt::AlignRight | Qt::AlignTop);
     }
     grid->setRowStretch(row++, 1);
     if (!sum.notes.isEmpty()) grid->addWidget(noteLabel(sum.notes.join('\n')), row, 0, 1, 3);

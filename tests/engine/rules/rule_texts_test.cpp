@@ -35,10 +35,11 @@ TEST(RuleTexts, PrimaryEnergyTellsWhyNoAdditionWasGranted) {
     EXPECT_EQ(
         limitExplanations(smallFlats, Requirement::Energy),
         QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 85", why, flatArea}));
-    EXPECT_EQ(limitExplanations(smallFlats, Requirement::Power),
-              QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 4,50",
-                           "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", why,
-                           flatArea}));
+    // The base value, then the air flow, then the area.
+    EXPECT_EQ(
+        limitExplanations(smallFlats, Requirement::Power),
+        QStringList({"Hustypen Flerbostadshus med små lägenheter har grundvärde på 4,50", why,
+                     "Inget tillägg har gjorts för stort luftflöde. Area är för liten (40,0)", flatArea}));
 
     const RuleCheck smallHouse = checked(25, 0, 40, 0.3f, 0.3f);
     EXPECT_EQ(limitExplanations(smallHouse, Requirement::Energy),

@@ -63,6 +63,40 @@ TEST(ThermalBridgeDialog, EditAndDeleteHitTheChosenGroupOfALongList) {
     EXPECT_EQ(groups[33].Name + groups[34].Name, "Joint-34-Joint-36-");
 }
 
+TEST(ThermalBridgeDialog, AGroupIsStoredAsTypedAndKeepsHowItsNumbersCount) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope;
+    envelope.thermalBridges.BridgesIncluded = false;
+    for (int group = 0; group < 3; ++group) envelope.thermalBridges.addGroup(BridgeKind::Point);
+    ThermalBridgeDialog dialog(envelope, {}, workspace, nullptr);
+    dialog.show();
+    const auto& groups = dialog.draft().groups(BridgeKind::Point);
+
+    // Either decimal sign, an empty box and a negative number are taken as they are.
+    open(dialog, "add0", confirmed([](QDialog& group) {
+             type(group, "name", "Kramlor");
+             type(group, "coefficient", "2,5");
+             type(group, "number0", "2.5");
+             type(group, "number2", "-1");
+         }));
+    ASSERT_EQ(groups.size(), 4);
+    EXPECT_EQ(control<QTreeWidget>(dialog, "groups0").topLevelItemCount(), 4);
+    EXPECT_EQ(groups[3].Name, "Kramlor");
+    EXPECT_EQ(groups[3].Uvalue, 2.5f);
+    EXPECT_EQ(groups[3].NumberPerDirection, (PerSurface<float>{2.5f, 0, -1, 0, 0, 0}));
+    EXPECT_EQ(groups[3].Meas, BridgeMeasure::PerSquareMetre);
+
+    chooseRow(dialog, "groups0", 1);
+    const UmClass before = dialog.draft();
+    open(dialog, "edit0", cancelled([](QDialog& group) { type(group, "name", "Spik"); }));
+    EXPECT_EQ(dialog.draft(), before);
+    open(dialog, "edit0", confirmed([](QDialog& group) { type(group, "number1", ""); }));
+    UmClass edited = before;
+    edited.groups(BridgeKind::Point)[1].NumberPerDirection(EnvelopeSurface::South) = 0;
+    EXPECT_EQ(dialog.draft(), edited);
+    EXPECT_EQ(groups[1].Meas, BridgeMeasure::PerSquareMetre);
+}
+
 TEST(ThermalBridgeDialog, WithoutGroupsTheBridgesAreIncluded) {
     TestWorkspace workspace;
     const EnvelopeDraft envelope = withLinearGroups(0);

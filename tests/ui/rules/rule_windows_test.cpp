@@ -221,13 +221,19 @@ TEST(RuleReport, EverySumIsTrueAndTheyMakeTheFigure) {
         ASSERT_GT(check.Värme_FrånSolceller_ÄrVärde, 0.05);
         const RuleReport report = ruleReport(check);
         for (const ReportSum& sum : report.sums) {
+            // A factor has two decimals, so a product is only as near as half a hundredth of what it weights.
             double result = 0;
+            double factorSlack = 0;
             for (const ReportLine& line : sum.lines) {
                 const double value = numberIn(line.value);
                 if (line.isResult()) {
-                    EXPECT_NEAR(value, result, 0.03 + value / 1000) << line.caption.toStdString();
+                    EXPECT_NEAR(value, result, 0.03 + value / 1000 + factorSlack)
+                        << line.caption.toStdString();
+                } else if (line.sign == "×") {
+                    factorSlack = 0.005 * std::abs(result);
+                    result *= value;
                 } else {
-                    result = line.sign == "×" ? result * value : result + (line.sign == "-" ? -value : value);
+                    result += line.sign == "-" ? -value : value;
                 }
             }
         }
@@ -235,6 +241,88 @@ TEST(RuleReport, EverySumIsTrueAndTheyMakeTheFigure) {
         for (const ReportSum& sum : report.sums.first(3)) total += numberIn(sum.lines.last().value);
         EXPECT_NEAR(total, numberIn(report.verdicts[0].actual), 0.02);
     }
+}
+
+/// A check under BBR 25 whose figures are set by hand: premises that buy no heat and fail on energy only.
+RuleCheck primaryEnergyCheck() {
+    RuleCheck check;
+    check.settings.Version = 25;
+    check.settings.Byggnads_Index = 2;
+    check.Byggnads_Kod = buildingCode(2, true, false);
+    check.settings.Primärenergifaktor_Ort = 1.9f;
+    check.MyClimate_Name = "Kiruna";
+    check.SpecifikEnergi_ÄrVärde = 80.5f;
+    check.SpecifikEnergi_Max = 80;
+    check.UM_Ärvärde = 0.3f;
+    check.UM_Max = 0.6f;
+    check.UM_Godkänd = true;
+    check.Effekt_ÄrVärde = 10;
+    check.Effekt_MaxInstallerad_UtanTillägg = 6.03f;
+    check.TillLägg_Flöde_Effekt = 3.6f;
+    check.TillLägg_Area_Effekt = 20.2f;
+    check.Effekt_MaxInstallerad = 29.83f;
+    check.Effekt_MaxInstallerad_Godkänd = true;
+    check.Luftflöde_DVUT_ÄrVärde = 0.5f;
+    check.TotalArea = 600;
+    check.KylUppräkning = 1.875f;
+    check.Kyla_Kylmask_Water_ÄrVärde = 2;
+    return check;
+}
+
+TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirParts) {
+    RuleCheck check = primaryEnergyCheck();
+    RuleReport report = ruleReport(check);
+    EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,900"))
+        << report.subheading.toStdString();
+
+    // The energy is above its limit; the others are below theirs.
+    const QString verdicts[] = {
+        "Ej godkänd Krav på specifik energianvändning som enligt BBR ska vara mindre än",
+        "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
+        "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(report.verdicts[index].verdictIsCaption);
+        EXPECT_EQ(report.verdicts[index].verdict, verdicts[index]);
+    }
+    // The base value, then the addition for the air flow, then that for the area.
+    const QStringList& power = report.verdicts[2].explanations;
+    ASSERT_GE(power.size(), 3);
+    EXPECT_TRUE(power[1].startsWith("Tillägg har gjorts för stort luftflöde")) << power[1].toStdString();
+    EXPECT_TRUE(power[2].startsWith("Tillägg har gjorts för stor area")) << power[2].toStdString();
+
+    // No heat is bought, so its factor is the mark of none; the geographic factor still shows.
+    const ReportLine& correction = report.sums[0].lines[5];
+    EXPECT_EQ(correction.caption, "sammanvägt korrektion\nPE vägt = -\nGeoJF = 1,90");
+    EXPECT_EQ(correction.value, "-");
+    EXPECT_EQ(report.sums[1].lines[3].caption, "Egenprod. kyla");
+    EXPECT_EQ(report.sums[1].lines.last().caption, "PE Kyla");
+    EXPECT_EQ(report.sums[2].lines.last().caption, "PE FastighEl");
+    EXPECT_EQ(report.sums[2].lines[report.sums[2].lines.size() - 2].value, "1,60");
+    EXPECT_EQ(report.sums[1].notes, QStringList{"El till kylmaskiner har multiplicerats med 1,875"});
+
+    // An electrically heated building does not multiply its chillers' electricity, and says nothing of it.
+    check.KylUppräkning = 1;
+    check.Kyla_Kylmask_Water_ÄrVärde_Komp = 2;
+    EXPECT_TRUE(ruleReport(check).sums[1].notes.isEmpty());
+}
+
+TEST(RuleReport, UnderBbr25AVerdictIsTheRequirementInPlainBlackOrRed) {
+    TestWorkspace workspace;
+    solarOffice(workspace, 25).change([](Project& project) {
+        project.rules.Effekt_MaxInstallerad_Auto = false;
+        project.rules.Effekt_MaxInstallerad_Eget = 500;  // kW, far above the limit
+    });
+    RuleReportWindow window(workspace, nullptr);
+    const auto look = [&](const char* name) {
+        const QLabel& label = control<QLabel>(window, name);
+        return std::pair{label.font().bold(), label.palette().color(QPalette::WindowText)};
+    };
+    ASSERT_TRUE(workspace.run()->ruleCheck->UM_Godkänd);
+    EXPECT_EQ(shownText(window, "verdict1"),
+              "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
+    EXPECT_EQ(look("verdict1"), std::pair(false, QColor(Qt::black)));
+    EXPECT_TRUE(shownText(window, "verdict2").startsWith("Ej godkänt värde på max installerad eleffekt"));
+    EXPECT_EQ(look("verdict2"), std::pair(false, QColor(Qt::red)));
 }
 
 TEST(RuleReport, FollowsTheSettingsThatAreChangedFromIt) {
