@@ -7,13 +7,16 @@
 
 #include "core/texts.h"
 #include "project/library/libraries.h"
+#include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
+#include "ui/kit/language_file_tool.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/tools/special_characters.h"
 
 GALLERY_WINDOW(ToolsSpecialCharacters, new SpecialCharacters(nullptr))
 GALLERY_WINDOW(ToolsAuthorityTexts,
                new AuthorityTexts(workspace.libraries().AuthorityTexts(1), Strings(186), {}, nullptr))
+GALLERY_WINDOW(ToolsLanguageFile, new LanguageFileTool(nullptr, freshFolder(), "Svenska", nullptr))
 GALLERY_WINDOW(ToolsAuthoritySection, new AuthorityTexts(workspace.libraries().AuthorityTexts(3),
                                                          Strings(196), Strings(194), nullptr))
 
