@@ -18,6 +18,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/start_menu.h"
+#include "ui/shell/welcome_panel.h"
 
 namespace {
 
@@ -47,6 +48,12 @@ QWidget* editing(QWidget* quickStart) {
     return quickStart;
 }
 
+MainWindow* welcomed(ProgramWorkspace& office) {
+    auto* window = new MainWindow(office);
+    showWelcomePanel(*window, office.settings());
+    return window;
+}
+
 RecentFiles someFiles() {
     RecentFiles recent;
     recent.setFiles({"/home/anna/Projekt/Skolan.qh5", "/home/anna/Kv. Älgen/Hus A.qh5"});
@@ -59,6 +66,7 @@ GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
 GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
 GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
