@@ -3,6 +3,7 @@
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
 #include "engine/ventilation/design_flow.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
 #include "results/energy_balance.h"
@@ -363,6 +364,24 @@ TEST_F(VentilatedBox, NightCoolingRunsTheStoppedFansWithinItsOutdoorLimits) {
     EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 10), 0);
     EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 1);
     EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
+}
+
+TEST_F(VentilatedBox, NightCoolingMovesNoAirWhereTheFanScheduleStopsTheFansAtNight) {
+    control.cooling.Bl_ForcedNightCool = true;
+    box.AktivNattKyla.Lowtempaction = LowTempAction::HeatWithRadiators;
+    setLoad(box, LoadKind::Machines, 20, 20);
+    const ClimateClass climate = climateAt({18});
+    run = calculate(box, climate);
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 1);
+
+    // Full speed from 08 to 18, no flow otherwise.
+    box.schedules.Tilldela_PShema(
+        fanScheduleKey(DayType::Workday),
+        {.Namn = "Dag", .Mat = {{0, -1}, {480, 1}, {1080, -1}, {1440, -1}}, .Vag = true});
+    run = calculate(box, climate);
+    EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
+    EXPECT_EQ(tables().system.Lv_ClassFlowRatio(Night, 36), 0);
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 0);
 }
 
 TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {

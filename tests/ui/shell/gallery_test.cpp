@@ -6,7 +6,10 @@
 #include "platform/text_files.h"
 #include "project/file/project_file.h"
 #include "support/common/sandbox.h"
-
+#include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/debug_window.h"
+#include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/devtools/translation_window.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
@@ -16,8 +19,11 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/start_menu.h"
+#include "ui/shell/tools/calculator_window.h"
+#include "ui/shell/tools/input_mode_notice.h"
 #include "ui/shell/welcome_panel.h"
 
 namespace {
@@ -28,6 +34,14 @@ ProgramWorkspace& newOffice(TestWorkspace& source) {
     workspace.emplace(StartUp(), source.libraries());
     newProject(nullptr, *workspace, DefaultBuilding::Office);
     return *workspace;
+}
+
+/// The developer's panel hangs on a main window, which outlives it.
+TestMenu* testMenu(TestWorkspace& source) {
+    ProgramWorkspace& workspace = newOffice(source);
+    static std::optional<MainWindow> window;
+    window.emplace(workspace);
+    return new TestMenu(*window, workspace);
 }
 
 /// A library of two types, the first with two described constructions.
@@ -81,3 +95,11 @@ GALLERY_WINDOW(ShellMissingFile,
                                      WaysOut::All))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
+GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
+GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))
+GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
+GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))
+GALLERY_WINDOW(ShellCalculator, new CalculatorWindow(nullptr))
+GALLERY_WINDOW(ShellInputModeNotice, new InputModeNotice(workspace, nullptr))
+GALLERY_WINDOW(ShellLanguageChoice,
+               new LanguageChoiceDialog(shippedLanguageFolder(), "Svenska", "Svenska", nullptr))

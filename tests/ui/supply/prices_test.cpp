@@ -16,6 +16,8 @@ TEST(Prices, AreStoredByOkOnly) {
         const Step edit = [](QDialog& prices) {
             type(prices, "heatEnergy", "0,75");
             click(prices, "showEnergy");
+            EXPECT_FALSE(control(prices, "heatEnergy").isVisible());
+            EXPECT_TRUE(control(prices, "heatPower").isVisible());
         };
         User user;
         user.inDialog(ok ? confirmed(edit) : cancelled(edit));

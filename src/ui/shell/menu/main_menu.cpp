@@ -16,6 +16,7 @@
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
+#include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/dialogs/quick_start_dialog.h"
 #include "ui/shell/main_window.h"
@@ -121,7 +122,7 @@ void MainMenu::addExportMenu(Menu exports) {
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
     settings.add(18036, [this] { editOptions(&window_, workspace_); });  // Program
-    settings.add(7330).visibleIf(showAll_);                              // Numeric or graphic input
+    settings.add(7330, showInputModeNotice).visibleIf(showAll_);         // Numeric or graphic input
     settings.add(3539, [this] { window_.results().editOptions(); });     // Presentation of results
     Menu show = settings.submenu(18037);                                 // Show
     show.toggle(18038, results.Pl_TableHelpBox, redraw_);                // Help box in tables
@@ -306,6 +307,8 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088);                          // Show the state
+    administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
+    administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,
@@ -315,4 +318,6 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     help.add(122, showAbout);  // About QH5
+    help.separator();
+    help.add(literalCaption("TEST AV NYA MENYER"), "testMenu", [this] { showTestMenu(window_, workspace_); });
 }
