@@ -331,3 +331,14 @@ TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
     EXPECT_TRUE(program->window().menuBar()->isEnabled());
     EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
 }
+
+TEST_F(RunningProgram, TheEditMenuOpensOneWindowOfSpecialCharactersBesideTheMainWindow) {
+    startWith("new1");
+    entry(18043).trigger();
+    entry(18043).trigger();
+    const auto windows = program->window().findChildren<QDialog*>("specialCharacters");
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_FALSE(windows[0]->isModal());
+    windows[0]->close();
+}

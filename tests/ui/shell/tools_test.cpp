@@ -23,11 +23,11 @@ GALLERY_WINDOW(ToolsAuthoritySection, new AuthorityTexts(workspace.libraries().A
 TEST(SpecialCharacters, PutsOneCharacterOnTheClipboardAtATime) {
     QGuiApplication::clipboard()->setText("tidigare");
     SpecialCharacters window(nullptr);
-    auto* squared = window.findChild<QPushButton*>("character1");
+    auto* squared = window.findChild<QAbstractButton*>("character1");
     squared->click();
     squared->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "²");
-    window.findChild<QPushButton*>("character4")->click();
+    window.findChild<QAbstractButton*>("character4")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "½");
 }
 

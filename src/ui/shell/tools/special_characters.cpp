@@ -5,22 +5,24 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/texts.h"
 
 SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
+    setObjectName("specialCharacters");
     setWindowTitle("Copy special sign");
     auto* row = new QHBoxLayout(this);
     row->setSpacing(2);
     QFont large = font();
     large.setPointSizeF(12);
     for (const QChar character : characters) {
-        auto* button = new QPushButton(character, this);
+        auto* button = new QToolButton(this);
+        button->setText(character);
         button->setFont(large);
-        button->setMinimumSize(44, 44);
-        button->setAutoDefault(false);
+        button->setFixedSize(41, 41);
         button->setObjectName(QString("character%1").arg(characters.indexOf(character)));
-        connect(button, &QPushButton::clicked, this, [character] {
+        connect(button, &QToolButton::clicked, this, [character] {
             QGuiApplication::clipboard()->setText(character);  // in place of what was there
         });
         row->addWidget(button);
