@@ -1,7 +1,6 @@
 #include "core/keyed_texts.h"
 
-#include <QRegularExpression>
-
+#include "core/keyed_text_files.h"
 #include "core/language.h"
 #include "core/texts.h"
 #include "platform/paths.h"
@@ -25,12 +24,11 @@ StdLang_Class::StdLang_Class(QString folder, QString language)
 
 const StdLang_Class::Table& StdLang_Class::tableOf(const QString& Menu) {
     if (tables_.contains(Menu)) return tables_[Menu];
-    static const QRegularExpression entry("^[^<>]*<([^>]*)>(.*?)</>");
-    const QString path = resolvePath(folder_, Menu + '_' + language_ + ".txt");
+    const QString path = resolvePath(folder_, keyedFileName(Menu, language_));
     Table table;
     for (const QString& line : fileExists(path) ? readLines(path) : QStringList())
-        if (const auto match = entry.match(line); match.hasMatch() && !table.contains(match.captured(1)))
-            table[match.captured(1)] = match.captured(2);
+        if (const auto row = keyedEntry(line); row && !table.contains(row->key))
+            table[row->key] = row->translation;
     return tables_[Menu] = table;
 }
 

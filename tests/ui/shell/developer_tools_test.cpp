@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -15,12 +16,15 @@
 #include "running_program.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
+#include "ui/kit/language_file_tool.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/devtools/translation_window.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
+#include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/welcome_panel.h"
 
 namespace {
 
@@ -62,7 +66,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 48) << "47 and the locality tool";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 52)
+        << "47, the locality tool and the four windows that nothing else opens";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -303,4 +308,37 @@ TEST(DebugWindow, TraceCoversTheClimateAndOneClassEachSide) {
     const QStringList lines = balanceTraceLines(workspace.run());
     EXPECT_EQ(lines.size(), 2 + high - low + 3);
     EXPECT_EQ(lines[2].section('\t', 0, 0), QString("%1 ").arg(low - 1));
+}
+
+TEST_F(TestPanel, OpensTheWindowsThatNothingElseOpens) {
+    startWith("new1");
+    QStringList opened;
+    for (const QString key : {"Myndighetstexter", "Formhandler"}) {
+        user.inDialog([&opened](QDialog& window) {
+            if (dynamic_cast<AuthorityTexts*>(&window)) opened << "authority";
+            if (auto* tool = dynamic_cast<LanguageFileTool*>(&window); tool && &tool->client() == tool)
+                opened << "language";
+            window.reject();
+        });
+        click(openPanel(), key);
+    }
+    EXPECT_EQ(opened, QStringList({"authority", "language"}));
+    click(openPanel(), "Välkomstpanel");
+    auto* welcome = program->window().findChild<QWidget*>("welcome");
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    EXPECT_FALSE(program->window().menuBar()->isEnabled());
+    click(*welcome, "presentation0");
+    EXPECT_TRUE(program->window().menuBar()->isEnabled());
+    EXPECT_EQ(presentationOf(workspace().settings().results), Presentation::Duration);
+}
+
+TEST_F(RunningProgram, TheEditMenuOpensOneWindowOfSpecialCharactersBesideTheMainWindow) {
+    startWith("new1");
+    entry(18043).trigger();
+    entry(18043).trigger();
+    const auto windows = program->window().findChildren<QDialog*>("specialCharacters");
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_FALSE(windows[0]->isModal());
+    windows[0]->close();
 }

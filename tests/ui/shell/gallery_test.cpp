@@ -25,6 +25,7 @@
 #include "ui/shell/start/start_menu.h"
 #include "ui/shell/tools/calculator_window.h"
 #include "ui/shell/tools/input_mode_notice.h"
+#include "ui/shell/welcome_panel.h"
 
 namespace {
 
@@ -69,6 +70,12 @@ MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
     return new MainWindow(workspace);
 }
 
+MainWindow* welcomed(ProgramWorkspace& office) {
+    auto* window = new MainWindow(office);
+    showWelcomePanel(*window, office.settings());
+    return window;
+}
+
 RecentFiles someFiles() {
     RecentFiles recent;
     recent.setFiles({"/home/anna/Projekt/Skolan.qh5", "/home/anna/Kv. Älgen/Hus A.qh5"});
@@ -81,6 +88,7 @@ GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
 GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
 GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))

@@ -466,3 +466,17 @@ TEST_F(RunningProgram, AProjectOnTheCommandLineThatIsNotThereIsSpeltOut) {
     EXPECT_EQ(user.messages, QStringList{"Kan inte hitta filen\na(97)b(98)"});
     EXPECT_EQ(project().Bv_Byggnad_Typ.kind, BuildingKind::Dwelling) << "the start menu is offered";
 }
+
+TEST_F(RunningProgram, TheSecondStartFormEndsOnAProjectThatCannotBeRead) {
+    user.inDialog([](QDialog& menu) {
+        EXPECT_EQ(menu.windowTitle(), "QH5 2017 Start");
+        click(menu, "new1");
+    });
+    ASSERT_TRUE(program.emplace().start({}, secondStart));
+    const QString path = saveAs("Skadad.qh5");
+    writeFile(path, readFile(path).left(900));
+
+    user.acknowledges().acknowledges();
+    EXPECT_FALSE(program.emplace().start(path, secondStart));
+    EXPECT_EQ(user.messages.value(1), "Kan inte ladda filen!");
+}

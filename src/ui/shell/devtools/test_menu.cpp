@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/project.h"
+#include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -20,6 +21,9 @@
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/start/program.h"
+#include "ui/shell/tools/authority_texts.h"
+#include "ui/shell/welcome_panel.h"
 
 namespace {
 
@@ -117,6 +121,16 @@ const std::vector<Key>& keys() {
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", later},  // the picture report
+        {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
+        {"Formhandler",
+         [](Panel& panel) {
+             const ProgramSettings& settings = panel.workspace.settings();
+             LanguageFileTool(nullptr, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage,
+                              &panel.window)
+                 .exec();
+         }},
+        {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
+        {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
     };
     return table;
 }
@@ -193,6 +207,11 @@ const QStringList& testMenuKeys() {
     return Meny;
 }
 
+const QStringList& extraTestKeys() {
+    static const QStringList keys{"Myndighetstexter", "Formhandler", "Välkomstpanel", "Start 2017"};
+    return keys;
+}
+
 bool testKeyOffered(const QString& key) {
     const Key* found = entryOf(key);
     return !found || found->notImplemented || found->command;
@@ -224,6 +243,15 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
         }
         grid->addLayout(stack, 0, static_cast<int>(column), Qt::AlignTop);
     }
+    auto* extra = new QHBoxLayout;
+    for (const QString& key : extraTestKeys()) {
+        auto* button = new QPushButton(key);
+        button->setObjectName(key);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+        extra->addWidget(button);
+    }
+    grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
     grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
     setMinimumWidth(fontMetrics().averageCharWidth() * 110);
 }

@@ -10,6 +10,9 @@ class ProgramWorkspace;
 /// button shows: a caption that is a number shows that text.
 const QStringList& testMenuKeys();
 
+/// Keys of the windows that nothing but the panel opens, on buttons of their own after the others.
+const QStringList& extraTestKeys();
+
 /// Whether the window or action behind `key` is there to be used; a button whose key is not stays disabled.
 bool testKeyOffered(const QString& key);
 

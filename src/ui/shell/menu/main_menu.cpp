@@ -22,6 +22,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
 
@@ -153,8 +154,8 @@ void MainMenu::addEditMenu(Menu edit) {
         .visibleIf([this] { return workspace_.canUndo(); });
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
-    edit.add(18043);                      // Special characters
-    edit.add(5228).visibleIf(advanced_);  // Change results
+    edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
+    edit.add(5228).visibleIf(advanced_);                           // Change results
 }
 
 void MainMenu::addProjectMenu(Menu project) {

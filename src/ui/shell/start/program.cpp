@@ -40,7 +40,8 @@ Program::~Program() {
     if (firstCopy_.isLocked()) backups_.QuitSafe();
 }
 
-bool Program::start(const QString& commandText) try {
+bool Program::start(const QString& commandText, const StartOptions& options) try {
+    options_ = options;
     const bool reset = commandText.compare("reset", Qt::CaseInsensitive) == 0;
     const bool namesFile = !reset && commandText != developerWord;
     const QString path = namesFile ? QString(commandText).remove('"').trimmed() : QString();
@@ -101,7 +102,10 @@ bool Program::chooseProject(const QString& path) {
         if (interrupted && Prompts().askYesNo(Strings(18016).arg(namePart(path))) &&
             workspace_->restoreLatestBackup())
             return true;
-        return openProject(nullptr, *workspace_, path) || runStartMenu(interrupted);
+        if (openProject(nullptr, *workspace_, path)) return true;
+        if (!options_.endOnUnreadableProject) return runStartMenu(interrupted);
+        Prompts().warn(Strings(18099));  // Can't load the file
+        return false;
     }
     if (interrupted || workspace_->settings().WorkingMode == 0) return runStartMenu(interrupted);
     return newProject(nullptr, *workspace_, DefaultBuilding::Office);
@@ -117,10 +121,18 @@ bool Program::runStartMenu(bool interrupted) {
             menu.move(former->topLeft());
             menu.resize(former->size().expandedTo(menu.minimumSizeHint()));
         }
+        if (options_.captionYear != 0)
+            menu.setWindowTitle(Strings(18100).arg(options_.captionYear));  // QH5 … Start
         menu.exec();
         former = menu.geometry();
         if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
         if (menu.outcome() != StartMenu::Outcome::ShowAgain)
             return menu.outcome() == StartMenu::Outcome::ProjectReady;
     }
+}
+
+void startAgain(const StartOptions& options) {
+    static std::vector<std::unique_ptr<Program>> started;
+    started.push_back(std::make_unique<Program>());
+    if (!started.back()->start(QCoreApplication::arguments().mid(1).join(' '), options)) started.pop_back();
 }

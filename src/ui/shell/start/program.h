@@ -9,6 +9,16 @@
 class MainWindow;
 class ProgramWorkspace;
 
+/// What sets one start apart from another. Besides its usual start form the program has a second one, which
+/// differs from the first only in these.
+struct StartOptions {
+    int captionYear = 0;  ///< the year in the start menu's caption; 0 for the running version's
+    /// A project named on the command line that is there but cannot be read ends the program, in place of
+    /// leading to the start menu.
+    bool endOnUnreadableProject = false;
+};
+inline constexpr StartOptions secondStart{.captionYear = 2017, .endOnUnreadableProject = true};
+
 /// The program from start to end. While it lives a marker lies in the backup area, by which the next start
 /// can tell that this one was cut short.
 class Program {
@@ -18,7 +28,7 @@ public:
 
     /// Everything up to the main window with a calculated project. `commandText` is a project file, "reset"
     /// or empty. Gives false when the program is to end instead.
-    bool start(const QString& commandText);
+    bool start(const QString& commandText, const StartOptions& options = {});
 
     ProgramWorkspace& workspace() const { return *workspace_; }
     MainWindow& window() const { return *window_; }
@@ -29,8 +39,13 @@ private:
     bool chooseProject(const QString& path);
     bool runStartMenu(bool interrupted);
 
+    StartOptions options_;
     ProgramBackup_Class backups_;
     QLockFile firstCopy_;  ///< held by the copy of QH5 that the marker belongs to
     std::unique_ptr<ProgramWorkspace> workspace_;
     std::unique_ptr<MainWindow> window_;
 };
+
+/// Goes through the start once more beside the running program, with the command line that it was given: the
+/// developer's way to try the second start form. What that start opens lives until the program ends.
+void startAgain(const StartOptions& options);

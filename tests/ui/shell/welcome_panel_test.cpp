@@ -1,0 +1,66 @@
+#include "ui/shell/welcome_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "core/settings/program_settings.h"
+#include "results/figures/result_view.h"
+
+TEST(WelcomePanel, PlacesItsFrameBesideTheMainWindowsPicture) {
+    constexpr QSizeF frame{9525, 6645};
+    const struct {
+        QSizeF panel;
+        QPointF place;
+    } cases[] = {
+        {{30000, 20000}, {16117.5, 9565}},
+        {{15000, 10000}, {5475, 3355}},
+        {{9000, 6000}, {0, 0}},
+    };
+    for (const auto& [panel, place] : cases) EXPECT_EQ(welcomeFramePlace(panel, frame), place);
+}
+
+TEST(WelcomePanel, EachChoiceShowsWhatItsButtonSays) {
+    using enum Presentation;
+    const struct {
+        ResultView before;
+        Presentation chosen;
+        ResultView view;
+        bool figures;
+    } cases[] = {
+        {ResultView::EnergyBars, Duration, ResultView::Duration, false},
+        {ResultView::Duration, Bars, ResultView::EnergyBars, false},
+        {ResultView::PowerBars, FiguresAndBars, ResultView::PowerBars, true},
+        {ResultView::Supply, FiguresAndDuration, ResultView::Duration, true},
+    };
+    for (const auto& [before, chosen, view, figures] : cases) {
+        ResultSettings settings;
+        setView(settings, before);
+        setPresentation(settings, chosen);
+        EXPECT_EQ(viewOf(settings), view);
+        EXPECT_EQ(figuresShown(settings), figures);
+        EXPECT_EQ(presentationOf(settings), chosen);
+    }
+}
+
+TEST(WelcomePanel, LocksTheMenusUntilAChoiceIsStored) {
+    QMainWindow window;
+    window.menuBar()->addMenu("Arkiv");
+    window.setCentralWidget(new QWidget);
+    ProgramSettings settings;
+    settings.Precentation_Mode_Select = true;
+    int relayouts = 0;
+    auto* panel = new WelcomePanel(window, settings, [&relayouts] { ++relayouts; });
+    EXPECT_FALSE(window.menuBar()->isEnabled());
+    EXPECT_TRUE(panel->findChild<QCheckBox*>("keep")->isChecked());
+
+    panel->findChild<QCheckBox*>("keep")->setChecked(false);
+    panel->findChild<QPushButton*>("presentation3")->click();
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_EQ(relayouts, 1);
+    EXPECT_FALSE(settings.Precentation_Mode_Select);
+    EXPECT_EQ(presentationOf(settings.results), Presentation::FiguresAndBars);
+}
