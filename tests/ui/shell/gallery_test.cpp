@@ -71,7 +71,7 @@ MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
 }
 
 MainWindow* welcomed(ProgramWorkspace& office) {
-    auto* window = new MainWindow(office);
+    MainWindow* window = placedMainWindow(office);
     showWelcomePanel(*window, office.settings());
     return window;
 }
