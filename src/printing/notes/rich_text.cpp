@@ -33,8 +33,8 @@ struct GroupState {
     bool italic = false;
     bool underline = false;
     bool strike = false;
-    int colour = 0;     ///< in the colour table; 0 for the automatic colour
-    int raised = 0;     ///< half-points above the baseline, negative below
+    int colour = 0;      ///< in the colour table; 0 for the automatic colour
+    int raised = 0;      ///< half-points above the baseline, negative below
     int skipAfterU = 1;  ///< characters that stand in for a \u character
     // The paragraph's properties. They last until \pard, even across groups that end.
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -57,7 +57,8 @@ struct Picture {
 /// Reads rich text into a document through a cursor, one token at a time.
 class Reader {
 public:
-    Reader(const QByteArray& rtf, QTextDocument& document) : rtf_(rtf), document_(document), cursor_(&document) {
+    Reader(const QByteArray& rtf, QTextDocument& document)
+        : rtf_(rtf), document_(document), cursor_(&document) {
         states_.push_back({});
     }
 
@@ -129,23 +130,13 @@ private:
                     text(fromAnsi(QByteArray(1, static_cast<char>(code))));
                 break;
             }
-            case '*':
-                ignorable_ = true;
-                break;
-            case '~':
-                text(QChar(0xA0));
-                break;
-            case '_':
-                text(QChar(0x2011));
-                break;
-            case '-':
-                break;  // an optional hyphen
+            case '*': ignorable_ = true; break;
+            case '~': text(QChar(0xA0)); break;
+            case '_': text(QChar(0x2011)); break;
+            case '-': break;  // an optional hyphen
             case '\r':
-            case '\n':
-                apply("par", {});
-                break;
-            default:
-                character(symbol);  // \\, \{ and \}
+            case '\n': apply("par", {}); break;
+            default: character(symbol);  // \\, \{ and \}
         }
     }
 
@@ -155,9 +146,7 @@ private:
             return;
         }
         switch (state().destination) {
-            case Destination::Text:
-                pending_ += c;
-                break;
+            case Destination::Text: pending_ += c; break;
             case Destination::Fonts:
                 if (c == ';')
                     fonts_[state().font] = fromAnsi(fontName_).trimmed(), fontName_.clear();
@@ -170,8 +159,7 @@ private:
             case Destination::Picture:
                 if (std::isxdigit(static_cast<unsigned char>(c))) picture_.hex += c;
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -203,7 +191,8 @@ private:
         format.setFontItalic(s.italic);
         format.setFontUnderline(s.underline);
         format.setFontStrikeOut(s.strike);
-        if (s.colour > 0 && s.colour < static_cast<int>(colours_.size())) format.setForeground(colours_[s.colour]);
+        if (s.colour > 0 && s.colour < static_cast<int>(colours_.size()))
+            format.setForeground(colours_[s.colour]);
         if (s.raised != 0) format.setBaselineOffset(100.0 * s.raised / s.halfPoints);
         return format;
     }
@@ -251,15 +240,24 @@ private:
         if (s.destination == Destination::Bullet) return;
 
         static const QHash<QByteArray, QChar> characters = {
-            {"emdash", QChar(0x2014)}, {"endash", QChar(0x2013)},    {"bullet", QChar(0x2022)},
-            {"lquote", QChar(0x2018)}, {"rquote", QChar(0x2019)},    {"ldblquote", QChar(0x201C)},
-            {"rdblquote", QChar(0x201D)}, {"line", QChar(0x2028)}, {"tab", QChar('\t')},
+            {"emdash", QChar(0x2014)},    {"endash", QChar(0x2013)}, {"bullet", QChar(0x2022)},
+            {"lquote", QChar(0x2018)},    {"rquote", QChar(0x2019)}, {"ldblquote", QChar(0x201C)},
+            {"rdblquote", QChar(0x201D)}, {"line", QChar(0x2028)},   {"tab", QChar('\t')},
             {"cell", QChar('\t')}};
-        static const QList<QByteArray> skipped = {
-            "info",    "stylesheet", "listtable", "listoverridetable", "header",   "footer", "headerl",
-            "headerr", "headerf",    "footerl",   "footerr",           "footerf",  "pntext", "listtext",
-            "fldinst", "objdata",    "nonshppict", "xmlnstbl",         "rsidtbl",  "generator", "themedata",
-            "colorschememapping", "latentstyles", "datastore", "footnote", "annotation", "bkmkstart", "bkmkend"};
+        static const QList<QByteArray> skipped = {"info",         "stylesheet",
+                                                  "listtable",    "listoverridetable",
+                                                  "header",       "footer",
+                                                  "headerl",      "headerr",
+                                                  "headerf",      "footerl",
+                                                  "footerr",      "footerf",
+                                                  "pntext",       "listtext",
+                                                  "fldinst",      "objdata",
+                                                  "nonshppict",   "xmlnstbl",
+                                                  "rsidtbl",      "generator",
+                                                  "themedata",    "colorschememapping",
+                                                  "latentstyles", "datastore",
+                                                  "footnote",     "annotation",
+                                                  "bkmkstart",    "bkmkend"};
 
         if (word == "fonttbl") {
             s.destination = Destination::Fonts;
@@ -310,35 +308,59 @@ private:
             at_ += std::max(0, n);  // binary data outside a picture
         } else {
             flushText();
-            if (word == "b") s.bold = on;
-            else if (word == "i") s.italic = on;
-            else if (word == "ul") s.underline = on;
-            else if (word == "ulnone") s.underline = false;
-            else if (word == "strike") s.strike = on;
-            else if (word == "f") s.font = n;
-            else if (word == "fs") s.halfPoints = n > 0 ? n : 24;
-            else if (word == "cf") s.colour = n;
-            else if (word == "up") s.raised = number.value_or(6);
-            else if (word == "dn") s.raised = -number.value_or(6);
-            else if (word == "ql") s.alignment = Qt::AlignLeft;
-            else if (word == "qr") s.alignment = Qt::AlignRight;
-            else if (word == "qc") s.alignment = Qt::AlignHCenter;
-            else if (word == "qj") s.alignment = Qt::AlignJustify;
-            else if (word == "li") s.leftIndent = n;
-            else if (word == "ri") s.rightIndent = n;
-            else if (word == "fi") s.firstLine = n;
-            else if (word == "ls") s.bullet = true;  // a paragraph of a list
+            if (word == "b")
+                s.bold = on;
+            else if (word == "i")
+                s.italic = on;
+            else if (word == "ul")
+                s.underline = on;
+            else if (word == "ulnone")
+                s.underline = false;
+            else if (word == "strike")
+                s.strike = on;
+            else if (word == "f")
+                s.font = n;
+            else if (word == "fs")
+                s.halfPoints = n > 0 ? n : 24;
+            else if (word == "cf")
+                s.colour = n;
+            else if (word == "up")
+                s.raised = number.value_or(6);
+            else if (word == "dn")
+                s.raised = -number.value_or(6);
+            else if (word == "ql")
+                s.alignment = Qt::AlignLeft;
+            else if (word == "qr")
+                s.alignment = Qt::AlignRight;
+            else if (word == "qc")
+                s.alignment = Qt::AlignHCenter;
+            else if (word == "qj")
+                s.alignment = Qt::AlignJustify;
+            else if (word == "li")
+                s.leftIndent = n;
+            else if (word == "ri")
+                s.rightIndent = n;
+            else if (word == "fi")
+                s.firstLine = n;
+            else if (word == "ls")
+                s.bullet = true;  // a paragraph of a list
         }
     }
 
     void pictureWord(const QByteArray& word, std::optional<int> number) {
         const int n = number.value_or(0);
-        if (word == "pngblip") picture_.kind = "png";
-        else if (word == "jpegblip") picture_.kind = "jpeg";
-        else if (word == "picwgoal") picture_.widthGoal = n;
-        else if (word == "pichgoal") picture_.heightGoal = n;
-        else if (word == "picscalex") picture_.scaleX = n;
-        else if (word == "picscaley") picture_.scaleY = n;
+        if (word == "pngblip")
+            picture_.kind = "png";
+        else if (word == "jpegblip")
+            picture_.kind = "jpeg";
+        else if (word == "picwgoal")
+            picture_.widthGoal = n;
+        else if (word == "pichgoal")
+            picture_.heightGoal = n;
+        else if (word == "picscalex")
+            picture_.scaleX = n;
+        else if (word == "picscaley")
+            picture_.scaleY = n;
         else if (word == "bin" && n > 0) {
             picture_.binary = rtf_.mid(at_, n);
             at_ += n;
@@ -347,14 +369,16 @@ private:
 
     void insertPicture() {
         if (picture_.kind.isEmpty()) return;
-        const QByteArray data = picture_.binary.isEmpty() ? QByteArray::fromHex(picture_.hex) : picture_.binary;
+        const QByteArray data =
+            picture_.binary.isEmpty() ? QByteArray::fromHex(picture_.hex) : picture_.binary;
         const QImage image = QImage::fromData(data);
         if (image.isNull()) return;
         const QString name = QString("rtf-picture-%1").arg(++pictures_);
         document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
-        if (picture_.widthGoal > 0) format.setWidth(pixelsOfTwips(picture_.widthGoal) * picture_.scaleX / 100);
+        if (picture_.widthGoal > 0)
+            format.setWidth(pixelsOfTwips(picture_.widthGoal) * picture_.scaleX / 100);
         if (picture_.heightGoal > 0)
             format.setHeight(pixelsOfTwips(picture_.heightGoal) * picture_.scaleY / 100);
         beginParagraph();
@@ -447,7 +471,8 @@ QByteArray pictureOf(const QTextImageFormat& format, const QTextDocument& docume
 
 QByteArray charWords(const QTextCharFormat& format, const QTextDocument& document, Tables& tables) {
     QByteArray out = "\\f" + QByteArray::number(tables.font(familyOf(format, document)));
-    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
+    const double points =
+        format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
     out += "\\fs" + QByteArray::number(qRound(points * 2));
     if (format.fontWeight() >= QFont::DemiBold) out += "\\b";
     if (format.fontItalic()) out += "\\i";
@@ -477,7 +502,8 @@ QByteArray paragraphWords(const QTextBlock& block) {
         out += "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}";
     }
     if (left != 0) out += "\\li" + QByteArray::number(left);
-    if (const int right = twipsOfPixels(format.rightMargin()); right != 0) out += "\\ri" + QByteArray::number(right);
+    if (const int right = twipsOfPixels(format.rightMargin()); right != 0)
+        out += "\\ri" + QByteArray::number(right);
     if (first != 0) out += "\\fi" + QByteArray::number(first);
     return out + ' ';
 }

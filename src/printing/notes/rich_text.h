@@ -1,8 +1,8 @@
 #pragma once
 
 // Formatted notes are kept as rich text (RTF), so that any word processor can open them. These read and write
-// what the notes editor can show: paragraphs with their alignment, indents and bullets, fonts, sizes, colours,
-// bold, italic, underlined and struck-out text, raised and lowered text, and pictures.
+// what the notes editor can show: paragraphs with their alignment, indents and bullets, fonts, sizes,
+// colours, bold, italic, underlined and struck-out text, raised and lowered text, and pictures.
 
 #include <QByteArray>
 #include <QString>

@@ -87,9 +87,10 @@ TEST(RichText, ShowsParagraphsFontsAndColours) {
                 testing::ElementsAre("paragraph 4 left 0 right 0 first 0",  // centred
                                      "  \"Rubrik\" Times New Roman 16pt bold",
                                      "paragraph 1 left 48 right 24 first -24",  // 720, 360, -360 twips
-                                     "  \"Vanlig \" Arial 10pt", "  \"kursiv\" Arial 10pt italic", "  \" \" Arial 10pt",
-                                     "  \"under\" Arial 10pt underlined", "  \"struken\" Arial 10pt struck",
-                                     "  \" \" Arial 10pt", "  \"röd\" Arial 10pt #ff0000",
+                                     "  \"Vanlig \" Arial 10pt", "  \"kursiv\" Arial 10pt italic",
+                                     "  \" \" Arial 10pt", "  \"under\" Arial 10pt underlined",
+                                     "  \"struken\" Arial 10pt struck", "  \" \" Arial 10pt",
+                                     "  \"röd\" Arial 10pt #ff0000",
                                      "paragraph 2 left 48 right 24 first -24",  // right; the indents go on
                                      "  \"höger\" Arial 10pt #0000ff",
                                      "  \"upp\" Arial 10pt #0000ff raised 30%"));  // 3 points on 10
@@ -119,8 +120,9 @@ TEST(RichText, BulletsMakeOneListUntilTheParagraphsAreReset) {
 }
 
 TEST(RichText, ShowsPicturesAtTheirGivenSize) {
-    const QByteArray rtf = "{\\rtf1 f{\\*\\shppict{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300\r\n" +
-                           pngOf(Qt::red).toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}e\\par}";
+    const QByteArray rtf =
+        "{\\rtf1 f{\\*\\shppict{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300\r\n" +
+        pngOf(Qt::red).toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}e\\par}";
     EXPECT_THAT(read(rtf), testing::ElementsAre("paragraph 1 left 0 right 0 first 0", "  \"f\" 12pt",
                                                 "  picture 40 × 20 of 4 × 2 pixels, #ff0000",  // twips / 15
                                                 "  \"e\" 12pt"));

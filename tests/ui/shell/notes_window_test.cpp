@@ -1,0 +1,243 @@
+#include "ui/shell/tools/notes_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "platform/files.h"
+#include "printing/notes/notes_printout.h"
+#include "printing/notes/rich_text.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+
+namespace {
+
+TestWorkspace& withNotes(TestWorkspace& workspace, const Notes& notes) {
+    workspace.change([&](Project& project) { project.notes = notes; });
+    return workspace;
+}
+
+Notes formatted(const QByteArray& rtf) { return {.Bv_NoteMode = true, .richText = rtf}; }
+
+const QByteArray sample =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\pard\\qc\\fs28\\b Kv. "
+    "\\'c4lgen\\b0\\par\\pard\\fs20 M\\'e4tt 2027-01-10: {\\cf1 20,5 \\'b0C} i hall och trapphus.\\par "
+    "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}\\li360 F\\'f6nster i norr byts\\par"
+    "{\\pntext\\'b7\\tab}Tilluft justeras\\par}";
+
+QTextEdit& richEditor(NotesWindow& window) { return control<QTextEdit>(window, "TextBox"); }
+QPlainTextEdit& plainEditor(NotesWindow& window) { return control<QPlainTextEdit>(window, "TextBlock"); }
+
+/// The notes that OK stores.
+Notes stored(NotesWindow& window) {
+    EXPECT_TRUE(pressOk(window));
+    return window.draft();
+}
+
+void select(QTextEdit& editor, int from, int to) {
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+QTextCharFormat formatAt(const QTextDocument& document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+}  // namespace
+
+GALLERY_WINDOW(ShellNotes,
+               new NotesWindow(withNotes(workspace, {.Ps_Notes = "Ventilationen kontrollerad."}), nullptr))
+GALLERY_WINDOW(ShellNotesFormatted, [&] {
+    auto* window = new NotesWindow(withNotes(workspace, formatted(sample)), nullptr);
+    select(richEditor(*window), 0, 4);
+    window->openFormatPanel();
+    return window;
+}())
+GALLERY_WINDOW(ShellNotesHelp, [&] {
+    auto* window = new NotesWindow(workspace, nullptr);
+    window->showHelp();
+    return window;
+}())
+GALLERY_PRINTOUT(ShellNotesPrintout, [] {
+    auto notes = std::make_shared<QTextDocument>();
+    readRichText(sample, *notes);
+    return notesPrintout(notes);
+}())
+
+TEST(NotesWindow, OkStoresTheNotesInTheProjectAndCancelChangesNothing) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        TestWorkspace workspace;
+        withNotes(workspace, {.Ps_Notes = "Gammal", .richText = "{\\rtf1 kvar}"});
+        User user;
+        user.inDialog([ok](QDialog& window) {
+            auto& notes = static_cast<NotesWindow&>(window);
+            EXPECT_EQ(plainEditor(notes).toPlainText(), "Gammal");
+            plainEditor(notes).setPlainText("Rad ett\nrad två");
+            ok ? (void)pressOk(window) : pressCancel(window);
+        });
+        editNotes(nullptr, workspace);
+        const Notes expected{.Ps_Notes = ok ? "Rad ett\nrad två" : "Gammal", .richText = "{\\rtf1 kvar}"};
+        EXPECT_EQ(workspace.project().notes, expected);
+    }
+}
+
+TEST(NotesWindow, ShowsTheProjectsOwnNotesAndNeverAFileThatItsStoredNameNames) {
+    // The file that a project file names for its notes, opened from elsewhere, must not come in.
+    const QString elsewhere = freshFolder() + "/hemlig.rtf";
+    writeFile(elsewhere, "{\\rtf1 hemlig}");
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, {.Bv_NoteMode = true, .Ps_Notes = elsewhere}), nullptr);
+    EXPECT_EQ(richEditor(window).toPlainText(), "");
+    EXPECT_EQ(stored(window).richText, "");
+
+    NotesWindow own(withNotes(workspace, formatted("{\\rtf1 egen}")), nullptr);
+    EXPECT_EQ(richEditor(own).toPlainText(), "egen");
+}
+
+TEST(NotesWindow, KeepsFormattedNotesAsTheyCameUntilTheyAreEdited) {
+    // A word processor's file may hold more than the editor shows.
+    const QByteArray rtf = "{\\rtf1 Text{\\*\\revtbl{Unknown;}}{\\*\\unknown keep me}\\par}";
+    TestWorkspace workspace;
+    NotesWindow untouched(withNotes(workspace, formatted(rtf)), nullptr);
+    EXPECT_EQ(stored(untouched).richText, rtf);
+
+    NotesWindow edited(workspace, nullptr);
+    richEditor(edited).moveCursor(QTextCursor::End);
+    richEditor(edited).insertPlainText(" ny");
+    QTextDocument back;
+    readRichText(stored(edited).richText, back);
+    EXPECT_EQ(back.toPlainText(), "Text ny");
+}
+
+TEST(NotesWindow, SwitchingModesCarriesOnlyTheCharacters) {
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, formatted("{\\rtf1{\\b Fet} text}")), nullptr);
+    window.setFormatted(false);
+    EXPECT_EQ(plainEditor(window).toPlainText(), "Fet text");
+    window.setFormatted(true);
+    EXPECT_EQ(richEditor(window).toPlainText(), "Fet text");
+    EXPECT_FALSE(formatAt(*richEditor(window).document(), 0).fontWeight() >= QFont::Bold);
+
+    // An empty plain editor leaves the formatted notes as they are.
+    NotesWindow kept(workspace, nullptr);
+    kept.setFormatted(false);
+    plainEditor(kept).clear();
+    kept.setFormatted(true);
+    EXPECT_EQ(stored(kept).richText, "{\\rtf1{\\b Fet} text}");
+
+    NotesWindow plain(workspace, nullptr);
+    plain.setFormatted(false);
+    const Notes notes = stored(plain);
+    EXPECT_FALSE(notes.Bv_NoteMode);
+    EXPECT_EQ(notes.Ps_Notes, "Fet text");
+    EXPECT_EQ(notes.richText, "{\\rtf1{\\b Fet} text}");  // what was formatted stays beside
+}
+
+TEST(NotesWindow, TheFormatPanelShowsAndSetsTheSelection) {
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, formatted("{\\rtf1\\fs20{\\b ett} tv\\'e5\\par tre}")), nullptr);
+    QTextEdit& editor = richEditor(window);
+
+    select(editor, 0, 7);  // "ett två": bold and not
+    window.openFormatPanel();
+    EXPECT_EQ(control<QCheckBox>(window, "Bold").checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(control<QCheckBox>(window, "Italic").checkState(), Qt::Unchecked);
+    EXPECT_EQ(control<QComboBox>(window, "cmbFontSize").currentText(), "10");
+    EXPECT_EQ(control<QComboBox>(window, "cmbFontColor").currentIndex(), 0);  // black
+    EXPECT_EQ(control<QCheckBox>(window, "Alignment0").checkState(), Qt::Checked);
+    EXPECT_FALSE(window.buttonBox()->isVisibleTo(&window));
+    click(window, "Ok_Form");  // the grayed box switches bold off
+
+    select(editor, 4, 11);  // "två" and "tre", two paragraphs
+    window.openFormatPanel();
+    click(window, "Alignment2");
+    click(window, "Bold");
+    control<QComboBox>(window, "cmbFontColor").setCurrentIndex(2);  // red
+    control<QLineEdit>(window, "Indent").setText("720");
+    click(window, "Ok_Form");
+    EXPECT_TRUE(window.buttonBox()->isVisibleTo(&window));
+
+    QTextDocument back;
+    readRichText(stored(window).richText, back);
+    EXPECT_EQ(back.toPlainText(), "ett två\ntre");
+    EXPECT_FALSE(formatAt(back, 0).fontWeight() >= QFont::Bold);
+    EXPECT_TRUE(formatAt(back, 4).fontWeight() >= QFont::Bold);
+    EXPECT_EQ(formatAt(back, 5).foreground().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(formatAt(back, 8).fontWeight() >= QFont::Bold);
+    for (QTextBlock block = back.begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(block.blockFormat().leftMargin(), 48);  // 720 twips
+    }
+}
+
+TEST(NotesWindow, TheThreeAlignmentBoxesAreOneChoice) {
+    struct Case {
+        Qt::CheckState left, right, centre;
+        int clicked;
+        Qt::CheckState afterLeft, afterRight, afterCentre;
+    };
+    const Case cases[] = {
+        {Qt::Checked, Qt::Unchecked, Qt::Unchecked, 2, Qt::Unchecked, Qt::Unchecked, Qt::Checked},
+        {Qt::Checked, Qt::Unchecked, Qt::Unchecked, 0, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked},
+        {Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::PartiallyChecked, 1, Qt::Unchecked, Qt::Checked,
+         Qt::Unchecked},
+    };
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, formatted("{\\rtf1 a}")), nullptr);
+    window.openFormatPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        const Qt::CheckState before[] = {c.left, c.right, c.centre};
+        const Qt::CheckState after[] = {c.afterLeft, c.afterRight, c.afterCentre};
+        for (int i = 0; i < 3; ++i)
+            control<QCheckBox>(window, QString("Alignment%1").arg(i)).setCheckState(before[i]);
+        click(window, QString("Alignment%1").arg(c.clicked));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(control<QCheckBox>(window, QString("Alignment%1").arg(i)).checkState(), after[i]) << i;
+    }
+}
+
+TEST(NotesWindow, SpecialCharactersGoWhereTheCaretIs) {
+    TestWorkspace workspace;
+    NotesWindow plain(withNotes(workspace, {.Ps_Notes = "20 C"}), nullptr);
+    QTextCursor caret = plainEditor(plain).textCursor();
+    caret.setPosition(3);
+    plainEditor(plain).setTextCursor(caret);
+    plain.insertSpecialSign(0);
+    EXPECT_EQ(plainEditor(plain).toPlainText(), "20 °C");
+
+    NotesWindow rich(withNotes(workspace, formatted("{\\rtf1 m2 och m3}")), nullptr);
+    select(richEditor(rich), 1, 2);
+    rich.insertSpecialSign(1);
+    select(richEditor(rich), 8, 9);
+    rich.insertSpecialSign(2);
+    rich.insertSpecialSign(7);
+    EXPECT_EQ(richEditor(rich).toPlainText(), "m² och m³?");
+}
+
+TEST(NotesWindow, OpeningAFileAsksBeforeItReplacesTheNotes) {
+    const QString path = freshFolder() + "/Mätning.rtf";
+    writeFile(path, "{\\rtf1 fr\\'e5n fil}");
+    TestWorkspace workspace;
+    for (const bool yes : {false, true}) {
+        NotesWindow window(withNotes(workspace, formatted("{\\rtf1 gammal}")), nullptr);
+        User user;
+        user.answers(yes ? Strings(1843) : Strings(1842));  // Yes, No
+        if (yes) user.picksFile(path);
+        window.openNotesFile();
+        EXPECT_EQ(user.messages.size(), 1);
+        EXPECT_EQ(richEditor(window).toPlainText(), yes ? "från fil" : "gammal");
+        if (yes) {
+            EXPECT_EQ(stored(window).richText, readFile(path));  // taken as it is
+        }
+    }
+}
