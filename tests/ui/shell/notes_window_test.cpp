@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QUrl>
 
+#include "core/settings/program_settings.h"
 #include "platform/files.h"
 #include "printing/notes/notes_printout.h"
 #include "printing/notes/rich_text.h"
@@ -240,4 +244,33 @@ TEST(NotesWindow, OpeningAFileAsksBeforeItReplacesTheNotes) {
             EXPECT_EQ(stored(window).richText, readFile(path));  // taken as it is
         }
     }
+}
+
+TEST(NotesWindow, SavesWhatItShowsAndTakesInPictures) {
+    const QString folder = freshFolder();
+    TestWorkspace workspace;
+    NotesWindow plain(withNotes(workspace, {.Ps_Notes = "Rad ett"}), nullptr);
+    User user;
+    user.picksFile(folder + "/Kopia.rtf");
+    plain.saveNotesFileAs();
+    QTextDocument saved;
+    readRichText(readFile(folder + "/Kopia.rtf"), saved);
+    EXPECT_EQ(saved.toPlainText(), "Rad ett");
+    EXPECT_EQ(QDir(workspace.settings().folders(FileKind::Project).Dir), QDir(folder));
+
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(folder + "/Bild.bmp", "BMP"));
+    NotesWindow rich(withNotes(workspace, formatted("{\\rtf1 ab}")), nullptr);
+    select(richEditor(rich), 1, 1);
+    user.picksFile(folder + "/Bild.bmp");
+    rich.insertPicture();
+    QTextDocument back;
+    readRichText(stored(rich).richText, back);
+    const QTextCharFormat inserted = formatAt(back, 1);
+    ASSERT_TRUE(inserted.isImageFormat());
+    const QImage kept =
+        back.resource(QTextDocument::ImageResource, QUrl(inserted.toImageFormat().name())).value<QImage>();
+    EXPECT_EQ(kept.size(), QSize(3, 2));
+    EXPECT_EQ(kept.pixelColor(2, 1), QColor(Qt::green));
 }

@@ -78,8 +78,17 @@ void SetCheckBoxValue(QCheckBox* box, std::optional<bool> value) {
     box->setTristate(!value);
 }
 
+/// A value that the list lacks is shown, but it is not an entry.
 void SetComboBoxValue(QComboBox* box, const std::optional<QString>& value) {
     box->setCurrentIndex(value ? box->findText(*value) : -1);
+    if (value && box->currentIndex() < 0) box->setEditText(*value);
+}
+
+/// What is typed in without picking an entry does not count.
+std::optional<QString> pickedEntry(const QComboBox* box) {
+    const int index = box->currentIndex();
+    if (index < 0 || box->itemText(index) != box->currentText()) return std::nullopt;
+    return box->currentText();
 }
 
 void SetTextBoxValue(QLineEdit* box, std::optional<int> value) {
@@ -139,10 +148,14 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     auto* fields = new QFormLayout(panel_);
     fontName_ = new QComboBox;
     fontName_->setObjectName("cmbFontName");
+    fontName_->setEditable(true);
+    fontName_->setInsertPolicy(QComboBox::NoInsert);
     fontName_->addItems(QFontDatabase::families());
     fontName_->setMaximumWidth(220);
     fontSize_ = new QComboBox;
     fontSize_->setObjectName("cmbFontSize");
+    fontSize_->setEditable(true);
+    fontSize_->setInsertPolicy(QComboBox::NoInsert);
     for (int size = 8; size <= 72; size += 2) fontSize_->addItem(QString::number(size));
     fontSize_->setCurrentText("10");
     colour_ = new QComboBox;
@@ -331,15 +344,16 @@ void NotesWindow::applyFormatPanel() {
         QTextCursor cursor = rich_->textCursor();
         cursor.beginEditBlock();
         QTextCharFormat format;
-        if (fontName_->currentIndex() >= 0) format.setFontFamilies(QStringList{fontName_->currentText()});
-        if (fontSize_->currentIndex() >= 0) format.setFontPointSize(fontSize_->currentText().toDouble());
+        const std::optional<QString> name = pickedEntry(fontName_);
+        const std::optional<QString> size = pickedEntry(fontSize_);
+        if (name) format.setFontFamilies(QStringList{*name});
+        if (size) format.setFontPointSize(size->toDouble());
         format.setFontWeight(bold_->checkState() == Qt::Checked ? QFont::Bold : QFont::Normal);
         format.setFontItalic(italic_->checkState() == Qt::Checked);
         format.setFontUnderline(underline_->checkState() == Qt::Checked);
         format.setFontStrikeOut(strike_->checkState() == Qt::Checked);
         if (!charOffset_->text().isEmpty()) {
-            const double points = fontSize_->currentIndex() >= 0 ? fontSize_->currentText().toDouble()
-                                                                 : pointsOf(cursor.charFormat());
+            const double points = size ? size->toDouble() : pointsOf(cursor.charFormat());
             format.setBaselineOffset(TextToValue(charOffset_->text()) / 20 / points * 100);
         }
         if (colour_->currentIndex() >= 0) format.setForeground(listColours[colour_->currentIndex()]);
