@@ -226,27 +226,35 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
     pages_->addWidget(help);
     form().add(pages_, 1);
 
-    QMenu* file = addMenu(Strings(30));                             // File
-    addEntry(file, Strings(18801), [this] { openNotesFile(); });    // Open
-    addEntry(file, Strings(27401), [this] { saveNotesFileAs(); });  // Save as
+    QMenu* file = addMenu(Strings(30));                                                         // File
+    addEntry(file, Strings(18801), [this] { openNotesFile(); })->setObjectName("MNUOpen");      // Open
+    addEntry(file, Strings(27401), [this] { saveNotesFileAs(); })->setObjectName("MNUSaveAs");  // Save as
     file->addSeparator();
-    addEntry(file, Strings(18873), [this] { print(); });  // Print
+    addEntry(file, Strings(18873), [this] { print(); })->setObjectName("MNUPrint");  // Print
     file->addSeparator();
-    file->addAction(Strings(27402));                                              // Cancel: does nothing
+    file->addAction(Strings(27402))->setObjectName("MNUCancel");                  // Cancel: does nothing
     QMenu* edit = addMenu(Strings(27403));                                        // Edit
     pictureEntry_ = addEntry(edit, Strings(27404), [this] { insertPicture(); });  // Insert linked object
     QMenu* format = addMenu(Strings(27405));                                      // Formatting
     formattedEntry_ = addEntry(format, Strings(27406), [this] { setFormatted(true); });  // Formatted notes
     plainEntry_ = addEntry(format, Strings(27407), [this] { setFormatted(false); });     // Text notes
+    pictureEntry_->setObjectName("MNUInsertLink");
+    formattedEntry_->setObjectName("AdvancedNotes_");
+    plainEntry_->setObjectName("SimpleNotes_");
     auto* modes = new QActionGroup(this);
     for (QAction* mode : {formattedEntry_, plainEntry_}) {
         mode->setCheckable(true);
         modes->addAction(mode);
     }
     QMenu* signs = addMenu(Strings(27408));  // Special characters
-    for (int i = 0; i < 5; ++i) addEntry(signs, Strings(27409 + i), [this, i] { insertSpecialSign(i); });
+    for (int i = 0; i < 5; ++i)
+        addEntry(signs, Strings(27409 + i), [this, i] {
+            insertSpecialSign(i);
+        })->setObjectName(QString("MNUSpecialSign%1").arg(i));
     auto* menus = static_cast<QMenuBar*>(layout()->menuBar());
-    connect(menus->addAction(Strings(10041)), &QAction::triggered, this, [this] { showHelp(); });  // Help
+    QAction* helpEntry = menus->addAction(Strings(10041));  // Help
+    helpEntry->setObjectName("MNUHelp");
+    connect(helpEntry, &QAction::triggered, this, [this] { showHelp(); });
 
     SetFormat();
     resize(720, 480);
