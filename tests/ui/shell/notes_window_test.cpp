@@ -232,6 +232,13 @@ TEST(NotesWindow, OpeningAFileAsksBeforeItReplacesTheNotes) {
     const QString path = freshFolder() + "/Mätning.rtf";
     writeFile(path, "{\\rtf1 fr\\'e5n fil}");
     TestWorkspace workspace;
+    NotesWindow empty(withNotes(workspace, formatted("")), nullptr);
+    User quiet;
+    quiet.picksFile(path);
+    empty.openNotesFile();
+    EXPECT_THAT(quiet.messages, testing::IsEmpty());
+    EXPECT_EQ(richEditor(empty).toPlainText(), "från fil");
+
     for (const bool yes : {false, true}) {
         NotesWindow window(withNotes(workspace, formatted("{\\rtf1 gammal}")), nullptr);
         User user;
@@ -273,4 +280,19 @@ TEST(NotesWindow, SavesWhatItShowsAndTakesInPictures) {
         back.resource(QTextDocument::ImageResource, QUrl(inserted.toImageFormat().name())).value<QImage>();
     EXPECT_EQ(kept.size(), QSize(3, 2));
     EXPECT_EQ(kept.pixelColor(2, 1), QColor(Qt::green));
+}
+
+TEST(NotesPrintout, PrintsWhatFitsOnOnePage) {
+    TestWorkspace workspace;
+    auto notes = std::make_shared<QTextDocument>();
+    QStringList lines;
+    for (int line = 1; line <= 200; ++line) lines << QString("Rad %1").arg(line);
+    notes->setPlainText(lines.join('\n'));
+    const QString printed = printedText(workspace, notesPrintout(notes));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Rad 1\n"));
+    EXPECT_THAT(printed.toStdString(), testing::Not(testing::HasSubstr("Rad 200")));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(Strings(27400).toStdString()));  // Notes
+
+    const QString empty = printedText(workspace, notesPrintout(std::make_shared<QTextDocument>()));
+    EXPECT_THAT(empty.toStdString(), testing::HasSubstr(Strings(27400).toStdString()));
 }
