@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -451,8 +452,9 @@ QByteArray escaped(const QString& text) {
 
 QByteArray pictureOf(const QTextImageFormat& format, const QTextDocument& document) {
     const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    // Only pictures that the document holds: never a file that a picture's name points at.
     QImage image = resource.value<QImage>();
-    if (image.isNull()) image = QImage(format.name());
+    if (image.isNull()) image = resource.value<QPixmap>().toImage();
     if (image.isNull()) return {};
     QByteArray png;
     QBuffer buffer(&png);

@@ -1,9 +1,12 @@
 #include "ui/shell/tools/notes_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -295,4 +298,27 @@ TEST(NotesPrintout, PrintsWhatFitsOnOnePage) {
 
     const QString empty = printedText(workspace, notesPrintout(std::make_shared<QTextDocument>()));
     EXPECT_THAT(empty.toStdString(), testing::HasSubstr(Strings(27400).toStdString()));
+}
+
+TEST(NotesWindow, PastedPicturesAreKeptButNotFilesThatPastedTextNames) {
+    const QString secret = freshFolder() + "/hemlig.png";
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(secret, "PNG"));
+    TestWorkspace workspace;
+    NotesWindow window(withNotes(workspace, formatted("")), nullptr);
+    auto* named = new QMimeData;
+    named->setHtml("a<img src=\"" + QUrl::fromLocalFile(secret).toString() + "\">b");
+    QGuiApplication::clipboard()->setMimeData(named);
+    richEditor(window).paste();
+    auto* image = new QMimeData;
+    image->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(image);
+    richEditor(window).paste();
+
+    QTextDocument back;
+    readRichText(stored(window).richText, back);
+    EXPECT_EQ(back.toPlainText().remove(QChar::ObjectReplacementCharacter), "ab");
+    EXPECT_FALSE(formatAt(back, 1).isImageFormat());
+    EXPECT_TRUE(formatAt(back, 2).isImageFormat());
 }

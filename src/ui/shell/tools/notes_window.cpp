@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextList>
 #include <QUrl>
@@ -118,6 +120,52 @@ QLineEdit* twipsBox(const QString& name) {
     return box;
 }
 
+/// The editor of formatted notes. Pictures can be pasted into it, but not the files that pasted text names.
+class NotesEditor : public QTextEdit {
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasImage()) {
+            const QImage picture = qvariant_cast<QImage>(source->imageData());
+            if (!picture.isNull()) insertPicture(*this, picture, "pasted");
+        } else if (source->hasHtml()) {
+            // Pictures of pasted text are only names, and the editor would read the files that they name.
+            QTextDocument pasted;
+            pasted.setHtml(source->html());
+            QList<std::pair<int, int>> pictures;
+            for (QTextBlock block = pasted.begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().isImageFormat())
+                        pictures.append({it.fragment().position(), it.fragment().length()});
+            for (auto picture = pictures.crbegin(); picture != pictures.crend(); ++picture) {
+                QTextCursor cut(&pasted);
+                cut.setPosition(picture->first);
+                cut.setPosition(picture->first + picture->second, QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+            }
+            textCursor().insertFragment(QTextDocumentFragment(&pasted));
+        } else {
+            QTextEdit::insertFromMimeData(source);
+        }
+    }
+
+public:
+    static void insertPicture(QTextEdit& editor, const QImage& picture, const QString& from) {
+        QTextDocument& document = *editor.document();
+        const QString name = QString("picture-%1-%2").arg(from).arg(++pictures_);
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        QTextImageFormat format;
+        format.setName(name);
+        editor.textCursor().insertImage(format);
+    }
+
+private:
+    static inline int pictures_ = 0;
+};
+
 }  // namespace
 
 NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
@@ -125,7 +173,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
       workspace_(workspace),
       formatted_(draft().Bv_NoteMode),
       pages_(new QStackedWidget),
-      rich_(new QTextEdit),
+      rich_(new NotesEditor),
       plain_(new QPlainTextEdit),
       panel_(new QFrame) {
     rich_->setObjectName("TextBox");
@@ -484,12 +532,7 @@ void NotesWindow::insertPicture() {
         return Prompts(this, Strings(27443)).inform(Strings(27442));  // The file does not exist
     const QImage picture(path);
     if (picture.isNull()) return;
-    QTextDocument& document = *rich_->document();
-    const QString name = "picture:" + QUrl::fromLocalFile(path).toString();
-    document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
-    QTextImageFormat format;
-    format.setName(name);
-    rich_->textCursor().insertImage(format);
+    NotesEditor::insertPicture(*rich_, picture, "file");
 }
 
 void NotesWindow::print() {
