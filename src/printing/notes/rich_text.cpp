@@ -281,7 +281,7 @@ private:
             if (word == "blue") colour_.setBlue(n);
         } else if (word == "deff") {
             defaultFont_ = n;
-        } else if (word == "par" || word == "row") {
+        } else if (word == "par" || word == "row" || word == "page" || word == "sect") {
             newParagraph();
         } else if (word == "pard") {
             s.alignment = Qt::AlignLeft;
@@ -473,8 +473,9 @@ QByteArray pictureOf(const QTextImageFormat& format, const QTextDocument& docume
 
 QByteArray charWords(const QTextCharFormat& format, const QTextDocument& document, Tables& tables) {
     QByteArray out = "\\f" + QByteArray::number(tables.font(familyOf(format, document)));
-    const double points =
-        format.fontPointSize() > 0 ? format.fontPointSize() : document.defaultFont().pointSizeF();
+    const double defaultPoints =
+        document.defaultFont().pointSizeF() > 0 ? document.defaultFont().pointSizeF() : 12;
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultPoints;
     out += "\\fs" + QByteArray::number(qRound(points * 2));
     if (format.fontWeight() >= QFont::DemiBold) out += "\\b";
     if (format.fontItalic()) out += "\\i";
