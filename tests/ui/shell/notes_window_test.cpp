@@ -1,5 +1,6 @@
 #include "ui/shell/tools/notes_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -74,8 +75,16 @@ GALLERY_WINDOW(ShellNotesHelp, [&] {
     return window;
 }())
 GALLERY_PRINTOUT(ShellNotesPrintout, [] {
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    QByteArray rtf = sample;
+    rtf.insert(rtf.size() - 1, "\\pard{\\pict\\pngblip\\picwgoal1800\\pichgoal900 " + png.toHex() + "}");
     auto notes = std::make_shared<QTextDocument>();
-    readRichText(sample, *notes);
+    readRichText(rtf, *notes);
     return notesPrintout(notes);
 }())
 
