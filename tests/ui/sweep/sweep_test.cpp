@@ -11,6 +11,7 @@ const QStringList mayDoNothing{
     "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
+    "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
 };
 
 constexpr int buildings = 3;

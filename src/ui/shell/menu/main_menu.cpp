@@ -22,6 +22,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/tools/notes_window.h"
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
@@ -159,8 +160,8 @@ void MainMenu::addEditMenu(Menu edit) {
 }
 
 void MainMenu::addProjectMenu(Menu project) {
-    project.add(5229);   // Project identification
-    project.add(18044);  // Notes
+    project.add(5229);              // Project identification
+    project.add(18044, editNotes);  // Notes
     project.separator();
     project.add(18045);  // Total analysis
 }

@@ -1,0 +1,550 @@
+#include "printing/notes/rich_text.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+#include "platform/code_page.h"
+
+namespace {
+
+/// How far a list indents its paragraphs, twips.
+constexpr int bulletIndent = 360;
+
+enum class Destination {
+    Text,     ///< shown
+    Skipped,  ///< read past
+    Fonts,
+    Colours,
+    Picture,
+    Bullet,  ///< how a paragraph's bullet looks; only that it has one is kept
+};
+
+/// What a group of the rich text has set, and what it inherits into the groups within it.
+struct GroupState {
+    Destination destination = Destination::Text;
+    int font = -1;  ///< in the font table; -1 for the document's default
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int colour = 0;      ///< in the colour table; 0 for the automatic colour
+    int raised = 0;      ///< half-points above the baseline, negative below
+    int skipAfterU = 1;  ///< characters that stand in for a \u character
+    // The paragraph's properties. They last until \pard, even across groups that end.
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0;  ///< twips
+    int rightIndent = 0;
+    int firstLine = 0;  ///< twips from the left indent
+    bool bullet = false;
+};
+
+struct Picture {
+    QByteArray kind;  ///< "png", "jpeg", or empty for one that cannot be shown
+    QByteArray hex;
+    QByteArray binary;
+    int widthGoal = 0;  ///< twips
+    int heightGoal = 0;
+    int scaleX = 100;  ///< per cent
+    int scaleY = 100;
+};
+
+/// Reads rich text into a document through a cursor, one token at a time.
+class Reader {
+public:
+    Reader(const QByteArray& rtf, QTextDocument& document)
+        : rtf_(rtf), document_(document), cursor_(&document) {
+        states_.push_back({});
+    }
+
+    void read() {
+        while (at_ < rtf_.size()) {
+            const char c = rtf_[at_++];
+            if (c == '{')
+                states_.push_back(states_.back());
+            else if (c == '}')
+                closeGroup();
+            else if (c == '\\')
+                controlWord();
+            else if (c != '\r' && c != '\n')
+                character(c);
+        }
+        flushText();
+        if (!paragraphEnded_) applyParagraph(cursor_.block());
+    }
+
+private:
+    GroupState& state() { return states_.back(); }
+
+    void closeGroup() {
+        flushText();
+        const GroupState closed = state();
+        if (states_.size() < 2) return;
+        states_.pop_back();
+        if (closed.destination == Destination::Picture && state().destination == Destination::Text)
+            insertPicture();
+        // The paragraph's properties outlive the group.
+        GroupState& outer = state();
+        if (outer.destination == Destination::Text && closed.destination == Destination::Text) {
+            outer.alignment = closed.alignment;
+            outer.leftIndent = closed.leftIndent;
+            outer.rightIndent = closed.rightIndent;
+            outer.firstLine = closed.firstLine;
+        }
+        if (closed.destination == Destination::Bullet && outer.destination == Destination::Text)
+            outer.bullet = true;
+        else if (outer.destination == Destination::Text && closed.destination == Destination::Text)
+            outer.bullet = closed.bullet;
+    }
+
+    void controlWord() {
+        if (at_ >= rtf_.size()) return;
+        const char first = rtf_[at_];
+        if (!std::isalpha(static_cast<unsigned char>(first))) return controlSymbol();
+        const qsizetype start = at_;
+        while (at_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[at_]))) ++at_;
+        const QByteArray word = rtf_.mid(start, at_ - start);
+        std::optional<int> number;
+        const qsizetype digits = at_;
+        if (at_ < rtf_.size() && rtf_[at_] == '-') ++at_;
+        while (at_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[at_]))) ++at_;
+        if (at_ > digits) number = rtf_.mid(digits, at_ - digits).toInt();
+        if (at_ < rtf_.size() && rtf_[at_] == ' ') ++at_;
+        apply(word, number);
+    }
+
+    void controlSymbol() {
+        const char symbol = rtf_[at_++];
+        switch (symbol) {
+            case '\'': {
+                const int code = rtf_.mid(at_, 2).toInt(nullptr, 16);
+                at_ += 2;
+                if (skipCount_ > 0)
+                    --skipCount_;
+                else
+                    text(fromAnsi(QByteArray(1, static_cast<char>(code))));
+                break;
+            }
+            case '*': ignorable_ = true; break;
+            case '~': text(QChar(0xA0)); break;
+            case '_': text(QChar(0x2011)); break;
+            case '-': break;  // an optional hyphen
+            case '\r':
+            case '\n': apply("par", {}); break;
+            default: character(symbol);  // \\, \{ and \}
+        }
+    }
+
+    void character(char c) {
+        if (skipCount_ > 0) {
+            --skipCount_;
+            return;
+        }
+        switch (state().destination) {
+            case Destination::Text: pending_ += c; break;
+            case Destination::Fonts:
+                if (c == ';')
+                    fonts_[state().font] = fromAnsi(fontName_).trimmed(), fontName_.clear();
+                else
+                    fontName_ += c;
+                break;
+            case Destination::Colours:
+                if (c == ';') colours_.push_back(std::exchange(colour_, QColor(0, 0, 0)));
+                break;
+            case Destination::Picture:
+                if (std::isxdigit(static_cast<unsigned char>(c))) picture_.hex += c;
+                break;
+            default: break;
+        }
+    }
+
+    void text(const QString& shown) {
+        if (state().destination != Destination::Text) return;
+        flushText();
+        insert(shown);
+    }
+
+    void flushText() {
+        if (pending_.isEmpty()) return;
+        const QByteArray bytes = std::exchange(pending_, {});
+        insert(fromAnsi(bytes));
+    }
+
+    void insert(const QString& shown) {
+        if (state().destination != Destination::Text) return;
+        beginParagraph();
+        cursor_.insertText(shown, charFormat());
+    }
+
+    QTextCharFormat charFormat() const {
+        const GroupState& s = states_.back();
+        QTextCharFormat format;
+        if (const auto font = fonts_.find(s.font < 0 ? defaultFont_ : s.font); font != fonts_.end())
+            format.setFontFamilies(QStringList{font->second});
+        format.setFontPointSize(s.halfPoints / 2.0);
+        format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(s.italic);
+        format.setFontUnderline(s.underline);
+        format.setFontStrikeOut(s.strike);
+        if (s.colour > 0 && s.colour < static_cast<int>(colours_.size()))
+            format.setForeground(colours_[s.colour]);
+        if (s.raised != 0) format.setBaselineOffset(100.0 * s.raised / s.halfPoints);
+        return format;
+    }
+
+    void applyParagraph(QTextBlock block) {
+        const GroupState& s = states_.back();
+        QTextCursor at(block);
+        // A list indents its paragraphs itself, and its bullet hangs in that indent.
+        const int listIndent = s.bullet ? bulletIndent : 0;
+        QTextBlockFormat format;
+        format.setAlignment(s.alignment);
+        format.setLeftMargin(pixelsOfTwips(std::max(0, s.leftIndent - listIndent)));
+        format.setRightMargin(pixelsOfTwips(s.rightIndent));
+        format.setTextIndent(pixelsOfTwips(s.firstLine == -listIndent ? 0 : s.firstLine));
+        at.setBlockFormat(format);
+        if (!s.bullet) return;
+        const QTextBlock previous = block.previous();
+        if (QTextList* list = previous.isValid() ? previous.textList() : nullptr)
+            list->add(block);
+        else
+            at.createList(QTextListFormat::ListDisc);
+    }
+
+    /// A paragraph ends with \par, but the next one begins only with what it holds, so that a file that ends
+    /// in \par gets no empty paragraph after its last.
+    void newParagraph() {
+        flushText();
+        beginParagraph();
+        applyParagraph(cursor_.block());
+        paragraphEnded_ = true;
+    }
+
+    void beginParagraph() {
+        if (std::exchange(paragraphEnded_, false)) cursor_.insertBlock(QTextBlockFormat());
+    }
+
+    /// Acts on a control word. An unknown one is ignored, and so is its group when it starts with \*.
+    void apply(const QByteArray& word, std::optional<int> number) {
+        const bool ignorable = std::exchange(ignorable_, false);
+        GroupState& s = state();
+        const int n = number.value_or(1);
+        const bool on = !number || *number != 0;
+        if (s.destination == Destination::Skipped) return;
+        if (s.destination == Destination::Picture) return pictureWord(word, number);
+        if (s.destination == Destination::Bullet) return;
+
+        static const QHash<QByteArray, QChar> characters = {
+            {"emdash", QChar(0x2014)},    {"endash", QChar(0x2013)}, {"bullet", QChar(0x2022)},
+            {"lquote", QChar(0x2018)},    {"rquote", QChar(0x2019)}, {"ldblquote", QChar(0x201C)},
+            {"rdblquote", QChar(0x201D)}, {"line", QChar(0x2028)},   {"tab", QChar('\t')},
+            {"cell", QChar('\t')}};
+        static const QList<QByteArray> skipped = {"info",         "stylesheet",
+                                                  "listtable",    "listoverridetable",
+                                                  "header",       "footer",
+                                                  "headerl",      "headerr",
+                                                  "headerf",      "footerl",
+                                                  "footerr",      "footerf",
+                                                  "pntext",       "listtext",
+                                                  "fldinst",      "objdata",
+                                                  "nonshppict",   "xmlnstbl",
+                                                  "rsidtbl",      "generator",
+                                                  "themedata",    "colorschememapping",
+                                                  "latentstyles", "datastore",
+                                                  "footnote",     "annotation",
+                                                  "bkmkstart",    "bkmkend"};
+
+        if (word == "fonttbl") {
+            s.destination = Destination::Fonts;
+        } else if (word == "colortbl") {
+            s.destination = Destination::Colours;
+        } else if (word == "pict") {
+            flushText();
+            s.destination = Destination::Picture;
+            picture_ = {};
+        } else if (word == "pn") {
+            s.destination = Destination::Bullet;
+        } else if (skipped.contains(word) || (ignorable && word != "shppict")) {
+            flushText();
+            s.destination = Destination::Skipped;
+        } else if (s.destination == Destination::Fonts) {
+            if (word == "f") s.font = n;
+        } else if (s.destination == Destination::Colours) {
+            if (word == "red") colour_.setRed(n);
+            if (word == "green") colour_.setGreen(n);
+            if (word == "blue") colour_.setBlue(n);
+        } else if (word == "deff") {
+            defaultFont_ = n;
+        } else if (word == "par" || word == "row" || word == "page" || word == "sect") {
+            newParagraph();
+        } else if (word == "pard") {
+            s.alignment = Qt::AlignLeft;
+            s.leftIndent = s.rightIndent = s.firstLine = 0;
+            s.bullet = false;
+        } else if (word == "plain") {
+            flushText();
+            const GroupState paragraph = s;
+            s = GroupState{};
+            s.destination = paragraph.destination;
+            s.skipAfterU = paragraph.skipAfterU;
+            s.alignment = paragraph.alignment;
+            s.leftIndent = paragraph.leftIndent;
+            s.rightIndent = paragraph.rightIndent;
+            s.firstLine = paragraph.firstLine;
+            s.bullet = paragraph.bullet;
+        } else if (characters.contains(word)) {
+            text(characters[word]);
+        } else if (word == "u") {
+            text(QChar(static_cast<char16_t>(static_cast<std::int16_t>(n))));
+            skipCount_ = s.skipAfterU;
+        } else if (word == "uc") {
+            s.skipAfterU = n;
+        } else if (word == "bin") {
+            at_ += std::max(0, n);  // binary data outside a picture
+        } else {
+            flushText();
+            if (word == "b")
+                s.bold = on;
+            else if (word == "i")
+                s.italic = on;
+            else if (word == "ul")
+                s.underline = on;
+            else if (word == "ulnone")
+                s.underline = false;
+            else if (word == "strike")
+                s.strike = on;
+            else if (word == "f")
+                s.font = n;
+            else if (word == "fs")
+                s.halfPoints = n > 0 ? n : 24;
+            else if (word == "cf")
+                s.colour = n;
+            else if (word == "up")
+                s.raised = number.value_or(6);
+            else if (word == "dn")
+                s.raised = -number.value_or(6);
+            else if (word == "ql")
+                s.alignment = Qt::AlignLeft;
+            else if (word == "qr")
+                s.alignment = Qt::AlignRight;
+            else if (word == "qc")
+                s.alignment = Qt::AlignHCenter;
+            else if (word == "qj")
+                s.alignment = Qt::AlignJustify;
+            else if (word == "li")
+                s.leftIndent = n;
+            else if (word == "ri")
+                s.rightIndent = n;
+            else if (word == "fi")
+                s.firstLine = n;
+            else if (word == "ls")
+                s.bullet = true;  // a paragraph of a list
+        }
+    }
+
+    void pictureWord(const QByteArray& word, std::optional<int> number) {
+        const int n = number.value_or(0);
+        if (word == "pngblip")
+            picture_.kind = "png";
+        else if (word == "jpegblip")
+            picture_.kind = "jpeg";
+        else if (word == "picwgoal")
+            picture_.widthGoal = n;
+        else if (word == "pichgoal")
+            picture_.heightGoal = n;
+        else if (word == "picscalex")
+            picture_.scaleX = n;
+        else if (word == "picscaley")
+            picture_.scaleY = n;
+        else if (word == "bin" && n > 0) {
+            picture_.binary = rtf_.mid(at_, n);
+            at_ += n;
+        }
+    }
+
+    void insertPicture() {
+        if (picture_.kind.isEmpty()) return;
+        const QByteArray data =
+            picture_.binary.isEmpty() ? QByteArray::fromHex(picture_.hex) : picture_.binary;
+        const QImage image = QImage::fromData(data);
+        if (image.isNull()) return;
+        const QString name = QString("rtf-picture-%1").arg(++pictures_);
+        document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        if (picture_.widthGoal > 0)
+            format.setWidth(pixelsOfTwips(picture_.widthGoal) * picture_.scaleX / 100);
+        if (picture_.heightGoal > 0)
+            format.setHeight(pixelsOfTwips(picture_.heightGoal) * picture_.scaleY / 100);
+        beginParagraph();
+        cursor_.insertImage(format);
+    }
+
+    const QByteArray& rtf_;
+    QTextDocument& document_;
+    QTextCursor cursor_;
+    std::vector<GroupState> states_;
+    qsizetype at_ = 0;
+    QByteArray pending_;
+    int skipCount_ = 0;
+    bool ignorable_ = false;
+    bool paragraphEnded_ = false;
+    int defaultFont_ = 0;
+    std::map<int, QString> fonts_;
+    QByteArray fontName_;
+    std::vector<QColor> colours_;  ///< the first is the automatic colour
+    QColor colour_{0, 0, 0};
+    Picture picture_;
+    int pictures_ = 0;
+};
+
+// Writing.
+
+/// The fonts and colours that a document uses, numbered as its tables give them.
+struct Tables {
+    QStringList fonts;
+    QList<QColor> colours;
+
+    int font(const QString& name) {
+        if (!fonts.contains(name)) fonts << name;
+        return fonts.indexOf(name);
+    }
+    int colour(const QColor& colour) {
+        if (!colours.contains(colour)) colours << colour;
+        return colours.indexOf(colour) + 1;
+    }
+};
+
+QString familyOf(const QTextCharFormat& format, const QTextDocument& document) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? document.defaultFont().family() : families.first();
+}
+
+QByteArray escaped(const QString& text) {
+    QByteArray out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}')
+            out += '\\', out += static_cast<char>(u);
+        else if (u == '\t')
+            out += "\\tab ";
+        else if (u == 0x2028 || u == '\n')
+            out += "\\line ";
+        else if (u == 0xA0)
+            out += "\\~";
+        else if (u >= 0x20 && u < 0x80)
+            out += static_cast<char>(u);
+        else if (u < 0x20)
+            continue;
+        else if (const QByteArray ansi = toAnsi(QString(c)); ansi != "?")
+            out += "\\'" + QByteArray::number(static_cast<unsigned char>(ansi[0]), 16).rightJustified(2, '0');
+        else
+            out += "\\u" + QByteArray::number(static_cast<std::int16_t>(u)) + '?';
+    }
+    return out;
+}
+
+QByteArray pictureOf(const QTextImageFormat& format, const QTextDocument& document) {
+    const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    // Only pictures that the document holds: never a file that a picture's name points at.
+    QImage image = resource.value<QImage>();
+    if (image.isNull()) image = resource.value<QPixmap>().toImage();
+    if (image.isNull()) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const double width = format.width() > 0 ? format.width() : image.width();
+    const double height = format.height() > 0 ? format.height() : image.height();
+    QByteArray out = "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
+                     QByteArray::number(image.height()) + "\\picwgoal" +
+                     QByteArray::number(twipsOfPixels(width)) + "\\pichgoal" +
+                     QByteArray::number(twipsOfPixels(height)) + '\n';
+    const QByteArray hex = png.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128) out += hex.mid(at, 128) + '\n';
+    return out + '}';
+}
+
+QByteArray charWords(const QTextCharFormat& format, const QTextDocument& document, Tables& tables) {
+    QByteArray out = "\\f" + QByteArray::number(tables.font(familyOf(format, document)));
+    const double defaultPoints =
+        document.defaultFont().pointSizeF() > 0 ? document.defaultFont().pointSizeF() : 12;
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultPoints;
+    out += "\\fs" + QByteArray::number(qRound(points * 2));
+    if (format.fontWeight() >= QFont::DemiBold) out += "\\b";
+    if (format.fontItalic()) out += "\\i";
+    if (format.fontUnderline()) out += "\\ul";
+    if (format.fontStrikeOut()) out += "\\strike";
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        out += "\\cf" + QByteArray::number(tables.colour(format.foreground().color()));
+    if (const double offset = format.baselineOffset(); offset != 0) {
+        const int halfPoints = qRound(offset * points * 2 / 100);
+        out += (halfPoints > 0 ? "\\up" : "\\dn") + QByteArray::number(std::abs(halfPoints));
+    }
+    return out + ' ';
+}
+
+QByteArray paragraphWords(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    QByteArray out = "\\pard";
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignRight) out += "\\qr";
+    if (alignment & Qt::AlignHCenter) out += "\\qc";
+    if (alignment & Qt::AlignJustify) out += "\\qj";
+    int left = twipsOfPixels(format.leftMargin());
+    int first = twipsOfPixels(format.textIndent());
+    if (const QTextList* list = block.textList()) {
+        left += bulletIndent * list->format().indent();
+        if (first == 0) first = -bulletIndent;
+        out += "{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}";
+    }
+    if (left != 0) out += "\\li" + QByteArray::number(left);
+    if (const int right = twipsOfPixels(format.rightMargin()); right != 0)
+        out += "\\ri" + QByteArray::number(right);
+    if (first != 0) out += "\\fi" + QByteArray::number(first);
+    return out + ' ';
+}
+
+}  // namespace
+
+void readRichText(const QByteArray& rtf, QTextDocument& document) {
+    document.clear();
+    if (!rtf.trimmed().startsWith("{\\rtf")) {
+        document.setPlainText(fromAnsi(rtf).replace("\r\n", "\n"));
+        return;
+    }
+    Reader(rtf, document).read();
+}
+
+QByteArray writeRichText(const QTextDocument& document) {
+    Tables tables;
+    tables.font(document.defaultFont().family());
+    QByteArray body;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) body += "\\par\n";
+        body += paragraphWords(block);
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment part = fragment.fragment();
+            const QTextCharFormat format = part.charFormat();
+            if (format.isImageFormat()) {
+                body += pictureOf(format.toImageFormat(), document);
+                continue;
+            }
+            body += '{' + charWords(format, document, tables) + escaped(part.text()) + '}';
+        }
+    }
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (int i = 0; i < tables.fonts.size(); ++i)
+        out += "{\\f" + QByteArray::number(i) + "\\fnil " + escaped(tables.fonts[i]) + ";}";
+    out += "}\n{\\colortbl ;";
+    for (const QColor& colour : tables.colours)
+        out += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
+               "\\blue" + QByteArray::number(colour.blue()) + ';';
+    return out + "}\n" + body + "\n}\n";
+}

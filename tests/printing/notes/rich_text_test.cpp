@@ -1,0 +1,149 @@
+#include "printing/notes/rich_text.h"
+
+#include <gmock/gmock.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+namespace {
+
+/// A document's paragraphs and runs of text, with what the editor shows of their format.
+QStringList described(const QTextDocument& document) {
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        lines << QString("paragraph %1 left %2 right %3 first %4%5")
+                     .arg(int(format.alignment() & Qt::AlignHorizontal_Mask))
+                     .arg(format.leftMargin())
+                     .arg(format.rightMargin())
+                     .arg(format.textIndent())
+                     .arg(block.textList() ? " bullet" : "");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat run = it.fragment().charFormat();
+            if (run.isImageFormat()) {
+                const QTextImageFormat image = run.toImageFormat();
+                const QImage picture =
+                    document.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+                lines << QString("  picture %1 × %2 of %3 × %4 pixels, %5")
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(picture.width())
+                             .arg(picture.height())
+                             .arg(picture.pixelColor(0, 0).name());
+                continue;
+            }
+            QStringList parts{'"' + it.fragment().text() + '"'};
+            if (const QString family = run.fontFamilies().toStringList().value(0); !family.isEmpty())
+                parts << family;
+            parts << QString("%1pt").arg(run.fontPointSize());
+            if (run.fontWeight() >= QFont::Bold) parts << "bold";
+            if (run.fontItalic()) parts << "italic";
+            if (run.fontUnderline()) parts << "underlined";
+            if (run.fontStrikeOut()) parts << "struck";
+            if (run.hasProperty(QTextFormat::ForegroundBrush)) parts << run.foreground().color().name();
+            if (run.baselineOffset() != 0) parts << QString("raised %1%").arg(run.baselineOffset());
+            lines << "  " + parts.join(' ');
+        }
+    }
+    return lines;
+}
+
+QStringList read(const QByteArray& rtf) {
+    QTextDocument document;
+    readRichText(rtf, document);
+    return described(document);
+}
+
+// Written by hand after the format's rules: tables of fonts and colours, paragraphs ended by \par, character
+// properties that groups keep to themselves, 8-bit and Unicode characters.
+const QByteArray letters =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman Times New "
+    "Roman;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+    "\\pard\\qc\\f1\\fs32\\b Rubrik\\b0\\par\r\n"
+    "\\pard\\li720\\ri360\\fi-360\\f0\\fs20 Vanlig {\\i kursiv} {\\ul under}{\\strike struken} {\\cf1 "
+    "r\\'f6d}\\par\r\n"
+    "\\qr\\cf2 h\\u246?ger{\\up6 upp}\\par\r\n"
+    "}";
+
+QByteArray pngOf(QColor colour) {
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+}  // namespace
+
+TEST(RichText, ShowsParagraphsFontsAndColours) {
+    EXPECT_THAT(read(letters),
+                testing::ElementsAre("paragraph 4 left 0 right 0 first 0",  // centred
+                                     "  \"Rubrik\" Times New Roman 16pt bold",
+                                     "paragraph 1 left 48 right 24 first -24",  // 720, 360, -360 twips
+                                     "  \"Vanlig \" Arial 10pt", "  \"kursiv\" Arial 10pt italic",
+                                     "  \" \" Arial 10pt", "  \"under\" Arial 10pt underlined",
+                                     "  \"struken\" Arial 10pt struck", "  \" \" Arial 10pt",
+                                     "  \"röd\" Arial 10pt #ff0000",
+                                     "paragraph 2 left 48 right 24 first -24",  // right; the indents go on
+                                     "  \"höger\" Arial 10pt #0000ff",
+                                     "  \"upp\" Arial 10pt #0000ff raised 30%"));  // 3 points on 10
+}
+
+TEST(RichText, LeavesOutWhatItCannotShowAndKeepsTheTextAround) {
+    const QByteArray rtf =
+        "{\\rtf1{\\*\\generator Writer 1.0;}{\\info{\\title Hemligt}}{\\stylesheet{\\s0 Normal;}}"
+        "A{\\*\\unknown data}B{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}\\tab C\\{\\}\\\\"
+        "{\\object\\objemb{\\*\\objdata 0102}{\\result D}}}";
+    EXPECT_THAT(read(rtf),
+                testing::ElementsAre("paragraph 1 left 0 right 0 first 0", "  \"ABlink\tC{}\\D\" 12pt"));
+}
+
+TEST(RichText, BulletsMakeOneListUntilTheParagraphsAreReset) {
+    const QByteArray rtf =
+        "{\\rtf1\\pard{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+        "\\fi-360\\li360 ett\\par{\\pntext\\f0\\'B7\\tab}\\li1080 ett till\\par\\pard tv\\'e5\\par}";
+    QTextDocument document;
+    readRichText(rtf, document);
+    // The list's own indent, 360 twips, holds the bullet.
+    EXPECT_THAT(described(document),
+                testing::ElementsAre("paragraph 1 left 0 right 0 first 0 bullet", "  \"ett\" 12pt",
+                                     "paragraph 1 left 48 right 0 first 0 bullet", "  \"ett till\" 12pt",
+                                     "paragraph 1 left 0 right 0 first 0", "  \"två\" 12pt"));
+    EXPECT_EQ(document.begin().textList(), document.begin().next().textList());
+}
+
+TEST(RichText, ShowsPicturesAtTheirGivenSize) {
+    const QByteArray rtf =
+        "{\\rtf1 f{\\*\\shppict{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300\r\n" +
+        pngOf(Qt::red).toHex() + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}e\\par}";
+    EXPECT_THAT(read(rtf), testing::ElementsAre("paragraph 1 left 0 right 0 first 0", "  \"f\" 12pt",
+                                                "  picture 40 × 20 of 4 × 2 pixels, #ff0000",  // twips / 15
+                                                "  \"e\" 12pt"));
+}
+
+TEST(RichText, WhatItShowsComesBackFromWhatItWrites) {
+    QByteArray rtf = letters;
+    rtf.chop(1);
+    rtf += "{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\li720 punkt \\u937?\\par\\pard\\par";
+    rtf += "{\\pict\\pngblip\\picwgoal150\\pichgoal75 " + pngOf(Qt::blue).toHex() + "}}";
+    QTextDocument first;
+    readRichText(rtf, first);
+    QTextDocument second;
+    readRichText(writeRichText(first), second);
+    EXPECT_THAT(described(second), testing::ElementsAreArray(described(first)));
+    EXPECT_THAT(described(first), testing::Contains("  \"punkt Ω\" Arial 10pt #0000ff"));
+    EXPECT_THAT(described(first), testing::Contains("  picture 10 × 5 of 4 × 2 pixels, #0000ff"));
+}
+
+TEST(RichText, TakesOtherFilesAsText) {
+    EXPECT_THAT(read("rad ett\r\nrad tv\xe5"),
+                testing::ElementsAre("paragraph 1 left 0 right 0 first 0", "  \"rad ett\" 0pt",
+                                     "paragraph 1 left 0 right 0 first 0", "  \"rad två\" 0pt"));
+}
