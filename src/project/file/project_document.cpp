@@ -17,6 +17,7 @@ constexpr int firstModernVersion = 200201;
 constexpr int firstFutureVersion = 220001;
 
 QString generationLabel(int version) {
+    if (version < 199801) return " QH5-1996";
     if (version < 199901) return " QH5-1998";
     if (version < 200101) return " QH5-2000";
     if (version < 200301) return " QH5-2002";
@@ -79,7 +80,11 @@ void ProjectDocument::startNew(Project project) {
 
 std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
     try {
-        Project project = ReadProjectFile(path, catalogue_, options);
+        QStringList notices;
+        ReadOptions reading = options;
+        reading.notices = &notices;
+        Project project = ReadProjectFile(path, catalogue_, reading);
+        for (const QString& notice : notices) messages_.inform(notice);
         const int version = project.Pl_FileVersion;
         if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
