@@ -175,3 +175,24 @@ void storageAndFlowFields(Filer& file, Filed<Filer, Building> building,
     file(building.Kv_MarkReflektion);
     supplyLawAndHygieneFields(file, control);
 }
+
+/// What an older reader sums to find an envelope without any area or without any U-value.
+struct EnvelopeSums {
+    float area = 0;    ///< of the walls, windows and roof, m²
+    float uValue = 0;  ///< of the same, and the walls' fourth values, W/m²K
+};
+
+inline EnvelopeSums envelopeSums(const Building& building) {
+    EnvelopeSums sums;
+    for (const Wall& wall : building.walls.Bv_Wall) {
+        sums.area += wall.area;
+        sums.uValue += wall.uValue + wall.spare;
+    }
+    for (const Window& window : building.windows.Bv_Window) {
+        sums.area += window.area;
+        sums.uValue += window.uValue;
+    }
+    sums.area += building.Bv_Roof.area;
+    sums.uValue += building.Bv_Roof.uValue;
+    return sums;
+}

@@ -129,17 +129,7 @@ private:
         roof.windows = {.area = 0, .solarFactor = 0.67F, .uValue = 2, .glassShare = 100};
         roof.windowsShaded = true;
         roof.windowCurtains = 0;
-
-        for (const Wall& wall : building.walls.Bv_Wall) {
-            areaSum_ += wall.area;
-            uSum_ += wall.uValue + wall.spare;
-        }
-        for (const Window& window : building.windows.Bv_Window) {
-            areaSum_ += window.area;
-            uSum_ += window.uValue;
-        }
-        areaSum_ += roof.area;
-        uSum_ += roof.uValue;
+        sums_ = envelopeSums(building);
     }
 
     void buildingAndSystem() {
@@ -210,11 +200,11 @@ private:
 
     void closingChecks(int version, float closing) {
         Roof& roof = project_.building.Bv_Roof;
-        if (uSum_ == 0) {
+        if (sums_.uValue == 0) {
             notices_ << Strings(1261);  // No U-values
             roof.uValue = 1;
         }
-        if (areaSum_ == 0) {
+        if (sums_.area == 0) {
             notices_ << Strings(1262);  // No areas
             roof.area = 1;
         }
@@ -227,8 +217,7 @@ private:
     Project& project_;
     QStringList& notices_;
     DayType day_ = DayType::Workday;
-    float areaSum_ = 0;
-    float uSum_ = 0;
+    EnvelopeSums sums_;
 };
 
 }  // namespace
