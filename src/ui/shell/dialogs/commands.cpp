@@ -8,6 +8,7 @@
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
+#include "ui/shell/dialogs/registry_cleanup_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
 
@@ -59,6 +60,8 @@ void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, p
 void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
+
+void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
 
 void openManual(QWidget* parent, Workspace&) {
     const QString path = manualPath();

@@ -13,6 +13,8 @@ void showEnergyConcept(QWidget* parent, Workspace& workspace);
 void showHeatConcept(QWidget* parent, Workspace& workspace);
 void showBuildingConcept(QWidget* parent, Workspace& workspace);
 void showAbout(QWidget* parent, Workspace& workspace);
+/// The settings that earlier versions of the program have left.
+void cleanRegistry(QWidget* parent, Workspace& workspace);
 
 void openManual(QWidget* parent, Workspace& workspace);
 

@@ -304,7 +304,7 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(56, [this] { workspace_.recalculate(); })
         .shortcut(QKeySequence::Refresh);               // Recalculate
     administration.add(18082);                          // Older report of specific energy use
-    administration.add(18083);                          // Registry settings
+    administration.add(18083, cleanRegistry);           // Registry settings
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088);                          // Show the state
