@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
+#include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/options_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
 #include "ui/shell/dialogs/registry_cleanup_dialog.h"
@@ -62,6 +63,10 @@ void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Bui
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
 
 void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
+
+void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
+    ManualSaveDialog(workspace, workspace.manualSavePlace, parent).exec();
+}
 
 void openManual(QWidget* parent, Workspace&) {
     const QString path = manualPath();
