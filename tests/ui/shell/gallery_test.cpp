@@ -1,5 +1,7 @@
 #include "support/gui/gallery.h"
 
+#include "office_workspace.h"
+
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
@@ -12,14 +14,6 @@
 #include "ui/shell/start/start_menu.h"
 
 namespace {
-
-/// It outlives the window that it is given to.
-ProgramWorkspace& newOffice(TestWorkspace& source) {
-    static std::optional<ProgramWorkspace> workspace;
-    workspace.emplace(StartUp(), source.libraries());
-    newProject(nullptr, *workspace, DefaultBuilding::Office);
-    return *workspace;
-}
 
 RecentFiles someFiles() {
     RecentFiles recent;

@@ -1,5 +1,6 @@
 #include <QListWidget>
 
+#include "office_workspace.h"
 #include "platform/files.h"
 #include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
@@ -10,16 +11,9 @@
 
 namespace {
 
-ProgramWorkspace& freshOffice(TestWorkspace& source) {
-    static std::optional<ProgramWorkspace> workspace;
-    workspace.emplace(StartUp(), source.libraries());
-    newProject(nullptr, *workspace, DefaultBuilding::Office);
-    return *workspace;
-}
-
 TEST(ManualSave, SavesToANamedFileAfterYesAndRemembersThePlace) {
     TestWorkspace source;
-    ProgramWorkspace& workspace = freshOffice(source);
+    ProgramWorkspace& workspace = newOffice(source);
     const QString folder = freshFolder(), path = folder + "/Hand.qh5";
     {
         ManualSaveDialog dialog(workspace, workspace.manualSavePlace, nullptr);
@@ -48,7 +42,7 @@ TEST(ManualSave, SavesToANamedFileAfterYesAndRemembersThePlace) {
 
 TEST(ManualSave, FetchingAFileThatIsNotThereKeepsTheDialogOpen) {
     TestWorkspace source;
-    ProgramWorkspace& workspace = freshOffice(source);
+    ProgramWorkspace& workspace = newOffice(source);
     ManualSaveDialog dialog(workspace, workspace.manualSavePlace, nullptr);
     dialog.show();
     type(dialog, "name", freshFolder() + "/saknas.qh5");
@@ -61,7 +55,7 @@ TEST(ManualSave, FetchingAFileThatIsNotThereKeepsTheDialogOpen) {
 
 TEST(ManualSave, APickedFileIsNamedWithItsFolder) {
     TestWorkspace source;
-    ProgramWorkspace& workspace = freshOffice(source);
+    ProgramWorkspace& workspace = newOffice(source);
     const QString folder = freshFolder();
     writeFile(folder + "/Vald.qh5", "x");
     workspace.manualSavePlace.fileFolder = folder;
@@ -76,4 +70,4 @@ TEST(ManualSave, APickedFileIsNamedWithItsFolder) {
 }  // namespace
 
 GALLERY_WINDOW(ShellManualSave,
-               new ManualSaveDialog(freshOffice(workspace), freshOffice(workspace).manualSavePlace, nullptr))
+               new ManualSaveDialog(newOffice(workspace), newOffice(workspace).manualSavePlace, nullptr))
