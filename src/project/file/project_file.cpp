@@ -168,3 +168,39 @@ float GetProjectFileArea(const QString& path, float fallback, Messages& messages
         return fallback;
     }
 }
+
+ProjectFilePreview previewProjectFile(const QByteArray& bytes) {
+    ProjectFilePreview preview;
+    if (bytes.size() < 4) return preview;
+    preview.version = qFromLittleEndian<float>(bytes.constData());
+    preview.readable = preview.version >= firstLayoutVersion && preview.version <= lastKnownVersion;
+    if (!preview.readable) return preview;
+    const int version = roundToInt(preview.version);
+
+    Project project;
+    project.identification.Bs_beskriv.fill(QString());
+    constexpr std::int32_t notRead = -1;
+    project.site.climate.Kl_SiteNr = notRead;
+    BinaryReader file(bytes, version);
+    file.spare<float>();
+    try {
+        FileMarks marks{.version = version};
+        QStringList notices;
+        if (version < secondLayoutVersion)
+            ReadProject1996(file, project, version, notices);
+        else
+            readUpToChangeTime(file, project, marks);
+    } catch (const Error&) {
+        // What was read before the damage is shown.
+    }
+    for (const QString& text : project.identification.Bs_beskriv) preview.descriptions << text;
+    preview.descriptions = preview.descriptions.mid(0, 10);
+    if (version >= 200201) {
+        if (!project.site.climateName.isEmpty())
+            preview.climateTexts = {QString::number(project.site.climate.Kl_SiteNr),
+                                    project.site.climateName};
+    } else if (project.site.climate.Kl_SiteNr != notRead) {
+        preview.siteNr = project.site.climate.Kl_SiteNr;
+    }
+    return preview;
+}

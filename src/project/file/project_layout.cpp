@@ -24,6 +24,13 @@ public:
         file_(project_.carried.Ps_OwnerText, project_.freeHeat.SOLBELASTNING, building_.Bv_Totalyta);
     }
 
+    void upToChangeTime() {
+        upToFloorArea();
+        buildingAndSystem();
+        roomTypeFields(file_, project_.loads, DayType::Workday);
+        identificationAndSite();
+    }
+
     void whole() {
         upToFloorArea();
         buildingAndSystem();
@@ -408,4 +415,8 @@ float readFloorArea(BinaryReader& file) {
     FileMarks marks;
     Layout<BinaryReader>(file, project, marks).upToFloorArea();
     return project.building.Bv_Totalyta;
+}
+
+void readUpToChangeTime(BinaryReader& file, Project& project, FileMarks& marks) {
+    Layout<BinaryReader>(file, project, marks).upToChangeTime();
 }

@@ -230,4 +230,24 @@ TEST(FirstLayout, OldFilesCalculateWithoutNaN) {
     }
 }
 
+TEST(ProjectFilePreview, GivesTheDescriptionsAndTheSiteOfEveryLayout) {
+    const ProjectFilePreview old = previewProjectFile(oldFile({.oldSite = 5}));
+    EXPECT_EQ(old.version, 199602.0F);
+    EXPECT_EQ(old.descriptions.value(1), "Projekt");
+    EXPECT_EQ(old.descriptions.value(7), "Beskrivning");  // in the order filed
+    EXPECT_EQ(old.siteNr, 4);
+
+    const LaidOutFile of2001({.version = 200101});
+    EXPECT_EQ(previewProjectFile(of2001.bytes).descriptions.size(), 10);
+    EXPECT_TRUE(previewProjectFile(of2001.bytes).siteNr.has_value());
+    const ProjectFilePreview current = previewProjectFile(LaidOutFile().bytes);
+    EXPECT_EQ(current.climateTexts.size(), 2);
+    EXPECT_FALSE(current.siteNr);
+
+    // A file that breaks off shows what came before; one of no known layout only its version code.
+    const QByteArray whole = oldFile();
+    EXPECT_EQ(previewProjectFile(whole.left(whole.size() - 40)).descriptions.value(1), "Projekt");
+    EXPECT_FALSE(previewProjectFile(QByteArray::fromHex("00409C46")).readable);
+}
+
 }  // namespace

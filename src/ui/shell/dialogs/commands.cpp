@@ -8,6 +8,7 @@
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
 #include "ui/shell/dialogs/registry_cleanup_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
@@ -66,6 +67,12 @@ void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
     ManualSaveDialog(workspace, workspace.manualSavePlace, parent).exec();
+}
+
+void searchProjectFiles(QWidget* parent, Workspace& workspace) {
+    auto* dialog = new ProjectSearchDialog(workspace.settings().folders, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void openManual(QWidget* parent, Workspace&) {

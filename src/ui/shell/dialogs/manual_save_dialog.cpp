@@ -7,6 +7,7 @@
 
 #include "core/texts.h"
 #include "platform/paths.h"
+#include "ui/shell/dialogs/folder_lists.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
 
@@ -24,8 +25,7 @@ ManualSaveDialog::ManualSaveDialog(ProgramWorkspace& workspace, ManualSavePlace&
       folders_(new QListWidget),
       files_(new QListWidget),
       name_(place.name) {
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady()) drives_->addItem(volume.rootPath());
+    listDrives(drives_);
     drives_->setObjectName("drives");
     folders_->setObjectName("folders");
     files_->setObjectName("files");
@@ -59,13 +59,9 @@ void ManualSaveDialog::showDrive(const QString& drive) {
 }
 
 void ManualSaveDialog::showFolder(const QString& folder) {
-    folder_ = QDir::cleanPath(folder);
-    const QDir dir(folder_);
-    folders_->clear();
-    if (!dir.isRoot()) folders_->addItem("..");
-    folders_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    folder_ = listFolders(folder, folders_);
     files_->clear();
-    files_->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    files_->addItems(QDir(folder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void ManualSaveDialog::remember() { place_ = {drives_->currentText(), folder_, folder_, name_}; }
