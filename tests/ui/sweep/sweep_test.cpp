@@ -11,6 +11,12 @@ const QStringList mayDoNothing{
     "Internvärme: TWOZONE3",                  // Copies to the day type that is out of view.
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
+    // The boxes only show which earlier versions have left settings.
+    "Visa reg: version2003",
+    "Visa reg: version2007",
+    "Visa reg: version2010",
+    "Visa reg: version2012",
+    "Visa reg: version2013",
 };
 
 constexpr int buildings = 3;
