@@ -104,7 +104,7 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
 
 bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& options) {
     const QString found = resolvePath(path);
-    if (isTemplateName(found)) return openTemplate(found);
+    if (isTemplateName(found)) return ReadTemplateFile(found);
     std::optional<Project> project = readReporting(found, options);
     if (!project) return false;
     startNew(std::move(*project));
@@ -112,7 +112,7 @@ bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& option
     return true;
 }
 
-bool ProjectDocument::openTemplate(const QString& path) {
+bool ProjectDocument::ReadTemplateFile(const QString& path) {
     if (!fileExists(path)) {
         messages_.warn(Strings(1445) + " !\n" + QDir::toNativeSeparators(path));  // Cannot find the file
         return false;
@@ -155,7 +155,7 @@ QString ProjectDocument::writableNotesPath(const QString& projectPath) {
 }
 
 bool ProjectDocument::saveTo(QString path) {
-    if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return saveTemplate(path);
+    if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return WriteTemplateFile(path);
     if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
     const QString notesPath = project_.notes.Bv_NoteMode ? writableNotesPath(path) : QString();
     const bool notesGivenUp = project_.notes.Bv_NoteMode && notesPath.isEmpty();
@@ -174,7 +174,7 @@ bool ProjectDocument::saveTo(QString path) {
     return true;
 }
 
-bool ProjectDocument::saveTemplate(const QString& path) {
+bool ProjectDocument::WriteTemplateFile(const QString& path) {
     try {
         writeFile(path, templateFileBytes(project_, path, DayType::Workday));
     } catch (const Error& error) {

@@ -61,8 +61,8 @@ public:
 
 private:
     std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
-    bool openTemplate(const QString& path);
-    bool saveTemplate(const QString& path);
+    bool ReadTemplateFile(const QString& path);
+    bool WriteTemplateFile(const QString& path);
     QString writableNotesPath(const QString& projectPath);
 
     Messages& messages_;

@@ -10,7 +10,7 @@ void take(T& to, const T& from, Members... members) {
     ((to.*members = from.*members), ...);
 }
 
-void takeFacades(Building& to, const Building& from) {
+void GetFacade(Building& to, const Building& from) {
     take(to.walls, from.walls, &Walls::Bv_Wallalfa, &Walls::Bv_Walldeep, &Walls::Bv_Wallsunheat,
          &Walls::Bl_Wall, &Walls::Pl_NoSimp, &Walls::Pv_SimpVal);
     // The fourth value of each wall is only carried, and stays the open project's.
@@ -19,7 +19,7 @@ void takeFacades(Building& to, const Building& from) {
              &Wall::uValue);
 }
 
-void takeWindows(Building& to, const Building& from) {
+void GetWindows(Building& to, const Building& from) {
     take(to.windows, from.windows, &Windows::Bl_Window, &Windows::Lv_InternalShade);
     // The glass shares stay the open project's.
     for (Facade facade : facades)
@@ -28,13 +28,13 @@ void takeWindows(Building& to, const Building& from) {
 }
 
 /// Whether the surfaces share one set of values stays the open project's choice.
-void takeSolarShadings(Building& to, const Building& from) {
+void GetSolarshadings(Building& to, const Building& from) {
     to.windows.Bl_Avskuggning = from.windows.Bl_Avskuggning;
     take(to.shading, from.shading, &SolarProtection::roof, &SolarProtection::facade);
 }
 
 /// The surfaces, roof, base, doors and ground of the construction, and the building's size and heaviness.
-void takeGeneral(Project& to, const Project& from) {
+void GetGeneral(Project& to, const Project& from) {
     Building& building = to.building;
     const Building& other = from.building;
     take(building.walls, other.walls, &Walls::Bv_Wallalfa, &Walls::Bv_Wallsunheat, &Walls::Bv_Walldeep,
@@ -56,10 +56,10 @@ void takeGeneral(Project& to, const Project& from) {
 Project withPartOf(Project open, const Project& other, ProjectPart part) {
     using enum ProjectPart;
     const bool all = part == All;
-    if (all) takeGeneral(open, other);
-    if (all || part == Facades) takeFacades(open.building, other.building);
-    if (all || part == Windows) takeWindows(open.building, other.building);
-    if (all || part == Solarshadings) takeSolarShadings(open.building, other.building);
+    if (all) GetGeneral(open, other);
+    if (all || part == Facades) GetFacade(open.building, other.building);
+    if (all || part == Windows) GetWindows(open.building, other.building);
+    if (all || part == Solarshadings) GetSolarshadings(open.building, other.building);
     if (all || part == Thermalbridge) open.thermalBridges = other.thermalBridges;
     return open;
 }

@@ -70,7 +70,7 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(parent).exec(); }
 
-void importProjectPart(QWidget* parent, Workspace& workspace, ProjectPart part) {
+void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
     const auto take = [&](const QString& path) {
         const Project other = ReadProjectFile(path, workspace.libraries().EnergyCatalogue);
         workspace.commit(withPartOf(workspace.project(), other, part),

@@ -17,4 +17,4 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace);
 void showHeatStorageCurve(QWidget* parent, Workspace& workspace);
 /// Takes a part of the construction from a project file that the user chooses, as a change of the open
 /// project. A file that cannot be read changes nothing.
-void importProjectPart(QWidget* parent, Workspace& workspace, ProjectPart part);
+void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part);

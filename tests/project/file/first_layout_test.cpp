@@ -7,9 +7,13 @@
 
 #include "engine/calculate.h"
 #include "laid_out_file.h"
+#include "platform/files.h"
+#include "project/file/project_document.h"
 #include "project/file/project_file.h"
 #include "project/hvac/set_point_rules.h"
 #include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -228,6 +232,17 @@ TEST(FirstLayout, OldFilesCalculateWithoutNaN) {
         EXPECT_TRUE(std::isfinite(heat)) << version;
         EXPECT_GT(heat, 0) << version;
     }
+}
+
+TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
+    const QString path = freshFolder() + "/KONTOR.QH5";
+    writeFile(path, oldFile({.heatedArea = 0}));
+    RecordedMessages messages;
+    ProjectDocument document(messages, catalogue(), {});
+    ASSERT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.told.value(0), Strings(1259));
+    EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
+    EXPECT_TRUE(describeProjectFile(path, 199602).endsWith(" QH5-1996"));
 }
 
 TEST(ProjectFilePreview, GivesTheDescriptionsAndTheSiteOfEveryLayout) {

@@ -26,7 +26,7 @@ TEST(PartImport, TheWholeConstructionBringsTheOtherProjectsUA) {
 
     User user;
     user.picksFile(path);
-    importProjectPart(nullptr, apartments, ProjectPart::All);
+    ImportProjectParts(nullptr, apartments, ProjectPart::All);
     EXPECT_EQ(apartments.actions.size(), 1);  // a change of the project, which is calculated
     EXPECT_EQ(envelopeUAOf(apartments.project(), {}), envelopeUAOf(school.project(), {}));
     // What is not construction stays the apartments'.
@@ -43,7 +43,7 @@ TEST(PartImport, ADamagedFileChangesNothingAndIsNamed) {
     const Project before = office.project();
     User user;
     user.picksFile(cut).acknowledges();
-    importProjectPart(nullptr, office, ProjectPart::Facades);
+    ImportProjectParts(nullptr, office, ProjectPart::Facades);
     EXPECT_TRUE(office.actions.isEmpty());
     EXPECT_EQ(office.project(), before);
     ASSERT_EQ(user.messages.size(), 1);

@@ -86,7 +86,7 @@ void MainMenu::addPartMenus(Menu file) {
     Menu load = file.submenu(18023);          // Load part of a building
     Menu construction = load.submenu(18024);  // Construction
     const auto importPart = [this](ProjectPart part) {
-        return [this, part] { importProjectPart(&window_, workspace_, part); };
+        return [this, part] { ImportProjectParts(&window_, workspace_, part); };
     };
     construction.add(18025, importPart(ProjectPart::All));            // All of it
     construction.add(440, importPart(ProjectPart::Facades));          // Facades
