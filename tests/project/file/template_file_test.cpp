@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include "core/binary_filing.h"
 #include "core/stored_string.h"
+#include "core/texts.h"
 #include "laid_out_file.h"
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using enum DayType;
+using enum DayPart;
 
 const QString templatePath = "/mallar/kontor.mall";
 
@@ -122,6 +125,67 @@ TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {
                                     {"kontorqh5", false},
                                     {"a.qh", true}})
         EXPECT_EQ(isTemplateName(name), isTemplate) << name;
+}
+
+/// A template of 1999, which lacks the set-points for cooling, the schedules and all that came later.
+QByteArray templateOf1999(const Project& project) {
+    BinaryWriter file;
+    const auto words = [&](std::initializer_list<int> values) {
+        for (int value : values) file(static_cast<std::int16_t>(value));
+    };
+    const auto reals = [&](std::initializer_list<float> values) {
+        for (float value : values) file(value);
+    };
+    file.raw(QByteArray("QH5 Arch Version 1", 19));
+    write(file, project.graphicModel);
+    reals({199900});
+    file(QString("C:\\MALL"));
+    reals({100, 50, 50, 100}), words({1}), reals({0.02F, 0.02F, 0.02F, 0.02F}), words({1});  // walls
+    reals({0.3F, 0.3F, 0.3F, 0.3F, 0, 0, 0, 0}), words({1});
+    reals({10, 5, 5, 10}), words({1}), reals({0.6F, 0.6F, 0.6F, 0.6F}), words({1});  // windows
+    reals({2, 2, 2, 2}), words({1}), reals({100, 100, 100, 100}), words({0, 0, 0, 0});
+    reals({200, 0.02F, 0.2F, 0}), reals({200, 0.05F, 0.3F, 8, 0}), reals({200, 0.05F, 0, 2, 0}), reals({17});
+    reals({21, 21, 26, 26}), file(QString()), words({-1}), reals({400, 0}), words({0});  // T2 to T7
+    reals({800, 400}), words({0, -1, -1, -1, -1, -1}), words({0, 2});
+    reals({0.6F, 16, 18, 0.35F, 0.35F, 1.5F, 500000}), words({0, 1, 0});
+    reals({1.5F, 0.4F, 0.8F, 30, 0, 20, 16, 0.35F, 0.35F}), words({1, 2, 1, 2, 3, 9, 5, 6, 0});
+    reals({2}), words({0}), reals({6, 7, 6, 6}), words({0});
+    reals({0.1F, 0, 0.2F, 0, 0.2F, 0, 0, 0, 100, 17}), words({-1, -1, -1, -1, -1, -1});
+    reals({2.5F, 10, 1000}), words({0});
+    reals({9998}), words({0}), reals({1});  // one room type
+    reals({100}), file(QString("Kontor"));
+    for (int kind = 1; kind <= 3; ++kind) words({0}), reals({5, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1});
+    reals({9999, 0}), words({1, -1}), words({-1, 0});
+    words({3, 0}), reals({9999, 9999}), file(990101120000.0);  // site 3, then the change time
+    words({0}), reals({22, 10, 15, 1, 0, 1, 1}), words({-1, -1, 0});
+    reals({199900});
+    return file.bytes();
+}
+
+TEST(TemplateFile, AnOldTemplateTakesTheDefaultsOfWhatItLacks) {
+    Project target = apartments();
+    target.building.doors.Bv_PortArea(Facade::South) = 8;
+    QStringList notices;
+    const Project read = withTemplate(target, templateOf1999(office()), Workday, notices);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+    const ClimateControl& control = read.control(Workday);
+    EXPECT_EQ(read.building.walls.Bv_Wall(Facade::East).area, 50);
+    EXPECT_EQ(read.building.Bv_Totalyta, 400);
+    EXPECT_EQ(read.site.climate.Kl_SiteNr, 3);
+    EXPECT_EQ(read.Pv_ChangeTime, 990101120000.0);
+    EXPECT_EQ(read.loads.Ll_Max_rumstyper(), 1);
+    EXPECT_EQ(read.loads.roomType(1).Ps_Typename, "Kontor");
+    EXPECT_EQ(control.setPoints.Lv_BörTemp, (PerDayPart<float>{26, 26}));
+    EXPECT_EQ(control.setPoints.Lv_BörTemp2, (PerDayPart<float>{-999, -999}));
+    EXPECT_TRUE(control.cooling.Bl_ACnight);
+    EXPECT_EQ(read.hotWaterRecord.Eff, (DayPartValues{}));
+    for (int row : Range<1, 5>{}) EXPECT_EQ(control.Lv_extrem(Day, row), 0);
+    EXPECT_EQ(read.Bv_FlowSort(4), 0);
+    EXPECT_EQ(read.building.doors, Doors{});
+    EXPECT_EQ(read.economy.KalkylInst.Comment, Strings(1275));
+    EXPECT_EQ(read.Fönsteröppningar.TempLow, 21);
+    EXPECT_EQ(read.AktivNattKyla.MaxTempUte, 17);
+    EXPECT_EQ(read.schedules.L_Antal(Workday), 0);
 }
 
 struct TemplateDocument : testing::Test {
