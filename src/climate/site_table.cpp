@@ -13,7 +13,8 @@ struct Row {
 
 // In the order of the site numbers, which project files store: never sort it, add to its end only. The
 // substitutes and stations are fixed too, so that a corrected position changes no project's figures.
-// Positions: Boverket and SMHI. Gäddede and Norberg stand 106 and 27 km from their villages, where the
+// Positions: Boverket and SMHI; counties: that of the municipality (Delsbo, Edsbyn and Ljusdal are in
+// Gävleborgs län). Gäddede and Norberg stand 106 and 27 km from their villages, where the
 // station and substitute that they have always had are the nearest.
 constexpr Row rows[NrOfSite] = {
     {"Abisko", 68.356f, 18.821f, "Norrbottens län", 1, noPrimEnergyFaktor, 111, 3},
@@ -46,10 +47,10 @@ constexpr Row rows[NrOfSite] = {
     {"Charlottenberg", 59.886f, 12.306f, "Värmlands län", 2, noPrimEnergyFaktor, 10, 4},
     {"Danderyd", 59.397f, 18.082f, "Stockholms län", 3, 1, 0, 7},
     {"Degerfors", 59.233f, 14.433f, "Örebro län", 3, 1.1f, 0, 4},
-    {"Delsbo", 61.827f, 16.542f, "Dalarnas län", 2, noPrimEnergyFaktor, 139, 8},
+    {"Delsbo", 61.827f, 16.542f, "Gävleborgs län", 2, noPrimEnergyFaktor, 139, 8},
     {"Dorotea", 64.263f, 16.418f, "Västerbottens län", 1, 1.5f, 0, 8},
     {"Ed", 58.908f, 11.940f, "Västra Götalands län", 3, 1.1f, 0, 2},
-    {"Edsbyn", 61.361f, 15.717f, "Dalarnas län", 2, noPrimEnergyFaktor, 139, 6},
+    {"Edsbyn", 61.361f, 15.717f, "Gävleborgs län", 2, noPrimEnergyFaktor, 139, 6},
     {"Eksjö", 57.666f, 14.974f, "Jönköpings län", 3, 1.1f, 0, 10},
     {"Emmaboda", 56.630f, 15.538f, "Kalmar län", 4, 0.9f, 0, 10},
     {"Enköping", 59.640f, 17.090f, "Uppsala län", 3, 1, 0, 1},
@@ -154,7 +155,7 @@ constexpr Row rows[NrOfSite] = {
     {"Lindesberg", 59.593f, 15.229f, "Örebro län", 3, 1.1f, 0, 1},
     {"Linköping", 58.400f, 15.646f, "Östergötlands län", 3, 1, 0, 1},
     {"Ljungby", 56.831f, 13.947f, "Kronobergs län", 3, 1, 0, 10},
-    {"Ljusdal", 61.828f, 16.103f, "Dalarnas län", 2, 1.3f, 0, 8},
+    {"Ljusdal", 61.828f, 16.103f, "Gävleborgs län", 2, 1.3f, 0, 8},
     {"Lomma", 55.667f, 13.083f, "Skåne län", 4, 0.8f, 0, 5},
     {"Ludvika", 60.140f, 15.197f, "Dalarnas län", 2, 1.2f, 0, 6},
     {"Luleå", 65.589f, 22.166f, "Norrbottens län", 1, 1.5f, 0, 3},

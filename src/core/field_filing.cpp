@@ -29,7 +29,7 @@ void FieldReader::flag(const QString& label, bool& value, int /*whenSet*/) {
 }
 
 QString FieldReader::rawLine() {
-    if (atEnd()) throw FileError(Strings(10031).arg(next_));  // The file ends too early, after line %1.
+    if (atEnd()) throw FieldsEndEarly(Strings(10031).arg(next_));  // The file ends too early, after line %1.
     return lines_[next_++];
 }
 

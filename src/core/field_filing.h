@@ -67,8 +67,14 @@ private:
     QStringList lines_;
 };
 
-/// Reads what FieldWriter writes. A line without a tab leaves its field as it was. Throws a FileError at the
-/// end of the lines, and at a number that does not fit its field.
+/// What a FieldReader throws when the lines end before the fields do. What was read up to there stays read.
+class FieldsEndEarly : public FileError {
+public:
+    using FileError::FileError;
+};
+
+/// Reads what FieldWriter writes. A line without a tab leaves its field as it was. Throws FieldsEndEarly at
+/// the end of the lines, and a FileError at a number that does not fit its field.
 class FieldReader {
 public:
     static constexpr bool reading = true;

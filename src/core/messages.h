@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+#include <optional>
 
 enum class Answer { Yes, No, Cancel };
 
@@ -12,4 +13,7 @@ public:
     virtual void warn(const QString& text) = 0;
     virtual bool askYesNo(const QString& question) = 0;
     virtual Answer askYesNoCancel(const QString& question) = 0;
+    /// A question with a button for each answer. Gives the answer's index, or nothing for Escape.
+    virtual std::optional<int> choose(const QString& question, const QStringList& answers,
+                                      int preselected = 0) = 0;
 };

@@ -2,6 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
+#include <charconv>
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -87,6 +90,14 @@ void Sheet::setNumber(int row, int column, double number, const QString& format,
         cells[{row, column}] = {number, bold, format};
     else
         cells.erase({row, column});
+}
+
+void Sheet::setNumber(int row, int column, float number, const QString& format, bool bold) {
+    std::array<char, 32> digits{};
+    const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    double shortest = number;
+    std::from_chars(digits.begin(), end, shortest);
+    setNumber(row, column, shortest, format, bold);
 }
 
 QString Sheet::tabSeparated(int lastRow, int lastColumn) const {

@@ -21,6 +21,8 @@ struct Sheet {
     void setText(int row, int column, const QString& text, bool bold = false);
     /// What is not finite leaves the cell empty.
     void setNumber(int row, int column, double number, const QString& format = {}, bool bold = false);
+    /// A stored single-precision figure goes in as its shortest decimal: 3.65 and not 3.650000095367432.
+    void setNumber(int row, int column, float number, const QString& format = {}, bool bold = false);
 
     /// The cells from A1 to the one given, for pasting into a spreadsheet.
     QString tabSeparated(int lastRow, int lastColumn) const;

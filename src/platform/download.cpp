@@ -5,9 +5,12 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 
-std::optional<QByteArray> download(const QUrl& address) {
+std::optional<QByteArray> download(const QUrl& address) { return download(address, {}); }
+
+std::optional<QByteArray> download(const QUrl& address, const QList<QPair<QByteArray, QByteArray>>& headers) {
     constexpr int longestSilence = 5000;  // ms
     QNetworkRequest request(address);
+    for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     request.setTransferTimeout(longestSilence);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkAccessManager network;

@@ -69,6 +69,10 @@ QStringList listFiles(const QString& folder, const QString& pattern) {
     return list(folder, pattern == "*.*" ? "*" : pattern, QDir::Files);
 }
 
+QStringList listEntries(const QString& folder) {
+    return list(folder, "*", QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 QString folderPart(const QString& path) {
     return path.left(std::max<qsizetype>(withSlashes(path).lastIndexOf('/'), 0));
 }

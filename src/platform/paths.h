@@ -27,6 +27,8 @@ bool folderExists(const QString& path);
 
 /// Names, without folder, that match a wildcard pattern such as "*.clm" in any letter case. Sorted.
 QStringList listFiles(const QString& folder, const QString& pattern = "*");
+/// The files and folders in `folder`, without "." and "..". Sorted.
+QStringList listEntries(const QString& folder);
 
 /// All before the last "/" or "\", and all after it. Neither looks at the disk.
 QString folderPart(const QString& path);

@@ -39,7 +39,10 @@ QSettings applicationList() { return QSettings(QSettings::SystemScope, "Microsof
 
 }  // namespace
 
-QString RegReadString(const QString& name) { return programKey().value(name).toString(); }
+/// A string value ends at its first NUL, as the system's string values do.
+QString RegReadString(const QString& name) {
+    return programKey().value(name).toString().section(QChar(u'\0'), 0, 0);
+}
 int RegReadLong(const QString& name) { return programKey().value(name).toInt(); }
 void RegWriteString(const QString& name, const QString& value) { programKey().setValue(name, value); }
 void RegWriteLong(const QString& name, int value) { programKey().setValue(name, value); }

@@ -1,5 +1,6 @@
 #include "project/site_rule_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -27,9 +28,9 @@ std::optional<LegacyClimateZone> zoneOfNumberedSite(int siteNr) {
     return std::nullopt;
 }
 
-void setLegacyZone(Project& project) {
+void setLegacyZone(Project& project, std::optional<LegacyClimateZone> ofSite) {
     LegacyClimateZone& zone = project.site.Pl_ClimateZoneCode;
-    zone = zoneOfNumberedSite(project.site.climate.Kl_SiteNr).value_or(zone);
+    zone = ofSite.value_or(zone);
     // The older rules' own settings count the zones from the south.
     if (Range<LegacyClimateZone::North, LegacyClimateZone::South>::contains(zone))
         project.legacyRules.BBRMinne.zone =
@@ -47,14 +48,21 @@ void takeSite(BBR_Class& rules, int site) {
     rules.Zon = static_cast<std::int16_t>(svebySite(site).BBR);
 }
 
+/// The older rules had three zones, the same counties in the north and the middle, and all the rest south.
+LegacyClimateZone legacyZoneOf(int site) {
+    return static_cast<LegacyClimateZone>(
+        std::min(svebySite(site).BBR, static_cast<int>(LegacyClimateZone::South)));
+}
+
 }  // namespace
 
 void SetSiteRuleData(Project& project, bool keepZone) {
     const ClimateIdentity& climate = project.site.climate;
     if (!climate.isSveby()) {
-        if (!keepZone) setLegacyZone(project);
+        if (!keepZone) setLegacyZone(project, zoneOfNumberedSite(climate.Kl_SiteNr));
     } else if (const int site = chosenSvebySite(climate)) {
         takeSite(project.rules, site);
+        if (!keepZone) setLegacyZone(project, legacyZoneOf(site));
     }
 }
 

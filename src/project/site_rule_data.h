@@ -4,8 +4,8 @@ struct ClimateClass;
 struct Project;
 
 /// Brings the building-rule settings that depend on the site into line with the project's climate. A Sveby
-/// site gives the current rules their zone and geographic factor. A numbered site gives the older rules
-/// their zone, unless `keepZone`. Of a special site nothing is known, so it changes nothing.
+/// site gives the current rules their zone and geographic factor. A Sveby or numbered site gives the older
+/// rules their zone, unless `keepZone`. Of a special site nothing is known, so it changes nothing.
 void SetSiteRuleData(Project& project, bool keepZone = false);
 
 /// The Sveby site whose zone and geographic factor hold for a project with this climate: the chosen one, or

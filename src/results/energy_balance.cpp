@@ -42,7 +42,7 @@ FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow
 float balanceGains(const ResultatClass& set, DayPart part) { return sumOf<GainItems>(set, part); }
 
 float YearBalanceLosses(const ResultatClass& year, DayPart part) {
-    return -sumOf<CoolingItems>(year, part) - sumOf<HeatLossItems>(year, part);
+    return -sumOf<CoolingItems>(year, part) + MonthLossTerms(year, part);
 }
 
 float MonthLossTerms(const ResultatClass& month, DayPart part) {

@@ -20,7 +20,7 @@ const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item, H
 
 /// The seven gains together, for a year or a month.
 float balanceGains(const ResultatClass& set, DayPart part);
-/// Cooling and the heat that flows out, as a negative number.
+/// Cooling and the heat that flows out less the heat that flows in, as a negative number.
 float YearBalanceLosses(const ResultatClass& year, DayPart part);
 /// The heat that flows out less the heat that flows in, as a negative number.
 float MonthLossTerms(const ResultatClass& month, DayPart part);

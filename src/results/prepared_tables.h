@@ -12,6 +12,13 @@ struct ClassSetPoints {
     ClassTable Lv_InDoorTemp_Set;      ///< cooling set-point
     ClassTable Lv_ClassRefIndoorTemp;  ///< the room temperature that heat recovery is reckoned with
     bool Pl_RefTempFromRun = false;    ///< that temperature is a result of the last pass, not a set-point
+
+    /// Neither a cooling set-point nor a highest allowed temperature holds the rooms down (both 900 °C or
+    /// more), so whatever heat they gain warms them and nothing needs to cool them.
+    bool warmsFreely(DayPart part, int c) const {
+        constexpr float noLimit = 900;
+        return Lv_InDoorTemp_Set(part, c) >= noLimit && Lv_InDoorTemp_Max(part, c) >= noLimit;
+    }
 };
 
 /// The outdoor air as the air-handling unit of one day type meets it.

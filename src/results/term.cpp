@@ -9,7 +9,9 @@ using enum DayPart;
 void FysikalClass::SetTermParts(float effDay, float effNight, float eneDay, float eneNight) {
     Eff = {std::max(effDay, effNight), effDay, effNight};
     MaxEff = Eff;
-    Ene = {eneDay + eneNight, eneDay, eneNight};
+    setEne(Day, eneDay);
+    setEne(Night, eneNight);
+    setEne(WholeDay, eneDay + eneNight);
 }
 
 void FysikalClass::resetFromOwnParts() { SetTermParts(Eff(Day), Eff(Night), Ene(Day), Ene(Night)); }

@@ -45,7 +45,7 @@ struct FysikalClass {
         KostEne(part) *= price;
     }
 
-    /// Sets day and night; the peaks become the powers and the whole day follows.
+    /// Sets day and night; the peaks become the powers and the whole day follows. The energies are guarded.
     void SetTermParts(float effDay, float effNight, float eneDay, float eneNight);
     /// SetTermParts with the term's own powers and energies.
     void resetFromOwnParts();

@@ -40,6 +40,17 @@ TEST(HourlyYear, DayAndNightAreCountedApart) {
     EXPECT_EQ(year.DryTemp_Freq(DayPart::Night, 0), 5110);
 }
 
+// A file that gives a day part no hours cannot be divided into classes; it is refused and the program goes
+// on.
+TEST(HourlyYear, AYearWithoutDayOrNightHoursIsRefused) {
+    for (int onlyHour : {3, 12}) {
+        const ClimateHours hours = yearWith([&](ClimateHour& at) { at.hour = onlyHour; });
+        EXPECT_THROW(SVEBY16_ClimateClass{hours}, Error) << onlyHour;
+    }
+    // Three lines of headings and nothing else hold no year at all.
+    EXPECT_THROW(parseHourlyFile("a\nb\nc\n"), FileError);
+}
+
 TEST(HourlyYear, HeavySeriesFollowAStepWithTheirTimeConstants) {
     const auto smoothed = smoothedTemperatures(yearWith([](ClimateHour& at) { at.temperature = 10; }));
     const SeriesTemperatures& afterADay = smoothed[23].temperatures;

@@ -34,6 +34,9 @@ TEST(SvebySites, StationsAndSubstitutesAreTheNearest) {
             EXPECT_LE(straightTo(site.NearPrimEnergyFaktorOrt), straightTo(other)) << number << " " << other;
         }
     }
+    // The three lie in Hälsingland, which is Gävleborgs län.
+    for (const char* name : {"Delsbo", "Edsbyn", "Ljusdal"})
+        EXPECT_EQ(svebySite(findSvebySite(name)).Lan, "Gävleborgs län") << name;
     EXPECT_EQ(svebySite(60).referenceStation, 8);
     EXPECT_EQ(svebySite(60).NearPrimEnergyFaktorOrt, 218);
     EXPECT_EQ(svebySite(165).referenceStation, 6);

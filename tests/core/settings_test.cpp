@@ -206,6 +206,31 @@ TEST_F(Start, DamagedSettingsGiveOneMessageAndTheDefaults) {
     }
 }
 
+TEST_F(Start, ASettingsFileCutShortAsksWhetherToMakeThemAfresh) {
+    ProgramSettings settings = start().value().settings;
+    settings.AutoCalc = false;
+    settings.ExcelExportToClipboard = true;
+    SaveIniFile(settings);
+    const QByteArray whole = readFile(settingsPath);
+    const QByteArray cut = whole.left(whole.indexOf("Precentation_Mode_G"));
+    messages.asked.clear();
+
+    // No keeps what was read before the cut; what follows has its default.
+    writeFile(settingsPath, cut);
+    messages.answer = Answer::No;
+    const ProgramSettings kept = start("en_US").value().settings;
+    EXPECT_FALSE(kept.AutoCalc);
+    EXPECT_FALSE(kept.ExcelExportToClipboard);
+    EXPECT_EQ(messages.asked, QStringList{"Corrupt inifile. Do you want to recreate it?"});
+    EXPECT_TRUE(messages.told.isEmpty());
+
+    // Yes starts from the defaults, and the cut file is set aside.
+    writeFile(settingsPath, cut);
+    messages.answer = Answer::Yes;
+    EXPECT_TRUE(start().value().settings.AutoCalc);
+    EXPECT_EQ(readFile(settingsPath + ".bak"), cut);
+}
+
 TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     const QString swedish = root + "/Language/Svenska.cod";
     const QByteArray whole = readFile(swedish);
@@ -222,6 +247,23 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
 }
 
+TEST_F(Start, ALanguageWithoutItsFileIsToldInSwedishOrEnglish) {
+    ProgramSettings settings = start().value().settings;
+    QFile::remove(root + "/Language/Svenska.cod");
+    const std::pair<QString, QString> cases[] = {
+        {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngar för QH5\n\n"},
+        {"Eesti", "Can't find the file Eesti.cod that's include the text strings for QH5\n\n"}};
+    for (const auto& [name, message] : cases) {
+        try {
+            chooseLanguage(settings, name);
+            ADD_FAILURE() << name.toStdString();
+        } catch (const FileError& error) {
+            EXPECT_TRUE(error.message().startsWith(message)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(settings.DefinedLanguage, "Svenska");
+}
+
 TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     ProgramSettings other = start().value().settings;
     other.folders(FileKind::Ini).Dir = root;
@@ -229,13 +271,43 @@ TEST_F(Start, AmongOtherSettingsTheUserChooses) {
     SaveIniFile(other);
     const QString before = QDir::currentPath();
     QDir::setCurrent(root);
+    const QString here = QDir::toNativeSeparators(root);
+
+    // The standard settings, and the question again next time.
+    messages.choice = 0;
     messages.answer = Answer::No;
+    EXPECT_TRUE(start("en_US").value().settings.AutoCalc);
+    ASSERT_EQ(messages.asked.size(), 2);
+    EXPECT_TRUE(messages.asked[0].startsWith(
+        "There is some uncertainty about where the right program info is stored\nSelect!\n\n"));
+    EXPECT_TRUE(messages.asked[0].contains(QDir::toNativeSeparators(settingsPath) + " of date "));
+    EXPECT_TRUE(messages.asked[0].endsWith(" Programversion = 20071"));
+    EXPECT_EQ(messages.choices,
+              QStringList({"Use the standard Ini file stored in " + QDir::toNativeSeparators(userFolder()),
+                           "Use Ini file stored in " + here,
+                           "Use Ini file stored in " + here + " And set this as standard"}));
+    EXPECT_EQ(messages.asked[1], "Don't Ask this anymore?");
+
+    // These settings this once, then as the standard, and then without a question.
+    messages.choice = 1;
+    EXPECT_FALSE(start().value().settings.AutoCalc);
+    QDir::setCurrent(before);
     EXPECT_TRUE(start().value().settings.AutoCalc);
+    QDir::setCurrent(root);
+    messages.choice = 2;
     messages.answer = Answer::Yes;
     EXPECT_FALSE(start().value().settings.AutoCalc);
     QDir::setCurrent(before);
     EXPECT_FALSE(start().value().settings.AutoCalc);
-    EXPECT_EQ(messages.asked.size(), 4);
+    EXPECT_EQ(RegReadLong("Ini_Dir_Force"), 1);
+    EXPECT_EQ(messages.asked.size(), 6);
+}
+
+TEST(Registry, AStringEndsAtItsFirstNul) {
+    RegWriteString("NulTest", QString("Vallmark") + QChar(u'\0') + "rest");
+    EXPECT_EQ(RegReadString("NulTest"), "Vallmark");
+    RegWriteString("NulTest", "");
+    EXPECT_EQ(RegReadString("NulTest"), "");
 }
 
 TEST(Backups, ExpireByCalendarDayButNeverAfterACrash) {

@@ -36,6 +36,17 @@ TEST(Workbook, NumbersAreNumbersAndTextsAreNeverFormulas) {
     EXPECT_EQ(sheet.tabSeparated(2, 2), "'=1+1\t\n\t2\n");
 }
 
+TEST(Workbook, AStoredFigureKeepsTheDecimalsItWasGiven) {
+    // As doubles, these floats would read 3.650000095367432, 0.10000000149011612 and so on.
+    const std::pair<float, double> figures[]{
+        {3.65F, 3.65}, {0.1F, 0.1}, {-1234.567F, -1234.567}, {1e-7F, 1e-7}, {16777216.0F, 16777216}};
+    Sheet sheet;
+    for (const auto& [figure, decimal] : figures) {
+        sheet.setNumber(1, 1, figure, "0.00");
+        EXPECT_EQ(std::get<double>(sheet.cells.at({1, 1}).value), decimal) << decimal;
+    }
+}
+
 TEST(Workbook, AFailureIsReported) {
     EXPECT_THROW(writeWorkbook(freshFolder() + "/no/such/folder.xlsx", {Sheet()}), FileError);
 }

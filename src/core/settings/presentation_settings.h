@@ -97,13 +97,14 @@ struct CostSettings {
     bool UsePowerCostTable = true;         ///< power costs in the tables too
     QString EnergyCostSort = Strings(-5);  ///< currency of the energy prices
     QString PowerCostSort = Strings(-5);   ///< currency of the power prices
-    float EnergyCostHeat = 1;              ///< price of heat, per chosen energy unit
-    float EnergyCostElectr = 1;            ///< price of electricity, per chosen energy unit
-    float EnergyCostCool = 1;              ///< price of cooling, per chosen energy unit
-    float PowerCostHeat = 1;               ///< price of heating power, per chosen power unit
-    float PowerCostElectr = 1;             ///< price of electric power, per chosen power unit
-    float PowerCostCool = 1;               ///< price of cooling power, per chosen power unit
-    bool CostSame = false;                 ///< the same prices in every window
+    // Heat and electricity start at the prices of district heat and electricity in the energy catalogue.
+    float EnergyCostHeat = 0.95f;   ///< price of heat, per chosen energy unit
+    float EnergyCostElectr = 1.6f;  ///< price of electricity, per chosen energy unit
+    float EnergyCostCool = 1;       ///< price of cooling, per chosen energy unit
+    float PowerCostHeat = 1;        ///< price of heating power, per chosen power unit
+    float PowerCostElectr = 1;      ///< price of electric power, per chosen power unit
+    float PowerCostCool = 1;        ///< price of cooling power, per chosen power unit
+    bool CostSame = false;          ///< the same prices in every window
     bool operator==(const CostSettings&) const = default;
 };
 

@@ -105,5 +105,12 @@ struct ProgramSettings {
     QString CustomCimate_fileName;                 ///< its file
     UvalBaseType UvalBase;                         ///< the latest input of the slab calculator
 
+    // Developer switches, set from the developer's windows.
+    std::int16_t DebugFlag = 0;         ///< not 0: the editors offer their developer buttons
+    std::int16_t ShowPrimHeatTemp = 0;  ///< the primary-heat curve while calculating: 0 none, 1 by duration,
+                                        ///< 2 by outdoor temperature
+    Array<std::int16_t, Range<0, 30>> DebugFlags;  ///< drawing aids, 0 off and 1 on; 0 colours the classes
+                                                   ///< of the building-temperature diagram
+
     bool operator==(const ProgramSettings&) const = default;
 };

@@ -289,14 +289,18 @@ int settingsFileVersion(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? versionOf(file.read(2)) : 0;
 }
 
-ProgramSettings loadSettings(const QString& path) {
+ProgramSettings loadSettings(const QString& path, const std::function<bool()>& keepShortFile) {
     const QByteArray bytes = readFile(path, mostTextFileBytes);
     if (versionOf(bytes) < settingsVersion)
         throw FileError(Strings(10111));  // It is not a settings file of this version of QH5.
     FieldReader file(bytes);
     file.rawLine();
     ProgramSettings settings;
-    filing(file, settings);
+    try {
+        filing(file, settings);
+    } catch (const FieldsEndEarly&) {
+        if (!keepShortFile || !keepShortFile()) throw;
+    }
     return settings;
 }
 

@@ -58,10 +58,10 @@ LanguageOutcome loadAnyLanguage(const QString& wanted, const QStringList& folder
 
 QString describeSettingsFile(const QString& folder) {
     const QString path = settingsPathIn(folder);
-    // <path> of date <date>, program version = <code>
-    return QString("%1 %2 %3, %4 = %5")
+    // <path> of date <date> Programversion = <code>
+    return QString("%1 %2 %3 %4 = %5")
         .arg(QDir::toNativeSeparators(path), LStrings(44),
-             QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"), LStrings(46).toLower(),
+             QFileInfo(path).lastModified().toString("yyyy-MM-dd HH:mm"), LStrings(46),
              QString::number(settingsFileVersion(path)));
 }
 
@@ -74,25 +74,28 @@ QString chooseSettingsFolder(bool firstStart, Messages& messages) {
         !fileExists(settingsPathIn(registered)))
         return registered;
 
-    // It is uncertain where the right settings are … Use the settings file in <current>?
-    const QStringList question{LStrings(41) + '.', describeSettingsFile(registered),
-                               describeSettingsFile(current),
-                               LStrings(45) + ' ' + QDir::toNativeSeparators(current) + '?'};
-    if (!messages.askYesNo(question.join("\n\n"))) {
-        RegWriteLong("Ini_Dir_Force", messages.askYesNo(LStrings(49) + '?'));  // Don't ask this again
-        return registered;
-    }
-    if (messages.askYesNo(LStrings(48) + '?'))
-        RegWriteString("Ini_Dir", current);  // And set this as standard
-    return current;
+    // There is some uncertainty about where the right program info is stored. Select!
+    const QString question = LStrings(41) + '\n' + LStrings(42) + "\n\n" + describeSettingsFile(registered) +
+                             '\n' + describeSettingsFile(current);
+    const QString here = QDir::toNativeSeparators(current);
+    // The standard file in …; the file in …; the file in … and set this as standard
+    const QStringList choices{LStrings(43) + ' ' + QDir::toNativeSeparators(registered),
+                              LStrings(45) + ' ' + here, LStrings(47) + ' ' + here + ' ' + LStrings(48)};
+    enum Choice { Registered, CurrentOnce, CurrentAsStandard };
+    const int choice = messages.choose(question, choices).value_or(Registered);
+    RegWriteLong("Ini_Dir_Force", messages.askYesNo(LStrings(49) + '?'));  // Don't ask this anymore
+    if (choice == CurrentAsStandard) RegWriteString("Ini_Dir", current);
+    return choice == Registered ? registered : current;
 }
 
 /// Nothing when there is no usable file. A damaged one is set aside, not lost: it may hold the user's
 /// templates.
-std::optional<ProgramSettings> readSettings(const QString& path, QStringList& warnings) {
+std::optional<ProgramSettings> readSettings(const QString& path, Messages& messages, QStringList& warnings) {
     if (!fileExists(path)) return std::nullopt;
+    // Yes makes the settings afresh; No keeps those that were read.
+    const auto keepShortFile = [&] { return !messages.askYesNo(LStrings(50)); };  // Corrupt settings file …
     try {
-        return loadSettings(path);
+        return loadSettings(path, keepShortFile);
     } catch (const Error& error) {
         const QString aside = path + ".bak";
         QFile::remove(aside);
@@ -184,7 +187,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
     LanguageOutcome language = loadAnyLanguage(systemLanguage(regional), {shippedTexts});
     const QString IniFileFolder = chooseSettingsFolder(firstStart, messages);
     QStringList warnings;
-    std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), warnings);
+    std::optional<ProgramSettings> stored = readSettings(settingsPathIn(IniFileFolder), messages, warnings);
     if (stored) {
         stored->folders.moveProgramTo(root);
         language = loadAnyLanguage(stored->DefinedLanguage,
@@ -219,7 +222,15 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 }
 
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
-    SetLanguage(name, settings.folders.DirName(FileKind::Language));
+    try {
+        SetLanguage(name, settings.folders.DirName(FileKind::Language));
+    } catch (const FileError& error) {
+        // The new language's texts are what is missing, so this is said in Swedish or English.
+        const QString missing = name.toUpper() == "SVENSKA"
+                                    ? "Kan inte hitta filen %1 som innehåller textsträngar för QH5"
+                                    : "Can't find the file %1 that's include the text strings for QH5";
+        throw FileError(missing.arg(name + ".cod") + "\n\n" + error.message());
+    }
     noteLanguage(settings);
     settings.header = ResetBlanket(settings.header);
 }

@@ -1,5 +1,6 @@
 #include "engine/balance/air_handling.h"
 
+#include "engine/ventilation/climate_control.h"
 #include "engine/ventilation/duct_losses.h"
 #include "engine/ventilation/supply_air_rules.h"
 
@@ -44,14 +45,23 @@ void noteSupplyPower(PartBalance& balance) {
     table(balance.part, yearEntry) += power * balance.ledger.hours();
 }
 
+float sumOf(const DuctRises& rises) {
+    return rises.beforeExchanger + rises.inExchanger + rises.afterExchanger;
+}
+
 void addFanHeatAndDuctLosses(PartBalance& balance) {
     DayTypeBalance& day = balance.day;
     const SystemDetails& details = day.control.fans.Bv_Details;
     const float rise = airTempRise(balance.gains.FanPower * meanFanEfficiency(details), balance.flow);
     day.FanHeatRiseNow(balance.part) = balance.air.Lv_FanHeatRise = rise;
     day.tables.Lv_MotorHeatToRoom(balance.part, balance.c) = motorHeatInRooms(details, rise);
-    balance.supplyRise = supplyRises(details, rise);
+    balance.supplyRise = balance.supplyFanRise = supplyRises(details, rise);
     balance.exhaustRise = exhaustRises(details, rise);
+    // All the fans' power turns into heat; what the air does not rise by, nor the rooms take up, the air
+    // carries out of the building. A battery that heats the air may make up part of it; see heatSupplyAir.
+    const double followed = balance.airPowerFor(sumOf(balance.supplyRise) + sumOf(balance.exhaustRise)) +
+                            fanHeatToRoom(day, balance.part, balance.c);
+    balance.unfollowedFanHeat = static_cast<float>(std::max(balance.gains.FanPower - followed, 0.0));
 
     const auto inDuct = [&](float temp) {
         return DuctAir{airConductance(balance.flow) * day.area, temp, balance.intakeTemp,

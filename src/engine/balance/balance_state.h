@@ -57,21 +57,22 @@ struct PartBalance {
     AirPath air{};
     DuctRises supplyRise{};  ///< its last one lies behind the batteries
     DuctRises exhaustRise{};
+    DuctRises supplyFanRise{};  ///< the share of supplyRise that the fans give
     ClassHeating heating{};
     ClassCooling cooling{};
     float WaterFreeCool = 0;
     FreeGains gains{};
+    /// The fans' heat that no temperature along the air path, nor the rooms, takes up. The air carries it
+    /// out.
+    float unfollowedFanHeat = 0;
+    /// The heat of the water that the cooling battery condenses, which came in with the outdoor air.
+    float moistureHeat = 0;
 
     /// Power that changes the temperature of the ventilation air by `rise` kelvin.
     float airPowerFor(double rise) const { return airPower(flow, rise); }
 
-    /// Neither a cooling set-point nor a highest allowed temperature holds the rooms down (both 900 °C or
-    /// more), so whatever heat they gain warms them and nothing needs to cool them.
-    bool warmsFreely() const {
-        constexpr float noLimit = 900;
-        return day.setPoints.Lv_InDoorTemp_Set(part, c) >= noLimit &&
-               day.setPoints.Lv_InDoorTemp_Max(part, c) >= noLimit;
-    }
+    /// Nothing holds the rooms down, and nothing needs to cool them.
+    bool warmsFreely() const { return day.setPoints.warmsFreely(part, c); }
 
     /// What the building needs to stay at its temperature, ventilation apart. Negative for cooling.
     float buildingNeed() const {

@@ -49,8 +49,12 @@ void constantVolume(DayTypeBalance& day, ClassAir& air) {
         setFlow(day, part, c, flow, share == 0 ? 0 : SafeDivide(flow, day.PartDesignFlow(part)));
     }
     RoomInletTemp(day, air);
-    // The inlet temperature has a say in how long the night cooling can go on.
-    if (interrupted) day.system.Lv_ClassAirFlow(Night, c) = interruptedNightFlow(day, air);
+    // The inlet temperature has a say in how long the night cooling can go on. Night cooling that runs at
+    // full flow moves no air where the fan schedule stops the fans at night.
+    if (interrupted)
+        day.system.Lv_ClassAirFlow(Night, c) = interruptedNightFlow(day, air);
+    else if (nightCooling && day.design.FanShare(Night) == 0)
+        day.system.Lv_ClassAirFlow(Night, c) = 0;
 
     for (DayPart part : dayParts) {
         if (day.PartDesignFlow(part) <= 0.001f)

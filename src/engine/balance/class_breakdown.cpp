@@ -19,10 +19,12 @@ HeatExchange heatExchangeOf(const PartBalance& balance) {
                                      .toGround = room - day.baseTemp(balance.part, balance.c)};
     const float leakage =
         LeakageLossFactor(day.project, day.pass.dayType, balance.part, room, balance.intakeTemp);
-    return {
-        TransmissionByElement(day.ua, day.area, difference),
-        LossAndGain::through(leakage / day.area, difference.toIntakeAir),
-        LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp)};
+    LossAndGain ventilation =
+        LossAndGain::through(airConductance(balance.flow), balance.air.ReturnTemp_3 - balance.intakeTemp);
+    ventilation.loss += balance.unfollowedFanHeat;
+    ventilation.gain += balance.moistureHeat;
+    return {TransmissionByElement(day.ua, day.area, difference),
+            LossAndGain::through(leakage / day.area, difference.toIntakeAir), ventilation};
 }
 
 /// Books both ways of a flow; `termOf` picks the term of one way from a result set.

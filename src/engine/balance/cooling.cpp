@@ -49,19 +49,21 @@ void addToCoolingBattery(PartBalance& balance, float power) {
     bookBought(balance, forAir, power);
 }
 
-/// Lets the exhaust air cool the supply air, which is `excess` kelvin warmer.
-void recoverCooling(PartBalance& balance, float excess) {
+/// Lets the exhaust air cool the supply air, which is `excess` kelvin warmer. Tells whether the exchanger was
+/// throttled, which leaves no moisture for the battery.
+bool recoverCooling(PartBalance& balance, float excess) {
     const HeatRecoverySettings& recovery = balance.day.control.recovery;
     AirPath& air = balance.air;
     balance.Lv_HXEffective = recovery.Bv_Verkningsgrad / 100;
     air.Lv_HXCool = balance.Lv_HXEffective * excess;
     air.InAirTemp_2 = air.Lv_SupplyRefTemp - air.Lv_HXCool + balance.supplyRise.beforeExchanger;
-    if (air.InAirTemp_3 <= air.InAirTemp_2 || recovery.Bv_VerkningsgradFull) return;
+    if (air.InAirTemp_3 <= air.InAirTemp_2 || recovery.Bv_VerkningsgradFull) return false;
 
     // The exchanger would overdo it, and is throttled.
     air.Lv_HXCool = air.InAirTemp_1 - air.InAirTemp_3 + balance.supplyRise.inExchanger;
     balance.Lv_HXEffective = divideOr(air.Lv_HXCool, excess + air.Lv_SupplyRefTemp - air.InAirTemp_1);
     air.InAirTemp_2 = std::max(air.InAirTemp_3, air.InAirTemp_1 + balance.supplyRise.inExchanger);
+    return true;
 }
 
 /// The building's cooling load as the second cycle's supply temperature reads it, and its peak so far.
@@ -116,10 +118,13 @@ void coolSupplyAir(PartBalance& balance) {
     air.Lv_SupplyRefTemp =
         air.InAirTemp_1 + (air.InAirTemp_1 - air.InAirTemp_3) * balance.day.pass.climate.Fuktkompensering;
 
+    const float moistureRise = air.Lv_SupplyRefTemp - air.InAirTemp_1;
+
     const float excess = air.InAirTemp_1 + rise.beforeExchanger + rise.inExchanger - air.ReturnTemp_1 +
                          balance.exhaustRise.inExchanger;
+    bool throttled = false;
     if (excess > 0 && balance.exchangerEfficiency >= 1 && recovery.Bv_CoolRegen) {
-        recoverCooling(balance, excess);
+        throttled = recoverCooling(balance, excess);
     } else {
         air.InAirTemp_2 = air.Lv_SupplyRefTemp + rise.beforeExchanger + rise.inExchanger;
         balance.Lv_HXEffective = 0;
@@ -127,8 +132,11 @@ void coolSupplyAir(PartBalance& balance) {
     air.ReturnTemp_2 = air.ReturnTemp_1 + air.Lv_HXCool;
     air.ReturnTemp_3 = air.ReturnTemp_2 + rise.afterExchanger;
 
-    if (coolingRuns(balance) && air.InAirTemp_2 > air.InAirTemp_3)
-        addToCoolingBattery(balance, balance.airPowerFor(air.InAirTemp_2 - air.InAirTemp_3));
+    if (coolingRuns(balance) && air.InAirTemp_2 > air.InAirTemp_3) {
+        const float cooled = air.InAirTemp_2 - air.InAirTemp_3;
+        addToCoolingBattery(balance, balance.airPowerFor(cooled));
+        if (!throttled) balance.moistureHeat = balance.airPowerFor(std::clamp(moistureRise, 0.f, cooled));
+    }
     // Recovered cooling is counted as the machine power that it saves.
     balance.ledger.book(Term::CoolHX, balance.airPowerFor(air.Lv_HXCool) / coolFactor(balance));
 }

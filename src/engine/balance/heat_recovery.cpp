@@ -109,13 +109,21 @@ void heatSupplyAir(PartBalance& balance) {
     AirPath& air = balance.air;
     air.Lv_SupplyRefTemp = air.InAirTemp_1;
     const float drive = air.ReturnTemp_1 - air.InAirTemp_1;
-    if (drive > 0 && balance.exchangerEfficiency >= 1 && hasSupplyAir(balance.day.type)) {
+    const bool recovers = drive > 0 && balance.exchangerEfficiency >= 1 && hasSupplyAir(balance.day.type);
+    if (recovers) {
         recoverHeat(balance, drive);
     } else {
         air.InAirTemp_2 = air.InAirTemp_1;
         air.InAirTemp_3 = balance.InAirTemp_Room - balance.supplyRise.inExchanger;
         air.ReturnTemp_2 = air.ReturnTemp_1;
         balance.Lv_HXEffective = 0;
+    }
+    // After the recovery the battery heats the air from the exchanger's outlet up to what the fans behind it
+    // leave, so the fans' heat in the exchanger warms nothing. Without recovery it heats up to what the fans
+    // in the exchanger leave, and the fans' heat behind it warms nothing.
+    if (hasSupplyAir(balance.day.type) && !balance.day.control.recovery.Bv_VerkningsgradVariUse.noHeatAfter) {
+        const DuctRises& fans = balance.supplyFanRise;
+        balance.unfollowedFanHeat += balance.airPowerFor(recovers ? fans.inExchanger : fans.afterExchanger);
     }
     air.ReturnTemp_3 = air.ReturnTemp_2 + balance.exhaustRise.afterExchanger;
     balance.heating.battery = balance.airPowerFor(batteryRise(balance));

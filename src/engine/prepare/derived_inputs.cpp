@@ -8,6 +8,7 @@
 #include "engine/prepare/surroundings.h"
 #include "project/envelope/surface_parts.h"
 #include "project/project.h"
+#include "project/supply/hot_water_input.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void deriveInputs(Project& project, const ClimateClass& climate) {
     building.Omgivning.ByggnadsVinkel = reducedAngle(building.Omgivning.ByggnadsVinkel);
     building.Bv_TotalOmgivningsyta = roofAndFacadeArea(building);
     project.hotWaterModel.Menu = 0;
+    renewLinkedValues(project);  // the building may have changed since the hot water was entered
     project.Bv_FlowSort(5) = 1;  // a run takes flows in l/s·m², never in percent
 
     OperatingPeriods& periods = project.operatingPeriods;
@@ -80,6 +82,7 @@ void adoptDerivedInputs(Project& project, const Run& run) {
     project.schedules = derived.schedules;
     project.operatingPeriods = derived.operatingPeriods;
     project.hotWaterModel = derived.hotWaterModel;
+    project.hotWaterRecord = derived.hotWaterRecord;
     project.Bv_FlowSort = derived.Bv_FlowSort;
     project.rules = derived.rules;
     project.legacyRules = derived.legacyRules;

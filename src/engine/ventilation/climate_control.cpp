@@ -57,12 +57,6 @@ void raiseStorageToLeast(Building& building) {
         building.Lv_MaxStoreEffekt = std::max(building.Lv_MaxStoreEffekt, 100000.f);
 }
 
-/// Heat of fan motors in the heated space, W/m², at the flow that the last balance found.
-float fanHeatToRoom(const SystemModel& model, DayPart part, int c) {
-    return std::max(model.pass.Lv_FanHeatShare, 0.f) * model.system.Lv_ClassAirFlow(part, c) *
-           model.control.fans.Bv_Fantal;
-}
-
 float heatLoad(const SystemModel& model, DayPart part, int c) {
     return model.gains.total(part, c) + fanHeatToRoom(model, part, c);
 }
@@ -148,6 +142,11 @@ void smoothSpikes(SystemTables& system, ClassRange classes) {
 }
 
 }  // namespace
+
+float fanHeatToRoom(const SystemModel& model, DayPart part, int c) {
+    return std::max(model.pass.Lv_FanHeatShare, 0.f) * model.system.Lv_ClassAirFlow(part, c) *
+           model.control.fans.Bv_Fantal;
+}
 
 void ResetRunClassTables(DayTypePass& pass) {
     SystemTables& system = pass.tables.system;

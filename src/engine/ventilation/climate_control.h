@@ -6,6 +6,7 @@
 #include "core/indices.h"
 
 struct DayTypePass;
+struct SystemModel;
 
 /// Puts the model's and the heat balance's tables in their start state. What a second cycle or run builds on
 /// stays: loss coefficients, design flows and the air temperatures in the unit.
@@ -26,3 +27,6 @@ void DesignBuildingFlows(DayTypePass& pass, float computedFlow);
 
 /// Runs the system through all classes from the coldest up.
 void ActivCool(DayTypePass& pass);
+
+/// Heat of fan motors in the heated space, W/m², at the flow that the last balance found.
+float fanHeatToRoom(const SystemModel& model, DayPart part, int c);

@@ -33,9 +33,10 @@ float reachableSupplyTemp(const SystemModel& model, DayPart part, int c, AirSupp
     return std::min<float>(air.temp, intakeTemp + recovered + airTempRise(power, air.flow));
 }
 
-bool waterCoolingRuns(const SystemModel& model, DayPart part) {
+/// Where nothing holds the rooms down, the water cooling has nothing to hold them at.
+bool waterCoolingRuns(const SystemModel& model, DayPart part, int c) {
     return model.type == SystemType::WaterBorneCooling &&
-           (part == DayPart::Day || model.control.fans.Bv_NightFan);
+           (part == DayPart::Day || model.control.fans.Bv_NightFan) && !model.setPoints.warmsFreely(part, c);
 }
 
 AirSupply waterCoolingAsAir(const SystemModel& model) {
@@ -57,7 +58,7 @@ float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp
     const float assumed = assumedRoomTemp(model, part, c);
     const AirSupply air{MinFlowAtTemp(model, part, c), model.system.InAirTemp_Room(part, c)};
     const float temp = RoomTempForAir(model, part, c, air, assumed, leakTemp);
-    if (!waterCoolingRuns(model, part)) return temp;
+    if (!waterCoolingRuns(model, part, c)) return temp;
     return std::max(temp, RoomTempForAir(model, part, c, waterCoolingAsAir(model), assumed, leakTemp));
 }
 
@@ -65,7 +66,7 @@ float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp,
     AirSupply air{MaxFlowAtTemp(model, part, c), supplyTemp};
     if (model.type == SystemType::ConstantAirVolume)
         air.temp = reachableSupplyTemp(model, part, c, air, leakTemp);
-    if (waterCoolingRuns(model, part)) air = waterCoolingAsAir(model);
+    if (waterCoolingRuns(model, part, c)) air = waterCoolingAsAir(model);
     return RoomTempForAir(model, part, c, air, assumedRoomTemp(model, part, c), leakTemp);
 }
 

@@ -66,12 +66,14 @@ float warmestSupplyTemp(SystemModel& model, DayPart part, int c, float ceiling) 
     return supply;
 }
 
-/// The room is above its lower limit throughout the day part, so the radiators are off.
+/// The room is above its lower limit throughout the day part, so the radiators are off. A room that cools to
+/// its limit ends there, or a rounding's width above it, and is held there by the radiators.
 bool floatsAboveLimit(const SystemModel& model, DayPart part, int c) {
+    constexpr float atLimit = 0.001f;  // K
     const ClassTable& room = model.system.Lv_ClassIndoorTemp;
     const DayPart warmer = room(DayPart::Day, c) > room(DayPart::Night, c) ? DayPart::Day : DayPart::Night;
     const float temp = part == warmer ? room(part, c) : model.system.lowestIndoorTemp(c);
-    return temp > model.setPoints.Lv_InDoorTemp_Min(part, c);
+    return temp > model.setPoints.Lv_InDoorTemp_Min(part, c) + atLimit;
 }
 
 float reheatedSupplyTemp(SystemModel& model, DayPart part, int c, double leakTemp) {

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 
 int AxisScale::decimals() const {
+    if (places >= 0) return places;
     const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 1e-4; };
     int decimals = 0;
     for (double factor = 1; decimals < 9; factor *= 10, ++decimals) {

@@ -8,6 +8,7 @@ struct AxisScale {
     double max = 1;
     int divisions = 5;     ///< steps between labelled values
     int subdivisions = 1;  ///< grid steps within each of those
+    int places = -1;       ///< decimals of the labels; below 0 as many as the step needs
 
     double step() const { return (max - min) / divisions; }
     /// Decimals that the labels need.

@@ -53,7 +53,7 @@ QList<BarPiece> barPieces(const Chart& chart) {
         if (!stacks.contains(series.stack)) stacks << series.stack;
     const auto stackCount = static_cast<double>(stacks.size());
     // A lone bar should not fill the whole chart.
-    const double groupWidth = std::min(0.76, 0.2 * stackCount * static_cast<double>(chart.categories.size()));
+    const double groupWidth = std::min(0.76, 0.3 * stackCount * static_cast<double>(chart.categories.size()));
 
     QList<BarPiece> pieces;
     for (int category = 0; category < chart.categories.size(); ++category) {

@@ -8,6 +8,7 @@
 #include <QPieSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <map>
 
 #include "core/number_format.h"
 #include "printing/charts/legend.h"
@@ -289,6 +290,27 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     }
     if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, area, room);
     return plot;
+}
+
+void drawBarSums(const Canvas& plot, const Chart& chart, const std::function<QString(double)>& sumText) {
+    struct Bar {
+        double width = 0;
+        double top = 0;
+        double sum = 0;
+    };
+    std::map<double, Bar> bars;  // by their middle
+    for (const BarPiece& piece : barPieces(chart)) {
+        Bar& bar = bars[(piece.left + piece.right) / 2];
+        bar = {piece.right - piece.left, std::max(bar.top, piece.to), bar.sum + piece.to - piece.from};
+    }
+    const Canvas pixels = plot.inPixels();
+    const TextStyle style{.colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignBottom};
+    for (const auto& [middle, bar] : bars) {
+        const QPointF top = plot.mapping().toPixels(QPointF(middle, bar.top));
+        const QString text = sumText(bar.sum);
+        const bool fits = plot.textSize(text, style).width() <= bar.width * 1.1;
+        if (fits && plot.area().adjusted(0, -1, 0, 1).contains(top)) pixels.text(top, text, style, {0, -2});
+    }
 }
 
 std::optional<BarPiece> barAt(const Chart& chart, QPointF point) {

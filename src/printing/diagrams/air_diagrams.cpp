@@ -105,24 +105,25 @@ QList<Curve> airTemperatures(const ClassWalk& walk, const ClimateControl& contro
         add(1224, system.InAirTemp_Room, colours::cooling, 2.2);          // Supply air
         add(1231, station(walk, &AirPath::Lv_SupplyRefTemp), colours::previousRun, 3);  // With moisture load
         add(1225, station(walk, &AirPath::InAirTemp_2), colours::heat, 1.2);            // After heat recovery
-        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::sun, 1.5);  // Exhaust air
+        if (!steps) add(1234, station(walk, &AirPath::ReturnTemp_2), colours::violet, 1.5);  // Exhaust air
         if (control.recovery.Bv_VerkningsgradVariabel.ductTransmission) {
-            add(1222, station(walk, &AirPath::InAirTemp_1), colours::brown, 1);  // Before the exchanger
-            add(1223, station(walk, &AirPath::InAirTemp_3), colours::teal, 1);   // After the batteries
+            add(1222, station(walk, &AirPath::InAirTemp_1), colours::sun, 1);  // Before the exchanger
+            add(1223, station(walk, &AirPath::InAirTemp_3), colours::sun, 1);  // After the batteries
         }
     }
     if (hasFans(control)) {
-        add(1220, system.Lv_ClassIndoorTemp, colours::violet, 1.6);   // Room
+        add(1220, system.Lv_ClassIndoorTemp, colours::axis, 1.6);     // Room
         add(1221, walk.statistics.Kv_ClassTemp, colours::text, 1.3);  // Outdoors
     }
     const auto differs = [&](int c) {
         return !hasFans(control) || std::abs(walk.at(walk.day.intake.Kv_IntakeTemp, c) -
                                              walk.at(walk.statistics.Kv_ClassTemp, c)) > 0.05;
     };
-    curves << Curve{Strings(17807),
-                    "°C",
-                    walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
-                    {colours::axis, 1.3}};  // Intake
+    curves << Curve{.name = Strings(17807),
+                    .unit = "°C",
+                    .trace = walk.trace(walk.day.intake.Kv_IntakeTemp, differs),
+                    .stroke = {colours::text, 1.3},
+                    .steps = false};  // Intake
     return curves;
 }
 
@@ -139,12 +140,12 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
 
     using enum FlowControlMode;
     const std::tuple<FlowControlMode, int, QColor> looks[] = {
-        {NoCoolingNeed, 1217, colours::axis},           // Air flow
-        {ByOutdoorTemp, 17820, colours::electricity},   // …rising with the outdoor temperature
-        {FullFlow, 17821, colours::heat},               // …full
-        {SupplyTooWarm, 17822, colours::sun},           // …supply air too warm
-        {BelowSetPoint, 17823, QColor(30, 60, 130)},    // …base flow
-        {HoldingSetPoint, 17824, QColor(214, 90, 160)}  // …holding the set-point
+        {NoCoolingNeed, 1217, colours::axis},          // Air flow
+        {ByOutdoorTemp, 17820, colours::cooling},      // …rising with the outdoor temperature
+        {FullFlow, 17821, colours::heat},              // …full
+        {SupplyTooWarm, 17822, colours::electricity},  // …supply air too warm
+        {BelowSetPoint, 17823, colours::violet},       // …base flow
+        {HoldingSetPoint, 17824, colours::cyan}        // …holding the set-point
     };
     for (const auto& [mode, name, colour] : looks) {
         const auto keep = [&, wanted = mode](int c) { return system.Lv_FlowControlMode(c) == wanted; };
@@ -154,7 +155,10 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
                               {colour, 2},
                               walk.trace(percent, keep)};
     }
-    if (hasSupplyAir(control.Bv_Systemval)) strip.curves << efficiencyCurve(walk);
+    if (hasSupplyAir(control.Bv_Systemval)) {
+        strip.curves << efficiencyCurve(walk);
+        strip.curves.last().steps = true;  // A strip of levels, stepped in either drawing
+    }
     return strip;
 }
 
@@ -163,16 +167,17 @@ Panel flowStrip(const ClassWalk& walk, const ClimateControl& control) {
 DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl& control,
                                      std::optional<AirTreatmentShare> hatched, bool steps) {
     Panel panel{Strings(544) + " [°C]",
-                [](double low, double high) { return temperatureScale(low, high, 12); }};
+                [](double low, double high) { return fixedTemperatureScale(low, high, -30, 30, 10, 5); }};
     if (hatched) panel.bands = hatchOf(*hatched, walk, control);
     if (steps && hasFans(control)) addRoomSpan(panel, walk, control);
     panel.curves << airTemperatures(walk, control, steps);
 
+    // The outdoor air of the coldest class in blue and of the warmest in red.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
-        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp, colours::text);
+        panel.marks << walk.mark(edge, walk.statistics.Kv_ClassTemp,
+                                 edge == Qt::LeftEdge ? colours::cooling : colours::heat);
     if (hasSupplyAir(control.Bv_Systemval))
-        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp),
-                                 colours::previousRun);
+        panel.marks << walk.mark(Qt::RightEdge, station(walk, &AirPath::Lv_SupplyRefTemp), colours::brown);
     const float heatingSetPoint = control.setPoints.Lv_MinTillatenTemp(DayPart::Day);
     if (heatingSetPoint > -100) panel.marks << EdgeMark{Qt::RightEdge, heatingSetPoint, colours::heat};
 
@@ -180,8 +185,13 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
     const float designFlow = control.flows.Bv_SupplyAirFlow_Dim;
     return {.main = panel,
             .strip = flowStrip(walk, control),
-            .note = Strings(2717).arg(
-                formatNumber(designFlow, QString(designFlow < 0.2 ? "0.00###" : "0.00")))};  // Design flow
+            .note = Strings(2717).arg(designFlowText(designFlow))};  // Design flow
+}
+
+QString designFlowText(float flow) {
+    // In single precision, so that a stored 0.13 is cut to 0.13 and not to 0.12999.
+    const float scale = flow < 0.2f ? 100000.0f : 100.0f;
+    return numberText(std::floor(flow * scale) / scale);
 }
 
 DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& control) {

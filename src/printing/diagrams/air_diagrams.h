@@ -10,3 +10,7 @@ DiagramContent climateControlDiagram(const ClassWalk& walk, const ClimateControl
 
 /// The air flow and the efficiency of the heat recovery.
 DiagramContent airFlowDiagram(const ClassWalk& walk, const ClimateControl& control);
+
+/// The design flow as the climate-control diagram names it, l/s·m²: cut down, not rounded, to five decimals
+/// below 0.2 and to two from there.
+QString designFlowText(float flow);

@@ -14,9 +14,11 @@ Curve temperatureCurve(int name, const Trace& trace, const Stroke& stroke) {
     return {Strings(name), "°C", trace, stroke};
 }
 
-Panel temperaturePanel(int title = 544, int steps = 12) {
-    return {Strings(title) + " [°C]",
-            [steps](double low, double high) { return temperatureScale(low, high, steps); }};
+/// An axis of at least `least` to `most` °C, labelled every `step` degrees, with a grid line every `grid`.
+Panel temperaturePanel(double least, double most, double step, double grid, int title = 544) {
+    return {Strings(title) + " [°C]", [=](double low, double high) {
+                return fixedTemperatureScale(low, high, least, most, step, static_cast<int>(step / grid));
+            }};
 }
 
 void addPreviousRoomTemp(Panel& panel, const ComparedRuns& runs, const DiagramSettings& settings) {
@@ -62,15 +64,20 @@ QList<Curve> loadCurves(const ClassWalk& walk, const DiagramSettings& settings) 
         };
         const QColor colour =
             curveColour(settings, DiagramSettings::energyCurves, static_cast<int>(curves.size()));
-        curves << Curve{
-            Strings(names(kind)), "W/m²", walk.trace(loads(kind)), {colour, 1.2}, walk.trace(stacked)};
+        curves << Curve{.name = Strings(names(kind)),
+                        .unit = "W/m²",
+                        .trace = walk.trace(loads(kind)),
+                        .stroke = {colour, 1.2},
+                        .drawnAs = walk.trace(stacked),
+                        .steps = false};  // Guide lines, straight in either drawing
     }
     return curves;
 }
 
 ScaleRule powerScale(const DiagramSettings& settings) {
-    if (!settings.ManuelScale) return [](double, double high) { return scaleUpTo(automaticPowerTop(high)); };
-    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return scaleUpTo(top); };
+    if (!settings.ManuelScale)
+        return [](double, double high) { return quartersUpTo(automaticPowerTop(high)); };
+    return [top = settings.SKALA > 0 ? settings.SKALA : 40](double, double) { return quartersUpTo(top); };
 }
 
 Panel operatingModeStrip(const ClassWalk& walk) {
@@ -118,15 +125,16 @@ DiagramContent powerDiagram(const ComparedRuns& runs, bool guideLines, const Dia
                               runs.previous->trace(runs.previous->day.Lv_ClassGains.total),
                               {colours::previousRun, 1.2}};
     if (guideLines) power.curves << loadCurves(walk, settings);
-    power.curves << Curve{Strings(17804), "W/m²", walk.trace(need), {colours::text, 2}};  // Balance curve
+    power.curves << Curve{
+        Strings(989), "W/m²", walk.trace(need), {colours::text, 2}};  // Power, the balance curve
     power.marks = {walk.mark(Qt::LeftEdge, need, colours::text),
                    walk.mark(Qt::RightEdge, need, colours::text)};
 
     const ClassTable& roomTemp = walk.day.system.Lv_ClassIndoorTemp;
-    Panel room = temperaturePanel(2681, 3);  // Room
+    Panel room = temperaturePanel(20, 30, 5, 5, 2681);  // Room
     addPreviousRoomTemp(room, runs, settings);
-    room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::violet, 2});  // Room temperature
-    room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::violet, true);
+    room.curves << temperatureCurve(1220, walk.trace(roomTemp), {colours::text, 2});  // Room temperature
+    room.marks << walk.mark(Qt::RightEdge, roomTemp, colours::previousRun, true);
     return {.main = power, .strip = room};
 }
 
@@ -134,11 +142,14 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
                                   const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
-    Panel panel = temperaturePanel();
+    Panel panel = temperaturePanel(-30, 30, 10, 2);
     if (settings.Raster) {
         panel.bands = needBands(walk, fictiveOutdoorTemp, system.Lv_BalansTemp);
-        panel.bands << Band{
-            {}, walk.trace(system.Lv_BalansTemp), walk.trace(system.Lv_BalansTempRoom), colours::sun, true};
+        panel.bands << Band{{},
+                            walk.trace(system.Lv_BalansTemp),
+                            walk.trace(system.Lv_BalansTempRoom),
+                            colours::violet,
+                            true};
     }
 
     if (runs.previous && settings.Pl_BalMem)  // Previous balance curve
@@ -152,8 +163,8 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
         const Trace highest = walk.trace(allDay(system.highestIndoorTemp));
         // Span of the room temperature, Highest room temperature
         panel.bands << Band{Strings(17805), walk.trace(allDay(system.lowestIndoorTemp)), highest,
-                            colours::violet, true};
-        panel.curves << temperatureCurve(1219, highest, {colours::violet, 0.7});
+                            colours::axis, true};
+        panel.curves << temperatureCurve(1219, highest, {colours::axis, 0.7});
     }
 
     constexpr float noLimit = 500;
@@ -163,25 +174,27 @@ DiagramContent temperatureDiagram(const ComparedRuns& runs, float highestAllowed
     };
     // Fictive outdoor temperature, balance temperature with stored heat and without, room within and above
     // limit
-    panel.curves << temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::cooling, 2})
-                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {colours::sun, 2})
+    panel.curves << temperatureCurve(1270, walk.trace(fictiveOutdoorTemp), {colours::axis, 2})
+                 << temperatureCurve(1271, walk.trace(system.Lv_BalansTempRoom), {colours::heat, 1.5})
                  << temperatureCurve(1269, walk.trace(system.Lv_BalansTemp), {colours::text, 1.5})
                  << temperatureCurve(1220, walk.trace(system.Lv_ClassIndoorTemp, std::not_fn(tooWarm)),
-                                     {colours::violet, 2})
+                                     {colours::cooling, 2})
                  << temperatureCurve(17806, walk.trace(system.Lv_ClassIndoorTemp, tooWarm),
                                      {colours::heat, 2.5});
 
+    // The coldest class in red and the warmest in blue.
     for (Qt::Edge edge : {Qt::LeftEdge, Qt::RightEdge})
-        panel.marks << walk.mark(edge, fictiveOutdoorTemp, colours::cooling)
-                    << walk.mark(edge, system.Lv_BalansTemp, colours::text);
-    panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::violet, true);
+        panel.marks << walk.mark(edge, fictiveOutdoorTemp,
+                                 edge == Qt::LeftEdge ? colours::heat : colours::cooling)
+                    << walk.mark(edge, system.Lv_BalansTemp, colours::electricity);
+    panel.marks << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
     return {.main = panel, .strip = operatingModes ? std::optional(operatingModeStrip(walk)) : std::nullopt};
 }
 
 DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& settings) {
     const ClassWalk& walk = runs.now;
     const SystemTables& system = walk.day.system;
-    Panel panel = temperaturePanel();
+    Panel panel = temperaturePanel(10, 45, 5, 1);
     addPreviousRoomTemp(panel, runs, settings);
 
     // The options and the colours both come in this order.
@@ -201,7 +214,7 @@ DiagramContent indoorDiagram(const ComparedRuns& runs, const DiagramSettings& se
     add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp));
     add(sorted, 2710, sortedRoomTemps(walk));
     panel.marks << walk.mark(Qt::RightEdge, fictiveOutdoorTemp, colours::axis)
-                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colourOf(mean), true);
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
     return {.main = panel,
             .start = settings.DiagOption_m2(0) ? 0.5 : 0,
             .note = Strings(17833)};  // What the figure at the edge is

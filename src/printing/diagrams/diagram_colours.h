@@ -7,6 +7,7 @@ namespace colours {
 inline const QColor previousRun(160, 166, 174);
 inline const QColor violet(134, 84, 176);
 inline const QColor teal(20, 150, 160);
+inline const QColor cyan(40, 190, 230);
 inline const QColor brown(150, 100, 50);
 }  // namespace colours
 

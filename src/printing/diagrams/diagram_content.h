@@ -24,6 +24,7 @@ struct Curve {
     Stroke stroke{.width = 2};
     std::optional<Trace> drawnAs;  ///< the same classes, where the curve is not drawn at its own values
     bool onSecondAxis = false;
+    std::optional<bool> steps;  ///< drawn as steps or as slopes whichever the diagram's choice
 
     const Trace& drawn() const { return drawnAs ? *drawnAs : trace; }
 };

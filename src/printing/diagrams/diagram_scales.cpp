@@ -9,22 +9,30 @@ int automaticPowerTop(double largest) {
     return 20000;
 }
 
-AxisScale scaleUpTo(double top) {
-    const AxisScale round = automaticScale(0, top, 10);
-    return std::abs(round.max - top) < top * 1e-6 ? round : AxisScale{0, top, 5};
-}
+AxisScale quartersUpTo(double top) { return {0, top, 4, 5}; }
 
 AxisScale flowScale(double largest) {
-    if (largest <= 0) return scaleUpTo(1);
+    const auto upTo = [](double top, int divisions) {
+        return AxisScale{0, top, divisions, 1, top <= 9 ? 2 : top <= 99 ? 1 : 0};
+    };
+    if (largest <= 0) return upTo(1, 10);
     const double decade = std::pow(10, std::floor(std::log10(largest) + 1));
-    for (double share : {0.2, 0.5})
-        if (share * decade >= largest) return {0, share * decade, 10};
-    return {0, decade, 10};
+    if (0.2 * decade >= largest) return upTo(0.2 * decade, 2);
+    if (0.5 * decade >= largest) return upTo(0.5 * decade, 5);
+    return upTo(decade, 10);
 }
 
 AxisScale temperatureScale(double low, double high, int steps) {
     const double air = std::max(0.5, (steps * 0.51 - (high - low)) / 2);
     return automaticScale(low - air, high + air, steps);
+}
+
+AxisScale fixedTemperatureScale(double low, double high, double least, double most, double step,
+                                int subdivisions) {
+    constexpr double slack = 1e-6;  // of a step
+    const double min = std::min(least, step * std::floor(low / step + slack));
+    const double max = std::max(most, step * std::ceil(high / step - slack));
+    return {min, max, static_cast<int>(std::lround((max - min) / step)), subdivisions};
 }
 
 QList<double> ticksWithin(double first, double last, int most) {

@@ -8,14 +8,20 @@
 /// seldom jumps between two runs.
 int automaticPowerTop(double largest);
 
-/// From 0 to `top`, in round steps where there are any.
-AxisScale scaleUpTo(double top);
+/// From 0 to `top` in four labelled quarters, with a grid line at every twentieth.
+AxisScale quartersUpTo(double top);
 
-/// From 0 to 1, 2 or 5 times a power of ten.
+/// From 0 to 1, 2 or 5 times a power of ten, in 10, 2 or 5 steps, with labels of two decimals up to 9, one up
+/// to 99 and none above.
 AxisScale flowScale(double largest);
 
 /// Encloses the temperatures with some air around them, in about `steps` steps of whole degrees.
 AxisScale temperatureScale(double low, double high, int steps = 10);
+
+/// A temperature axis from `least` to `most` °C in labelled steps of `step`, with `subdivisions` grid lines
+/// in each, widened by whole steps where `low`..`high` lies outside it.
+AxisScale fixedTemperatureScale(double low, double high, double least, double most, double step,
+                                int subdivisions);
 
 /// Round values from `first` to `last`, for an axis with room for `most` labels.
 QList<double> ticksWithin(double first, double last, int most);

@@ -44,7 +44,7 @@ void drawMark(const Canvas& plot, const EdgeMark& mark) {
     const double back = left ? -4.5 : 6;
     pixels.polygon({tip, tip + QPointF(back, -3), tip + QPointF(back, 3)}, {mark.colour});
     if (mark.labelled)
-        pixels.text(tip, formatFixed(mark.value, 1), {.size = 8, .bold = true, .colour = colours::text},
+        pixels.text(tip, edgeMarkText(mark.value), {.size = 8, .bold = true, .colour = colours::text},
                     {back + 2, 0});
 }
 
@@ -57,12 +57,15 @@ Canvas inPercent(const Canvas& plot) {
 
 Fill fillOf(const Band& band) { return {faded(band.colour, 40)}; }
 
+QString edgeMarkText(double value) { return numberText(std::floor(value * 10 + 0.5) / 10); }
+
 QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps) {
     for (const Band& band : panel.bands) drawBand(plot, band, steps);
     QList<CurveReading> readings;
     for (const Curve& curve : panel.curves) {
         const Canvas canvas = curve.onSecondAxis ? inPercent(plot) : plot;
-        for (const QPolygonF& line : linesOf(curve.drawn(), steps)) canvas.polyline(line, curve.stroke);
+        for (const QPolygonF& line : linesOf(curve.drawn(), curve.steps.value_or(steps)))
+            canvas.polyline(line, curve.stroke);
         for (qsizetype index = 0; index < curve.trace.size(); ++index) {
             const TracePoint& point = curve.drawn()[index];
             readings << CurveReading{curve.name,

@@ -8,3 +8,7 @@ QList<CurveReading> drawPanel(const Canvas& plot, const Panel& panel, bool steps
 
 /// How a band is filled.
 Fill fillOf(const Band& band);
+
+/// The figure beside a labelled edge mark: rounded to a tenth, halves upwards, and no more decimals than it
+/// has.
+QString edgeMarkText(double value);

@@ -133,6 +133,15 @@ private:
         return hoursPerYear(part) * (run_.Pl_DayTypeSplit ? double{run_.dayTypeShare(request_.dayType)} : 1);
     }
 
+    /// The temperature diagrams count the hours of their own day part.
+    QString percentCaption(DayPart part) const {
+        const bool temperatures =
+            request_.kind != DiagramKind::Power && request_.kind != DiagramKind::AirFlows;
+        if (!temperatures || request_.layout == DiagramLayout::Together || part == DayPart::WholeDay)
+            return Strings(2680);                            // Duration [% of the time]
+        return Strings(part == DayPart::Day ? 2677 : 2678);  // … of the day hours, … of the night hours
+    }
+
     QString titleOf(const Parts& parts) const {
         const QString period =
             parts.size() > 1 ? Strings(17831) : nameOf(parts.first().part);  // Day and night
@@ -146,11 +155,12 @@ private:
         // A day type that the week does not have has no hours to count.
         const bool hours = inHours_ && hoursOf(part) >= 1;
         const double end = hours ? hoursOf(part) : 100;
-        Chart chart{.x = {Strings(hours ? 1757 : 2680), AxisScale{content.start * end, end}},  // Duration
+        // Percentages are labelled every 20 %, or every 10 % when only the warmer half is shown.
+        const int labels = std::clamp(static_cast<int>((size.width() - 60) / 36), 3, hours ? 11 : 5);
+        Chart chart{.x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
                     .y = {panel.title, commonScale(all_, panelOf)},
                     .legend = false,
-                    .xTicks = ticksWithin(content.start * end, end,
-                                          std::clamp(static_cast<int>((size.width() - 60) / 36), 3, 11)),
+                    .xTicks = ticksWithin(content.start * end, end, labels),
                     .leftRoom = 46,
                     .rightRoom = 26};
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.

@@ -43,7 +43,7 @@ LossFigures lossFigures(const LossInputs& inputs) {
     const bool oneFan = inputs.type == SystemType::ExhaustAir;
     const double supply = overallEfficiency(details.supplyFan);
     const double exhaust = overallEfficiency(details.exhaustFan);
-    const double loss = 1 - (oneFan ? exhaust : (supply + exhaust) / 2);
+    const double loss = 1 - workShareOfFanPower(inputs);
     // The rise that one percent of the fans' power gives the air. Friction is what is left after their
     // losses.
     const double perPercent = 10 * inputs.sfp / airHeatCapacity;
@@ -62,6 +62,7 @@ LossFigures lossFigures(const LossInputs& inputs) {
     figures.exhaustRise = risesOf(details.exhaustDuct, frictionPerPercent);
     figures.exhaustFan.motorLoss = motorLoss(details.exhaustFan);
     figures.roomInletTemp = inputs.supplyTemp + details.sensorShare * frictionPerPercent;
+    figures.workRise = static_cast<float>(100 * frictionPerPercent);
     if (oneFan) {
         figures.exhaustFan.rise = 100 * perPercent * loss * heatInAir(details.exhaustFan);
         return figures;
@@ -74,6 +75,12 @@ LossFigures lossFigures(const LossInputs& inputs) {
         figures.exhaustFan.rise = ownRise(details.exhaustFan, supply);
     }
     return figures;
+}
+
+double workShareOfFanPower(const LossInputs& inputs) {
+    const double exhaust = overallEfficiency(inputs.details.exhaustFan);
+    if (inputs.type == SystemType::ExhaustAir) return exhaust;
+    return (overallEfficiency(inputs.details.supplyFan) + exhaust) / 2;
 }
 
 float shareToSurroundings(const SystemDetails& details, SystemType type) {

@@ -33,9 +33,16 @@ struct LossFigures {
     FanHeat supplyFan;
     FanHeat exhaustFan;
     float roomInletTemp = 0;  ///< °C
+    /// The rise that the fans' work on the air gives it at the full flow, K. The calculation shares this out
+    /// over the duct sections.
+    float workRise = 0;
 };
 
 LossFigures lossFigures(const LossInputs& inputs);
+
+/// The share of the fans' electric power that becomes work on the air: motor times fan efficiency, as the
+/// mean of both fans, or of the extract fan when it is the only one.
+double workShareOfFanPower(const LossInputs& inputs);
 
 /// The share of the friction work that no duct section releases, %.
 float shareToSurroundings(const SystemDetails& details, SystemType type);

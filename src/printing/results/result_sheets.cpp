@@ -8,7 +8,6 @@
 #include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
-#include "results/term_names.h"
 
 namespace {
 
@@ -18,11 +17,12 @@ void printFigures(PageFlow& flow, const QString& title, const StoredRun& run, Fi
     for (const QString& heading : figureColumnHeadings()) columns << TableColumn{heading};
     columns << TableColumn{Strings(10052), 1.3, Qt::AlignLeft};  // Unit
 
+    // The rows, groups and names of the results window's table
     QList<TableRow> rows;
     for (const FigureSection& section : figureSections(run, kind, settings)) {
-        if (section.group > FigureGroup::FreeHeat) break;
+        rows << TableRow{{nameOf(section.group)}, true, tintOf(section.group)};
         for (const FigureRow& row : section.rows) {
-            QStringList cells{row.labelText == 0 ? Namn(row.term) : row.label()};
+            QStringList cells{row.label()};
             for (DayPart part : figureColumns)
                 cells << figureText(figureOf(run, row.quantity, part, section.scale), settings);
             rows << TableRow{cells << section.scale.unit(), row.role == FigureRow::Role::Total,
@@ -37,10 +37,13 @@ void printFigures(PageFlow& flow, const QString& title, const StoredRun& run, Fi
 void PrintResultatTab(PrintJob& job, const StoredRun& run, const ProgramSettings& settings,
                       bool designPowerLocked) {
     PageFlow flow(job, {Strings(17103)});  // Results
+    // The powers and the energies have a page each, as they have all the rows of the results window.
     if (!run.name.isEmpty()) flow.heading(run.name);
     // Peak power, as locked in the design-power window
     const QString powerTitle = Strings(2570) + (designPowerLocked ? ' ' + Strings(17105) : QString());
     printFigures(flow, powerTitle, run, FigureKind::Power, settings);
+    flow.breakPage();
+    if (!run.name.isEmpty()) flow.heading(run.name);
     printFigures(flow, Strings(2572), run, FigureKind::Energy, settings);  // Energy
     if (!run.complete)
         flow.paragraph(Strings(isEmpty(run) ? 17107 : 17106), {.size = 8});  // Why figures are missing

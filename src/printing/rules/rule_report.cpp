@@ -147,7 +147,7 @@ RuleReport ruleReport(const RuleCheck& check) {
         .noticeIsWarning = check.ownFactors,
         .verdicts = {reportVerdict(check, Requirement::Energy, energy),
                      reportVerdict(check, Requirement::MeanUValue, {19134, 19148, 19135, 19136}),
-                     reportVerdict(check, Requirement::Power, {19137, 19149, 19138, 19139})},
+                     reportVerdict(check, Requirement::Power, {19155, 19149, 19138, 19139})},
         .sums = {heatSum(check), coolingSum(check), propertySum(check), tenantSum(check)},
         .solarElectricity = solarElectricity(check)};
 }

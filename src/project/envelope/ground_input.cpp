@@ -31,6 +31,11 @@ void finishGroundInput(EnvelopeDraft& envelope) {
         building.Pl_stdkomp(StandardPart::Base) = false;
 }
 
+float slabAreaOf(EnvelopeDraft envelope) {
+    prepareGroundInput(envelope);
+    return envelope.groundConstructions.Base.GroundSlab.Area;
+}
+
 void setSlabUValue(EnvelopeDraft& envelope, float uValue) {
     prepareGroundInput(envelope);
     envelope.groundConstructions.Base.GroundSlab.Uval = uValue;

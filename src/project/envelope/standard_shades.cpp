@@ -70,8 +70,9 @@ bool isUniform(const SolarProtection& protection) {
 }
 
 void addBehaviourShading(Windows& windows, SolarProtection& protection) {
-    constexpr MovableShade drawnInSummer{
-        .Bv_ShadeOnTemp{5, 10}, .Bv_ShadeFaktorDir{1, 0.71F}, .Bv_ShadeFaktorDiff{1, 0.71F}};
+    constexpr MovableShade drawnInSummer{.Bv_ShadeOnTemp{5, 10},
+                                         .Bv_ShadeFaktorDir{1, behaviourShadingFactor},
+                                         .Bv_ShadeFaktorDiff{1, behaviourShadingFactor}};
     windows.Bl_Avskuggning.fill(true);
     for (MovableShade& shade : protection.facade) copyParameters(drawnInSummer, shade);
     protection.Bv_ShadeSame &= isUniform(protection);

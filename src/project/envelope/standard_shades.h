@@ -21,4 +21,5 @@ void copyParameters(const MovableShade& from, MovableShade& to);
 bool isUniform(const SolarProtection& protection);
 
 /// The shading that occupants are taken to draw in normal use (BEN): a factor of 0.71 on all facades.
+inline constexpr float behaviourShadingFactor = 0.71F;
 void addBehaviourShading(Windows& windows, SolarProtection& protection);

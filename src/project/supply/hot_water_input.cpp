@@ -45,6 +45,15 @@ int storedMethod(const QVV_Class& record) {
     return method <= ownValuesMethod ? method : premisesMethod;
 }
 
+/// The day parts have the whole day's power, and their shares of its energy.
+QVV_Class spreadOverDayParts(QVV_Class record) {
+    for (DayPart part : dayParts) {
+        record.Eff(part) = record.Eff(WholeDay);
+        record.Ene(part) = static_cast<float>(record.Ene(WholeDay) * (hoursPerDay(part) / 24.0));
+    }
+    return record;
+}
+
 }  // namespace
 
 HotWaterDraft hotWaterDraftOf(const Project& project) {
@@ -65,11 +74,7 @@ HotWaterDraft hotWaterDraftOf(const Project& project) {
 }
 
 void storeHotWater(Project& project, const HotWaterDraft& draft) {
-    QVV_Class& record = project.hotWaterRecord = draft.record;
-    for (DayPart part : dayParts) {
-        record.Eff(part) = record.Eff(WholeDay);
-        record.Ene(part) = static_cast<float>(record.Ene(WholeDay) * (hoursPerDay(part) / 24.0));
-    }
+    QVV_Class& record = project.hotWaterRecord = spreadOverDayParts(draft.record);
     record.Utnytj = 1000;
     record.Utnytjc = false;
     record.SecV3 = static_cast<float>(draft.waterPerFlat) + draft.hotWaterShare;
@@ -77,6 +82,18 @@ void storeHotWater(Project& project, const HotWaterDraft& draft) {
     project.hotWaterModel.HeatBalance = draft.HeatBalance;
     project.hotWaterModel.HotWatertemp = 60;
     project.hotWaterModel.Menu = 0;
+}
+
+int flatsOf(const QVV_Class& record) {
+    return record.Lägenh >= 1 && record.Lägenh < INT16_MAX ? static_cast<int>(std::lround(record.Lägenh)) : 0;
+}
+
+void setFlats(Project& project, int flats) {
+    HotWaterDraft draft = hotWaterDraftOf(project);
+    draft.record.Lägenh = static_cast<float>(flats);
+    draft.record.Lägenhc = false;
+    UpdateLinkedValues(draft);
+    project.hotWaterRecord = spreadOverDayParts(draft.record);
 }
 
 void UpdateLinkedValues(HotWaterDraft& draft) {
@@ -98,6 +115,19 @@ void UpdateLinkedValues(HotWaterDraft& draft) {
     }
     if (record.Tvvenergic) record.Ene(WholeDay) = draft.building() == HotWaterBuilding::Dwellings ? 30 : 5;
 }
+
+void renewLinkedValues(Project& project) {
+    const QVV_Class renewed = hotWaterDraftOf(project).record;
+    QVV_Class& record = project.hotWaterRecord;
+    record.Area = renewed.Area;
+    record.Lägenh = renewed.Lägenh;
+    record.Normflper = renewed.Normflper;
+    record.Normfl = renewed.Normfl;
+    record.sannofl = renewed.sannofl;
+    if (record.QtvvPowc) record.Eff.fill(renewed.Eff(WholeDay));
+}
+
+FlowParameters methodParameters(int method) { return methods(method); }
 
 void setBuilding(HotWaterDraft& draft, HotWaterBuilding building) {
     draft.record.QVV_Type = static_cast<std::int16_t>(building);

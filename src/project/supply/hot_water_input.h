@@ -48,8 +48,19 @@ struct HotWaterDraft {
 HotWaterDraft hotWaterDraftOf(const Project& project);
 void storeHotWater(Project& project, const HotWaterDraft& draft);
 
+/// The number of flats that the hot water counts with, whole; 0 when it counts none.
+int flatsOf(const QVV_Class& record);
+/// Gives the hot water this number of flats, as if typed in its own dialog: what follows from it follows.
+void setFlats(Project& project, int flats);
+
 /// Renews the automatic quantities. One that would need a division by zero keeps its value.
 void UpdateLinkedValues(HotWaterDraft& draft);
+/// Renews the automatic quantities of the project's record, from its area to its design power, as the
+/// hot-water window would show them for the building as it is now.
+void renewLinkedValues(Project& project);
+
+/// The parameters of one of the methods before ownValuesMethod.
+FlowParameters methodParameters(int method);
 
 void setBuilding(HotWaterDraft& draft, HotWaterBuilding building);
 /// Gives false when the method does not suit the building, and the first that does was taken instead.

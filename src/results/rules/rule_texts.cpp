@@ -131,7 +131,8 @@ QString Siff_3(double value) {
     const double size = std::abs(value);
     if (size == 0) return "0";
     if (size < 0.001) return formatNumber(value, u"#e+#");
-    if (size >= 10'000) return formatNumber(value, u"000E+000");
+    if (size >= 10'000)
+        return formatNumber(value, u"000E-000");  // no sign on the exponent, which is positive
     return formatFixed(value, size < 0.1 ? 3 : size < 10 ? 2 : size < 100 ? 1 : 0);
 }
 

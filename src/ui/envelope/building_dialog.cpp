@@ -65,7 +65,7 @@ void BuildingDialog::addFloorArea(Form form) {
         .named("areaMode")
         .help(Strings(393));
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
-                {.unit = Strings(4147), .min = 1, .max = 1000, .clamp = true})
+                {.unit = Strings(4147), .min = 1, .max = 1000})
         .named("storeys")
         .enabledIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
@@ -179,7 +179,7 @@ void BuildingDialog::addSurroundings(Form form) {
                 {.unit = Strings(2147)})  // Turned towards east; degrees
         .named("vink")
         .help(Strings(3631));
-    form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1"})
+    form.number(Strings(15028), building().Kv_MarkReflektion, {.unit = "0–1", .min = 0})
         .named("refl")
         .help(Strings(412));  // Ground reflectance
     form.button(Strings(15034),

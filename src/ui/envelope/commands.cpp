@@ -7,6 +7,7 @@
 #include "project/file/project_parts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "project/supply/hot_water_input.h"
 #include "ui/envelope/building_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/ground/slab_calculator.h"
@@ -32,10 +33,17 @@ void editBuilding(QWidget* parent, Workspace& workspace) {
 
 void editBuildingType(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
+    // The flats are those that the hot water counts with, so that the two never disagree.
+    BuildingUse use = project.Bv_Byggnad_Typ;
+    const int flats = flatsOf(project.hotWaterRecord);
+    if (use.kind == BuildingKind::Dwelling && flats > 0) use.apartments = static_cast<std::int16_t>(flats);
     const std::optional<BuildingType> type =
-        BuildingTypeDialog({project.Bv_Byggnad_Typ, project.site.Pl_ClimateZoneCode}, parent).edit();
+        BuildingTypeDialog({use, project.site.Pl_ClimateZoneCode}, parent).edit();
     if (!type) return;
     project.Bv_Byggnad_Typ = type->use;
+    if (type->use.kind == BuildingKind::Dwelling && type->use.apartments != use.apartments &&
+        type->use.apartments > 0)
+        setFlats(project, type->use.apartments);
     project.site.Pl_ClimateZoneCode = type->zone;
     if (type->zone != LegacyClimateZone::Unspecified)  // The older rules count their zones from the south.
         project.legacyRules.BBRMinne.zone = 3 - static_cast<int>(type->zone);
@@ -61,9 +69,10 @@ void calculateLayeredUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
-    const std::optional<float> uValue = SlabCalculator(workspace.settings().UvalBase, parent).calculate();
-    if (!uValue) return;
     EnvelopeDraft envelope = envelopeOf(workspace.project());
+    const std::optional<float> uValue =
+        SlabCalculator(workspace.settings().UvalBase, slabAreaOf(envelope), parent).calculate();
+    if (!uValue) return;
     setSlabUValue(envelope, *uValue);
     workspace.commit(withEnvelope(workspace.project(), envelope), Strings(21413));  // U-value calculation
 }

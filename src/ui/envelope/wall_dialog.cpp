@@ -16,19 +16,20 @@ WallDialog::WallDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWid
       asks_(workspace.settings().CheckChange) {
     WallInputModes& modes = walls().Bl_Wall;
     // Wall area including windows; area per facade, or area
-    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area, {.unit = "m²"})
+    addValues(form().group(Strings(1961)), "area", {1962, 363}, modes.area, &Wall::area,
+              {.unit = "m²", .min = 0})
         .help(Strings(1975));
 
     Form heaviness = form().group(Strings(1945));  // Heaviness
     if (walls().Pl_NoSimp)  // Heaviness factor, or factors; the same for all, for opposite, different factors
-        addValues(heaviness, "heaviness", {1952, 1956}, modes.heaviness, &Wall::heaviness, {},
+        addValues(heaviness, "heaviness", {1952, 1956}, modes.heaviness, &Wall::heaviness, {.min = 0},
                   {1951, 1949, 1950})
             .help(Strings(1976));
     else
         addHeavinessClasses(heaviness);
 
     Form uValues = form().group(Strings(1934));  // U-values
-    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C"})
+    addValues(uValues, "uValue", {1935, 1935}, modes.uValue, &Wall::uValue, {.unit = "W/m²·°C", .min = 0})
         .help(Strings(1977));
     QPushButton* calculator =
         layerCalculatorButton(uValues, workspace, draft(), [this] { return facadesInFocus(); });
@@ -84,6 +85,10 @@ bool WallDialog::confirm() {
         throw Error(Strings(1981) + '\n' + Strings(1982));
     if (anyFacade([&](Facade f) { return wall(f).area < building.windows.Bv_Window(f).area; }) &&
         !prompts().askYesNo(Strings(1983)))  // A wall is smaller than its windows. Go on?
+        return false;
+    // No wall lets more through than a single pane, whose surfaces alone give about 5.9 W/m²·°C.
+    if (anyFacade([&](Facade f) { return wall(f).uValue > 5; }) &&
+        !prompts().askYesNo(Strings(2049)))  // A U-value is greater than 5 W/m²·°C. Is that right?
         return false;
 
     for (float Wall::*quantity : {&Wall::area, &Wall::heaviness, &Wall::uValue})

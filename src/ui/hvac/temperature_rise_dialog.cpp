@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "engine/ventilation/air.h"
+#include "printing/hvac/loss_figures.h"
 #include "project/hvac/typed_flows.h"
 #include "ui/hvac/shared_fields.h"
 
@@ -37,13 +38,14 @@ double PartLoadTable::sfp(Flow row) const {
 }
 
 double PartLoadTable::temperatureRise(Flow row) const {
-    return share / 100 * sfp(row) * flowOf(row) / airHeatCapacity * 1000;
+    return share / 100 * workShare * airTempRise(sfp(row), 1);
 }
 
 TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, float floorArea, QWidget* parent)
     : Dialog(Strings(14044), parent, Buttons::Close) {  // Temperature rise
     using enum PartLoadTable::Flow;
     table_.fullSfp = control.fans.Bv_Fantal;
+    table_.workShare = static_cast<float>(workShareOfFanPower(lossInputsOf(control)));
     table_.setFlow(Full, fullFlow(control) * floorArea / 1000);
     table_.setFlow(HygieneDay, control.flows.Bv_HygienFlow(DayPart::Day) * floorArea / 1000);
     table_.setFlow(HygieneNight, control.flows.Bv_HygienFlow(DayPart::Night) * floorArea / 1000);
@@ -56,6 +58,9 @@ TemperatureRiseDialog::TemperatureRiseDialog(const ClimateControl& control, floa
     // The lowest power is given as a percentage of the SFP at the full flow, and is here
     inputs.number(Strings(14049), table_.lowestPower, {.unit = "%", .min = 0, .max = 100});
     inputs.number(Strings(14050), table_.exponent, {.min = 0, .max = 10});  // The exponent is in this case
+    // Work on the air, motor × fan efficiency of the fans
+    inputs.figure(
+        Strings(23582), [this] { return formatFixed(table_.workShare * 100, 0); }, "%");
 
     const QStringList names{
         Strings(5543),  // Full air flow

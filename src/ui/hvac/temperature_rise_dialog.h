@@ -14,11 +14,14 @@ struct PartLoadTable {
     float lowestPower = 30;  ///< % of the SFP at the full flow
     float exponent = 3;
     float fullSfp = 0;          ///< kW/(m³/s)
+    float workShare = 1;        ///< of the fans' electric power that becomes work on the air, fraction
     Array<float, Flows> flows;  ///< m³/s
 
     /// Half and a tenth follow the full flow, and the full flow is raised to any flow that exceeds it.
     void setFlow(Flow row, float flow);
     double sfp(Flow row) const;
+    /// The rise of the air from the share of the fans' work, K. The flow cancels: the power grows with it as
+    /// the air to be warmed does.
     double temperatureRise(Flow row) const;
 
 private:

@@ -14,11 +14,14 @@ WindowAiringDialog::WindowAiringDialog(WindowAiring airing, float lowestAllowed,
         .named("Temp")
         .help(Strings(1156));  // At and below the low indoor temperature the first …
     // By day
-    table.numbers(Strings(14060), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)})
+    const NumberOptions degree{.min = 0, .max = 1};
+    table.numbers(Strings(14060), {degrees.atTempLow(DayPart::Day), degrees.atTempHigh(DayPart::Day)}, degree)
         .named("day")
         .help(Strings(1157));  // Day is from 8 to 18, night the rest of the time.
     // At night
-    table.numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)})
+    table
+        .numbers(Strings(14061), {degrees.atTempLow(DayPart::Night), degrees.atTempHigh(DayPart::Night)},
+                 degree)
         .named("night");
 
     Form limit = form().group();

@@ -2,9 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
+#include <QToolTip>
 #include <utility>
 
 namespace {
@@ -97,10 +105,44 @@ public:
     }
 };
 
+/// The whole caption of a control, for when a layout or a translation makes it longer than the control.
+class CaptionTips : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !widget->toolTip().isEmpty()) return false;
+        const QString tip = captionToolTip(captionOf(widget));
+        if (tip.isEmpty()) return false;
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+        return true;
+    }
+
+private:
+    static QString captionOf(const QWidget* widget) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()) ? QString()
+                                                                                             : label->text();
+        if (qobject_cast<const QPushButton*>(widget) || qobject_cast<const QCheckBox*>(widget) ||
+            qobject_cast<const QRadioButton*>(widget))
+            return static_cast<const QAbstractButton*>(widget)->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) return group->title();
+        return {};
+    }
+};
+
 }  // namespace
+
+QString captionToolTip(QString caption) {
+    caption.remove('&');
+    static const QRegularExpression numberOnly(R"(^[ 0-9+\-,.]*$)");
+    return numberOnly.match(caption).hasMatch() ? QString() : caption;
+}
 
 void applyAppearance() {
     QApplication::setStyle(new PlainStyle);
+    static CaptionTips captionTips;
+    qApp->installEventFilter(&captionTips);
     QPalette palette(QColor(244, 245, 247), QColor(244, 245, 247));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(240, 244, 249));

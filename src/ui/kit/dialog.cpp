@@ -29,6 +29,14 @@ void focusFirstField(const QWidget& form) {
     }
 }
 
+/// What the window's title bar needs to show the title whole: the title in bold, and the bar's buttons.
+int titleWidth(const QWidget& window) {
+    constexpr int buttons = 140;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + buttons;
+}
+
 }  // namespace
 
 Dialog::Dialog(const QString& title, QWidget* parent, Buttons buttons)
@@ -84,6 +92,7 @@ void Dialog::setVisible(bool visible) {
         // Left to itself, Qt would squeeze a large dialog into two thirds of the screen.
         layout()->activate();
         QSize size = sizeHint();
+        size.setWidth(std::max(size.width(), titleWidth(*this)));
         if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));
         resize(size.boundedTo(screen()->availableSize() - QSize(0, titleBarHeight)));
     }

@@ -1,6 +1,7 @@
 #include "ui/kit/form.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -217,7 +218,9 @@ Row Form::headings(const QList<LiveText>& captions, LiveText rows) {
         label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         labels << label;
     }
-    return cells(std::move(rows), labels);
+    Row row = cells(std::move(rows), labels);
+    widget()->setProperty("headings", QVariant::fromValue<QObject*>(row.control()));
+    return row;
 }
 
 Row Form::numbers(LiveText label, const QList<Bound<double>>& values, NumberOptions options) {
@@ -237,7 +240,20 @@ Row Form::cells(LiveText label, const QList<QWidget*>& cells, LiveText unit) {
     holder->setProperty("strip", true);
     holder->setLayout(new EqualCells(spacing));
     for (QWidget* cell : cells) holder->layout()->addWidget(cell ? cell : new QWidget);
-    return place(label, holder, unit);
+    const QPointer<QWidget> headings =
+        qobject_cast<QWidget*>(widget()->property("headings").value<QObject*>());
+    Row row = place(label, holder, unit);
+    if (!headings || label.isNone()) return row;
+    // A cell is named by its row and its column, "U-value, East", so that a refusal says which one it is.
+    bindings_->watch(holder, [headings, cells, label] {
+        if (!headings) return;
+        const QList<QWidget*> above = childrenOf(headings);
+        for (qsizetype column = 0; column < cells.size() && column < above.size(); ++column)
+            if (const auto* heading = qobject_cast<QLabel*>(above[column]); heading && cells[column])
+                cells[column]->setAccessibleName(plainText(label()) + ", " +
+                                                 heading->text().replace('\n', ' '));
+    });
+    return row;
 }
 
 Row Form::facadeHeadings() {

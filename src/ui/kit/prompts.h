@@ -22,7 +22,8 @@ public:
 
     /// A question with a button for each answer, Return taking the one at `preselected`. Gives the answer's
     /// index, or nothing for Escape and the close box.
-    std::optional<int> choose(const QString& question, const QStringList& answers, int preselected = 0);
+    std::optional<int> choose(const QString& question, const QStringList& answers,
+                              int preselected = 0) override;
 
     /// These give an empty text when the user cancels. A filter reads "Projects (*.qh5);;All files (*)".
     QString fileToOpen(const QString& folder, const QString& filter);

@@ -5,43 +5,13 @@
 #include <QToolTip>
 
 #include "core/number_format.h"
-
-namespace {
-
-struct Bar {
-    double width = 0;
-    double top = 0;
-    double sum = 0;
-};
-
-/// The whole bars, by their middle.
-std::map<double, Bar> barsOf(const Chart& chart) {
-    std::map<double, Bar> bars;
-    for (const BarPiece& piece : barPieces(chart)) {
-        Bar& bar = bars[(piece.left + piece.right) / 2];
-        bar = {piece.right - piece.left, std::max(bar.top, piece.to), bar.sum + piece.to - piece.from};
-    }
-    return bars;
-}
-
-void drawSums(const Canvas& plot, const Chart& chart, const BarView::Wording& sumText) {
-    const Canvas pixels = plot.inPixels();
-    const TextStyle style{.colour = colours::text, .align = Qt::AlignHCenter | Qt::AlignBottom};
-    for (const auto& [middle, bar] : barsOf(chart)) {
-        const QPointF top = plot.mapping().toPixels(QPointF(middle, bar.top));
-        const QString text = sumText(bar.sum);
-        const bool fits = plot.textSize(text, style).width() <= bar.width * 1.1;
-        if (fits && plot.area().adjusted(0, -1, 0, 1).contains(top)) pixels.text(top, text, style, {0, -2});
-    }
-}
-
-}  // namespace
+#include "printing/charts/draw_chart.h"
 
 BarView::BarView() : ChartView({520, 360}) { setMouseTracking(true); }
 
 void BarView::showBars(Chart bars, const Wording& sumText, const QString& unit, bool hover) {
     setChart(std::move(bars));
-    setOverlay([this, sumText](const Canvas& plot) { drawSums(plot, chart(), sumText); });
+    setOverlay([this, sumText](const Canvas& plot) { drawBarSums(plot, chart(), sumText); });
     unit_ = unit;
     hover_ = hover;
 }

@@ -13,6 +13,7 @@
 #include "printing/charts/draw_chart.h"
 #include "printing/results/result_charts.h"
 #include "project/project.h"
+#include "results/figures/figure_table.h"
 #include "results/figures/run_store.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
@@ -46,9 +47,9 @@ CopyGraphForm::CopyGraphForm(Workspace& workspace, QWidget* parent)
       look_(sets().front()),
       kind_(workspace.settings().duration.Pl_DiagramKind) {
     QList<Form> sides = form().columns({0, 1});
-    addContentChoices(sides[0].group(Strings(17851)));  // Content
-    addLookChoices(sides[0].group(Strings(17852)));     // Size and font
-    addSizeSets(sides[0].group(Strings(17853)));        // Saved sizes
+    addContentChoices(sides[0].group(Strings(showsDuration() ? 7328 : 4339)));  // Duration diagram, Bar chart
+    addLookChoices(sides[0]);
+    addSizeSets(sides[0].group(Strings(17853)));  // Style
     sides[0].alignGroups();
     sides[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawPreview(canvas); }, {700, 480}),
                  1);
@@ -66,7 +67,16 @@ void CopyGraphForm::done(int result) {
 
 void CopyGraphForm::addContentChoices(Form form) {
     if (showsDuration()) {
-        form.choice(Strings(17857), kind_, diagramKindOptions()).named("TypeOfVarak");  // Diagram
+        using enum DiagramKind;
+        Options kinds;
+        // Indoor temperatures, Building temperatures, Climate-control system, Building power, Air flow
+        for (auto [kind, caption] : {std::pair{IndoorTemperatures, 17894},
+                                     {Temperatures, 17895},
+                                     {ClimateControl, 2682},
+                                     {Power, 17897},
+                                     {AirFlows, 1010}})
+            kinds << Option(kind, Strings(caption));
+        form.choice(Strings(17857), kind_, kinds).named("TypeOfVarak");  // Type of diagram
         Options layouts;
         for (int code = 1; code <= static_cast<int>(DiagramLayout::WholeDay); ++code)
             layouts << Option(code, Strings(17860 + code));
@@ -77,10 +87,13 @@ void CopyGraphForm::addContentChoices(Form form) {
     form.check(Strings(17860), look_.Legend).named("LegendData");  // Legend
 }
 
-void CopyGraphForm::addLookChoices(Form form) {
+void CopyGraphForm::addLookChoices(Form column) {
     const NumberOptions side{.unit = "cm", .decimals = 1, .min = shortestSide, .max = longestSide};
-    form.number(Strings(17867), scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");    // Width
-    form.number(Strings(17868), scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");  // Height
+    Form size = column.group(Strings(17852));                                                     // Size
+    size.number(Strings(17867), scaled(look_.Width, 1 / twipsPerCm), side).named("WidthData");    // Width
+    size.number(Strings(17868), scaled(look_.Height, 1 / twipsPerCm), side).named("HeightData");  // Height
+
+    Form form = column.group(Strings(17887));  // Font
 
     // A font that this computer lacks stays in the list, since the settings may serve another too.
     const auto families = [this, first = look_.FontName] {
@@ -119,19 +132,23 @@ void CopyGraphForm::addSizeSets(Form form) {
                     return options;
                 })
         .named("Storlekslista");
+    form.note([this] {  // A saved set, A new set
+            return chosenSet_ > 0 ? Strings(17888).arg(chosenSet_) : Strings(17889).arg(sets().size());
+        })
+        .named("forkl");
     form.text(Strings(17875), setName_).named("SavePicName");  // Name
 
     const auto exists = [this] { return chosenSet_ > 0; };
     const auto hasRoom = [this] {
         return chosenSet_ > 0 || std::ssize(sets()) <= BarChartSettings::lastSizeSlot;
     };
-    QPushButton* load = bindings().button(
-        Strings(17876), [this] { loadSet(); }, exists);  // Load
     QPushButton* save = bindings().button(
-        Strings(17877), [this] { saveSet(); }, hasRoom);  // Save
+        Strings(17877), [this] { saveSet(); }, hasRoom);  // Save size
+    QPushButton* load = bindings().button(
+        Strings(17876), [this] { loadSet(); }, exists);  // Load size
     QPushButton* remove = bindings().button(
-        Strings(17878), [this] { deleteSet(); }, exists);  // Remove
-    form.line({named("LoadData", load), named("SaveData", save), named("Deletedata", remove)});
+        Strings(17878), [this] { deleteSet(); }, exists);  // Delete
+    form.line({named("SaveData", save), named("LoadData", load), named("Deletedata", remove)});
 }
 
 bool CopyGraphForm::showsDuration() const {
@@ -162,7 +179,10 @@ void CopyGraphForm::draw(const Canvas& canvas) const {
         zoomed.painter().setFont(font);
         zoomed.painter().setClipRect(zoomed.area(), Qt::IntersectClip);
         if (!showsDuration()) {
-            drawChart(zoomed, barChart());
+            const Chart chart = barChart();
+            const ProgramSettings& settings = workspace_.settings();
+            drawBarSums(drawChart(zoomed, chart), chart,
+                        [&settings](double sum) { return figureText(static_cast<float>(sum), settings); });
         } else if (const Run* run = workspace_.run()) {
             DiagramRequest request = chosenDiagram(workspace_);
             request.kind = kind_;
@@ -206,7 +226,10 @@ void CopyGraphForm::saveAsFile() {
     if (!bindings().confirmFields()) return;
     const QString path = prompts().fileToSave(exportProposal(workspace_, "bmp"), Strings(17879) + " (*.bmp)",
                                               "bmp");  // Bitmaps
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) {
+        prompts().inform(Strings(17893));  // Action cancelled!
+        return;
+    }
     QBuffer bitmap;
     picture().save(&bitmap, "BMP");
     writeFile(path, bitmap.data());
@@ -219,7 +242,8 @@ std::vector<CopySizeClass>& CopyGraphForm::sets() const { return workspace_.sett
 void CopyGraphForm::saveSet() {
     const int slot = chosenSet_ > 0 ? chosenSet_ : static_cast<int>(sets().size());
     // Save in place %1, over the old values or as a new size?
-    if (!bindings().confirmFields() || !prompts().askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot)))
+    if (!bindings().confirmFields() ||
+        !Prompts(this, Strings(17890)).askYesNo(Strings(chosenSet_ > 0 ? 17881 : 17882).arg(slot)))
         return;
     if (chosenSet_ == 0) sets().emplace_back();
     chosenSet_ = slot;
@@ -231,7 +255,7 @@ void CopyGraphForm::saveSet() {
 
 void CopyGraphForm::loadSet() {
     const CopySizeClass& set = sets().at(chosenSet_);
-    if (!prompts().askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name)))
+    if (!Prompts(this, Strings(17891)).askYesNo(Strings(17883).arg(chosenSet_).arg(set.Name)))
         return;  // Fetch the values of %1, %2?
     const bool blackAndWhite = look_.BW;
     look_ = set;
@@ -240,7 +264,9 @@ void CopyGraphForm::loadSet() {
 
 void CopyGraphForm::deleteSet() {
     // Remove %1, %2?
-    if (!prompts().askYesNo(Strings(17884).arg(chosenSet_).arg(sets().at(chosenSet_).Name))) return;
+    if (!Prompts(this, Strings(17892))
+             .askYesNo(Strings(17884).arg(chosenSet_).arg(sets().at(chosenSet_).Name)))
+        return;
     sets().erase(sets().begin() + chosenSet_);
     setName_ = --chosenSet_ > 0 ? sets()[chosenSet_].Name : QString();
 }

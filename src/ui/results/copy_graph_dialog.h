@@ -16,7 +16,7 @@ public:
 
 private:
     void addContentChoices(Form form);
-    void addLookChoices(Form form);
+    void addLookChoices(Form column);
     void addSizeSets(Form form);
 
     bool showsDuration() const;

@@ -28,7 +28,7 @@ QString baseText(Type type, Demand demand) {
     if (demand == Leakage)
         return isSmall(type) ? numberText(0.6) : Strings(19315);  // The envelope shall be …
     if (isSmall(type)) return Strings(19111);                     // No requirement
-    if (demand == Power) return Strings(19316);                   // 4.5 + 1.7 × (Fgeo - 1)
+    if (demand == Power) return Strings(19316).arg(numberText(4.5), numberText(1.7));  // %1 + %2 × (Fgeo - 1)
     return numberText(type == House ? 90 : type == Flats ? 85 : 80);
 }
 
@@ -84,9 +84,13 @@ RequirementsWindow::RequirementsWindow(const RuleCheck& check, QWidget* parent)
 void RequirementsWindow::addLists(Form side) {
     side.add(textList(bindings(), 19324, typeNames, 5, type_)).named("Byggnadstyp_List");  // Building type
     side.add(textList(bindings(), 19204, demandNames, 4, demand_)).named("Krav_List");     // Requirement
-    Form factors = side.group(Strings(19325), 1);  // Primary-energy factors of the energy carriers
+    Form factors = side.group(Strings(19325), 1);  // Energy carrier, primary-energy factor (PEi)
+    // Each carrier with the symbol of its factor: electricity, district heating, district cooling, biofuel,
+    // oil, gas
+    const QString symbols[]{"PEel", "PEfjv", "PEkyl", "PEbio", "PEolja", "PEgas"};
     for (int carrier : Range<1, 6>{})
-        factors.figure(carrierName(carrier), formatFixed(standardPrimärenergifaktor(carrier), 1));
+        factors.figure(carrierName(carrier) + '(' + symbols[carrier - 1] + ')',
+                       formatFixed(standardPrimärenergifaktor(carrier), 1));
 }
 
 void RequirementsWindow::addTrial(Form side) {

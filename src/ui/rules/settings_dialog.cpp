@@ -126,7 +126,9 @@ void RuleSettingsDialog::addVersion(Form group) {
 
     group  // Geographic adjustment factor
         .number(Strings(19460), rules().Primärenergifaktor_Ort,
-                {.unit = Strings(19461), .min = geographicFactorRange.min, .max = geographicFactorRange.max})
+                {.unit = Strings(19461).arg(numberText(0.8), numberText(1.9)),  // A number from %1 to %2
+                 .min = geographicFactorRange.min,
+                 .max = geographicFactorRange.max})
         .named("Primärenergifaktor_Text")
         .help(Strings(19462))
         .visibleIf(hasFactor);

@@ -83,10 +83,10 @@ void ProgramWorkspace::amend(const Project& edited) {
 
 bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder(), 2)); }
 
-void ProgramWorkspace::undo() {
+void ProgramWorkspace::restoreBackup(int generation) {
     // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
     // was before the latest change. Restoring is a change too, so a second undo takes the project back again.
-    const QString path = backupPath(userFolder(), 2);
+    const QString path = backupPath(userFolder(), generation);
     const BusyCursor busy;
     if (!fileExists(path))
         prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1

@@ -90,7 +90,9 @@ public:
     /// of an earlier one.
     bool canUndo() const;
     /// Takes that backup as a change of the open project, which keeps its file, and calculates.
-    void undo();
+    void undo() { restoreBackup(2); }
+    /// The same with the automatic backup of this generation, 1 the newest to 3 the oldest.
+    void restoreBackup(int generation);
 
     /// Reads the climate again too.
     void recalculate();

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "project/defaults/typical_buildings.h"
+#include "project/file/project_document.h"
 #include "project/project_start.h"
 #include "ui/kit/file_choice.h"
 #include "ui/shell/program_workspace.h"
@@ -12,11 +13,31 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
     Prompts prompts(parent);
     const StartType type = startTypes(workspace.settings().folders)(building);
     Project project = typicalProject(building, type.file, workspace.libraries().EnergyCatalogue, prompts);
-    // A type file brings texts and options of its own.
-    if (type.file.isEmpty()) keepUserChoices(workspace.project(), project);
+    // A type file brings texts and options of its own. A built-in building has had no run before it, so the
+    // diagrams have no curves of a previous run to show.
+    if (type.file.isEmpty()) {
+        keepUserChoices(workspace.project(), project);
+        DiagramSettings& diagrams = workspace.settings().diagrams;
+        diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = false;
+    }
     workspace.startNew(std::move(project), newProjectTitle(building), typicalStartText(building, type.file));
     // One read from the list of typical buildings is not saved under its own name until the user saves it.
     if (!type.file.isEmpty()) workspace.markUnsaved();
+    return true;
+}
+
+bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,
+                           std::optional<int> siteNr, const MainDimensions& size, const QString& title) {
+    if (!workspace.AskSaveChanges(SaveQuestion::beforeNewProject())) return false;
+    Prompts prompts(parent);
+    ProjectDocument construction(prompts, workspace.libraries().EnergyCatalogue, {});
+    if (!construction.OpenProject(file)) return false;
+    Project project = construction.project();
+    ClimateIdentity& climate = project.site.climate;
+    if (siteNr && (climate.isSveby() || climate.Kl_SiteNr != *siteNr)) climate = {.Kl_SiteNr = *siteNr};
+    RescaleEnvelope(project, size);
+    workspace.startNew(std::move(project), title);
+    workspace.markUnsaved();
     return true;
 }
 

@@ -4,12 +4,18 @@
 // and gives false when the open project stays.
 
 #include <QString>
+#include <optional>
 
 #include "project/defaults/new_project.h"
+#include "project/defaults/quick_start.h"
 
 class ProgramWorkspace;
 class QWidget;
 
 bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding building);
+/// A construction of the typical-building library, moved to the standard site `siteNr` (none: it keeps its
+/// own) and made to `size`. It starts without a file, so that saving it cannot write over the library.
+bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,
+                           std::optional<int> siteNr, const MainDimensions& size, const QString& title);
 bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace);
 bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path);

@@ -17,7 +17,9 @@ void applyPlacement(QWidget& window, const WindowPlacement& placement) {
                 placement.Grunden_Width / twips, placement.Grunden_Height / twips);
     const QScreen* screen = QGuiApplication::screenAt(place.center());
     const QRect room = (screen ? screen : window.screen())->availableGeometry() - frame;
-    if (placement == WindowPlacement() || place.isEmpty()) {
+    // The first time it fills the screen; restored, it has a size of its own in the middle.
+    const bool first = placement == WindowPlacement() || place.isEmpty();
+    if (first) {
         place.setSize(firstSize);
         place.moveCenter(room.center());
     }
@@ -25,7 +27,7 @@ void applyPlacement(QWidget& window, const WindowPlacement& placement) {
     place.moveLeft(std::clamp(place.left(), room.left(), room.left() + room.width() - place.width()));
     place.moveTop(std::clamp(place.top(), room.top(), room.top() + room.height() - place.height()));
     window.setGeometry(place);
-    if (placement.Grunden_WindowState == WindowPlacement::State::Maximised)
+    if (first || placement.Grunden_WindowState == WindowPlacement::State::Maximised)
         window.setWindowState(Qt::WindowMaximized);
 }
 

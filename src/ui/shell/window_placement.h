@@ -4,7 +4,7 @@
 
 class QWidget;
 
-/// Puts a window where it was, as far as today's screen allows. One that has never been placed is centred.
+/// Puts a window where it was, as far as today's screen allows. One that has never been placed is maximised.
 void applyPlacement(QWidget& window, const WindowPlacement& placement);
 
 WindowPlacement placementOf(const QWidget& window);

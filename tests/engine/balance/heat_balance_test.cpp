@@ -3,8 +3,10 @@
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
 #include "engine/ventilation/design_flow.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "results/energy_balance.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -115,6 +117,16 @@ TEST_F(VentilatedBox, DuctLossesCostHeat) {
     recovery.Bv_VerkningsgradVariUse.duct(DuctLoss::ExhaustToOutdoor) = true;
     runAt(-10);
     EXPECT_POWER(power(HeatHX), air * 15 - 0.5 * 0.1 * 30);
+}
+
+TEST_F(VentilatedBox, AtItsDesignFlowTheFansWorkWarmsTheAirAsTheLossWindowSays) {
+    // 90 % motors and fans: 81 % of an SFP of 2.5 is work on the air, 0.81 × 2.5 / 1.2156 = 1.666 K, whatever
+    // the flow.
+    control.fans.Bv_Fantal = 2.5;
+    control.fans.Bv_Details = Bv_DetailsDefault(SystemType::ConstantAirVolume);
+    runAt(-10);
+    ASSERT_FLOAT_EQ(flow(), 1);
+    EXPECT_NEAR(tables().balance.Lv_ClassAirTemps(Day, c).Lv_FanHeatRise, 1.666, 0.001);
 }
 
 TEST_F(VentilatedBox, TheSupplyAirsHeatIsReckonedFromItsTemperatureBeforeTreatment) {
@@ -354,6 +366,24 @@ TEST_F(VentilatedBox, NightCoolingRunsTheStoppedFansWithinItsOutdoorLimits) {
     EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
 }
 
+TEST_F(VentilatedBox, NightCoolingMovesNoAirWhereTheFanScheduleStopsTheFansAtNight) {
+    control.cooling.Bl_ForcedNightCool = true;
+    box.AktivNattKyla.Lowtempaction = LowTempAction::HeatWithRadiators;
+    setLoad(box, LoadKind::Machines, 20, 20);
+    const ClimateClass climate = climateAt({18});
+    run = calculate(box, climate);
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 1);
+
+    // Full speed from 08 to 18, no flow otherwise.
+    box.schedules.Tilldela_PShema(
+        fanScheduleKey(DayType::Workday),
+        {.Namn = "Dag", .Mat = {{0, -1}, {480, 1}, {1080, -1}, {1440, -1}}, .Vag = true});
+    run = calculate(box, climate);
+    EXPECT_TRUE(tables().system.Lv_ClassPattern(36).nightCooling);
+    EXPECT_EQ(tables().system.Lv_ClassFlowRatio(Night, 36), 0);
+    EXPECT_EQ(tables().system.Lv_ClassAirFlow(Night, 36), 0);
+}
+
 TEST_F(VentilatedBox, PeopleGiveOffLessHeatInAWarmRoom) {
     control.Bv_Systemval = SystemType::None;
     control.setPoints.Lv_BörTemp.fill(999);
@@ -454,4 +484,73 @@ TEST_F(VentilatedBox, SolarCellsCoverTheElectricityThatTheChillerUses) {
     run = calculate(box, shippedClimate("Göteborg"));
     EXPECT_GT(yearlyKwh(run, CoolMachEl), 10);
     EXPECT_NEAR(yearlyKwh(run, SolCellPart), yearlyKwh(run, CoolMachEl), 0.1);
+}
+
+TEST_F(VentilatedBox, AllTheFansPowerEndsUpAsHeatThatIsBooked) {
+    // 5 W/m² of fans with the standard details, of which the air path follows less than half. What it does
+    // not follow, the air carries out, so the balance closes as it does without fans.
+    control.fans.Bv_Fantal = 5;
+    control.flows.Bv_HygienFlow = {1, 1};
+    struct Case {
+        SystemType type;
+        MotorPlace motors;
+        float outdoor;
+    };
+    for (const Case one : {Case{SystemType::ConstantAirVolume, MotorPlace::InDuct, -10},
+                           {SystemType::ConstantAirVolume, MotorPlace::InDuct, 10},
+                           {SystemType::ConstantAirVolume, MotorPlace::HeatedSpace, -10},
+                           {SystemType::ConstantAirVolume, MotorPlace::UnheatedSpace, -10},
+                           {SystemType::VariableAirVolume, MotorPlace::InDuct, -10},
+                           {SystemType::WaterBorneCooling, MotorPlace::InDuct, -10},
+                           {SystemType::ExhaustAir, MotorPlace::InDuct, -10}}) {
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(one.type) << " motors "
+                                        << static_cast<int>(one.motors) << " at " << one.outdoor);
+        control.Bv_Systemval = one.type;
+        SystemDetails& details = control.fans.Bv_Details = Bv_DetailsDefault(one.type);
+        details.supplyFan.motorPlace = details.exhaustFan.motorPlace = one.motors;
+        runAt(one.outdoor);
+        EXPECT_POWER(power(FanPart), 5);
+        const float losses = -YearBalanceLosses(run.RunResult, WholeDay);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.005 * losses);
+    }
+}
+
+TEST_F(VentilatedBox, WaterBorneCoolingHoldsNothingWhereTheRoomsMayWarmFreely) {
+    control.Bv_Systemval = SystemType::WaterBorneCooling;
+    control.flows.Bv_HygienFlow = {1, 1};
+    control.setPoints.Lv_BörTemp.fill(999);
+    control.setPoints.Lv_MaxTillatenTemp.fill(999);
+    setLoad(box, LoadKind::Machines, 20, 20);
+    runAt(10);
+    // 20 W/m² warm the room against the walls (1 W/m²K to 10 °C) and the hygiene air at 18 °C, which the
+    // water cooling does not stand in for: that would leave a room without air, at 30 °C.
+    for (DayPart part : dayParts)
+        EXPECT_NEAR(tables().system.Lv_ClassIndoorTemp(part, c), (20 + 10 + air * 18) / (1 + air), 0.01);
+    EXPECT_EQ(power(CoolMachWater), 0);
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
+}
+
+TEST_F(VentilatedBox, ARoomThatCoolsToItsLimitAtNightHasItsAirWarmedThere) {
+    // A light box warmed by 40 W/m² by day cools to 20 °C at night, where the radiators hold it and warm the
+    // outdoor air that comes in, although its lowest temperature may come out a rounding above the limit.
+    control.Bv_Systemval = SystemType::ExhaustAir;
+    control.flows.Bv_HygienFlow = {0.5f, 0.5f};
+    box.building.Lv_MaxStoreEffekt = 100'000;
+    for (Wall& wall : box.building.walls.Bv_Wall) wall.heaviness = 0.05f;
+    box.building.Bv_Roof.heaviness = 0.05f;
+    setLoad(box, LoadKind::Machines, 40, 0);
+    runAt(8);
+    EXPECT_NEAR(tables().system.lowestIndoorTemp(c), 20, 0.001);
+    EXPECT_EQ(tables().system.Lv_ClassSupplyTemp(Night, c), 20);
+    EXPECT_POWER(power(SecHeat), air * 0.5 * (20 - 8) * hoursPerYear(Night) / 8760);
+}
+
+TEST_F(VentilatedBox, TheMoistureThatTheBatteryCondensesCameInWithTheAir) {
+    // The battery cools the air from 28 °C to 18 °C and takes 0.3 of that again for the water that condenses.
+    // The air brings that in, with what it is warmer than the room, and the walls bring the rest.
+    recovery.Bv_CoolRegen = false;
+    runAt(28);
+    EXPECT_POWER(power(CoolBatt), air * 13);
+    EXPECT_POWER(run.RunResult.Vent(HeatFlow::In).Ene(WholeDay) / 8760, air * (28 - roomTemp() + 0.3 * 10));
+    EXPECT_NEAR(run.closingCorrection, 0, 100);
 }

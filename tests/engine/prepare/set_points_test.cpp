@@ -36,7 +36,7 @@ struct SetBack {
     }
 };
 
-TEST(SetPoints, TheNightSetBackOfEveryDayTypeReachesAsFarAsTheLastCalculatedNightAllows) {
+TEST(SetPoints, TheNightSetBackOfEveryDayTypeReachesAsFarAsTheNightsOfTheDayTypeInForceAllow) {
     SetBack heavy(StorageClass::Heavy);
     AdjustClassSetPoints(heavy.project, heavy.run, Workday);
     for (DayType dayType : dayTypes) {
@@ -46,7 +46,7 @@ TEST(SetPoints, TheNightSetBackOfEveryDayTypeReachesAsFarAsTheLastCalculatedNigh
         EXPECT_FLOAT_EQ(heavy.night(dayType, 20), 21);  // 10 °C: no higher than by day
         EXPECT_FLOAT_EQ(heavy.run.day(dayType).setPoints.Lv_InDoorTemp_Min(Day, 10), 21);
     }
-    // The weekend's own nights, calculated last, reach less far.
+    // Judged by the weekend's own nights, the set-back reaches less far.
     AdjustClassSetPoints(heavy.project, heavy.run, Weekend);
     EXPECT_FLOAT_EQ(heavy.night(Weekend, 10), 17);
     EXPECT_FLOAT_EQ(heavy.night(Weekend, 22), 15);  // 11 °C lies beyond the site's warmest class

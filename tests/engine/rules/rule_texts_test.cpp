@@ -9,7 +9,7 @@ namespace {
 TEST(RuleTexts, Siff_3ChoosesItsPatternBySize) {
     const std::pair<double, QString> cases[]{
         {0, "0"},         {-0.5, "-0,50"}, {0.05, "0,050"},  {5, "5,00"},
-        {99.96, "100,0"}, {1234, "1234"},  {0.0005, "5e-4"}, {25'000, "250E+002"},
+        {99.96, "100,0"}, {1234, "1234"},  {0.0005, "5e-4"}, {25'000, "250E002"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Siff_3(value), text) << value;
     EXPECT_EQ(KodText(-35, 40), " större än 35 (40,0)");

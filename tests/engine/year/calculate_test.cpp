@@ -4,6 +4,8 @@
 
 #include "core/texts.h"
 #include "engine/envelope_check.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -110,6 +112,17 @@ TEST(ByHand, HotWaterExtraElectricityAndLockedPowers) {
     EXPECT_FLOAT_EQ(run.RunResult[TotalHeat].MaxEff(WholeDay), 45);
     EXPECT_NEAR(run.MonthResults(1)[HotWater].Ene(Day), 1528.77, 0.01);
     EXPECT_NEAR(run.MonthResults(1)[ExtraEl].Ene(Night), 990.87, 0.01);
+}
+
+TEST(ByHand, AnAutomaticHotWaterPowerFollowsTheFloorArea) {
+    // The default block's 109.35 W/m² are for 600 m². At 750 m² it has 9 flats of 0.2 l/s, and the probable
+    // flow 0.15 + 0.015 × 1.65 + 3.1 × √(0.15 × 0.015 × 1.65) = 0.364 l/s heated by 45 K is 68.47 kW.
+    Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+    project.building.Bv_Totalyta = 750;
+    const auto run = calculate(project, shippedClimate("Umeå"));
+    EXPECT_NEAR(run.RunResult[HotWater].Eff(Day), 91.29, 0.005);
+    EXPECT_NEAR(run.RunResult[HotWater].Eff(Night), 91.29, 0.005);
+    EXPECT_FLOAT_EQ(run.inputs->hotWaterRecord.Lägenh, 9);
 }
 
 TEST(Calculate, ALockedPowerForVentilationCountsAlsoWithoutAHeatingCoil) {

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/number_format.h"
 #include "engine/calculate.h"
+#include "printing/diagrams/air_diagrams.h"
 #include "printing/diagrams/diagram_content.h"
 #include "printing/diagrams/diagram_scales.h"
+#include "printing/diagrams/draw_panel.h"
 #include "printing/diagrams/supply_power_chart.h"
 #include "support/buildings/buildings.h"
 #include "support/gui/test_workspace.h"
@@ -32,9 +35,54 @@ TEST(DiagramScales, FollowTheLargestValue) {
     for (const auto& [largest, top] :
          {std::pair{350.0, 400}, {400, 1000}, {0.5, 1}, {15000, 20000}, {-3, 1}, {41, 60}})
         EXPECT_EQ(automaticPowerTop(largest), top) << largest;
-    for (const auto& [largest, top] : {std::pair{0.0, 1}, {0.8, 1}, {1.5, 2}, {3, 5}, {7, 10}, {12, 20}})
-        EXPECT_DOUBLE_EQ(flowScale(largest).max, top) << largest;
+    // The power axis is labelled at every quarter of its top, with a grid line at every twentieth.
+    const AxisScale power = quartersUpTo(100);
+    EXPECT_EQ(power.label(1), "25");
+    EXPECT_DOUBLE_EQ(power.step() / power.subdivisions, 5);
+    // The flow axis has 2, 5 or 10 steps, and labels with two decimals up to 9, one up to 99.
+    for (const auto& [largest, top, step, label] : {std::tuple{0.0, 1.0, 0.1, "1.00"},
+                                                    {0.8, 1, 0.1, "1.00"},
+                                                    {1.5, 2, 1, "2.00"},
+                                                    {3, 5, 1, "5.00"},
+                                                    {7, 10, 1, "10.0"},
+                                                    {12, 20, 10, "20.0"},
+                                                    {150, 200, 100, "200"}}) {
+        const AxisScale scale = flowScale(largest);
+        EXPECT_DOUBLE_EQ(scale.max, top) << largest;
+        EXPECT_DOUBLE_EQ(scale.step(), step) << largest;
+        EXPECT_EQ(scale.label(scale.divisions), QString(label).replace('.', decimalSign())) << largest;
+    }
+    EXPECT_EQ(flowScale(12).label(0), QString("0.0").replace('.', decimalSign()));
     EXPECT_THAT(ticksWithin(1825, 3650, 4), ElementsAre(2000, 2500, 3000, 3500));
+    // Temperature axes keep their range and widen by whole steps to hold what lies outside it.
+    for (const auto& [low, high, least, most, step, min, max] :
+         {std::tuple{-12.0, 24.0, -30, 30, 10, -30, 30},
+          {-34.5, 33, -30, 30, 10, -40, 40},
+          {19, 26, 10, 45, 5, 10, 45},
+          {8, 46, 10, 45, 5, 5, 50},
+          {21, 24, 20, 30, 5, 20, 30}}) {
+        const AxisScale scale = fixedTemperatureScale(low, high, least, most, step, 1);
+        EXPECT_DOUBLE_EQ(scale.min, min) << low;
+        EXPECT_DOUBLE_EQ(scale.max, max) << high;
+        EXPECT_DOUBLE_EQ(scale.step(), step) << low;
+    }
+}
+
+TEST(ClimateControlDiagram, CutsTheDesignFlowDownToFiveDecimalsBelowPointTwoAndToTwoAbove) {
+    for (const auto& [flow, text] : {std::pair{0.12345f, "0.12345"},
+                                     {0.123456f, "0.12345"},
+                                     {0.13f, "0.13"},
+                                     {0.356f, "0.35"},
+                                     {0.35f, "0.35"},
+                                     {0.5f, "0.5"},
+                                     {2.0f, "2"}})
+        EXPECT_EQ(designFlowText(flow), QString(text).replace('.', decimalSign())) << flow;
+}
+
+TEST(DiagramMarks, NameTheTemperatureToATenthWithNoTrailingZero) {
+    for (const auto& [value, text] :
+         {std::pair{24.06, "24.1"}, {24.04, "24"}, {23.95, "24"}, {21.25, "21.3"}, {-0.04, "0"}})
+        EXPECT_EQ(edgeMarkText(value), QString(text).replace('.', decimalSign())) << value;
 }
 
 TEST_F(Diagrams, APlainBoxNeedsItsLossCoefficientTimesTheTemperatureDifference) {

@@ -307,6 +307,11 @@ TEST_F(Document, TheFloorAreaIsReadWithoutTheRest) {
     writeFile(path, bytes.left(areaEnd - 1));
     EXPECT_EQ(GetProjectFileArea(path, 7, messages), 7);
     EXPECT_EQ(messages.told.size(), 1);
+
+    const InEnglish english;
+    QFile::remove(path);
+    GetProjectFileArea(path, 7, messages);
+    EXPECT_EQ(messages.told.back(), "No File: " + path);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ TEST(Term, GuardedEnergyWritesStopAtTheLimitButNotBelowZero) {
     term.Ene(WholeDay) = 5;
     term.Ene_Add(WholeDay, 2e12f);
     EXPECT_EQ(term.Ene(WholeDay), 5 + 1e12f);
+
+    // The whole day is the sum of what was given, held at the limit.
+    term.SetTermParts(1, 2, 6e11f, 6e11f);
+    EXPECT_EQ(term.Ene, (DayPartValues{1e12f, 6e11f, 6e11f}));
+    term.SetTermParts(1, 2, 2e12f, 3);
+    EXPECT_EQ(term.Ene, (DayPartValues{1e12f, 1e12f, 3}));
 }
 
 TEST(Term, PeakNotedFromBelowZeroCanBeHeldAtZero) {

@@ -9,6 +9,8 @@ struct RecordedMessages : Messages {
     QStringList told;
     QStringList asked;
     Answer answer = Answer::Yes;
+    QStringList choices;            ///< the answers offered by the last choice
+    std::optional<int> choice = 0;  ///< the answer to every choice
 
     void inform(const QString& text) override { told << text; }
     void warn(const QString& text) override { told << text; }
@@ -16,5 +18,10 @@ struct RecordedMessages : Messages {
     Answer askYesNoCancel(const QString& question) override {
         asked << question;
         return answer;
+    }
+    std::optional<int> choose(const QString& question, const QStringList& answers, int) override {
+        asked << question;
+        choices = answers;
+        return choice;
     }
 };

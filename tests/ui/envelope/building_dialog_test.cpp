@@ -2,8 +2,10 @@
 
 #include <QTemporaryDir>
 
+#include "climate/sites.h"
 #include "core/units.h"
 #include "project/project.h"
+#include "project/site_rule_data.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -257,6 +259,23 @@ TEST(BuildingDialog, FloorAreaHeightAndVolumeFollowEachOther) {
     EXPECT_EQ(shownText(dialog, "voltext"), "405");
 }
 
+TEST(BuildingDialog, RefusesNoStoreysAndKeepsTheAreaOfThoseBefore) {
+    TestWorkspace workspace;
+    BuildingDialog dialog(envelopeOf(workspace.project()), workspace, nullptr);
+    dialog.show();
+    click(dialog, "areaMode0");
+    type(dialog, "storeys", "3");
+    type(dialog, "areaPerStorey", "200");
+    type(dialog, "storeys", "0");
+    EXPECT_EQ(shownText(dialog, "totyta"), "600");
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15005) + "\n")) << user.messages[0].toStdString();
+    EXPECT_EQ(dialog.draft().building.Bv_Floor.aboveGround, 3);
+}
+
 TEST(BuildingDialog, OkDerivesHeatStorageAngleAndLeakageFactor) {
     TestWorkspace workspace;
     open(workspace, editBuilding, confirmed([](QDialog& d) {
@@ -317,7 +336,9 @@ TEST(BuildingDialog, WarnsOfOversizedWindowsAlsoWhenAnotherValueIsRefused) {
     TestWorkspace workspace;
     open(workspace, editBuilding, [](QDialog& d) {
         open(d, "windows", confirmed([](QDialog& windows) { type(windows, "area1", "900"); }));
-        type(d, "refl", "-1");
+        // A value that only OK can refuse: a field refuses what it cannot take before OK looks at anything.
+        click(d, "areaMode1");
+        type(d, "totyta", "0");
         {
             User user;
             user.acknowledges().acknowledges();
@@ -424,4 +445,26 @@ TEST(BuildingTypeDialog, StoresKindApartmentsAndZone) {
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().Bv_Byggnad_Typ, (BuildingUse{BuildingKind::Dwelling, 24}));
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(BuildingTypeDialog, ShowsTheZoneOfTheSiteAndTheFlatsOfTheHotWater) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.site.climate = svebyIdentity(findSvebySite("Umeå"));
+        SetSiteRuleData(project);
+        project.Bv_Byggnad_Typ = {BuildingKind::Dwelling, 1};
+        project.hotWaterRecord.Lägenh = 9;
+        project.hotWaterRecord.Lägenhc = false;  // typed, so that the run does not count them from the area
+    });
+    User user;
+    user.inDialog(confirmed([](QDialog& d) {
+        // Västerbottens län is in the northern zone; the flats are the hot water's.
+        EXPECT_EQ(control<QComboBox>(d, "BBRKlimatZon").currentIndex(), 1);
+        EXPECT_EQ(control<QLineEdit>(d, "AntLgt").text(), "9");
+        type(d, "AntLgt", "12");
+    }));
+    editBuildingType(nullptr, workspace);
+    EXPECT_EQ(workspace.project().Bv_Byggnad_Typ.apartments, 12);
+    EXPECT_EQ(workspace.project().hotWaterRecord.Lägenh, 12);
+    EXPECT_FALSE(workspace.project().hotWaterRecord.Lägenhc);
 }

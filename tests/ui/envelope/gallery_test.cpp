@@ -82,6 +82,8 @@ GALLERY_WINDOW(WindowFigures, new WindowFiguresDialog(workspace.project().buildi
 GALLERY_WINDOW(WindowTypes, new WindowTypeDialog({}, workspace.libraries().WindowTypeList, nullptr))
 GALLERY_WINDOW(SolarProtection, new SolarProtectionDialog(furnished(workspace).building.shading,
                                                           EnvelopeSurface::South, workspace, nullptr))
+GALLERY_WINDOW(SolarProtectionOfTheRoof, new SolarProtectionDialog(furnished(workspace).building.shading,
+                                                                   EnvelopeSurface::Roof, workspace, nullptr))
 GALLERY_WINDOW(ThermalBridges, new ThermalBridgeDialog(furnished(workspace), walls, workspace, nullptr))
 GALLERY_WINDOW(ThermalBridgeGroup,
                new BridgeGroupDialog(furnished(workspace).thermalBridges.groups(BridgeKind::Linear)[0],

@@ -90,7 +90,7 @@ TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
         {{.golvomkrets = 0, .lamda = Soil::ClayOrDrained}, "0,88496"},
     };
     for (auto [input, uValue] : cases) {
-        SlabCalculator dialog(input, nullptr);
+        SlabCalculator dialog(input, 0, nullptr);
         dialog.show();
         EXPECT_EQ(shownText(dialog, "Uval"), uValue);
     }
@@ -98,7 +98,7 @@ TEST(SlabCalculator, FollowsTheStandardForThinAndThickInsulation) {
 
 TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
     UvalBaseType input;  // 1 / 1.13 m²·°C/W
-    SlabCalculator dialog(input, nullptr);
+    SlabCalculator dialog(input, 0, nullptr);
     dialog.show();
     EXPECT_EQ(shownText(dialog, "u"), "0,88");
     click(dialog, "Rfinval1");
@@ -107,6 +107,7 @@ TEST(SlabCalculator, TheUValueFromTheResistancesIsTakenAsShown) {
 
 TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     TestWorkspace workspace;
+    workspace.change([](Project& project) { project.groundConstructions.Base.GroundSlab.Area = 234; });
     User user;
     user.inDialog(cancelled([](QDialog& d) { click(d, "lamda0"); })).inDialog(confirmed(nothing));
     calculateSlabUValue(nullptr, workspace);
@@ -115,6 +116,20 @@ TEST(SlabCalculator, FromTheMenuItChangesTheSlabAndRecalculates) {
     EXPECT_EQ(workspace.actions.size(), 1);
     EXPECT_FLOAT_EQ(workspace.project().groundConstructions.Base.GroundSlab.Uval, 0.40089F);
     EXPECT_FLOAT_EQ(workspace.project().building.Bv_Base.uValue, 0.40089F);
+}
+
+TEST(SlabCalculator, OpensWithTheAreaOfTheSlab) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.groundConstructions.Base.GroundSlab.Area = 296; });
+    User user;
+    user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "296"); }));
+    calculateSlabUValue(nullptr, workspace);
+
+    GroundDialog ground(envelopeOf(workspace.project()), workspace, nullptr);
+    ground.show();
+    type(ground, "area", "120");
+    user.inDialog(cancelled([](QDialog& d) { EXPECT_EQ(shownText(d, "golvyta"), "120"); }));
+    click(ground, "uvalbestam");
 }
 
 TEST(GroundDialog, EstimatesTheSlabLossFromTheMeanOfTheDaysLimitsThatAreSet) {

@@ -1,5 +1,6 @@
 #include <QTabWidget>
 
+#include "core/index_names.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
@@ -9,6 +10,7 @@
 #include "ui/envelope/windows/window_dialog.h"
 #include "ui/envelope/windows/window_figures_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -47,6 +49,30 @@ TEST(WallDialog, RefusesANegativeAreaAndAsksAboutOneSmallerThanItsWindows) {
     EXPECT_TRUE(pressOkAndAnswer(dialog, "Ja"));
 }
 
+TEST(WallDialog, RefusesANegativeValueAtItsFieldAndAsksAboutAUValueAboveThatOfAPane) {
+    TestWorkspace workspace;
+    EnvelopeDraft typedHeaviness;
+    typedHeaviness.building.walls.Pl_NoSimp = true;
+    for (const char* field : {"area0", "heaviness0", "uValue0"}) {
+        WallDialog dialog(typedHeaviness, workspace, nullptr);
+        dialog.show();
+        type(dialog, field, "-1");
+        EXPECT_FALSE(control<NumberField>(dialog, field).problem().isEmpty()) << field;
+    }
+    WallDialog dialog({}, workspace, nullptr);
+    dialog.show();
+    type(dialog, "area0", "100");
+    type(dialog, "uValue0", "99");
+    {
+        User user;
+        user.answers("Nej");
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2049)));
+    }
+    type(dialog, "uValue0", "5");
+    EXPECT_TRUE(pressOk(dialog));
+}
+
 TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     struct Case {
         const char *field, *atLimit, *beyond;
@@ -63,7 +89,7 @@ TEST(WindowDialog, AsksAboutImplausibleValuesOnlyBeyondTheirLimits) {
     }
 }
 
-TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
+TEST(WindowDialog, RefusesANegativeUValueAtItsFieldBeforeAskingAboutAHighSolarFactor) {
     TestWorkspace workspace;
     WindowDialog dialog({}, workspace, nullptr);
     dialog.show();
@@ -71,9 +97,14 @@ TEST(WindowDialog, AsksAboutAHighSolarFactorBeforeRefusingANegativeUValue) {
     type(dialog, "solarFactor0", "1,2");
     type(dialog, "uValue3", "-1");
     User user;
-    user.answers("Nej");
+    user.acknowledges().answers("Nej");
     EXPECT_FALSE(pressOk(dialog));
-    EXPECT_THAT(user.messages, testing::ElementsAre(Strings(2048)));
+    type(dialog, "uValue3", "1");
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(15101) + ", " + nameOf(Facade::North) + "\n"))
+        << user.messages[0].toStdString();
+    EXPECT_EQ(user.messages[1], Strings(2048));
 }
 
 TEST(WindowDialog, KeyFiguresOfAWorkedExample) {
@@ -137,6 +168,16 @@ TEST(SolarProtectionDialog, ChecksLimitsAndShares) {
     click(dialog, "Rim");
     type(dialog, "advancedDirect1", "1,5");
     EXPECT_FALSE(pressOkAndAnswer(dialog));
+}
+
+TEST(SolarProtectionDialog, TheStandardSolutionsShowTheValuesOfAFacadeOnly) {
+    TestWorkspace workspace;
+    SolarProtectionDialog dialog({}, EnvelopeSurface::Roof, workspace, nullptr);
+    dialog.show();
+    dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
+    EXPECT_FALSE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
+    click(dialog, "StdSel01");  // South: film
+    EXPECT_TRUE(isOffered(&control<QWidget>(dialog, "standardLimit0")));
 }
 
 TEST(SolarProtectionDialog, AsksWhetherTheOverviewTakesTheAdvancedValues) {

@@ -44,6 +44,23 @@ TEST(FanLosses, StandardUnitWarmsItsSectionsByHand) {
     EXPECT_NEAR(lossFigures(inputs).supplyRise.afterExchanger, 0.47, 0.005);
 }
 
+TEST(FanLosses, BothWindowsShowTheRiseThatTheCalculationSharesOut) {
+    // SFP 2.5 at 0.375 m³/s: 81 % of the power is work on the air, 0.81 × 2.5 / 1.2156 = 1.666 K; the
+    // flow does not enter.
+    LossInputs inputs{
+        SystemType::ConstantAirVolume, 80, 18, -99, 2.5, Bv_DetailsDefault(SystemType::ConstantAirVolume)};
+    EXPECT_NEAR(lossFigures(inputs).workRise, 1.666, 0.0005);
+    PartLoadTable table{.fullSfp = 2.5, .workShare = static_cast<float>(workShareOfFanPower(inputs))};
+    table.setFlow(PartLoadTable::Full, 0.375);
+    EXPECT_NEAR(table.temperatureRise(PartLoadTable::Full), 1.666, 0.0005);
+    table.share = 25;
+    EXPECT_NEAR(table.temperatureRise(PartLoadTable::Full), 0.4165, 0.0005);
+
+    // With one fan only its own efficiencies count: 0.9 × 0.7 × 2 / 1.2156 = 1.037 K.
+    EXPECT_NEAR(lossFigures({SystemType::ExhaustAir, 0, 18, -99, 2, {{}, {60}, {}, {90, 70}}}).workRise,
+                1.037, 0.0005);
+}
+
 TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
     SystemDetails details;
     setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
@@ -68,7 +85,8 @@ TEST(Calculators, GiveTheirHandCalculatedFigures) {
     PartLoadTable table{.fullSfp = 2};
     table.setFlow(PartLoadTable::Full, 1.5);
     EXPECT_NEAR(table.sfp(PartLoadTable::Half), 1.07, 0.005);
-    EXPECT_NEAR(table.temperatureRise(PartLoadTable::Tenth), 0.115, 0.0005);
+    // 0.934 kW/(m³/s) warms the air it moves by 0.934 / 1.2156 K, whatever the flow.
+    EXPECT_NEAR(table.temperatureRise(PartLoadTable::Tenth), 0.769, 0.0005);
     // A hygiene flow above the full flow raises it, and the table's own rows are set to two decimals.
     table.setFlow(PartLoadTable::HygieneDay, 2.4321F);
     EXPECT_FLOAT_EQ(table.flows(PartLoadTable::Full), 2.44F);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,4 +48,22 @@ TEST(Appearance, OpeningDialogsLeavesNoMemoryBehind) {
     for (int opening = 0; opening < 300; ++opening) openAndClose();
     const double grown = static_cast<double>(heapInUse()) - static_cast<double>(before);
     EXPECT_LT(grown, 1'000'000) << "bytes";  // without sharing, some 10 MB
+}
+
+TEST(CaptionToolTips, ShowTheCaptionWithoutItsAmpersandUnlessItIsANumber) {
+    const std::pair<QString, QString> cases[] = {{"&Ok", "Ok"}, {"Värme", "Värme"}, {"12,5", ""},
+                                                 {" -3.0", ""}, {"1+1", ""},        {"12 kW", "12 kW"},
+                                                 {"", ""}};
+    for (const auto& [caption, tip] : cases) EXPECT_EQ(captionToolTip(caption), tip) << caption.toStdString();
+
+    QLabel label("Tillförd &energi");
+    QLabel ownTip("Värme");
+    ownTip.setToolTip("Egen");
+    for (QLabel* each : {&label, &ownTip}) {
+        each->show();
+        QHelpEvent event(QEvent::ToolTip, {1, 1}, each->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(each, &event);
+        EXPECT_EQ(QToolTip::text(), each == &label ? "Tillförd energi" : "Egen");
+        QToolTip::hideText();
+    }
 }

@@ -126,6 +126,21 @@ TEST(Dialog, WhatAFieldCannotTakeStopsOkAndEverythingTypedStays) {
     }
 }
 
+TEST(Dialog, ARefusalNamesTheFieldByItsRowAndColumn) {
+    ShedDialog dialog;
+    type(dialog, "volume", "-1");
+    type(dialog, "area1", "x");
+    User user;
+    user.acknowledges().acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    type(dialog, "volume", "1");
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(user.messages[0].startsWith("Volym\n")) << user.messages[0].toStdString();
+    EXPECT_TRUE(user.messages[1].startsWith("Area, " + nameOf(Facade::East) + "\n"))
+        << user.messages[1].toStdString();
+}
+
 TEST(Dialog, AFieldFollowsTheChoiceItDependsOnAndAnUnusedOneStopsNothing) {
     ShedDialog dialog;
     click(dialog, "Uppvärmt");
@@ -136,6 +151,18 @@ TEST(Dialog, AFieldFollowsTheChoiceItDependsOnAndAnUnusedOneStopsNothing) {
     click(dialog, "Uppvärmt");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(dialog.draft().temperature, (PerDayType<float>{20, 10}));
+}
+
+TEST(Dialog, IsWideEnoughForItsTitle) {
+    Dialog dialog("Öppningsgrad vid olika utomhustemperaturer för alla rum och alla dagar i året", nullptr);
+    dialog.form().number("x", []() -> float& {
+        static float x = 0;
+        return x;
+    });
+    dialog.show();
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()));
 }
 
 TEST(Dialog, OnlyOkReachesTheCallersValue) {

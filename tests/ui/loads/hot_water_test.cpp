@@ -1,6 +1,10 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 
+#include <QComboBox>
+
+#include "core/number_format.h"
 #include "through_dialog.h"
+#include "ui/loads/hot_water/flow_parameters_dialog.h"
 
 namespace {
 
@@ -60,6 +64,17 @@ TEST(HotWater, TheMethodFollowsTheBuilding) {
     EXPECT_EQ(shownText(dialog, "Tvvenergi"), "5");
     click(dialog, "typval0");
     EXPECT_EQ(shownText(dialog, "Normflper"), "0,3");
+}
+
+TEST(HotWater, TheMethodsNameTheirParametersWithTheDecimalSignInUse) {
+    setDecimalSign('.');
+    FlowParametersDialog details(flatsOf(1000), nullptr);
+    details.show();
+    const auto* methods = details.findChild<QComboBox*>("DimMetod");
+    ASSERT_TRUE(methods);
+    EXPECT_EQ(methods->itemText(1), "Bostäder 1 (qm 0.15; Qm 0.20)");
+    EXPECT_EQ(methods->itemText(4), "Bostäder 4 (qm 0.15; Qm 0.27)");
+    setDecimalSign(',');
 }
 
 TEST(HotWater, EnergyFromTheUseOfWater) {

@@ -61,7 +61,19 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
     type(open(ResultView::Duration), "WidthData", "25,4");
     type(*dialog, "SavePicName", "Rapport");
     User user;
-    user.answers("Nej").answers("Ja").answers("Ja").answers("Ja");
+    const auto titled = [&user](const QString& title, const QString& answer) {
+        return [&user, title, answer](QDialog& box) {
+            EXPECT_EQ(box.windowTitle(), title);
+            user.messages << shownText(box, "qt_msgbox_label");
+            click(box, answer);
+        };
+    };
+    user.inDialog(titled("SPARA", "Nej"))
+        .inDialog(titled("SPARA", "Ja"))
+        .inDialog(titled("HÄMTA", "Ja"))
+        .inDialog(titled("TA BORT", "Ja"));
+    // Three named sets: a new one goes in place 4.
+    EXPECT_EQ(shownText(*dialog, "forkl"), "Ett nytt set. Nytt nr = 4");
     click(*dialog, "SaveData");
     EXPECT_EQ(sets.size(), 4u);
     click(*dialog, "SaveData");
@@ -69,12 +81,23 @@ TEST_F(CopyGraph, SizesAreSavedLoadedAndDeleted) {
     EXPECT_NEAR(sets[4].Width, 14400, 0.01);
 
     choose(*dialog, "Storlekslista", 2);
+    EXPECT_EQ(shownText(*dialog, "forkl"), "Ett använt set. Nr = 2");
     click(*dialog, "LoadData");
     click(*dialog, "Deletedata");
     dialog->close();
     ASSERT_EQ(sets.size(), 4u);
     EXPECT_EQ(sets[3].Name, "Rapport");
     EXPECT_EQ(sets[0].Width, 6000);
+    EXPECT_EQ(user.messages.first(), "Vill du spara aktuella data på plats 4");
+    EXPECT_TRUE(user.messages.last().startsWith("Vill du ta bort värden från plats 2 med namn "));
+}
+
+TEST_F(CopyGraph, ACancelledSaveIsSaidToBeCancelled) {
+    open(ResultView::Duration);
+    User user;
+    user.inDialog([](QDialog& files) { files.reject(); }).acknowledges();
+    click(*dialog, "MNUSaveAs");
+    EXPECT_EQ(user.messages, QStringList{"Åtgärd avbruten!"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/results/information_panel.h"
 #include "ui/results/result_options_dialog.h"
 #include "ui/results/results_window.h"
+#include "ui/results/transmission_window.h"
 
 namespace {
 
@@ -69,3 +70,4 @@ GALLERY_PRINTOUT(ResultTables, [&runs = withThreeRuns(workspace)](PrintJob& job)
 GALLERY_PRINTOUT(RunsChartSheet, [&runs = withThreeRuns(workspace)](PrintJob& job) {
     printRunsChart(job, runs.project(), FigureKind::Energy, runs.settings());
 })
+GALLERY_WINDOW(ResultsTransmission, new TransmissionWindow(workspace, nullptr))

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include "core/number_format.h"
@@ -401,10 +402,14 @@ TEST_F(Results, TheChangeLineTellsHowTheProgramBeganUntilTheFirstChange) {
     }
     workspace.change([](Project& project) { project.Pv_ChangeTime = 261228201759; });
     window.refresh();
-    EXPECT_EQ(shownText(window, "changed"), "261228201759");
+    EXPECT_EQ(shownText(window, "changed"), "2026-12-28 20:17:59");
     const Sheet sheet = figuresSheet(workspace.project(), "C:\\Hus.qh5", workspace.start(), settings);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), "Projektfil: C:\\Hus.qh5");
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 261228201759");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 2}).value), "Ändrad: 2026-12-28 20:17:59");
+    // What is no time at all stays the number it is.
+    workspace.change([](Project& project) { project.Pv_ChangeTime = 261328201759; });
+    window.refresh();
+    EXPECT_EQ(shownText(window, "changed"), numberText(261328201759.0));
     // A project that the program did not begin with is told by its stamp alone.
     workspace.started = {};
     workspace.change([](Project& project) { project.Pv_ChangeTime = neverChanged; });
@@ -429,14 +434,28 @@ TEST_F(Results, TheWorkbookIsWrittenAndOpenedOrGoesToTheClipboard) {
     EXPECT_NEAR(numberIn(block[25].section('\t', 3)), series(Strings(7016))[0], 0.005);
 }
 
-TEST_F(Results, EachStoredRunPrintsOnOnePageWithAllItsRows) {
+TEST_F(Results, EachStoredRunPrintsEveryRowOfTheScreenUnderItsName) {
     withThreeRuns(workspace);
     const QString text = printedText(workspace, [&](PrintJob& job) {
         PrintResultatTabAll(job, workspace.project(), workspace.run(), settings);
     });
-    EXPECT_EQ(text.count('\f'), 3);
-    EXPECT_EQ(text.count("kWh/m²,år"), 3 * 18);
-    EXPECT_EQ(text.count(" W/m²"), 3 * 18);
+    EXPECT_EQ(text.count('\f'), 3 * 2);  // a page for the powers and one for the energies
+    for (const bool energy : {false, true}) {
+        window.showView(energy ? ResultView::EnergyBars : ResultView::PowerBars);
+        choose(window, "SERIE", 1);
+        const auto& grid = control<QTableWidget>(window, "figures");
+        // The page's rows from its column titles on, each cut before its first figure.
+        const QString page = text.split('\f').at(energy ? 1 : 0);
+        QStringList printed =
+            page.section(energy ? "Energi" : "Maxeffekt", 1).split('\n', Qt::SkipEmptyParts);
+        printed.removeFirst();
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row) shown << grid.item(row, 0)->text();
+        ASSERT_GE(printed.size(), shown.size());
+        for (qsizetype row = 0; row < shown.size(); ++row)
+            EXPECT_EQ(printed[row].section(QRegularExpression(" +-?[0-9]"), 0, 0).trimmed(), shown[row]);
+        EXPECT_TRUE(shown.contains("Primärenergi värme"));
+    }
 }
 
 }  // namespace

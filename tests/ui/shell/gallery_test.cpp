@@ -1,19 +1,67 @@
 #include "support/gui/gallery.h"
 
+#include <QAbstractButton>
+
 #include "office_workspace.h"
 
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "project/file/project_file.h"
+#include "support/common/sandbox.h"
+#include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/debug_window.h"
+#include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/devtools/translation_window.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/quick_start_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/missing_file_dialog.h"
+#include "ui/shell/start/program_location_dialog.h"
 #include "ui/shell/start/start_menu.h"
+#include "ui/shell/tools/calculator_window.h"
+#include "ui/shell/tools/input_mode_notice.h"
 
 namespace {
+
+/// The developer's panel hangs on a main window, which outlives it.
+TestMenu* testMenu(TestWorkspace& source) {
+    ProgramWorkspace& workspace = newOffice(source);
+    static std::optional<MainWindow> window;
+    window.emplace(workspace);
+    return new TestMenu(*window, workspace);
+}
+
+/// A library of two types, the first with two described constructions.
+ProgramWorkspace& withLibrary(TestWorkspace& source) {
+    ProgramWorkspace& workspace = newOffice(source);
+    const QString library = freshFolder();
+    for (const char* type : {"Kontor", "Skolor"}) makeFolder(library + '/' + QString(type));
+    for (const QString name : {"Kontor i betong", "Kontor i trä"}) {
+        WriteProjectFile(workspace.project(), library + "/Kontor/" + name + ".qh5");
+        writeLines(library + "/Kontor/" + name + ".qhi", {name + ", tre våningar", "U-värden enligt BBR 25"});
+    }
+    workspace.settings().folders(FileKind::TypeBuild).Dir = library;
+    return workspace;
+}
+
+QWidget* editing(QWidget* quickStart) {
+    quickStart->findChild<QAbstractButton*>("I_Advanced")->click();
+    return quickStart;
+}
+
+/// As a user left it at a size that suits the smallest screen: never placed, it would fill this one.
+MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
+    constexpr int twips = WindowPlacement::twipsPerPixel;
+    workspace.settings().window = {.Grunden_Height = 730 * twips, .Grunden_Width = 1340 * twips};
+    return new MainWindow(workspace);
+}
 
 RecentFiles someFiles() {
     RecentFiles recent;
@@ -26,7 +74,9 @@ RecentFiles someFiles() {
 GALLERY_WINDOW(ShellStartMenu, new StartMenu(newOffice(workspace), false))
 GALLERY_WINDOW(ShellStartAfterCrash, new StartMenu(newOffice(workspace), true,
                                                    {Strings(18435).arg("2016.22.0", "2027-01-10"), true}))
-GALLERY_WINDOW(ShellMainWindow, new MainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellMainWindow, placedMainWindow(newOffice(workspace)))
+GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
+GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))
@@ -37,5 +87,14 @@ GALLERY_WINDOW(ShellConceptBuilding, new EnergyConcepts(Concept::Building, nullp
 GALLERY_WINDOW(ShellMissingFile,
                new MissingFileDialog(nullptr, {shippedLanguageFolder(), "Svensk.cod", Strings(3902)},
                                      WaysOut::All))
+GALLERY_WINDOW(ShellProgramLocation, newProgramLocationDialog(nullptr))
 GALLERY_WINDOW(ShellUpdates, new UpdateDialog({{2016, 22, 0}, "2027-01-10", {{"2016.22.0", "a.exe"}}},
                                               {{"2016.22.0", "2027-01-10", "Nya klimatfiler"}}, nullptr))
+GALLERY_WINDOW(ShellTestMenu, testMenu(workspace))
+GALLERY_WINDOW(ShellCommandWindow, new CommandWindow(workspace.settings(), {}, nullptr))
+GALLERY_WINDOW(ShellTranslationWindow, new TranslationWindow(nullptr))
+GALLERY_WINDOW(ShellDebugWindow, new DebugWindow(workspace, nullptr))
+GALLERY_WINDOW(ShellCalculator, new CalculatorWindow(nullptr))
+GALLERY_WINDOW(ShellInputModeNotice, new InputModeNotice(workspace, nullptr))
+GALLERY_WINDOW(ShellLanguageChoice,
+               new LanguageChoiceDialog(shippedLanguageFolder(), "Svenska", "Svenska", nullptr))

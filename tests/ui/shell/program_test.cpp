@@ -1,6 +1,6 @@
-
 #include <QMessageBox>
 #include <QStatusBar>
+#include "project/envelope/horizon_input.h"
 
 #include "climate/climate_folders.h"
 #include "climate/sites.h"
@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/defaults/typical_buildings.h"
+#include "project/envelope/horizon_input.h"
 #include "project/file/auto_backup.h"
 #include "project/file/project_file.h"
 #include "running_program.h"
@@ -46,6 +47,37 @@ TEST_F(RunningProgram, OneClickGivesACalculatedBuildingAndAQuietExit) {
         EXPECT_TRUE(program->window().close());
     }
     EXPECT_EQ(user.messages, QStringList());
+}
+
+TEST_F(RunningProgram, TheStartMenuKeepsItsSizeInAnotherLanguage) {
+    QList<QSize> sizes;
+    for (const char* language : {"English", "Svenska"})
+        user.inDialog([&sizes, language](QDialog& menu) {
+            sizes << menu.size();
+            click(menu, language);
+        });
+    user.inDialog([&sizes](QDialog& menu) {
+        sizes << menu.size();
+        click(menu, "new1");
+    });
+    ASSERT_TRUE(start());
+    // It grows only where the other language's texts need more room, and never shrinks.
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_EQ(sizes[1], sizes[0].expandedTo(sizes[1]));
+    EXPECT_EQ(sizes[2], sizes[1]);
+}
+
+TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft) {
+    startWith("new1");
+    QWidget& window = program->window();
+    EXPECT_TRUE(window.isMaximized());
+    window.showNormal();
+    const QRect left(QPoint(40, 50), window.minimumSizeHint() + QSize(10, 10));
+    window.setGeometry(left);
+    window.close();
+    startWith("new1");
+    EXPECT_FALSE(program->window().isMaximized());
+    EXPECT_EQ(program->window().geometry(), left);
 }
 
 TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
@@ -319,6 +351,16 @@ TEST_F(RunningProgram, ANewProjectAfterAnotherIsTheOneOfStartUp) {
     }
 }
 
+TEST_F(RunningProgram, ABuiltInBuildingShowsNoCurvesOfAPreviousRun) {
+    startWith("new1");
+    DiagramSettings& diagrams = workspace().settings().diagrams;
+    diagrams.Pl_BalMem = diagrams.Pl_RetMem = diagrams.Pl_OutMem = true;
+    diagrams.Raster = false;
+    newProject(nullptr, workspace(), DefaultBuilding::School);
+    EXPECT_FALSE(diagrams.Pl_BalMem || diagrams.Pl_RetMem || diagrams.Pl_OutMem);
+    EXPECT_FALSE(diagrams.Raster) << "the other diagram options are the user's";
+}
+
 TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     startWith("new1");
     const Project before = project();
@@ -345,6 +387,28 @@ TEST_F(RunningProgram, AClimateThatCannotBeLoadedLeavesTheFormerOne) {
     ASSERT_EQ(user.messages.size(), 2);
     EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Kiruna.csv"));
     EXPECT_THAT(user.messages[1].toStdString(), testing::HasSubstr("Sveby15/Lund.csv"));
+}
+
+TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
+    startWith("new1");
+    Project moved = project();
+    moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
+    workspace().commit(moved, "Site");
+    ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
+    EXPECT_TRUE(entry(18052).isVisible());   // About humidity
+    EXPECT_FALSE(entry(18049).isVisible());  // Humidity…, which has no window
+}
+
+TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {
+    startWith("new1");
+    EXPECT_FALSE(entry(7600).isVisible());
+    Project edited = project();
+    setSimpleHorizonAngle(edited.buildingHorizon, 20);
+    workspace().commit(edited, "Horizon");
+    EXPECT_TRUE(entry(7600).isVisible());
+    user.answers("Ja");
+    entry(7600).trigger();
+    EXPECT_FALSE(entry(7600).isVisible());
 }
 
 TEST(MissingFile, ProposesTheClosestName) {

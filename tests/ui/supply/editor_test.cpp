@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include "plant.h"
 #include "platform/files.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/editor/fuel_dialog.h"
 
 namespace {
 
@@ -348,6 +350,16 @@ TEST_F(SupplyEditor, AHeatingSystemMovesBetweenProjects) {
     SaveHeatingSystemPart(nullptr, workspace, 1);
     EXPECT_EQ(titles, QStringList({"Spara uppvärmningssystem", "Hämta uppvärmningssystem",
                                    "Hämta uppvärmningssystem", "Spara uppvärmningssystems del"}));
+}
+
+TEST(FuelList, SaysSoWhenTheCatalogueHasNoFuels) {
+    const PrimEnergyData empty;
+    FuelDialog dialog(2, empty, nullptr);
+    dialog.show();
+    const auto& list = control<QTreeWidget>(dialog, "fuels");
+    ASSERT_EQ(list.topLevelItemCount(), 1);
+    EXPECT_EQ(list.topLevelItem(0)->text(0), "NoData");
+    EXPECT_EQ(dialog.draft(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAction>
 
 #include "core/settings/program_settings.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/tariff_text.h"
 #include "support/gui/steps.h"
@@ -16,12 +17,24 @@ TEST(Prices, AreStoredByOkOnly) {
         const Step edit = [](QDialog& prices) {
             type(prices, "heatEnergy", "0,75");
             click(prices, "showEnergy");
+            EXPECT_FALSE(control(prices, "heatEnergy").isVisible());
+            EXPECT_TRUE(control(prices, "heatPower").isVisible());
         };
         User user;
         user.inDialog(ok ? confirmed(edit) : cancelled(edit));
         editPrices(nullptr, workspace);
-        EXPECT_EQ(workspace.settings().costs.EnergyCostHeat, ok ? 0.75f : 1);
+        EXPECT_EQ(workspace.settings().costs.EnergyCostHeat, ok ? 0.75f : CostSettings().EnergyCostHeat);
     }
+}
+
+TEST(Prices, StartAtThoseOfTheCatalogue) {
+    TestWorkspace workspace;
+    const auto priceOf = [&](int fuel) {
+        return workspace.libraries().EnergyCatalogue.Fuels.Unit(fuel).FuelsPrice;
+    };
+    const CostSettings costs;
+    EXPECT_EQ(costs.EnergyCostHeat, priceOf(1));    // district heat, kr/kWh
+    EXPECT_EQ(costs.EnergyCostElectr, priceOf(3));  // electricity, kr/kWh
 }
 
 TEST(Tariff, FilesAndFavouritesHoldWhatTheDialogShows) {

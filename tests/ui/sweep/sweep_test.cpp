@@ -28,6 +28,7 @@ protected:
     /// Sweeps the building, and then confirms every `stride`th change on its own, under each view in turn.
     void sweep(int stride) {
         startWith("new" + QString::number(GetParam() + 1));
+        program->window().showNormal();  // At its own size, which suits the smallest screen.
         qApp->removeEventFilter(&user);  // The sweeper takes over.
         Sweeper sweeper(*program);
         sweeper.sweep();

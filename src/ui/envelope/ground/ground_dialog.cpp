@@ -51,7 +51,8 @@ void GroundDialog::addSlab(Form form) {
     form.note(Strings(360));  // Give the U-value of slab and ground together.
 
     QPushButton* withSoil = bindings().button(Strings(1905), [this, &slab] {  // Calculate U-value
-        slab.Uval = SlabCalculator(workspace_.settings().UvalBase, this).calculate().value_or(slab.Uval);
+        slab.Uval =
+            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate().value_or(slab.Uval);
     });
     withSoil->setObjectName("uvalbestam");
     form.line({withSoil, layerCalculatorButton(form, workspace_, draft(), [] { return onlyBase; })});

@@ -13,8 +13,9 @@ const NumberOptions resistance{.unit = "m²·°C/W", .min = 0};
 
 }  // namespace
 
-SlabCalculator::SlabCalculator(UvalBaseType& input, QWidget* parent)
+SlabCalculator::SlabCalculator(UvalBaseType& input, float slabArea, QWidget* parent)
     : Dialog(Strings(3171), parent), input_(input) {  // U-value of a slab on ground
+    if (slabArea > 0) input_.golvyta = slabArea;
     QList<Form> column = form().columns({1, 0, 0});
     QStringList method{Strings(3204)};  // The method and its six conditions
     for (int condition = 3203; condition >= 3198; --condition) method << "• " + Strings(condition);
@@ -45,9 +46,10 @@ void SlabCalculator::addFloor(Form form) {
 
 void SlabCalculator::addSoil(Form form) {
     form.radios({}, input_.lamda,
-                {{Soil::ClayOrDrained, Strings(3188)},
-                 {Soil::SiltOrMoraine, Strings(3187)},
-                 {Soil::BlastedRock, Strings(3186)},
+                {{Soil::ClayOrDrained,
+                  Strings(3188).arg(formatFixed(1.4, 1))},  // Clay, drained sand or gravel. %1
+                 {Soil::SiltOrMoraine, Strings(3187).arg(formatFixed(2.3, 1))},  // Silt, … moraine. %1
+                 {Soil::BlastedRock, Strings(3186).arg(formatFixed(3, 1))},      // Blasted rock. %1
                  {Soil::OwnValue, Strings(21105)}})
         .named("lamda");
     form.number(Strings(21106), input_.lamdaval, {.unit = "W/m·°C", .min = 0})  // Lambda
@@ -73,9 +75,12 @@ void SlabCalculator::addConstruction(Form form) {
     form.number(Strings(3181), input_.ry, resistance).named("ry").enabledIf(byResistances);  // Outer surface
     form.note(Strings(3183)).enabledIf(byResistances);  // Rf, without the ground
     form.radios({}, input_.Rfval,
-                {{SlabInsulation::None, Strings(3178)},
-                 {SlabInsulation::Insulated, Strings(3177)},
-                 {SlabInsulation::WellInsulated, Strings(3176)},
+                // uninsulated (%1 m concrete = %2); insulated, well insulated (%1 concrete + %2 … = %3)
+                {{SlabInsulation::None, Strings(3178).arg(numberText(0.2), numberText(0.12))},
+                 {SlabInsulation::Insulated,
+                  Strings(3177).arg(numberText(0.2), numberText(0.05), formatFixed(1, 1))},
+                 {SlabInsulation::WellInsulated,
+                  Strings(3176).arg(numberText(0.2), numberText(0.15), formatFixed(3.9, 1))},
                  {SlabInsulation::OwnValue, Strings(21105)}})
         .named("Rfval")
         .enabledIf(byResistances);

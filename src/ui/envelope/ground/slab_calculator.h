@@ -6,9 +6,10 @@
 #include "ui/kit/dialog.h"
 
 /// The U-value of a slab and the ground under it. `input` keeps what is typed, however the dialog is closed.
+/// It opens with the area of the slab that it is for, where that has one.
 class SlabCalculator : public Dialog {
 public:
-    SlabCalculator(UvalBaseType& input, QWidget* parent);
+    SlabCalculator(UvalBaseType& input, float slabArea, QWidget* parent);
 
     /// Shows the dialog, and gives the U-value as shown if the user takes it.
     std::optional<float> calculate();

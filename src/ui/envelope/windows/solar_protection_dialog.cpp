@@ -181,7 +181,11 @@ void SolarProtectionDialog::addStandardPage(Form page) {
             grid->addWidget(button, 2 + static_cast<int>(facade), column, Qt::AlignCenter);
         }
     }
+    // The page has no row for the roof, so it shows no values for it either: only a facade's.
     QList<Form> column = page.columns({0, 1});
+    const auto forFacade = [this] { return current_ != EnvelopeSurface::Roof; };
+    column[0].visibleIf(forFacade);
+    column[1].visibleIf(forFacade);
     column[1].add(
         boundChart(bindings(), [this] { return shadeChart(shadeOf(pending(), current_)); }, {380, 220}), 1);
     addParameters(

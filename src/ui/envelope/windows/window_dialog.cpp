@@ -1,6 +1,7 @@
 #include "ui/envelope/windows/window_dialog.h"
 
 #include "climate/climate.h"
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/error.h"
@@ -95,7 +96,9 @@ void WindowDialog::addValues(Form form) {
                        : mode == FacadeInputMode::SameOpposite ? 2028
                                                                : 2024);
     };
-    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²"}).named("area").help(Strings(1069));
+    areas.numbers(areaLabel, valueOf(&Window::area), {.unit = "m²", .min = 0})
+        .named("area")
+        .help(Strings(1069));
     areas
         .numbers(Strings(2018), valueOf(&Window::glassShare), {.unit = "%", .min = 0})  // Glass share
         .named("glassShare")
@@ -103,7 +106,7 @@ void WindowDialog::addValues(Form form) {
 
     FacadeGroup sun =
         groupFor(form.group(Strings(2016)), modes.solarFactor, "solarFactorMode");  // Solar factors
-    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {})
+    sun.numbers(Strings(855), valueOf(&Window::solarFactor), {.min = 0})
         .named("solarFactor")
         .help(Strings(1070));  // Solar factor
     sun.checks(
@@ -113,7 +116,7 @@ void WindowDialog::addValues(Form form) {
         .help(Strings(1072) + '\n' + Strings(2038));
 
     groupFor(form.group(Strings(1934)), modes.uValue, "uValueMode")  // U-values
-        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C"})
+        .numbers(Strings(15101), valueOf(&Window::uValue), {.unit = "W/m²·°C", .min = 0})
         .named("uValue")
         .help(Strings(1071));
 }
@@ -131,9 +134,11 @@ void WindowDialog::addShading(Form form) {
         .named("skf")
         .help(Strings(2040))
         .enabledIf([this] { return anyFacade(windows().Bl_Avskuggning); });
-    form.button(Strings(15204),
-                [this] {  // Add BEN 0.71 behaviour-controlled shading
-                    if (prompts().askYesNo(Strings(15205))) addBehaviourShading(windows(), draft().shading);
+    form.button(Strings(15204).arg(numberText(behaviourShadingFactor)),
+                [this] {  // Add BEN %1 behaviour-controlled shading
+                    // Add a behaviour-controlled external solar protection with a g-factor of %1
+                    if (prompts().askYesNo(Strings(15205).arg(numberText(behaviourShadingFactor))))
+                        addBehaviourShading(windows(), draft().shading);
                 })
         .named("BenAd");
 }

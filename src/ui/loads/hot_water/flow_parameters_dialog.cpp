@@ -1,5 +1,6 @@
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 
+#include "core/number_format.h"
 #include "core/texts.h"
 
 FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidget* parent)
@@ -27,8 +28,14 @@ FlowParametersDialog::FlowParametersDialog(const HotWaterDraft& hotWater, QWidge
 void FlowParametersDialog::addMethod(Form form) {
     QVV_Class& record = draft().record;
     Options methods;
-    for (int method = premisesMethod; method <= ownValuesMethod; ++method)
-        methods << Option(method, Strings(2820 + method));
+    for (int method = premisesMethod; method <= ownValuesMethod; ++method) {
+        QString name = Strings(2820 + method);  // Dwellings 1 (qm %1; Qm %2) … for those with parameters
+        if (method > premisesMethod && method < ownValuesMethod) {
+            const FlowParameters parameters = methodParameters(method);
+            name = name.arg(formatFixed(parameters.gm, 2), formatFixed(parameters.Qm, 2));
+        }
+        methods << Option(method, name);
+    }
     const auto choose = [this](int method) {
         if (!setMethod(draft(), method))
             prompts().inform(Strings(2818));  // That method is not for dwellings.

@@ -13,6 +13,7 @@
 #include "ui/shell/dialogs/registry_cleanup_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/tools/input_mode_notice.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ void editRecentFiles(QWidget* parent, Workspace& workspace) {
 void showEnergyConcept(QWidget* parent, Workspace&) { showConcept(Concept::Energy, parent); }
 void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, parent); }
 void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
+
+void showInputModeNotice(QWidget* parent, Workspace& workspace) {
+    auto* notice = new InputModeNotice(workspace, parent);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+}
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
 

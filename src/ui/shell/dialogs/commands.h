@@ -22,5 +22,8 @@ void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace);
 
 void openManual(QWidget* parent, Workspace& workspace);
 
+/// What a change between numeric and graphic input means, and the change from a drawing to figures.
+void showInputModeNotice(QWidget* parent, Workspace& workspace);
+
 /// Whether the envelope may be edited in figures. A project that follows a graphic model has to let go of it.
 bool leaveGraphicModel(QWidget* parent, Workspace& workspace);

@@ -17,7 +17,9 @@
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
+#include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
+#include "ui/shell/dialogs/quick_start_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
@@ -56,7 +58,7 @@ void MainMenu::addFileMenu(Menu file) {
     fresh.add(5223, startNew(DefaultBuilding::Apartments));  // Dwelling
     fresh.add(5224, startNew(DefaultBuilding::School));      // School
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
-    file.add(125);  // Quick input
+    file.add(125, [this] { QuickStartDialog(workspace_, &window_).exec(); });  // Quick input
 
     Menu coRun = file.submenu(34);          // Co-run
     coRun.add(10045).shortcut(Qt::Key_F9);  // Edit
@@ -123,7 +125,7 @@ void MainMenu::addExportMenu(Menu exports) {
 void MainMenu::addSettingsMenu(Menu settings) {
     ResultSettings& results = workspace_.settings().results;
     settings.add(18036, [this] { editOptions(&window_, workspace_); });  // Program
-    settings.add(7330).visibleIf(showAll_);                              // Numeric or graphic input
+    settings.add(7330, showInputModeNotice).visibleIf(showAll_);         // Numeric or graphic input
     settings.add(3539, [this] { window_.results().editOptions(); });     // Presentation of results
     Menu show = settings.submenu(18037);                                 // Show
     show.toggle(18038, results.Pl_TableHelpBox, redraw_);                // Help box in tables
@@ -172,15 +174,18 @@ void MainMenu::addSiteMenu(Menu site) {
     choice.add(18047, chooseStandardSite);  // Older climate files
     choice.add(72);                         // Climate data
     site.separator();
-    site.add(67, editHorizon);      // Horizon
-    site.add(7600, removeHorizon);  // Remove the horizon
+    site.add(67, editHorizon);     // Horizon
+    site.add(7600, removeHorizon)  // Remove the horizon: offered while there is one to lose
+        .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234);                                       // Create or change a climate
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
     details.add(18048);                                      // Latent cooling
-    site.add(18049).visibleIf(humid_);                       // Humidity
+    // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
+    // that tells of the site's humidity data.
+    site.add(18049).visibleIf([] { return false; });
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
@@ -308,6 +313,8 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088);                          // Show the state
+    administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
+    administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })
         .visibleIf(viewTextCodes);  // Show texts
     help.add(18086,
@@ -317,4 +324,6 @@ void MainMenu::addHelpMenu(Menu help) {
         .enabledIf([] { return !webAddresses().updateServer.isEmpty(); });  // Program updates
     help.separator();
     help.add(122, showAbout);  // About QH5
+    help.separator();
+    help.add(literalCaption("TEST AV NYA MENYER"), "testMenu", [this] { showTestMenu(window_, workspace_); });
 }

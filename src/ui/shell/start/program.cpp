@@ -1,10 +1,8 @@
 #include "ui/shell/start/program.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QInputDialog>
+#include <memory>
 
-#include "core/start_up_texts.h"
 #include "project/file/auto_backup.h"
 #include "results/figures/result_view.h"
 #include "ui/kit/appearance.h"
@@ -14,6 +12,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
+#include "ui/shell/start/program_location_dialog.h"
 #include "ui/shell/start/reset_question.h"
 #include "ui/shell/start/start_menu.h"
 
@@ -26,14 +25,11 @@ void applyWorkingMode(ProgramSettings& settings) {
     if (Range<1, 3>::contains(settings.WorkingMode)) setView(settings.results, views(settings.WorkingMode));
 }
 
-/// The program file, asked for when the program runs from a network folder.
+/// The program file, asked for when the program runs from a network folder. Nothing means: end the program.
 std::optional<QString> askProgramLocation() {
-    bool ok = false;
-    // Root dir for QH5; Select library where files are located
-    const QString path =
-        QInputDialog::getText(nullptr, LStrings(32), LStrings(13), QLineEdit::Normal,
-                              QDir::toNativeSeparators(QCoreApplication::applicationFilePath()), &ok);
-    return ok ? std::optional(path) : std::nullopt;
+    const std::unique_ptr<QInputDialog> dialog(newProgramLocationDialog(nullptr));
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->textValue();
 }
 
 }  // namespace
@@ -113,9 +109,16 @@ bool Program::chooseProject(const QString& path) {
 
 bool Program::runStartMenu(bool interrupted) {
     const UpdateNotice update = CheckAndUpdate(workspace_->settings().CheckVersionStatus);
+    std::optional<QRect> former;
     while (true) {
         StartMenu menu(*workspace_, interrupted, update);
+        // The menu in another language stays where it was, as large as it was unless its texts need more.
+        if (former) {
+            menu.move(former->topLeft());
+            menu.resize(former->size().expandedTo(menu.minimumSizeHint()));
+        }
         menu.exec();
+        former = menu.geometry();
         if (menu.outcome() == StartMenu::Outcome::Exit) workspace_->storeSettings();
         if (menu.outcome() != StartMenu::Outcome::ShowAgain)
             return menu.outcome() == StartMenu::Outcome::ProjectReady;

@@ -24,6 +24,8 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
     const auto rows = [this] {
         QList<QStringList> all;
         for (int number : listed()) all << rowOf(catalogue_, number);
+        // A catalogue without fuels, as when its file is missing, says so in the list.
+        if (catalogue_.Fuels.entries.empty()) all << QStringList{"NoData"};
         return all;
     };
     const Bound<int> current{[this] { return listed().indexOf(draft()); },
@@ -31,7 +33,9 @@ FuelDialog::FuelDialog(int fuelNr, const PrimEnergyData& catalogue, QWidget* par
     // Fuel, Energy content, Energy price, CO2 emission
     QTreeWidget* list = boundList(
         bindings(), {{Strings(5355)}, {Strings(5506), true}, {Strings(7502), true}, {Strings(20162), true}},
-        rows, current, [this] { accept(); });
+        rows, current, [this] {
+            if (listed().contains(draft())) accept();
+        });
     list->setMinimumSize(680, 320);
     form().add(list, 1).named("fuels");
     form().check(Strings(20169), showAll_).named("showAll");  // Show the complete list

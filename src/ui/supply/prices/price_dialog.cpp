@@ -21,7 +21,7 @@ void addPrices(Form side, const PriceColumn& column) {
     Form group = side.group(column.title);
     group.heading(column.purpose);
     group.check(Strings(20000), column.shown).named("show" + column.name);  // Enter
-    Form prices = group.group().enabledIf([&shown = column.shown] { return shown; });
+    Form prices = group.group().visibleIf([&shown = column.shown] { return shown; });
 
     QLineEdit* currency = prices.bindings().text(column.currency);
     currency->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

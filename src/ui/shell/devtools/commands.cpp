@@ -1,0 +1,41 @@
+#include "ui/shell/devtools/commands.h"
+
+#include <QPointer>
+
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/file/variable_dump.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+#include "ui/shell/devtools/debug_window.h"
+#include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/main_window.h"
+
+void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
+    static QPointer<TestMenu> open;
+    if (!open) {
+        open = new TestMenu(window, workspace);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+void dumpProjectVariables(QWidget* parent, Workspace& workspace) {
+    Prompts prompts(parent);
+    const QString filter = Strings(17235) + " (*.txt)";  // Text files
+    const QString path =
+        prompts.fileToSave(defaultDumpPath(workspace.projectPath(), documentsFolder()), filter, "txt");
+    if (path.isEmpty()) return;
+    try {
+        writeLines(path,
+                   DumpProjectVariables(workspace.project(), workspace.projectPath(), DayType::Workday));
+    } catch (const Error& error) {
+        prompts.warn(error.message());
+    }
+}
+
+void editDebugFlags(QWidget* parent, Workspace& workspace) { DebugWindow(workspace, parent).exec(); }

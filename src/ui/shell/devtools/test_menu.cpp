@@ -1,0 +1,260 @@
+#include "ui/shell/devtools/test_menu.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "core/number_input.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/project.h"
+#include "ui/kit/prompts.h"
+#include "ui/results/results_window.h"
+#include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/locality_list.h"
+#include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/commands.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/program_workspace.h"
+
+namespace {
+
+struct Panel {
+    MainWindow& window;
+    ProgramWorkspace& workspace;
+};
+
+using Command = std::function<void(Panel&)>;
+
+/// What a key leads to. A key without a command names a window that is still to be built: its button is
+/// disabled.
+struct Key {
+    const char* key;
+    Command command;
+    bool notImplemented = false;  ///< the panel says so and stays open
+};
+
+const Command noAction = [](Panel&) {};
+const Command later;
+
+/// Shows a window of its own beside the main window, which it outlives the panel with.
+template <class Window, class... Arguments>
+Command showWindow(Arguments... arguments) {
+    return [=](Panel& panel) {
+        auto* window = new Window(arguments..., &panel.window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
+}
+
+Command restore(int generation) {
+    return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
+}
+
+/// In the order in which they are tried. The first that equals the key wins.
+const std::vector<Key>& keys() {
+    static const std::vector<Key> table{
+        {"Exit", noAction},
+        {"Control batch", later},          // the co-run editor
+        {"33", later},                     // the project-file search
+        {"SideBuilding", later},           // the controlled adjacent area
+        {"StandardClimateFiles", later},   // the post-code and municipality viewer
+        {"Manuell Lagra / Spara", later},  // manual save and restore
+        {"5103", later},                   // the report generator
+        {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
+        {"NUMERICAL PRESENTATION", noAction},
+        {"7101",
+         [](Panel& panel) {
+             Project project = panel.workspace.project();
+             project.BL_ArchFileUsed = false;
+             panel.workspace.amend(project);
+         }},
+        {"Kommandotolk",
+         [](Panel& panel) {
+             ProgramWorkspace& workspace = panel.workspace;
+             CommandWindow(
+                 workspace.settings(), [&workspace] { workspace.recalculate(); }, &panel.window)
+                 .exec();
+         }},
+        {"Auto Calculation Mode", later},  // the watched-folder run
+        {"Återställ Bakup 1 (nyaste)", restore(1)},
+        {"Återställ Bakup 2", restore(2)},
+        {"Återställ Bakup 3 (älsta)", restore(3)},
+        {"BEN (Under utveckling, internt)", noAction},
+        {"Senario mode", later},        // the parameter-study runner
+        {"Feby Minienergihus", later},  // the passive-house checks
+        {"Feby Nollenergihus", later},
+        {"Feby Passivhus", later},
+        {"Sol och person värme", later},  // the person and solar load summary
+        {"3545", later},                  // the older heat-plant editor
+        {"103", {}, true},
+        {"Parametriska studier", {}, true},
+        {"Byggnaden", {}, true},
+        {"Uppvärmningsenheter", {}, true},
+        {"Varmvatten version 2017", later},  // the older hot-water dialog
+        {"76", {}, true},
+        {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
+        {"Egen klimatfil", later},                     // the added climate files
+        {"Skuggmodell 5", noAction},
+        {"BBR 5", noAction},
+        {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
+        {"TAXA", later},            // the district-heating tariff; no button carries the key
+        {"TotalAnalys II", later},  // the simple measure comparison
+        {"Latent kylbehov", later},
+        {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
+        {"Sankey", noAction},
+        {"User version 2017", later},           // the internal-loads overview
+        {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
+        {"Heatdiffracton_17", later},           // the heat-production distribution
+        {"Solinst per timma", later},           // the hourly radiation
+        {"HEATPUMP", later},                    // the heat-pump editor
+        {"SOLARCELLS", later},
+        {"SOLARCELLS 2", later},
+        {"Ytvärme på fasad", later},  // the surface temperature of a facade
+        {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
+        {"Rapport", later},  // the picture report
+    };
+    return table;
+}
+
+const Key* entryOf(const QString& key) {
+    for (const Key& entry : keys())
+        if (key == QString::fromUtf8(entry.key)) return &entry;
+    return nullptr;
+}
+
+/// The buttons by index, in three columns from the left, each from the top. -1 is the locality tool.
+const QList<QList<int>> columns{
+    {28, 29, -1, 40, 41, 42, 43, 44, 45, 46, 16},
+    {20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 27, 26, 37, 38, 36, 39},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19},
+};
+
+/// A caption that begins with a number shows that text.
+QString shownCaption(const QString& key) {
+    const int number = roundToInt(leadingNumber(key));
+    return number > 0 ? Strings(number) : key;
+}
+
+}  // namespace
+
+const QStringList& testMenuKeys() {
+    static const QStringList Meny{"Control batch",
+                                  "33",
+                                  "SideBuilding",
+                                  "StandardClimateFiles",
+                                  "Manuell Lagra / Spara",
+                                  "5103",
+                                  "3541",
+                                  "NUMERICAL PRESENTATION",
+                                  "7101",
+                                  "Kommandotolk",
+                                  "Auto Calculation Mode",
+                                  "Återställ Bakup 1 (nyaste)",
+                                  "Återställ Bakup 2",
+                                  "Återställ Bakup 3 (älsta)",
+                                  "BEN (Under utveckling, internt)",
+                                  "Senario mode",
+                                  "Exit",
+                                  "Feby Minienergihus",
+                                  "Feby Nollenergihus",
+                                  "Feby Passivhus",
+                                  "Sol och person värme",
+                                  "3545",
+                                  "103",
+                                  "Parametriska studier",
+                                  "Byggnaden",
+                                  "Uppvärmningsenheter",
+                                  "Varmvatten version 2017",
+                                  "76",
+                                  "76",
+                                  "Egen klimatfil",
+                                  "Skuggmodell 5",
+                                  "BBR 5",
+                                  "Benämningar",
+                                  "Latent kylbehov",
+                                  "TotalAnalys II",
+                                  "Balans flöde",
+                                  "Sankey",
+                                  "User version 2017",
+                                  "Klimatcvontrplversion 2017",
+                                  "Heatdiffracton_17",
+                                  "Solinst per timma",
+                                  "HEATPUMP",
+                                  "SOLARCELLS",
+                                  "SOLARCELLS 2",
+                                  "Ytvärme på fasad",
+                                  "Test_GoogleTranslate_Form",
+                                  "Rapport"};
+    return Meny;
+}
+
+bool testKeyOffered(const QString& key) {
+    const Key* found = entryOf(key);
+    return !found || found->notImplemented || found->command;
+}
+
+TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
+    : QDialog(&window), window_(window), workspace_(workspace) {
+    setWindowTitle("Test av nya menyer");
+    setObjectName("TestFunctionForm");
+    auto* grid = new QGridLayout(this);
+    for (qsizetype column = 0; column < columns.size(); ++column) {
+        auto* stack = new QVBoxLayout;
+        for (const int index : columns[column]) {
+            if (index == 16) stack->addStretch();
+            auto* button = new QPushButton;
+            if (index < 0) {
+                button->setText("Make a");
+                button->setObjectName("makea");
+                connect(button, &QPushButton::clicked, this, &TestMenu::makeLocalityList);
+            } else {
+                const QString key = testMenuKeys()[index];
+                button->setText(shownCaption(key));
+                button->setObjectName("Meny" + QString::number(index));
+                button->setEnabled(testKeyOffered(key));
+                connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+            }
+            button->setAutoDefault(false);
+            stack->addWidget(button);
+        }
+        grid->addLayout(stack, 0, static_cast<int>(column), Qt::AlignTop);
+    }
+    grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 110);
+}
+
+void TestMenu::press(const QString& key) {
+    Prompts prompts(this);
+    const Key* found = entryOf(key);
+    if (found && found->notImplemented) return prompts.inform("Not implemented jet");
+    if (!found) {
+        prompts.inform("Can't find " + key);
+    } else if (found->command) {
+        Panel panel{window_, workspace_};
+        try {
+            found->command(panel);
+        } catch (const Error& error) {
+            Prompts(&window_).warn(error.message());
+        }
+    }
+    close();
+}
+
+void TestMenu::makeLocalityList() {
+    // The three files lie together in a folder of the user's choice.
+    Prompts prompts(this);
+    const QString folder = prompts.folder(documentsFolder());
+    if (folder.isEmpty()) return;
+    try {
+        const QStringList table = readLines(resolvePath(folder, "new 1.txt"));
+        const QStringList localities = readLines(resolvePath(folder, "new 2.txt"));
+        writeLines(resolvePath(folder, "new 3.txt"), localityValues(localities, table));
+    } catch (const Error& error) {
+        prompts.warn(error.message());
+    }
+}

@@ -1,0 +1,327 @@
+#include "ui/shell/dialogs/quick_start_dialog.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "project/envelope/storage_class.h"
+#include "results/run.h"
+#include "ui/kit/list_view.h"
+#include "ui/shell/program_workspace.h"
+#include "ui/shell/project_commands.h"
+
+namespace {
+
+QList<QStringList> rowsOf(const QStringList& names) {
+    QList<QStringList> rows;
+    for (const QString& name : names) rows << QStringList{name};
+    return rows;
+}
+
+/// The change of the library asks for one name, in its own small window.
+class NameDialog : public Dialog {
+public:
+    NameDialog(const QString& question, QString name, std::function<void(const QString&)> change,
+               QWidget* parent)
+        : Dialog(Strings(31400), parent), name_(std::move(name)), change_(std::move(change)) {
+        form().note(question).named("ChangeNameLabel1");
+        form().text(Strings(31423), name_).named("ChangeName");                 // Name
+        buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(16));        // OK
+        buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(5020));  // Cancel
+    }
+
+protected:
+    bool confirm() override {
+        change_(name_);
+        return true;
+    }
+
+private:
+    QString name_;
+    std::function<void(const QString&)> change_;
+};
+
+QString quoted(int text, const QString& name, const QString& after = {}) {
+    return Strings(text) + " '" + name + "'" + after;
+}
+
+/// Light, medium or heavy, for the three classes that count from 0 or from 1.
+QString heavinessText(int fromZero) {
+    return fromZero >= 0 && fromZero <= 2 ? Strings(369 + fromZero) : QString();
+}
+
+}  // namespace
+
+QuickStartDialog::QuickStartDialog(ProgramWorkspace& workspace, QWidget* parent)
+    : Dialog(Strings(31400), parent),  // Start a project from a standard building
+      workspace_(workspace),
+      library_(workspace.settings().folders.DirName(FileKind::TypeBuild)),
+      sites_(FillSiteList(climateFolders(workspace.settings().folders))) {
+    listTypes(0);
+    if (!sites_.sites.isEmpty()) site_ = 0;
+    QList<Form> side = form().columns({1, 1});
+    addLibrary(side[0]);
+    addSiteAndSize(side[1]);
+}
+
+void QuickStartDialog::addLibrary(Form form) {
+    const auto noTypes = [this] { return types_.isEmpty(); };
+    form.note(Strings(31410)).visibleIf(noTypes).named("noTypes");  // No buildings have been entered yet
+    form.note(Strings(5044)).visibleIf(noTypes);                    // The library holds no types
+    form.button(Strings(31424), [this] { newType(); }).visibleIf(noTypes).named("AddB");  // Add
+
+    Form types = form.group(Strings(31401), 1);  // Type of building
+    QTreeWidget* typeList = boundList(bindings(), {{Strings(31401)}}, [this] { return rowsOf(types_); },
+                                      {[this] { return type_; }, [this](int row) { chooseType(row); }});
+    typeList->setHeaderHidden(true);
+    types.add(typeList, 1).named("I_Type");
+
+    Form constructions = form.group(Strings(31402), 1);  // Type of construction
+    QTreeWidget* constructionList =
+        boundList(bindings(), {{Strings(31402)}}, [this] { return rowsOf(constructions_); },
+                  {[this] { return construction_; }, [this](int row) { chooseConstruction(row); }});
+    constructionList->setHeaderHidden(true);
+    constructions.add(constructionList, 1).named("I_Constr");
+    bindings().enableIf(constructionList, [this] { return !constructions_.isEmpty(); });
+    constructions  // Nothing found in the type's folder
+        .note([this] { return Strings(5058) + ' ' + QDir::toNativeSeparators(typeFolder()); })
+        .visibleIf([this] { return type_ >= 0 && constructions_.isEmpty(); })
+        .named("I_ConstrZer");
+
+    Form description = form.group(
+        [this] {  // Description of the standard building; Description of …
+            return construction_ < 0 ? Strings(31403)
+                                     : Strings(5032) + ' ' + constructions_.value(construction_);
+        },
+        1);
+    auto* text = new QPlainTextEdit;
+    text->setMinimumHeight(90);
+    bindings().watch(text, [this, text] {
+        text->setReadOnly(!editing_);
+        if (text->toPlainText() != description_) text->setPlainText(description_);
+    });
+    connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
+        if (editing_) description_ = text->toPlainText();
+    });
+    description.add(text, 1).named("I_Info");
+    addEditing(types, constructions, description);
+}
+
+void QuickStartDialog::addEditing(Form types, Form constructions, Form description) {
+    const auto editing = [this] { return editing_; };
+    const auto hasType = [this] { return type_ >= 0; };
+    const auto hasConstruction = [this] { return construction_ >= 0; };
+    const auto button = [&](const QString& caption, const QString& name, Action action, Condition enabled) {
+        QPushButton* pressed = bindings().button(caption, std::move(action));
+        pressed->setObjectName(name);
+        bindings().enableIf(pressed, std::move(enabled));
+        return pressed;
+    };
+    // New type, Rename, Remove type
+    types
+        .line({button(
+                   Strings(31425), "NewType", [this] { newType(); }, [] { return true; }),
+               button(
+                   Strings(31426), "EditTyp", [this] { renameChosenType(); }, hasType),
+               button(
+                   Strings(31427), "SubType", [this] { removeChosenType(); }, hasType)})
+        .visibleIf(editing);
+    // New construction, Rename, Remove construction
+    constructions
+        .line({button(
+                   Strings(31428), "NewCon", [this] { newConstruction(); }, hasType),
+               button(
+                   Strings(31426), "EditCon", [this] { renameChosenConstruction(); }, hasConstruction),
+               button(
+                   Strings(31429), "SubCon", [this] { removeChosenConstruction(); }, hasConstruction)})
+        .visibleIf(editing);
+    description.note(Strings(31433)).visibleIf(editing);  // Add to the standard building what was calculated
+    // Store the latest calculation as a standard building, Store the description, Add calculated figures
+    description
+        .line({button(
+                   Strings(31430), "StoreData", [this] { storeOverChosenConstruction(); }, hasConstruction),
+               button(
+                   Strings(31431), "StoreInfo",
+                   [this] { writeDescription(constructionBase(), description_); }, hasConstruction),
+               button(
+                   Strings(31432), "AddInfo", [this] { addSimulationSummary(); }, [] { return true; })})
+        .visibleIf(editing);
+}
+
+void QuickStartDialog::addSiteAndSize(Form form) {
+    Form site = form.group(Strings(31404), 1);  // Site
+    QList<QStringList> rows;
+    for (const SiteEntry& entry : sites_.sites) rows << QStringList{entry.ListName};
+    if (rows.isEmpty()) rows << QStringList{Strings(5058)};  // Nothing found
+    QTreeWidget* siteList = boundList(bindings(), {{Strings(31404)}}, rows, site_);
+    siteList->setHeaderHidden(true);
+    site.add(siteList, 1).named("I_Site");
+
+    Form size = form.group(Strings(31411));  // Size
+    const NumberOptions metres{.unit = "m", .decimals = 1, .min = 0.1};
+    size.number(Strings(31405), size_.length, metres).named("I_BuildingLength");  // Length
+    size.number(Strings(31406), size_.width, metres).named("I_BuildingWidth");    // Width
+    size.number(Strings(31407), size_.storeys, {.unit = Strings(31408), .decimals = 1, .min = 0.1})
+        .named("I_BuildingHeight");                            // Height, storeys
+    form.check(Strings(31409), editing_).named("I_Advanced");  // Edit mode
+}
+
+void QuickStartDialog::listTypes(int preferred) {
+    types_ = libraryTypes(library_);
+    chooseType(types_.isEmpty() ? -1 : preferred < types_.size() ? std::max(preferred, 0) : 0);
+}
+
+void QuickStartDialog::chooseType(int index) {
+    type_ = index;
+    constructions_ = index >= 0 ? constructionsOf(typeFolder()) : QStringList();
+    chooseConstruction(constructions_.isEmpty() ? -1 : 0);
+}
+
+void QuickStartDialog::chooseConstruction(int index) {
+    construction_ = index;
+    description_ = index >= 0 ? constructionDescription(constructionBase()) : QString();
+}
+
+QString QuickStartDialog::typeFolder() const {
+    return type_ >= 0 ? resolvePath(library_, types_.value(type_)) : QString();
+}
+
+QString QuickStartDialog::constructionBase() const {
+    return construction_ >= 0 ? typeFolder() + '/' + constructions_.value(construction_) : QString();
+}
+
+void QuickStartDialog::askName(const QString& question, const QString& proposal,
+                               const std::function<void(const QString&)>& change) {
+    NameDialog(question, proposal, change, this).exec();
+    refresh();
+}
+
+void QuickStartDialog::newType() {
+    // Name of the new type
+    askName(Strings(5042), Strings(5041), [this](const QString& name) {
+        const QString folder = namePart(makeType(library_, name));
+        listTypes(0);
+        const int made = static_cast<int>(types_.indexOf(folder));
+        if (made < 0) throw Error(Strings(5029) + ' ' + name);  // The new type cannot be found
+        chooseType(made);
+    });
+}
+
+void QuickStartDialog::renameChosenType() {
+    const QString type = types_.value(type_);
+    askName(quoted(5045, type, ' ' + Strings(2247)), type,
+            [this](const QString& name) {  // Rename the type … to
+                renameType(typeFolder(), name);
+                listTypes(0);
+            });
+}
+
+void QuickStartDialog::removeChosenType() {
+    const QString type = types_.value(type_);
+    Prompts ask(this, Strings(5026));  // Remove
+    if (!ask.askYesNo(quoted(5040, type, ' ' + Strings(5039) + '?')))
+        return;  // Remove the type … from the library?
+    const QStringList files = filesOfType(typeFolder());
+    if (!files.isEmpty() && !ask.askYesNo(Strings(5027))) return;  // The type holds files; remove them?
+    for (const QString& file : files) {
+        if (!ask.askYesNo(Strings(5028) + ":\n" + file)) return;  // Remove the file
+        removeFile(typeFolder() + '/' + file);
+    }
+    removeType(typeFolder());
+    listTypes(types_.size() > 1 ? type_ - 1 : 0);
+    refresh();
+}
+
+void QuickStartDialog::newConstruction() {
+    // New construction of the type …
+    askName(quoted(5043, types_.value(type_), "!"), constructions_.value(construction_),
+            [this](const QString& name) {
+                const QString base = makeConstruction(typeFolder(), name, workspace_.project(), description_);
+                const QString kept = description_;
+                chooseType(type_);
+                const int made = static_cast<int>(constructions_.indexOf(namePart(base)));
+                if (made < 0) throw Error(Strings(31434));  // Error in saving
+                chooseConstruction(made);
+                description_ = kept;
+            });
+}
+
+void QuickStartDialog::renameChosenConstruction() {
+    const QString construction = constructions_.value(construction_);
+    // Rename the construction … to
+    askName(quoted(5036, construction, ' ' + Strings(2247)), construction, [this](const QString& name) {
+        const int kept = construction_;
+        renameConstruction(constructionBase(), name);
+        constructions_ = constructionsOf(typeFolder());
+        chooseConstruction(std::min<int>(kept, constructions_.size() - 1));
+    });
+}
+
+void QuickStartDialog::removeChosenConstruction() {
+    const QString construction = constructions_.value(construction_);
+    // Remove the construction … from the library?
+    if (!Prompts(this, Strings(5026)).askYesNo(quoted(5038, construction, ' ' + Strings(5039) + '?'))) return;
+    removeConstruction(constructionBase());
+    const int before = std::max(construction_ - 1, 0);
+    constructions_ = constructionsOf(typeFolder());
+    chooseConstruction(constructions_.isEmpty() ? -1 : std::min<int>(before, constructions_.size() - 1));
+    refresh();
+}
+
+void QuickStartDialog::storeOverChosenConstruction() {
+    // The stored construction is written over only when the user says so.
+    const QString construction = constructions_.value(construction_);
+    if (!prompts().askYesNo(Strings(31422).arg(construction))) return;  // Write the open project over …?
+    storeOverConstruction(constructionBase(), workspace_.project());
+}
+
+void QuickStartDialog::addSimulationSummary() {
+    const Building& building = workspace_.project().building;
+    double walls = 0, loss = 0, windows = 0;
+    for (Facade facade : facades) {
+        walls += building.walls.Bv_Wall(facade).area;
+        loss += building.walls.Bv_Wall(facade).uValue * building.walls.Bv_Wall(facade).area;
+        windows += building.windows.Bv_Window(facade).area;
+    }
+    const auto F1 = [](double value) { return formatFixed(value, 1); };
+    QStringList lines{
+        Strings(5021) + " = " + F1(walls > 0 ? loss / walls : 0) + " W/m²·°C",  // Mean U-value of the facades
+        Strings(5022) + " = " + heavinessText(building.walls.Pv_SimpVal),       // The facades' heaviness
+        // The building's heat storage
+        Strings(2517) + " = " +
+            heavinessText(static_cast<int>(StorageClassOfBuilding(building.Lv_MaxStoreEffekt)) - 1),
+        // Window share of the facades
+        Strings(5024) + " = " + formatFixed(walls > 0 ? 100 * windows / walls : 0, 0) + " % " + Strings(5025),
+        Strings(5054),  // Internal loads
+    };
+    const Run* run = workspace_.run();
+    const struct {
+        int name;
+        LoadKind kind;
+    } loads[] = {{879, LoadKind::Lighting}, {5053, LoadKind::Persons}, {2295, LoadKind::Machines}};
+    for (const auto& [name, kind] : loads) {
+        const FysikalClass* power = run ? &run->RunResult.user(kind, Season::Summer) : nullptr;
+        const double day = power ? power->Eff(DayPart::Day) : 0,
+                     night = power ? power->Eff(DayPart::Night) : 0;
+        // Lighting day = … W/m² night = … W/m²
+        lines << Strings(name) + ' ' + Strings(481) + " = " + F1(day) + " W/m² " + Strings(5050) + " = " +
+                     F1(night) + " W/m² ";
+    }
+    description_ += '\n' + lines.join('\n');
+    refresh();
+}
+
+bool QuickStartDialog::confirm() {
+    if (construction_ < 0) {
+        prompts().warn(Strings(5058) + ' ' +
+                       QDir::toNativeSeparators(typeFolder().isEmpty() ? library_ : typeFolder()));
+        return false;
+    }
+    std::optional<int> siteNr;
+    if (site_ >= 0 && site_ < sites_.sites.size()) siteNr = sites_.sites[site_].SiteNr;
+    return startFromConstruction(this, workspace_, constructionFile(constructionBase()), siteNr, size_,
+                                 constructions_.value(construction_));
+}

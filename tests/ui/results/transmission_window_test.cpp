@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "core/number_format.h"
+#include "project/project.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/results/transmission_window.h"
+
+TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
+    TestWorkspace workspace;
+    const Building& building = workspace.project().building;
+    float openings = building.Bv_Roof.windows.uValue * building.Bv_Roof.windows.area;
+    for (Facade facade : facades) {
+        openings += building.windows.Bv_Window(facade).uValue * building.windows.Bv_Window(facade).area;
+        openings += building.doors.Bv_PortUVal(facade) * building.doors.Bv_PortArea(facade);
+    }
+    TransmissionWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "UA0"), formatNumber(openings / building.Bv_Totalyta, u"0.00"));
+    EXPECT_EQ(shownText(window, "Temp"), "20");
+
+    // Only the windows and doors lose, 1 W/m²K over the year's degree hours below 20 °C.
+    for (const QString name : {"UA1", "UA2", "UA4"}) type(window, name, "0");
+    type(window, "UA0", "1");
+    const QString openingsOnly = shownText(window, "Trans1_0");
+    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m².år"));
+    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m².år");
+    EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly.chopped(4) + "2") << "the sum, in kWh/m2";
+    type(window, "UA0", "2");
+    EXPECT_NE(shownText(window, "Trans1_0"), openingsOnly);
+
+    // From the run, the boxes are hidden and count for nothing; they come back as they were.
+    auto& fromRun = control<QCheckBox>(window, "ADV");
+    click(window, "ADV");
+    EXPECT_FALSE(control<QLineEdit>(window, "UA0").isVisible());
+    const QString detailed = shownText(window, "Trans4_0");
+    control<QLineEdit>(window, "Temp").setText("99");
+    click(window, "Calc");
+    EXPECT_EQ(shownText(window, "Trans4_0"), detailed);
+    fromRun.click();
+    EXPECT_TRUE(control<QLineEdit>(window, "UA0").isVisible());
+    EXPECT_EQ(shownText(window, "UA0"), "2");
+}

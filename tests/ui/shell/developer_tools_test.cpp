@@ -1,0 +1,306 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "core/language.h"
+#include "core/settings/program_settings.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "results/run.h"
+#include "running_program.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
+#include "ui/shell/devtools/command_window.h"
+#include "ui/shell/devtools/debug_window.h"
+#include "ui/shell/devtools/locality_list.h"
+#include "ui/shell/devtools/test_menu.h"
+#include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/terminology_dialog.h"
+
+namespace {
+
+/// The developer's panel, open beside the main window.
+class TestPanel : public RunningProgram {
+protected:
+    TestMenu& openPanel() {
+        control<QAction>(program->window(), "testMenu").trigger();
+        auto* panel = program->window().findChild<QWidget*>("TestFunctionForm");
+        if (!panel || !panel->isVisible()) throw std::runtime_error("The panel did not open");
+        return static_cast<TestMenu&>(*panel);
+    }
+
+    bool panelOpen() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* panel = program->window().findChild<QWidget*>("TestFunctionForm");
+        return panel && panel->isVisible();
+    }
+
+    QPushButton& button(TestMenu& panel, int index) {
+        return control<QPushButton>(panel, "Meny" + QString::number(index));
+    }
+};
+
+QString resultOf(const QWidget& window) {
+    const auto& list = control<QListWidget>(window, "Result");
+    return list.count() == 1 ? list.item(0)->text() : QString("%1 lines").arg(list.count());
+}
+
+void rightClick(QWidget& window) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)),
+                      Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&window, &press);
+}
+
+}  // namespace
+
+TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
+    startWith("new1");
+    TestMenu& panel = openPanel();
+    ASSERT_EQ(testMenuKeys().size(), 47);
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 48) << "47 and the locality tool";
+    EXPECT_EQ(button(panel, 1).text(), Strings(33));
+    EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
+    EXPECT_EQ(button(panel, 27).text(), Strings(76));
+    // Captions that only end in a number keep their text.
+    EXPECT_EQ(button(panel, 43).text(), "SOLARCELLS 2");
+    EXPECT_EQ(button(panel, 31).text(), "BBR 5");
+    // A window that is still to be built leaves its button disabled.
+    EXPECT_FALSE(button(panel, 0).isEnabled());
+    EXPECT_TRUE(button(panel, 9).isEnabled());
+    EXPECT_TRUE(button(panel, 27).isEnabled());
+}
+
+TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
+    startWith("new1");
+    for (const int notImplemented : {22, 23, 24, 25, 27, 28}) {
+        user.acknowledges();
+        click(openPanel(), "Meny" + QString::number(notImplemented));
+        EXPECT_EQ(user.messages.last(), "Not implemented jet");
+        EXPECT_TRUE(panelOpen()) << notImplemented;
+    }
+    for (const int nothing : {7, 14, 16, 30, 31, 36}) {
+        const Project before = project();
+        openPanel().press(testMenuKeys()[nothing]);
+        EXPECT_FALSE(panelOpen()) << nothing;
+        EXPECT_EQ(project(), before);
+    }
+    EXPECT_EQ(user.messages.size(), 6);
+}
+
+TEST_F(TestPanel, UnknownKeyIsNamed) {
+    startWith("new1");
+    user.acknowledges();
+    openPanel().press("Sankey 2");
+    EXPECT_EQ(user.messages, QStringList{"Can't find Sankey 2"});
+    EXPECT_FALSE(panelOpen());
+}
+
+TEST_F(TestPanel, RestoresTheChosenBackupAndClosing) {
+    startWith("new1");
+    setFloorArea(701);
+    setFloorArea(702);
+    setFloorArea(703);  // backups: 1 holds 703, 2 holds 702, 3 holds 701
+    openPanel().press("Återställ Bakup 3 (älsta)");
+    EXPECT_EQ(floorArea(), 701);
+    EXPECT_FALSE(panelOpen());
+    // Restoring is a change, which becomes backup 1: 703 moves down to 2.
+    openPanel().press("Återställ Bakup 2");
+    EXPECT_EQ(floorArea(), 703);
+    openPanel().press("Återställ Bakup 1 (nyaste)");
+    EXPECT_EQ(floorArea(), 703);
+}
+
+TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
+    startWith("new1");
+    openPanel().press("Test_GoogleTranslate_Form");
+    EXPECT_FALSE(panelOpen());
+    auto* translation = program->window().findChild<QDialog*>("Test_GoogleTranslate_Form");
+    ASSERT_TRUE(translation && translation->isVisible()) << "beside the main window, not blocking it";
+    EXPECT_FALSE(translation->isModal());
+    EXPECT_EQ(shownText(*translation, "Label1"), "Radiatorer");
+    translation->close();
+
+    bool named = false;
+    user.inDialog([&](QDialog& names) {
+        named = dynamic_cast<TerminologyDialog*>(&names) != nullptr;
+        names.reject();
+    });
+    openPanel().press("Benämningar");
+    EXPECT_TRUE(named);
+
+    const QString pdf = freshFolder() + "/tabeller.pdf";
+    user.picksFile(pdf).cancelsTheRest();
+    openPanel().press("3541");
+    EXPECT_THAT(textOfPdf(pdf).toStdString(), testing::HasSubstr("Göteborg"));
+}
+
+TEST_F(TestPanel, NumericInputLeavesTheGraphicModel) {
+    startWith("new1");
+    Project graphic = project();
+    graphic.BL_ArchFileUsed = true;
+    workspace().commit(graphic, "Graphic");
+    openPanel().press("7101");
+    EXPECT_FALSE(project().BL_ArchFileUsed);
+    EXPECT_TRUE(workspace().isChanged()) << "so that the switch is saved with the project";
+}
+
+TEST_F(TestPanel, CommandInterpreterSwitchesAtTheLastLetterAndRecalculatesOnClose) {
+    startWith("new1");
+    ProgramSettings& settings = workspace().settings();
+    int shown = 0;
+    workspace().onChange = [&shown, show = workspace().onChange](ProgramWorkspace::Change change) {
+        ++shown;
+        if (show) show(change);
+    };
+    user.inDialog([&](QDialog& window) {
+        EXPECT_FALSE(control<QComboBox>(window, "Help").isVisible());
+        type(window, "Kommando", "debu");
+        EXPECT_EQ(resultOf(window), "Do not understand");
+        EXPECT_EQ(settings.DebugFlag, 0);
+        type(window, "Kommando", "debug");
+        EXPECT_EQ(resultOf(window), "DebugFlag is set");
+        type(window, "Kommando", "debug ");
+        EXPECT_EQ(resultOf(window), "Do not understand");
+        EXPECT_EQ(settings.DebugFlag, -1) << "the flag stays from the keystroke before";
+        type(window, "Kommando", "show primheat outdoor temp");
+        EXPECT_EQ(settings.ShowPrimHeatTemp, 2);
+
+        rightClick(window);
+        auto& help = control<QComboBox>(window, "Help");
+        ASSERT_TRUE(help.isVisible());
+        QStringList offered;
+        for (int i = 0; i < help.count(); ++i) offered << help.itemText(i);
+        EXPECT_EQ(offered, developerCommands().mid(0, 5));
+        // The help box takes its words as typed.
+        type(window, "HelpText", "dont show primheat");
+        EXPECT_EQ(settings.ShowPrimHeatTemp, 2);
+        type(window, "HelpText", "DONT SHOW PRIMHEAT");
+        EXPECT_EQ(settings.ShowPrimHeatTemp, 0);
+        help.setCurrentIndex(1);  // NO DEBUG
+        EXPECT_EQ(settings.DebugFlag, -1) << "choosing from the list runs nothing";
+        EXPECT_EQ(resultOf(window), "ShowPrimHeatTemp is unset");
+        rightClick(window);
+        EXPECT_FALSE(help.isVisible());
+        click(window, "Cancel");
+    });
+    openPanel().press("Kommandotolk");
+    EXPECT_EQ(shown, 1) << "closing with the button calculates the year";
+    EXPECT_FALSE(panelOpen());
+}
+
+TEST(CommandInterpreter, EachWordSetsItsSwitch) {
+    struct Case {
+        QString command;
+        QString confirmation;
+        std::int16_t DebugFlag, ShowPrimHeatTemp;
+        bool numbers;
+    };
+    ProgramSettings settings;
+    for (const Case& c : std::initializer_list<Case>{
+             {"DEBUG", "DebugFlag is set", -1, 0, false},
+             {"SHOW PRIMHEAT DURATION", "ShowPrimHeatTemp is set to DURATION", -1, 1, false},
+             {"NUMERICAL PRESENTATION", "popt.NumericalPresentation = 1", -1, 1, true},
+             {"", "Do not understand", -1, 1, true},
+             {"NO DEBUG", "DebugFlag is unset", 0, 1, true},
+             {"SHOW PRIMHEAT OUTDOOR TEMP", "ShowPrimHeatTemp is set to OUTDOOR TEMP", 0, 2, true},
+             {"DONT SHOW PRIMHEAT", "ShowPrimHeatTemp is unset", 0, 0, true},
+             {" DEBUG", "Do not understand", 0, 0, true},
+             {"NORMAL PRESENTATION", "popt.NumericalPresentation = 0", 0, 0, false},
+         }) {
+        EXPECT_EQ(RunCommand(c.command, settings), c.confirmation) << c.command.toStdString();
+        EXPECT_EQ(settings.DebugFlag, c.DebugFlag) << c.command.toStdString();
+        EXPECT_EQ(settings.ShowPrimHeatTemp, c.ShowPrimHeatTemp) << c.command.toStdString();
+        EXPECT_EQ(viewTextCodes(), c.numbers) << c.command.toStdString();
+    }
+    EXPECT_EQ(Strings(33), "Leta efter fil");
+}
+
+TEST(LocalityList, TakesThePlaceOrItsCountyOr999) {
+    const QStringList table{"Stockholm\t1,05\tx", "Uppsala län\t0,98", "Södermanland\t1,10", "Kiruna"};
+    const QStringList localities{
+        R"("1","Stockholm","a","b","Stockholms län")",  // the place itself
+        R"("2","Knivsta","a","b","Uppsala län")",       // "Uppsala län" has no "s län" to drop
+        R"("3","Flen","a","b","Södermanlands län")",    // the county by its short name
+        R"("4","Kiruna","a","b","Norrbottens län")",    // a line of one field does not count
+        R"("5","Ödsmål")",                              // too few fields: left out
+        R"("6","Ånge","a")",                            // not found, and no county
+    };
+    EXPECT_EQ(localityValues(localities, table),
+              (QStringList{R"("1","Stockholm","a","b","Stockholms län",1.05)",
+                           R"("2","Knivsta","a","b","Uppsala län",0.98)",
+                           R"("3","Flen","a","b","Södermanlands län",1.10)",
+                           R"("4","Kiruna","a","b","Norrbottens län",999)", R"("6","Ånge","a",999)"}));
+    // An empty name matches the first line of two fields.
+    EXPECT_EQ(localityValues({R"(1,"",a)"}, table), QStringList{R"(1,"",a,1.05)"});
+}
+
+TEST_F(RunningProgram, DumpOfTheVariablesGoesToTheFileTheUserChooses) {
+    startWith("new1");
+    const QString project = saveAs("Hus A.qh5");
+    const QString elsewhere = freshFolder() + "/variabler.txt";
+    user.picksFile(elsewhere);
+    entry(24464).trigger();
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+
+    const QString beside = QFileInfo(project).absolutePath() + "/prfil.txt";
+    user.inDialog([&](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        // What is offered: "prfil.txt" beside the project.
+        EXPECT_EQ(QFileInfo(files.directory().absolutePath()), QFileInfo(QFileInfo(project).absolutePath()));
+        EXPECT_EQ(control<QLineEdit>(dialog, "fileNameEdit").text(), "prfil.txt");
+        dialog.accept();
+    });
+    entry(24464).trigger();
+    ASSERT_TRUE(QFileInfo::exists(beside));
+    const QByteArray written = readFile(beside);
+    EXPECT_TRUE(written.startsWith("v= 201621 \r\nPs_AktuelProjectFile =")) << written.left(40).toStdString();
+    EXPECT_EQ(written, readFile(elsewhere));
+    EXPECT_FALSE(QFileInfo::exists(programFolder() + "/prfil.txt"));
+
+    // Nothing is written when the user gives up.
+    QFile::remove(beside);
+    user.inDialog([](QDialog& dialog) { dialog.reject(); });
+    entry(24464).trigger();
+    EXPECT_FALSE(QFileInfo::exists(beside));
+    EXPECT_EQ(user.messages, QStringList());
+}
+
+TEST(DebugWindow, StoresTheFlagsAndReadsTheShadingWithAPoint) {
+    TestWorkspace workspace;
+    const MovableShade before = workspace.project().building.shading.roof;
+    DebugWindow window(workspace, nullptr);
+    EXPECT_EQ(shownText(window, "shon0"), " " + QString::number(before.Bv_ShadeOnTemp.winter));
+    click(window, "debug_flagg0");
+    type(window, "sueff0", "0,5");  // the number ends at the comma
+    type(window, "sueff3", " 0.25x");
+    window.accept();
+    const MovableShade& after = workspace.project().building.shading.roof;
+    EXPECT_EQ(workspace.settings().DebugFlags(0), 1);
+    EXPECT_EQ(workspace.settings().DebugFlags(1), 0);
+    EXPECT_EQ(after.Bv_ShadeFaktorDir.winter, 0);
+    EXPECT_EQ(after.Bv_ShadeFaktorDiff.summer, 0.25F);
+    EXPECT_EQ(after.Bv_ShadeOnTemp, before.Bv_ShadeOnTemp) << "unchanged through the boxes";
+}
+
+TEST(DebugWindow, TraceCoversTheClimateAndOneClassEachSide) {
+    const QStringList none = balanceTraceLines(nullptr);
+    ASSERT_EQ(none.size(), 5);
+    EXPECT_EQ(none[0], Strings(184) + "\t1       10       20       30       40       50       60       70");
+    EXPECT_EQ(none[1].section('\t', 1), QString("1234567890").repeated(7));
+    EXPECT_EQ(none[2], "-1 \t" + QString(" 0").repeated(70));
+    EXPECT_EQ(none[3].section('\t', 0, 0), " 0 ");
+    EXPECT_EQ(none[4].section('\t', 1).size(), 140);
+
+    TestWorkspace workspace;
+    const ClassStatistics& statistics = workspace.run()->statistics;
+    const int low = statistics.Kl_LowClass(DayPart::WholeDay),
+              high = statistics.Kl_HighClass(DayPart::WholeDay);
+    const QStringList lines = balanceTraceLines(workspace.run());
+    EXPECT_EQ(lines.size(), 2 + high - low + 3);
+    EXPECT_EQ(lines[2].section('\t', 0, 0), QString("%1 ").arg(low - 1));
+}
