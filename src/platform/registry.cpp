@@ -1,10 +1,37 @@
 #include "platform/registry.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
 QSettings programKey() { return QSettings(QSettings::UserScope, "Vallmark", "QH5_2016"); }
+QSettings versionKey(int year) {
+    return QSettings(QSettings::UserScope, "Vallmark", QString("QH5_%1").arg(year));
+}
+
+bool isOlderYear(int year) {
+    return std::ranges::find(olderProgramYears, year) != std::end(olderProgramYears);
+}
+
+#ifdef Q_OS_WIN
+/// The program's own file type of each version, in the user's part of the registry.
+QSettings fileTypeKey(const QString& year) {
+    return QSettings("HKEY_CURRENT_USER\\Software\\Classes\\QH5_" + year, QSettings::NativeFormat);
+}
+
+/// The year of the version that the desktop starts for a project file.
+QString associatedYear() {
+    const QSettings extensions(
+        "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Extensions",
+        QSettings::NativeFormat);
+    const QString command = extensions.value("qh5").toString().remove('"').remove(' ');
+    QString year;
+    for (int older : olderProgramYears)
+        if (command.contains(QString::number(older))) year = QString::number(older);
+    return year;
+}
+#endif
 
 /// The system's list of the applications that can be started by name alone. "Default" is the key's own value.
 constexpr auto appPathValue = "CurrentVersion/App Paths/Qh5_2016.exe/Default";
@@ -23,3 +50,38 @@ void DeleteRegistryKey() { programKey().clear(); }
 
 QString ReadAppPath() { return applicationList().value(appPathValue).toString(); }
 void WriteAppPath(const QString& path) { applicationList().setValue(appPathValue, path); }
+
+bool programVersionExists(int year) {
+    if (!isOlderYear(year)) return false;
+    bool exists = !versionKey(year).allKeys().isEmpty();
+#ifdef Q_OS_WIN
+    exists = exists || !fileTypeKey(QString::number(year)).allKeys().isEmpty();
+#endif
+    return exists;
+}
+
+bool deleteProgramVersion(int year) {
+    if (!isOlderYear(year)) return false;
+    QSettings settings = versionKey(year);
+    settings.clear();
+    settings.sync();
+#ifdef Q_OS_WIN
+    QSettings fileType = fileTypeKey(QString::number(year));
+    fileType.clear();
+    fileType.sync();
+#endif
+    return !programVersionExists(year);
+}
+
+#ifdef Q_OS_WIN
+bool projectFileIconAvailable() { return true; }
+QString projectFileIcon() { return "C:\\Program Files\\QH5 " + associatedYear() + "\\QH5.ICO"; }
+void setProjectFileIcon(const QString& path) {
+    fileTypeKey(associatedYear()).setValue("DefaultIcon/Default", path);
+}
+#else
+// Desktops of other systems take the icons of file types from the installed program's own description.
+bool projectFileIconAvailable() { return false; }
+QString projectFileIcon() { return {}; }
+void setProjectFileIcon(const QString&) {}
+#endif

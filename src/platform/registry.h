@@ -17,3 +17,18 @@ void DeleteRegistryKey();
 /// seldom has, and fails silently without them.
 QString ReadAppPath();
 void WriteAppPath(const QString& path);
+
+/// The program years of the earlier versions whose settings this program knows and may remove. The running
+/// version is not one of them.
+inline constexpr int olderProgramYears[] = {2007, 2010, 2012, 2013};
+
+/// Whether the version of that program year has left settings of its own.
+bool programVersionExists(int year);
+/// Removes the settings of that version and nothing else. Tells whether none are left.
+bool deleteProgramVersion(int year);
+
+/// Whether this system lets the program name the icon of its project files.
+bool projectFileIconAvailable();
+/// The icon of the project files, as the newest earlier version that the desktop knows registered it.
+QString projectFileIcon();
+void setProjectFileIcon(const QString& path);

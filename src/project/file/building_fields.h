@@ -6,6 +6,7 @@
 #include "project/envelope/building.h"
 #include "project/envelope/pressure_test.h"
 #include "project/envelope/solar_load_table.h"
+#include "project/file/control_fields.h"
 
 template <class Filer>
 void inputModeField(Filer& file, Filed<Filer, FacadeInputMode> mode) {
@@ -143,4 +144,55 @@ void pressureTestFields(Filer& file, Filed<Filer, PressureTest> test) {
     value(test.temperatureDifference), fileFlags(file, test.roofCounts);
     value(unused), fileFlags(file, test.baseCounts);
     value(unused), file.template spare<std::int16_t>();
+}
+
+/// From the surface coefficients to the volume, as every layout since 1996 has them.
+template <class Filer>
+void layerAndVolumeFields(Filer& file, Filed<Filer, Building> building, Filed<Filer, ClimateControl> control,
+                          Filed<Filer, float> coolLimit,
+                          Filed<Filer, Array<bool, Range<0, 5>>> diagramOptions) {
+    auto& walls = building.walls;
+    auto& roof = building.Bv_Roof;
+    file(walls.Bv_Wallalfa, building.Bv_Flooralfa, roof.Bv_Roofalfa, building.Bv_Basealfa);
+    fileFlags(file, control.cooling.Bl_AC);
+    file(building.leakage.Bv_Leaking, building.leakage.Bv_Leakfakt);
+    file(walls.Bv_Walldeep, walls.Bv_Wallsunheat, roof.Bv_Roofdeep, roof.Bv_Roofsunheat);
+    file(coolLimit);
+    forcedNightCoolingFields(file, control.cooling);
+    file(diagramOptions, control.cooling.Bv_CoolFactor, control.cooling.Bv_FreeCoolTemp);
+    file(building.Bv_VOLYM);
+    fileFlags(file, building.Bl_VolChange);
+}
+
+/// From the heat-storage figure to the hygiene flows, as every layout since 1996 has them.
+template <class Filer>
+void storageAndFlowFields(Filer& file, Filed<Filer, Building> building,
+                          Filed<Filer, ClimateControl> control) {
+    file(building.Lv_MaxStoreEffekt);
+    fileFlags(file, building.walls.Pl_NoSimp);
+    fileChoice(file, building.walls.Pv_SimpVal, 0, 2);
+    flowStepFields(file, control);
+    file(building.Kv_MarkReflektion);
+    supplyLawAndHygieneFields(file, control);
+}
+
+/// What an older reader sums to find an envelope without any area or without any U-value.
+struct EnvelopeSums {
+    float area = 0;    ///< of the walls, windows and roof, m²
+    float uValue = 0;  ///< of the same, and the walls' fourth values, W/m²K
+};
+
+inline EnvelopeSums envelopeSums(const Building& building) {
+    EnvelopeSums sums;
+    for (const Wall& wall : building.walls.Bv_Wall) {
+        sums.area += wall.area;
+        sums.uValue += wall.uValue + wall.spare;
+    }
+    for (const Window& window : building.windows.Bv_Window) {
+        sums.area += window.area;
+        sums.uValue += window.uValue;
+    }
+    sums.area += building.Bv_Roof.area;
+    sums.uValue += building.Bv_Roof.uValue;
+    return sums;
 }

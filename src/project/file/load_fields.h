@@ -16,10 +16,9 @@ void loadValueFields(Filer& file, Filed<Filer, LoadValues> values) {
         for (DayPart part : dayParts) file(values(part, season));
 }
 
-/// The room types with the loads of one day type, between their two check words.
+/// The room types with the loads of one day type.
 template <class Filer>
-void roomTypeFields(Filer& file, Filed<Filer, InternalLoads> loads, DayType dayType) {
-    file.checkWord(9998.0F);
+void roomTypeRecords(Filer& file, Filed<Filer, InternalLoads> loads, DayType dayType) {
     fileFlags(file, loads.Ll_diff_area_m2);
     auto count = static_cast<float>(loads.roomTypes.size());
     file.bounded(count, 0, InternalLoads::maxRoomTypes, "number of room types");
@@ -32,6 +31,13 @@ void roomTypeFields(Filer& file, Filed<Filer, InternalLoads> loads, DayType dayT
                 loadValueFields(file, *values);
         }
     }
+}
+
+/// The same between their two check words.
+template <class Filer>
+void roomTypeFields(Filer& file, Filed<Filer, InternalLoads> loads, DayType dayType) {
+    file.checkWord(9998.0F);
+    roomTypeRecords(file, loads, dayType);
     file.checkWord(9999.0F);
 }
 

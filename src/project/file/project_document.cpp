@@ -1,6 +1,7 @@
 #include "project/file/project_document.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/texts.h"
@@ -9,6 +10,8 @@
 #include "project/file/auto_backup.h"
 #include "project/file/notes_file.h"
 #include "project/file/project_file.h"
+#include "project/file/template_file.h"
+#include "project/file/unstored_inputs.h"
 #include "project/rules/entry_ranges.h"
 
 namespace {
@@ -17,6 +20,7 @@ constexpr int firstModernVersion = 200201;
 constexpr int firstFutureVersion = 220001;
 
 QString generationLabel(int version) {
+    if (version < 199801) return " QH5-1996";
     if (version < 199901) return " QH5-1998";
     if (version < 200101) return " QH5-2000";
     if (version < 200301) return " QH5-2002";
@@ -79,7 +83,11 @@ void ProjectDocument::startNew(Project project) {
 
 std::optional<Project> ProjectDocument::readReporting(const QString& path, const ReadOptions& options) {
     try {
-        Project project = ReadProjectFile(path, catalogue_, options);
+        QStringList notices;
+        ReadOptions reading = options;
+        reading.notices = &notices;
+        Project project = ReadProjectFile(path, catalogue_, reading);
+        for (const QString& notice : notices) messages_.inform(notice);
         const int version = project.Pl_FileVersion;
         if (version < firstModernVersion) messages_.inform(oldFileNotice(path, version));
         if (version >= firstFutureVersion) messages_.warn(Strings(1459));  // Written by a newer program
@@ -96,11 +104,31 @@ std::optional<Project> ProjectDocument::readReporting(const QString& path, const
 
 bool ProjectDocument::OpenProject(const QString& path, const ReadOptions& options) {
     const QString found = resolvePath(path);
+    if (isTemplateName(found)) return ReadTemplateFile(found);
     std::optional<Project> project = readReporting(found, options);
     if (!project) return false;
     startNew(std::move(*project));
     path_ = QFileInfo(found).absoluteFilePath();
     return true;
+}
+
+bool ProjectDocument::ReadTemplateFile(const QString& path) {
+    if (!fileExists(path)) {
+        messages_.warn(Strings(1445) + " !\n" + QDir::toNativeSeparators(path));  // Cannot find the file
+        return false;
+    }
+    try {
+        QStringList notices;
+        Project project = withTemplate(project_, readFile(path), DayType::Workday, notices);
+        deriveUnstoredInputs(project, catalogue_);
+        for (const QString& notice : notices) messages_.inform(notice);
+        startNew(std::move(project));
+        path_ = QFileInfo(path).absoluteFilePath();
+        return true;
+    } catch (const Error& error) {
+        messages_.warn(error.message() + '\n' + QDir::toNativeSeparators(path));
+        return false;
+    }
 }
 
 bool ProjectDocument::restoreFrom(const QString& path, const ReadOptions& options) {
@@ -127,6 +155,7 @@ QString ProjectDocument::writableNotesPath(const QString& projectPath) {
 }
 
 bool ProjectDocument::saveTo(QString path) {
+    if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return WriteTemplateFile(path);
     if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
     const QString notesPath = project_.notes.Bv_NoteMode ? writableNotesPath(path) : QString();
     const bool notesGivenUp = project_.notes.Bv_NoteMode && notesPath.isEmpty();
@@ -142,6 +171,17 @@ bool ProjectDocument::saveTo(QString path) {
     path_ = QFileInfo(path).absoluteFilePath();
     project_.Pl_FileVersion = currentFileVersion;
     changed_ = notesGivenUp;
+    return true;
+}
+
+bool ProjectDocument::WriteTemplateFile(const QString& path) {
+    try {
+        writeFile(path, templateFileBytes(project_, path, DayType::Workday));
+    } catch (const Error& error) {
+        messages_.warn(Strings(1727) + '\n' + error.message());  // The project could not be saved
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
     return true;
 }
 

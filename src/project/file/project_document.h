@@ -37,7 +37,9 @@ public:
     /// Begins an untitled, unchanged project.
     void startNew(Project project);
 
-    /// Neither of these asks about unsaved changes: call AskSaveChanges first.
+    /// Neither of these asks about unsaved changes: call AskSaveChanges first. A file whose name does not end
+    /// in "QH5" is a template, which gives the open project the building description that it carries, as an
+    /// unchanged project under the template's name.
     bool OpenProject(const QString& path, const ReadOptions& options = {});
     /// Takes the contents of a backup as an unsaved change of the open project, which keeps its own file.
     bool restoreFrom(const QString& path, const ReadOptions& options = {});
@@ -45,8 +47,9 @@ public:
     /// Asks for a name when the project has none.
     bool SaveProject();
     bool SaveProjectAs();
-    /// A name without the ending ".qh5" gets it. If the user gives up on the notes file, the rest is saved
-    /// and the project stays changed.
+    /// A name without an ending gets ".qh5"; one with an ending other than that is written as a template of
+    /// the working day, and the project stays as changed as it was. If the user gives up on the notes file,
+    /// the rest is saved and the project stays changed.
     bool saveTo(QString path);
 
     /// True when the caller may replace the project: it is saved, or the user lets the changes go. A given
@@ -58,6 +61,8 @@ public:
 
 private:
     std::optional<Project> readReporting(const QString& path, const ReadOptions& options);
+    bool ReadTemplateFile(const QString& path);
+    bool WriteTemplateFile(const QString& path);
     QString writableNotesPath(const QString& projectPath);
 
     Messages& messages_;

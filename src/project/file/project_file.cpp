@@ -9,6 +9,8 @@
 #include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "project/defaults/new_project.h"
+#include "project/file/first_layout.h"
 #include "project/file/notes_file.h"
 #include "project/file/older_versions.h"
 #include "project/file/project_layout.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr int firstKnownVersion = 199500;
-constexpr int firstReadableVersion = 199801;
 constexpr int lastKnownVersion = 300000;
 
 int readableVersion(const QByteArray& bytes, const QString& shownPath) {
@@ -26,7 +27,7 @@ int readableVersion(const QByteArray& bytes, const QString& shownPath) {
     if (!(code >= firstKnownVersion && code <= lastKnownVersion))
         throw FileError(Strings(10502).arg(shownPath));  // … is not a QH5 project file
     const int version = roundToInt(code);
-    if (version < firstReadableVersion)
+    if (version < firstLayoutVersion)
         throw FileError(Strings(10503).arg(shownPath).arg(version / 100));  // … is from …, too old to be read
     return version;
 }
@@ -60,6 +61,28 @@ void completeSiteRuleData(Project& project, int version) {
     if (hasLegacyRules) project.legacyRules.BBRMinne.zone = fromSouth;
 }
 
+QString unreadableFile(const QString& shownPath, const QString& reason) {
+    // The project file could not be read. It is damaged, or …
+    return QStringList{Strings(1462), Strings(1463), "", shownPath, reason}.join('\n');
+}
+
+/// Such a file lacks much of what a project has now, which then takes the values of a new project.
+Project projectOfFirstLayout(BinaryReader& file, const QString& shownPath, const PrimEnergyData& catalogue,
+                             const ReadOptions& options) {
+    Project project = NewProject(DefaultBuilding::General, catalogue);
+    project.Pl_FileVersion = file.version();
+    QStringList notices;
+    try {
+        ReadProject1996(file, project, file.version(), notices);
+        completeSiteRuleData(project, file.version());
+        deriveUnstoredInputs(project, catalogue);
+    } catch (const Error& error) {
+        throw FileError(unreadableFile(shownPath, error.message()));
+    }
+    if (options.notices) *options.notices << notices;
+    return project;
+}
+
 }  // namespace
 
 QByteArray projectFileBytes(const Project& project, const QString& path, const QString& notesPath) {
@@ -80,6 +103,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
     BinaryReader file(bytes, firstVersion);
     file.spare<float>();
 
+    if (firstVersion < secondLayoutVersion) return projectOfFirstLayout(file, shownPath, catalogue, options);
     Project project;
     project.Pl_FileVersion = marks.version;
     try {
@@ -90,8 +114,7 @@ Project projectFromBytes(const QByteArray& bytes, const QString& path, const Pri
         deriveUnstoredInputs(project, catalogue);
         if (version >= 200701) applyTypedFlows(project, marks.lead);
     } catch (const Error& error) {
-        // The project file could not be read. It is damaged, or …
-        throw FileError(QStringList{Strings(1462), Strings(1463), "", shownPath, error.message()}.join('\n'));
+        throw FileError(unreadableFile(shownPath, error.message()));
     }
     readNotes(project.notes, marks.notesText, path, bytes);
     return project;
@@ -144,4 +167,40 @@ float GetProjectFileArea(const QString& path, float fallback, Messages& messages
     } catch (const FileError&) {
         return fallback;
     }
+}
+
+ProjectFilePreview previewProjectFile(const QByteArray& bytes) {
+    ProjectFilePreview preview;
+    if (bytes.size() < 4) return preview;
+    preview.version = qFromLittleEndian<float>(bytes.constData());
+    preview.readable = preview.version >= firstLayoutVersion && preview.version <= lastKnownVersion;
+    if (!preview.readable) return preview;
+    const int version = roundToInt(preview.version);
+
+    Project project;
+    project.identification.Bs_beskriv.fill(QString());
+    constexpr std::int32_t notRead = -1;
+    project.site.climate.Kl_SiteNr = notRead;
+    BinaryReader file(bytes, version);
+    file.spare<float>();
+    try {
+        FileMarks marks{.version = version};
+        QStringList notices;
+        if (version < secondLayoutVersion)
+            ReadProject1996(file, project, version, notices);
+        else
+            readUpToChangeTime(file, project, marks);
+    } catch (const Error&) {
+        // What was read before the damage is shown.
+    }
+    for (const QString& text : project.identification.Bs_beskriv) preview.descriptions << text;
+    preview.descriptions = preview.descriptions.mid(0, 10);
+    if (version >= 200201) {
+        if (!project.site.climateName.isEmpty())
+            preview.climateTexts = {QString::number(project.site.climate.Kl_SiteNr),
+                                    project.site.climateName};
+    } else if (project.site.climate.Kl_SiteNr != notRead) {
+        preview.siteNr = project.site.climate.Kl_SiteNr;
+    }
+    return preview;
 }

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "project/file/read_options.h"
 #include "project/project.h"
@@ -29,3 +31,15 @@ Project ReadProjectFile(const QString& path, const PrimEnergyData& catalogue,
 /// The heated floor area of a project file, m², without reading the rest of it. `fallback` when the file
 /// cannot be read; only a missing file is reported.
 float GetProjectFileArea(const QString& path, float fallback, Messages& messages);
+
+/// What a project file says of itself in its leading part, read without opening the project.
+struct ProjectFilePreview {
+    float version = 0;          ///< the version code as filed
+    bool readable = false;      ///< some reader knows the version code
+    QStringList descriptions;   ///< the ten description lines in the order filed, as far as they were read
+    QStringList climateTexts;   ///< from 2002: the site number as a text, then the climate's name
+    std::optional<int> siteNr;  ///< before 2002: the site number
+};
+
+/// Reads as far as it comes; a file that breaks off or is damaged gives what came before.
+ProjectFilePreview previewProjectFile(const QByteArray& bytes);

@@ -24,6 +24,13 @@ public:
         file_(project_.carried.Ps_OwnerText, project_.freeHeat.SOLBELASTNING, building_.Bv_Totalyta);
     }
 
+    void upToChangeTime() {
+        upToFloorArea();
+        buildingAndSystem();
+        roomTypeFields(file_, project_.loads, DayType::Workday);
+        identificationAndSite();
+    }
+
     void whole() {
         upToFloorArea();
         buildingAndSystem();
@@ -61,32 +68,17 @@ private:
     }
 
     void buildingAndSystem() {
-        auto& walls = building_.walls;
-        auto& roof = building_.Bv_Roof;
         file_(building_.Omgivning.ByggnadsVinkel);
         fileFlags(file_, building_.Bl_Vind);
         file_(building_.Bv_TotalOmgivningsyta, building_.Bv_Totalyta, building_.Bl_BaseArea,
               building_.Pl_stdkomp);
         systemFields(file_, workday_);
-        file_(building_.Lv_MaxStoreEffekt);
-        fileFlags(file_, walls.Pl_NoSimp);
-        fileChoice(file_, walls.Pv_SimpVal, 0, 2);
-        flowStepFields(file_, workday_);
-        file_(building_.Kv_MarkReflektion);
-        supplyLawAndHygieneFields(file_, workday_);
+        storageAndFlowFields(file_, building_, workday_);
         fileCopy(file_, project_.Bv_FlowSort(2));
         fileCopy(file_, project_.Bv_FlowSort(1));
         file_.template spare<std::int16_t>();
         airHandlerFields(file_, workday_);
-        file_(walls.Bv_Wallalfa, building_.Bv_Flooralfa, roof.Bv_Roofalfa, building_.Bv_Basealfa);
-        fileFlags(file_, workday_.cooling.Bl_AC);
-        file_(building_.leakage.Bv_Leaking, building_.leakage.Bv_Leakfakt);
-        file_(walls.Bv_Walldeep, walls.Bv_Wallsunheat, roof.Bv_Roofdeep, roof.Bv_Roofsunheat);
-        file_(project_.carried.Bl_CoolLimit);
-        forcedNightCoolingFields(file_, workday_.cooling);
-        file_(project_.Partdesk, workday_.cooling.Bv_CoolFactor, workday_.cooling.Bv_FreeCoolTemp);
-        file_(building_.Bv_VOLYM);
-        fileFlags(file_, building_.Bl_VolChange);
+        layerAndVolumeFields(file_, building_, workday_, project_.carried.Bl_CoolLimit, project_.Partdesk);
     }
 
     void identificationAndSite() {
@@ -423,4 +415,8 @@ float readFloorArea(BinaryReader& file) {
     FileMarks marks;
     Layout<BinaryReader>(file, project, marks).upToFloorArea();
     return project.building.Bv_Totalyta;
+}
+
+void readUpToChangeTime(BinaryReader& file, Project& project, FileMarks& marks) {
+    Layout<BinaryReader>(file, project, marks).upToChangeTime();
 }

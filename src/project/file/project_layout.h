@@ -24,5 +24,8 @@ void writeProjectLayout(BinaryWriter& file, const Project& project, const FileMa
 /// `project`.
 void ReadProjectBody(BinaryReader& file, Project& project, FileMarks& marks, const ReadOptions& options);
 
+/// The same as far as the change stamp: the descriptions and the site on the way.
+void readUpToChangeTime(BinaryReader& file, Project& project, FileMarks& marks);
+
 /// The same as far as the heated floor area, which every layout since 1996 has in the same place.
 float readFloorArea(BinaryReader& file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 /// Two builds of the program wrote fields before the version code announced them.
 enum class LayoutOverride {
     None,
@@ -11,4 +13,6 @@ enum class LayoutOverride {
 struct ReadOptions {
     int Pl_ReadAsVersion = 0;  ///< above 0: the layout to begin with, in place of the file's own
     LayoutOverride Pl_LayoutOverride = LayoutOverride::None;
+    QStringList* notices =
+        nullptr;  ///< gets what was mended in an old file, to be told; none: nothing is told
 };

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "project/envelope/ground_sums.h"
+#include "project/file/building_fields.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 
@@ -47,17 +48,9 @@ void applyTypedFlows(ClimateControl& control, const Building& building) {
 
 /// A building without any area or heat loss would make a run divide by zero.
 void repairEnvelope(Building& building) {
-    Roof& roof = building.Bv_Roof;
-    float uSum = roof.uValue;
-    float areaSum = roof.area;
-    for (Facade facade : facades) {
-        const Wall& wall = building.walls.Bv_Wall(facade);
-        const Window& window = building.windows.Bv_Window(facade);
-        uSum += wall.uValue + wall.spare + window.uValue;
-        areaSum += wall.area + window.area;
-    }
-    if (uSum == 0) roof.uValue = 1;
-    if (areaSum == 0) roof.area = 1;
+    const EnvelopeSums sums = envelopeSums(building);
+    if (sums.uValue == 0) building.Bv_Roof.uValue = 1;
+    if (sums.area == 0) building.Bv_Roof.area = 1;
     if (building.Bv_Totalyta == 0) building.Bv_Totalyta = 1;
 }
 

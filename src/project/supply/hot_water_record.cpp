@@ -1,5 +1,6 @@
 #include "project/supply/hot_water_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/binary_filing.h"
@@ -54,6 +55,15 @@ WrappedMonthProfile Calc_TempProfile(float MaxTemp, float MinTemp) {
 }
 
 void write(BinaryWriter& file, const QVV_Class& record) { fields(file, record, versionWithName); }
+
+void writeTemplateRecord(BinaryWriter& file, const QVV_Class& record) {
+    fields(file, record, versionWithDayShare);
+}
+
+void readTemplateRecord(BinaryReader& file, QVV_Class& record) {
+    record.ford = 41.67f;
+    fields(file, record, std::min(file.version(), versionWithDayShare));
+}
 
 void read(BinaryReader& file, QVV_Class& record) {
     record = {};

@@ -70,3 +70,7 @@ struct QVV_Class {
 
 void write(BinaryWriter& file, const QVV_Class& record);
 void read(BinaryReader& file, QVV_Class& record);
+
+/// The record as a template holds it: without the tank and the name, which reading leaves as they are.
+void writeTemplateRecord(BinaryWriter& file, const QVV_Class& record);
+void readTemplateRecord(BinaryReader& file, QVV_Class& record);

@@ -3,6 +3,8 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/ground_input.h"
+#include "project/file/project_file.h"
+#include "project/file/project_parts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/hot_water_input.h"
@@ -13,6 +15,7 @@
 #include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
 void editBuilding(QWidget* parent, Workspace& workspace) {
@@ -75,3 +78,14 @@ void calculateSlabUValue(QWidget* parent, Workspace& workspace) {
 }
 
 void showHeatStorageCurve(QWidget* parent, Workspace&) { HeatStorageDialog(parent).exec(); }
+
+void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part) {
+    const auto take = [&](const QString& path) {
+        const Project other = ReadProjectFile(path, workspace.libraries().EnergyCatalogue);
+        workspace.commit(withPartOf(workspace.project(), other, part),
+                         Strings(18023));  // Load part of a building
+    };
+    // QH5 projects; Open project; nothing of the other project has been taken
+    FileChoice(parent, workspace.settings().folders, {Strings(215), "qh5"}, Strings(220))
+        .load(take, Strings(10530));
+}

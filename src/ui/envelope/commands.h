@@ -4,6 +4,7 @@
 
 class QWidget;
 class Workspace;
+enum class ProjectPart;
 
 void editBuilding(QWidget* parent, Workspace& workspace);
 /// The kind of building, its number of apartments and its zone in the older rules.
@@ -14,3 +15,6 @@ void chooseWindowType(QWidget* parent, Workspace& workspace);
 void calculateLayeredUValue(QWidget* parent, Workspace& workspace);
 void calculateSlabUValue(QWidget* parent, Workspace& workspace);
 void showHeatStorageCurve(QWidget* parent, Workspace& workspace);
+/// Takes a part of the construction from a project file that the user chooses, as a change of the open
+/// project. A file that cannot be read changes nothing.
+void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part);

@@ -12,6 +12,14 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 
+/// Where the manual save and restore last went, for as long as the program runs.
+struct ManualSavePlace {
+    QString drive;
+    QString folder;      ///< of the folder list
+    QString fileFolder;  ///< of the file list
+    QString name;        ///< the file name as typed or picked
+};
+
 /// How a command that puts the open project aside asks about its unsaved changes.
 struct SaveQuestion {
     QString text;
@@ -73,6 +81,10 @@ public:
 
     bool save();
     bool saveAs();
+    /// Saves under that name, which the project takes.
+    bool saveTo(const QString& path);
+    /// Where the manual save and restore last went.
+    ManualSavePlace manualSavePlace;
 
     /// There is a backup of the project as it was before the latest change, of this run of the program or
     /// of an earlier one.
@@ -103,7 +115,6 @@ private:
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);
     QString chooseProjectPath();
-    bool saveTo(const QString& path);
 
     QWidget* window_ = nullptr;
     Prompts prompts_;

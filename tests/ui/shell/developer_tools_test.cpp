@@ -22,6 +22,7 @@
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
@@ -95,6 +96,25 @@ TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
         EXPECT_EQ(project(), before);
     }
     EXPECT_EQ(user.messages.size(), 6);
+}
+
+TEST_F(TestPanel, OpensTheProjectSearchBesideItAndTheManualSaveOverIt) {
+    startWith("new1");
+    EXPECT_TRUE(button(openPanel(), 1).isEnabled());
+    openPanel().press("33");
+    QWidget* search = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<ProjectSearchDialog*>(window) && window->isVisible()) search = window;
+    ASSERT_NE(search, nullptr);
+    search->close();
+
+    QString title;
+    user.inDialog([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    openPanel().press("Manuell Lagra / Spara");
+    EXPECT_EQ(title, "Manuell Lagra / Spara");
 }
 
 TEST_F(TestPanel, UnknownKeyIsNamed) {

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include "office_workspace.h"
+
 #include "platform/files.h"
 #include "platform/text_files.h"
 #include "project/file/project_file.h"
@@ -28,14 +30,6 @@
 #include "ui/shell/welcome_panel.h"
 
 namespace {
-
-/// It outlives the window that it is given to.
-ProgramWorkspace& newOffice(TestWorkspace& source) {
-    static std::optional<ProgramWorkspace> workspace;
-    workspace.emplace(StartUp(), source.libraries());
-    newProject(nullptr, *workspace, DefaultBuilding::Office);
-    return *workspace;
-}
 
 /// The developer's panel hangs on a main window, which outlives it.
 TestMenu* testMenu(TestWorkspace& source) {

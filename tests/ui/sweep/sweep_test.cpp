@@ -12,6 +12,12 @@ const QStringList mayDoNothing{
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
+    // The boxes only show which earlier versions have left settings.
+    "Visa reg: version2003",
+    "Visa reg: version2007",
+    "Visa reg: version2010",
+    "Visa reg: version2012",
+    "Visa reg: version2013",
 };
 
 constexpr int buildings = 3;

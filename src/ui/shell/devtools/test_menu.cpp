@@ -63,12 +63,12 @@ Command restore(int generation) {
 const std::vector<Key>& keys() {
     static const std::vector<Key> table{
         {"Exit", noAction},
-        {"Control batch", later},          // the co-run editor
-        {"33", later},                     // the project-file search
-        {"SideBuilding", later},           // the controlled adjacent area
-        {"StandardClimateFiles", later},   // the post-code and municipality viewer
-        {"Manuell Lagra / Spara", later},  // manual save and restore
-        {"5103", later},                   // the report generator
+        {"Control batch", later},  // the co-run editor
+        {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
+        {"SideBuilding", later},          // the controlled adjacent area
+        {"StandardClimateFiles", later},  // the post-code and municipality viewer
+        {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
+        {"5103", later},  // the report generator
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
         {"NUMERICAL PRESENTATION", noAction},
         {"7101",

@@ -6,8 +6,11 @@
 #include "platform/registry.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
+#include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/options_dialog.h"
+#include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/recent_files_dialog.h"
+#include "ui/shell/dialogs/registry_cleanup_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/tools/input_mode_notice.h"
@@ -66,6 +69,18 @@ void showInputModeNotice(QWidget* parent, Workspace& workspace) {
 }
 
 void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.settings(), parent).exec(); }
+
+void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
+
+void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
+    ManualSaveDialog(workspace, workspace.manualSavePlace, parent).exec();
+}
+
+void searchProjectFiles(QWidget* parent, Workspace& workspace) {
+    auto* dialog = new ProjectSearchDialog(workspace.settings().folders, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
 
 void openManual(QWidget* parent, Workspace&) {
     const QString path = manualPath();

@@ -13,6 +13,12 @@ void showEnergyConcept(QWidget* parent, Workspace& workspace);
 void showHeatConcept(QWidget* parent, Workspace& workspace);
 void showBuildingConcept(QWidget* parent, Workspace& workspace);
 void showAbout(QWidget* parent, Workspace& workspace);
+/// The settings that earlier versions of the program have left.
+void cleanRegistry(QWidget* parent, Workspace& workspace);
+/// Shows what project files say of themselves, beside the other windows.
+void searchProjectFiles(QWidget* parent, Workspace& workspace);
+/// Opens a named project file, or saves the open project to one, in the program's own file dialog.
+void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace);
 
 void openManual(QWidget* parent, Workspace& workspace);
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/desktop.h"
+#include "project/file/project_parts.h"
 #include "project/hvac/climate_control_draft.h"
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
@@ -86,17 +87,20 @@ void MainMenu::addFileMenu(Menu file) {
 }
 
 void MainMenu::addPartMenus(Menu file) {
-    Menu load = file.submenu(18023);            // Load part of a building
-    Menu construction = load.submenu(18024);    // Construction
-    construction.add(18025);                    // All of it
-    construction.add(440);                      // Facades
-    construction.add(444);                      // Windows
-    construction.add(18026);                    // External solar shading
-    construction.add(3604);                     // Thermal bridges
-    load.add(18027, LoadClimateControlSystem);  // Climate-control system
-    load.add(18028, LoadHeatingSystem);         // Heating system
-    load.add(18029);                            // Add part of a heating system
-    load.add(18030);                            // Add measures from a template
+    Menu load = file.submenu(18023);          // Load part of a building
+    Menu construction = load.submenu(18024);  // Construction
+    const auto importPart = [this](ProjectPart part) {
+        return [this, part] { ImportProjectParts(&window_, workspace_, part); };
+    };
+    construction.add(18025, importPart(ProjectPart::All));            // All of it
+    construction.add(440, importPart(ProjectPart::Facades));          // Facades
+    construction.add(444, importPart(ProjectPart::Windows));          // Windows
+    construction.add(18026, importPart(ProjectPart::Solarshadings));  // External solar shading
+    construction.add(3604, importPart(ProjectPart::Thermalbridge));   // Thermal bridges
+    load.add(18027, LoadClimateControlSystem);                        // Climate-control system
+    load.add(18028, LoadHeatingSystem);                               // Heating system
+    load.add(18029);                                                  // Add part of a heating system
+    load.add(18030);                                                  // Add measures from a template
 
     Menu save = file.submenu(18031);            // Save part of the building
     save.add(18027, SaveClimateControlSystem);  // Climate-control system
@@ -307,7 +311,7 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(56, [this] { workspace_.recalculate(); })
         .shortcut(QKeySequence::Refresh);               // Recalculate
     administration.add(18082);                          // Older report of specific energy use
-    administration.add(18083);                          // Registry settings
+    administration.add(18083, cleanRegistry);           // Registry settings
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088);                          // Show the state

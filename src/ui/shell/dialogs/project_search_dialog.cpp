@@ -1,0 +1,162 @@
+#include "ui/shell/dialogs/project_search_dialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <cmath>
+
+#include "core/rounding.h"
+#include "core/settings/folder_table.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/project_file.h"
+#include "ui/kit/prompts.h"
+#include "ui/shell/dialogs/folder_lists.h"
+
+namespace {
+
+/// The names of the built-in sites of the older files.
+QString oldSiteName(int site) {
+    static const QStringList names{"MALMÖ", "VÄXJÖ", "GÖTEBORG", "STOCKHOLM", "BORLÄNGE", "ÖSTERSUND"};
+    return site >= 0 && site < names.size() ? names[site] : QString();
+}
+
+QLabel* named(QLabel* label, const QString& name) {
+    label->setObjectName(name);
+    return label;
+}
+
+}  // namespace
+
+ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
+    : QDialog(parent),
+      drives_(new QComboBox),
+      folders_(new QListWidget),
+      files_(new QListWidget),
+      mask_(new QLineEdit("*.qh5")),
+      mainVersion_(named(new QLabel, "MainVersion")),
+      partVersion_(named(new QLabel, "PartVersion")),
+      date_(named(new QLabel, "Datum")),
+      climateFile_(named(new QLabel, "ClimateFilename")),
+      site_(named(new QLabel, "Actklimatort")) {
+    setWindowTitle(Strings(32090));  // Look for a file
+    drives_->setObjectName("drives");
+    folders_->setObjectName("folders");
+    files_->setObjectName("files");
+    mask_->setObjectName("Pattern");
+    listDrives(drives_);
+
+    auto* onlyProjects = new QPushButton(Strings(32091));  // Show only qh5 files
+    auto* all = new QPushButton(Strings(32092));           // Show all files
+    onlyProjects->setObjectName("PatternIsQh5");
+    all->setObjectName("PatternIsAll");
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("Cancel");  // Cancel
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(new QLabel(Strings(32093)), 0, 0);  // Drive
+    lists->addWidget(drives_, 0, 1);
+    lists->addWidget(new QLabel(Strings(32094)), 1, 0);  // Folder
+    lists->addWidget(folders_, 1, 1);
+    lists->addWidget(new QLabel(Strings(32095)), 2, 0);  // Mask
+    lists->addWidget(mask_, 2, 1);
+    lists->addWidget(new QLabel(Strings(32096)), 3, 0);  // Files
+    lists->addWidget(files_, 3, 1);
+    lists->addWidget(onlyProjects, 4, 1);
+    lists->addWidget(all, 5, 1);
+
+    auto* shown = new QGridLayout;
+    shown->addWidget(new QLabel(Strings(2431)), 0, 0);  // Version
+    auto* version = new QHBoxLayout;
+    version->addWidget(mainVersion_);
+    version->addWidget(partVersion_);
+    version->addStretch();
+    shown->addLayout(version, 0, 1);
+    shown->addWidget(new QLabel(Strings(32097)), 1, 0);  // Date of the file
+    shown->addWidget(date_, 1, 1);
+    shown->addWidget(new QLabel(Strings(32098)), 2, 0, Qt::AlignTop);  // Descriptions
+    auto* lines = new QVBoxLayout;
+    for (int line = 0; line < 10; ++line) {
+        descriptions_ << named(new QLabel, QString("beskriv%1").arg(line));
+        lines->addWidget(descriptions_.last());
+    }
+    shown->addLayout(lines, 2, 1);
+    shown->addWidget(new QLabel(Strings(32099)), 3, 0, Qt::AlignTop);  // Climate
+    auto* climate = new QVBoxLayout;
+    climate->addWidget(climateFile_);
+    climate->addWidget(site_);
+    shown->addLayout(climate, 3, 1);
+    shown->setColumnMinimumWidth(1, 260);
+    shown->setRowStretch(4, 1);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(lists, 1);
+    columns->addLayout(shown, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(drives_, &QComboBox::textActivated, this, [this](const QString& drive) { showFolder(drive); });
+    connect(folders_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showFolder(QDir(folder_).absoluteFilePath(item->text())); });
+    connect(files_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showFile(item->text()); });
+    // Every key takes effect at once, also while the mask is incomplete.
+    connect(mask_, &QLineEdit::textEdited, this, [this] { applyMask(); });
+    connect(onlyProjects, &QPushButton::clicked, this, [this] { mask_->setText("*.qh5"), applyMask(); });
+    connect(all, &QPushButton::clicked, this, [this] { mask_->setText("*.*"), applyMask(); });
+
+    const QString projects = folders.DirName(FileKind::Project);
+    showFolder(folderExists(projects) ? projects
+                                      : (drives_->count() ? drives_->itemText(0) : QDir::rootPath()));
+}
+
+void ProjectSearchDialog::showFolder(const QString& folder) {
+    folder_ = listFolders(folder, folders_);
+    applyMask();
+}
+
+void ProjectSearchDialog::applyMask() {
+    const QString mask = mask_->text() == "*.*" ? "*" : mask_->text();
+    files_->clear();
+    files_->addItems(listFiles(folder_, mask));
+}
+
+void ProjectSearchDialog::showFile(const QString& name) {
+    const QString path = QDir(folder_).filePath(name);
+    if (!fileExists(path)) {
+        Prompts(this).inform(Strings(10504).arg(QDir::toNativeSeparators(path)));  // No file
+        return;
+    }
+    QByteArray bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const Error&) {
+        return;  // the labels keep what they show
+    }
+    const ProjectFilePreview preview = previewProjectFile(bytes);
+    const bool whole = std::isfinite(preview.version) && std::abs(preview.version) < 2e9;
+    const int code = whole ? roundToInt(preview.version) : 0;
+    mainVersion_->setText(QString::number(code / 100));
+    partVersion_->setText(QString::number(code % 100));
+    date_->setText(QLocale().toString(QFileInfo(path).lastModified(), "yyyy/MM/dd hh:mm:ss"));
+    if (!preview.readable) return;
+    for (int line = 0; line < preview.descriptions.size() && line < descriptions_.size(); ++line)
+        descriptions_[line]->setText(preview.descriptions[line]);
+    if (preview.climateTexts.size() == 2) {
+        climateFile_->setText(preview.climateTexts[0]);
+        site_->setText(preview.climateTexts[1]);
+    } else if (preview.siteNr) {
+        if (const QString site = oldSiteName(*preview.siteNr); !site.isEmpty()) site_->setText(site);
+    }
+}

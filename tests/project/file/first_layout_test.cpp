@@ -1,0 +1,268 @@
+// Files of 1996 and 1997, put together byte by byte from the description of their layout.
+
+#include <gmock/gmock.h>
+
+#include <QtEndian>
+#include <cmath>
+
+#include "engine/calculate.h"
+#include "laid_out_file.h"
+#include "platform/files.h"
+#include "project/file/project_document.h"
+#include "project/file/project_file.h"
+#include "project/hvac/set_point_rules.h"
+#include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using enum DayPart;
+using enum Season;
+using enum LoadKind;
+using enum DayType;
+
+class OldFile {
+public:
+    OldFile& i2(int value) { return put(static_cast<std::int16_t>(value)); }
+    OldFile& r4(float value) { return put(value); }
+    OldFile& r8(double value) { return put(value); }
+    /// Letters below 128 keep their codes; a 0 ends the text.
+    OldFile& text(const char* value) {
+        for (const char* c = value; *c; ++c) i2(*c);
+        return i2(0);
+    }
+    OldFile& reals(std::initializer_list<float> values) {
+        for (float value : values) r4(value);
+        return *this;
+    }
+    OldFile& words(std::initializer_list<int> values) {
+        for (int value : values) i2(value);
+        return *this;
+    }
+    QByteArray bytes;
+
+private:
+    template <class T>
+    OldFile& put(T value) {
+        char buffer[sizeof(T)];
+        qToLittleEndian(value, buffer);
+        bytes.append(buffer, sizeof(T));
+        return *this;
+    }
+};
+
+struct OldChoices {
+    int version = 199602;
+    float heatedArea = 1200;
+    float wallU = 0.3F;
+    float wallArea = 300;
+    std::int16_t oldSite = 4;
+    std::function<void(OldFile&)> angle = [](OldFile& file) { file.i2(4).r4(12.5F); };  // a tagged Single
+    std::optional<float> closing;  ///< the version code by default
+};
+
+/// The fields in the order of the layout. Room type I has lighting 10·I + 1..4, persons 10·I + 5, 6 and
+/// machines 10·I + 7, 8; coincidences are those divided by 100.
+QByteArray oldFile(const OldChoices& choices = {}) {
+    OldFile file;
+    const float w = choices.wallArea, u = choices.wallU;
+    file.r4(static_cast<float>(choices.version)).text("C:\\QH5\\KONTOR.QH5");
+    file.reals({w, w / 2, w / 2, w}).i2(0);                       // wall areas, their mode 0 → 1
+    file.reals({0.05F, 0.02F, 0.02F, 0.0075F}).i2(2);             // heaviness
+    file.reals({u, u, u, u, 0, 0, 0, 0}).i2(4);                   // U-values, spare
+    file.reals({40, 10, 10, 20}).i2(2);                           // window areas
+    file.reals({0.6F, 0.6F, 0.6F, 0.6F}).i2(1);                   // solar factors
+    file.reals({u * 8, u * 8, u * 8, u * 8}).i2(1);               // window U-values
+    file.reals({90, 90, 90, 90}).words({-1, 0, 0, -1});           // glass shares, shading flags
+    file.reals({400, 0.02F, u / 2, 55});                          // roof; the fourth is dropped
+    file.reals({400, 0.05F, 0.25F, 9, 0});                        // base
+    file.reals({400, 0.05F, 0, 3, 0}).r4(17);                     // storeys, moving temperature
+    file.reals({21, 99}).reals({25, 99}).text("x").i2(-1).r4(1);  // temperatures, a text, sun, area
+    choices.angle(file);
+    file.reals({0.6F, 2400, choices.heatedArea}).i2(1).words({-1, 0, -1, 0, -1});
+    file.i2(-1).i2(2);  // flow choice, system type
+    file.reals({0.7F, 17, 19}).reals({0.35F, 0.3F, 2.5F}).r4(800000);
+    file.words({-1, 2, -1}).reals({1.5F, 0.4F, 0.8F, 30}).r4(0.2F);
+    file.reals({21, 14, 0.4F, 0.2F}).words({7, 7}).words({1, 2, 3, 4, 5, 6});
+    file.i2(-1).r4(2.2F).i2(0).reals({7, 8, 9, 10}).i2(0);                   // air handler, alfas, no chiller
+    file.reals({0.15F, 2, 0.3F, 0.1F, 0.25F, 0.05F, 0}).reals({1, 24, 18});  // leakage, layers, night
+    file.words({-1, -1, 0, -1, -1, 0}).reals({3, 12, 3600}).i2(-1).i2(0);
+    file.i2(-1);  // areas in m²
+    for (int room = 1; room <= 5; ++room) {
+        const auto value = [&](int n) { return static_cast<float>(10 * room + n); };
+        file.r4(room == 1 ? 1200 : 0).i2(room == 1 ? -1 : 0);
+        file.reals({value(1), value(2), value(3), value(4), value(5), value(6), value(7), value(8)});
+        file.text(room == 1 ? "Kontor" : "");
+        for (int n = 1; n <= 8; ++n) file.r4(value(n) / 100);
+    }
+    file.r4(0.3F).words({2, -1});
+    for (const char* line : {"Nr", "Projekt", "Kund", "", "", "", "", "Beskrivning", "", "1997-03-01"})
+        file.text(line);
+    file.words({0, -1}).i2(choices.oldSite).i2(2).i2(0).reals({5, 6}).r8(970301120000.0);
+    if (choices.version > 199602) file.i2(-1).r4(30).reals({1, 2, 3, 4, 5, 6});
+    file.r4(choices.closing.value_or(static_cast<float>(choices.version)));
+    return file.bytes;
+}
+
+Project opened(const QByteArray& bytes, QStringList* notices = nullptr) {
+    return projectFromBytes(bytes, "/projekt/KONTOR.QH5", catalogue(), {.notices = notices});
+}
+
+TEST(FirstLayout, FilesOf1996And1997LandWhereTheirFieldsBelong) {
+    for (int version : {199602, 199703}) {
+        SCOPED_TRACE(version);
+        const Project project = opened(oldFile({.version = version}));
+        const Building& building = project.building;
+        const ClimateControl& control = project.control(Workday);
+        EXPECT_EQ(project.Pl_FileVersion, version);
+        EXPECT_EQ(building.walls.Bv_Wall(Facade::East).area, 150);
+        EXPECT_EQ(building.walls.Bl_Wall.area, FacadeInputMode::SameForAll);
+        EXPECT_EQ(building.walls.Bl_Wall.uValue, FacadeInputMode::PerFacade);
+        EXPECT_FLOAT_EQ(building.windows.Bv_Window(Facade::North).uValue, 2.4F);
+        EXPECT_EQ(building.windows.Bl_Avskuggning(Facade::South), true);
+        EXPECT_EQ(building.Bv_Roof.windows,
+                  (Window{.area = 0, .solarFactor = 0.67F, .uValue = 2, .glassShare = 100}));
+        EXPECT_EQ(building.Bv_Base.groundTemp, 9);
+        EXPECT_EQ(building.Bv_Totalyta, 1200);
+        EXPECT_EQ(building.Omgivning.ByggnadsVinkel, 12.5F);
+        EXPECT_TRUE(building.Bl_Vind);  // 0.6 rounds to 1
+        EXPECT_EQ(building.Lv_MaxStoreEffekt, 800000);
+        EXPECT_EQ(building.Bv_VOLYM, 3600);
+        EXPECT_EQ(control.setPoints.Lv_MinTillatenTemp, (PerDayPart<float>{21, 21}));
+        EXPECT_EQ(control.setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{25, 25}));
+        EXPECT_EQ(control.Bv_Systemval, SystemType(2));
+        EXPECT_EQ(control.flows.Bl_UserFlowSel, DesignFlowChoice::ComputedUpToMax);  // -1 became 0
+        EXPECT_FLOAT_EQ(control.flows.Bv_SupplyAirFlow_Max, 2.5F);
+        EXPECT_EQ(control.fans.Bv_Fantal, 2.2F);
+        EXPECT_EQ(project.Bv_FlowSort, (Array<std::int16_t, Range<0, 5>>{1, 2, 3, 4, 5, 6}));
+        EXPECT_FALSE(control.cooling.Bl_AC);
+        EXPECT_TRUE(control.cooling.Bl_ACnight);
+        EXPECT_EQ(control.cooling.Bv_ForcedNightCool_ON, 24);
+        EXPECT_EQ(control.cooling.Bv_CoolFactor, 3);
+        EXPECT_EQ(project.Partdesk, (Array<bool, Range<0, 5>>{true, true, false, true, true, false}));
+        EXPECT_EQ(project.identification.Bs_beskriv(IdText::ProjectName), "Projekt");
+        EXPECT_EQ(project.Pv_ChangeTime, 970301120000.0);
+        EXPECT_EQ(project.site.climate.Kl_SiteNr, 3);  // old 4 is Stockholm, as old 3 is
+    }
+}
+
+TEST(FirstLayout, RoomTypesHaveOneSeasonForPersonsAndMachines) {
+    const Project project = opened(oldFile());
+    ASSERT_EQ(project.loads.Ll_Max_rumstyper(), 5);
+    const RoomType& room = project.loads.roomType(2);
+    const RoomLoad& lighting = room.load(Workday, Lighting);
+    // Stored winter first; held day-summer, day-winter, night-summer, night-winter.
+    EXPECT_EQ(lighting.Lv_Load, (LoadValues{23, 21, 24, 22}));
+    for (LoadKind kind : {Persons, Machines}) {
+        const float first = kind == Persons ? 25 : 27;
+        const RoomLoad& load = room.load(Workday, kind);
+        EXPECT_EQ(load.Lv_Load, (LoadValues{first, first, first + 1, first + 1}));
+        EXPECT_FLOAT_EQ(load.Lv_SamEne(Night, Winter), (first + 1) / 100);
+        EXPECT_EQ(load.Lv_SamEff, load.Lv_SamEne);
+        EXPECT_FALSE(load.LI_Different_in_Year);
+    }
+    EXPECT_EQ(project.loads.roomType(1).Ps_Typename, "Kontor");
+    EXPECT_TRUE(project.loads.roomType(1).load(Workday, Lighting).LI_Different_in_Year);
+    EXPECT_TRUE(project.loads.Ll_diff_area_m2);
+}
+
+TEST(FirstLayout, WhatTheFileLacksTakesItsDefaults) {
+    const Project project = opened(oldFile({.version = 199703}));
+    const ClimateControl& control = project.control(Workday);
+    EXPECT_EQ(control.setPoints.Lv_BörTemp, (PerDayPart<float>{25, 25}));
+    EXPECT_EQ(control.setPoints.Lv_BörTemp2, (PerDayPart<float>{notSet, notSet}));
+    EXPECT_EQ(control.cooling.Bv_CoolingDimTemp, 25);  // not the 30 of the file
+    EXPECT_FALSE(control.flows.Bv_NightOnlyLowFlow);
+    EXPECT_EQ(control.fans.Bl_DetaljFan.IsSet, 0);
+    const MovableShade& shade = project.building.shading.roof;
+    EXPECT_EQ(shade.Bv_ShadeOnTemp, (ShadePoints{-99, -98}));
+    EXPECT_EQ(shade.Bv_ShadeFaktorDir, (ShadePoints{1, 0}));
+    EXPECT_EQ(shade.Bv_ShadeFaktorDiff, (ShadePoints{1, 1}));
+    EXPECT_EQ(project.Bv_ExtraEl, std::vector<ExtraElUser>(6));
+    EXPECT_TRUE(project.loads.Bv_Ene_Eff && project.loads.Bv_A_Sam);
+    EXPECT_EQ(project.hotWaterRecord.Eff, (DayPartValues{}));
+    EXPECT_EQ(project.hotWaterRecord.Ene, (DayPartValues{}));
+    for (int row : Range<1, 5>{}) EXPECT_EQ(control.Lv_extrem(Day, row), 0);
+}
+
+TEST(FirstLayout, ABuildingAngleMayBeFiledAsAnyNumber) {
+    const auto angleOf = [](auto tag) {
+        return opened(oldFile({.angle = tag})).building.Omgivning.ByggnadsVinkel;
+    };
+    EXPECT_EQ(angleOf([](OldFile& file) { file.i2(2).i2(-30); }), -30);
+    EXPECT_EQ(angleOf([](OldFile& file) { file.i2(5).r8(7.25); }), 7.25F);
+    EXPECT_EQ(angleOf([](OldFile& file) { file.i2(0); }), 0);
+    EXPECT_THROW(opened(oldFile({.angle = [](OldFile& file) { file.i2(1); }})), FileError);  // null
+    EXPECT_THROW(opened(oldFile({.angle = [](OldFile& file) { file.i2(9).i2(0); }})), FileError);
+}
+
+TEST(FirstLayout, OldSiteNumbersAreMapped) {
+    for (auto [old, site] : {std::pair{0, 0}, {3, 3}, {4, 3}, {5, 4}, {9, 8}, {12, 12}})
+        EXPECT_EQ(opened(oldFile({.oldSite = static_cast<std::int16_t>(old)})).site.climate.Kl_SiteNr, site)
+            << old;
+}
+
+TEST(FirstLayout, ZeroAreasAndUValuesAreMendedAndTold) {
+    QStringList notices;
+    const Project project = opened(oldFile({.heatedArea = 0, .wallU = 0, .wallArea = 0}), &notices);
+    EXPECT_EQ(notices.size(), 2);  // the heated area and the U-values; the windows and roof keep areas
+    EXPECT_EQ(project.building.Bv_Totalyta, 1);
+    EXPECT_EQ(project.building.Bv_Roof.uValue, 1);
+    EXPECT_EQ(project.building.walls.Bv_Wall(Facade::South).uValue, 0);
+    EXPECT_EQ(project.building.Bv_Roof.area, 400);
+}
+
+TEST(FirstLayout, ABrokenOrMismatchedFileIsRefused) {
+    EXPECT_THROW(opened(oldFile({.closing = 199601})), FileError);
+    const QByteArray whole = oldFile({.version = 199703});
+    EXPECT_NO_THROW(opened(whole));
+    EXPECT_THROW(opened(whole.left(whole.size() - 4)), FileError);
+    // A 1996 file has the 30 bytes of the later fields not: read as 1997, it breaks off.
+    QByteArray relabelled = oldFile({.version = 199602});
+    qToLittleEndian(199703.0F, relabelled.data());
+    EXPECT_THROW(opened(relabelled), FileError);
+}
+
+TEST(FirstLayout, OldFilesCalculateWithoutNaN) {
+    for (int version : {199602, 199703}) {
+        const Project project = opened(oldFile({.version = version}));
+        const auto run = calculate(project, shippedClimate(project.site.climate.Kl_SiteNr), {});
+        const float heat = run.RunResult[Term::TotalHeat].Ene(WholeDay);
+        EXPECT_TRUE(std::isfinite(heat)) << version;
+        EXPECT_GT(heat, 0) << version;
+    }
+}
+
+TEST(FirstLayout, OpeningTellsWhatWasMendedAndWhichProgramWroteIt) {
+    const QString path = freshFolder() + "/KONTOR.QH5";
+    writeFile(path, oldFile({.heatedArea = 0}));
+    RecordedMessages messages;
+    ProjectDocument document(messages, catalogue(), {});
+    ASSERT_TRUE(document.OpenProject(path));
+    EXPECT_EQ(messages.told.value(0), Strings(1259));
+    EXPECT_TRUE(messages.told.value(1).startsWith(Strings(1452) + "1996)"));
+    EXPECT_TRUE(describeProjectFile(path, 199602).endsWith(" QH5-1996"));
+}
+
+TEST(ProjectFilePreview, GivesTheDescriptionsAndTheSiteOfEveryLayout) {
+    const ProjectFilePreview old = previewProjectFile(oldFile({.oldSite = 5}));
+    EXPECT_EQ(old.version, 199602.0F);
+    EXPECT_EQ(old.descriptions.value(1), "Projekt");
+    EXPECT_EQ(old.descriptions.value(7), "Beskrivning");  // in the order filed
+    EXPECT_EQ(old.siteNr, 4);
+
+    const LaidOutFile of2001({.version = 200101});
+    EXPECT_EQ(previewProjectFile(of2001.bytes).descriptions.size(), 10);
+    EXPECT_TRUE(previewProjectFile(of2001.bytes).siteNr.has_value());
+    const ProjectFilePreview current = previewProjectFile(LaidOutFile().bytes);
+    EXPECT_EQ(current.climateTexts.size(), 2);
+    EXPECT_FALSE(current.siteNr);
+
+    // A file that breaks off shows what came before; one of no known layout only its version code.
+    const QByteArray whole = oldFile();
+    EXPECT_EQ(previewProjectFile(whole.left(whole.size() - 40)).descriptions.value(1), "Projekt");
+    EXPECT_FALSE(previewProjectFile(QByteArray::fromHex("00409C46")).readable);
+}
+
+}  // namespace

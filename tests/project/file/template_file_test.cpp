@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <QtEndian>
+
+#include "core/binary_filing.h"
+#include "core/stored_string.h"
+#include "core/texts.h"
+#include "laid_out_file.h"
+#include "platform/files.h"
+#include "project/defaults/new_project.h"
+#include "project/file/project_document.h"
+#include "project/file/template_file.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+using enum DayType;
+using enum DayPart;
+
+const QString templatePath = "/mallar/kontor.mall";
+
+Project office() { return NewProject(DefaultBuilding::Office, catalogue()); }
+Project apartments() { return NewProject(DefaultBuilding::Apartments, catalogue()); }
+
+Project opened(const Project& into, const QByteArray& bytes, DayType day = Workday) {
+    QStringList notices;
+    return withTemplate(into, bytes, day, notices);
+}
+
+float floatAt(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<float>(bytes.constData() + at);
+}
+
+TEST(TemplateFile, IsWrittenBackByteForByte) {
+    Project project = office();
+    project.control(Workday).setPoints.Lv_MinTillatenTemp = {21, 18};
+    project.Bv_FlowSort(4) = 1;  // a reader takes a higher unit choice of the lowest flow for 0
+    const QByteArray bytes = templateFileBytes(project, templatePath, Workday);
+    const QByteArray again = templateFileBytes(opened(apartments(), bytes), templatePath, Workday);
+    const auto difference = again == bytes ? -1 : std::ranges::mismatch(again, bytes).in1 - again.begin();
+    EXPECT_EQ(difference, -1);
+    EXPECT_EQ(opened(apartments(), bytes).control(Workday).setPoints.Lv_MinTillatenTemp,
+              (PerDayPart<float>{21, 18}));
+    project.Bv_FlowSort(4) = 9;
+    EXPECT_EQ(opened(apartments(), templateFileBytes(project, templatePath, Workday)).Bv_FlowSort(4), 0);
+}
+
+// The header, then the model; the version code and the path; then the body, whose first check word stands
+// 440 bytes behind the path when the owner text is empty, and the version code twice at the end.
+TEST(TemplateFile, HasTheLayoutOfItsFields) {
+    Project project = office();
+    project.carried.Ps_OwnerText.clear();
+    const QByteArray bytes = templateFileBytes(project, templatePath, Workday);
+    EXPECT_TRUE(bytes.startsWith(QByteArray("QH5 Arch Version 1", 19)));
+    BinaryWriter model;
+    write(model, project.graphicModel);
+    const qsizetype version = 19 + model.bytes().size();
+    EXPECT_EQ(floatAt(bytes, version), 201621.0F);
+    const qsizetype body = version + 4 + 2 * (QString("\\mallar\\kontor.mall").size() + 1);
+    EXPECT_EQ(floatAt(bytes, body + 440), 9998.0F);
+    EXPECT_EQ(floatAt(bytes, bytes.size() - 4), 201621.0F);
+}
+
+TEST(TemplateFile, CarriesTheBuildingDescriptionOfOneDayTypeAndNothingElse) {
+    Project source = office();
+    source.control(Weekend).setPoints.Lv_MaxTillatenTemp = {30, 30};
+    source.identification.Bs_beskriv(IdText::ProjectName) = "Kontoret";
+    source.carried.Ps_OwnerText = "Ägaren";
+    source.building.shading.facade(Facade::North).Bv_ShadeOnTemp = {3, 4};
+    const Project target = apartments();
+    const Project read = opened(target, templateFileBytes(source, templatePath, Workday));
+
+    EXPECT_EQ(read.building.walls, source.building.walls);
+    EXPECT_EQ(read.building.doors, source.building.doors);
+    EXPECT_EQ(read.loads.roomTypes.size(), source.loads.roomTypes.size());
+    EXPECT_EQ(read.loads.roomType(1).day(Workday), source.loads.roomType(1).day(Workday));
+    EXPECT_EQ(read.control(Workday).setPoints, source.control(Workday).setPoints);
+    EXPECT_EQ(read.Bv_ExtraEl, source.Bv_ExtraEl);
+    EXPECT_EQ(read.graphicModel, source.graphicModel);
+    EXPECT_TRUE(read.BL_GraphmenuStarted);
+    EXPECT_FALSE(read.EffDim.Fixed);
+    // What a template does not carry stays the apartments'.
+    EXPECT_EQ(read.control(Weekend), target.control(Weekend));
+    EXPECT_EQ(read.identification, target.identification);
+    EXPECT_EQ(read.carried.Ps_OwnerText, target.carried.Ps_OwnerText);
+    EXPECT_EQ(read.building.shading.facade, target.building.shading.facade);
+    EXPECT_EQ(read.HeatingSystem, target.HeatingSystem);
+    EXPECT_EQ(read.thermalBridges, target.thermalBridges);
+    EXPECT_EQ(read.hotWaterRecord.Name, target.hotWaterRecord.Name);
+}
+
+TEST(TemplateFile, TheWeekendsTemplateFillsTheDayTypeBeingEdited) {
+    Project source = office();
+    source.control(Weekend).setPoints.Lv_MaxTillatenTemp = {30, 29};
+    const Project target = apartments();
+    const Project read = opened(target, templateFileBytes(source, templatePath, Weekend), Workday);
+    EXPECT_EQ(read.control(Workday).setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{30, 29}));
+    EXPECT_EQ(read.control(Weekend), target.control(Weekend));
+}
+
+TEST(TemplateFile, ZeroAreasAndUValuesAreMendedAndTold) {
+    Project source = office();
+    for (Facade facade : facades) {
+        source.building.walls.Bv_Wall(facade) = {.area = 0, .uValue = 0, .spare = 0};
+        source.building.windows.Bv_Window(facade).area = 0;
+        source.building.windows.Bv_Window(facade).uValue = 0;
+    }
+    source.building.Bv_Roof.area = source.building.Bv_Roof.uValue = 0;
+    source.building.Bv_Totalyta = 0;
+    QStringList notices;
+    const Project read =
+        withTemplate(office(), templateFileBytes(source, templatePath, Workday), Workday, notices);
+    EXPECT_EQ(notices.size(), 3);
+    EXPECT_EQ(read.building.Bv_Totalyta, 1);
+    EXPECT_EQ(read.building.Bv_Roof.area, 1);
+    EXPECT_EQ(read.building.Bv_Roof.uValue, 1);
+}
+
+TEST(TemplateFile, OnlyNamesWithoutTheEndingQh5AreTemplates) {
+    for (auto [name, isTemplate] : {std::pair{"a.qh5", false},
+                                    {"A.QH5", false},
+                                    {"a.Qh5", false},
+                                    {"a.mall", true},
+                                    {"kontorqh5", false},
+                                    {"a.qh", true}})
+        EXPECT_EQ(isTemplateName(name), isTemplate) << name;
+}
+
+/// A template of 1999, which lacks the set-points for cooling, the schedules and all that came later.
+QByteArray templateOf1999(const Project& project) {
+    BinaryWriter file;
+    const auto words = [&](std::initializer_list<int> values) {
+        for (int value : values) file(static_cast<std::int16_t>(value));
+    };
+    const auto reals = [&](std::initializer_list<float> values) {
+        for (float value : values) file(value);
+    };
+    file.raw(QByteArray("QH5 Arch Version 1", 19));
+    write(file, project.graphicModel);
+    reals({199900});
+    file(QString("C:\\MALL"));
+    reals({100, 50, 50, 100}), words({1}), reals({0.02F, 0.02F, 0.02F, 0.02F}), words({1});  // walls
+    reals({0.3F, 0.3F, 0.3F, 0.3F, 0, 0, 0, 0}), words({1});
+    reals({10, 5, 5, 10}), words({1}), reals({0.6F, 0.6F, 0.6F, 0.6F}), words({1});  // windows
+    reals({2, 2, 2, 2}), words({1}), reals({100, 100, 100, 100}), words({0, 0, 0, 0});
+    reals({200, 0.02F, 0.2F, 0}), reals({200, 0.05F, 0.3F, 8, 0}), reals({200, 0.05F, 0, 2, 0}), reals({17});
+    reals({21, 21, 26, 26}), file(QString()), words({-1}), reals({400, 0}), words({0});  // T2 to T7
+    reals({800, 400}), words({0, -1, -1, -1, -1, -1}), words({0, 2});
+    reals({0.6F, 16, 18, 0.35F, 0.35F, 1.5F, 500000}), words({0, 1, 0});
+    reals({1.5F, 0.4F, 0.8F, 30, 0, 20, 16, 0.35F, 0.35F}), words({1, 2, 1, 2, 3, 9, 5, 6, 0});
+    reals({2}), words({0}), reals({6, 7, 6, 6}), words({0});
+    reals({0.1F, 0, 0.2F, 0, 0.2F, 0, 0, 0, 100, 17}), words({-1, -1, -1, -1, -1, -1});
+    reals({2.5F, 10, 1000}), words({0});
+    reals({9998}), words({0}), reals({1});  // one room type
+    reals({100}), file(QString("Kontor"));
+    for (int kind = 1; kind <= 3; ++kind) words({0}), reals({5, 5, 5, 5, 1, 1, 1, 1, 1, 1, 1, 1});
+    reals({9999, 0}), words({1, -1}), words({-1, 0});
+    words({3, 0}), reals({9999, 9999}), file(990101120000.0);  // site 3, then the change time
+    words({0}), reals({22, 10, 15, 1, 0, 1, 1}), words({-1, -1, 0});
+    reals({199900});
+    return file.bytes();
+}
+
+TEST(TemplateFile, AnOldTemplateTakesTheDefaultsOfWhatItLacks) {
+    Project target = apartments();
+    target.building.doors.Bv_PortArea(Facade::South) = 8;
+    QStringList notices;
+    const Project read = withTemplate(target, templateOf1999(office()), Workday, notices);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('|').toStdString();
+    const ClimateControl& control = read.control(Workday);
+    EXPECT_EQ(read.building.walls.Bv_Wall(Facade::East).area, 50);
+    EXPECT_EQ(read.building.Bv_Totalyta, 400);
+    EXPECT_EQ(read.site.climate.Kl_SiteNr, 3);
+    EXPECT_EQ(read.Pv_ChangeTime, 990101120000.0);
+    EXPECT_EQ(read.loads.Ll_Max_rumstyper(), 1);
+    EXPECT_EQ(read.loads.roomType(1).Ps_Typename, "Kontor");
+    EXPECT_EQ(control.setPoints.Lv_BörTemp, (PerDayPart<float>{26, 26}));
+    EXPECT_EQ(control.setPoints.Lv_BörTemp2, (PerDayPart<float>{-999, -999}));
+    EXPECT_TRUE(control.cooling.Bl_ACnight);
+    EXPECT_EQ(read.hotWaterRecord.Eff, (DayPartValues{}));
+    for (int row : Range<1, 5>{}) EXPECT_EQ(control.Lv_extrem(Day, row), 0);
+    EXPECT_EQ(read.Bv_FlowSort(4), 0);
+    EXPECT_EQ(read.building.doors, Doors{});
+    EXPECT_EQ(read.economy.KalkylInst.Comment, Strings(1275));
+    EXPECT_EQ(read.Fönsteröppningar.TempLow, 21);
+    EXPECT_EQ(read.AktivNattKyla.MaxTempUte, 17);
+    EXPECT_EQ(read.schedules.L_Antal(Workday), 0);
+}
+
+struct TemplateDocument : testing::Test {
+    const QString folder = freshFolder();
+    RecordedMessages messages;
+    SavePathChooser choose = [](const QString&, const QString&) { return QString(); };
+    ProjectDocument document{messages, catalogue(), {choose, choose}};
+};
+
+TEST_F(TemplateDocument, AnUnreadableTemplateIsToldAndTheOpenProjectStays) {
+    document.change(office());
+    const Project before = document.project();
+    const QString whole = folder + "/kontor.mall", cut = folder + "/trasig.mall";
+    ASSERT_TRUE(document.saveTo(whole));
+    writeFile(cut, readFile(whole).left(900));
+    EXPECT_FALSE(document.OpenProject(cut));
+    ASSERT_EQ(messages.told.size(), 1);
+    EXPECT_TRUE(messages.told[0].contains("trasig.mall"));
+    EXPECT_EQ(document.project(), before);
+    EXPECT_EQ(document.path(), whole);
+    EXPECT_TRUE(document.isChanged());  // a template is no save of the project
+
+    document.change(apartments());
+    ASSERT_TRUE(document.OpenProject(whole));
+    EXPECT_EQ(document.project().building.walls, office().building.walls);
+    EXPECT_FALSE(document.isChanged());
+}
+
+}  // namespace

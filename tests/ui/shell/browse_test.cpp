@@ -1,0 +1,48 @@
+#include <QPushButton>
+
+#include "core/settings/program_settings.h"
+#include "platform/files.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/shell/dialogs/browse_dialogs.h"
+
+namespace {
+
+TEST(FolderChoice, OkGivesTheFolderShownAndCancelNone) {
+    const QString folder = freshFolder();
+    {
+        FolderChoiceDialog dialog(folder, nullptr);
+        dialog.showFolder("/");
+        User user;
+        user.inDialog([](QDialog& shown) { click(shown, "ok"); });
+        EXPECT_EQ(dialog.choose(), "/");  // a root keeps its separator
+    }
+    FolderChoiceDialog dialog(folder, nullptr);
+    User user;
+    user.inDialog([](QDialog& shown) { click(shown, "cancel"); });
+    EXPECT_FALSE(dialog.choose());
+}
+
+TEST(ClimateFolder, OkOnlyWhereThereAreFilesAndItMovesTheClimateFolder) {
+    TestWorkspace workspace;
+    const QString empty = freshFolder(), climates = freshFolder();
+    writeFile(climates + "/Kiruna.clm", "x");
+    Adress& folders = workspace.settings().folders;
+    ClimateFolderDialog dialog(folders, nullptr);
+    dialog.show();
+    auto* ok = dialog.findChild<QPushButton*>("Okbutt");
+    dialog.showFolder(empty);
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.showFolder(climates);
+    EXPECT_TRUE(ok->isEnabled());
+    click(dialog, "Okbutt");
+    EXPECT_EQ(folders(FileKind::Climate).Dir, climates);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(ShellFolderChoice,
+               new FolderChoiceDialog(workspace.settings().folders.DirName(FileKind::Project), nullptr))
+GALLERY_WINDOW(ShellFileBrowser, new FileBrowserDialog(nullptr))
+GALLERY_WINDOW(ShellClimateFolder, new ClimateFolderDialog(workspace.settings().folders, nullptr))
