@@ -56,6 +56,8 @@ struct Chart {
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;
+    /// Short marks up from the foot of the plot between those ticks: x and length in pixels.
+    QList<QPointF> xMarks;
     /// For charts that stand above each other and share their x axis: only the lowest has its labels, and all
     /// keep at least this many pixels free to the left and right of the plot.
     bool xLabels = true;

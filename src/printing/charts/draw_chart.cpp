@@ -128,6 +128,10 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
     for (double tick : chart.xTicks)
         pixels.text({x((tick - scale.min) / scale.step()), top}, numberText(tick),
                     textStyle(Qt::AlignHCenter | Qt::AlignTop));
+    for (const QPointF& mark : chart.xMarks) {
+        const double at = x((mark.x() - scale.min) / scale.step());
+        pixels.line({at, plot.bottom()}, {at, plot.bottom() - mark.y()}, {colours::axis});
+    }
     if (chart.categories.isEmpty() && chart.xTicks.isEmpty()) {
         const int stride = labelStride(scale, plot.width(), widestLabel(pixels, scale) + labelGap);
         for (int step = 0; step <= scale.divisions; step += stride)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 int automaticPowerTop(double largest) {
     for (int top : {1, 2, 4, 10, 20, 40, 60, 100, 200, 400, 1000, 2000, 4000, 10000})
@@ -41,4 +42,34 @@ QList<double> ticksWithin(double first, double last, int most) {
     for (double index = std::ceil(first / step - 1e-6); index * step <= last + step * 1e-6; ++index)
         ticks << std::abs(index) * step;
     return ticks;
+}
+
+namespace {
+
+/// The multiples of `step` from `first` to `last`, as whole numbers of the step.
+std::pair<double, double> multiplesWithin(double first, double last, double step) {
+    constexpr double slack = 1e-6;  // of a step
+    return {std::ceil(first / step - slack), std::floor(last / step + slack)};
+}
+
+}  // namespace
+
+QList<double> hourTicks(double first, double last, int most) {
+    constexpr double labelled = 1000;  // hours
+    QList<double> ticks;
+    const auto [from, to] = multiplesWithin(first, last, labelled);
+    for (double index = from; index <= to; ++index) ticks << index * labelled;
+    return ticks.isEmpty() ? ticksWithin(first, last, most) : ticks;
+}
+
+QList<QPointF> hourMarks(double first, double last) {
+    constexpr double marked = 100;                 // hours
+    constexpr double shortMark = 3, longMark = 6;  // pixels
+    QList<QPointF> marks;
+    const auto [from, to] = multiplesWithin(first, last, marked);
+    for (double index = from; index <= to; ++index) {
+        const int hundreds = static_cast<int>(std::abs(index));
+        if (hundreds % 10 != 0) marks << QPointF(index * marked, hundreds % 5 == 0 ? longMark : shortMark);
+    }
+    return marks;
 }

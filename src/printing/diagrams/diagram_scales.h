@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 
 #include "printing/charts/axis_scale.h"
 
@@ -22,6 +23,14 @@ AxisScale temperatureScale(double low, double high, int steps = 10);
 /// in each, widened by whole steps where `low`..`high` lies outside it.
 AxisScale fixedTemperatureScale(double low, double high, double least, double most, double step,
                                 int subdivisions);
+
+/// An hour axis from `first` to `last` hours is labelled at every thousand hours, or where that leaves no
+/// label as `ticksWithin` gives, for an axis with room for `most` labels.
+QList<double> hourTicks(double first, double last, int most);
+
+/// The marks of an hour axis between its labels: a short one at every hundred hours and a longer one at every
+/// five hundred, as x in hours and length in pixels.
+QList<QPointF> hourMarks(double first, double last);
 
 /// Round values from `first` to `last`, for an axis with room for `most` labels.
 QList<double> ticksWithin(double first, double last, int most);

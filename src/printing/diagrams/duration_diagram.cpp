@@ -160,7 +160,9 @@ private:
         Chart chart{.x = {hours ? Strings(1757) : percentCaption(part), AxisScale{content.start * end, end}},
                     .y = {panel.title, commonScale(all_, panelOf)},
                     .legend = false,
-                    .xTicks = ticksWithin(content.start * end, end, labels),
+                    .xTicks = hours ? hourTicks(content.start * end, end, labels)
+                                    : ticksWithin(content.start * end, end, labels),
+                    .xMarks = hours ? hourMarks(content.start * end, end) : QList<QPointF>{},
                     .leftRoom = 46,
                     .rightRoom = 26};
         // A title that wraps would push its plot out of line with the other, so low plots get the unit alone.

@@ -27,7 +27,10 @@ void applyPlacement(QWidget& window, const WindowPlacement& placement) {
     place.moveLeft(std::clamp(place.left(), room.left(), room.left() + room.width() - place.width()));
     place.moveTop(std::clamp(place.top(), room.top(), room.top() + room.height() - place.height()));
     window.setGeometry(place);
-    if (first || placement.Grunden_WindowState == WindowPlacement::State::Maximised)
+    // A window that was left minimised opens so, keeping the place it had before.
+    if (placement.Grunden_WindowState == WindowPlacement::State::Minimised && !first)
+        window.setWindowState(Qt::WindowMinimized);
+    else if (first || placement.Grunden_WindowState == WindowPlacement::State::Maximised)
         window.setWindowState(Qt::WindowMaximized);
 }
 
@@ -38,5 +41,7 @@ WindowPlacement placementOf(const QWidget& window) {
             .Grunden_Left = place.left() * twips,
             .Grunden_Height = place.height() * twips,
             .Grunden_Width = place.width() * twips,
-            .Grunden_WindowState = window.isMaximized() ? Maximised : Normal};
+            .Grunden_WindowState = window.isMinimized()   ? Minimised
+                                   : window.isMaximized() ? Maximised
+                                                          : Normal};
 }

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-/// Puts a window where it was, as far as today's screen allows. One that has never been placed is maximised.
+/// Puts a window where it was, as far as today's screen allows, and minimised or maximised as it was left.
+/// One that has never been placed is maximised.
 void applyPlacement(QWidget& window, const WindowPlacement& placement);
 
 WindowPlacement placementOf(const QWidget& window);

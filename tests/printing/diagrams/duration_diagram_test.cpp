@@ -54,6 +54,17 @@ TEST(DiagramScales, FollowTheLargestValue) {
     }
     EXPECT_EQ(flowScale(12).label(0), QString("0.0").replace('.', decimalSign()));
     EXPECT_THAT(ticksWithin(1825, 3650, 4), ElementsAre(2000, 2500, 3000, 3500));
+    // An hour axis is labelled at every thousand hours: the warmer half of the 3650 day hours at 2000 and
+    // 3000, the 5110 night hours from 0 to 5000. It has a mark at every hundred hours between, a longer one
+    // at every five hundred; an axis without a thousand is labelled as any other.
+    EXPECT_THAT(hourTicks(1825, 3650, 4), ElementsAre(2000, 3000));
+    EXPECT_THAT(hourTicks(0, 5110, 11), ElementsAre(0, 1000, 2000, 3000, 4000, 5000));
+    EXPECT_EQ(hourTicks(150, 900, 4), ticksWithin(150, 900, 4));
+    const QList<QPointF> marks = hourMarks(1825, 3650);
+    ASSERT_EQ(marks.size(), 16);
+    EXPECT_EQ(marks.first(), QPointF(1900, 3));
+    EXPECT_EQ(marks[5], QPointF(2500, 6));
+    EXPECT_EQ(marks.last(), QPointF(3600, 3));
     // Temperature axes keep their range and widen by whole steps to hold what lies outside it.
     for (const auto& [low, high, least, most, step, min, max] :
          {std::tuple{-12.0, 24.0, -30, 30, 10, -30, 30},

@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include "project/envelope/horizon_input.h"
 
@@ -15,6 +16,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/start/missing_file_dialog.h"
 #include "ui/shell/start/number_format_check.h"
+#include "ui/shell/window_placement.h"
 
 namespace {
 
@@ -78,6 +80,22 @@ TEST_F(RunningProgram, TheMainWindowFillsTheScreenAtFirstAndThenOpensAsItWasLeft
     startWith("new1");
     EXPECT_FALSE(program->window().isMaximized());
     EXPECT_EQ(program->window().geometry(), left);
+}
+
+TEST_F(RunningProgram, TheMainWindowOpensMinimisedWhenLeftSoAndNoLargerThanTheScreen) {
+    startWith("new1");
+    program->window().showMinimized();
+    program->window().close();
+    startWith("new1");
+    EXPECT_TRUE(program->window().isMinimized());
+
+    QWidget window;
+    const QSize screen = window.screen()->availableGeometry().size();
+    constexpr int twips = WindowPlacement::twipsPerPixel;
+    applyPlacement(
+        window, {.Grunden_Height = 2 * screen.height() * twips, .Grunden_Width = 3 * screen.width() * twips});
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_LE(window.height(), screen.height());
 }
 
 TEST_F(RunningProgram, ClosingTheStartMenuEndsTheProgram) {
