@@ -86,7 +86,7 @@ TEST_F(RunningProgram, TheEditModeKeepsTheLibraryAndAsksBeforeWritingOverAConstr
             chooseRow(dialog, "I_Constr", 0);
             click(dialog, "StoreData");  // answered No
             EXPECT_EQ(readFile(first), stored);
-            click(dialog, "SubCon");     // answered Yes
+            click(dialog, "SubCon");  // answered Yes
             pressCancel(dialog);
         })
         .inDialog([](QDialog& name) {

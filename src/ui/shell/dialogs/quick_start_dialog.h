@@ -21,7 +21,8 @@ private:
     void addEditing(Form types, Form constructions, Form description);
     void listTypes(int preferred);
     /// Asks for a name with `question`, and hands it to `change`, which may refuse it by throwing.
-    void askName(const QString& question, const QString& proposal, const std::function<void(const QString&)>& change);
+    void askName(const QString& question, const QString& proposal,
+                 const std::function<void(const QString&)>& change);
     void newType();
     void renameChosenType();
     void removeChosenType();
