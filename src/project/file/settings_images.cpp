@@ -118,7 +118,14 @@ void readSlab(BinaryReader& file, UvalBaseType& slab) {
     slab.rf = single(file), slab.u = single(file);
 }
 
-void readLimits(BinaryReader& file, DiagramSettings& diagrams) {
+/// From the hole choice to the limits of the extreme-temperature views.
+void readScales(BinaryReader& file, ProgramSettings& settings) {
+    DiagramSettings& diagrams = settings.diagrams;
+    integer(file);  // hole choice
+    diagrams.ManuelScale = truth(file);
+    integer(file);  // manual scale
+    settings.results.ResPer_m2 = truth(file);
+    diagrams.Temptyp = integer(file), diagrams.FixTyp = integer(file);
     for (const int i : Range<1, 5>{})
         for (const int j : Range<1, 2>{}) diagrams.LimitValue(i, j) = single(file);
 }
@@ -254,12 +261,7 @@ ImageEnd readSettingsImage(ProgramSettings& target, const QString& path) {
     readPrinter(file, settings.prints);
     file.next<std::int32_t>();  // how many recent files there were
     diagrams.Raster = truth(file);
-    integer(file);  // hole choice
-    diagrams.ManuelScale = truth(file);
-    integer(file);  // manual scale
-    settings.results.ResPer_m2 = truth(file);
-    diagrams.Temptyp = integer(file), diagrams.FixTyp = integer(file);
-    readLimits(file, diagrams);
+    readScales(file, settings);
     for (const FileKind kind : threeFolders) settings.folders(kind).Dir = coded(file);
     for (const FileKind kind : threeFolders) settings.folders(kind).Update = truth(file);
     settings.NewStart = truth(file);
@@ -310,12 +312,7 @@ ImageEnd readOldestSettingsImage(ProgramSettings& target, BinaryReader& file, in
     integer(file);
     diagrams.Raster = true;  // the grid of these versions is always on
     settings.folders(FileKind::Climate).Dir = coded(file);
-    integer(file);  // hole choice
-    diagrams.ManuelScale = truth(file);
-    integer(file);  // manual scale
-    settings.results.ResPer_m2 = truth(file);
-    diagrams.Temptyp = integer(file), diagrams.FixTyp = integer(file);
-    readLimits(file, diagrams);
+    readScales(file, settings);
     for (int i = 0; i < 3; ++i) coded(file);
     for (const FileKind kind : threeFolders) settings.folders(kind).Dir = coded(file);
     for (const FileKind kind : threeFolders)
