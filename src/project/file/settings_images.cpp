@@ -235,8 +235,8 @@ QByteArray settingsDump(const ProgramSettings& settings) {
     return dump.file().bytes();
 }
 
-bool storeSettingsDump(const ProgramSettings& settings, const QString& folder,
-                       const std::function<bool()>& clearReadOnly) {
+bool progimage_store(const ProgramSettings& settings, const QString& folder,
+                     const std::function<bool()>& clearReadOnly) {
     // The dump bears the settings file's name, and would leave the program without its settings.
     const QString path = resolvePath(folder, settingsFileName);
     if (QFileInfo(path) == QFileInfo(resolvePath(settings.folders(FileKind::Ini).Dir, settingsFileName)))
@@ -250,7 +250,7 @@ bool storeSettingsDump(const ProgramSettings& settings, const QString& folder,
     return true;
 }
 
-ImageEnd readSettingsImage(ProgramSettings& target, const QString& path) {
+ImageEnd Get_ProgramImage(ProgramSettings& target, const QString& path) {
     BinaryReader file(readFile(path));
     ProgramSettings settings = target;
     DiagramSettings& diagrams = settings.diagrams;
@@ -291,7 +291,7 @@ ImageEnd readSettingsImage(ProgramSettings& target, const QString& path) {
     return end;
 }
 
-ImageEnd readOldestSettingsImage(ProgramSettings& target, BinaryReader& file, int version) {
+ImageEnd Get_ProgramImage_OLD(ProgramSettings& target, BinaryReader& file, int version) {
     ProgramSettings settings = target;
     DiagramSettings& diagrams = settings.diagrams;
     file.spare<std::int16_t>(2);  // time base and time constant
@@ -356,8 +356,8 @@ ImageEnd readOldestSettingsImage(ProgramSettings& target, BinaryReader& file, in
     return end;
 }
 
-ImageEnd readOldestSettingsImage(ProgramSettings& settings, const QString& path) {
+ImageEnd Get_ProgramImage_OLD(ProgramSettings& settings, const QString& path) {
     BinaryReader file(readFile(path));
     const int version = integer(file);
-    return readOldestSettingsImage(settings, file, version);
+    return Get_ProgramImage_OLD(settings, file, version);
 }

@@ -17,8 +17,8 @@ QByteArray settingsDump(const ProgramSettings& settings);
 /// Writes the dump as "QH5.INI" into `folder`. A read-only file is replaced only when `clearReadOnly` agrees.
 /// False when it was refused; throws a FileError when writing fails, and when the file would be the settings
 /// file itself.
-bool storeSettingsDump(const ProgramSettings& settings, const QString& folder,
-                       const std::function<bool()>& clearReadOnly);
+bool progimage_store(const ProgramSettings& settings, const QString& folder,
+                     const std::function<bool()>& clearReadOnly);
 
 /// How a reader ended.
 enum class ImageEnd {
@@ -28,10 +28,10 @@ enum class ImageEnd {
 
 /// Reads a fixed-width image whose first value is its version code. A file that ends early, or that is
 /// missing, throws a FileError and changes nothing.
-ImageEnd readSettingsImage(ProgramSettings& settings, const QString& path);
+ImageEnd Get_ProgramImage(ProgramSettings& settings, const QString& path);
 
 /// Reads the oldest image from `file`, which stands on the first value after the version code `version`.
-ImageEnd readOldestSettingsImage(ProgramSettings& settings, BinaryReader& file, int version);
+ImageEnd Get_ProgramImage_OLD(ProgramSettings& settings, BinaryReader& file, int version);
 
 /// The same on a file, whose first two bytes are the version code.
-ImageEnd readOldestSettingsImage(ProgramSettings& settings, const QString& path);
+ImageEnd Get_ProgramImage_OLD(ProgramSettings& settings, const QString& path);

@@ -93,7 +93,7 @@ TEST_P(SettingsImage, EndsAtItsVersionOrMarker) {
     if (c.readsLanguage) image.text("English").anyInteger(1).i16(0, 4);
     ProgramSettings settings;
     settings.DefinedLanguage = "Svenska";
-    EXPECT_EQ(readSettingsImage(settings, image.save()), c.end);
+    EXPECT_EQ(Get_ProgramImage(settings, image.save()), c.end);
     EXPECT_EQ(settings.EkonomiMode, c.marker == 5679 ? 4 : 0);
     EXPECT_EQ(settings.DefinedLanguage, c.readsLanguage ? "English" : "Svenska");
     EXPECT_EQ(settings.ClimatInputMode, c.readsLanguage ? 1 : 0);
@@ -123,7 +123,7 @@ TEST(SettingsImage, ThatEndsEarlyChangesNothing) {
     Image image = imageUpToMarker(20022);
     image.bytes.chop(10);
     ProgramSettings settings;
-    EXPECT_THROW(readSettingsImage(settings, image.save()), FileError);
+    EXPECT_THROW(Get_ProgramImage(settings, image.save()), FileError);
     const ProgramSettings untouched;
     EXPECT_EQ(settings, untouched);
 }
@@ -149,7 +149,7 @@ TEST(OldestSettingsImage, BeforeTheUpdateFlagsStopsAfterThePrinterScale) {
     ProgramSettings settings;
     for (const FileKind kind : {FileKind::Project, FileKind::Climate, FileKind::Schedule})
         settings.folders(kind).Update = false;
-    EXPECT_EQ(readOldestSettingsImage(settings, image.save()), ImageEnd::Complete);
+    EXPECT_EQ(Get_ProgramImage_OLD(settings, image.save()), ImageEnd::Complete);
     for (const FileKind kind : {FileKind::Project, FileKind::Climate, FileKind::Schedule})
         EXPECT_TRUE(settings.folders(kind).Update);
     EXPECT_EQ(settings.folders(FileKind::Schedule).Dir, "S");
@@ -162,7 +162,7 @@ TEST(OldestSettingsImage, BeforeTheUpdateFlagsStopsAfterThePrinterScale) {
 
 TEST(OldestSettingsImage, OfTheEarliestVersionsHoldsSixteenRows) {
     ProgramSettings settings;
-    EXPECT_EQ(readOldestSettingsImage(settings, oldestUpToSite(9601).save()), ImageEnd::Complete);
+    EXPECT_EQ(Get_ProgramImage_OLD(settings, oldestUpToSite(9601).save()), ImageEnd::Complete);
     EXPECT_FLOAT_EQ(settings.prints.Yo, 12);
     EXPECT_EQ(settings.prints.FontSize, 9);
     EXPECT_TRUE(settings.NewStart);
@@ -179,7 +179,7 @@ TEST(OldestSettingsImage, WithTheLanguageReadsTheVersionCheck) {
     image.f32(100).f32(40).f32(0.13F).f32(0.04F).f32(2).i16(3).f32(1.2F).i16(3).f32(0.5F).i16(1);
     image.i16(5679).i16(1).i16(2).text("English").anyInteger(0).i16(0, 4).i16(7);
     ProgramSettings settings;
-    EXPECT_EQ(readOldestSettingsImage(settings, image.save()), ImageEnd::Complete);
+    EXPECT_EQ(Get_ProgramImage_OLD(settings, image.save()), ImageEnd::Complete);
     EXPECT_EQ(settings.DefinedLanguage, "English");
     EXPECT_EQ(settings.CheckVersionStatus, 7);
     EXPECT_EQ(settings.UvalBase.Rfinval, SlabInput::UValue);
@@ -209,13 +209,13 @@ TEST(SettingsDump, KeepsAReadOnlyFileUnlessAllowedAndNeverReplacesTheSettingsFil
     const QString path = folder + "/QH5.INI";
     writeFile(path, "old");
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
-    EXPECT_FALSE(storeSettingsDump(settings, folder, [] { return false; }));
+    EXPECT_FALSE(progimage_store(settings, folder, [] { return false; }));
     EXPECT_EQ(readFile(path), "old");
-    EXPECT_TRUE(storeSettingsDump(settings, folder, [] { return true; }));
+    EXPECT_TRUE(progimage_store(settings, folder, [] { return true; }));
     EXPECT_EQ(readFile(path), settingsDump(settings));
 
     settings.folders(FileKind::Ini).Dir = folder;
-    EXPECT_THROW(storeSettingsDump(settings, folder, {}), FileError);
+    EXPECT_THROW(progimage_store(settings, folder, {}), FileError);
 }
 
 }  // namespace

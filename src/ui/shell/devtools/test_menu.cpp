@@ -68,7 +68,7 @@ void dumpSettings(Panel& panel) {
                       "\\QH5.INI is Readonly! do You want to change this?");
     };
     try {
-        storeSettingsDump(settings, folder, clearReadOnly);
+        progimage_store(settings, folder, clearReadOnly);
     } catch (const Error& error) {
         Prompts(&panel.window, Strings(1739)).inform(Strings(1738) + "\n\n" + error.message());
     }
@@ -163,9 +163,9 @@ const std::vector<Key>& keys() {
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
-        {"Läs inställningsbild", readImage(readSettingsImage)},
+        {"Läs inställningsbild", readImage(Get_ProgramImage)},
         {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
-             return readOldestSettingsImage(settings, path);
+             return Get_ProgramImage_OLD(settings, path);
          })},
     };
     return table;
