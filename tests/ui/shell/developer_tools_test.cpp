@@ -22,6 +22,7 @@
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/tools/authority_texts.h"
@@ -98,23 +99,24 @@ TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
     EXPECT_EQ(user.messages.size(), 6);
 }
 
-TEST_F(TestPanel, OpensTheProjectSearchBesideItAndTheManualSaveOverIt) {
+TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
     startWith("new1");
     EXPECT_TRUE(button(openPanel(), 1).isEnabled());
-    openPanel().press("33");
-    QWidget* search = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (dynamic_cast<ProjectSearchDialog*>(window) && window->isVisible()) search = window;
-    ASSERT_NE(search, nullptr);
-    search->close();
-
-    QString title;
-    user.inDialog([&](QDialog& dialog) {
-        title = dialog.windowTitle();
-        dialog.reject();
-    });
-    openPanel().press("Manuell Lagra / Spara");
-    EXPECT_EQ(title, "Manuell Lagra / Spara");
+    for (const QString key : {"33", "Manuell Lagra / Spara"}) {
+        openPanel().press(key);
+        EXPECT_FALSE(panelOpen()) << key.toStdString();
+        QWidget* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if ((dynamic_cast<ProjectSearchDialog*>(window) || dynamic_cast<ManualSaveDialog*>(window)) &&
+                window->isVisible())
+                shown = window;
+        ASSERT_NE(shown, nullptr) << key.toStdString();
+        EXPECT_FALSE(shown->isModal()) << key.toStdString();
+        if (key != "33") {
+            EXPECT_EQ(shown->windowTitle(), "Manuell Lagra / Spara");
+        }
+        shown->close();
+    }
 }
 
 TEST_F(TestPanel, UnknownKeyIsNamed) {
