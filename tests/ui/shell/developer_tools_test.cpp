@@ -22,6 +22,7 @@
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/test_menu.h"
 #include "ui/shell/devtools/translation_window.h"
+#include "ui/shell/dialogs/manual_save_dialog.h"
 #include "ui/shell/dialogs/project_search_dialog.h"
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/tools/authority_texts.h"
@@ -67,8 +68,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 52)
-        << "47, the locality tool and the four windows that nothing else opens";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 55)
+        << "47, the locality tool and the seven windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -98,23 +99,24 @@ TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
     EXPECT_EQ(user.messages.size(), 6);
 }
 
-TEST_F(TestPanel, OpensTheProjectSearchBesideItAndTheManualSaveOverIt) {
+TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
     startWith("new1");
     EXPECT_TRUE(button(openPanel(), 1).isEnabled());
-    openPanel().press("33");
-    QWidget* search = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (dynamic_cast<ProjectSearchDialog*>(window) && window->isVisible()) search = window;
-    ASSERT_NE(search, nullptr);
-    search->close();
-
-    QString title;
-    user.inDialog([&](QDialog& dialog) {
-        title = dialog.windowTitle();
-        dialog.reject();
-    });
-    openPanel().press("Manuell Lagra / Spara");
-    EXPECT_EQ(title, "Manuell Lagra / Spara");
+    for (const QString key : {"33", "Manuell Lagra / Spara"}) {
+        openPanel().press(key);
+        EXPECT_FALSE(panelOpen()) << key.toStdString();
+        QWidget* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if ((dynamic_cast<ProjectSearchDialog*>(window) || dynamic_cast<ManualSaveDialog*>(window)) &&
+                window->isVisible())
+                shown = window;
+        ASSERT_NE(shown, nullptr) << key.toStdString();
+        EXPECT_FALSE(shown->isModal()) << key.toStdString();
+        if (key != "33") {
+            EXPECT_EQ(shown->windowTitle(), "Manuell Lagra / Spara");
+        }
+        shown->close();
+    }
 }
 
 TEST_F(TestPanel, UnknownKeyIsNamed) {
@@ -361,4 +363,47 @@ TEST_F(RunningProgram, TheEditMenuOpensOneWindowOfSpecialCharactersBesideTheMain
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_FALSE(windows[0]->isModal());
     windows[0]->close();
+}
+
+TEST_F(TestPanel, WritesTheSettingsDumpElsewhereThanTheSettingsFile) {
+    startWith("new1");
+    const QString folder = freshFolder();
+    user.picksFile(folder);
+    click(openPanel(), "Inställningsdump");
+    EXPECT_TRUE(readFile(folder + "/QH5.INI").startsWith(" 20031 \r\n 5 \r\n"));
+
+    const QString ini = workspace().settings().folders.DirName(FileKind::Ini);
+    user.picksFile(ini).acknowledges();
+    click(openPanel(), "Inställningsdump");
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(1738))) << user.messages[0].toStdString();
+    if (QFileInfo::exists(ini + "/QH5.INI")) {
+        EXPECT_FALSE(readFile(ini + "/QH5.INI").startsWith(" 20031"));
+    }
+}
+
+TEST_F(TestPanel, ReadsNothingFromAnImageThatEndsEarly) {
+    startWith("new1");
+    const QString path = freshFolder() + "/QH5.INI";
+    writeFile(path, QByteArray::fromHex("8625ffff"));  // version 9606, then one value of seven
+    const ProgramSettings before = workspace().settings();
+    for (const QString key : {"Läs inställningsbild", "Läs äldsta inställningsbild"}) {
+        user.picksFile(path).acknowledges();
+        click(openPanel(), key);
+        EXPECT_FALSE(panelOpen());
+    }
+    EXPECT_EQ(user.messages.size(), 2);
+    EXPECT_TRUE(workspace().settings() == before);
+}
+
+TEST_F(TestPanel, StartsTheSecondStartFormWithItsYear) {
+    startWith("new1");
+    QString caption;
+    user.inDialog([&caption](QDialog& menu) {
+            caption = menu.windowTitle();
+            menu.reject();
+        })
+        .cancelsTheRest();
+    click(openPanel(), "Start 2017");
+    EXPECT_THAT(caption.toStdString(), testing::HasSubstr("2017"));
 }

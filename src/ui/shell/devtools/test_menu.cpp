@@ -1,5 +1,6 @@
 #include "ui/shell/devtools/test_menu.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "project/file/settings_images.h"
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
@@ -52,6 +54,35 @@ Command showWindow(Arguments... arguments) {
         auto* window = new Window(arguments..., &panel.window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
+    };
+}
+
+/// The text dump of the settings, as "QH5.INI" in a folder that the user chooses.
+void dumpSettings(Panel& panel) {
+    const ProgramSettings& settings = panel.workspace.settings();
+    const QString folder = Prompts(&panel.window).folder(settings.folders.DirName(FileKind::Program));
+    if (folder.isEmpty()) return;
+    const auto clearReadOnly = [&] {
+        return Prompts(&panel.window, "Error in saving programsettings")
+            .askYesNo(QDir::toNativeSeparators(folder) +
+                      "\\QH5.INI is Readonly! do You want to change this?");
+    };
+    try {
+        progimage_store(settings, folder, clearReadOnly);
+    } catch (const Error& error) {
+        Prompts(&panel.window, Strings(1739)).inform(Strings(1738) + "\n\n" + error.message());
+    }
+}
+
+/// Reads a settings image of an earlier version into the settings in use.
+Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
+    return [reader](Panel& panel) {
+        ProgramSettings& settings = panel.workspace.settings();
+        Prompts prompts(&panel.window);
+        const QString path =
+            prompts.fileToOpen(settings.folders.DirName(FileKind::Ini), "QH5.INI (*.INI);;* (*)");
+        if (path.isEmpty()) return;
+        if (reader(settings, path) == ImageEnd::Unknown) prompts.inform(Strings(1741));
     };
 }
 
@@ -131,6 +162,11 @@ const std::vector<Key>& keys() {
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
+        {"Inställningsdump", dumpSettings},
+        {"Läs inställningsbild", readImage(Get_ProgramImage)},
+        {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
+             return Get_ProgramImage_OLD(settings, path);
+         })},
     };
     return table;
 }
@@ -208,7 +244,13 @@ const QStringList& testMenuKeys() {
 }
 
 const QStringList& extraTestKeys() {
-    static const QStringList keys{"Myndighetstexter", "Formhandler", "Välkomstpanel", "Start 2017"};
+    static const QStringList keys{"Myndighetstexter",
+                                  "Formhandler",
+                                  "Välkomstpanel",
+                                  "Start 2017",
+                                  "Inställningsdump",
+                                  "Läs inställningsbild",
+                                  "Läs äldsta inställningsbild"};
     return keys;
 }
 

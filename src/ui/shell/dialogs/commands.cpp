@@ -73,7 +73,10 @@ void showAbout(QWidget* parent, Workspace& workspace) { AboutDialog(workspace.se
 void cleanRegistry(QWidget* parent, Workspace&) { RegistryCleanupDialog(parent).exec(); }
 
 void saveOrRestoreByHand(QWidget* parent, ProgramWorkspace& workspace) {
-    ManualSaveDialog(workspace, workspace.manualSavePlace, parent).exec();
+    auto* dialog = new ManualSaveDialog(workspace, workspace.manualSavePlace, parent);
+    dialog->setModal(false);  // beside the main window
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void searchProjectFiles(QWidget* parent, Workspace& workspace) {
