@@ -517,6 +517,24 @@ TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {
     editIndoorTemperatures(nullptr, workspace);
 }
 
+TEST(ClimateControl, OkAsksAboutALowestAboveTheHighestAndStaysOpenUntilTheyAreInOrder) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto setPoints = [&] { return workspace.project().control(Workday).setPoints; };
+    const float lowest = setPoints().Lv_MinTillatenTemp(Day);
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        if (!::control<QCheckBox>(dialog, "coolon").isChecked()) click(dialog, "coolon");
+        type(dialog, "highest0", fieldText(lowest - 2));
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    user.answers(Strings(3361)).answers(Strings(3360));  // Cancel, then swap them
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(setPoints().Lv_MinTillatenTemp(Day), lowest - 2);
+    EXPECT_EQ(setPoints().Lv_MaxTillatenTemp(Day), lowest);
+}
+
 TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
     QTemporaryDir folder;
     const QString path = folder.filePath("skola.qhs"), cut = folder.filePath("cut.qhs");
