@@ -153,6 +153,37 @@ TEST(ClimateControl, AFlowTypedInAnyUnitIsStoredPerSquareMetreAndKeptWhenTheUnit
     }
 }
 
+TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
+    // Supply-air temperatures -50 to 50 °C, heat recovery 0 to 100 %, flow break point -50 to 100 °C, no
+    // negative flow.
+    const std::vector<
+        std::tuple<const char*, const char*, std::function<float(const ClimateControl&)>, float>>
+        cases = {
+            {"supplyLow", "-60", [](const ClimateControl& c) { return c.supplyAir.Bv_SupplyAirTemp_low; },
+             -50},
+            {"supplyHigh", "-70", [](const ClimateControl& c) { return c.supplyAir.Bv_SupplyAirTemp_high; },
+             -50},
+            {"outdoorWarm", "80", [](const ClimateControl& c) { return c.supplyAir.Bv_UteTempMax_inblås; },
+             50},
+            {"efficiency", "-5", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 0},
+            {"efficiency", "250", [](const ClimateControl& c) { return c.recovery.Bv_Verkningsgrad; }, 100},
+            {"breakPoint", "150", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, 100},
+            {"breakPoint", "-80", [](const ClimateControl& c) { return c.flows.Bv_DFlowBreak; }, -50},
+            {"MinFlow", "-1", [](const ClimateControl& c) { return c.flows.Bv_MinFlow; }, 0},
+        };
+    for (const auto& [field, typed, stored, limit] : cases) {
+        SCOPED_TRACE(std::string(field) + " " + typed);
+        TestWorkspace workspace;
+        useSystem(workspace, ConstantAirVolume);
+        editParameters(workspace, Workday, [field = field, typed = typed](QDialog& dialog) {
+            if (QString(field) == "breakPoint" || QString(field) == "MinFlow") click(dialog, "flowControl1");
+            type(dialog, field, typed);
+            EXPECT_TRUE(::control<NumberField>(dialog, field).problem().isEmpty());
+        });
+        EXPECT_FLOAT_EQ(stored(workspace.project().control(Workday)), limit);
+    }
+}
+
 /// Whether the control is there and not hidden, on whichever page of the dialog it is.
 bool isShown(const QDialog& dialog, const QString& name) {
     const auto* widget = dialog.findChild<QWidget*>(name);
@@ -484,6 +515,24 @@ TEST(SideDialogs, TheTemperatureTableRefusesALowestAboveTheHighest) {
     });
     user.answers(Strings(3361));
     editIndoorTemperatures(nullptr, workspace);
+}
+
+TEST(ClimateControl, OkAsksAboutALowestAboveTheHighestAndStaysOpenUntilTheyAreInOrder) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
+    const auto setPoints = [&] { return workspace.project().control(Workday).setPoints; };
+    const float lowest = setPoints().Lv_MinTillatenTemp(Day);
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        if (!::control<QCheckBox>(dialog, "coolon").isChecked()) click(dialog, "coolon");
+        type(dialog, "highest0", fieldText(lowest - 2));
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    user.answers(Strings(3361)).answers(Strings(3360));  // Cancel, then swap them
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(setPoints().Lv_MinTillatenTemp(Day), lowest - 2);
+    EXPECT_EQ(setPoints().Lv_MaxTillatenTemp(Day), lowest);
 }
 
 TEST(SystemFile, IsLoadedWholeOrNotAtAll) {
