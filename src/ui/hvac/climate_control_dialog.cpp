@@ -64,9 +64,13 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
     form()
         .note(Strings(14154))  // The system's parameters have changed! …
         .visibleIf([this] { return typeChanged_; });
-    form().note([this] { return cameWithType(); }).named("cameWithType").visibleIf([this] {
-        return chosen_ && chosen_->first == dayType_;
-    });
+    QWidget* brought = form()
+                           .note([this] { return cameWithType(); })
+                           .named("cameWithType")
+                           .visibleIf([this] { return chosen_ && chosen_->first == dayType_; })
+                           .control();
+    // The longest of these notes takes four lines; the window has room for them from the start.
+    brought->setMinimumHeight(4 * brought->fontMetrics().lineSpacing());
     for (const int year : {2018, 2017})
         addButton(Strings(22400).arg(year), [] {})->setEnabled(false);  // Form %1
 }

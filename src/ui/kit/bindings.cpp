@@ -120,6 +120,7 @@ void Bindings::showIf(QWidget* widget, Condition condition) {
     watchers_.push_front({widget, [=] {
                               if (!condition()) widget->hide();
                           }});
+    mayHide(widget);
     watch(widget, [=] { widget->setVisible(condition()); });
 }
 

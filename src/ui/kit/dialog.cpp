@@ -89,12 +89,24 @@ void Dialog::setVisible(bool visible) {
     if (visible) orderTabsByLayout(*this);
     if (visible && !focusWidget()) focusFirstField(*form_.widget());
     if (visible && !testAttribute(Qt::WA_Resized)) {
-        // Left to itself, Qt would squeeze a large dialog into two thirds of the screen.
-        layout()->activate();
-        QSize size = sizeHint();
-        size.setWidth(std::max(size.width(), titleWidth(*this)));
-        if (hasHeightForWidth()) size.setHeight(heightForWidth(size.width()));
-        resize(size.boundedTo(screen()->availableSize() - QSize(0, titleBarHeight)));
+        // Left to itself, Qt would squeeze a large dialog into two thirds of the screen. The dialog is
+        // sized with every part that may come shown, so that it neither grows nor jumps while open.
+        const QList<QWidget*> parts = findChildren<QWidget*>();
+        // A hidden window lays out nothing by itself, so every part is told that its size has changed.
+        const auto layOut = [&] {
+            for (QWidget* part : parts) part->updateGeometry();
+            layout()->activate();
+        };
+        for (QWidget* part : parts)
+            if (isHideable(part) && part->isHidden()) part->setVisible(true);
+        layOut();
+        const QSize room = screen()->availableSize() - QSize(0, titleBarHeight);
+        QSize size = sizeHint().expandedTo(minimumSizeHint());
+        size.setWidth(std::min(std::max(size.width(), titleWidth(*this)), room.width()));
+        if (hasHeightForWidth()) size.setHeight(std::max(size.height(), heightForWidth(size.width())));
+        refresh();
+        layOut();
+        resize(size.boundedTo(room));
     }
     QDialog::setVisible(visible);
 }

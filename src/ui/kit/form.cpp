@@ -69,7 +69,10 @@ Row& Row::append(QWidget* widget) {
 Row& Row::visibleIf(Condition condition) {
     bindings_->watch(control_, [grid = grid_, row = row_, condition] {
         const bool visible = condition();
-        for (QWidget* widget : widgetsOfRow(grid, row)) widget->setVisible(visible);
+        for (QWidget* widget : widgetsOfRow(grid, row)) {
+            mayHide(widget);
+            widget->setVisible(visible);
+        }
     });
     return *this;
 }
@@ -333,8 +336,10 @@ Form& Form::visibleIf(Condition condition) {
     bindings_->watch(host, [host, condition] {
         if (QTabWidget* tabs = tabsOf(host))
             tabs->setTabVisible(tabs->indexOf(host), condition());
-        else
+        else {
+            mayHide(host);
             host->setVisible(condition());
+        }
     });
     return *this;
 }

@@ -89,3 +89,7 @@ void reveal(QWidget* widget) {
 
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
+
+void mayHide(QWidget* widget) { widget->setProperty("mayHide", true); }
+
+bool isHideable(const QWidget* widget) { return widget->property("mayHide").toBool(); }

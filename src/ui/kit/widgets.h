@@ -26,6 +26,11 @@ QLabel* warningNotice(const QString& text);
 /// Gives a widget its own colours. One that is left out is the usual.
 void setColours(QWidget* widget, const QColor& text, const QColor& ground = {});
 
+/// Marks a widget that is shown or hidden as the user works, so that its window keeps room for it.
+void mayHide(QWidget* widget);
+/// Whether `widget` was marked so.
+bool isHideable(const QWidget* widget);
+
 /// Gives a control the object name by which tests find it.
 template <class Control>
 Control* named(const QString& name, Control* control) {

@@ -347,7 +347,10 @@ TEST(ClimateControl, ASystemTypeChosenForFlatsBringsItsCoolingAndTheDialogSaysSo
         ClimateControlDialog dialog(workspace, nullptr);
         dialog.show();
         EXPECT_FALSE(control<QWidget>(dialog, "cameWithType").isVisible());
+        const QSize opened = dialog.size();
         click(dialog, "SYSTEMVAL" + QString::number(static_cast<int>(c.type)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened) << "the window kept its size";
         const ClimateControl& chosen = dialog.draft().control(Workday);
         EXPECT_THAT(chosen.setPoints.Lv_MaxTillatenTemp, testing::ElementsAre(22, 22));
         EXPECT_THAT(chosen.setPoints.Lv_BörTemp, testing::ElementsAre(21, 21));

@@ -107,6 +107,19 @@ TEST_F(InternalLoadsWindow, OptionsShowOnlyWhatTheyLetTheUserChange) {
     EXPECT_TRUE(shown("A_Sam"));
 }
 
+TEST_F(InternalLoadsWindow, KeepsItsSizeWhileRowsComeAndGo) {
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize opened = dialog.size();
+    for (const char* name : {"Ene_Eff", "PersonAntal", "vbel10", "vbel20", "TWOZONE0"}) {
+        SCOPED_TRACE(name);
+        click(dialog, name);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened);
+    }
+}
+
 TEST_F(InternalLoadsWindow, ALoadWithSchedulesForBothSeasonsHasNoRowOfEnergyFactors) {
     LoadsDraft loads = plainLoads();
     loads.loads.Bv_A_Sam = true;
@@ -162,6 +175,17 @@ TEST_F(InternalLoadsWindow, QuestionsComeBeforeAnythingIsStored) {
     editInternalLoads(nullptr, workspace);
     EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("120 %"));
     EXPECT_TRUE(workspace.project() == before);
+}
+
+TEST_F(InternalLoadsWindow, ANegativeShareIsRefusedByName) {
+    InternalLoadsDialog dialog(plainLoads(2), workspace, nullptr);
+    dialog.show();
+    type(dialog, "Aktyta", "-5");
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_TRUE(user.messages[0].startsWith(Strings(3158) + "\n")) << user.messages[0].toStdString();
+    EXPECT_EQ(dialog.draft().loads.roomType(1).Lv_diff_area, 50) << "the share stays as it was";
 }
 
 TEST_F(InternalLoadsWindow, OddLightingIsQuestionedUntilTheUserHasHadEnough) {
