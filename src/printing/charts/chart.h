@@ -52,6 +52,7 @@ struct Chart {
     QList<BarSeries> bars;
     QList<LineSeries> lines;
     QList<PieSlice> slices;
+    double pieStart = 0;  ///< degrees clockwise from the top, where the first slice begins
     bool legend = true;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.

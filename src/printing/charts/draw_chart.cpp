@@ -247,6 +247,8 @@ void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, cons
 void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
     auto* pie = new QPieSeries;
     pie->setPieSize(0.96);
+    pie->setPieStartAngle(chart.pieStart);
+    pie->setPieEndAngle(chart.pieStart + 360);
     for (const PieSlice& slice : chart.slices)
         if (slice.value > 0 && std::isfinite(slice.value))
             pie->append({}, slice.value)->setBrush(slice.colour);

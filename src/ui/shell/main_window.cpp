@@ -11,6 +11,7 @@
 #include "platform/desktop.h"
 #include "platform/paths.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
@@ -69,6 +70,7 @@ void MainWindow::refresh() {
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
+    showRunInViews(*this);
 }
 
 void MainWindow::showNotice() {

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+/// A window that shows the latest run and stays open beside the main window. It changes nothing, and draws
+/// again when a run ends.
+class RunView {
+public:
+    virtual ~RunView() = default;
+    /// Shows the workspace's run as it now stands.
+    virtual void showRun() = 0;
+};
+
+/// Has every open run view among the windows of `owner` show the latest run.
+void showRunInViews(QWidget& owner);

@@ -1,0 +1,56 @@
+#include "ui/results/energy_distribution_export.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/balance/energy_distribution.h"
+#include "results/run.h"
+
+Sheet classLossSheet(const Run& run, const QString& projectPath, double changeTime) {
+    Sheet sheet{.name = Strings(7300)};  // Energy distribution
+    // Project file: …, or (not saved)
+    sheet.setText(1, 1, Strings(2913) + (projectPath.isEmpty() ? Strings(2893) : projectPath));
+    sheet.setText(1, 2, Strings(2914) + numberText(changeTime));  // Changed:
+    // In the order of the values of energyDistributionOfClass, each over its day and night columns.
+    static const char* const heads[] = {"Transmission South façade [Wh/m²]",
+                                        "Transmission East façade [Wh/m²]",
+                                        "Transmission West façade [Wh/m²]",
+                                        "Transmission North façade [Wh/m²]",
+                                        "Transmission All Façade [Wh/m²]",
+                                        "Transmission South windows [Wh/m²]",
+                                        "Transmission East windows [Wh/m²]",
+                                        "Transmission West windows [Wh/m²]",
+                                        "Transmission North windows [Wh/m²]",
+                                        "Transmission All windows [Wh/m²]",
+                                        "Transmission South doors [Wh/m²]",
+                                        "Transmission East doors [Wh/m²]",
+                                        "Transmission West doors [Wh/m²]",
+                                        "Transmission North doors [Wh/m²]",
+                                        "Transmission All doors [Wh/m²]",
+                                        "Transmission Ground slab [Wh/m²]",
+                                        "Transmission Roof construction [Wh/m²]",
+                                        "Transmission Roof windows [Wh/m²]",
+                                        "Transmission Roof total [Wh/m²]",
+                                        "Transmission Total [Wh/m²]",
+                                        "Leakage [Wh/m²]",
+                                        "Ventilation [Wh/m²]",
+                                        "Avloppsförluster [Wh/m²]",
+                                        "Duration [h]"};
+    sheet.setText(2, 1, "FTemp [°C]");
+    for (int n = 1; n <= 24; ++n) {
+        sheet.setText(2, 2 * n, heads[n - 1]);
+        sheet.setText(3, 2 * n, "Dag");
+        sheet.setText(3, 2 * n + 1, "Natt");
+    }
+    sheet.setText(2, 49, heads[23]);
+
+    // The weekends are calculated last, and their rows stand.
+    const DayType dayType = run.calculatedDayTypes().back();
+    const ClassRange classes = run.statistics.classes();
+    for (int c : classes) {
+        const int row = c - classes.low + 4;
+        sheet.setNumber(row, 1, classTemperature(c));
+        const std::vector<float> values = energyDistributionOfClass(run, dayType, c);
+        for (int i = 0; i < static_cast<int>(values.size()); ++i) sheet.setNumber(row, i + 2, values[i]);
+    }
+    return sheet;
+}

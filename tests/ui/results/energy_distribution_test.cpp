@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+
+#include "core/texts.h"
+#include "printing/results/energy_distribution_sheets.h"
+#include "project/defaults/new_project.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/results/energy_distribution_export.h"
+#include "ui/results/energy_distribution_window.h"
+
+namespace {
+
+using namespace lossRow;
+
+/// A building whose only windows face east.
+void eastWindowsOnly(Project& project) {
+    for (Facade facade : facades)
+        project.building.windows.Bv_Window(facade).area = facade == Facade::East ? 60 : 0;
+    project.building.windows.Bl_Window.area = FacadeInputMode::PerFacade;
+}
+
+void useBuilding(TestWorkspace& workspace, DefaultBuilding building, bool lopsided = false) {
+    Project project = NewProject(building, workspace.libraries().EnergyCatalogue);
+    if (lopsided) eastWindowsOnly(project);
+    workspace.commit(project, "building");
+}
+
+EnergyDistributionWindow* opened(TestWorkspace& workspace, std::initializer_list<const char*> ticks) {
+    auto* window = new EnergyDistributionWindow(workspace, nullptr);
+    window->show();
+    for (const char* name : ticks) click(*window, name);
+    return window;
+}
+
+QWidget* distribution(TestWorkspace& workspace, DefaultBuilding building, bool detailed,
+                      bool lopsided = false) {
+    useBuilding(workspace, building, lopsided);
+    if (detailed) return opened(workspace, {"Detail", "DayP"});
+    return opened(workspace, {});
+}
+
+QWidget* inCopyMode(TestWorkspace& workspace) {
+    EnergyDistributionWindow* window = opened(workspace, {"DayP"});
+    window->startCopyMode();
+    window->showCopyOptions();
+    return window;
+}
+
+Printout sheet(TestWorkspace& workspace, DefaultBuilding building, bool detailed, bool lopsided = false) {
+    useBuilding(workspace, building, lopsided);
+    return [set = workspace.run()->RunResult, detailed](PrintJob& job) {
+        printDistributionSheet(job, set, {.detailed = detailed, .dayAndNight = true});
+    };
+}
+
+Printout graph(TestWorkspace& workspace, bool detailed) {
+    const LossTable table(workspace.run()->RunResult, {.detailed = detailed, .dayAndNight = true});
+    return [table](PrintJob& job) { printDistributionGraph(job, table); };
+}
+
+/// The lines of a printed text that hold `word`.
+QStringList linesWith(const QString& text, const QString& word) {
+    QStringList found;
+    for (const QString& line : text.split('\n'))
+        if (line.contains(word)) found << line.simplified();
+    return found;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(EnergyDistributionOffice, distribution(workspace, DefaultBuilding::Office, false))
+GALLERY_WINDOW(EnergyDistributionOfficeDetailed, distribution(workspace, DefaultBuilding::Office, true))
+GALLERY_WINDOW(EnergyDistributionApartments, distribution(workspace, DefaultBuilding::Apartments, false))
+GALLERY_WINDOW(EnergyDistributionApartmentsDetailed,
+               distribution(workspace, DefaultBuilding::Apartments, true))
+GALLERY_WINDOW(EnergyDistributionSchool, distribution(workspace, DefaultBuilding::School, false))
+GALLERY_WINDOW(EnergyDistributionSchoolDetailed, distribution(workspace, DefaultBuilding::School, true))
+GALLERY_WINDOW(EnergyDistributionEastWindowsOnly,
+               distribution(workspace, DefaultBuilding::Office, true, true))
+GALLERY_WINDOW(EnergyDistributionInWhPerM2, opened(workspace, {"ABS_CH", "DayP"}))
+GALLERY_WINDOW(EnergyDistributionCopyMode, inCopyMode(workspace))
+
+GALLERY_PRINTOUT(EnergyDistributionSheetOffice, sheet(workspace, DefaultBuilding::Office, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetApartments, sheet(workspace, DefaultBuilding::Apartments, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetSchool, sheet(workspace, DefaultBuilding::School, false))
+GALLERY_PRINTOUT(EnergyDistributionSheetEastWindowsOnly,
+                 sheet(workspace, DefaultBuilding::Office, false, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetOffice, sheet(workspace, DefaultBuilding::Office, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetApartments,
+                 sheet(workspace, DefaultBuilding::Apartments, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetSchool, sheet(workspace, DefaultBuilding::School, true))
+GALLERY_PRINTOUT(EnergyDistributionDetailedSheetEastWindowsOnly,
+                 sheet(workspace, DefaultBuilding::Office, true, true))
+GALLERY_PRINTOUT(EnergyDistributionGraph, graph(workspace, false))
+GALLERY_PRINTOUT(EnergyDistributionDetailedGraph, graph(workspace, true))
+
+TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    EXPECT_EQ(window->choice(), DistributionChoice{});
+    EXPECT_EQ(control<QComboBox>(*window, "TypeD").count(), 3);
+    EXPECT_EQ(control<QComboBox>(*window, "TypeD").currentIndex(), 1);
+    EXPECT_FALSE(control<QLabel>(*window, "Dagvarde0").isVisible());
+    EXPECT_TRUE(control<QLabel>(*window, "Totvarde6").isVisible());
+
+    // Every piece of the whole day's bar, and the pie, add up to all of the loss.
+    const LossTable& table = window->table();
+    double bar = 0;
+    for (LossPart part : barParts(table.choice()))
+        bar += table.barValue(rowOfPart(part, false), DayPart::WholeDay);
+    EXPECT_NEAR(bar, 100, 1e-9);
+    const std::array<double, 4> pie = table.pie();
+    EXPECT_NEAR(pie[0] + pie[1] + pie[2] + pie[3], 100, 1e-9);
+    EXPECT_GT(pie[0], 0);
+
+    click(*window, "DayP");
+    click(*window, "Detail");
+    for (int row = 0; row < lossRowCount; ++row)
+        EXPECT_NEAR(
+            window->table().barValue(row, DayPart::Day) + window->table().barValue(row, DayPart::Night),
+            window->table().barValue(row, DayPart::WholeDay), 1e-5)
+            << row;
+}
+
+TEST(EnergyDistributionWindow, TheEastWindowsShowOnTheEastRowOfScreenSheetAndText) {
+    TestWorkspace workspace;
+    useBuilding(workspace, DefaultBuilding::Office, true);
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {"Detail"}));
+    const LossTable& table = window->table();
+    EXPECT_GT(*table.value(WindowEast, DayPart::WholeDay), 1);
+    for (int row : {WindowSouth, WindowWest, WindowNorth})
+        EXPECT_EQ(table.value(row, DayPart::WholeDay), 0) << row;
+    const QString east = table.text(WindowEast, DayPart::WholeDay);
+    EXPECT_EQ(shownText(*window, "Totvarde20"), east);
+    EXPECT_EQ(shownText(*window, "Totvarde19"), "0");
+
+    window->copyText();
+    const QString windowsGroup =
+        QApplication::clipboard()->text().section(groupHead(1), 1).section(groupHead(2), 0, 0);
+    EXPECT_TRUE(windowsGroup.contains("\r\n" + lossRowName(WindowEast) + '\t' + east + "\t[%]\r\n"))
+        << windowsGroup.toStdString();
+
+    // On the sheet the windows are the second group of four facades.
+    const QString printed = printedText(workspace, [&](PrintJob& job) {
+        printDistributionSheet(job, workspace.run()->RunResult, {.detailed = true});
+    });
+    const QString sheetShare = table.text(WindowEast, DayPart::WholeDay, ShareStyle::Sheet);
+    const QStringList eastLines = linesWith(printed, lossRowName(WindowEast));
+    ASSERT_EQ(eastLines.size(), 3) << printed.toStdString();
+    EXPECT_TRUE(eastLines[1].contains(sheetShare)) << eastLines[1].toStdString();
+    const QStringList westLines = linesWith(printed, lossRowName(WindowWest));
+    ASSERT_EQ(westLines.size(), 3);
+    EXPECT_TRUE(westLines[1].endsWith(" 0")) << westLines[1].toStdString();
+}
+
+TEST(EnergyDistributionWindow, ChartsMarkTheRowsOfTheirPieces) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const auto marked = [&] {
+        std::vector<int> rows;
+        for (int row = 0; row < lossRowCount; ++row)
+            if (window->isMarked(row)) rows.push_back(row);
+        return rows;
+    };
+    window->markPart(LossPart::Drain);
+    EXPECT_EQ(marked(), (std::vector<int>{Drain, DetailDrain}));
+    window->markPart(LossPart::Walls);
+    EXPECT_EQ(marked(), std::vector<int>{lossRow::Walls});
+    window->markPie(lossRow::Leakage);
+    EXPECT_EQ(marked(), std::vector<int>{lossRow::Leakage});
+    window->markPart(std::nullopt);
+    EXPECT_TRUE(marked().empty());
+    click(*window, "Detail");
+    window->markPart(LossPart::Doors);
+    EXPECT_EQ(marked(), std::vector<int>{DoorsTotal});
+}
+
+TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const double walls = *window->table().value(lossRow::Walls, DayPart::WholeDay);
+    window->startCopyMode();
+    window->showCopyOptions();
+    click(*window, "Vent");
+    click(*window, "Command1");
+    window->leaveCopyMode();
+    EXPECT_TRUE(window->choice().ventilation);
+    click(*window, "ABS_CH");
+    click(*window, "ABS_CH");
+    EXPECT_FALSE(window->choice().ventilation);
+    EXPECT_FALSE(control<QLabel>(*window, "Totvarde6").isVisible());
+    EXPECT_GT(*window->table().value(lossRow::Walls, DayPart::WholeDay), walls);
+    const std::array<double, 4> pie = window->table().pie();
+    EXPECT_NEAR(pie[0] + pie[2] + pie[3], 100, 1e-9);
+}
+
+TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
+    TestWorkspace workspace;
+    const ::Run& run = *workspace.run();
+    const Sheet sheet = classLossSheet(run, "", 261228120000);
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), Strings(2913) + Strings(2893));
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), "Transmission East windows [Wh/m²]");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), "Natt");
+    const ClassRange classes = run.statistics.classes();
+    const int last = classes.high - classes.low + 4;
+    EXPECT_EQ(std::get<double>(sheet.cells.at({last, 1}).value), classes.high / 2.0);
+    // The day and night hours of all classes make the year's.
+    double hours = 0;
+    for (int row = 4; row <= last; ++row)
+        hours += std::get<double>(sheet.cells.at({row, 48}).value) +
+                 std::get<double>(sheet.cells.at({row, 49}).value);
+    EXPECT_NEAR(hours, 8760, 1);
+    EXPECT_FALSE(sheet.cells.contains({last + 1, 1}));
+}
