@@ -52,7 +52,8 @@ struct Chart {
     QList<BarSeries> bars;
     QList<LineSeries> lines;
     QList<PieSlice> slices;
-    double pieStart = 0;  ///< degrees clockwise from the top, where the first slice begins
+    double pieStart = 0;          ///< degrees clockwise from the top, where the first slice begins
+    double pieLabelsFrom = 0.04;  ///< the smallest share of a slice that shows its percentage
     bool legend = true;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.

@@ -256,7 +256,7 @@ void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
         slice->setLabel(QString("%1 %").arg(qRound(100 * slice->percentage())));
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
         slice->setLabelColor(slice->color().lightness() > 150 ? Qt::black : Qt::white);
-        slice->setLabelVisible(slice->percentage() >= 0.04);
+        slice->setLabelVisible(slice->percentage() >= chart.pieLabelsFrom);
     }
     Plot plot;
     plot.add(pie);

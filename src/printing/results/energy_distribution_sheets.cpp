@@ -56,7 +56,7 @@ bool shows(int row, const DistributionChoice& choice) {
     return choice.ventilation || partOfRow(row) != LossPart::Ventilation;
 }
 
-TextStyle textStyle(double size = 9) {
+TextStyle textStyle(double size = 8.5) {
     return {.size = size, .colour = Qt::black, .align = Qt::AlignLeft | Qt::AlignTop};
 }
 
@@ -92,15 +92,16 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
     const QPointF body(1.6, 5);
     const auto at = [&](double left, double top) { return body + QPointF(cm(left), cm(top)); };
     canvas.text(at(360, 120), head, textStyle(10));
+    // The names need more room than the 2115 twips of the form.
     const QList<double> lefts = choice.dayAndNight
-                                    ? QList<double>{at(2700, 0).x(), at(3660, 0).x(), at(4860, 0).x()}
-                                    : QList<double>{at(2700, 0).x()};
+                                    ? QList<double>{at(3000, 0).x(), at(3900, 0).x(), at(4860, 0).x()}
+                                    : QList<double>{at(3000, 0).x()};
     drawHeads(canvas, table, {lefts, at(0, 660).y()});
     for (const RowPlace& place : summaryPlaces) {
         if (!shows(place.row, choice)) continue;
         const double top = at(0, place.top).y();
         if (const std::optional<Fill> fill = rowFill(place.row, false))
-            drawSwatch(canvas, {at(0, place.top - 60), QSizeF(cm(315), cm(315))}, *fill);
+            drawSwatch(canvas, {at(0, place.top - 30), QSizeF(cm(255), cm(255))}, *fill);
         canvas.text({at(480, 0).x(), top}, lossRowName(place.row), textStyle());
         drawValues(canvas, table, place.row, top, lefts, ShareStyle::Sheet);
     }
@@ -233,6 +234,7 @@ Chart distributionPie(const LossTable& table) {
     for (int i = 0; i < 4; ++i)
         chart.slices << PieSlice{lossRowName(rows[i]), shares[i], rowFill(rows[i], false)->colour};
     chart.pieStart = table.pieStart();
+    chart.pieLabelsFrom = 0.07;  // a smaller slice has no room for its figure beside leakage's
     return chart;
 }
 
@@ -273,7 +275,7 @@ void printDistributionGraph(PrintJob& job, const LossTable& table) {
     drawChart(canvas.part(QRectF(QPointF(12, 9), QPointF(right, 9 + barsHeight))), distributionChart(table));
     if (!choice.detailed) {
         // The pie goes under the bars.
-        drawChart(canvas.part(QRectF(12, 9 + barsHeight + 0.2, cm(1815), cm(2295))), distributionPie(table));
+        drawChart(canvas.part(QRectF(12, 9 + barsHeight + 0.2, 4.5, 4.5)), distributionPie(table));
         const int rows[] = {lossRow::Walls, WindowsAndDoors,  Floor,      lossRow::Roof,
                             Transmission,   lossRow::Leakage, Ventilation};
         for (int i = 0; i < 7; ++i) {

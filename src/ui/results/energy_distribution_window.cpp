@@ -62,7 +62,7 @@ private:
 class PieView : public ChartView {
 public:
     explicit PieView(std::function<void(double)> pressed)
-        : ChartView({160, 150}), pressed_(std::move(pressed)) {}
+        : ChartView({200, 180}), pressed_(std::move(pressed)) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
