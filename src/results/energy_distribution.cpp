@@ -159,10 +159,10 @@ double rowEnergy(const ResultatClass& set, HeatFlow kind, int row, DayPart part)
 }
 
 double totalLoss(const ResultatClass& set, const DistributionChoice& choice) {
-    double total = rowEnergy(set, choice.kind, Transmission, DayPart::WholeDay) +
-                   rowEnergy(set, choice.kind, Leakage, DayPart::WholeDay) +
-                   rowEnergy(set, choice.kind, Drain, DayPart::WholeDay);
-    if (choice.ventilation) total += rowEnergy(set, choice.kind, Ventilation, DayPart::WholeDay);
+    double total = rowEnergy(set, choice.TypeData, Transmission, DayPart::WholeDay) +
+                   rowEnergy(set, choice.TypeData, Leakage, DayPart::WholeDay) +
+                   rowEnergy(set, choice.TypeData, Drain, DayPart::WholeDay);
+    if (choice.ventilation) total += rowEnergy(set, choice.TypeData, Ventilation, DayPart::WholeDay);
     return total;
 }
 
@@ -173,11 +173,11 @@ LossTable::LossTable(const ResultatClass& set, const DistributionChoice& choice)
     if (std::abs(divisor) > smallestDivisor)
         for (int row = 0; row < lossRowCount; ++row)
             for (DayPart part : dayPartsAndWhole)
-                values_[row][partIndex(part)] = rowEnergy(set, choice.kind, row, part) / divisor;
+                values_[row][partIndex(part)] = rowEnergy(set, choice.TypeData, row, part) / divisor;
 
     if (std::abs(total) > smallestDivisor) {
         const auto share = [&](int row) {
-            return rowEnergy(set, choice.kind, row, DayPart::WholeDay) / total * 100;
+            return rowEnergy(set, choice.TypeData, row, DayPart::WholeDay) / total * 100;
         };
         pie_ = {share(Transmission), choice.ventilation ? share(Ventilation) : 0.0, share(Leakage),
                 share(Drain)};
@@ -187,10 +187,10 @@ LossTable::LossTable(const ResultatClass& set, const DistributionChoice& choice)
 QString LossTable::text(int row, DayPart part, ShareStyle style) const {
     const std::optional<double> shown = value(row, part);
     if (!shown && !partOfRow(row)) return "*";
-    return shareText(shown, choice_.energies, style);
+    return ResV(shown, choice_.energies, style);
 }
 
-QString shareText(std::optional<double> value, bool energies, ShareStyle style) {
+QString ResV(std::optional<double> value, bool energies, ShareStyle style) {
     const double v = value.value_or(0);
     if (energies) return formatNumber(v, u"00") + " *";
     if (v == 0) return "0";

@@ -14,11 +14,11 @@
 
 /// What the breakdown shows.
 struct DistributionChoice {
-    HeatFlow kind = HeatFlow::Out;  ///< Sum for both ways together
-    bool ventilation = true;        ///< the ventilation loss counts in the total and has a bar of its own
-    bool detailed = false;          ///< per facade and roof part
-    bool dayAndNight = false;       ///< day and night beside the whole day
-    bool energies = false;          ///< Wh/m² instead of percent
+    HeatFlow TypeData = HeatFlow::Out;  ///< the way the heat passes; Sum for both together
+    bool ventilation = true;            ///< the ventilation loss counts in the total and has a bar of its own
+    bool detailed = false;              ///< per facade and roof part
+    bool dayAndNight = false;           ///< day and night beside the whole day
+    bool energies = false;              ///< Wh/m² instead of percent
     bool operator==(const DistributionChoice&) const = default;
 };
 
@@ -118,7 +118,7 @@ private:
 
 /// The text of one figure: with `energies` whole Wh/m² followed by " *", otherwise a percentage; an exact 0
 /// or no figure at all is "0".
-QString shareText(std::optional<double> value, bool energies, ShareStyle style = ShareStyle::Window);
+QString ResV(std::optional<double> value, bool energies, ShareStyle style = ShareStyle::Window);
 
 /// The table as tab-separated lines for the clipboard, the layout following the choice. The drained hot
 /// water is left out, and each line ends with the column "[%]".

@@ -110,7 +110,7 @@ void drawSummarySheet(const Page& page, const LossTable& table, const QString& h
 
     const double right = std::min(page.usable().right(), 19.6);
     const QRectF bars(QPointF(cm(5640) + 2.0, cm(120) + 5), QPointF(right, cm(120 + 2535) + 5));
-    drawChart(canvas.part(bars), distributionChart(table));
+    drawChart(canvas.part(bars), ställgraf(table));
     const QRectF pie(QPointF(cm(6120) + 2.8, bars.bottom() + 0.2), QSizeF(cm(2655), cm(2415)));
     drawChart(canvas.part(pie), distributionPie(table));
 }
@@ -161,7 +161,7 @@ void drawDetailedSheet(const Page& page, const LossTable& table, const QString& 
     const QPointF corner(cm(5760) + 2.0, 5);
     canvas.text(corner, head, textStyle(10));
     const QRectF bars(corner + QPointF(0, 0.6), QPointF(right, 5 + cm(8415)));
-    drawChart(canvas.part(bars), distributionChart(table));
+    drawChart(canvas.part(bars), ställgraf(table));
 }
 
 QString headOf(HeatFlow kind) {
@@ -198,7 +198,7 @@ std::optional<Fill> rowFill(int row, bool detailed) {
     return std::nullopt;
 }
 
-Chart distributionChart(const LossTable& table) {
+Chart ställgraf(const LossTable& table) {
     const DistributionChoice& choice = table.choice();
     Chart chart;
     chart.legend = false;
@@ -254,9 +254,9 @@ void drawDistributionSheet(const Page& page, const ResultatClass& set, Distribut
     choice.energies = false;
     const LossTable table(set, choice);
     if (choice.detailed)
-        drawDetailedSheet(page, table, headOf(choice.kind));
+        drawDetailedSheet(page, table, headOf(choice.TypeData));
     else
-        drawSummarySheet(page, table, headOf(choice.kind));
+        drawSummarySheet(page, table, headOf(choice.TypeData));
 }
 
 void printDistributionSheet(PrintJob& job, const ResultatClass& set, DistributionChoice choice) {
@@ -272,7 +272,7 @@ void printDistributionGraph(PrintJob& job, const LossTable& table) {
     drawHeads(canvas, table, {lefts, 8});
     const double right = std::min(page.usable().right(), 19.6);
     const double barsHeight = cm(choice.detailed ? 7815 : 2715);
-    drawChart(canvas.part(QRectF(QPointF(12, 9), QPointF(right, 9 + barsHeight))), distributionChart(table));
+    drawChart(canvas.part(QRectF(QPointF(12, 9), QPointF(right, 9 + barsHeight))), ställgraf(table));
     if (!choice.detailed) {
         // The pie goes under the bars.
         drawChart(canvas.part(QRectF(12, 9 + barsHeight + 0.2, 4.5, 4.5)), distributionPie(table));

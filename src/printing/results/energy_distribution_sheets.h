@@ -14,7 +14,7 @@ Fill lossFill(LossPart part, bool detailed);
 std::optional<Fill> rowFill(int row, bool detailed);
 
 /// The stacked bars: one for the whole day, or one each for the day, the night and the whole day.
-Chart distributionChart(const LossTable& table);
+Chart ställgraf(const LossTable& table);
 /// The pie of transmission, ventilation, leakage and drained hot water.
 Chart distributionPie(const LossTable& table);
 /// The piece of the pie at an angle, degrees clockwise from the top; its row in the summary table.

@@ -113,7 +113,7 @@ EnergyDistributionWindow::EnergyDistributionWindow(Workspace& workspace, QWidget
     : QDialog(parent), workspace_(workspace), table_(ResultatClass{}, {}) {
     setWindowTitle(Strings(7300));  // Energy distribution
     build();
-    redraw();
+    DrawAll();
 }
 
 void EnergyDistributionWindow::build() {
@@ -147,7 +147,7 @@ void EnergyDistributionWindow::build() {
 
     auto* buttons = new QHBoxLayout;
     auto* print = named("Printme", new QPushButton(Strings(7284)));  // Print
-    connect(print, &QPushButton::clicked, this, [this] { printSheet(); });
+    connect(print, &QPushButton::clicked, this, [this] { PrintDistributionSheet(); });
     buttons->addWidget(print);
     buttons->addStretch();
     auto* ok = named("Ok", new QPushButton("Ok"));
@@ -162,7 +162,7 @@ void EnergyDistributionWindow::build() {
     copyLayout->setContentsMargins({});
     copyChart_ = new CanvasView(
         [this](const Canvas& canvas) {
-            Chart chart = distributionChart(table_);
+            Chart chart = ställgraf(table_);
             chart.legend = showLegend_;
             drawZoomed(canvas, fontSize_ / 9.0, [&](const Canvas& zoomed) { drawChart(zoomed, chart); });
         },
@@ -188,7 +188,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     const auto redrawOn = [this](QCheckBox* box, bool DistributionChoice::*field) {
         connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
             choice_.*field = ticked;
-            redraw();
+            DrawAll();
         });
     };
     redrawOn(detail_, &DistributionChoice::detailed);
@@ -202,8 +202,8 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     kinds_->addItems({Strings(722) + " & " + Strings(713), Strings(722), Strings(713)});  // Heating, Cooling
     kinds_->setCurrentIndex(1);
     connect(kinds_, &QComboBox::activated, this, [this](int index) {
-        choice_.kind = static_cast<HeatFlow>(index);
-        redraw();
+        choice_.TypeData = static_cast<HeatFlow>(index);
+        DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);
     auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
@@ -392,14 +392,14 @@ void EnergyDistributionWindow::buildMenus() {
     for (QAction* action : copyMenus_) action->setVisible(false);
 }
 
-void EnergyDistributionWindow::redraw() {
+void EnergyDistributionWindow::DrawAll() {
     choice_.ventilation = ventilationChoice_;
     const Run* run = workspace_.run();
     table_ = LossTable(run ? run->RunResult : ResultatClass{}, choice_);
     for (int row = 0; row < lossRowCount; ++row)
         for (DayPart part : dayPartsAndWhole)
             for (QLabel* label : values_[row][static_cast<int>(part)]) label->setText(table_.text(row, part));
-    bars_->setChart(distributionChart(table_));
+    bars_->setChart(ställgraf(table_));
     // The pie keeps the last summary's figures while the detailed breakdown shows.
     if (!choice_.detailed) pie_->setChart(distributionPie(table_));
     copyChart_->update();
@@ -484,7 +484,7 @@ void EnergyDistributionWindow::markPie(std::optional<int> row) {
     mark({*row});
 }
 
-void EnergyDistributionWindow::printSheet() {
+void EnergyDistributionWindow::PrintDistributionSheet() {
     const Run* run = workspace_.run();
     const ResultatClass set = run ? run->RunResult : ResultatClass{};
     print(this, workspace_,

@@ -26,13 +26,13 @@ class EnergyDistributionWindow : public QDialog, public RunView {
 public:
     EnergyDistributionWindow(Workspace& workspace, QWidget* parent);
 
-    void showRun() override { redraw(); }
+    void showRun() override { DrawAll(); }
 
     const LossTable& table() const { return table_; }
     const DistributionChoice& choice() const { return choice_; }
 
     // The commands of its buttons and menus.
-    void printSheet();
+    void PrintDistributionSheet();
     void printGraph();
     void exportClasses();
     void copyText();
@@ -60,7 +60,7 @@ private:
     QWidget* buildOptions();
     void buildMenus();
     void addRow(class QGridLayout* grid, int line, int row, bool detailed);
-    void redraw();
+    void DrawAll();
     void layOut();
     void clearMarks();
     void mark(std::initializer_list<int> rows);

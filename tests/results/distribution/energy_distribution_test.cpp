@@ -98,9 +98,9 @@ TEST(EnergyDistribution, SharesAreWrittenByTheirSize) {
         {0, ShareStyle::Window, "0"},       {45.6, ShareStyle::Sheet, "46%"},
         {5, ShareStyle::Sheet, "5.0%"},     {0.05, ShareStyle::Sheet, "0.05%"},
         {-3, ShareStyle::Sheet, "-3.00%"},  {0, ShareStyle::Sheet, "0"}};
-    for (auto [value, style, text] : cases) EXPECT_EQ(shareText(value, false, style), decimal(text)) << value;
-    EXPECT_EQ(shareText(1234.4, true), "1234 *");
-    EXPECT_EQ(shareText(7, true), "07 *");
+    for (auto [value, style, text] : cases) EXPECT_EQ(ResV(value, false, style), decimal(text)) << value;
+    EXPECT_EQ(ResV(1234.4, true), "1234 *");
+    EXPECT_EQ(ResV(7, true), "07 *");
 }
 
 TEST(EnergyDistribution, TextFollowsTheTable) {
