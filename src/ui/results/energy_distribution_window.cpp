@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -160,13 +162,8 @@ void EnergyDistributionWindow::build() {
     auto* copy = new QWidget;
     auto* copyLayout = new QHBoxLayout(copy);
     copyLayout->setContentsMargins({});
-    copyChart_ = new CanvasView(
-        [this](const Canvas& canvas) {
-            Chart chart = ställgraf(table_);
-            chart.legend = showLegend_;
-            drawZoomed(canvas, fontSize_ / 9.0, [&](const Canvas& zoomed) { drawChart(zoomed, chart); });
-        },
-        {520, 360});
+    copyChart_ =
+        new CanvasView([this](const Canvas& canvas) { copyDrawing(CopyKind::Picture)(canvas); }, {520, 360});
     copyChart_->setObjectName("Chart3");
     copyLayout->addWidget(copyChart_, 1);
     copyLayout->addWidget(buildOptions());
@@ -533,20 +530,48 @@ void EnergyDistributionWindow::leaveCopyMode() {
 
 void EnergyDistributionWindow::showCopyOptions() { options_->show(); }
 
-QImage EnergyDistributionWindow::chartPicture() const {
-    return renderImage(copyChart_->drawing(), copyChart_->size());
+Drawing EnergyDistributionWindow::copyDrawing(CopyKind kind) const {
+    Chart chart = ställgraf(table_);
+    chart.legend = showLegend_;
+    chart.barOutlines = kind == CopyKind::Picture;
+    const double zoom = fontSize_ / 9.0;
+    return [chart, zoom, kind](const Canvas& canvas) {
+        drawZoomed(canvas, zoom, [&](const Canvas& zoomed) { drawChart(zoomed, chart); });
+        if (kind == CopyKind::File)
+            canvas.inPixels().box(canvas.area().adjusted(0.5, 0.5, -0.5, -0.5), {}, {Qt::black});
+    };
+}
+
+QImage EnergyDistributionWindow::chartPicture(CopyKind kind) const {
+    return renderImage(copyDrawing(kind), copyChart_->size());
 }
 
 void EnergyDistributionWindow::copyGraph() {
     switch (copyKind_) {
-        case CopyKind::Bitmap: QApplication::clipboard()->setImage(chartPicture()); break;
-        case CopyKind::Picture: copyChart_->copyToClipboard(); break;
+        case CopyKind::Bitmap: QApplication::clipboard()->setImage(chartPicture(CopyKind::Bitmap)); break;
+        case CopyKind::Picture: {
+            // As drawn, and as a drawing that keeps sharp at any size.
+            auto* data = new QMimeData;
+            data->setImageData(chartPicture(CopyKind::Picture));
+            QBuffer svg;
+            QSvgGenerator generator;
+            generator.setOutputDevice(&svg);
+            generator.setSize(copyChart_->size());
+            generator.setViewBox(QRect(QPoint(), copyChart_->size()));
+            {
+                QPainter painter(&generator);
+                copyDrawing(CopyKind::Picture)(Canvas(painter, QRectF(QPointF(), copyChart_->size())));
+            }
+            data->setData("image/svg+xml", svg.data());
+            QApplication::clipboard()->setMimeData(data);
+            break;
+        }
         case CopyKind::File: {
             const QString path = Prompts(this).fileToSave(exportProposal(workspace_, "bmp"),
                                                           Strings(17879) + " (*.bmp)", "bmp");
             if (path.isEmpty()) break;
             QBuffer bitmap;
-            chartPicture().save(&bitmap, "BMP");
+            chartPicture(CopyKind::File).save(&bitmap, "BMP");
             try {
                 writeFile(path, bitmap.data());
                 workspace_.settings().folders(FileKind::Project).SetDir(path);

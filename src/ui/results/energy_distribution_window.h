@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "printing/canvas/canvas.h"
 #include "results/energy_distribution.h"
 #include "ui/kit/run_view.h"
 
@@ -64,7 +65,9 @@ private:
     void layOut();
     void clearMarks();
     void mark(std::initializer_list<int> rows);
-    QImage chartPicture() const;
+    /// The copy's chart; a bitmap has no outlines, and one for a file has a frame.
+    Drawing copyDrawing(CopyKind kind) const;
+    QImage chartPicture(CopyKind kind) const;
     void fitHeight();
 
     Workspace& workspace_;

@@ -177,6 +177,12 @@ TEST(EnergyDistributionWindow, ChartsMarkTheRowsOfTheirPieces) {
     EXPECT_EQ(marked(), std::vector<int>{lossRow::Walls});
     window->markPie(lossRow::Leakage);
     EXPECT_EQ(marked(), std::vector<int>{lossRow::Leakage});
+    // The slices follow each other clockwise from where the pie begins.
+    const LossTable& table = window->table();
+    const double ventilationStarts = table.pieStart() + table.pie()[0] * 3.6;
+    EXPECT_EQ(pieRowAt(table, ventilationStarts - 1), Transmission);
+    EXPECT_EQ(pieRowAt(table, ventilationStarts + 1), Ventilation);
+    EXPECT_EQ(pieRowAt(table, table.pieStart() - 1 + 360), Drain);
     window->markPart(std::nullopt);
     EXPECT_TRUE(marked().empty());
     click(*window, "Detail");
@@ -220,4 +226,21 @@ TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
                  std::get<double>(sheet.cells.at({row, 49}).value);
     EXPECT_NEAR(hours, 8760, 1);
     EXPECT_FALSE(sheet.cells.contains({last + 1, 1}));
+}
+
+TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    QCoreApplication::processEvents();
+    const QSize normal = window->size();
+    window->startCopyMode();
+    EXPECT_FALSE(control<QWidget>(*window, "Printme").isVisible());
+    window->resize(900, 600);
+    QApplication::clipboard()->clear();
+    window->copyGraph();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), control<QWidget>(*window, "Chart3").size() * 2);
+    EXPECT_TRUE(control<QWidget>(*window, "Printme").isVisible());
+    EXPECT_EQ(window->size(), normal);
+    window->startCopyMode();
+    EXPECT_EQ(window->size(), QSize(900, 600));
 }
