@@ -196,10 +196,13 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     connect(excel, &QPushButton::clicked, this, [this] { exportClasses(); });
     grid->addWidget(excel, 0, 1);
     kinds_ = named("TypeD", new QComboBox);
-    kinds_->addItems({Strings(722) + " & " + Strings(713), Strings(722), Strings(713)});  // Heating, Cooling
+    // Heating, Cooling
+    kinds_->addItem(Strings(722) + " & " + Strings(713), static_cast<int>(HeatFlow::Sum));
+    kinds_->addItem(Strings(722), static_cast<int>(HeatFlow::Out));
+    kinds_->addItem(Strings(713), static_cast<int>(HeatFlow::In));
     kinds_->setCurrentIndex(1);
     connect(kinds_, &QComboBox::activated, this, [this](int index) {
-        choice_.TypeData = static_cast<HeatFlow>(index);
+        choice_.TypeData = static_cast<HeatFlow>(kinds_->itemData(index).toInt());
         DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);

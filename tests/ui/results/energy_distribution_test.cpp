@@ -244,3 +244,18 @@ TEST(EnergyDistributionWindow, CopyModeCopiesTheChartAndReturnsAtItsOwnSize) {
     window->startCopyMode();
     EXPECT_EQ(window->size(), QSize(900, 600));
 }
+
+TEST(EnergyDistributionWindow, BothWaysTogetherAreTheSumOfEachWay) {
+    TestWorkspace workspace;
+    const ResultatClass& set = workspace.run()->RunResult;
+    for (int row : {lossRow::Walls, WindowEast, Transmission, lossRow::Leakage, Ventilation, Drain}) {
+        const double out = rowEnergy(set, HeatFlow::Out, row, DayPart::WholeDay);
+        const double in = rowEnergy(set, HeatFlow::In, row, DayPart::WholeDay);
+        const double both = rowEnergy(set, HeatFlow::Sum, row, DayPart::WholeDay);
+        EXPECT_NEAR(both, row == Drain ? out : out + in, 1e-3 * std::abs(both)) << row;
+        EXPECT_GT(out, 0) << row;
+    }
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    choose(*window, "TypeD", 0);
+    EXPECT_EQ(window->choice().TypeData, HeatFlow::Sum);
+}
