@@ -27,6 +27,8 @@
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/heat_production/energy_curves_window.h"
+#include "ui/supply/heat_production/heat_production_window.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -242,8 +244,8 @@ void MainMenu::addResultsMenu(Menu results) {
     airFlow.add(18070);                        // Flow profile
     airFlow.add(18071);                        // Mean values
     Menu production = results.submenu(18072);  // Heat production
-    production.add(18060);                     // Monthly values
-    production.add(18087);                     // Temperature
+    production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
+    production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
     results.add(18073);                        // Duration of power
     results.add(18074);                        // State of the climate-control system
 }

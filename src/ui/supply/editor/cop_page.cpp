@@ -1,3 +1,5 @@
+#include "printing/supply/heat_pump_sheet.h"
+#include "ui/kit/print_command.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/supply/carnot_model.h"
@@ -134,7 +136,14 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         showInformation(&editor, Strings(5352), describe(CarnotModel::of(editor.unit().curves)));
     });
     bindings.showIf(carnot, [&editor] { return editor.unit().curves.SEffi > 0; });
-    form.line({onBuilding, operation, carnot});
+    QPushButton* sheet = bindings.button(Strings(38), [&editor] {  // Print
+        if (!editor.bindings().confirmFields()) return;
+        print(&editor, editor.workspace(), [&editor](PrintJob& job) {
+            printHeatPump(job, Strings(5291), editor.unit(), editor.place());  // Heat pump
+        });
+    });
+    sheet->setObjectName("printHeatPump");
+    form.line({onBuilding, operation, carnot, sheet});
 }
 
 }  // namespace
