@@ -44,7 +44,7 @@ namespace {
 
 QComboBox* list(const QString& name, std::initializer_list<QString> entries) {
     auto* box = named(name, new QComboBox);
-    for (const QString& entry : entries) box->addItem(entry);
+    for (const QString& entry : entries) box->addItem(entry, box->count());
     return box;
 }
 

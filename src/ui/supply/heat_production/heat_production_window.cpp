@@ -35,7 +35,13 @@ int rowOfMonth(int month) {
 QLabel* cell(const QString& text, Qt::Alignment align = Qt::AlignCenter) {
     auto* label = plainLabel(text);
     label->setAlignment(align);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 00000,00 "));
+    return label;
+}
+
+/// A value cell, as wide as its largest figure.
+QLabel* valueCell() {
+    QLabel* label = cell("-");
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 000000,0 "));
     return label;
 }
 
@@ -60,7 +66,7 @@ QLabel* swatchLabel(const QColor& colour) {
 struct TabbedStart {
     int unit = 0, consumer = 0, energyType = 0;
     bool weekSplit = false, daySplit = false;
-    QList<QColor> fills{4, Qt::black}, hatches{4, Qt::black};
+    QList<QColor> fills = QList<QColor>(4, Qt::black), hatches = QList<QColor>(4, Qt::black);
 };
 
 TabbedStart tabbedStart(const Project& project) {
@@ -80,6 +86,7 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
     setWindowTitle(Strings(24700));  // Heat production distribution
     setObjectName(tabbed ? "Heatdiffracton_17" : "Heatdiffracton");
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);  // the table widens with the splits
     layout->addWidget(makeChoices());
     Slach = named("Slach", new QLabel);
     Slach->hide();  // a check line for the developer, not for the user
@@ -155,19 +162,19 @@ QWidget* HeatDistributionWindow::makeChoices() {
     grid->setContentsMargins(0, 0, 0, 0);
     SelectUnit_Label = plainLabel(Strings(2700));  // Supply unit
     SelectUnit = named("SelectUnit", new QComboBox);
-    SelectUnit->addItem(Strings(2639));  // All units
+    SelectUnit->addItem(Strings(2639), 0);  // All units
     const auto& units = workspace_.project().HeatingSystem.units;
     for (int i = 1; i <= static_cast<int>(units.size()); ++i)
-        SelectUnit->addItem(units[i - 1].Name + ' ' + QString::number(i));
+        SelectUnit->addItem(units[i - 1].Name + ' ' + QString::number(i), i);
     SelectUnit_Label->setBuddy(SelectUnit);
     if (SelectUnit->count() <= 2) {
         SelectUnit->hide();
         SelectUnit_Label->hide();
     }
     SelectConsumer = named("SelectConsumer", new QComboBox);
-    for (int text : {2629, 5431, 5470, 5468}) SelectConsumer->addItem(Strings(text));
+    for (int text : {2629, 5431, 5470, 5468}) SelectConsumer->addItem(Strings(text), SelectConsumer->count());
     EnergyType = named("EnergyType", new QComboBox);
-    for (int text : {7493, 7494}) EnergyType->addItem(Strings(text));
+    for (int text : {7493, 7494}) EnergyType->addItem(Strings(text), EnergyType->count());
     WeekDaySplit = named("WeekDaySplit", new QCheckBox(Strings(2702)));
     DayAndNightSplit = named("DayAndNightSplit", new QCheckBox(Strings(2701)));
     auto* consumerLabel = plainLabel(Strings(2699));  // Consumer
@@ -219,7 +226,7 @@ QWidget* HeatDistributionWindow::makeTable() {
         grid->addWidget(title, row, 0);
         for (int index = 0; index < 9; ++index) {
             const auto [week, day] = HeatTable::columnAt(index);
-            auto* value = named(QString("TableValue_%1_%2_%3").arg(week).arg(day).arg(month), cell("-"));
+            auto* value = named(QString("TableValue_%1_%2_%3").arg(week).arg(day).arg(month), valueCell());
             TableValue << value;
             grid->addWidget(value, row, 1 + index);
         }
