@@ -125,7 +125,7 @@ void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, co
     double y = body.top() + 0.3;
     for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
         // The head: heading, column heads and, where the need was not met, the warning.
-        band(y, 1.8);
+        band(y + 0.9, 0.9);
         canvas.text({left, y + 0.4}, block.heading, {.size = 11, .bold = true});
         if (!run.supply.OkCalc)
             canvas.text({left, y + 1.35}, Strings(24744), {.size = 9, .bold = true, .colour = Qt::red});

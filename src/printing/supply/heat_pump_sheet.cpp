@@ -19,7 +19,7 @@ void unitPart(const Page& page, const PrimärEnergiUnits& unit, int place, QRect
     const QList<QStringList> rows = heatPumpRows(unit, place);
     const double rowHeight = 0.42;
     double y = box.top() + 0.1;
-    const double labelWidth = 10.5, valueWidth = 3.2;
+    const double labelWidth = 11.2, valueWidth = 3.0;
     for (int index = 0; index < rows.size(); ++index) {
         const QStringList& row = rows[index];
         const bool title = index == 1;
@@ -65,7 +65,7 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     const double left = box.left() + 1.6, right = box.right() - 5.6, bottom = box.bottom() - 1.3, top = box.top() + 0.5;
     const double low = left + (right - left) * 0.25, high = left + (right - left) * 0.75;
     canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)), {shaded});
-    canvas.box(QRectF(QPointF(right, top), QPointF(box.right() - 5.3, bottom)), {shaded});
+    canvas.box(QRectF(QPointF(right, top), QPointF(right + 0.3, bottom)), {shaded});
     const Stroke axis{.colour = Qt::black, .width = 3};
     canvas.line({left, bottom}, {right + 0.3, bottom}, axis);
     canvas.arrow({left, bottom}, {left, top - 0.2}, axis);
@@ -77,8 +77,10 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
     canvas.line({right, top + 0.3}, {right, bottom}, {.width = 1});
     value(canvas, {left, bottom + 0.3}, unit.OutdoorTempMin);
     value(canvas, {right, bottom + 0.3}, unit.OutdoorTempMax);
-    canvas.text({left - 0.1, bottom - 0.25}, Strings(5409), {.size = 6.5, .align = Qt::AlignRight | Qt::AlignVCenter});
-    canvas.text({right + 0.1, bottom - 0.25}, Strings(5392), {.size = 6.5});
+    // The limits' captions stand upright in the shaded zones beyond them.
+    const TextStyle upright{.size = 6, .align = Qt::AlignLeft | Qt::AlignVCenter, .angle = 90};
+    canvas.text({(box.left() + 0.3 + left) / 2, bottom - 0.1}, Strings(5409), upright);
+    canvas.text({right + 0.15, bottom - 0.1}, Strings(5392), upright);
     const Stroke grey{.colour = Qt::gray, .width = 2};
     canvas.line({low, top + 0.3}, {low, bottom}, grey);
     canvas.line({high, top + 0.3}, {high, bottom}, grey);
@@ -115,29 +117,34 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
 }
 
 void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
+    // The axes meet at the lowest allowed temperatures; the rating points lie inside the allowed ones.
     const double left = box.left() + 3.2, right = box.right() - 3.2, bottom = box.bottom() - 1.2, top = box.top() + 1.0;
-    const double brineLow = left + (right - left) * 0.2, brineHigh = left + (right - left) * 0.8;
+    const double brineLow = left + (right - left) * 0.2, brineHigh = left + (right - left) * 0.75;
+    const double brineLimit = left + (right - left) * 0.92;
     const double circLow = bottom - (bottom - top) * 0.25, circHigh = bottom - (bottom - top) * 0.8;
-    canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)), {shaded});
-    canvas.box(QRectF(QPointF(brineHigh, top), QPointF(right, bottom)), {shaded});
-    canvas.box(QRectF(QPointF(left, top), QPointF(right, circHigh)), {shaded});
-    canvas.box(QRectF(QPointF(left, circLow), QPointF(right, bottom)), {shaded});
+    const double circLimit = top + 0.15;
+    canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom + 0.25)), {shaded});
+    canvas.box(QRectF(QPointF(brineLimit, top), QPointF(right, bottom + 0.25)), {shaded});
+    canvas.box(QRectF(QPointF(left, top), QPointF(brineLimit, circLimit)), {shaded});
+    canvas.box(QRectF(QPointF(left, bottom), QPointF(brineLimit, bottom + 0.25)), {shaded});
     canvas.text({box.center().x(), box.top() + 0.4}, Strings(5489), {.size = 10, .bold = true, .align = Qt::AlignCenter});
     canvas.arrow({left, bottom}, {left, top - 0.3}, {.colour = QColor(192, 0, 0), .width = 3});
     canvas.arrow({left, bottom}, {right + 0.4, bottom}, {.colour = QColor(0, 0, 192), .width = 3});
-    canvas.text({left - 0.2, top - 0.3}, Strings(5485) + "  [°C]", {.size = 7.5, .colour = QColor(192, 0, 0), .align = Qt::AlignRight | Qt::AlignVCenter});
-    canvas.text({right + 0.5, bottom}, Strings(5401) + "  [°C]", {.size = 7.5, .colour = QColor(0, 0, 192), .align = Qt::AlignLeft | Qt::AlignVCenter});
+    canvas.text({left - 0.2, top - 0.3}, Strings(5485) + "  [°C]",
+                {.size = 7.5, .colour = QColor(192, 0, 0), .align = Qt::AlignRight | Qt::AlignVCenter});
+    canvas.text({right + 0.5, bottom}, Strings(5401) + "  [°C]",
+                {.size = 7.5, .colour = QColor(0, 0, 192), .align = Qt::AlignLeft | Qt::AlignVCenter});
     const Stroke grey{.colour = Qt::gray, .width = 2};
-    canvas.line({left, circHigh}, {right, circHigh}, grey);
-    canvas.line({left, circLow}, {right, circLow}, grey);
-    canvas.line({brineLow, top}, {brineLow, bottom}, grey);
-    canvas.line({brineHigh, top}, {brineHigh, bottom}, grey);
+    canvas.line({left, circHigh}, {brineLimit, circHigh}, grey);
+    canvas.line({left, circLow}, {brineLimit, circLow}, grey);
+    canvas.line({brineLow, circLimit}, {brineLow, bottom}, grey);
+    canvas.line({brineHigh, circLimit}, {brineHigh, bottom}, grey);
     value(canvas, {left - 0.2, circHigh}, pump.HeatCircHigh, Qt::AlignRight | Qt::AlignVCenter);
     value(canvas, {left - 0.2, circLow}, pump.HeatCircLow, Qt::AlignRight | Qt::AlignVCenter);
-    value(canvas, {brineLow, bottom + 0.3}, pump.BrineLow);
-    value(canvas, {brineHigh, bottom + 0.3}, pump.BrineHigh);
+    value(canvas, {brineLow, bottom + 0.45}, pump.BrineLow);
+    value(canvas, {brineHigh, bottom + 0.45}, pump.BrineHigh);
     const auto cop = [&](double x, double y, float number) {
-        canvas.text({x, y - 0.25}, text(number), {.size = 9, .bold = true, .align = Qt::AlignCenter});
+        canvas.text({x + 0.15, y - 0.25}, text(number), {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         canvas.dot({x, y}, 3, {Qt::black});
     };
     cop(brineLow, circHigh, pump.COPBrineLowHeatCircHigh);
@@ -145,10 +152,10 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     cop(brineLow, circLow, pump.COPBrineLowHeatCircLow);
     cop(brineHigh, circLow, pump.COPBrineHighHeatCircLow);
     const TextStyle limit{.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter};
-    canvas.text({left - 0.2, top}, Strings(1058) + ": " + text(pump.HeatCircHighLimit), limit);
+    canvas.text({left - 0.2, circLimit}, Strings(1058) + ": " + text(pump.HeatCircHighLimit), limit);
     canvas.text({left - 0.2, bottom}, Strings(1057) + ": " + text(pump.HeatCircLowLimit), limit);
-    canvas.text({left, bottom + 0.75}, Strings(1057) + ": " + text(pump.BrineLowLimit), {.size = 7, .align = Qt::AlignCenter});
-    canvas.text({right, bottom + 0.75}, Strings(1058) + ": " + text(pump.BrineHighLimit), {.size = 7, .align = Qt::AlignCenter});
+    canvas.text({left, bottom + 0.85}, Strings(1057) + ": " + text(pump.BrineLowLimit), {.size = 7, .align = Qt::AlignCenter});
+    canvas.text({brineLimit, bottom + 0.85}, Strings(1058) + ": " + text(pump.BrineHighLimit), {.size = 7, .align = Qt::AlignCenter});
     canvas.box(box, {}, {.width = 1});
 }
 

@@ -247,8 +247,8 @@ QWidget* HeatDistributionWindow::makePicture() {
 
 QWidget* HeatDistributionWindow::makeConsumerLegend() {
     auto* host = new QWidget;
-    auto* row = new QHBoxLayout(host);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(host);
+    grid->setContentsMargins(0, 0, 0, 0);
     // Radiator heat, Heating of the ventilation air, Hot-water heat
     const int texts[]{24702, 24703, 24704};
     for (int consumer = 1; consumer <= 3; ++consumer) {
@@ -260,13 +260,12 @@ QWidget* HeatDistributionWindow::makeConsumerLegend() {
             },
             {26, 16});
         box->setFixedSize(26, 16);
-        row->addWidget(box);
-        row->addWidget(plainLabel(Strings(texts[consumer - 1])));
-        if (tabbed_) {
-            row->setDirection(QBoxLayout::TopToBottom);
-        }
+        // Side by side under the picture; under each other beside it in the tabbed form.
+        const int row = tabbed_ ? consumer : 0, column = tabbed_ ? 0 : 2 * (consumer - 1);
+        grid->addWidget(box, row, column);
+        grid->addWidget(plainLabel(Strings(texts[consumer - 1])), row, column + 1);
     }
-    if (!tabbed_) row->addStretch();
+    grid->setColumnStretch(tabbed_ ? 1 : 6, 1);
     return host;
 }
 
