@@ -35,6 +35,7 @@ int rowOfMonth(int month) {
 QLabel* cell(const QString& text, Qt::Alignment align = Qt::AlignCenter) {
     auto* label = plainLabel(text);
     label->setAlignment(align);
+    label->setContentsMargins(4, 0, 4, 0);  // the grid has no spacing, which hidden columns would keep
     return label;
 }
 
@@ -205,7 +206,7 @@ QWidget* HeatDistributionWindow::makeChoices() {
 QWidget* HeatDistributionWindow::makeTable() {
     auto* host = named("Table", new QWidget);
     auto* grid = new QGridLayout(host);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(2);
     for (int group = 0; group < 3; ++group) {
         static constexpr int texts[]{7578, 7579, 4349};  // Working day, Weekend, Total
@@ -236,6 +237,7 @@ QWidget* HeatDistributionWindow::makeTable() {
     grid->setRowMinimumHeight(firstMonthRow + 6, 8);
     grid->setRowMinimumHeight(firstMonthRow + 13, 8);
     grid->setRowStretch(rowOfMonth(0) + 1, 1);
+    grid->setColumnStretch(unitColumn + 1, 1);  // the columns keep together, whatever is hidden
     return host;
 }
 
