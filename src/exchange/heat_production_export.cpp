@@ -9,8 +9,8 @@ namespace {
 const QStringList consumerNames{"Alla brukare", "Värme", "Ventilation", "Varmvatten"};
 const QStringList consumerHeads{"All värme", "RadiatorVärme", "Ventilation", "Varmvatten"};
 const QStringList dayPartNames{"Hela dagen", "Dagtid", "Nattid"};
-const QStringList periodNames{"Året",   "Januari", "Februari", "Mars",      "April",   "Maj",     "Juni",
-                              "Juli",   "Augusti", "September", "Oktober", "November", "December"};
+const QStringList periodNames{"Året", "Januari", "Februari",  "Mars",    "April",    "Maj",     "Juni",
+                              "Juli", "Augusti", "September", "Oktober", "November", "December"};
 const QString kWh = "kWh";
 
 class Grid {
@@ -27,8 +27,10 @@ public:
         QString reading = value;
         bool isNumber = false;
         const double number = reading.replace(',', '.').toDouble(&isNumber);
-        if (isNumber) this->number(line, field, number);
-        else text(line, field, value);
+        if (isNumber)
+            this->number(line, field, number);
+        else
+            text(line, field, value);
     }
 
 private:
@@ -76,7 +78,8 @@ void tableBlock(Grid& grid, const HeatTable& table) {
 }
 
 /// A group of the four consumer columns from `field`, or of one consumer's, with "kWh" after it.
-void unitGroup(Grid& grid, const HeatValueTable& values, int field, int unit, int consumer, const QString& name) {
+void unitGroup(Grid& grid, const HeatValueTable& values, int field, int unit, int consumer,
+               const QString& name) {
     grid.text(19, field, name);
     if (consumer == 0) {
         for (int j = 0; j <= 3; ++j) grid.text(20, field + j, consumerHeads[j]);
@@ -98,7 +101,8 @@ void unitBlock(Grid& grid, const HeatProductionView& view) {
     const int width = K == 0 ? 4 : 1;
     int end = 2;  // the field after the last group
     if (U == 0 && N >= 2) {
-        for (int i = 1; i <= N; ++i) unitGroup(grid, view.values, 2 + (i - 1) * width, i, K, view.unitNames[i - 1]);
+        for (int i = 1; i <= N; ++i)
+            unitGroup(grid, view.values, 2 + (i - 1) * width, i, K, view.unitNames[i - 1]);
         end = 2 + N * width;
     } else if (N <= 1) {
         unitGroup(grid, view.values, 2, 1, K, {});
@@ -146,8 +150,8 @@ ExportGrid heatProductionGrid(HeatProductionView& view) {
     ExportGrid result;
     Grid grid(result);
     const QString path = view.projectPath.isEmpty() ? Strings(2893) : view.projectPath;  // (not saved)
-    grid.text(1, 1, Strings(2913) + path);                                                // Project file:
-    grid.text(1, 2, Strings(2914) + numberText(view.changeTime));                         // Changed:
+    grid.text(1, 1, Strings(2913) + path);                                               // Project file:
+    grid.text(1, 2, Strings(2914) + numberText(view.changeTime));                        // Changed:
     tableBlock(grid, view.table);
     sumYearAndUnits(view.values, static_cast<int>(view.unitNames.size()));
     unitBlock(grid, view);
@@ -180,8 +184,10 @@ QStringList heatProductionLines(const ExportGrid& grid) {
 Sheet heatProductionSheet(const ExportGrid& grid) {
     Sheet sheet{"Värmeproduktion"};
     for (const auto& [place, field] : grid) {
-        if (field.number) sheet.setNumber(place.first, place.second, *field.number);
-        else sheet.setText(place.first, place.second, field.text);
+        if (field.number)
+            sheet.setNumber(place.first, place.second, *field.number);
+        else
+            sheet.setText(place.first, place.second, field.text);
     }
     return sheet;
 }

@@ -68,7 +68,8 @@ double UnitEnergies::consumerFactor(int consumer, int month) const {
     return consumer == 3 && hotWater.DedoVEVU_Aktiv ? hotWater.DedoVEVU_Factors(month) : 1.0;
 }
 
-double UnitEnergies::power(int weekPart, int unit, int consumer, int dayPart, int c, HeatEnergyType type) const {
+double UnitEnergies::power(int weekPart, int unit, int consumer, int dayPart, int c,
+                           HeatEnergyType type) const {
     const DayType dayType = weekPart == 2 ? DayType::Weekend : DayType::Workday;
     const UnitClassResult& result = run_.supply.units.at(unit - 1).classes(dayType)(c);
     const DayPart part = partAt(dayPart);
@@ -88,7 +89,8 @@ double UnitEnergies::energy(int weekPart, int dayPart, int first, int last, int 
     for (int place = std::max(first, 1); place <= std::min(last, NrOfUnits()); ++place) {
         for (int j = 1; j <= 3; ++j) {
             if (consumer != 0 && j != consumer) continue;
-            const double scale = scale_[place - 1](month, partAt(dayPart), consumerAt(j), static_cast<int>(type));
+            const double scale =
+                scale_[place - 1](month, partAt(dayPart), consumerAt(j), static_cast<int>(type));
             sum += consumerFactor(j, month) * scale * power(read, place, j, dayPart, c, type);
         }
     }
@@ -101,7 +103,8 @@ double UnitEnergies::Get_KVI_HEATGENW_All(int weekPart, int consumer, int dayPar
     const HotWaterOptions& hotWater = run_.inputs->hotWaterOptions;
     const double factor = consumer == 3 && hotWater.DedoVEVU_Aktiv ? hotWater.DedoVEVU_Factors(0) : 1.0;
     double sum = 0;
-    for (int place = 1; place <= NrOfUnits(); ++place) sum += factor * power(read, place, consumer, dayPart, c, type);
+    for (int place = 1; place <= NrOfUnits(); ++place)
+        sum += factor * power(read, place, consumer, dayPart, c, type);
     return sum;
 }
 
@@ -112,8 +115,9 @@ double referenceEnergy(const Run& run, const HeatSelection& selection) {
     const auto of = [&](int place) {
         const double figure =
             run.supply.units[place - 1].yearly(stepOf(selection.energyType), consumerAt(selection.consumer));
-        return selection.energyType == HeatEnergyType::Bought ? figure * kilowattHoursPerBought(units[place - 1])
-                                                              : figure;
+        return selection.energyType == HeatEnergyType::Bought
+                   ? figure * kilowattHoursPerBought(units[place - 1])
+                   : figure;
     };
     if (selection.unit > 0) return of(selection.unit);
     double sum = 0;
@@ -147,26 +151,36 @@ HeatLookup GetValue(const Run& run, const HeatSelection& selection) {
                         }
                     };
                     if (u == 0 && k == 0) {
-                        add(0, 0, [&](int w) { return energies.GetEnergyFor_Std_AllUnits_All(w, d, N, m, c, type); });
+                        add(0, 0, [&](int w) {
+                            return energies.GetEnergyFor_Std_AllUnits_All(w, d, N, m, c, type);
+                        });
                         for (int j = 1; j <= 3; ++j)
                             add(j, 0, [&](int w) {
                                 return energies.GetEnergyFor_Std_AllUnits_User(w, d, N, j, m, c, type);
                             });
                     } else if (u == 0) {
-                        add(0, 0, [&](int w) { return energies.GetEnergyFor_Std_AllUnits(w, d, N, k, m, c, type); });
+                        add(0, 0, [&](int w) {
+                            return energies.GetEnergyFor_Std_AllUnits(w, d, N, k, m, c, type);
+                        });
                         for (int j = 1; j <= 3; ++j)
-                            add(j, 0, [&](int w) { return energies.GetEnergyFor_Std_AllUnits(w, d, N, j, m, c, type); });
+                            add(j, 0, [&](int w) {
+                                return energies.GetEnergyFor_Std_AllUnits(w, d, N, j, m, c, type);
+                            });
                     } else {
                         add(0, 0, [&](int w) { return energies.GetEnergyFor_Std(w, d, u, k, m, c, type); });
                         for (int j = 1; j <= 3; ++j)
-                            add(j, 0, [&](int w) { return energies.GetEnergyFor_Std(w, d, u, j, m, c, type); });
+                            add(j, 0,
+                                [&](int w) { return energies.GetEnergyFor_Std(w, d, u, j, m, c, type); });
                     }
                     // Each unit's own figures, for the picture and the exports.
                     for (int v = 1; v <= N; ++v) {
                         if (k == 0)
-                            add(0, v, [&](int w) { return energies.GetEnergyFor_Std_AllUnits_One(w, d, v, m, c, type); });
+                            add(0, v, [&](int w) {
+                                return energies.GetEnergyFor_Std_AllUnits_One(w, d, v, m, c, type);
+                            });
                         else
-                            add(0, v, [&](int w) { return energies.GetEnergyFor_Std(w, d, v, k, m, c, type); });
+                            add(0, v,
+                                [&](int w) { return energies.GetEnergyFor_Std(w, d, v, k, m, c, type); });
                         for (int j = 1; j <= 3; ++j)
                             add(j, v, [&](int w) {
                                 return energies.GetEnergyFor_Std_OneUnits_User(w, d, v, j, m, c, type);
@@ -233,7 +247,7 @@ QString HeatTable::head(int group, int dayColumn) const {
     if (group == 0 && dayColumn == 3) visible = weekSplit || daySplit;
     if (!visible) return {};
     if (dayColumn == 1) return Strings(group == 0 && !weekSplit && !daySplit ? 4349 : 1022);  // Total, Day
-    return Strings(dayColumn == 2 ? 1023 : 2638);                                          // Night, Whole day
+    return Strings(dayColumn == 2 ? 1023 : 2638);  // Night, Whole day
 }
 
 std::pair<int, int> HeatTable::columnAt(int index) { return {index / 3 + 1, index % 3 + 1}; }
@@ -246,7 +260,8 @@ HeatTable heatTable(const HeatValueTable& values, bool weekSplit, bool daySplit)
     // The label that a week and a day column go to in this arrangement.
     const auto label = [&](int week, int day) -> std::pair<int, int> {
         const auto inRange = [](int column) { return column >= 1 && column <= 3; };
-        if (weekSplit && daySplit) return inRange(week) && inRange(day) ? std::pair{week, day} : std::pair{1, 1};
+        if (weekSplit && daySplit)
+            return inRange(week) && inRange(day) ? std::pair{week, day} : std::pair{1, 1};
         if (weekSplit) return {1, inRange(week) ? week : 1};
         if (daySplit) return {1, inRange(day) ? day : 1};
         return {1, 1};
@@ -288,9 +303,8 @@ QString FourDigit(double value) {
 QString CellValue(const QString& shown, bool visible) {
     if (!visible || shown == "-") return {};
     static const QString allowed = "0123456789+-,. ";
-    const bool numeric = !shown.isEmpty() && std::all_of(shown.begin(), shown.end(), [](QChar ch) {
-        return allowed.contains(ch);
-    });
+    const bool numeric = !shown.isEmpty() && std::all_of(shown.begin(), shown.end(),
+                                                         [](QChar ch) { return allowed.contains(ch); });
     if (!numeric) return shown;
     QString text = shown;
     text.replace(',', '.').remove(' ');
@@ -307,8 +321,11 @@ float DayPower(const Run& run, int unit, int quantity, int dayPart, int consumer
     if (supplyUnit.isSolarCells() && quantity == 2) {
         // Its electricity over the class's hours, kW.
         const double hours = run.statistics.Kv_ClassHours(DayPart::WholeDay, c);
-        const double wattHoursPerM2 = result.SolCellEnergy(DayPart::Day) + result.SolCellEnergy(DayPart::Night);
-        return hours > 0 ? static_cast<float>(wattHoursPerM2 * run.inputs->building.Bv_Totalyta / 1000 / hours) : 0;
+        const double wattHoursPerM2 =
+            result.SolCellEnergy(DayPart::Day) + result.SolCellEnergy(DayPart::Night);
+        return hours > 0
+                   ? static_cast<float>(wattHoursPerM2 * run.inputs->building.Bv_Totalyta / 1000 / hours)
+                   : 0;
     }
     const float toKwh = static_cast<float>(kilowattHoursPerBought(supplyUnit));
     const auto of = [&](DayPart part) -> float {

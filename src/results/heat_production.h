@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the heat of a run came from: the energy of each supply unit by consumer, month, week part, day part and
-// outdoor-temperature class, read from the per-class powers that the run keeps. Figures are for the whole
+// Where the heat of a run came from: the energy of each supply unit by consumer, month, week part, day part
+// and outdoor-temperature class, read from the per-class powers that the run keeps. Figures are for the whole
 // building, in kWh, like the heating system's own. Bought energy is counted in kWh whatever the fuel.
 
 #include <QString>
@@ -57,8 +57,8 @@ public:
                                      HeatEnergyType type) const {
         return energy(weekPart, dayPart, 1, count, consumer, month, c, type, true);
     }
-    double GetEnergyFor_Std_AllUnits_User(int weekPart, int dayPart, int count, int consumer, int month, int c,
-                                          HeatEnergyType type) const {
+    double GetEnergyFor_Std_AllUnits_User(int weekPart, int dayPart, int count, int consumer, int month,
+                                          int c, HeatEnergyType type) const {
         return energy(weekPart, dayPart, 1, count, consumer, month, c, type);
     }
     double GetEnergyFor_Std_AllUnits_All(int weekPart, int dayPart, int count, int month, int c,

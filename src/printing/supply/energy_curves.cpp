@@ -35,13 +35,27 @@ struct ScaleRow {
     const char* format;
 };
 constexpr ScaleRow scaleRows[]{
-    {0.0101f, 0.01f, 0.001f, "0.000"}, {0.101f, 0.1f, 0.01f, "0.00"},   {0.202f, 0.2f, 0.1f, "0.0"},
-    {0.505f, 0.5f, 0.1f, "0.0"},       {1.01f, 1, 0.1f, "0.0"},         {2.02f, 2, 1, "0"},
-    {5.05f, 5, 1, "0"},                {10.1f, 10, 1, "0"},             {20.2f, 20, 10, "0"},
-    {50.5f, 50, 10, "0"},              {101, 100, 10, "0"},             {202, 200, 100, "0"},
-    {505, 500, 100, "0"},              {1010, 1000, 100, "0"},          {2020, 2000, 1000, "0"},
-    {5050, 5000, 1000, "0"},           {10100, 10000, 1000, "0"},       {20200, 20000, 10000, "0 000"},
-    {50500, 50000, 10000, "0 000"},    {101000, 100000, 10000, "0 000"}, {202000, 200000, 100000, "0 000"},
+    {0.0101f, 0.01f, 0.001f, "0.000"},
+    {0.101f, 0.1f, 0.01f, "0.00"},
+    {0.202f, 0.2f, 0.1f, "0.0"},
+    {0.505f, 0.5f, 0.1f, "0.0"},
+    {1.01f, 1, 0.1f, "0.0"},
+    {2.02f, 2, 1, "0"},
+    {5.05f, 5, 1, "0"},
+    {10.1f, 10, 1, "0"},
+    {20.2f, 20, 10, "0"},
+    {50.5f, 50, 10, "0"},
+    {101, 100, 10, "0"},
+    {202, 200, 100, "0"},
+    {505, 500, 100, "0"},
+    {1010, 1000, 100, "0"},
+    {2020, 2000, 1000, "0"},
+    {5050, 5000, 1000, "0"},
+    {10100, 10000, 1000, "0"},
+    {20200, 20000, 10000, "0 000"},
+    {50500, 50000, 10000, "0 000"},
+    {101000, 100000, 10000, "0 000"},
+    {202000, 200000, 100000, "0 000"},
     {505000, 500000, 100000, "0 000"},
 };
 
@@ -98,7 +112,8 @@ EnergyCurveAxes energyCurveAxes(const Run& run, const EnergyCurveChoice& choice)
             for (bool solar : {false, true}) {
                 if (solar && !choice.solarCells) continue;
                 for (int m = 1; m <= N; ++m)
-                    if (isSolar(run, m) == solar) V = std::max(V, GetV(run, choice, power(run, choice, m, 4, c)));
+                    if (isSolar(run, m) == solar)
+                        V = std::max(V, GetV(run, choice, power(run, choice, m, 4, c)));
             }
             continue;
         }
@@ -106,7 +121,8 @@ EnergyCurveAxes energyCurveAxes(const Run& run, const EnergyCurveChoice& choice)
             if (solar && !choice.solarCells) continue;
             float sum = 0;
             for (int m = 1; m <= N; ++m)
-                if (isSolar(run, m) == solar) sum += GetV(run, choice, power(run, choice, m, choice.quantity, c));
+                if (isSolar(run, m) == solar)
+                    sum += GetV(run, choice, power(run, choice, m, choice.quantity, c));
             V = std::max(V, sum);
         }
     }
@@ -126,10 +142,12 @@ EnergyCurveAxes energyCurveAxes(const Run& run, const EnergyCurveChoice& choice)
 
 QString axisText(double value, const QString& format) {
     if (format.startsWith("0 000")) {
-        const int decimals = format.contains('.') ? static_cast<int>(format.size() - format.indexOf('.') - 1) : 0;
+        const int decimals =
+            format.contains('.') ? static_cast<int>(format.size() - format.indexOf('.') - 1) : 0;
         const double rounded = std::abs(value);
         const auto whole = static_cast<long long>(std::floor(rounded));
-        QString text = QString::number(whole / 1000) + ' ' + QString("%1").arg(whole % 1000, 3, 10, QChar('0'));
+        QString text =
+            QString::number(whole / 1000) + ' ' + QString("%1").arg(whole % 1000, 3, 10, QChar('0'));
         if (decimals > 0) text += formatFixed(rounded - static_cast<double>(whole), decimals).mid(1);
         return (value < 0 ? "-" : "") + text;
     }
@@ -187,7 +205,9 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
     const auto place = [&](int c) { return choice.dampedTemp ? c : c * choice.TempStretch; };
     const ClassStatistics& statistics = run.statistics;
     const auto part = static_cast<DayPart>(choice.dayPart);
-    const auto drawn = [&](int c) { return statistics.Kl_LowClass(part) < c && c + 1 < statistics.Kl_HighClass(part); };
+    const auto drawn = [&](int c) {
+        return statistics.Kl_LowClass(part) < c && c + 1 < statistics.Kl_HighClass(part);
+    };
     const int q = choice.quantity;
     for (int m = 1; m <= N; ++m) {
         const QColor colour = unitColour(m);
@@ -204,7 +224,8 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
                     {.size = 8, .colour = colour == Qt::yellow ? QColor(150, 130, 0) : colour});
 
         const auto valueOf = [&](int place, int c) {
-            if (q == 4) return isSolar(run, place) ? 0.0f : GetV(run, choice, power(run, choice, place, 4, c));
+            if (q == 4)
+                return isSolar(run, place) ? 0.0f : GetV(run, choice, power(run, choice, place, 4, c));
             float W = 0;
             if (q != 1)
                 for (int k = 1; k < place; ++k)
@@ -218,7 +239,8 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
             if (drawn(c) && (W > 0 || q != 4)) {
                 if (choice.bars && q != 4) {
                     const float B = m > 1 ? valueOf(m - 1, c) : 0;
-                    canvas.box(QRectF(QPointF(place(c) - 0.3, B + m * offset), QPointF(place(c) + 0.3, W + m * offset)),
+                    canvas.box(QRectF(QPointF(place(c) - 0.3, B + m * offset),
+                                      QPointF(place(c) + 0.3, W + m * offset)),
                                {colour});
                 } else {
                     canvas.line({place(c - 1), previous + m * offset}, {place(c), W + m * offset}, pen);
@@ -244,8 +266,9 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
     const QString temperature = formatNumber(x / 2, u"0.0") + " °C";
     const QSizeF t = canvas.textSize(temperature, onWhite);
     const double base = 0.1 * axes.AxisStep;
-    canvas.box(QRectF(QPointF(x - 0.6 * t.width(), base), QPointF(x + 0.6 * t.width(), base + 1.2 * t.height())),
-               {Qt::white});
+    canvas.box(
+        QRectF(QPointF(x - 0.6 * t.width(), base), QPointF(x + 0.6 * t.width(), base + 1.2 * t.height())),
+        {Qt::white});
     canvas.text({x - t.width() / 2, base}, temperature, onWhite);
     QString format = axes.AxisFormat;
     if (!format.contains('.')) format += '.';

@@ -12,15 +12,15 @@ struct Run;
 
 /// The choices of the energy-curves window.
 struct EnergyCurveChoice {
-    int quantity = 3;  ///< 1 need, 2 produced, 3 bought, 4 produced per bought, 5 from the heat source
-    int dayPart = 0;   ///< 0 the whole day, 1 day, 2 night
-    int consumer = 0;  ///< 0 all, 1 radiators, 2 ventilation, 3 hot water
-    int unit = 0;      ///< of the value axis: see energyCurveUnits
+    int quantity = 3;      ///< 1 need, 2 produced, 3 bought, 4 produced per bought, 5 from the heat source
+    int dayPart = 0;       ///< 0 the whole day, 1 day, 2 night
+    int consumer = 0;      ///< 0 all, 1 radiators, 2 ventilation, 3 hot water
+    int unit = 0;          ///< of the value axis: see energyCurveUnits
     double minTemp = -30;  ///< °C
     double maxTemp = 30;   ///< °C
     bool bars = true;
-    bool dampedTemp = false;  ///< classes at their own place; else stretched onto the outdoor temperature
-    bool solarCells = false;  ///< solar-cell units get a curve of their own
+    bool dampedTemp = false;   ///< classes at their own place; else stretched onto the outdoor temperature
+    bool solarCells = false;   ///< solar-cell units get a curve of their own
     float PeakTotalPower = 0;  ///< kW, the top of the supply temperature
     float DimSupplyTemp = 50;  ///< °C
     float TempStretch = 1;

@@ -90,10 +90,15 @@ QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
             result.total << Strings(4387);  // Total
             for (HeatConsumer consumer : columns) {
                 float sum = 0;
-                for (std::size_t index = 0; index < count; ++index) sum += unitSum(run, index, block, consumer);
-                if (block == 0) result.total << Fstr(sum) + " kWh";
-                else if (block == 2) result.total << FstrKr(sum) + " kr";
-                else result.total << (common.first >= 0 ? Fstr(sum) + ' ' + units[common.first].sort : Fstr(sum));
+                for (std::size_t index = 0; index < count; ++index)
+                    sum += unitSum(run, index, block, consumer);
+                if (block == 0)
+                    result.total << Fstr(sum) + " kWh";
+                else if (block == 2)
+                    result.total << FstrKr(sum) + " kr";
+                else
+                    result.total << (common.first >= 0 ? Fstr(sum) + ' ' + units[common.first].sort
+                                                       : Fstr(sum));
             }
         }
         blocks << result;
@@ -109,18 +114,20 @@ void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, co
     const double left = body.left() + 0.2, width = std::min(18.0, body.width() - 0.4);
     const double nameWidth = width * 0.24, columnWidth = (width - nameWidth) / 4;
     // Bands behind the four columns: radiators, ventilation, tap water, total.
-    const QColor bands[]{QColor(255, 228, 220), QColor(222, 236, 252), QColor(222, 244, 228), QColor(236, 236, 236)};
+    const QColor bands[]{QColor(255, 228, 220), QColor(222, 236, 252), QColor(222, 244, 228),
+                         QColor(236, 236, 236)};
     const auto band = [&](double top, double height) {
         for (int column = 0; column < 4; ++column)
-            canvas.box(QRectF(left + nameWidth + column * columnWidth, top, columnWidth, height), {bands[column]});
+            canvas.box(QRectF(left + nameWidth + column * columnWidth, top, columnWidth, height),
+                       {bands[column]});
     };
     const auto row = [&](double top, double height, const QStringList& cells, bool bold) {
         band(top, height);
         const TextStyle style{.size = 8.5, .bold = bold, .align = Qt::AlignLeft | Qt::AlignVCenter};
         canvas.text({left, top + height / 2}, cells.value(0), style);
         for (int column = 0; column < 4; ++column)
-            canvas.text({left + nameWidth + (column + 0.5) * columnWidth, top + height / 2}, cells.value(column + 1),
-                        {.size = 8.5, .bold = bold, .align = Qt::AlignCenter});
+            canvas.text({left + nameWidth + (column + 0.5) * columnWidth, top + height / 2},
+                        cells.value(column + 1), {.size = 8.5, .bold = bold, .align = Qt::AlignCenter});
     };
     double y = body.top() + 0.3;
     for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
@@ -148,6 +155,7 @@ void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, co
     const int kind = settings.results.Precentation_Mode_PE;
     if (leaveOut || kind < 1 || kind > 4 || body.bottom() - y < 2) return;
     const bool perArea = static_cast<int>(settings.bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
-    const Chart chart = supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW);
+    const Chart chart =
+        supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW);
     drawChart(canvas.part(QRectF(left, y, width, body.bottom() - y)), chart);
 }

@@ -5,9 +5,9 @@
 struct ProgramSettings;
 struct Run;
 
-/// How the heat of the latest run was made: the heat of each unit, the fuel it bought and what that cost, each
-/// with its total, and the chart of the results window below. With `chartOption` 1 a single boiler of the
-/// ordinary kind goes without the chart.
+/// How the heat of the latest run was made: the heat of each unit, the fuel it bought and what that cost,
+/// each with its total, and the chart of the results window below. With `chartOption` 1 a single boiler of
+/// the ordinary kind goes without the chart.
 void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
                          int chartOption = 0);
 

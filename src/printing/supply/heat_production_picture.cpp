@@ -52,10 +52,14 @@ void splitBar(const Canvas& canvas, const HeatValueTable& values, int month, dou
         int day, week, shade;
     };
     QList<Part> parts;
-    if (!weekSplit && !daySplit) parts = {{0, 0, 0}};
-    else if (weekSplit && !daySplit) parts = {{0, 1, 0}, {0, 2, 2}};
-    else if (!weekSplit) parts = {{1, 0, 0}, {2, 0, 2}};
-    else parts = {{1, 1, 0}, {2, 1, 1}, {1, 2, 2}, {2, 2, 3}};
+    if (!weekSplit && !daySplit)
+        parts = {{0, 0, 0}};
+    else if (weekSplit && !daySplit)
+        parts = {{0, 1, 0}, {0, 2, 2}};
+    else if (!weekSplit)
+        parts = {{1, 0, 0}, {2, 0, 2}};
+    else
+        parts = {{1, 1, 0}, {2, 1, 1}, {1, 2, 2}, {2, 2, 3}};
     const double width = 0.9 / parts.size();
     const double radiatorBottom = parts.size() == 1 ? 0 : 1;
     for (int index = 0; index < parts.size(); ++index) {
@@ -130,15 +134,18 @@ void drawHeatPicture(const Canvas& area, const HeatValueTable& values, const Hea
         }
         const int unit = view == View::SingleUnit ? 0 : options.unit;
         const Bar bar{canvas, scale, left, 0.9, tabbed ? firstFill : red, tabbed ? firstHatch : Qt::black};
-        if (C != 0) bar.segment(patternOf(C), 0, values(0, 0, 0, 0, month), 2);
+        if (C != 0)
+            bar.segment(patternOf(C), 0, values(0, 0, 0, 0, month), 2);
         else if (tabbed && view == View::SingleUnit)
-            splitBar(canvas, values, month, scale, firstFill, firstHatch, options.weekSplit, options.daySplit);
-        else bar.consumers(values, unit, 0, 0, month, 0, 3);
+            splitBar(canvas, values, month, scale, firstFill, firstHatch, options.weekSplit,
+                     options.daySplit);
+        else
+            bar.consumers(values, unit, 0, 0, month, 0, 3);
     }
 }
 
-void DrawPatternBox(const Canvas& canvas, int pattern, double bottom, double height, double left, double width,
-                    double step, const QColor& fill, const QColor& line) {
+void DrawPatternBox(const Canvas& canvas, int pattern, double bottom, double height, double left,
+                    double width, double step, const QColor& fill, const QColor& line) {
     const QRectF box(QPointF(left, bottom), QPointF(left + width, bottom + height));
     Fill paint{.colour = fill};
     if (pattern == 4 || pattern == 5) {
@@ -154,9 +161,12 @@ int V_Color(int colour, int n) {
     const int shift = 32 * n;
     int channel[3]{colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
     int strongest = 0;
-    if (channel[0] >= channel[1] && channel[0] >= channel[2]) strongest = 0;
-    else if (channel[1] >= channel[0] && channel[1] >= channel[2]) strongest = 1;
-    else strongest = 2;
+    if (channel[0] >= channel[1] && channel[0] >= channel[2])
+        strongest = 0;
+    else if (channel[1] >= channel[0] && channel[1] >= channel[2])
+        strongest = 1;
+    else
+        strongest = 2;
     int& c = channel[strongest];
     c = c + shift <= 255 ? c + shift : c - shift;
     return channel[0] + 256 * channel[1] + 65536 * channel[2];

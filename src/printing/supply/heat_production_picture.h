@@ -33,8 +33,8 @@ void drawHeatPicture(const Canvas& canvas, const HeatValueTable& values, const H
 
 /// A box from `bottom` up by `height` and from `left` across `width`, filled, framed in black and, for
 /// pattern 4, hatched with rising lines, for 5 with falling ones, `step` units of the vertical axis apart.
-void DrawPatternBox(const Canvas& canvas, int pattern, double bottom, double height, double left, double width,
-                    double step, const QColor& fill, const QColor& line);
+void DrawPatternBox(const Canvas& canvas, int pattern, double bottom, double height, double left,
+                    double width, double step, const QColor& fill, const QColor& line);
 
 /// A shade of a colour: its strongest channel moved by 32 × `n`, up where there is room, else down.
 int V_Color(int colour, int n);

@@ -47,8 +47,10 @@ void unitPart(const Page& page, const PrimärEnergiUnits& unit, int place, QRect
     for (int option = 0; option < 4; ++option) {
         const QPointF centre(box.left() + 0.25 + option * quarter, y + 0.65);
         canvas.ellipse(QRectF(centre - QPointF(0.12, 0.12), QSizeF(0.24, 0.24)), {Qt::white}, {.width = 1});
-        if (option == workModeOption(unit)) canvas.ellipse(QRectF(centre - QPointF(0.06, 0.06), QSizeF(0.12, 0.12)), {Qt::black});
-        canvas.paragraph(QRectF(centre.x() + 0.2, y + 0.4, quarter - 0.5, 0.6), Strings(modeTexts[option]), {.size = 7});
+        if (option == workModeOption(unit))
+            canvas.ellipse(QRectF(centre - QPointF(0.06, 0.06), QSizeF(0.12, 0.12)), {Qt::black});
+        canvas.paragraph(QRectF(centre.x() + 0.2, y + 0.4, quarter - 0.5, 0.6), Strings(modeTexts[option]),
+                         {.size = 7});
     }
     y += 1.15;
     canvas.text({box.left() + 0.1, y + 0.2}, heatPumpPriorities(unit), {.size = 8.5});
@@ -60,18 +62,23 @@ void value(const Canvas& canvas, QPointF at, float number, Qt::Alignment align =
     canvas.text(at, text(number), {.size = 8, .bold = true, .align = align});
 }
 
-void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const PrimärEnergiUnits& unit, QRectF box) {
+void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const PrimärEnergiUnits& unit,
+                        QRectF box) {
     const Canvas canvas = page;
-    const double left = box.left() + 1.6, right = box.right() - 5.6, bottom = box.bottom() - 1.3, top = box.top() + 0.5;
+    const double left = box.left() + 1.6, right = box.right() - 5.6, bottom = box.bottom() - 1.3,
+                 top = box.top() + 0.5;
     const double low = left + (right - left) * 0.25, high = left + (right - left) * 0.75;
     canvas.box(QRectF(QPointF(box.left() + 0.3, top), QPointF(left, bottom)), {shaded});
     canvas.box(QRectF(QPointF(right, top), QPointF(right + 0.3, bottom)), {shaded});
     const Stroke axis{.colour = Qt::black, .width = 3};
     canvas.line({left, bottom}, {right + 0.3, bottom}, axis);
     canvas.arrow({left, bottom}, {left, top - 0.2}, axis);
-    canvas.text({(left + right) / 2, bottom + 0.75}, Strings(5466) + "  [°C]", {.size = 8, .align = Qt::AlignCenter});
-    canvas.text({(left + right) / 2, bottom + 1.1}, Strings(24747), {.size = 7, .italic = true, .align = Qt::AlignCenter});
-    canvas.text({box.left() + 0.2, top - 0.1}, Strings(5417) + "  [°C]", {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom});
+    canvas.text({(left + right) / 2, bottom + 0.75}, Strings(5466) + "  [°C]",
+                {.size = 8, .align = Qt::AlignCenter});
+    canvas.text({(left + right) / 2, bottom + 1.1}, Strings(24747),
+                {.size = 7, .italic = true, .align = Qt::AlignCenter});
+    canvas.text({box.left() + 0.2, top - 0.1}, Strings(5417) + "  [°C]",
+                {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom});
     // Operating limits at the ends, the design outdoor temperatures between them.
     canvas.line({left + 0.05, top + 0.3}, {left + 0.05, bottom}, {.width = 1});
     canvas.line({right, top + 0.3}, {right, bottom}, {.width = 1});
@@ -118,7 +125,8 @@ void systemTemperatures(const Canvas& page, const HeatPumpData& pump, const Prim
 
 void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     // The axes meet at the lowest allowed temperatures; the rating points lie inside the allowed ones.
-    const double left = box.left() + 3.2, right = box.right() - 3.2, bottom = box.bottom() - 1.2, top = box.top() + 1.0;
+    const double left = box.left() + 3.2, right = box.right() - 3.2, bottom = box.bottom() - 1.2,
+                 top = box.top() + 1.0;
     const double brineLow = left + (right - left) * 0.2, brineHigh = left + (right - left) * 0.75;
     const double brineLimit = left + (right - left) * 0.92;
     const double circLow = bottom - (bottom - top) * 0.25, circHigh = bottom - (bottom - top) * 0.8;
@@ -127,7 +135,8 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     canvas.box(QRectF(QPointF(brineLimit, top), QPointF(right, bottom + 0.25)), {shaded});
     canvas.box(QRectF(QPointF(left, top), QPointF(brineLimit, circLimit)), {shaded});
     canvas.box(QRectF(QPointF(left, bottom), QPointF(brineLimit, bottom + 0.25)), {shaded});
-    canvas.text({box.center().x(), box.top() + 0.4}, Strings(5489), {.size = 10, .bold = true, .align = Qt::AlignCenter});
+    canvas.text({box.center().x(), box.top() + 0.4}, Strings(5489),
+                {.size = 10, .bold = true, .align = Qt::AlignCenter});
     canvas.arrow({left, bottom}, {left, top - 0.3}, {.colour = QColor(192, 0, 0), .width = 3});
     canvas.arrow({left, bottom}, {right + 0.4, bottom}, {.colour = QColor(0, 0, 192), .width = 3});
     canvas.text({left - 0.2, top - 0.3}, Strings(5485) + "  [°C]",
@@ -144,7 +153,8 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     value(canvas, {brineLow, bottom + 0.45}, pump.BrineLow);
     value(canvas, {brineHigh, bottom + 0.45}, pump.BrineHigh);
     const auto cop = [&](double x, double y, float number) {
-        canvas.text({x + 0.15, y - 0.25}, text(number), {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        canvas.text({x + 0.15, y - 0.25}, text(number),
+                    {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         canvas.dot({x, y}, 3, {Qt::black});
     };
     cop(brineLow, circHigh, pump.COPBrineLowHeatCircHigh);
@@ -154,8 +164,10 @@ void copSketch(const Canvas& canvas, const HeatPumpData& pump, QRectF box) {
     const TextStyle limit{.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter};
     canvas.text({left - 0.2, circLimit}, Strings(1058) + ": " + text(pump.HeatCircHighLimit), limit);
     canvas.text({left - 0.2, bottom}, Strings(1057) + ": " + text(pump.HeatCircLowLimit), limit);
-    canvas.text({left, bottom + 0.85}, Strings(1057) + ": " + text(pump.BrineLowLimit), {.size = 7, .align = Qt::AlignCenter});
-    canvas.text({brineLimit, bottom + 0.85}, Strings(1058) + ": " + text(pump.BrineHighLimit), {.size = 7, .align = Qt::AlignCenter});
+    canvas.text({left, bottom + 0.85}, Strings(1057) + ": " + text(pump.BrineLowLimit),
+                {.size = 7, .align = Qt::AlignCenter});
+    canvas.text({brineLimit, bottom + 0.85}, Strings(1058) + ": " + text(pump.BrineHighLimit),
+                {.size = 7, .align = Qt::AlignCenter});
     canvas.box(box, {}, {.width = 1});
 }
 
@@ -187,18 +199,19 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
     const bool plainFuel = unit.FuelNr >= 1 && unit.FuelNr <= 3;
     const QString notUsed = "Not used !!";
     return {
-        {Strings(7337), Strings(5378) + ' ' + QString::number(place)},  // Unit identity, Unit no.
-        {Strings(5291) + ' ' + unit.Name},                              // Heat pump
+        {Strings(7337), Strings(5378) + ' ' + QString::number(place)},           // Unit identity, Unit no.
+        {Strings(5291) + ' ' + unit.Name},                                       // Heat pump
         {Strings(1820), text(unit.LimitedPower), Strings(atCop ? 7353 : 7352)},  // Maximum power
         {Strings(atCop ? 7351 : 7350), atCop ? text(unit.LimitedPowerTypeData) : QString()},
         {Strings(5408), text(unit.heatPump.UMinDt)},
         {Strings(5403), QString::number(unit.heatPump.NoLoEff)},
         {Strings(5355), unit.Fuel.Name},  // Fuel
         {Strings(5443), unit.sort},
-        plainFuel ? QStringList{{}, {}, {}} : QStringList{Strings(5375), text(unit.Energy), "[kWh/" + measure + ']'},
+        plainFuel ? QStringList{{}, {}, {}}
+                  : QStringList{Strings(5375), text(unit.Energy), "[kWh/" + measure + ']'},
         {Strings(5377), text(unit.Fuel.PriceA.Value), "[kr/" + measure + ']'},  // Energy price
-        {Strings(5398), notUsed, "[kr]"},                                         // Capital cost
-        {Strings(5405), notUsed, "[År]"},                                         // Service life
+        {Strings(5398), notUsed, "[kr]"},                                       // Capital cost
+        {Strings(5405), notUsed, "[År]"},                                       // Service life
     };
 }
 

@@ -4,11 +4,11 @@
 #include "core/settings/program_settings.h"
 #include "printing/results/result_charts.h"
 #include "printing/supply/heat_generation_sheet.h"
-#include "ui/kit/print_command.h"
 #include "project/project.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
 #include "ui/kit/form.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/bar_view.h"
@@ -69,7 +69,8 @@ public:
             const Run* run = workspace.run();
             if (!run) return;
             print(this, workspace, [run, &workspace](PrintJob& job) {
-                printHeatGeneration(job, Strings(3610), *run, workspace.settings());  // Heat generation, results
+                printHeatGeneration(job, Strings(3610), *run,
+                                    workspace.settings());  // Heat generation, results
             });
         });
         sheet->setObjectName("printHeatGeneration");

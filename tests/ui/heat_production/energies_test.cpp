@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "office.h"
 #include "core/texts.h"
+#include "office.h"
 #include "project/project.h"
 #include "results/heat_production.h"
 
@@ -17,8 +17,8 @@ double systemMonth(const Run& run, int unit, HeatConsumer consumer, int month, H
     return type == HeatEnergyType::Bought ? figure * supply.Energy : figure;
 }
 
-/// Two classes of January and one unit that heats radiators by day: 10 kW at class -10, which has 50 day hours
-/// and 0.4 of them in January, and 4 kW at class -8, with 30 day hours and half of them in January.
+/// Two classes of January and one unit that heats radiators by day: 10 kW at class -10, which has 50 day
+/// hours and 0.4 of them in January, and 4 kW at class -8, with 30 day hours and half of them in January.
 Run twoClassRun() {
     auto project = std::make_shared<Project>();
     project->HeatingSystem.units.resize(1);
@@ -79,13 +79,15 @@ TEST(HeatProductionEnergies, UnitsAddUpToTheHeatingSystemByConsumerAndMonth) {
                 for (int consumer = 0; consumer <= 3; ++consumer) {
                     double units = 0;
                     for (int unit = 1; unit <= 2; ++unit) {
-                        const double expected = systemMonth(run, unit, static_cast<HeatConsumer>(consumer), month, type);
+                        const double expected =
+                            systemMonth(run, unit, static_cast<HeatConsumer>(consumer), month, type);
                         EXPECT_NEAR(value(consumer, unit, 0, 0, month), expected, kWhTolerance(expected))
                             << "unit " << unit << " consumer " << consumer << " month " << month;
                         units += expected;
                         // Workdays and weekends, day and night, make up the whole.
                         EXPECT_NEAR(value(consumer, unit, 1, 1, month) + value(consumer, unit, 1, 2, month) +
-                                        value(consumer, unit, 2, 1, month) + value(consumer, unit, 2, 2, month),
+                                        value(consumer, unit, 2, 1, month) +
+                                        value(consumer, unit, 2, 2, month),
                                     expected, kWhTolerance(expected));
                     }
                     EXPECT_NEAR(value(consumer, 0, 0, 0, month), units, kWhTolerance(units));
@@ -103,8 +105,9 @@ TEST(HeatProductionEnergies, EveryUnitColumnHoldsThatUnitsOwnFigures) {
     TestWorkspace workspace;
     const ::Run& run = *withPumpAndBoiler(workspace).run();
     const HeatLookup all = GetValue(run, {});
-    for (const HeatSelection& selection : {HeatSelection{.consumer = 1}, HeatSelection{.unit = 2, .consumer = 0},
-                                           HeatSelection{.unit = 1, .consumer = 3}}) {
+    for (const HeatSelection& selection :
+         {HeatSelection{.consumer = 1}, HeatSelection{.unit = 2, .consumer = 0},
+          HeatSelection{.unit = 1, .consumer = 3}}) {
         const HeatLookup lookup = GetValue(run, selection);
         const int k = selection.consumer, u = selection.unit;
         for (int month : months) {
@@ -112,9 +115,11 @@ TEST(HeatProductionEnergies, EveryUnitColumnHoldsThatUnitsOwnFigures) {
                 const double own = all.HeatValue(k, unit, 0, 0, month);
                 EXPECT_NEAR(lookup.HeatValue(0, unit, 0, 0, month), own, kWhTolerance(own));
                 for (int j = 1; j <= 3; ++j)
-                    EXPECT_NEAR(lookup.HeatValue(j, unit, 0, 0, month), all.HeatValue(j, unit, 0, 0, month), 1e-3);
+                    EXPECT_NEAR(lookup.HeatValue(j, unit, 0, 0, month), all.HeatValue(j, unit, 0, 0, month),
+                                1e-3);
             }
-            const double chosen = u == 0 ? all.HeatValue(k, 0, 0, 0, month) : all.HeatValue(k, u, 0, 0, month);
+            const double chosen =
+                u == 0 ? all.HeatValue(k, 0, 0, 0, month) : all.HeatValue(k, u, 0, 0, month);
             EXPECT_NEAR(lookup.HeatValue(0, 0, 0, 0, month), chosen, kWhTolerance(chosen));
         }
     }
@@ -137,8 +142,8 @@ TEST(HeatProductionEnergies, WithoutTheSplitTheWeekIsFiveAndTwoSevenths) {
 
 TEST(HeatProductionTable, FormatsCellsAndReadsThemBack) {
     // The regional decimal sign of the tests is the comma.
-    const std::pair<double, const char*> cells[]{{0, "0"},         {120.4, "120"},    {12.34, "12,3"},
-                                                 {1.234, "1,23"},  {0.05, "0,05"},    {0.005, "0,0050"},
+    const std::pair<double, const char*> cells[]{{0, "0"},        {120.4, "120"}, {12.34, "12,3"},
+                                                 {1.234, "1,23"}, {0.05, "0,05"}, {0.005, "0,0050"},
                                                  {-3, "-3,0000"}};
     for (const auto& [value, text] : cells) EXPECT_EQ(FourDigit(value), text) << value;
     EXPECT_EQ(CellValue("-"), "");
@@ -156,7 +161,8 @@ TEST(HeatProductionTable, ArrangesTheColumnsByTheSplitsAndSumsTheShownMonths) {
     HeatValueTable values;
     for (int month : months)
         for (int d = 0; d <= 2; ++d)
-            for (int w = 0; w <= 2; ++w) values(0, 0, d, w, month) = 100 * (d + 1) + 10 * (w + 1) + month / 100.0;
+            for (int w = 0; w <= 2; ++w)
+                values(0, 0, d, w, month) = 100 * (d + 1) + 10 * (w + 1) + month / 100.0;
     const HeatTable nine = heatTable(values, true, true);
     EXPECT_EQ(nine.text(5, 3, 3), FourDigit(values(0, 0, 0, 0, 5)));  // both wholes in the last column
     EXPECT_EQ(nine.text(5, 1, 2), FourDigit(values(0, 0, 2, 1, 5)));  // workdays, night

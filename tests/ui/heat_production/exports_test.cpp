@@ -69,7 +69,8 @@ TEST(HeatProductionExport, QuotesFieldsWithTheSeparatorAndHasNoLimitOfLines) {
         for (int month : months)
             for (int d = 0; d <= 2; ++d)
                 for (int w = 0; w <= 2; ++w)
-                    for (int consumer : {0, 1}) view.values(consumer, unit, d, w, month) = view.values(consumer, 1, d, w, month);
+                    for (int consumer : {0, 1})
+                        view.values(consumer, unit, d, w, month) = view.values(consumer, 1, d, w, month);
     const QStringList lines = linesOf(view);
     EXPECT_EQ(lines.size(), 36 + 2 * 25 * 117);
     EXPECT_EQ(lines[18].section(';', 0, 2), ";\"Panna; \"\"gamla\"\"\"");

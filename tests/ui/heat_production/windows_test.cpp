@@ -74,7 +74,8 @@ TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
     }
     const QStringList lines = readLines(path);
     ASSERT_GT(lines.size(), 37);
-    EXPECT_TRUE(lines[36].startsWith("Alla brukare;" + workspace.project().HeatingSystem.units[0].Name + ";-;"));
+    EXPECT_TRUE(
+        lines[36].startsWith("Alla brukare;" + workspace.project().HeatingSystem.units[0].Name + ";-;"));
 }
 
 TEST(HeatDistributionWindow, TheTabbedFormColoursEachUnit) {
@@ -93,17 +94,20 @@ TEST(HeatDistributionWindow, TheTabbedFormColoursEachUnit) {
 }
 
 TEST(HeatProductionPicture, ShadesAndScales) {
-    const std::pair<int, int> shades[]{{0x0000FF, 0x0000DF}, {0x004080, 0x0040A0}, {0xC80000, 0xE80000},
-                                       {0xFFFFFF, 0xFFFFDF}, {0x000000, 0x000020}};
+    const std::pair<int, int> shades[]{{0x0000FF, 0x0000DF},
+                                       {0x004080, 0x0040A0},
+                                       {0xC80000, 0xE80000},
+                                       {0xFFFFFF, 0xFFFFDF},
+                                       {0x000000, 0x000020}};
     for (const auto& [colour, shade] : shades) EXPECT_EQ(V_Color(colour, 1), shade) << colour;
     EXPECT_EQ(V_Color(0x00FFFF, 3), 0x00FF9F);
     HeatValueTable values;
     values(0, 1, 0, 0, 3) = 40;
     values(0, 2, 0, 0, 3) = 60;
     values(0, 2, 0, 0, 4) = 70;
-    EXPECT_EQ(heatPictureScale(values, {.units = 2}), 100);                      // the stack of March
-    EXPECT_EQ(heatPictureScale(values, {.units = 2, .unit = 2}), 70);           // unit 2 alone
-    EXPECT_EQ(heatPictureScale(values, {.units = 1}), 0);                        // unit 0 is empty
+    EXPECT_EQ(heatPictureScale(values, {.units = 2}), 100);            // the stack of March
+    EXPECT_EQ(heatPictureScale(values, {.units = 2, .unit = 2}), 70);  // unit 2 alone
+    EXPECT_EQ(heatPictureScale(values, {.units = 1}), 0);              // unit 0 is empty
 }
 
 TEST(EnergyCurves, ScalesTheAxisAndConvertsTheUnit) {
@@ -140,8 +144,10 @@ TEST(EnergyCurves, OpensOnBoughtPowerOverTheWholeRangeAndFindsThePeak) {
     choose(window, "Sort", temperatureUnit);
     EXPECT_TRUE(control(window, "DimTemp").isVisible());
     float peak = 0;
-    for (int c = statistics.Kl_LowClass(DayPart::WholeDay); c <= statistics.Kl_HighClass(DayPart::WholeDay); ++c)
-        peak = std::max(peak, DayPower(*workspace.run(), 1, 3, 0, 0, c) + DayPower(*workspace.run(), 2, 3, 0, 0, c));
+    for (int c = statistics.Kl_LowClass(DayPart::WholeDay); c <= statistics.Kl_HighClass(DayPart::WholeDay);
+         ++c)
+        peak = std::max(
+            peak, DayPower(*workspace.run(), 1, 3, 0, 0, c) + DayPower(*workspace.run(), 2, 3, 0, 0, c));
     EXPECT_FLOAT_EQ(window.PeakTotalPower(), peak);
     choose(window, "Behov", 3);  // the heat ratio
     EXPECT_EQ(control<QComboBox>(window, "Sort").currentIndex(), ratioUnit);
@@ -166,9 +172,12 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     pump.Prior.fill(false);
     pump.Prior(2, HeatConsumer::Radiators) = pump.Prior(3, HeatConsumer::Radiators) = true;
     pump.Prior(1, HeatConsumer::HotWater) = true;
-    EXPECT_EQ(heatPumpPriorities(pump), "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 1");
-    const std::pair<WorkMode, int> modes[]{{WorkMode::Off, 0}, {WorkMode::Separately, 1},
-                                           {WorkMode::RadiatorsWithVentilation, 2}, {WorkMode::AllTogether, 3}};
+    EXPECT_EQ(heatPumpPriorities(pump),
+              "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 1");
+    const std::pair<WorkMode, int> modes[]{{WorkMode::Off, 0},
+                                           {WorkMode::Separately, 1},
+                                           {WorkMode::RadiatorsWithVentilation, 2},
+                                           {WorkMode::AllTogether, 3}};
     for (const auto& [mode, option] : modes) {
         pump.Connect = mode;
         EXPECT_EQ(workModeOption(pump), option);

@@ -147,8 +147,8 @@ const std::vector<Key>& keys() {
         {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
-        {"Solinst per timma", later},           // the hourly radiation
-        {"HEATPUMP", later},                    // the heat-pump editor
+        {"Solinst per timma", later},  // the hourly radiation
+        {"HEATPUMP", later},           // the heat-pump editor
         {"SOLARCELLS", later},
         {"SOLARCELLS 2", later},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade

@@ -237,17 +237,17 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(2538);   // Solar cells
     results.add(18066);  // Highest heating powers
     results.separator();
-    Menu indoors = results.submenu(18067);     // Indoor temperature
-    indoors.add(99);                           // Extreme temperatures
-    indoors.add(18068);                        // Mean temperature
-    Menu airFlow = results.submenu(18069);     // Air flow
-    airFlow.add(18070);                        // Flow profile
-    airFlow.add(18071);                        // Mean values
-    Menu production = results.submenu(18072);  // Heat production
+    Menu indoors = results.submenu(18067);                                          // Indoor temperature
+    indoors.add(99);                                                                // Extreme temperatures
+    indoors.add(18068);                                                             // Mean temperature
+    Menu airFlow = results.submenu(18069);                                          // Air flow
+    airFlow.add(18070);                                                             // Flow profile
+    airFlow.add(18071);                                                             // Mean values
+    Menu production = results.submenu(18072);                                       // Heat production
     production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
-    results.add(18073);                        // Duration of power
-    results.add(18074);                        // State of the climate-control system
+    results.add(18073);                                                             // Duration of power
+    results.add(18074);  // State of the climate-control system
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {

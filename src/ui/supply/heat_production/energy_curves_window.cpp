@@ -26,7 +26,9 @@
 /// The chart, which tells the window where the pointer is in the chart's values.
 class CurveHolderView : public CanvasView {
 public:
-    CurveHolderView(EnergyCurves& window) : CanvasView({}, {900, 430}), window_(window) { setMouseTracking(true); }
+    CurveHolderView(EnergyCurves& window) : CanvasView({}, {900, 430}), window_(window) {
+        setMouseTracking(true);
+    }
     EnergyCurveAxes axes;
 
 protected:
@@ -70,15 +72,15 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
     // Total, Heat, Ventilation, Hot water
     Värme = list("Värme", {Strings(24729), Strings(24730), Strings(24731), Strings(24732)});
     Sort = list("Sort", {"W/m²", "kW/m²", "W", "kW", "MW", "GW", Strings(24733), "kWh/kWh"});  // Temperature
-    AutoTemp = named("AutoTemp", new QCheckBox(Strings(24734)));     // Complete temperature range
-    FTempShow = named("FTempShow", new QCheckBox(Strings(24735)));   // Damped outdoor temperature
-    Staple = named("Staple", new QCheckBox(Strings(24736)));         // Bar graph
-    SolarCell = named("SolarCell", new QCheckBox(Strings(24737)));   // Show solar cells' electricity
+    AutoTemp = named("AutoTemp", new QCheckBox(Strings(24734)));    // Complete temperature range
+    FTempShow = named("FTempShow", new QCheckBox(Strings(24735)));  // Damped outdoor temperature
+    Staple = named("Staple", new QCheckBox(Strings(24736)));        // Bar graph
+    SolarCell = named("SolarCell", new QCheckBox(Strings(24737)));  // Show solar cells' electricity
     AutoTemp->setChecked(true);
     Staple->setChecked(true);
     auto* firstRow = new QHBoxLayout;
     for (QWidget* widget : std::initializer_list<QWidget*>{Behov, Dagperiod, Värme, Sort, AutoTemp, FTempShow,
-                                                          Staple, SolarCell})
+                                                           Staple, SolarCell})
         firstRow->addWidget(widget);
     firstRow->addStretch();
     panel->addLayout(firstRow, 0, 0);
@@ -97,14 +99,15 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
     MaxOutdoorTempToDraw = named("MaxOutdoorTempToDraw", new QLineEdit("30"));
     auto* minLabel = plainLabel(Strings(24739));  // Lowest outdoor temperature
     auto* maxLabel = plainLabel(Strings(24740));  // Highest outdoor temperature
-    for (auto [label, box] : {std::pair{minLabel, MinOutdoorTempToDraw}, std::pair{maxLabel, MaxOutdoorTempToDraw}}) {
+    for (auto [label, box] :
+         {std::pair{minLabel, MinOutdoorTempToDraw}, std::pair{maxLabel, MaxOutdoorTempToDraw}}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(box);
         box->setMaximumWidth(70);
         secondRow->addWidget(label);
         secondRow->addWidget(box);
     }
-    auto* print = named("Print", new QPushButton(Strings(38)));     // Print
+    auto* print = named("Print", new QPushButton(Strings(38)));       // Print
     auto* cancel = named("Cancel", new QPushButton(Strings(10040)));  // Close
     for (QPushButton* button : {print, cancel}) {
         button->setAutoDefault(false);
@@ -116,7 +119,7 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
     PrintViewF = named("PrintViewF", new QGroupBox(Strings(38)));  // Print
     auto* printLayout = new QHBoxLayout(PrintViewF);
     WithHelpLine = named("WithHelpLine", new QCheckBox(Strings(24743)));  // Add help lines
-    auto* printOk = named("PrintOk", new QPushButton(Strings(16)));        // OK
+    auto* printOk = named("PrintOk", new QPushButton(Strings(16)));       // OK
     auto* printCancel = named("PrintCancel", new QPushButton(Strings(10040)));
     printLayout->addWidget(WithHelpLine);
     printLayout->addStretch();
@@ -151,7 +154,8 @@ EnergyCurves::EnergyCurves(Workspace& workspace, QWidget* parent)
     Behov->setCurrentIndex(2);
     if (const Run* run = workspace.run()) {
         const ClassStatistics& statistics = run->statistics;
-        const int damped = statistics.Kl_HighClass(DayPart::WholeDay) - statistics.Kl_LowClass(DayPart::WholeDay);
+        const int damped =
+            statistics.Kl_HighClass(DayPart::WholeDay) - statistics.Kl_LowClass(DayPart::WholeDay);
         const int undamped =
             statistics.Kl_LightHighClass(DayPart::WholeDay) - statistics.Kl_LightLowClass(DayPart::WholeDay);
         if (damped != 0) TempStretch = static_cast<float>(static_cast<double>(undamped) / damped);
@@ -192,9 +196,10 @@ void EnergyCurves::DrawCurve(std::optional<QPointF> readout) {
     if (!run) return CurveHolder->setDrawing({});
     const EnergyCurveChoice chosen = choice();
     CurveHolder->axes = energyCurveAxes(*run, chosen);
-    CurveHolder->setDrawing([&workspace = workspace_, chosen, unit = Sort->currentText(), readout](const Canvas& canvas) {
-        if (const Run* now = workspace.run()) ::DrawCurve(canvas, *now, chosen, unit, readout);
-    });
+    CurveHolder->setDrawing(
+        [&workspace = workspace_, chosen, unit = Sort->currentText(), readout](const Canvas& canvas) {
+            if (const Run* now = workspace.run()) ::DrawCurve(canvas, *now, chosen, unit, readout);
+        });
 }
 
 void EnergyCurves::completeTemperatureRange() {
@@ -202,7 +207,8 @@ void EnergyCurves::completeTemperatureRange() {
     if (!run) return;
     const ClassStatistics& statistics = run->statistics;
     const bool damped = FTempShow->isChecked();
-    const int low = damped ? statistics.Kl_LowClass(DayPart::WholeDay) : statistics.Kl_LightLowClass(DayPart::WholeDay);
+    const int low =
+        damped ? statistics.Kl_LowClass(DayPart::WholeDay) : statistics.Kl_LightLowClass(DayPart::WholeDay);
     const int high =
         damped ? statistics.Kl_HighClass(DayPart::WholeDay) : statistics.Kl_LightHighClass(DayPart::WholeDay);
     MinOutdoorTempToDraw->setText(numberText(low / 2.0));
@@ -229,7 +235,8 @@ void EnergyCurves::pointerAt(QPointF point) {
 void EnergyCurves::clickAt(QPointF point, bool rightButton) {
     if (rightButton) {
         const ProgramSettings& settings = workspace_.settings();
-        LanguageFileTool(this, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage, this).exec();
+        LanguageFileTool(this, settings.folders.DirName(FileKind::Language), settings.DefinedLanguage, this)
+            .exec();
         return;
     }
     if (ReadoutFrozen_) return;
@@ -247,13 +254,16 @@ void EnergyCurves::printChart() {
     ReadoutFrozen_ = true;
     const Run* run = workspace_.run();
     if (run) {
-        const std::optional<QPointF> readout = WithHelpLine->isChecked() ? std::optional(Freeze) : std::nullopt;
-        print(this, workspace_, [&, chosen = choice(), unit = Sort->currentText(), title = windowTitle()](PrintJob& job) {
-            const Page page = job.newPage({title});
-            const QRectF body = page.body();
-            const QRectF place(body.left() + 0.4, body.top() + 0.5, std::min(19.4, body.width() - 0.4), 12.3);
-            ::DrawCurve(page.canvas().part(place), *run, chosen, unit, readout);
-        });
+        const std::optional<QPointF> readout =
+            WithHelpLine->isChecked() ? std::optional(Freeze) : std::nullopt;
+        print(this, workspace_,
+              [&, chosen = choice(), unit = Sort->currentText(), title = windowTitle()](PrintJob& job) {
+                  const Page page = job.newPage({title});
+                  const QRectF body = page.body();
+                  const QRectF place(body.left() + 0.4, body.top() + 0.5, std::min(19.4, body.width() - 0.4),
+                                     12.3);
+                  ::DrawCurve(page.canvas().part(place), *run, chosen, unit, readout);
+              });
     }
     PrintViewF->hide();
     DrawCurve();

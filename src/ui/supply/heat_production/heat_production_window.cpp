@@ -143,7 +143,8 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         const TabbedStart start = tabbedStart(workspace.project());
         fills_ = start.fills;
         hatches_ = start.hatches;
-        if (start.unit < SelectUnit->count() && SelectUnit->count() > 2) SelectUnit->setCurrentIndex(start.unit);
+        if (start.unit < SelectUnit->count() && SelectUnit->count() > 2)
+            SelectUnit->setCurrentIndex(start.unit);
         SelectConsumer->setCurrentIndex(start.consumer);
         EnergyType->setCurrentIndex(start.energyType);
         WeekDaySplit->setChecked(start.weekSplit);
@@ -369,11 +370,14 @@ void HeatDistributionWindow::DrawPicture() {
     const auto& units = workspace_.project().HeatingSystem.units;
     const int N = unitCount(), U = SelectUnit->currentIndex(), C = SelectConsumer->currentIndex();
     const bool W = WeekDaySplit->isChecked(), D = DayAndNightSplit->isChecked();
-    const auto nameOf = [&](int place) { return place >= 1 && place <= N ? units[place - 1].Name : QString(); };
+    const auto nameOf = [&](int place) {
+        return place >= 1 && place <= N ? units[place - 1].Name : QString();
+    };
     if (tabbed_) {
         // The key to the shades of a single unit's split bars.
         for (int k = 1; k <= 4; ++k) {
-            for (int row = 0; row < 4; ++row) splitSwatches[row][k - 1]->setVisible(N >= k && (row < 2 ? D || W : D && W));
+            for (int row = 0; row < 4; ++row)
+                splitSwatches[row][k - 1]->setVisible(N >= k && (row < 2 ? D || W : D && W));
         }
         if (C == 0) {
             QStringList captions{"-", "-", "-", "-"};
@@ -391,7 +395,8 @@ void HeatDistributionWindow::DrawPicture() {
                 if (!W && !D) continue;
                 for (int k = 0; k < 4; ++k) {
                     const int fill = numberOfColour(fills_[k]);
-                    const QColor shade = shades[row] == 0 ? fills_[k] : colourFromNumber(V_Color(fill, shades[row]));
+                    const QColor shade =
+                        shades[row] == 0 ? fills_[k] : colourFromNumber(V_Color(fill, shades[row]));
                     static_cast<QLabel*>(splitSwatches[row][k])->setPixmap(swatch(shade));
                 }
             }
@@ -425,7 +430,8 @@ void HeatDistributionWindow::DrawPicture() {
 
 void HeatDistributionWindow::setUnitColour(int index, bool hatch, const QColor& colour) {
     (hatch ? hatches_ : fills_)[index] = colour;
-    (hatch ? UnitShapeFore : UnitShapeBack)[index]->setIcon(swatch(colour, hatch ? QSize(14, 16) : QSize(30, 16)));
+    (hatch ? UnitShapeFore : UnitShapeBack)[index]->setIcon(
+        swatch(colour, hatch ? QSize(14, 16) : QSize(30, 16)));
     DrawPicture();
 }
 
@@ -435,8 +441,10 @@ HeatProductionView HeatDistributionWindow::exportView() const {
                             .selection = selection(),
                             .table = table_,
                             .values = lookup_.HeatValue};
-    for (const PrimärEnergiUnits& unit : workspace_.project().HeatingSystem.units) view.unitNames << unit.Name;
-    view.dayTypeSplit = workspace_.run() ? workspace_.run()->Pl_DayTypeSplit : workspace_.project().Pl_DayTypeSplit();
+    for (const PrimärEnergiUnits& unit : workspace_.project().HeatingSystem.units)
+        view.unitNames << unit.Name;
+    view.dayTypeSplit =
+        workspace_.run() ? workspace_.run()->Pl_DayTypeSplit : workspace_.project().Pl_DayTypeSplit();
     return view;
 }
 

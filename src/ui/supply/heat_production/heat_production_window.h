@@ -63,11 +63,11 @@ private:
     QLabel* Slach;
     QList<QLabel*> TableValue;  ///< nine a row, rows 0..12
     QList<QLabel*> TableSort;
-    QList<QLabel*> groupHeads;   ///< over their three columns
-    QList<QLabel*> groupInRow;   ///< in the head row, over the first three columns
-    QList<QLabel*> dayHeads;     ///< three for each group
+    QList<QLabel*> groupHeads;  ///< over their three columns
+    QList<QLabel*> groupInRow;  ///< in the head row, over the first three columns
+    QList<QLabel*> dayHeads;    ///< three for each group
     QLabel* TableHead_Sort;
-    QList<QWidget*> UnitShape;   ///< keys of the first four units
+    QList<QWidget*> UnitShape;  ///< keys of the first four units
     QList<QToolButton*> UnitShapeBack, UnitShapeFore;
     QList<QLabel*> NameOfUnit;
     QList<QList<QWidget*>> splitSwatches;  ///< rows 1_1, 1_2, 2_1, 2_2; a column for each of four units
