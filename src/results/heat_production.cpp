@@ -252,6 +252,14 @@ QString HeatTable::head(int group, int dayColumn) const {
 
 std::pair<int, int> HeatTable::columnAt(int index) { return {index / 3 + 1, index % 3 + 1}; }
 
+std::pair<int, int> HeatTable::GetTable(int week, int day) const {
+    const auto inRange = [](int column) { return column >= 1 && column <= 3; };
+    if (weekSplit && daySplit) return inRange(week) && inRange(day) ? std::pair{week, day} : std::pair{1, 1};
+    if (weekSplit) return {1, inRange(week) ? week : 1};
+    if (daySplit) return {1, inRange(day) ? day : 1};
+    return {1, 1};
+}
+
 int Codex(int index) { return index == 0 ? 3 : index == 1 || index == 2 ? index : -1; }
 
 HeatTable heatTable(const HeatValueTable& values, bool weekSplit, bool daySplit) {

@@ -141,6 +141,8 @@ struct HeatTable {
     /// The value cells left to right, as the arrangement places them: in nine columns the first digit is
     /// the week column, in three the one that varies.
     static std::pair<int, int> columnAt(int index);
+    /// The value cell that a week and a day column (1..3, 3 the sum) are written to in this arrangement.
+    std::pair<int, int> GetTable(int weekColumn, int dayColumn) const;
 };
 
 /// The table of a lookup for the two splits, with the year row summing the months shown.

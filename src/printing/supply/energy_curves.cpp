@@ -202,7 +202,7 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
 
     const int N = unitCount(run);
     const float offset = top / 300;
-    const auto place = [&](int c) { return choice.dampedTemp ? c : c * choice.TempStretch; };
+    const auto place = [&](int c) { return choice.dampedTemp ? static_cast<float>(c) : FMTemp(choice, c); };
     const ClassStatistics& statistics = run.statistics;
     const auto part = static_cast<DayPart>(choice.dayPart);
     const auto drawn = [&](int c) {
@@ -258,8 +258,17 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
         }
     }
 
-    if (!readout) return;
-    const double x = readout->x(), y = readout->y();
+    if (readout) DrawReadout(canvas, axes, unitText, *readout);
+}
+
+float FMTemp(const EnergyCurveChoice& choice, int c) { return static_cast<float>(c) * choice.TempStretch; }
+
+void DrawReadout(const Canvas& canvas, const EnergyCurveAxes& axes, const QString& unitText, QPointF point) {
+    const float top = axes.AxisTop;
+    const Range2 range{axes.MinClassToDraw, axes.MaxClassToDraw, 0, 0};
+    const TextStyle label{.size = 8, .colour = Qt::black};
+    const Stroke thin{.colour = Qt::black, .width = 1};
+    const double x = point.x(), y = point.y();
     canvas.line({range.min, y}, {range.max, y}, thin);
     canvas.line({x, 0}, {x, top}, thin);
     const TextStyle onWhite{.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom};

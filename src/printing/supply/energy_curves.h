@@ -48,6 +48,12 @@ EnergyCurveAxes energyCurveAxes(const Run& run, const EnergyCurveChoice& choice)
 void DrawCurve(const Canvas& canvas, const Run& run, const EnergyCurveChoice& choice, const QString& unitText,
                std::optional<QPointF> readout = {});
 
+/// Where a class stands on the temperature axis: at itself, or stretched onto the outdoor temperature.
+float FMTemp(const EnergyCurveChoice& choice, int c);
+
+/// The cross-hair at `point` of a chart that DrawCurve has just drawn with these axes.
+void DrawReadout(const Canvas& chart, const EnergyCurveAxes& axes, const QString& unitText, QPointF point);
+
 /// The highest sum of all units' stored powers in a class of the day part, solar cells included, kW.
 float peakTotalPower(const Run& run, const EnergyCurveChoice& choice);
 

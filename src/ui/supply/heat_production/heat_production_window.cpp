@@ -216,15 +216,17 @@ QWidget* HeatDistributionWindow::makeTable() {
         groupInRow << cell(Strings(texts[group]));
         grid->addWidget(groupInRow.back(), 1, 1 + group);
         for (int day = 1; day <= 3; ++day) {
-            dayHeads << cell({});
+            dayHeads << named(QString("TableHead_2%1_%2").arg(day).arg(group), cell({}));
             grid->addWidget(dayHeads.back(), 1, 3 * group + day);
         }
     }
-    TableHead_Sort = cell({});
+    TableHead_Sort = named("TableHead_Sort", cell({}));
     grid->addWidget(TableHead_Sort, 1, unitColumn);
     for (int month : yearAndMonths) {
         const int row = rowOfMonth(month);
-        auto* title = cell(month == 0 ? Strings(2638) : MonthName(month), Qt::AlignLeft | Qt::AlignVCenter);
+        auto* title =
+            named(QString("TableMonth%1").arg(month),
+                  cell(month == 0 ? Strings(2638) : MonthName(month), Qt::AlignLeft | Qt::AlignVCenter));
         grid->addWidget(title, row, 0);
         for (int index = 0; index < 9; ++index) {
             const auto [week, day] = HeatTable::columnAt(index);
@@ -263,10 +265,13 @@ QWidget* HeatDistributionWindow::makeConsumerLegend() {
             },
             {26, 16});
         box->setFixedSize(26, 16);
+        box->setObjectName(QString("LegendPB%1").arg(consumer - 1));
         // Side by side under the picture; under each other beside it in the tabbed form.
         const int row = tabbed_ ? consumer : 0, column = tabbed_ ? 0 : 2 * (consumer - 1);
         grid->addWidget(box, row, column);
-        grid->addWidget(plainLabel(Strings(texts[consumer - 1])), row, column + 1);
+        grid->addWidget(
+            named(QString("LegendLabel%1").arg(consumer - 1), plainLabel(Strings(texts[consumer - 1]))), row,
+            column + 1);
     }
     grid->setColumnStretch(tabbed_ ? 1 : 6, 1);
     return host;
@@ -295,7 +300,7 @@ QWidget* HeatDistributionWindow::makeUnitKeys() {
             grid->addWidget(back, i, 0);
             grid->addWidget(fore, i, 1);
         } else {
-            UnitShape << swatchLabel(unitKeyColour(i + 1));
+            UnitShape << named(QString("UnitShape%1").arg(i), swatchLabel(unitKeyColour(i + 1)));
             grid->addWidget(UnitShape.back(), i, 0);
         }
         grid->addWidget(NameOfUnit.back(), i, 2);
@@ -310,12 +315,15 @@ QWidget* HeatDistributionWindow::makeSplitKeys() {
     for (int row = 0; row < 4; ++row) {
         QList<QWidget*> swatches;
         for (int unit = 0; unit < 4; ++unit) {
-            swatches << swatchLabel(Qt::white);
+            static const char* rows[]{"UnitShap_1_1", "UnitShap_1_2", "UnitShap_2_1", "UnitShap_2_2"};
+            swatches << named(QString("%1_%2").arg(rows[row]).arg(unit), swatchLabel(Qt::white));
             grid->addWidget(swatches.back(), row, unit);
             swatches.back()->hide();
         }
         splitSwatches << swatches;
-        splitCaptions << plainLabel("-");
+        static const char* captions[]{"UnitShap_1_1_Label", "UnitShap_1_2_Label", "UnitShap_2_1_Label",
+                                      "UnitShap_2_2_Label"};
+        splitCaptions << named(captions[row], plainLabel("-"));
         splitCaptions.back()->hide();
         grid->addWidget(splitCaptions.back(), row, 4);
     }
