@@ -63,9 +63,12 @@ struct Range2 {
     float min, max, width, direction;
 };
 
+/// Typed temperatures beyond these would leave whole classes behind in single precision.
+constexpr double typedLimit = 1000;
+
 Range2 classRange(const EnergyCurveChoice& choice) {
-    float max = static_cast<float>(2 * choice.maxTemp);
-    const float min = static_cast<float>(2 * choice.minTemp);
+    float max = static_cast<float>(2 * std::clamp(choice.maxTemp, -typedLimit, typedLimit));
+    const float min = static_cast<float>(2 * std::clamp(choice.minTemp, -typedLimit, typedLimit));
     float width = std::abs(max - min);
     if (width < 0.1f) {
         max += 1;

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "office.h"
 #include "platform/paths.h"
@@ -186,4 +187,30 @@ TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
     EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
     EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
     EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
+}
+
+TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    const HeatLookup all = GetValue(*workspace.run(), {});
+    const auto& units = workspace.project().HeatingSystem.units;
+    for (int unit : {0, 2}) {
+        choose(window, "SelectUnit", unit);
+        choose(window, "SelectConsumer", 1);
+        HeatProductionView view = window.exportView();
+        const QStringList lines = heatProductionLines(heatProductionGrid(view));
+        for (int place = 1; place <= 2; ++place) {
+            double year = 0;
+            for (int month : months) year += all.HeatValue(1, place, 0, 0, month);
+            ASSERT_GT(year, 0);
+            const QString head = "Värme;" + units[place - 1].Name + ";-;Hela dagen;Året;";
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& l) { return l.startsWith(head); });
+            ASSERT_NE(line, lines.end()) << head.toStdString();
+            EXPECT_NEAR(TextToValue(line->mid(head.size())), year, 1e-6 * year);
+        }
+        EXPECT_FALSE(lines.join('\n').contains("Alla brukare;"));  // one consumer is not all of them
+    }
 }

@@ -358,7 +358,7 @@ void HeatDistributionWindow::SetTable() {
             const auto [w, d] = HeatTable::columnAt(index);
             TableValue[month * 9 + index]->setVisible(table_.shows(w, d));
         }
-    adjustSize();
+    if (!tabbed_) adjustSize();  // the tabbed form keeps its size; its table has a tab of its own
 }
 
 void HeatDistributionWindow::compute() {
