@@ -3,10 +3,12 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/result_charts.h"
+#include "printing/supply/heat_generation_sheet.h"
 #include "project/project.h"
 #include "results/figures/supply_format.h"
 #include "results/run.h"
 #include "ui/kit/form.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/bar_view.h"
@@ -63,6 +65,17 @@ public:
         layout->addWidget(shortfall);
         layout->addWidget(grid, 1);
         layout->addWidget(tariffBox(bindings, workspace));
+        QPushButton* sheet = bindings.button(Strings(38), [this, &workspace] {  // Print
+            const Run* run = workspace.run();
+            if (!run) return;
+            print(this, workspace, [run, &workspace](PrintJob& job) {
+                printHeatGeneration(job, Strings(3610), *run,
+                                    workspace.settings());  // Heat generation, results
+            });
+        });
+        sheet->setObjectName("printHeatGeneration");
+        bindings.enableIf(sheet, [&workspace] { return workspace.run() != nullptr; });
+        layout->addWidget(sheet, 0, Qt::AlignLeft);
     }
 
 private:

@@ -26,6 +26,7 @@
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
+#include "ui/supply/heat_production/heat_production_window.h"
 
 namespace {
 
@@ -144,9 +145,10 @@ const std::vector<Key>& keys() {
         {"Sankey", noAction},
         {"User version 2017", later},           // the internal-loads overview
         {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
-        {"Heatdiffracton_17", later},           // the heat-production distribution
-        {"Solinst per timma", later},           // the hourly radiation
-        {"HEATPUMP", later},                    // the heat-pump editor
+        {"Heatdiffracton_17",
+         [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
+        {"Solinst per timma", later},  // the hourly radiation
+        {"HEATPUMP", later},           // the heat-pump editor
         {"SOLARCELLS", later},
         {"SOLARCELLS 2", later},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade

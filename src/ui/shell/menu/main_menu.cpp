@@ -28,6 +28,8 @@
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/heat_production/energy_curves_window.h"
+#include "ui/supply/heat_production/heat_production_window.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -236,17 +238,17 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(2538);   // Solar cells
     results.add(18066);  // Highest heating powers
     results.separator();
-    Menu indoors = results.submenu(18067);     // Indoor temperature
-    indoors.add(99);                           // Extreme temperatures
-    indoors.add(18068);                        // Mean temperature
-    Menu airFlow = results.submenu(18069);     // Air flow
-    airFlow.add(18070);                        // Flow profile
-    airFlow.add(18071);                        // Mean values
-    Menu production = results.submenu(18072);  // Heat production
-    production.add(18060);                     // Monthly values
-    production.add(18087);                     // Temperature
-    results.add(18073);                        // Duration of power
-    results.add(18074);                        // State of the climate-control system
+    Menu indoors = results.submenu(18067);                                          // Indoor temperature
+    indoors.add(99);                                                                // Extreme temperatures
+    indoors.add(18068);                                                             // Mean temperature
+    Menu airFlow = results.submenu(18069);                                          // Air flow
+    airFlow.add(18070);                                                             // Flow profile
+    airFlow.add(18071);                                                             // Mean values
+    Menu production = results.submenu(18072);                                       // Heat production
+    production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
+    production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
+    results.add(18073);                                                             // Duration of power
+    results.add(18074);  // State of the climate-control system
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {

@@ -1,9 +1,11 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/supply/carnot_model.h"
+#include "printing/supply/heat_pump_sheet.h"
 #include "project/library/energy_catalogue.h"
 #include "project/supply/unit_editing.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/editor/heat_pump_trial_dialog.h"
@@ -134,7 +136,14 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         showInformation(&editor, Strings(5352), describe(CarnotModel::of(editor.unit().curves)));
     });
     bindings.showIf(carnot, [&editor] { return editor.unit().curves.SEffi > 0; });
-    form.line({onBuilding, operation, carnot});
+    QPushButton* sheet = bindings.button(Strings(38), [&editor] {  // Print
+        if (!editor.bindings().confirmFields()) return;
+        print(&editor, editor.workspace(), [&editor](PrintJob& job) {
+            printHeatPump(job, Strings(5291), editor.unit(), editor.place());  // Heat pump
+        });
+    });
+    sheet->setObjectName("printHeatPump");
+    form.line({onBuilding, operation, carnot, sheet});
 }
 
 }  // namespace

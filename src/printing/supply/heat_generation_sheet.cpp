@@ -1,0 +1,161 @@
+#include "printing/supply/heat_generation_sheet.h"
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "printing/charts/draw_chart.h"
+#include "printing/results/result_charts.h"
+#include "project/project.h"
+#include "results/figures/supply_figures.h"
+#include "results/figures/supply_format.h"
+#include "results/run.h"
+
+namespace {
+
+constexpr std::array columns{HeatConsumer::Radiators, HeatConsumer::Ventilation, HeatConsumer::HotWater,
+                             HeatConsumer::All};
+const QString nothing = "- - -";
+
+/// The measure that the units' bought amounts share, when they share one.
+struct CommonMeasure {
+    bool shared = false;
+    int first = -99;  ///< the first unit in it, from 0
+};
+
+CommonMeasure commonMeasure(const std::vector<PrimärEnergiUnits>& units) {
+    CommonMeasure common;
+    QString measure;
+    bool found = false;
+    for (int index = 0; index < static_cast<int>(units.size()); ++index) {
+        const PrimärEnergiUnits& unit = units[index];
+        if (unit.SortNr == noFuelSort) {
+            if (!found) common.shared = true;
+        } else if (!found) {
+            found = true;
+            measure = unit.sort;
+            common.first = index;
+            common.shared = true;
+        } else if (unit.sort != measure) {
+            common.shared = false;
+        }
+    }
+    return common;
+}
+
+QString unitCell(const Run& run, std::size_t index, int block, HeatConsumer consumer) {
+    const PrimärEnergiUnits& unit = run.inputs->HeatingSystem.units[index];
+    const UnitResults& results = run.supply.units[index];
+    const float produced = results.yearly(EnergyStep::Produced, consumer);
+    const float bought = results.yearly(EnergyStep::Bought, consumer);
+    switch (block) {
+        case 0: {
+            if (produced == 0) return nothing;
+            const float need = results.yearly(EnergyStep::Need, consumer);
+            return produced == need ? Fstr(produced) + " kWh" : Fstr(produced) + " (" + Fstr(need) + ") kWh";
+        }
+        case 1: return bought == 0 ? nothing : Fstr(bought) + ' ' + unit.sort + ' ' + unit.Fuel.NameShort;
+        default: return bought == 0 ? nothing : FstrKr(unit.Price.Value * bought) + " kr";
+    }
+}
+
+float unitSum(const Run& run, std::size_t index, int block, HeatConsumer consumer) {
+    const UnitResults& results = run.supply.units[index];
+    if (block == 0) return results.yearly(EnergyStep::Produced, consumer);
+    const float bought = results.yearly(EnergyStep::Bought, consumer);
+    return block == 1 ? bought : bought * run.inputs->HeatingSystem.units[index].Price.Value;
+}
+
+}  // namespace
+
+QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run) {
+    const auto& units = run.inputs->HeatingSystem.units;
+    const std::size_t count = std::min(units.size(), run.supply.units.size());
+    const CommonMeasure common = commonMeasure(units);
+    QList<HeatGenerationBlock> blocks;
+    for (int block = 0; block < 3; ++block) {
+        HeatGenerationBlock result{Strings(4340 + block)};  // Produced heat, Bought fuel, Fuel cost
+        if (count == 1) {
+            result.total << units[0].Name;
+            for (HeatConsumer consumer : columns) result.total << unitCell(run, 0, block, consumer);
+            blocks << result;
+            continue;
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            QStringList row{units[index].Name};
+            for (HeatConsumer consumer : columns) row << unitCell(run, index, block, consumer);
+            result.units << row;
+        }
+        if (block == 1 && !common.shared) {
+            result.total = {{}, {}, {}, {}, {}};
+        } else {
+            result.total << Strings(4387);  // Total
+            for (HeatConsumer consumer : columns) {
+                float sum = 0;
+                for (std::size_t index = 0; index < count; ++index)
+                    sum += unitSum(run, index, block, consumer);
+                if (block == 0)
+                    result.total << Fstr(sum) + " kWh";
+                else if (block == 2)
+                    result.total << FstrKr(sum) + " kr";
+                else
+                    result.total << (common.first >= 0 ? Fstr(sum) + ' ' + units[common.first].sort
+                                                       : Fstr(sum));
+            }
+        }
+        blocks << result;
+    }
+    return blocks;
+}
+
+void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
+                         int chartOption) {
+    const Page page = job.newPage({title});
+    const Canvas& canvas = page.canvas();
+    const QRectF body = page.body();
+    const double left = body.left() + 0.2, width = std::min(18.0, body.width() - 0.4);
+    const double nameWidth = width * 0.24, columnWidth = (width - nameWidth) / 4;
+    // Bands behind the four columns: radiators, ventilation, tap water, total.
+    const QColor bands[]{QColor(255, 228, 220), QColor(222, 236, 252), QColor(222, 244, 228),
+                         QColor(236, 236, 236)};
+    const auto band = [&](double top, double height) {
+        for (int column = 0; column < 4; ++column)
+            canvas.box(QRectF(left + nameWidth + column * columnWidth, top, columnWidth, height),
+                       {bands[column]});
+    };
+    const auto row = [&](double top, double height, const QStringList& cells, bool bold) {
+        band(top, height);
+        const TextStyle style{.size = 8.5, .bold = bold, .align = Qt::AlignLeft | Qt::AlignVCenter};
+        canvas.text({left, top + height / 2}, cells.value(0), style);
+        for (int column = 0; column < 4; ++column)
+            canvas.text({left + nameWidth + (column + 0.5) * columnWidth, top + height / 2},
+                        cells.value(column + 1), {.size = 8.5, .bold = bold, .align = Qt::AlignCenter});
+    };
+    double y = body.top() + 0.3;
+    for (const HeatGenerationBlock& block : heatGenerationBlocks(run)) {
+        // The head: heading, column heads and, where the need was not met, the warning.
+        band(y + 0.9, 0.9);
+        canvas.text({left, y + 0.4}, block.heading, {.size = 11, .bold = true});
+        if (!run.supply.OkCalc)
+            canvas.text({left, y + 1.35}, Strings(24744), {.size = 9, .bold = true, .colour = Qt::red});
+        // Radiators, Ventilation, Tap water, Total
+        const QStringList heads{Strings(5431), Strings(5470), Strings(24745), Strings(4349)};
+        for (int column = 0; column < 4; ++column)
+            canvas.text({left + nameWidth + (column + 0.5) * columnWidth, y + 1.35}, heads[column],
+                        {.size = 9, .bold = true, .align = Qt::AlignCenter});
+        y += 1.8;
+        for (const QStringList& unit : block.units) {
+            row(y, 0.53, unit, false);
+            y += 0.53;
+        }
+        row(y, 0.87, block.total, true);
+        canvas.line({left, y}, {left + width, y}, {.colour = Qt::black, .width = hairline});
+        y += 0.87 + 0.4;
+    }
+    const auto& units = run.inputs->HeatingSystem.units;
+    const bool leaveOut = chartOption == 1 && units.size() == 1 && units[0].Heater_TypeNr == UnitKind::Boiler;
+    const int kind = settings.results.Precentation_Mode_PE;
+    if (leaveOut || kind < 1 || kind > 4 || body.bottom() - y < 2) return;
+    const bool perArea = static_cast<int>(settings.bars.StaplesPropESort) < static_cast<int>(EnergyUnit::Wh);
+    const Chart chart =
+        supplyChart(run, static_cast<SupplyQuantity>(kind), perArea, settings.bars.StaplesPropBW);
+    drawChart(canvas.part(QRectF(left, y, width, body.bottom() - y)), chart);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "printing/pages/print_job.h"
+
+struct ProgramSettings;
+struct Run;
+
+/// How the heat of the latest run was made: the heat of each unit, the fuel it bought and what that cost,
+/// each with its total, and the chart of the results window below. With `chartOption` 1 a single boiler of
+/// the ordinary kind goes without the chart.
+void printHeatGeneration(PrintJob& job, const QString& title, const Run& run, const ProgramSettings& settings,
+                         int chartOption = 0);
+
+/// The cells of the sheet's three blocks, for the units and the total row.
+struct HeatGenerationBlock {
+    QString heading;
+    QList<QStringList> units;  ///< name, then radiators, ventilation, tap water, total
+    QStringList total;         ///< label, then the same four; empty texts where they cannot be added
+};
+QList<HeatGenerationBlock> heatGenerationBlocks(const Run& run);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+#include "printing/supply/energy_curves.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class CurveHolderView;
+class Workspace;
+
+/// A power of each supply unit of the latest run against the outdoor temperature, as curves or bars, with a
+/// read-out that follows the pointer and stops at a click, and a print of the chart.
+class EnergyCurves : public QDialog {
+public:
+    EnergyCurves(Workspace& workspace, QWidget* parent);
+
+    EnergyCurveChoice choice() const;
+    float PeakTotalPower() const { return PeakTotalPower_; }
+    bool ReadoutFrozen() const { return ReadoutFrozen_; }
+
+    /// The pointer over the chart, in its own values; a click stops the read-out there.
+    void pointerAt(QPointF point);
+    void clickAt(QPointF point, bool rightButton);
+
+private:
+    void DrawCurve(std::optional<QPointF> readout = {});
+    void completeTemperatureRange();
+    void unitChosen();
+    void supplyTemperatureChanged();
+    void printChart();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Workspace& workspace_;
+    bool CurvesReady = false;
+    bool ReadoutFrozen_ = false;
+    QPointF Freeze;
+    float DimSupplyTemp = 50;
+    float PeakTotalPower_ = 0;
+    float TempStretch = 1;
+
+    CurveHolderView* CurveHolder;
+    QWidget* Controo;
+    QGroupBox* PrintViewF;
+    QCheckBox* WithHelpLine;
+    QComboBox *Behov, *Dagperiod, *Värme, *Sort;
+    QCheckBox *AutoTemp, *FTempShow, *Staple, *SolarCell;
+    QList<QWidget*> DimTempGroup;
+    QLineEdit* DimTemp;
+    QLineEdit *MinOutdoorTempToDraw, *MaxOutdoorTempToDraw;
+};
+
+void showEnergyCurves(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/texts.h"
+#include "office.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "printing/supply/energy_curves.h"
+#include "printing/supply/heat_generation_sheet.h"
+#include "printing/supply/heat_production_picture.h"
+#include "printing/supply/heat_pump_sheet.h"
+#include "project/project.h"
+#include "support/gui/user.h"
+#include "ui/supply/heat_production/energy_curves_window.h"
+#include "ui/supply/heat_production/heat_production_window.h"
+
+TEST(HeatDistributionWindow, OffersEachUnitAndArrangesTheTableByTheSplits) {
+    TestWorkspace workspace;
+    installPlant(workspace, {groundPump, electricBoiler, oilBoiler});
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    const auto& units = control<QComboBox>(window, "SelectUnit");
+    ASSERT_EQ(units.count(), 4);
+    EXPECT_EQ(units.itemText(3), workspace.project().HeatingSystem.units[2].Name + " 3");
+    const auto shown = [&](int week, int day) {
+        return control<QLabel>(window, QString("TableValue_%1_%2_5").arg(week).arg(day)).isVisible();
+    };
+    EXPECT_TRUE(shown(1, 1));
+    EXPECT_FALSE(shown(1, 2));
+    click(window, "WeekDaySplit");
+    click(window, "DayAndNightSplit");
+    EXPECT_TRUE(shown(3, 3));
+    EXPECT_EQ(shownText(window, "TableValue_3_3_5"), FourDigit(window.lookup().HeatValue(0, 0, 0, 0, 5)));
+    EXPECT_EQ(shownText(window, "TableValue_1_2_5"), FourDigit(window.lookup().HeatValue(0, 0, 2, 1, 5)));
+
+    choose(window, "SelectUnit", 2);
+    choose(window, "SelectConsumer", 3);
+    const HeatLookup expected = GetValue(*workspace.run(), {.unit = 2, .consumer = 3});
+    EXPECT_EQ(window.lookup().HeatValue(0, 0, 0, 0, 1), expected.HeatValue(0, 0, 0, 0, 1));
+    EXPECT_THAT(shownText(window, "Slach").toStdString(), testing::EndsWith("Factor1,000000"));
+}
+
+TEST(HeatDistributionWindow, HidesTheUnitListForASingleUnit) {
+    TestWorkspace workspace;
+    installPlant(workspace, {districtHeating});
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    EXPECT_FALSE(control(window, "SelectUnit").isVisible());
+    EXPECT_TRUE(control(window, "Curve").isVisible());
+    EXPECT_EQ(shownText(window, "NameOfUnit0"), workspace.project().HeatingSystem.units[0].Name);
+}
+
+TEST(HeatDistributionWindow, WritesTheTextFileOnlyWhenAsked) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    const QString path = QDir(documentsFolder()).filePath("Värmeproduktion.csv");
+    QFile::remove(path);
+    {
+        User user;
+        user.answers(Strings(1842));  // No
+        click(window, "File_Command");
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        User user;
+        user.answers(Strings(1843));  // Yes
+        click(window, "File_Command");
+    }
+    const QStringList lines = readLines(path);
+    ASSERT_GT(lines.size(), 37);
+    EXPECT_TRUE(
+        lines[36].startsWith("Alla brukare;" + workspace.project().HeatingSystem.units[0].Name + ";-;"));
+}
+
+TEST(HeatDistributionWindow, TheTabbedFormColoursEachUnit) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace).change([](Project& p) { p.Pl_FileVersion = 201610; });
+    HeatDistributionWindow window(workspace, true, nullptr);
+    EXPECT_EQ(window.fills()[3], colourFromNumber(16512));
+    EXPECT_EQ(window.hatches()[3], Qt::white);
+    window.setUnitColour(2, true, Qt::green);
+    EXPECT_EQ(window.hatches()[2], Qt::green);
+
+    TestWorkspace later;
+    withPumpAndBoiler(later).change([](Project& p) { p.Pl_FileVersion = 201611; });
+    HeatDistributionWindow plain(later, true, nullptr);
+    EXPECT_EQ(plain.fills()[0], Qt::black);
+}
+
+TEST(HeatProductionPicture, ShadesAndScales) {
+    const std::pair<int, int> shades[]{{0x0000FF, 0x0000DF},
+                                       {0x004080, 0x0040A0},
+                                       {0xC80000, 0xE80000},
+                                       {0xFFFFFF, 0xFFFFDF},
+                                       {0x000000, 0x000020}};
+    for (const auto& [colour, shade] : shades) EXPECT_EQ(V_Color(colour, 1), shade) << colour;
+    EXPECT_EQ(V_Color(0x00FFFF, 3), 0x00FF9F);
+    HeatValueTable values;
+    values(0, 1, 0, 0, 3) = 40;
+    values(0, 2, 0, 0, 3) = 60;
+    values(0, 2, 0, 0, 4) = 70;
+    EXPECT_EQ(heatPictureScale(values, {.units = 2}), 100);            // the stack of March
+    EXPECT_EQ(heatPictureScale(values, {.units = 2, .unit = 2}), 70);  // unit 2 alone
+    EXPECT_EQ(heatPictureScale(values, {.units = 1}), 0);              // unit 0 is empty
+}
+
+TEST(EnergyCurves, ScalesTheAxisAndConvertsTheUnit) {
+    EXPECT_EQ(axisText(20000, "0 000"), "20 000");
+    EXPECT_EQ(axisText(500, "0 000"), "0 500");
+    EXPECT_EQ(axisText(1000000, "0 000"), "1000 000");
+    EXPECT_EQ(axisText(12345, "0 000.0"), "12 345,0");
+    EXPECT_EQ(axisText(0.25, "0.00"), "0,25");
+
+    TestWorkspace workspace;
+    const ::Run& run = *withPumpAndBoiler(workspace).run();
+    const float area = workspace.project().building.Bv_Totalyta;
+    EXPECT_FLOAT_EQ(GetV(run, {.unit = 0}, 2), 2 / area * 1000);
+    EXPECT_FLOAT_EQ(GetV(run, {.unit = 4}, 2), 0.002f);
+    EXPECT_FLOAT_EQ(GetV(run, {.unit = temperatureUnit, .PeakTotalPower = 10, .DimSupplyTemp = 60}, 5), 40);
+    // Nothing above zero gives the smallest scale.
+    const EnergyCurveAxes empty = energyCurveAxes(run, {.minTemp = 40, .maxTemp = 45});
+    EXPECT_FLOAT_EQ(empty.AxisTop, 0.01f);
+    EXPECT_EQ(empty.AxisFormat, "0.000");
+    const EnergyCurveAxes bought = energyCurveAxes(run, {.unit = 3});
+    EXPECT_GT(bought.AxisTop, 1);
+}
+
+TEST(EnergyCurves, OpensOnBoughtPowerOverTheWholeRangeAndFindsThePeak) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    EnergyCurves window(workspace, nullptr);
+    window.show();
+    const ClassStatistics& statistics = workspace.run()->statistics;
+    EXPECT_EQ(control<QComboBox>(window, "Behov").currentIndex(), 2);
+    EXPECT_EQ(shownText(window, "MinOutdoorTempToDraw"),
+              numberText(statistics.Kl_LightLowClass(DayPart::WholeDay) / 2.0));
+    EXPECT_FALSE(control(window, "DimTemp").isVisible());
+    choose(window, "Sort", temperatureUnit);
+    EXPECT_TRUE(control(window, "DimTemp").isVisible());
+    float peak = 0;
+    for (int c = statistics.Kl_LowClass(DayPart::WholeDay); c <= statistics.Kl_HighClass(DayPart::WholeDay);
+         ++c)
+        peak = std::max(
+            peak, DayPower(*workspace.run(), 1, 3, 0, 0, c) + DayPower(*workspace.run(), 2, 3, 0, 0, c));
+    EXPECT_FLOAT_EQ(window.PeakTotalPower(), peak);
+    choose(window, "Behov", 3);  // the heat ratio
+    EXPECT_EQ(control<QComboBox>(window, "Sort").currentIndex(), ratioUnit);
+    EXPECT_FALSE(window.choice().bars);
+}
+
+TEST(HeatSheets, BlocksTotalsAndTheHeatPumpsData) {
+    TestWorkspace workspace;
+    installPlant(workspace, {districtHeating});
+    const QList<HeatGenerationBlock> one = heatGenerationBlocks(*workspace.run());
+    ASSERT_EQ(one.size(), 3);
+    EXPECT_TRUE(one[0].units.isEmpty());
+    EXPECT_EQ(one[0].total[0], workspace.project().HeatingSystem.units[0].Name);
+
+    installPlant(workspace, {groundPump, oilBoiler});
+    const QList<HeatGenerationBlock> two = heatGenerationBlocks(*workspace.run());
+    EXPECT_EQ(two[0].units.size(), 2);
+    EXPECT_EQ(two[0].total[0], Strings(4387));
+    EXPECT_EQ(two[1].total, QStringList(5, QString()));  // kWh and m³ cannot be added
+
+    PrimärEnergiUnits pump = workspace.project().HeatingSystem.units[0];
+    pump.Prior.fill(false);
+    pump.Prior(2, HeatConsumer::Radiators) = pump.Prior(3, HeatConsumer::Radiators) = true;
+    pump.Prior(1, HeatConsumer::HotWater) = true;
+    EXPECT_EQ(heatPumpPriorities(pump),
+              "Prioritet Radiatorer = 2, Ventilationsvärme = 0 och Varmvatten  = 1");
+    const std::pair<WorkMode, int> modes[]{{WorkMode::Off, 0},
+                                           {WorkMode::Separately, 1},
+                                           {WorkMode::RadiatorsWithVentilation, 2},
+                                           {WorkMode::AllTogether, 3}};
+    for (const auto& [mode, option] : modes) {
+        pump.Connect = mode;
+        EXPECT_EQ(workModeOption(pump), option);
+    }
+    pump.LimitedPowerType = PowerRating::Compressor;
+    EXPECT_EQ(heatPumpRows(pump, 1)[3], QStringList({Strings(7350), QString()}));
+    EXPECT_EQ(heatPumpRows(pump, 1)[2][2], Strings(7352));
+    EXPECT_EQ(heatPumpRows(pump, 1)[10][1], "Not used !!");
+}
+
+TEST(HeatDistributionWindow, ExportsEveryUnitWithItsOwnFiguresWhateverIsChosen) {
+    TestWorkspace workspace;
+    withPumpAndBoiler(workspace);
+    HeatDistributionWindow window(workspace, false, nullptr);
+    window.show();
+    const HeatLookup all = GetValue(*workspace.run(), {});
+    const auto& units = workspace.project().HeatingSystem.units;
+    for (int unit : {0, 2}) {
+        choose(window, "SelectUnit", unit);
+        choose(window, "SelectConsumer", 1);
+        HeatProductionView view = window.exportView();
+        const QStringList lines = heatProductionLines(heatProductionGrid(view));
+        for (int place = 1; place <= 2; ++place) {
+            double year = 0;
+            for (int month : months) year += all.HeatValue(1, place, 0, 0, month);
+            ASSERT_GT(year, 0);
+            const QString head = "Värme;" + units[place - 1].Name + ";-;Hela dagen;Året;";
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& l) { return l.startsWith(head); });
+            ASSERT_NE(line, lines.end()) << head.toStdString();
+            EXPECT_NEAR(TextToValue(line->mid(head.size())), year, 1e-6 * year);
+        }
+        EXPECT_FALSE(lines.join('\n').contains("Alla brukare;"));  // one consumer is not all of them
+    }
+}
