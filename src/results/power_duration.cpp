@@ -87,14 +87,18 @@ DurationCurve durationCurveOf(const Run& run, float floorArea, const DurationCho
                 if (step.hours > 0) curve.maxPower = std::max(curve.maxPower, step.total);
             }
     }
-    // Rising power; the loop above has put colder classes first, and a stable sort keeps them so.
-    std::ranges::stable_sort(curve.steps, {}, &DurationStep::total);
+    // Rising power; of equal powers the colder class first, as the loop above has put them.
+    std::ranges::stable_sort(curve.steps, [](const DurationStep& a, const DurationStep& b) {
+        return a.total < b.total || (a.total == b.total && a.c < b.c);
+    });
     return curve;
 }
 
 std::vector<DurationRow> durationTable(const DurationCurve& curve) {
     std::vector<DurationStep> falling = curve.steps;
-    std::ranges::stable_sort(falling, std::greater{}, &DurationStep::total);
+    std::ranges::stable_sort(falling, [](const DurationStep& a, const DurationStep& b) {
+        return a.total > b.total || (a.total == b.total && a.c < b.c);
+    });
     std::vector<DurationRow> rows;
     float cumulated = 0;
     for (const DurationStep& step : falling) {

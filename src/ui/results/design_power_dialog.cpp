@@ -224,6 +224,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
                                   record.DUT_Choise = BuildingDesignTemp::OwnStatic;
                           }),
             {.decimals = 1, .min = -60, .max = 40});
+        field->setObjectName(QString("TempDUT_Eg%1")
+                                 .arg((option == BuildingDesignTemp::LowestHour ? 2 : 0) + (p == DayPart::Day ? 0 : 1)));
         field->setProperty("off", false);
         bindings.watch(field, [field, &record, option] {
             field->setProperty("off", record.DUT_Choise != option);
@@ -287,6 +289,7 @@ QWidget* DesignPowerDialog::buildingGroup() {
                               record.DUT_EgA(p) = designValueOf(project, static_cast<float>(value), record.Sort);
                           }),
             {.decimals = 2});
+        field->setObjectName(QString("FreeEff_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
         bindings.watch(field, [field, &record] { field->setProperty("off", !(record.DUTEff_Choise & OwnGainBit)); });
         if (p == DayPart::Night) bindings.showIf(field, [&record] { return (record.DUTEff_Choise & OwnGainBit) != 0; });
