@@ -13,10 +13,11 @@ namespace {
 
 float area(const Project& project) { return project.building.Bv_Totalyta; }
 
-/// A class of the run's tables: outside the classes that the run figured, the nearest of them.
+/// A class of the run's tables: outside the classes in which the building has hours, the nearest of them,
+/// since the run figures the air handling only there.
 int figuredClass(const Run& run, float temperature) {
-    const ClassRange wide = run.statistics.wideClasses();
-    return std::clamp(roundToInt(2.0 * temperature), wide.low, std::max(wide.low, wide.high));
+    const ClassRange figured = run.statistics.classes();
+    return std::clamp(roundToInt(2.0 * temperature), figured.low, std::max(figured.low, figured.high));
 }
 
 /// The mean outdoor temperature of a day part's hours, °C.

@@ -147,8 +147,8 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     plot.text({0.5 * T, 0.5 * V},
               Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " + captions.unit,  // Max power
               left);
-    plot.text({1.1 * T, -0.04 * V}, Strings(32658) + " [" + Strings(32659) + "]",  // Time [hours]
-              {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop}, {-4, 14});
+    plot.text({0.5 * T, 0.0}, Strings(32658) + " [" + Strings(32659) + "]",  // Time [hours]
+              {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop}, {0, 15});
     plot.text({0.0, 1.06 * V}, Strings(32660) + " [" + captions.unit + "]",  // Power
               {.size = style.size, .align = Qt::AlignLeft | Qt::AlignBottom}, {-8, 0});
     plot.text({1.1 * T, 1.06 * V}, captions.kind, {.size = style.size, .bold = true, .align = Qt::AlignRight | Qt::AlignBottom},
