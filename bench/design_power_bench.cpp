@@ -23,7 +23,9 @@ void openView(benchmark::State& state, DefaultBuilding building, Open open) {
     }
 }
 
-QWidget* designPower(TestWorkspace& workspace) { return new DesignPowerDialog(workspace, DayType::Workday, nullptr); }
+QWidget* designPower(TestWorkspace& workspace) {
+    return new DesignPowerDialog(workspace, DayType::Workday, nullptr);
+}
 
 QWidget* powerDuration(TestWorkspace& workspace) { return new PowerDurationWindow(workspace, nullptr); }
 
@@ -34,8 +36,10 @@ QWidget* specifiedPowerDuration(TestWorkspace& workspace) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(openView, designPowerOffice, DefaultBuilding::Office, designPower)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(openView, designPowerSchool, DefaultBuilding::School, designPower)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openView, designPowerOffice, DefaultBuilding::Office, designPower)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openView, designPowerSchool, DefaultBuilding::School, designPower)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openView, powerDurationOffice, DefaultBuilding::Office, powerDuration)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openView, specifiedDurationOffice, DefaultBuilding::Office, specifiedPowerDuration)

@@ -6,7 +6,12 @@
 #include "core/indices.h"
 
 /// What the power duration curves show.
-enum class DurationPowerKind : std::int16_t { HeatingTotal = 0, HeatingSpecified, CoolingTotal, CoolingSpecified };
+enum class DurationPowerKind : std::int16_t {
+    HeatingTotal = 0,
+    HeatingSpecified,
+    CoolingTotal,
+    CoolingSpecified
+};
 /// The part of the week whose powers are shown. The hours are always those of all days.
 enum class DurationWeekPart : std::int16_t { AllDays = 0, Workdays, Weekends };
 /// The part of the day: the whole day, or the day or the night part alone.

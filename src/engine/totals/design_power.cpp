@@ -31,7 +31,8 @@ float meanTemp(const ClassStatistics& statistics, DayPart part) {
 }
 
 /// A one-hour temperature damped by the building's inertia, °C. The inertia narrows the spread of the
-/// temperatures about their mean as the building's distribution of the classes is narrower than the light one.
+/// temperatures about their mean as the building's distribution of the classes is narrower than the light
+/// one.
 float dampedTemp(const ClassStatistics& statistics, DayPart part, float hourTemp) {
     const float mean = meanTemp(statistics, part);
     const float undampedSpread = statistics.Kv_LightLowTemp(part) - mean;
@@ -64,7 +65,8 @@ void figureBuilding(DesignPowerPart& figures, const DesignPowerInputs& inputs, c
     const float transmission =
         inputs.Sort ? difference * inputs.UA : divideOr(difference * inputs.UA * 1000, area(project));
     figures.LeakagePower =
-        divideOr(LeakageLossFactor(project, inputs.dayType, part, indoor, outdoor) * difference, area(project)) *
+        divideOr(LeakageLossFactor(project, inputs.dayType, part, indoor, outdoor) * difference,
+                 area(project)) *
         unit;
     figures.TransLeakPower = transmission + figures.LeakagePower;
 
@@ -103,12 +105,13 @@ void figureBattery(DesignPowerPart& figures, const DesignPowerInputs& inputs, co
     const float exhaust = air.ReturnTemp_1 == AirPath::notBalanced ? inputs.I_Temp : air.ReturnTemp_1;
     figures.RiseHX = std::max(0.0F, day.system.Lv_HXEffective(part, c) * (exhaust - figures.EUT_Used));
     figures.RiseFan = air.Lv_FanHeatRise;
-    figures.TempBeforeBattery = figures.EUT_Used + (inputs.GainChoice & ExchangerRiseBit ? figures.RiseHX : 0) +
+    figures.TempBeforeBattery = figures.EUT_Used +
+                                (inputs.GainChoice & ExchangerRiseBit ? figures.RiseHX : 0) +
                                 (inputs.GainChoice & FanRiseBit ? figures.RiseFan : 0);
     figures.SupplyTemp = day.system.Lv_FinalSupplyTemp(part, c);
     const float flow = day.system.Lv_ClassAirFlow(part, c);  // l/s·m²
-    const float power =
-        static_cast<float>(flow * airHeatCapacity / 1000 * std::max(0.0F, figures.SupplyTemp - figures.TempBeforeBattery));
+    const float power = static_cast<float>(flow * airHeatCapacity / 1000 *
+                                           std::max(0.0F, figures.SupplyTemp - figures.TempBeforeBattery));
     figures.AirFlow = inputs.Sort ? flow * area(project) : flow;
     figures.BatteryPower = inputs.Sort ? power * area(project) / 1000 : power;
     figures.TotalPower = figures.BuildingPower + figures.BatteryPower;
@@ -130,7 +133,8 @@ DesignPowerInputs designInputsOf(const DesignPowerRecord& record, const Project&
         .I_Temp = record.I_Temp_Qh ? projectDesignIndoorTemp(project, dayType) : record.I_Temp,
         .UA = record.UA_Qh ? projectDesignUA(run) : record.UA,
         .DUT_Option = record.DUT_Choise,
-        .GainChoice = static_cast<std::int16_t>((record.DUTEff_Choise == 0 ? 126 : record.DUTEff_Choise) & 127),
+        .GainChoice =
+            static_cast<std::int16_t>((record.DUTEff_Choise == 0 ? 126 : record.DUTEff_Choise) & 127),
         .EUT_Option = record.EUT_Choise,
         .DiffDay = record.DiffDay,
         .Sort = record.Sort,
@@ -154,8 +158,9 @@ DesignPowerFigures CalcDesignPower(const DesignPowerInputs& inputs, const Projec
     }
     if (!inputs.DiffDay) {
         // Both day parts meet the colder of the two.
-        const DayPart colder =
-            figures(DayPart::Night).DesignTemp <= figures(DayPart::Day).DesignTemp ? DayPart::Night : DayPart::Day;
+        const DayPart colder = figures(DayPart::Night).DesignTemp <= figures(DayPart::Day).DesignTemp
+                                   ? DayPart::Night
+                                   : DayPart::Day;
         for (DayPart part : dayParts) {
             figures(part).DesignTemp = figures(colder).DesignTemp;
             figures(part).UndampedTemp = figures(colder).UndampedTemp;
@@ -190,7 +195,8 @@ DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerI
         const DesignPowerPart& shown = figures(column);
         locked.DUT_Eg(part) = {inputs.DUT_Own(column), inputs.DUT_Own(column)};
         locked.EUT_Eg(part) = {inputs.EUT_Own(column), inputs.EUT_Own(column)};
-        locked.DUT_EgA(part) = designValueOf(project, total ? edited.DUT_EgA(column).total : edited.DUT_EgA(column).perArea, total);
+        locked.DUT_EgA(part) = designValueOf(
+            project, total ? edited.DUT_EgA(column).total : edited.DUT_EgA(column).perArea, total);
         locked.DUTEffA(part) = designValueOf(project, shown.GainSum, total);
         locked.DUTEff(part) = designValueOf(project, shown.BuildingPower, total);
         locked.EUTEff(part) = designValueOf(project, shown.BatteryPower, total);
@@ -202,8 +208,8 @@ DesignPowerRecord lockedDesignPower(DesignPowerRecord edited, const DesignPowerI
                                 : 0;
         locked.EUTEffA(part) = designValueOf(project, share, total);
     }
-    // The building's heat power: transmission and leakage less the gains of the slab, the sun and the internal
-    // loads, counted or not; neither the ventilation's gain nor the own one.
+    // The building's heat power: transmission and leakage less the gains of the slab, the sun and the
+    // internal loads, counted or not; neither the ventilation's gain nor the own one.
     const auto buildingHeat = [&](DayPart part) {
         const DesignPowerPart& shown = figures(part);
         const float power = shown.TransLeakPower - shown.GainSlab - shown.GainSun - shown.GainInternal;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The design heating power: the power that the radiators and the heating battery of the air-handling unit must
-// be sized for at the design outdoor temperature, figured from the project and the classes of a run.
+// The design heating power: the power that the radiators and the heating battery of the air-handling unit
+// must be sized for at the design outdoor temperature, figured from the project and the classes of a run.
 
 #include "core/indices.h"
 #include "project/hvac/design_power.h"
@@ -15,7 +15,7 @@ struct DesignPowerInputs {
     float I_Temp = 20;  ///< design indoor temperature, °C
     float UA = 0;       ///< envelope towards the outdoor air, kW/K for the whole building
     BuildingDesignTemp DUT_Option = BuildingDesignTemp::Calculated;
-    PerDayPart<float> DUT_Own;  ///< own design outdoor temperature, °C
+    PerDayPart<float> DUT_Own;    ///< own design outdoor temperature, °C
     std::int16_t GainChoice = 0;  ///< DesignGainBits 1..64
     PerDayPart<float> GainOwn;    ///< own heat gain to count, when its bit is set
     VentilationDesignTemp EUT_Option = VentilationDesignTemp::Undamped;

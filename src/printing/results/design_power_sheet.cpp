@@ -23,13 +23,19 @@ public:
 
     /// A value row with the day and the night value, under a check box or with its own label.
     void values(int k, const QString& label, float DesignPowerPart::*pair, const QString& unit) const {
-        PrintValueRow(page_, lineRow(k), label, {figures_(DayPart::Day).*pair, figures_(DayPart::Night).*pair},
-                      unit,
-                      {.kind = ValueKind::Number, .xValues = 11, .xEnd = 18, .columns = 2, .height = 0.6,
-                       .label = tenPoint, .value = {.size = 10, .align = Qt::AlignRight}});
+        PrintValueRow(page_, lineRow(k), label,
+                      {figures_(DayPart::Day).*pair, figures_(DayPart::Night).*pair}, unit,
+                      {.kind = ValueKind::Number,
+                       .xValues = 11,
+                       .xEnd = 18,
+                       .columns = 2,
+                       .height = 0.6,
+                       .label = tenPoint,
+                       .value = {.size = 10, .align = Qt::AlignRight}});
     }
     /// A check box; its values only when `shown`.
-    void box(int k, int text, bool ticked, bool shown, float DesignPowerPart::*pair, const QString& unit) const {
+    void box(int k, int text, bool ticked, bool shown, float DesignPowerPart::*pair,
+             const QString& unit) const {
         if (shown)
             values(k, {}, pair, unit);
         else
@@ -46,8 +52,11 @@ public:
     void headings(double y, int title) const {
         const CellStyle bold{.size = 10, .bold = true, .frame = Frame::None};
         page_.PrintTextBox(Strings(title), {2, y, 9, 0.6}, bold);
-        page_.PrintTextBox(Strings(1022), {11, y, 3.4, 0.6}, {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // DAY
-        page_.PrintTextBox(Strings(1023), {14.5, y, 3.4, 0.6}, {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // NIGHT
+        page_.PrintTextBox(Strings(1022), {11, y, 3.4, 0.6},
+                           {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // DAY
+        page_.PrintTextBox(
+            Strings(1023), {14.5, y, 3.4, 0.6},
+            {.size = 10, .bold = true, .frame = Frame::None, .align = Qt::AlignRight});  // NIGHT
     }
 
 private:
@@ -72,13 +81,22 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     // The indoor temperature and the UA value.
     const CellStyle twelve{.size = 12};
     PrintValueRow(page, -1, {}, {inputs.I_Temp}, "[°C]",
-                  {.kind = ValueKind::NonNegative, .xValues = 7, .xEnd = 9, .height = 0.6, .label = twelve,
+                  {.kind = ValueKind::NonNegative,
+                   .xValues = 7,
+                   .xEnd = 9,
+                   .height = 0.6,
+                   .label = twelve,
                    .value = {.size = 12, .align = Qt::AlignRight}});
     page.PrintCheckBox(record.I_Temp_Qh, Strings(record.I_Temp_Qh ? 2413 : 567), {}, {1.5, 6.1, 5, 0.6},
                        {.size = 10, .frame = Frame::None});  // Indoor temperature from QH5, own
     PrintValueRow(page, -1, {}, {inputs.UA}, "[kW/°C]",
-                  {.kind = ValueKind::NonNegative, .rightHalf = true, .xValues = 16, .xEnd = 18.01, .height = 0.6,
-                   .label = twelve, .value = {.size = 12, .align = Qt::AlignRight}});
+                  {.kind = ValueKind::NonNegative,
+                   .rightHalf = true,
+                   .xValues = 16,
+                   .xEnd = 18.01,
+                   .height = 0.6,
+                   .label = twelve,
+                   .value = {.size = 12, .align = Qt::AlignRight}});
     page.PrintCheckBox(record.UA_Qh, Strings(record.UA_Qh ? 2414 : 2415), {}, {10.6, 6.1, 5, 0.5},
                        {.size = 10, .frame = Frame::None});  // UA value from QH5, own
 
@@ -88,8 +106,10 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     using P = DesignPowerPart;
     using enum BuildingDesignTemp;
     sheet.headings(7.8, 577);  // Heating of the building
-    sheet.box(0, 3564, record.DUT_Choise == OwnStatic, record.DUT_Choise == OwnStatic, &P::UndampedTemp, degrees);
-    sheet.box(1, 3566, record.DUT_Choise == LowestHour, record.DUT_Choise == LowestHour, &P::UndampedTemp, degrees);
+    sheet.box(0, 3564, record.DUT_Choise == OwnStatic, record.DUT_Choise == OwnStatic, &P::UndampedTemp,
+              degrees);
+    sheet.box(1, 3566, record.DUT_Choise == LowestHour, record.DUT_Choise == LowestHour, &P::UndampedTemp,
+              degrees);
     sheet.row(2, 3567, &P::DesignTemp, degrees);  // Temperature for the UA calculation
     sheet.row(3, 3568, &P::DesignTemp, degrees);  // Temperature for the leakage calculation
     sheet.row(4, 3569, &P::TransLeakPower, power);
@@ -111,7 +131,8 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     sheet.box(19, 3564, own, own, &P::EUT_Used, degrees);
     if (failed) {
         // Nothing further could be figured: say why instead of showing a marker as a power.
-        page.PrintTextBox(Strings(32700), {2, lineTop(20), 17, 0.6}, {.size = 10, .bold = true, .frame = Frame::None});
+        page.PrintTextBox(Strings(32700), {2, lineTop(20), 17, 0.6},
+                          {.size = 10, .bold = true, .frame = Frame::None});
         return;
     }
     sheet.box(20, 3581, flag(ExchangerRiseBit), flag(ExchangerRiseBit), &P::RiseHX, degrees);
@@ -119,6 +140,6 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     sheet.row(22, 3583, &P::TempBeforeBattery, degrees);
     sheet.row(23, 3584, &P::AirFlow, flow);
     sheet.row(24, 2421, &P::BatteryPower, power);  // Design power of the heating battery
-    sheet.headings(lineTop(26), 32693);  // Total heating
-    sheet.row(28, 32694, &P::TotalPower, power);  // Design power (building + ventilation)
+    sheet.headings(lineTop(26), 32693);            // Total heating
+    sheet.row(28, 32694, &P::TotalPower, power);   // Design power (building + ventilation)
 }

@@ -27,12 +27,14 @@ void drawGrid(const Canvas& plot, const DurationAxes& axes, const TextStyle& sty
     gridLines(axes.timeGrid, T, [&](float x) { plot.line({x, 0}, {x, V}, {.colour = minorGrid}); });
     gridLines(axes.timeStep, T, [&](float x) {
         plot.line({x, -0.01 * V}, {x, V}, {.colour = majorGrid});
-        plot.text({x, -0.02 * V}, axisNumber(x), {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop});
+        plot.text({x, -0.02 * V}, axisNumber(x),
+                  {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop});
     });
     gridLines(axes.powerGrid, V, [&](float y) { plot.line({0, y}, {T, y}, {.colour = minorGrid}); });
     gridLines(axes.powerStep, V, [&](float y) {
         plot.line({-0.01 * T, y}, {T, y}, {.colour = majorGrid});
-        plot.text({-0.02 * T, y}, axisNumber(y), {.size = style.size, .align = Qt::AlignRight | Qt::AlignVCenter});
+        plot.text({-0.02 * T, y}, axisNumber(y),
+                  {.size = style.size, .align = Qt::AlignRight | Qt::AlignVCenter});
     });
     plot.line({0, 0}, {T, 0});
     plot.line({0, 0}, {0, V});
@@ -68,8 +70,8 @@ void drawTotal(const Canvas& plot, const DurationCurve& curve, const DurationAxe
 }
 
 /// The components as stacked bands, each in its colour, outlined where a step is wide enough to show it.
-void drawSpecified(const Canvas& plot, const DurationCurve& curve, const DurationAxes& axes, bool largestToLeft,
-                   const std::array<int, 3>& colours) {
+void drawSpecified(const Canvas& plot, const DurationCurve& curve, const DurationAxes& axes,
+                   bool largestToLeft, const std::array<int, 3>& colours) {
     const float H = curve.totalHours(), T = axes.time;
     float before = 0;  // hours up to the step
     for (const DurationStep& step : curve.steps) {
@@ -108,16 +110,18 @@ QString durationPeriodName(int period) {
 }
 
 QString durationComponentName(DurationPowerKind kind, int component) {
-    // Radiators, ventilation air heating, local heaters; ventilation air cooling, water circuit, local coolers
+    // Radiators, ventilation air heating, local heaters; ventilation air cooling, water circuit, local
+    // coolers
     return Strings((isCooling(kind) ? 32654 : 32651) + component);
 }
 
 DurationCaptions durationCaptionsOf(const PowerDurationSettings& settings) {
     DurationCaptions captions{
         .kind = nameOf(settings.type_of_power),
-        .period = Strings(32662) + " = " + durationPeriodName(settings.part_of_year) + "   " +  // Part of year
-                  Strings(32663) + " = " + nameOf(settings.part_of_day) + "   " +              // Part of day
-                  Strings(32664) + " = " + nameOf(settings.part_of_week),                      // Part of week
+        .period = Strings(32662) + " = " + durationPeriodName(settings.part_of_year) +
+                  "   " +                                                          // Part of year
+                  Strings(32663) + " = " + nameOf(settings.part_of_day) + "   " +  // Part of day
+                  Strings(32664) + " = " + nameOf(settings.part_of_week),          // Part of week
         .unit = settings.sort ? "kW" : "W/m²",
         .title = Strings(32677)};  // Duration of power
     for (int k = 0; k < durationComponents; ++k)
@@ -135,7 +139,8 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
         return {};
     }
     const float T = axes.time, V = axes.power;
-    const Canvas plot = canvas.inPixels().scaled({.left = -0.1 * T, .right = 1.1 * T, .top = 1.1 * V, .bottom = -0.1 * V});
+    const Canvas plot =
+        canvas.inPixels().scaled({.left = -0.1 * T, .right = 1.1 * T, .top = 1.1 * V, .bottom = -0.1 * V});
     drawGrid(plot, axes, style);
     const Canvas clipped = plot.clipped();
     if (isSpecified(settings.type_of_power))
@@ -144,15 +149,16 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
         drawTotal(clipped, curve, axes, settings.show_largest_to_left);
 
     const TextStyle left{.size = style.size, .align = Qt::AlignLeft | Qt::AlignTop};
-    plot.text({0.5 * T, 0.5 * V},
-              Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " + captions.unit,  // Max power
-              left);
+    plot.text(
+        {0.5 * T, 0.5 * V},
+        Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " + captions.unit,  // Max power
+        left);
     plot.text({0.5 * T, 0.0}, Strings(32658) + " [" + Strings(32659) + "]",  // Time [hours]
               {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop}, {0, 15});
     plot.text({0.0, 1.06 * V}, Strings(32660) + " [" + captions.unit + "]",  // Power
               {.size = style.size, .align = Qt::AlignLeft | Qt::AlignBottom}, {-8, 0});
-    plot.text({1.1 * T, 1.06 * V}, captions.kind, {.size = style.size, .bold = true, .align = Qt::AlignRight | Qt::AlignBottom},
-              {-4, 0});
+    plot.text({1.1 * T, 1.06 * V}, captions.kind,
+              {.size = style.size, .bold = true, .align = Qt::AlignRight | Qt::AlignBottom}, {-4, 0});
     const QSizeF periodSize = plot.inPixels().textSize(captions.period, style);
     const QPointF periodAt = plot.mapping().toPixels(QPointF(T, 0.97 * V)) - QPointF(periodSize.width(), 0);
     plot.inPixels().box(QRectF(periodAt, periodSize).adjusted(-3, -1, 3, 1), {.colour = Qt::white});
@@ -162,7 +168,8 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     if (isSpecified(settings.type_of_power)) {
         QPointF at = plot.mapping().toPixels(QPointF(0.5 * T, 0.5 * V)) + QPointF(0, 18);
         for (int k = 0; k < 2; ++k) {
-            plot.inPixels().box(QRectF(at, QSizeF(12, 10)), {.colour = colourFromNumber(settings.color[k])}, Stroke{});
+            plot.inPixels().box(QRectF(at, QSizeF(12, 10)), {.colour = colourFromNumber(settings.color[k])},
+                                Stroke{});
             plot.inPixels().text(at + QPointF(18, -1), captions.components[k], left);
             at += QPointF(0, 16);
         }
@@ -170,28 +177,34 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     return plot.mapping();
 }
 
-void printPowerDurationGraph(PrintJob& job, const Run& run, float floorArea, const PowerDurationSettings& settings) {
+void printPowerDurationGraph(PrintJob& job, const Run& run, float floorArea,
+                             const PowerDurationSettings& settings) {
     const DurationCaptions captions = durationCaptionsOf(settings);
     const DurationCurve curve = durationCurveOf(run, floorArea, durationChoiceOf(settings));
     const DurationAxes axes = durationAxesOf(curve, settings);
     const Page page = job.newPage({.title = captions.title});
     const QRectF body = page.body();
-    page.PrintPictureBox([&](const Canvas& canvas) { drawPowerDuration(canvas, curve, axes, settings, captions); },
-                         {720, 480}, QRectF(body.left() + 0.5, body.top() + 0.5, body.width() - 1, 0));
+    page.PrintPictureBox(
+        [&](const Canvas& canvas) { drawPowerDuration(canvas, curve, axes, settings, captions); }, {720, 480},
+        QRectF(body.left() + 0.5, body.top() + 0.5, body.width() - 1, 0));
 }
 
-void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea, const PowerDurationSettings& settings) {
+void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea,
+                             const PowerDurationSettings& settings) {
     const DurationCaptions captions = durationCaptionsOf(settings);
     const DurationCurve curve = durationCurveOf(run, floorArea, durationChoiceOf(settings));
     PageFlow flow(job, {.title = captions.title});
     flow.heading(captions.kind);
     flow.paragraph(captions.period);
     QList<TableColumn> columns{{Strings(32658) + " [" + Strings(32659) + "]", 1.6}};  // Time [hours]
-    for (const QString& component : captions.components) columns << TableColumn{component + " [" + captions.unit + "]"};
-    columns << TableColumn{Strings(32675) + " [" + captions.unit + "]"} << TableColumn{Strings(32676) + " [°C]"};  // Total, Temperature
+    for (const QString& component : captions.components)
+        columns << TableColumn{component + " [" + captions.unit + "]"};
+    columns << TableColumn{Strings(32675) + " [" + captions.unit + "]"}
+            << TableColumn{Strings(32676) + " [°C]"};  // Total, Temperature
     QList<TableRow> rows;
     for (const DurationRow& row : durationTable(curve)) {
-        TableRow line{{formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")"}};
+        TableRow line{
+            {formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")"}};
         for (float power : row.step.power) line.cells << formatNumber(power, u"0.0");
         line.cells << formatNumber(row.step.total, u"0.0") << formatNumber(row.step.temperature(), u"0.0");
         rows << line;

@@ -11,10 +11,10 @@ struct Run;
 
 /// The words around a curve, in the user's language.
 struct DurationCaptions {
-    QString kind;        ///< the kind of power
-    QString period;      ///< "Part of year = Year   Part of day = …   Part of week = …"
-    QString unit;        ///< "W/m²" or "kW"
-    QString title;       ///< of the printed page
+    QString kind;    ///< the kind of power
+    QString period;  ///< "Part of year = Year   Part of day = …   Part of week = …"
+    QString unit;    ///< "W/m²" or "kW"
+    QString title;   ///< of the printed page
     std::array<QString, durationComponents> components;
 };
 
@@ -32,6 +32,8 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
                           const PowerDurationSettings& settings, const DurationCaptions& captions);
 
 /// The curve of the settings' choices on a page of its own.
-void printPowerDurationGraph(PrintJob& job, const Run& run, float floorArea, const PowerDurationSettings& settings);
+void printPowerDurationGraph(PrintJob& job, const Run& run, float floorArea,
+                             const PowerDurationSettings& settings);
 /// The duration table, by falling power, on as many pages as its rows need.
-void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea, const PowerDurationSettings& settings);
+void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea,
+                             const PowerDurationSettings& settings);

@@ -20,7 +20,9 @@ const QColor counted(0xFF, 0xFF, 0x80);
 class DayNightGroup {
 public:
     DayNightGroup(Bindings& bindings, const QString& title, Condition apart)
-        : bindings_(bindings), apart_(std::move(apart)), group_(new QGroupBox(title)),
+        : bindings_(bindings),
+          apart_(std::move(apart)),
+          group_(new QGroupBox(title)),
           grid_(new QGridLayout(group_)) {
         grid_->setColumnStretch(0, 1);
         for (int column = 0; column < 2; ++column) {
@@ -39,7 +41,8 @@ public:
         if (first) grid_->addWidget(first, row, 0, 1, day || night ? 1 : 3);
         if (day) {
             mayHide(day);
-            bindings_.showIf(day, [apart = apart_, day] { return apart() && !day->property("off").toBool(); });
+            bindings_.showIf(day,
+                             [apart = apart_, day] { return apart() && !day->property("off").toBool(); });
             grid_->addWidget(day, row, 1);
         }
         if (night) grid_->addWidget(night, row, 2);
@@ -67,14 +70,17 @@ QString shownTemp(float value) { return formatNumber(value, u"0.0"); }
 QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
     QLabel* label = bindings.figure(std::move(text));
     label->setAutoFillBackground(true);
-    bindings.watch(label, [label, isCounted] { setColours(label, Qt::black, isCounted() ? counted : uncounted); });
+    bindings.watch(label,
+                   [label, isCounted] { setColours(label, Qt::black, isCounted() ? counted : uncounted); });
     return label;
 }
 
 }  // namespace
 
 DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWidget* parent)
-    : DraftDialog(Strings(32681), workspace.project().EffDim, parent), workspace_(workspace), dayType_(dayType) {
+    : DraftDialog(Strings(32681), workspace.project().EffDim, parent),
+      workspace_(workspace),
+      dayType_(dayType) {
     // Calculation of the design power
     DesignPowerRecord& record = draft();
     // The window always opens with day and night apart, the outdoor temperature static, and every gain and
@@ -117,12 +123,14 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
     });
     sides[1].add(failure);
 
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));  // Lock to the values above
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));    // Lock to the values above
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(287));  // Cancel
-    addButton(Strings(32697), [this] {  // Let QH5 calculate the design heating power
-        releasing_ = true;
-        QDialog::accept();
-    })->setObjectName("Use_st");
+    addButton(Strings(32697),
+              [this] {  // Let QH5 calculate the design heating power
+                  releasing_ = true;
+                  QDialog::accept();
+              })
+        ->setObjectName("Use_st");
     addHelp(Strings(5311));
 }
 
@@ -130,7 +138,9 @@ DesignPowerInputs DesignPowerDialog::inputs() const {
     return designInputsOf(draft(), workspace_.project(), *workspace_.run(), dayType_);
 }
 
-void DesignPowerDialog::figure() { figures_ = CalcDesignPower(inputs(), workspace_.project(), *workspace_.run()); }
+void DesignPowerDialog::figure() {
+    figures_ = CalcDesignPower(inputs(), workspace_.project(), *workspace_.run());
+}
 
 DesignPowerRecord DesignPowerDialog::outcome() const {
     if (releasing_) return unlockedDesignPower(workspace_.project().EffDim);
@@ -139,7 +149,8 @@ DesignPowerRecord DesignPowerDialog::outcome() const {
 
 bool DesignPowerDialog::confirm() {
     if (figures_(DayPart::Day).batteryFailed || figures_(DayPart::Night).batteryFailed) {
-        prompts().warn(Strings(32701));  // The battery's power could not be calculated, so it cannot be locked
+        prompts().warn(
+            Strings(32701));  // The battery's power could not be calculated, so it cannot be locked
         return false;
     }
     return true;
@@ -157,11 +168,12 @@ void DesignPowerDialog::addTop(Form& form) {
     const float projectIndoor = projectDesignIndoorTemp(project, dayType_);
     indoor
         .number(Strings(32686),  // Indoor temperature
-                Bound<double>([&record, projectIndoor] { return record.I_Temp_Qh ? projectIndoor : record.I_Temp; },
-                              [&record](double value) {
-                                  record.I_Temp = static_cast<float>(value);
-                                  record.I_Temp_Qh = false;
-                              }),
+                Bound<double>(
+                    [&record, projectIndoor] { return record.I_Temp_Qh ? projectIndoor : record.I_Temp; },
+                    [&record](double value) {
+                        record.I_Temp = static_cast<float>(value);
+                        record.I_Temp_Qh = false;
+                    }),
                 {.unit = "[°C]", .decimals = 1, .min = -50, .max = 60})
         .help(Strings(5300))
         .named("I_Temp");
@@ -191,8 +203,8 @@ void DesignPowerDialog::addTop(Form& form) {
                                          }))
         .named("UA_Qh");
 
-    form.check(Strings(32687), record.DiffDay).named("DiffDay");  // Different values for day and night
-    form.check(Strings(32688), record.Sort).named("Sort");        // Figures for the whole building
+    form.check(Strings(32687), record.DiffDay).named("DiffDay");   // Different values for day and night
+    form.check(Strings(32688), record.Sort).named("Sort");         // Figures for the whole building
     form.check(Strings(32689), record.TempType).named("Temptyp");  // Static outdoor temperature
 }
 
@@ -215,22 +227,23 @@ QWidget* DesignPowerDialog::buildingGroup() {
                                 record.TempType = code != static_cast<int>(BuildingDesignTemp::LowestHour);
                             });
     const auto ownTemp = [&](DayPart p, BuildingDesignTemp option) {
-        NumberField* field = bindings.number(
-            Bound<double>([&record, p] { return record.DUT_Eg(p).total; },
-                          [&record, p](double value) {
-                              const float own = static_cast<float>(value);
-                              record.DUT_Eg(p) = {own, own};
-                              if (record.DUT_Choise == BuildingDesignTemp::Calculated)
-                                  record.DUT_Choise = BuildingDesignTemp::OwnStatic;
-                          }),
-            {.decimals = 1, .min = -60, .max = 40});
-        field->setObjectName(QString("TempDUT_Eg%1")
-                                 .arg((option == BuildingDesignTemp::LowestHour ? 2 : 0) + (p == DayPart::Day ? 0 : 1)));
+        NumberField* field =
+            bindings.number(Bound<double>([&record, p] { return record.DUT_Eg(p).total; },
+                                          [&record, p](double value) {
+                                              const float own = static_cast<float>(value);
+                                              record.DUT_Eg(p) = {own, own};
+                                              if (record.DUT_Choise == BuildingDesignTemp::Calculated)
+                                                  record.DUT_Choise = BuildingDesignTemp::OwnStatic;
+                                          }),
+                            {.decimals = 1, .min = -60, .max = 40});
+        field->setObjectName(
+            QString("TempDUT_Eg%1")
+                .arg((option == BuildingDesignTemp::LowestHour ? 2 : 0) + (p == DayPart::Day ? 0 : 1)));
         field->setProperty("off", false);
-        bindings.watch(field, [field, &record, option] {
-            field->setProperty("off", record.DUT_Choise != option);
-        });
-        if (p == DayPart::Night) bindings.showIf(field, [&record, option] { return record.DUT_Choise == option; });
+        bindings.watch(field,
+                       [field, &record, option] { field->setProperty("off", record.DUT_Choise != option); });
+        if (p == DayPart::Night)
+            bindings.showIf(field, [&record, option] { return record.DUT_Choise == option; });
         return field;
     };
     const QList<std::tuple<BuildingDesignTemp, int, int>> options{
@@ -249,7 +262,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
     group.line(plainLabel(Strings(3567)), usedDay, usedNight, "[°C]");  // Temperature for the UA calculation
     auto [leakDay, leakNight] = pair([](const DesignPowerPart& f) { return shownTemp(f.DesignTemp); });
     group.line(plainLabel(Strings(3568)), leakDay, leakNight, "[°C]");  // for the leakage calculation
-    auto [dependentDay, dependentNight] = pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
+    auto [dependentDay, dependentNight] =
+        pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
     QLabel* dependent = plainLabel(Strings(3569));  // Power that depends on the outdoor temperature
     dependent->setWordWrap(true);
     group.line(dependent, dependentDay, dependentNight, power, 5306);
@@ -258,17 +272,20 @@ QWidget* DesignPowerDialog::buildingGroup() {
     const auto bit = [&record](int which) {
         return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
                            [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(on ? record.DUTEff_Choise | which
-                                                                                   : record.DUTEff_Choise & ~which);
+                               record.DUTEff_Choise = static_cast<std::int16_t>(
+                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
                            });
     };
     const auto gainLine = [&](int text, int which, float DesignPowerPart::*gain, const QString& name) {
         QCheckBox* box = bindings.check(Strings(text), bit(which));
         box->setObjectName(name);
         const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
-        group.line(box, gainFigure(bindings, [=] { return shown(part(DayPart::Day).*gain); }, on),
-                   gainFigure(bindings, [=] { return shown(part(DayPart::Night).*gain); }, on), power,
-                   which == SlabGainBit ? 5304 : 0);
+        group.line(box,
+                   gainFigure(
+                       bindings, [=] { return shown(part(DayPart::Day).*gain); }, on),
+                   gainFigure(
+                       bindings, [=] { return shown(part(DayPart::Night).*gain); }, on),
+                   power, which == SlabGainBit ? 5304 : 0);
     };
     group.caption(Strings(3570));  // Power that does not depend on the outdoor temperature
     gainLine(3571, SlabGainBit, &DesignPowerPart::GainSlab, "FreeEff_EGS0");
@@ -284,15 +301,18 @@ QWidget* DesignPowerDialog::buildingGroup() {
     const Project& project = workspace_.project();
     const auto ownGain = [&](DayPart p) {
         NumberField* field = bindings.number(
-            Bound<double>([&record, p] { return record.Sort ? record.DUT_EgA(p).total : record.DUT_EgA(p).perArea; },
-                          [&record, &project, p](double value) {
-                              record.DUT_EgA(p) = designValueOf(project, static_cast<float>(value), record.Sort);
-                          }),
+            Bound<double>(
+                [&record, p] { return record.Sort ? record.DUT_EgA(p).total : record.DUT_EgA(p).perArea; },
+                [&record, &project, p](double value) {
+                    record.DUT_EgA(p) = designValueOf(project, static_cast<float>(value), record.Sort);
+                }),
             {.decimals = 2});
         field->setObjectName(QString("FreeEff_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
-        bindings.watch(field, [field, &record] { field->setProperty("off", !(record.DUTEff_Choise & OwnGainBit)); });
-        if (p == DayPart::Night) bindings.showIf(field, [&record] { return (record.DUTEff_Choise & OwnGainBit) != 0; });
+        bindings.watch(field,
+                       [field, &record] { field->setProperty("off", !(record.DUTEff_Choise & OwnGainBit)); });
+        if (p == DayPart::Night)
+            bindings.showIf(field, [&record] { return (record.DUTEff_Choise & OwnGainBit) != 0; });
         return field;
     };
     group.line(own, ownGain(DayPart::Day), ownGain(DayPart::Night), power, 5305);
@@ -300,8 +320,9 @@ QWidget* DesignPowerDialog::buildingGroup() {
     group.line(plainLabel(Strings(3577)), sumDay, sumNight, power);  // Heat gains to be counted
 
     // The net design power; a figure below −900 cannot be right.
-    auto [netDay, netNight] =
-        pair([](const DesignPowerPart& f) { return f.BuildingPower < -900 ? Strings(587) : shown(f.BuildingPower); });
+    auto [netDay, netNight] = pair([](const DesignPowerPart& f) {
+        return f.BuildingPower < -900 ? Strings(587) : shown(f.BuildingPower);
+    });
     QLabel* net = plainLabel(Strings(585));  // Total design power for heating the building
     net->setWordWrap(true);
     QFont bold = net->font();
@@ -324,7 +345,8 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     const auto pair = [&](auto text) {
         return std::pair<QWidget*, QWidget*>{
             bindings.figure([=] { return figured(DayPart::Day) ? text(part(DayPart::Day)) : QString(); }),
-            bindings.figure([=] { return figured(DayPart::Night) ? text(part(DayPart::Night)) : QString(); })};
+            bindings.figure(
+                [=] { return figured(DayPart::Night) ? text(part(DayPart::Night)) : QString(); })};
     };
     DayNightGroup group(bindings, Strings(3580), apart);  // Heating of the ventilation air by the battery
 
@@ -360,18 +382,23 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     const auto bit = [&record](int which) {
         return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
                            [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(on ? record.DUTEff_Choise | which
-                                                                                   : record.DUTEff_Choise & ~which);
+                               record.DUTEff_Choise = static_cast<std::int16_t>(
+                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
                            });
     };
     const auto riseLine = [&](int text, int which, float DesignPowerPart::*rise, const QString& name) {
         QCheckBox* box = bindings.check(Strings(text), bit(which));
         box->setObjectName(name);
         const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
-        group.line(box,
-                   gainFigure(bindings, [=] { return figured(DayPart::Day) ? shown(part(DayPart::Day).*rise) : QString(); }, on),
-                   gainFigure(bindings, [=] { return figured(DayPart::Night) ? shown(part(DayPart::Night).*rise) : QString(); }, on),
-                   "[°C]");
+        group.line(
+            box,
+            gainFigure(
+                bindings, [=] { return figured(DayPart::Day) ? shown(part(DayPart::Day).*rise) : QString(); },
+                on),
+            gainFigure(
+                bindings,
+                [=] { return figured(DayPart::Night) ? shown(part(DayPart::Night).*rise) : QString(); }, on),
+            "[°C]");
     };
     riseLine(3581, ExchangerRiseBit, &DesignPowerPart::RiseHX, "FreeEff_EGS4");  // Rise in the heat recovery
     riseLine(3582, FanRiseBit, &DesignPowerPart::RiseFan, "FreeEff_EGS5");       // Rise from fan friction

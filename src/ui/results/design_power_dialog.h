@@ -8,7 +8,8 @@ class Workspace;
 
 /// How the design heating power of the building and of the heating battery is found, for day and night, with
 /// the indoor temperature, the UA value, the design outdoor temperatures and the gains to count as the user
-/// chooses. OK locks the shown figures into the project; the release button gives the powers back to the runs.
+/// chooses. OK locks the shown figures into the project; the release button gives the powers back to the
+/// runs.
 class DesignPowerDialog : public DraftDialog<DesignPowerRecord> {
 public:
     DesignPowerDialog(Workspace& workspace, DayType dayType, QWidget* parent);

@@ -43,7 +43,8 @@ Options periodOptions() {
 
 Options weekOptions() {
     Options options;
-    for (DurationWeekPart part : {DurationWeekPart::AllDays, DurationWeekPart::Workdays, DurationWeekPart::Weekends})
+    for (DurationWeekPart part :
+         {DurationWeekPart::AllDays, DurationWeekPart::Workdays, DurationWeekPart::Weekends})
         options << Option(part, nameOf(part));
     return options;
 }
@@ -66,7 +67,7 @@ QString PowerDurationView::readingAt(QPointF position) const {
     if (plot_.area().isEmpty()) return {};
     const QPointF value = plot_.toUser(position);
     const QString unit = settings_.sort ? "kW" : "W/m²";
-    return Strings(32660) + " = " + formatNumber(value.y(), u"0.00") + " [" + unit + "]\n" +  // Power
+    return Strings(32660) + " = " + formatNumber(value.y(), u"0.00") + " [" + unit + "]\n" +         // Power
            Strings(32658) + " = " + formatNumber(value.x(), u"0.00") + " [" + Strings(32659) + "]";  // Time
 }
 
@@ -89,29 +90,36 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
 
     QList<Form> sides = form().columns({1, 1, 1}, 0);
     Form choices = sides[0];
-    choices.choice(Strings(32661), settings.type_of_power, kindOptions()).named("TypeOfPower");  // Type of power
-    choices.choice(Strings(32662), settings.part_of_year, periodOptions()).named("YearPeriod");  // Part of year
-    choices.choice(Strings(32664), settings.part_of_week, weekOptions())  // Part of week
+    choices.choice(Strings(32661), settings.type_of_power, kindOptions())
+        .named("TypeOfPower");  // Type of power
+    choices.choice(Strings(32662), settings.part_of_year, periodOptions())
+        .named("YearPeriod");  // Part of year
+    choices
+        .choice(Strings(32664), settings.part_of_week, weekOptions())  // Part of week
         .named("WeekPeriod")
         .enabledIf([&workspace] { return workspace.run() && workspace.run()->Pl_DayTypeSplit; });
-    choices.choice(Strings(32665), settings.sort, Options{Option(0, "W/m²"), Option(1, "kW")}).named("SortToShow");
+    choices.choice(Strings(32665), settings.sort, Options{Option(0, "W/m²"), Option(1, "kW")})
+        .named("SortToShow");
 
     // The scales show the automatic lengths until they are fixed.
     Form scales = sides[1];
-    const auto scale = [&](int caption, int fixCaption, bool& fixed, float& length, float DurationAxes::*automatic,
-                           const QString& name, LiveText unit) {
+    const auto scale = [&](int caption, int fixCaption, bool& fixed, float& length,
+                           float DurationAxes::*automatic, const QString& name, LiveText unit) {
         scales.check(Strings(fixCaption), fixed).named("Fix" + name);
         scales
             .number(Strings(caption),
-                    Bound<double>([this, &fixed, &length, automatic] { return fixed ? length : axes().*automatic; },
-                                  [&length](double value) { length = static_cast<float>(value); }),
+                    Bound<double>(
+                        [this, &fixed, &length, automatic] { return fixed ? length : axes().*automatic; },
+                        [&length](double value) { length = static_cast<float>(value); }),
                     {.unit = std::move(unit), .decimals = 2, .min = 0, .applyOnLeave = true})
             .named(name)
             .enabledIf([&fixed] { return fixed; });
     };
-    scale(32666, 32668, settings.fix_timescale, settings.Timescale, &DurationAxes::time, "Timescale",  // Timescale
+    scale(32666, 32668, settings.fix_timescale, settings.Timescale, &DurationAxes::time,
+          "Timescale",  // Timescale
           Strings(32659));
-    scale(32667, 32669, settings.fix_valuescale, settings.Valuescale, &DurationAxes::power, "Valuescale",  // Power scale
+    scale(32667, 32669, settings.fix_valuescale, settings.Valuescale, &DurationAxes::power,
+          "Valuescale",  // Power scale
           LiveText([&settings] { return QString(settings.sort ? "kW" : "W/m²"); }));
     scales.check(Strings(32670), settings.show_largest_to_left).named("ShowEndPart");  // Show largest to left
 
@@ -126,14 +134,21 @@ PowerDurationWindow::PowerDurationWindow(Workspace& workspace, QWidget* parent)
         swatch->setFixedSize(36, 20);
         swatch->setAccessibleName(Strings(32651 + k));
         bindings.watch(swatch, [swatch, &settings, k] {
-            swatch->setStyleSheet(QString("background-color: %1").arg(colourFromNumber(settings.color[k]).name()));
+            swatch->setStyleSheet(
+                QString("background-color: %1").arg(colourFromNumber(settings.color[k]).name()));
         });
         legend.add([&settings, k] { return durationComponentName(settings.type_of_power, k); }, swatch);
     }
 
-    addButton(Strings(32672), [this] { print(this, workspace_, graphPrintout()); })->setObjectName("PrintGraph");
-    addButton(Strings(32673), [this] { print(this, workspace_, tablePrintout()); })->setObjectName("PrintTable");
-    addButton(Strings(32674), [this] { exportWorkbook(this, workspace_, {exportSheet()}); })->setObjectName("Export");
+    addButton(Strings(32672), [this] {
+        print(this, workspace_, graphPrintout());
+    })->setObjectName("PrintGraph");
+    addButton(Strings(32673), [this] {
+        print(this, workspace_, tablePrintout());
+    })->setObjectName("PrintTable");
+    addButton(Strings(32674), [this] {
+        exportWorkbook(this, workspace_, {exportSheet()});
+    })->setObjectName("Export");
     resize(std::min(settings.Width, 1366), std::min(settings.Height, 740));
 }
 

@@ -26,8 +26,8 @@ private:
     Mapping plot_;  ///< as last painted on the screen
 };
 
-/// For how many hours of the year or of a month the building needs each heating or cooling power. OK keeps the
-/// choices until the program ends.
+/// For how many hours of the year or of a month the building needs each heating or cooling power. OK keeps
+/// the choices until the program ends.
 class PowerDurationWindow : public DraftDialog<PowerDurationSettings> {
 public:
     PowerDurationWindow(Workspace& workspace, QWidget* parent);

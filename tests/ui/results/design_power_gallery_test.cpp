@@ -35,7 +35,9 @@ TEST(Gallery, DesignPowerOfTheDefaultBuildings) {
         });
         printInGallery(nameFor("HeatDimensioningSheet", building), [&](TestWorkspace&) -> Printout {
             own.emplace(building);
-            return [&](PrintJob& job) { PrintHeatDimensioningSheet(job, own->project(), *own->run(), DayType::Workday); };
+            return [&](PrintJob& job) {
+                PrintHeatDimensioningSheet(job, own->project(), *own->run(), DayType::Workday);
+            };
         });
     }
 }

@@ -45,7 +45,8 @@ TEST(DesignPower, OfficeNeedsUaTimesTheDifferencePlusLeakageAndVentilation) {
         const float indoor = project.control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
         const int c = static_cast<int>(2 * outdoor);
         const float difference = indoor - outdoor;
-        const float leakage = LeakageLossFactor(project, DayType::Workday, part, indoor, outdoor) * difference;
+        const float leakage =
+            LeakageLossFactor(project, DayType::Workday, part, indoor, outdoor) * difference;
         const SystemTables& system = run.day(DayType::Workday).system;
         const float ventilation = static_cast<float>(system.Lv_ClassAirFlow(part, c) * 1215.6 / 1000 *
                                                      (system.InAirTemp_Room(part, c) - indoor));
@@ -81,9 +82,11 @@ TEST(DesignPower, OwnTemperaturesAndTheUnitConversion) {
     EXPECT_FLOAT_EQ(figures(DayPart::Night).DesignTemp, -21.5F);
     // Transmission grows by UA for each kelvin colder.
     inputs.DUT_Own = {-20, -20};
-    const float at20 = CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
+    const float at20 =
+        CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
     inputs.DUT_Own = {-21, -21};
-    const float at21 = CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
+    const float at21 =
+        CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
     EXPECT_GT(at21 - at20, inputs.UA * 1000 / area(workspace));
 
     // 10 kW on 500 m² are 20 W/m², and back.
@@ -122,7 +125,8 @@ TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {
         DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
         dialog.show();
         // Nothing counted but the own gain of 5 W/m².
-        for (const QString box : {"FreeEff_EGS0", "FreeEff_EGS1", "FreeEff_EGS2", "FreeEff_EGS3"}) click(dialog, box);
+        for (const QString box : {"FreeEff_EGS0", "FreeEff_EGS1", "FreeEff_EGS2", "FreeEff_EGS3"})
+            click(dialog, box);
         click(dialog, "FreeEff");
         type(dialog, "FreeEff_Eg0", "5");
         type(dialog, "FreeEff_Eg1", "5");

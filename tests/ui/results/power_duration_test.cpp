@@ -62,7 +62,8 @@ TEST(PowerDuration, AxesByHand) {
 
 TEST(PowerDuration, TableFallsByPowerAndLeavesOutStepsWithoutHours) {
     // Equal totals: the colder class first; a step without hours in the period takes no row.
-    const DurationCurve curve = curveOf({step(-31, 0, 40), step(4, 100, 12), step(-10, 50, 20), step(-12, 30, 20)});
+    const DurationCurve curve =
+        curveOf({step(-31, 0, 40), step(4, 100, 12), step(-10, 50, 20), step(-12, 30, 20)});
     const std::vector<DurationRow> rows = durationTable(curve);
     ASSERT_EQ(rows.size(), 3U);
     EXPECT_EQ(rows[0].step.c, -12);
@@ -71,7 +72,9 @@ TEST(PowerDuration, TableFallsByPowerAndLeavesOutStepsWithoutHours) {
     EXPECT_FLOAT_EQ(curve.maxPower, 20) << "a step without hours does not count";
 
     const Sheet sheet = powerDurationSheet(curve, {.kind = "Heating"});
-    const auto number = [&](int row, int column) { return std::get<double>(sheet.cells.at({row, column}).value); };
+    const auto number = [&](int row, int column) {
+        return std::get<double>(sheet.cells.at({row, column}).value);
+    };
     EXPECT_DOUBLE_EQ(number(7, 1), number(7, 2)) << "the first row's hours are its own";
     EXPECT_DOUBLE_EQ(number(9, 1), 180);
     EXPECT_DOUBLE_EQ(number(7, 7), -6);
@@ -87,14 +90,16 @@ TEST(PowerDuration, AreaIsTheYearsHeatAndTopThePeak) {
         const float area = workspace.project().building.Bv_Totalyta;
         const DurationCurve curve = durationCurveOf(run, area, {});
         const ResultatClass& year = run.RunResult;
-        const double heat = year[Term::HeatRad].Ene(DayPart::WholeDay) + year[Term::HeatBatt].Ene(DayPart::WholeDay);
+        const double heat =
+            year[Term::HeatRad].Ene(DayPart::WholeDay) + year[Term::HeatBatt].Ene(DayPart::WholeDay);
         EXPECT_NEAR(curve.energy(), heat, 1e-3 * heat) << static_cast<int>(building);
         float peak = 0;
         for (DayPart part : dayParts)
             peak = std::max(peak, year[Term::HeatRad].Eff(part) + year[Term::HeatBatt].Eff(part));
         EXPECT_NEAR(curve.maxPower, peak, 1e-3 * peak) << static_cast<int>(building);
         // In kW the same curve, scaled by the area.
-        EXPECT_NEAR(durationCurveOf(run, area, {.kW = true}).maxPower, peak * area / 1000, 1e-3 * peak * area / 1000);
+        EXPECT_NEAR(durationCurveOf(run, area, {.kW = true}).maxPower, peak * area / 1000,
+                    1e-3 * peak * area / 1000);
     }
 }
 
@@ -104,7 +109,8 @@ TEST(PowerDuration, PrintedTableGoesOnPastTheFirstPage) {
     const float area = workspace.project().building.Bv_Totalyta;
     const std::vector<DurationRow> rows = durationTable(durationCurveOf(run, area, {}));
     ASSERT_GT(rows.size(), 59U);
-    const QString text = printedText(workspace, [&](PrintJob& job) { printPowerDurationTable(job, run, area, {}); });
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { printPowerDurationTable(job, run, area, {}); });
     const auto hoursText = [](const DurationRow& row) {
         return formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")";
     };
@@ -127,7 +133,8 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!window)
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "DurationOfPower" && top->isVisible()) window = qobject_cast<QDialog*>(top);
+            if (top->objectName() == "DurationOfPower" && top->isVisible())
+                window = qobject_cast<QDialog*>(top);
     ASSERT_TRUE(window);
     choose(*window, "YearPeriod", 2);
     choose(*window, "SortToShow", 1);

@@ -12,11 +12,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "printing/results/design_power_sheet.h"
 #include "project/file/settings_images.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/language_file_tool.h"
-#include "printing/results/design_power_sheet.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/results/results_window.h"
@@ -257,14 +257,9 @@ const QStringList& testMenuKeys() {
 }
 
 const QStringList& extraTestKeys() {
-    static const QStringList keys{"Myndighetstexter",
-                                  "Värmedimensionering",
-                                  "Formhandler",
-                                  "Välkomstpanel",
-                                  "Start 2017",
-                                  "Inställningsdump",
-                                  "Läs inställningsbild",
-                                  "Läs äldsta inställningsbild"};
+    static const QStringList keys{
+        "Myndighetstexter", "Värmedimensionering", "Formhandler",          "Välkomstpanel",
+        "Start 2017",       "Inställningsdump",    "Läs inställningsbild", "Läs äldsta inställningsbild"};
     return keys;
 }
 

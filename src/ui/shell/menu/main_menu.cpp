@@ -212,7 +212,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
     building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
     building.add(79, editHotWater);                                   // Domestic hot water
-    building.add(80, editDesignPower).enabledIf(calculated_);          // Design power
+    building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
@@ -246,8 +246,9 @@ void MainMenu::addResultsMenu(Menu results) {
     Menu production = results.submenu(18072);  // Heat production
     production.add(18060);                     // Monthly values
     production.add(18087);                     // Temperature
-    results.add(18073, showPowerDuration).enabledIf(calculated_);  // Duration of power
-    results.add(18074);                        // State of the climate-control system
+    // Duration of power
+    results.add(18073, showPowerDuration).enabledIf(calculated_);
+    results.add(18074);  // State of the climate-control system
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {
