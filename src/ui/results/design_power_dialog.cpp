@@ -5,8 +5,10 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/results/design_power_sheet.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -132,6 +134,12 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
               })
         ->setObjectName("Use_st");
     addHelp(Strings(5311));
+    // The heat-dimensioning sheet of the figures as they stand in the window.
+    addPrintButton(*this, workspace, [this](PrintJob& job) {
+        Project shown = workspace_.project();
+        shown.EffDim = draft();
+        PrintHeatDimensioningSheet(job, shown, *workspace_.run(), dayType_);
+    })->setObjectName("Print");
 }
 
 DesignPowerInputs DesignPowerDialog::inputs() const {
@@ -265,7 +273,6 @@ QWidget* DesignPowerDialog::buildingGroup() {
     auto [dependentDay, dependentNight] =
         pair([](const DesignPowerPart& f) { return shown(f.TransLeakPower); });
     QLabel* dependent = plainLabel(Strings(3569));  // Power that depends on the outdoor temperature
-    dependent->setWordWrap(true);
     group.line(dependent, dependentDay, dependentNight, power, 5306);
 
     // The gains, each counted or not.
@@ -324,7 +331,6 @@ QWidget* DesignPowerDialog::buildingGroup() {
         return f.BuildingPower < -900 ? Strings(587) : shown(f.BuildingPower);
     });
     QLabel* net = plainLabel(Strings(585));  // Total design power for heating the building
-    net->setWordWrap(true);
     QFont bold = net->font();
     bold.setBold(true);
     net->setFont(bold);
@@ -409,7 +415,6 @@ QWidget* DesignPowerDialog::ventilationGroup() {
                LiveText([&record] { return QString(record.Sort ? "[l/s]" : "[l/s.m²]"); }));
     auto [batteryDay, batteryNight] = pair([](const DesignPowerPart& f) { return shown(f.BatteryPower); });
     QLabel* battery = plainLabel(Strings(32695));  // Design power for heating the ventilation air
-    battery->setWordWrap(true);
     group.line(battery, batteryDay, batteryNight, power, 5309);
     return group.widget();
 }
@@ -424,7 +429,6 @@ QWidget* DesignPowerDialog::totalGroup() {
         return failed ? QString() : shown(f.TotalPower);
     };
     QLabel* caption = plainLabel(Strings(32694));  // Design power (building + ventilation)
-    caption->setWordWrap(true);
     group.line(caption, bindings.figure([=] { return total(DayPart::Day); }),
                bindings.figure([=] { return total(DayPart::Night); }),
                LiveText([&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); }), 5310);

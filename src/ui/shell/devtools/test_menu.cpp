@@ -12,12 +12,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
-#include "printing/results/design_power_sheet.h"
 #include "project/file/settings_images.h"
 #include "project/project.h"
-#include "results/run.h"
 #include "ui/kit/language_file_tool.h"
-#include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -48,15 +45,6 @@ struct Key {
 };
 
 const Command noAction = [](Panel&) {};
-
-/// The heat-dimensioning sheet of the open project, which no print selection offers yet.
-const Command printHeatDimensioning = [](Panel& panel) {
-    const Run* run = panel.workspace.run();
-    if (!run) return Prompts(&panel.window).inform(Strings(32702));  // Calculate the project first
-    print(&panel.window, panel.workspace, [&project = panel.workspace.project(), run](PrintJob& job) {
-        PrintHeatDimensioningSheet(job, project, *run, DayType::Workday);
-    });
-};
 const Command later;
 
 /// Shows a window of its own beside the main window, which it outlives the panel with.
@@ -173,7 +161,6 @@ const std::vector<Key>& keys() {
                  .exec();
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
-        {"Värmedimensionering", printHeatDimensioning},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -257,9 +244,13 @@ const QStringList& testMenuKeys() {
 }
 
 const QStringList& extraTestKeys() {
-    static const QStringList keys{
-        "Myndighetstexter", "Värmedimensionering", "Formhandler",          "Välkomstpanel",
-        "Start 2017",       "Inställningsdump",    "Läs inställningsbild", "Läs äldsta inställningsbild"};
+    static const QStringList keys{"Myndighetstexter",
+                                  "Formhandler",
+                                  "Välkomstpanel",
+                                  "Start 2017",
+                                  "Inställningsdump",
+                                  "Läs inställningsbild",
+                                  "Läs äldsta inställningsbild"};
     return keys;
 }
 
