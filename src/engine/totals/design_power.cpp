@@ -108,7 +108,10 @@ void figureBattery(DesignPowerPart& figures, const DesignPowerInputs& inputs, co
     figures.TempBeforeBattery = figures.EUT_Used +
                                 (inputs.GainChoice & ExchangerRiseBit ? figures.RiseHX : 0) +
                                 (inputs.GainChoice & FanRiseBit ? figures.RiseFan : 0);
-    figures.SupplyTemp = day.system.Lv_FinalSupplyTemp(part, c);
+    // Air that no battery heats in the run's own air path, as in an exhaust-air system, needs none here.
+    const bool heated =
+        air.InAirTemp_3 > air.InAirTemp_2 + 0.01F || day.balance.Lv_ClassPowerRecord(part, c).battery > 0;
+    figures.SupplyTemp = heated ? day.system.Lv_FinalSupplyTemp(part, c) : figures.TempBeforeBattery;
     const float flow = day.system.Lv_ClassAirFlow(part, c);  // l/s·m²
     const float power = static_cast<float>(flow * airHeatCapacity / 1000 *
                                            std::max(0.0F, figures.SupplyTemp - figures.TempBeforeBattery));

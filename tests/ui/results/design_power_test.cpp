@@ -2,6 +2,7 @@
 
 #include "engine/ventilation/air.h"
 #include "engine/ventilation/leakage.h"
+#include "project/defaults/new_project.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "results/term.h"
@@ -160,4 +161,27 @@ TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {
     EXPECT_EQ(workspace.project().EffDim.DUTEff_Choise, 0);
     DesignPowerDialog again(workspace, DayType::Workday, nullptr);
     EXPECT_EQ(again.draft().DUTEff_Choise, 126);
+}
+
+// The battery heats the design flow from the temperature after the exchanger and the fans to the supply
+// temperature; air that no battery heats, as in the block of flats' exhaust system, needs none.
+TEST(DesignPower, BatteryHeatsTheFlowToTheSupplyTemperature) {
+    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{}) {
+        TestWorkspace workspace(building);
+        const DesignPowerFigures figures =
+            CalcDesignPower(inputsOf(workspace), workspace.project(), *workspace.run());
+        for (DayPart part : dayParts) {
+            const DesignPowerPart& f = figures(part);
+            EXPECT_NEAR(f.BatteryPower,
+                        f.AirFlow * 1.2156F * std::max(0.0F, f.SupplyTemp - f.TempBeforeBattery), 1e-4);
+            EXPECT_FLOAT_EQ(f.TempBeforeBattery, f.EUT_Used + f.RiseHX + f.RiseFan);
+            EXPECT_FLOAT_EQ(f.TotalPower, f.BuildingPower + f.BatteryPower);
+            if (building == DefaultBuilding::Apartments) {
+                EXPECT_FLOAT_EQ(f.BatteryPower, 0);
+            }
+            if (building == DefaultBuilding::School) {
+                EXPECT_GT(f.BatteryPower, 0);
+            }
+        }
+    }
 }
