@@ -69,8 +69,17 @@ TEST(Gallery, PowerDurationOfTheDefaultBuildings) {
     }
 }
 
-// Cooling: the office and the school need none by the year's default figures, and so show the empty panel.
 GALLERY_WINDOW(PowerDurationCooling, [&] {
     workspace.settings().powerDuration.type_of_power = DurationPowerKind::CoolingTotal;
     return new PowerDurationWindow(workspace, nullptr);
 }())
+
+// The block of flats needs no cooling: the curve gives way to a note.
+TEST(Gallery, PowerDurationNoValues) {
+    std::optional<TestWorkspace> flats;
+    showInGallery("PowerDurationNoValues", [&](TestWorkspace&) {
+        flats.emplace(DefaultBuilding::Apartments);
+        flats->settings().powerDuration.type_of_power = DurationPowerKind::CoolingSpecified;
+        return new PowerDurationWindow(*flats, nullptr);
+    });
+}
