@@ -185,3 +185,37 @@ TEST(DesignPower, BatteryHeatsTheFlowToTheSupplyTemperature) {
         }
     }
 }
+
+TEST(DesignPower, WindowRules) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    project.EffDim.DiffDay = false;
+    project.EffDim.DUTEff_Choise = GainsChosenBit;  // locked once with nothing ticked
+    workspace.change([&](Project& p) { p.EffDim = project.EffDim; });
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_TRUE(dialog.draft().DiffDay) << "it always opens with day and night apart";
+    EXPECT_EQ(dialog.draft().DUTEff_Choise & 127, 0) << "nothing ticked";
+
+    // Typing an own indoor temperature unticks the project's.
+    type(dialog, "I_Temp", "18");
+    EXPECT_FALSE(dialog.draft().I_Temp_Qh);
+    EXPECT_FLOAT_EQ(dialog.inputs().I_Temp, 18);
+
+    // Without the split a night value stands for the day too.
+    click(dialog, "DUT1");
+    click(dialog, "DiffDay");
+    type(dialog, "TempDUT_Eg1", "-25");
+    EXPECT_FLOAT_EQ(dialog.draft().DUT_Eg(DayPart::Day).total, -25);
+    EXPECT_FLOAT_EQ(dialog.figures()(DayPart::Day).DesignTemp, -25);
+
+    // The own gain keeps its value through the unit and back.
+    click(dialog, "FreeEff");
+    type(dialog, "FreeEff_Eg1", "3");
+    click(dialog, "Sort");
+    EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "1,8") << "3 W/m² on 600 m² are 1.8 kW";
+    click(dialog, "Sort");
+    EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "3");
+    EXPECT_NEAR(dialog.figures()(DayPart::Night).BuildingPower,
+                dialog.figures()(DayPart::Night).TransLeakPower - 3, 1e-4);
+}
