@@ -16,6 +16,8 @@ public:
 
     /// "Power = 12.50 [W/m²]" and "Time = 1234.00 [Hours]" at a pixel; empty off the curve's axes.
     QString readingAt(QPointF position) const;
+    /// Between the hours and powers and the pixels, as last painted.
+    const Mapping& plot() const { return plot_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

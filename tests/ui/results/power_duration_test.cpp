@@ -103,6 +103,22 @@ TEST(PowerDuration, AreaIsTheYearsHeatAndTopThePeak) {
     }
 }
 
+// With a weekend of its own each day type counts for its share of the hours.
+TEST(PowerDuration, WeekendsCountForTheirShare) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    const ::Run& run = *workspace.run();
+    ASSERT_TRUE(run.Pl_DayTypeSplit);
+    const float area = workspace.project().building.Bv_Totalyta;
+    const ResultatClass& year = run.RunResult;
+    const double heat =
+        year[Term::HeatRad].Ene(DayPart::WholeDay) + year[Term::HeatBatt].Ene(DayPart::WholeDay);
+    EXPECT_NEAR(durationCurveOf(run, area, {}).energy(), heat, 1e-3 * heat);
+    // Working days alone: their powers over all the hours.
+    const DurationCurve workdays = durationCurveOf(run, area, {.weekPart = DurationWeekPart::Workdays});
+    EXPECT_NEAR(workdays.totalHours(), durationCurveOf(run, area, {}).totalHours(), 1);
+}
+
 TEST(PowerDuration, PrintedTableGoesOnPastTheFirstPage) {
     TestWorkspace workspace;
     const ::Run& run = *workspace.run();
@@ -141,4 +157,14 @@ TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
     ASSERT_TRUE(pressOk(*window));
     EXPECT_EQ(workspace.settings().powerDuration.part_of_year, 2);
     EXPECT_TRUE(workspace.settings().powerDuration.sort);
+}
+
+TEST(PowerDuration, PointerReadsPowerAndTime) {
+    TestWorkspace workspace;
+    PowerDurationWindow window(workspace, nullptr);
+    window.show();
+    auto& view = control<PowerDurationView>(window, "MyCurve");
+    view.grab();
+    const QPointF at = view.plot().toPixels(QPointF(1234, 12.5));
+    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [Timmar]");
 }
