@@ -7,6 +7,7 @@
 
 #include "core/settings/folder_table.h"
 #include "core/settings/form_header.h"
+#include "core/settings/power_duration_settings.h"
 #include "core/settings/presentation_settings.h"
 #include "core/settings/printer_properties.h"
 #include "core/settings/recent_files.h"
@@ -104,6 +105,7 @@ struct ProgramSettings {
     QString CustomCimate_Dir = documentsFolder();  ///< folder offered for a user-added climate
     QString CustomCimate_fileName;                 ///< its file
     UvalBaseType UvalBase;                         ///< the latest input of the slab calculator
+    PowerDurationSettings powerDuration;           ///< the power duration window's choices
 
     // Developer switches, set from the developer's windows.
     std::int16_t DebugFlag = 0;         ///< not 0: the editors offer their developer buttons

@@ -15,7 +15,9 @@
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/results/copy_graph_dialog.h"
+#include "ui/results/design_power_dialog.h"
 #include "ui/results/energy_distribution_window.h"
+#include "ui/results/power_duration_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/shell/devtools/commands.h"
@@ -213,7 +215,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
     building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
     building.add(79, editHotWater);                                   // Domestic hot water
-    building.add(80);                                                 // Design power
+    building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
@@ -247,7 +249,8 @@ void MainMenu::addResultsMenu(Menu results) {
     Menu production = results.submenu(18072);                                       // Heat production
     production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
-    results.add(18073);                                                             // Duration of power
+    // Duration of power
+    results.add(18073, showPowerDuration).enabledIf(calculated_);
     results.add(18074);  // State of the climate-control system
 }
 

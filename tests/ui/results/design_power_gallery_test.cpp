@@ -1,0 +1,85 @@
+#include <optional>
+
+#include "core/settings/program_settings.h"
+#include "printing/results/design_power_sheet.h"
+#include "printing/results/power_duration_graph.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "ui/results/design_power_dialog.h"
+#include "ui/results/power_duration_window.h"
+
+namespace {
+
+using Buildings = Range<DefaultBuilding::Office, DefaultBuilding::School>;
+
+QString nameFor(const char* view, DefaultBuilding building) {
+    return QString("%1%2").arg(view).arg(static_cast<int>(building));
+}
+
+PowerDurationSettings specified() {
+    PowerDurationSettings settings;
+    settings.type_of_power = DurationPowerKind::HeatingSpecified;
+    settings.show_largest_to_left = false;
+    return settings;
+}
+
+}  // namespace
+
+TEST(Gallery, DesignPowerOfTheDefaultBuildings) {
+    std::optional<TestWorkspace> own;  // Made in each language, as the user would make it.
+    for (DefaultBuilding building : Buildings{}) {
+        showInGallery(nameFor("DesignPower", building), [&](TestWorkspace&) {
+            own.emplace(building);
+            return new DesignPowerDialog(*own, DayType::Workday, nullptr);
+        });
+        printInGallery(nameFor("HeatDimensioningSheet", building), [&](TestWorkspace&) -> Printout {
+            own.emplace(building);
+            return [&](PrintJob& job) {
+                PrintHeatDimensioningSheet(job, own->project(), *own->run(), DayType::Workday);
+            };
+        });
+    }
+}
+
+TEST(Gallery, PowerDurationOfTheDefaultBuildings) {
+    std::optional<TestWorkspace> own;
+    for (DefaultBuilding building : Buildings{}) {
+        showInGallery(nameFor("PowerDuration", building), [&](TestWorkspace&) {
+            own.emplace(building);
+            return new PowerDurationWindow(*own, nullptr);
+        });
+        showInGallery(nameFor("PowerDurationSpecified", building), [&](TestWorkspace&) {
+            own.emplace(building);
+            own->settings().powerDuration = specified();
+            return new PowerDurationWindow(*own, nullptr);
+        });
+        printInGallery(nameFor("PowerDurationGraph", building), [&](TestWorkspace&) -> Printout {
+            own.emplace(building);
+            return [&](PrintJob& job) {
+                printPowerDurationGraph(job, *own->run(), own->project().building.Bv_Totalyta, specified());
+            };
+        });
+        printInGallery(nameFor("PowerDurationTable", building), [&](TestWorkspace&) -> Printout {
+            own.emplace(building);
+            return [&](PrintJob& job) {
+                printPowerDurationTable(job, *own->run(), own->project().building.Bv_Totalyta, {});
+            };
+        });
+    }
+}
+
+GALLERY_WINDOW(PowerDurationCooling, [&] {
+    workspace.settings().powerDuration.type_of_power = DurationPowerKind::CoolingTotal;
+    return new PowerDurationWindow(workspace, nullptr);
+}())
+
+// The block of flats needs no cooling: the curve gives way to a note.
+TEST(Gallery, PowerDurationNoValues) {
+    std::optional<TestWorkspace> flats;
+    showInGallery("PowerDurationNoValues", [&](TestWorkspace&) {
+        flats.emplace(DefaultBuilding::Apartments);
+        flats->settings().powerDuration.type_of_power = DurationPowerKind::CoolingSpecified;
+        return new PowerDurationWindow(*flats, nullptr);
+    });
+}

@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "engine/ventilation/air.h"
+#include "engine/ventilation/leakage.h"
+#include "project/defaults/new_project.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "results/term.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/results/design_power_dialog.h"
+
+namespace {
+
+float area(const Workspace& workspace) { return workspace.project().building.Bv_Totalyta; }
+
+DesignPowerInputs inputsOf(TestWorkspace& workspace, DesignPowerRecord record = {}) {
+    return designInputsOf(record, workspace.project(), *workspace.run(), DayType::Workday);
+}
+
+}  // namespace
+
+// UA × (indoor − design outdoor) plus the leakage at that temperature, less what the ventilation brings the
+// room, all figured here from the project's envelope, its leakage and the run's coldest class.
+TEST(DesignPower, OfficeNeedsUaTimesTheDifferencePlusLeakageAndVentilation) {
+    TestWorkspace workspace;
+    const Project& project = workspace.project();
+    const ::Run& run = *workspace.run();
+    const Building& building = project.building;
+
+    // The envelope towards the outdoor air from its own areas and U-values, against what the run used.
+    float openings = building.Bv_Roof.windows.uValue * building.Bv_Roof.windows.area;
+    for (Facade facade : facades) {
+        openings += building.windows.Bv_Window(facade).uValue * building.windows.Bv_Window(facade).area;
+        openings += building.doors.Bv_PortUVal(facade) * building.doors.Bv_PortArea(facade);
+    }
+    const EnvelopeUA& ua = run.day(DayType::Workday).system.Rv_UAvalue;
+    EXPECT_NEAR(ua.openings, openings, 0.01 * openings);
+    EXPECT_FLOAT_EQ(projectDesignUA(run), static_cast<float>((ua.openings + ua.wallsAndRoof) / 1000));
+
+    DesignPowerInputs inputs = inputsOf(workspace);
+    inputs.GainChoice = VentilationGainBit;
+    const DesignPowerFigures figures = CalcDesignPower(inputs, project, run);
+    for (DayPart part : dayParts) {
+        const float outdoor = run.statistics.Kv_LowTemp(part);
+        const float indoor = project.control(DayType::Workday).setPoints.Lv_MinTillatenTemp(DayPart::Day);
+        const int c = static_cast<int>(2 * outdoor);
+        const float difference = indoor - outdoor;
+        const float leakage =
+            LeakageLossFactor(project, DayType::Workday, part, indoor, outdoor) * difference;
+        const SystemTables& system = run.day(DayType::Workday).system;
+        const float ventilation = static_cast<float>(system.Lv_ClassAirFlow(part, c) * 1215.6 / 1000 *
+                                                     (system.InAirTemp_Room(part, c) - indoor));
+        const float expected =
+            ((ua.openings + ua.wallsAndRoof) * difference + leakage) / area(workspace) - ventilation;
+        EXPECT_FLOAT_EQ(figures(part).DesignTemp, outdoor);
+        EXPECT_NEAR(figures(part).BuildingPower, expected, 1e-3 * std::abs(expected));
+        EXPECT_GT(figures(part).BuildingPower, 10) << "a Swedish office in its coldest class";
+    }
+
+    // For the whole building the same in kW.
+    inputs.Sort = true;
+    inputs.UA = projectDesignUA(run);
+    const DesignPowerFigures total = CalcDesignPower(inputs, project, run);
+    EXPECT_NEAR(total(DayPart::Night).BuildingPower,
+                figures(DayPart::Night).BuildingPower * area(workspace) / 1000, 1e-3);
+}
+
+TEST(DesignPower, OwnTemperaturesAndTheUnitConversion) {
+    TestWorkspace workspace;
+    DesignPowerInputs inputs = inputsOf(workspace);
+    inputs.DUT_Option = BuildingDesignTemp::OwnStatic;
+    inputs.DiffDay = true;
+    inputs.DUT_Own = {-21.3F, -18};
+    DesignPowerFigures figures = CalcDesignPower(inputs, workspace.project(), *workspace.run());
+    // Rounded to the class of 0.5 K; the value before damping is the own one.
+    EXPECT_FLOAT_EQ(figures(DayPart::Day).DesignTemp, -21.5F);
+    EXPECT_FLOAT_EQ(figures(DayPart::Day).UndampedTemp, -21.3F);
+    EXPECT_FLOAT_EQ(figures(DayPart::Night).DesignTemp, -18);
+    // Without the split both day parts meet the colder.
+    inputs.DiffDay = false;
+    figures = CalcDesignPower(inputs, workspace.project(), *workspace.run());
+    EXPECT_FLOAT_EQ(figures(DayPart::Night).DesignTemp, -21.5F);
+    // Transmission grows by UA for each kelvin colder.
+    inputs.DUT_Own = {-20, -20};
+    const float at20 =
+        CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
+    inputs.DUT_Own = {-21, -21};
+    const float at21 =
+        CalcDesignPower(inputs, workspace.project(), *workspace.run())(DayPart::Day).TransLeakPower;
+    EXPECT_GT(at21 - at20, inputs.UA * 1000 / area(workspace));
+
+    // 10 kW on 500 m² are 20 W/m², and back.
+    Project small = workspace.project();
+    small.building.Bv_Totalyta = 500;
+    EXPECT_EQ(designValueOf(small, 10, true), (DesignValue{.perArea = 20, .total = 10}));
+    EXPECT_EQ(designValueOf(small, 20, false), (DesignValue{.perArea = 20, .total = 10}));
+}
+
+TEST(DesignPower, VentilationTemperatureOutOfRangeIsReportedAndCannotBeLocked) {
+    TestWorkspace workspace;
+    DesignPowerInputs inputs = inputsOf(workspace);
+    inputs.EUT_Option = VentilationDesignTemp::Own;
+    inputs.EUT_Own = {-60, -60};
+    const DesignPowerFigures figures = CalcDesignPower(inputs, workspace.project(), *workspace.run());
+    EXPECT_TRUE(figures(DayPart::Day).batteryFailed);
+    EXPECT_FLOAT_EQ(figures(DayPart::Day).BatteryPower, failedBatteryPower);
+    EXPECT_FLOAT_EQ(figures(DayPart::Day).TotalPower, 0);
+    EXPECT_GT(figures(DayPart::Day).BuildingPower, 0) << "the building's figures stand";
+
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    click(dialog, "EUT1");
+    type(dialog, "TempEUT_Eg1", "-60");
+    User user;
+    user.acknowledges();
+    EXPECT_FALSE(pressOk(dialog));
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_FALSE(workspace.project().EffDim.Fixed);
+}
+
+TEST(DesignPower, LockSurvivesSavingAndTheNextRunUsesIt) {
+    TestWorkspace workspace;
+    workspace.saveAndOpen();
+    {
+        DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+        dialog.show();
+        // Nothing counted but the own gain of 5 W/m².
+        for (const QString box : {"FreeEff_EGS0", "FreeEff_EGS1", "FreeEff_EGS2", "FreeEff_EGS3"})
+            click(dialog, box);
+        click(dialog, "FreeEff");
+        type(dialog, "FreeEff_Eg0", "5");
+        type(dialog, "FreeEff_Eg1", "5");
+        ASSERT_TRUE(pressOk(dialog));
+        const DesignPowerFigures& shown = dialog.figures();
+        EXPECT_NEAR(shown(DayPart::Day).BuildingPower, shown(DayPart::Day).TransLeakPower - 5, 1e-4);
+        Project project = workspace.project();
+        project.EffDim = dialog.outcome();
+        EXPECT_EQ(project.EffDim.DUTEff_Choise, OwnGainBit + 32 + 64 + 256);
+        // The building's heat leaves out only the slab, the sun and the internal loads, counted or not.
+        const DesignPowerPart& day = shown(DayPart::Day);
+        EXPECT_FLOAT_EQ(project.EffDim.DUTEffA(DayPart::Day).perArea,
+                        day.TransLeakPower - day.GainSlab - day.GainSun - day.GainInternal);
+        workspace.commit(project, "Lås dim effekt");
+    }
+    const DesignPowerRecord locked = workspace.project().EffDim;
+    ASSERT_TRUE(locked.Fixed);
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().EffDim, locked);
+    const ResultatClass& year = workspace.run()->RunResult;
+    for (DayPart part : dayParts) {
+        EXPECT_FLOAT_EQ(year[Term::BuildingHeat].Eff(part), locked.DUTEff(part).perArea);
+        EXPECT_FLOAT_EQ(year[Term::HeatBatt].Eff(part), locked.EUTEff(part).perArea);
+    }
+
+    // The release gives the powers back to the run and the next opening counts every gain again.
+    Project project = workspace.project();
+    project.EffDim = unlockedDesignPower(project.EffDim);
+    workspace.commit(project, "QH5 berk. dim effekt");
+    EXPECT_FALSE(workspace.project().EffDim.Fixed);
+    EXPECT_EQ(workspace.project().EffDim.DUTEff_Choise, 0);
+    DesignPowerDialog again(workspace, DayType::Workday, nullptr);
+    EXPECT_EQ(again.draft().DUTEff_Choise, 126);
+}
+
+// The battery heats the design flow from the temperature after the exchanger and the fans to the supply
+// temperature; air that no battery heats, as in the block of flats' exhaust system, needs none.
+TEST(DesignPower, BatteryHeatsTheFlowToTheSupplyTemperature) {
+    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{}) {
+        TestWorkspace workspace(building);
+        const DesignPowerFigures figures =
+            CalcDesignPower(inputsOf(workspace), workspace.project(), *workspace.run());
+        for (DayPart part : dayParts) {
+            const DesignPowerPart& f = figures(part);
+            EXPECT_NEAR(f.BatteryPower,
+                        f.AirFlow * 1.2156F * std::max(0.0F, f.SupplyTemp - f.TempBeforeBattery), 1e-4);
+            EXPECT_FLOAT_EQ(f.TempBeforeBattery, f.EUT_Used + f.RiseHX + f.RiseFan);
+            EXPECT_FLOAT_EQ(f.TotalPower, f.BuildingPower + f.BatteryPower);
+            if (building == DefaultBuilding::Apartments) {
+                EXPECT_FLOAT_EQ(f.BatteryPower, 0);
+            }
+            if (building == DefaultBuilding::School) {
+                EXPECT_GT(f.BatteryPower, 0);
+            }
+        }
+    }
+}
+
+TEST(DesignPower, WindowRules) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    project.EffDim.DiffDay = false;
+    project.EffDim.DUTEff_Choise = GainsChosenBit;  // locked once with nothing ticked
+    workspace.change([&](Project& p) { p.EffDim = project.EffDim; });
+    DesignPowerDialog dialog(workspace, DayType::Workday, nullptr);
+    dialog.show();
+    EXPECT_TRUE(dialog.draft().DiffDay) << "it always opens with day and night apart";
+    EXPECT_EQ(dialog.draft().DUTEff_Choise & 127, 0) << "nothing ticked";
+
+    // Typing an own indoor temperature unticks the project's.
+    type(dialog, "I_Temp", "18");
+    EXPECT_FALSE(dialog.draft().I_Temp_Qh);
+    EXPECT_FLOAT_EQ(dialog.inputs().I_Temp, 18);
+
+    // Without the split a night value stands for the day too.
+    click(dialog, "DUT1");
+    click(dialog, "DiffDay");
+    type(dialog, "TempDUT_Eg1", "-25");
+    EXPECT_FLOAT_EQ(dialog.draft().DUT_Eg(DayPart::Day).total, -25);
+    EXPECT_FLOAT_EQ(dialog.figures()(DayPart::Day).DesignTemp, -25);
+
+    // The own gain keeps its value through the unit and back.
+    click(dialog, "FreeEff");
+    type(dialog, "FreeEff_Eg1", "3");
+    click(dialog, "Sort");
+    EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "1,8") << "3 W/m² on 600 m² are 1.8 kW";
+    click(dialog, "Sort");
+    EXPECT_EQ(shownText(dialog, "FreeEff_Eg1"), "3");
+    EXPECT_NEAR(dialog.figures()(DayPart::Night).BuildingPower,
+                dialog.figures()(DayPart::Night).TransLeakPower - 3, 1e-4);
+}

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <QApplication>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "exchange/power_duration_sheet.h"
+#include "printing/results/power_duration_graph.h"
+#include "project/project.h"
+#include "results/power_duration.h"
+#include "results/run.h"
+#include "results/term.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/results/power_duration_window.h"
+
+namespace {
+
+DurationStep step(int c, float hours, float total) {
+    return {.c = c, .hours = hours, .power = {total, 0, 0}, .total = total};
+}
+
+DurationCurve curveOf(std::vector<DurationStep> steps) {
+    DurationCurve curve{.steps = std::move(steps)};
+    for (const DurationStep& s : curve.steps)
+        if (s.hours > 0) curve.maxPower = std::max(curve.maxPower, s.total);
+    return curve;
+}
+
+}  // namespace
+
+TEST(PowerDuration, AxesByHand) {
+    const DurationCurve year = curveOf({step(-40, 760, 35.2F), step(0, 8000, 10)});
+    PowerDurationSettings settings;
+    struct Case {
+        bool largestToLeft, fixTime, fixPower;
+        DurationAxes expected;
+    };
+    for (const auto& [left, fixTime, fixPower, expected] : std::initializer_list<Case>{
+             {true, false, false, {10'000, 2000, 1000, 50, 10, 5}},
+             {false, false, false, {8760, 1000, 500, 50, 10, 5}},
+             {true, true, true, {4000, 2000, 400, 40, 20, 4}},
+         }) {
+        settings.show_largest_to_left = left;
+        settings.fix_timescale = fixTime;
+        settings.Timescale = 4000;
+        settings.fix_valuescale = fixPower;
+        settings.Valuescale = 40;
+        const DurationAxes axes = durationAxesOf(year, settings);
+        EXPECT_FLOAT_EQ(axes.time, expected.time);
+        EXPECT_FLOAT_EQ(axes.timeStep, expected.timeStep);
+        EXPECT_FLOAT_EQ(axes.timeGrid, expected.timeGrid);
+        EXPECT_FLOAT_EQ(axes.power, expected.power);
+        EXPECT_FLOAT_EQ(axes.powerStep, expected.powerStep);
+        EXPECT_FLOAT_EQ(axes.powerGrid, expected.powerGrid);
+    }
+    // A fixed length of 0 would draw nothing: the automatic one stands.
+    settings.Valuescale = 0;
+    EXPECT_FLOAT_EQ(durationAxesOf(year, settings).power, 50);
+}
+
+TEST(PowerDuration, TableFallsByPowerAndLeavesOutStepsWithoutHours) {
+    // Equal totals: the colder class first; a step without hours in the period takes no row.
+    const DurationCurve curve =
+        curveOf({step(-31, 0, 40), step(4, 100, 12), step(-10, 50, 20), step(-12, 30, 20)});
+    const std::vector<DurationRow> rows = durationTable(curve);
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[0].step.c, -12);
+    EXPECT_EQ(rows[1].step.c, -10);
+    EXPECT_FLOAT_EQ(rows[2].cumulatedHours, 180);
+    EXPECT_FLOAT_EQ(curve.maxPower, 20) << "a step without hours does not count";
+
+    const Sheet sheet = powerDurationSheet(curve, {.kind = "Heating"});
+    const auto number = [&](int row, int column) {
+        return std::get<double>(sheet.cells.at({row, column}).value);
+    };
+    EXPECT_DOUBLE_EQ(number(7, 1), number(7, 2)) << "the first row's hours are its own";
+    EXPECT_DOUBLE_EQ(number(9, 1), 180);
+    EXPECT_DOUBLE_EQ(number(7, 7), -6);
+    EXPECT_FALSE(sheet.cells.contains({10, 1}));
+}
+
+// Each class of each day part is a step: the curve's area is the year's heat, and its top the peak that the
+// results window shows, for every default building.
+TEST(PowerDuration, AreaIsTheYearsHeatAndTopThePeak) {
+    for (DefaultBuilding building : Range<DefaultBuilding::Office, DefaultBuilding::School>{}) {
+        TestWorkspace workspace(building);
+        const ::Run& run = *workspace.run();
+        const float area = workspace.project().building.Bv_Totalyta;
+        const DurationCurve curve = durationCurveOf(run, area, {});
+        const ResultatClass& year = run.RunResult;
+        const double heat =
+            year[Term::HeatRad].Ene(DayPart::WholeDay) + year[Term::HeatBatt].Ene(DayPart::WholeDay);
+        EXPECT_NEAR(curve.energy(), heat, 1e-3 * heat) << static_cast<int>(building);
+        float peak = 0;
+        for (DayPart part : dayParts)
+            peak = std::max(peak, year[Term::HeatRad].Eff(part) + year[Term::HeatBatt].Eff(part));
+        EXPECT_NEAR(curve.maxPower, peak, 1e-3 * peak) << static_cast<int>(building);
+        // In kW the same curve, scaled by the area.
+        EXPECT_NEAR(durationCurveOf(run, area, {.kW = true}).maxPower, peak * area / 1000,
+                    1e-3 * peak * area / 1000);
+    }
+}
+
+// With a weekend of its own each day type counts for its share of the hours.
+TEST(PowerDuration, WeekendsCountForTheirShare) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.HVACDAY = true; });
+    const ::Run& run = *workspace.run();
+    ASSERT_TRUE(run.Pl_DayTypeSplit);
+    const float area = workspace.project().building.Bv_Totalyta;
+    const ResultatClass& year = run.RunResult;
+    const double heat =
+        year[Term::HeatRad].Ene(DayPart::WholeDay) + year[Term::HeatBatt].Ene(DayPart::WholeDay);
+    EXPECT_NEAR(durationCurveOf(run, area, {}).energy(), heat, 1e-3 * heat);
+    // Working days alone: their powers over all the hours.
+    const DurationCurve workdays = durationCurveOf(run, area, {.weekPart = DurationWeekPart::Workdays});
+    EXPECT_NEAR(workdays.totalHours(), durationCurveOf(run, area, {}).totalHours(), 1);
+}
+
+TEST(PowerDuration, PrintedTableGoesOnPastTheFirstPage) {
+    TestWorkspace workspace;
+    const ::Run& run = *workspace.run();
+    const float area = workspace.project().building.Bv_Totalyta;
+    const std::vector<DurationRow> rows = durationTable(durationCurveOf(run, area, {}));
+    ASSERT_GT(rows.size(), 59U);
+    const QString text =
+        printedText(workspace, [&](PrintJob& job) { printPowerDurationTable(job, run, area, {}); });
+    const auto hoursText = [](const DurationRow& row) {
+        return formatNumber(row.cumulatedHours, u"0.0") + " (" + formatNumber(row.step.hours, u"0.0") + ")";
+    };
+    EXPECT_TRUE(text.contains(hoursText(rows[58])));
+    EXPECT_TRUE(text.contains(hoursText(rows.back()))) << "the rows after the 59th";
+}
+
+TEST(PowerDuration, OkKeepsTheChoicesAndCancelDoesNot) {
+    TestWorkspace workspace;
+    {
+        PowerDurationWindow window(workspace, nullptr);
+        window.show();
+        EXPECT_FALSE(control<QWidget>(window, "WeekPeriod").isEnabled()) << "no weekend of its own";
+        choose(window, "YearPeriod", 2);
+        choose(window, "SortToShow", 1);
+        pressCancel(window);
+    }
+    EXPECT_EQ(workspace.settings().powerDuration, PowerDurationSettings{});
+    showPowerDuration(nullptr, workspace);
+    auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!window)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "DurationOfPower" && top->isVisible())
+                window = qobject_cast<QDialog*>(top);
+    ASSERT_TRUE(window);
+    choose(*window, "YearPeriod", 2);
+    choose(*window, "SortToShow", 1);
+    ASSERT_TRUE(pressOk(*window));
+    EXPECT_EQ(workspace.settings().powerDuration.part_of_year, 2);
+    EXPECT_TRUE(workspace.settings().powerDuration.sort);
+}
+
+TEST(PowerDuration, PointerReadsPowerAndTime) {
+    TestWorkspace workspace;
+    PowerDurationWindow window(workspace, nullptr);
+    window.show();
+    auto& view = control<PowerDurationView>(window, "MyCurve");
+    view.grab();
+    const QPointF at = view.plot().toPixels(QPointF(1234, 12.5));
+    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [Timmar]");
+}
