@@ -39,8 +39,7 @@ float deliveredEnergy(EnergyCarrier carrier, const PassiveHouseSources& sources)
 /// A passive-house or mini-energy-house record, read with its automatic values.
 class PassiveHouseCheck {
 public:
-    PassiveHouseCheck(FEBY12_PAM_Class& record, const PassiveHouseSources& sources)
-        : r_(record), s_(sources) {}
+    PassiveHouseCheck(FEBY12_PAM_Class& record, PassiveHouseSources sources) : r_(record), s_(sources) {}
 
     std::int16_t Ort();
     void setOrt(std::int16_t station);
@@ -103,13 +102,13 @@ public:
 private:
     float area() const;
     FEBY12_PAM_Class& r_;
-    const PassiveHouseSources& s_;
+    PassiveHouseSources s_;
 };
 
 /// A zero-energy-house record, read with its automatic values.
 class ZeroEnergyCheck {
 public:
-    ZeroEnergyCheck(FEBY12_Nollenergihus_Class& record, const PassiveHouseSources& sources)
+    ZeroEnergyCheck(FEBY12_Nollenergihus_Class& record, PassiveHouseSources sources)
         : r_(record), s_(sources) {}
     /// The carrier lines; those of electricity, other fuels and district heating are refreshed while
     /// automatic.
@@ -121,7 +120,7 @@ public:
 private:
     FEBY12_Nollenergihus_E_Class& refreshed(FEBY12_Nollenergihus_E_Class& line, EnergyCarrier carrier);
     FEBY12_Nollenergihus_Class& r_;
-    const PassiveHouseSources& s_;
+    PassiveHouseSources s_;
 };
 
 /// The unweighted sums of the stored lines, kWh/m² a year.

@@ -1,7 +1,8 @@
 #include "project/rules/passive_house_stations.h"
 
-#include <QLocale>
 #include <cmath>
+
+#include "core/number_format.h"
 
 namespace {
 
@@ -185,8 +186,7 @@ float DUT_DUT(int station, int step) {
 
 QString ValInfo(int station) {
     if (!isStation(station)) return "Ingen info för " + QString::number(station);
-    const QLocale locale;
-    return locale.toString(DUT_DUT(station, 1)) + " till " + locale.toString(DUT_DUT(station, 12)) + " °C";
+    return numberText(DUT_DUT(station, 1)) + " till " + numberText(DUT_DUT(station, 12)) + " °C";
 }
 
 int GetIndex(const QString& name, float latitude, float longitude) {
