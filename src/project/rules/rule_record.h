@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "project/rules/normal_use.h"
 #include "project/rules/stored_rule_figures.h"
 
 class BinaryReader;
@@ -78,6 +79,9 @@ struct BBR_Class {
 
     StoredRuleFigures lastCheck;  ///< what the last check gave
     CarriedRuleValues carried;    ///< only filed
+    /// The kind of building whose normal use the input follows, chosen in the normal-use window. The file has
+    /// no place for it.
+    BEN_Class BEN;
 
     /// Back to the settings of a new project, with no limits or verdicts. The primary-energy figures, the
     /// tenants' electricity, the free cooling and the normal-use version stay.

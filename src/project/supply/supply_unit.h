@@ -12,6 +12,7 @@
 inline constexpr int solarCollectorHeater = 10;
 inline constexpr int solarCellHeater = 14;
 inline constexpr int electricityFuel = 3;
+inline constexpr int districtHeatingFuel = 1;
 inline constexpr int noFuelSort = -1;
 
 /// How a unit is calculated. Any other stored value gives no heat.

@@ -6,6 +6,7 @@
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
+#include "ui/loads/standard_input_window.h"
 
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
     const std::optional<LoadsDraft> draft =
@@ -31,4 +32,8 @@ void editHotWater(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     storeHotWater(project, *draft);
     workspace.commit(project, Strings(16200));  // Hot water
+}
+
+void showStandardInput(QWidget* parent, Workspace& workspace) {
+    StandardInputWindow(workspace, parent).exec();
 }

@@ -8,3 +8,5 @@ class Workspace;
 void editInternalLoads(QWidget* parent, Workspace& workspace);
 void editExtraElectricity(QWidget* parent, Workspace& workspace);
 void editHotWater(QWidget* parent, Workspace& workspace);
+/// Standard user input for blocks of flats, and reference values of windows and persons.
+void showStandardInput(QWidget* parent, Workspace& workspace);

@@ -13,6 +13,7 @@
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/factors_dialog.h"
+#include "ui/rules/normal_use_dialog.h"
 
 namespace {
 
@@ -268,6 +269,8 @@ void RuleSettingsDialog::addNormalUse(Form group) {
         .named("BenVersion")
         .visibleIf(followsBen);
     group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
+    group.button("Egenskaper BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
+        .named("BEN_Egenskaper");
 }
 
 void RuleSettingsDialog::addLimits(Form group) {

@@ -17,6 +17,7 @@
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
 #include "ui/results/results_window.h"
+#include "ui/rules/passive_house_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/translation_window.h"
@@ -121,10 +122,16 @@ const std::vector<Key>& keys() {
         {"Återställ Bakup 2", restore(2)},
         {"Återställ Bakup 3 (älsta)", restore(3)},
         {"BEN (Under utveckling, internt)", noAction},
-        {"Senario mode", later},        // the parameter-study runner
-        {"Feby Minienergihus", later},  // the passive-house checks
-        {"Feby Nollenergihus", later},
-        {"Feby Passivhus", later},
+        {"Senario mode", later},  // the parameter-study runner
+        {"Feby Minienergihus",
+         [](Panel& panel) {
+             showPassiveHouseWindow(PassiveHouseLevel::MiniEnergihus, panel.workspace, &panel.window);
+         }},
+        {"Feby Nollenergihus", [](Panel& panel) { showZeroEnergyWindow(panel.workspace, &panel.window); }},
+        {"Feby Passivhus",
+         [](Panel& panel) {
+             showPassiveHouseWindow(PassiveHouseLevel::Passivhus, panel.workspace, &panel.window);
+         }},
         {"Sol och person värme", later},  // the person and solar load summary
         {"3545", later},                  // the older heat-plant editor
         {"103", {}, true},

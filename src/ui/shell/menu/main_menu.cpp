@@ -299,7 +299,7 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
     tools.add(18075);                     // Return air
-    tools.add(18076);                     // Standard values
+    tools.add(18076, showStandardInput);  // Standard values
     Menu leakage = tools.submenu(18077);  // Air leakage
     leakage.add(18078);                   // Pressure test
     leakage.add(18079);                   // Variation

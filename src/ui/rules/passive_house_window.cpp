@@ -1,0 +1,368 @@
+#include "ui/rules/passive_house_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "climate/climate.h"
+#include "climate/climate_folders.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/settings/program_settings.h"
+#include "printing/rules/passive_house_sheet.h"
+#include "project/project.h"
+#include "project/rules/passive_house_stations.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// The operating times of building types that the user may take: the figure ends the caption.
+const QStringList referenceTimes{"Skolor exkl. motion, kök - 50", "Förskolor - 60", "Serviceboende - 168",
+                                 "Kontor - 45", "Lunchrestauranger - 21"};
+
+/// The figure after the last blank that is followed by one that is not 0.
+float timeOf(const QString& caption) {
+    for (qsizetype blank = caption.lastIndexOf(' '); blank >= 0;
+         blank = caption.lastIndexOf(' ', blank - 1)) {
+        bool ok = false;
+        const float hours = caption.mid(blank + 1).toFloat(&ok);
+        if (ok && hours != 0) return hours;
+        if (blank == 0) break;
+    }
+    return 0;
+}
+
+PassiveHouseSources sourcesOf(Workspace& workspace, const Swedish_Roules_Class& links) {
+    const Run* run = workspace.run();
+    const Project& project = run ? *run->inputs : workspace.project();
+    return {project, run, passiveHouseSite(workspace.climate().identity, links)};
+}
+
+Swedish_Roules_Class linksOf(Workspace& workspace, QWidget* parent) {
+    Prompts prompts(parent);
+    return LoadLinkFile(climateFolders(workspace.settings().folders), prompts);
+}
+
+/// Wind shielding and exposure, for the leakage's coefficients e and f.
+class CoefficientDialog : public Dialog {
+public:
+    /// Preset from the coefficient e in use.
+    CoefficientDialog(float e, QWidget* parent);
+    float e() const { return values[shielding_][exposure_]; }
+    float f() const { return exposure_ == 0 ? 15 : 20; }
+
+private:
+    static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
+    int exposure_ = -1;   ///< 0 several sides, 1 one side
+    int shielding_ = -1;  ///< 0 none, 1 moderate, 2 heavy
+};
+
+CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog("Koefficient e och f", parent) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (values[r][c] == e) shielding_ = r, exposure_ = c;
+
+    const QStringList sides{"Flera sidor exponerade", "En sida exponerad"};
+    const QStringList shields{"Ingen avskärmning. Öppet landskap eller höga byggnader",
+                              "Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
+                              "Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city"};
+    const auto chosenBox = [this](int& choice, int value, const QString& caption) {
+        return bindings().check(caption, {[&choice, value] { return choice == value; },
+                                          [&choice, value](bool on) { choice = on ? value : -1; }});
+    };
+    const auto cell = [this](const QString& text, auto marked) {
+        QLabel* label = bindings().label(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        bindings().watch(label, [label, marked] {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::Window,
+                             marked() ? QColor(255, 0, 0) : colours.color(QPalette::Button));
+            colours.setColor(QPalette::WindowText,
+                             marked() ? Qt::white : colours.color(QPalette::ButtonText));
+            label->setPalette(colours);
+        });
+        return label;
+    };
+    QList<QWidget*> heads{chosenBox(exposure_, 0, sides[0]), chosenBox(exposure_, 1, sides[1])};
+    heads[0]->setObjectName("CheckKoeff_10");
+    heads[1]->setObjectName("CheckKoeff_11");
+    form().cells("", heads);
+    form().cells("", {bindings().label("Koefficient e"), nullptr});
+    for (int r = 0; r < 3; ++r) {
+        QList<QWidget*> cells;
+        for (int c = 0; c < 2; ++c)
+            cells << cell(QString::number(values[r][c], 'f', 2),
+                          [this, r, c] { return shielding_ == r && exposure_ == c; });
+        QWidget* box = chosenBox(shielding_, r, shields[r]);
+        box->setObjectName("CheckKoeff_2" + QString::number(r));
+        form().cells("", QList<QWidget*>{box} + cells);
+    }
+    form().cells("", {bindings().label("Koefficient f"),
+                      cell("15", [this] { return shielding_ >= 0 && exposure_ == 0; }),
+                      cell("20", [this] { return shielding_ >= 0 && exposure_ == 1; })});
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    ok->setText("&OK");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("&Avbryt");
+    bindings().showIf(ok, [this] { return exposure_ >= 0 && shielding_ >= 0; });
+}
+
+}  // namespace
+
+PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent)
+    : DraftDialog(level == PassiveHouseLevel::MiniEnergihus ? "FEBY12 Minienergihus" : "FEBY12 Passivhus", {},
+                  parent),
+      level_(level),
+      workspace_(workspace),
+      links_(linksOf(workspace, parent)) {
+    const FEBY12_class& criteria = workspace.project().passiveHouse;
+    PassiveHouseCheck::CopyOf(
+        draft(), level == PassiveHouseLevel::MiniEnergihus ? criteria.Minienergihus : criteria.Passivhus,
+        sources());
+    bindings().afterEdit([this] { check().SetSumEnergy(); });
+    check().SetSumEnergy();
+
+    form()
+        .radios({}, draft().CalcMethod_I,
+                {{HeatLossLimitBasis::ClimateZone, heatLossMethodCaption(HeatLossLimitBasis::ClimateZone)},
+                 {HeatLossLimitBasis::DesignTemperature,
+                  heatLossMethodCaption(HeatLossLimitBasis::DesignTemperature)}},
+                Qt::Horizontal)
+        .named("CalcMethod_I");
+    addSite(form());
+    addOperatingTime(form());
+    QList<Form> sides = form().columns({0, 1});
+    addValues(sides[0]);
+    addHeating(sides[1]);
+    for (int line = 0; line < 4; ++line)
+        form()
+            .note([this, line] { return passiveHouseLines(passiveHouseFigures(draft(), sources()))[line]; })
+            .named("Label6" + QString::number(line));
+
+    addPrintButton(*this, workspace_, [this](PrintJob& job) { passiveHouseSheet(draft(), sources())(job); });
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    connect(this, &QDialog::accepted, this, [this] { store(); });
+}
+
+PassiveHouseSources PassiveHouseWindow::sources() const { return sourcesOf(workspace_, links_); }
+
+void PassiveHouseWindow::addSite(Form form) {
+    Options zones;
+    for (int zone = 1; zone <= 3; ++zone) zones << Option(zone, climateZoneCaption(zone));
+    form.choice("Klimatzon",
+                {[this] { return check().Klimatzon(); },
+                 [this](int zone) { check().setKlimatzon(static_cast<std::int16_t>(zone)); }},
+                zones)
+        .named("Klimatzon");
+
+    Options stations;
+    for (int station = 1; station <= DUT_Antal(); ++station)
+        stations << Option(station, stationCaption(station));
+    const auto setDesign = [this](double typed) {
+        const float temperature = static_cast<float>(typed);
+        // The passive-house window says with a beep that a design temperature has changed.
+        if (level_ == PassiveHouseLevel::Passivhus && temperature == check().DVUT_12()) return;
+        check().setDVUT_12(temperature);
+        if (level_ == PassiveHouseLevel::Passivhus) QApplication::beep();
+    };
+    QComboBox* list = bindings().choice({[this] { return check().Ort(); },
+                                         [this, setDesign](int station) {
+                                             check().setOrt(static_cast<std::int16_t>(station));
+                                             setDesign(DUT_DUT(station, 12));
+                                         }},
+                                        stations);
+    list->setObjectName("DVUT_12_Lista");
+    NumberField* design = bindings().number({[this] { return check().DVUT_12(); }, setDesign});
+    design->setObjectName("DVUT_12");
+    form.cells("Ortens DVUT", {design}, "C").append(list);
+}
+
+void PassiveHouseWindow::addOperatingTime(Form form) {
+    QPushButton* reference =
+        bindings().button("Referensvärde för verksamhetstid ", [this] { referenceShown_ = true; });
+    reference->setObjectName("Verksamhetstid_Referensvärde");
+    Options types;
+    for (int type = 0; type < referenceTimes.size(); ++type) types << Option(type, referenceTimes[type]);
+    QComboBox* list = bindings().choice({[] { return -1; },
+                                         [this](int type) {
+                                             draft().Verksamhetstid = timeOf(referenceTimes[type]);
+                                             referenceShown_ = false;
+                                         }},
+                                        types);
+    list->setPlaceholderText("Välj lämplig byggnadstyp");
+    list->setObjectName("Verksamhetstid_RefLista");
+    QPushButton* back = bindings().button("Avbryt", [this] { referenceShown_ = false; });
+    back->setObjectName("Verksamhetstid_Avbryt");
+    bindings().showIf(reference, [this] { return !referenceShown_; });
+    bindings().showIf(list, [this] { return referenceShown_; });
+    bindings().showIf(back, [this] { return referenceShown_; });
+    NumberField* hours = bindings().number(draft().Verksamhetstid);
+    hours->setObjectName("Verksamhetstid");
+    form.cells("Verksamhetstid", {hours}, "timmar/vecka").append(reference).append(list).append(back);
+}
+
+void PassiveHouseWindow::addValues(Form form) {
+    form.heading("Levererad årsenergi till byggnaden");
+    for (int row = 0; row < passiveHouseRows; ++row) {
+        if (row == sumRow) continue;  // beside the heating
+        const PassiveHouseRow& kind = passiveHouseRow(row);
+        NumberField* value =
+            bindings().number({[this, row] {
+                                   PassiveHouseCheck reading = check();
+                                   return rowValue(reading, draft(), row);
+                               },
+                               [this, row](double typed) {
+                                   PassiveHouseCheck writing = check();
+                                   setRowValue(writing, draft(), row, static_cast<float>(typed));
+                               }});
+        value->setObjectName("ET" + QString::number(row));
+        QWidget* last = nullptr;
+        if (kind.hasAuto) {
+            last = bindings().check("Auto", [this, row]() -> bool& { return rowAuto(draft(), row); });
+            last->setObjectName("AT" + QString::number(row));
+            bindings().enableIf(value, [this, row] { return !rowAuto(draft(), row); });
+        } else if (row == 9) {
+            last = bindings().button("Välj", [this] { chooseCoefficients(); });
+            last->setObjectName("Select_E_and_F");
+        }
+        const LiveText unit = row == 7 ? LiveText([this] {
+            return draft().LäckageFlöde_Auto ? QString("l/s") : QString(passiveHouseRow(7).unit);
+        })
+                                       : LiveText(kind.unit);
+        Row line = form.cells(kind.name, {value}, unit);
+        if (last) line.append(last);
+        if (row < sumRow) line.visibleIf([this, row] { return energyRowShown(draft(), row); });
+    }
+}
+
+void PassiveHouseWindow::addHeating(Form form) {
+    QCheckBox* electric = bindings().check("Elvärmd byggnad", draft().El_värmd);
+    QCheckBox* mixed = bindings().check("Blandade bränslen", draft().Blandade);
+    electric->setObjectName("El_värmd");
+    mixed->setObjectName("Blandade");
+    bindings().enableIf(electric, [this] { return !draft().Blandade; });
+    bindings().enableIf(mixed, [this] { return !draft().El_värmd; });
+    form.add(electric);
+    form.add(mixed);
+    form.figure(
+            "Summa", [this] { return formatFixed(draft().E_sum_, 1); }, passiveHouseRow(sumRow).unit)
+        .named("ET4");
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) {
+                              drawPassiveHouseVerdict(canvas, passiveHouseFigures(draft(), sources()));
+                          },
+                          {300, 260}),
+             1)
+        .named("ResPic");
+}
+
+void PassiveHouseWindow::chooseCoefficients() {
+    CoefficientDialog choice(draft().Koefficient_E, this);
+    if (choice.exec() != QDialog::Accepted) return;
+    draft().Koefficient_E = choice.e();
+    draft().Koefficient_F = choice.f();
+}
+
+void PassiveHouseWindow::store() {
+    draft().DataChecked = true;
+    Project project = workspace_.project();
+    FEBY12_PAM_Class& record = level_ == PassiveHouseLevel::MiniEnergihus ? project.passiveHouse.Minienergihus
+                                                                          : project.passiveHouse.Passivhus;
+    PassiveHouseCheck::CopyOf(record, draft(), sources());
+    // Stored with the project, so that the check is not lost at the next save; nothing is calculated.
+    workspace_.amend(project);
+}
+
+// The zero-energy house
+
+ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
+    : DraftDialog("FEBY12 Nollenergihuskrav", workspace.project().passiveHouse.Nollenergihus, parent),
+      workspace_(workspace),
+      links_(linksOf(workspace, parent)) {
+    using Line = FEBY12_Nollenergihus_E_Class& (ZeroEnergyCheck::*)();
+    const std::array<Line, 4> lines{&ZeroEnergyCheck::E_el, &ZeroEnergyCheck::E_ö, &ZeroEnergyCheck::E_fjv,
+                                    &ZeroEnergyCheck::E_kyla};
+    const QStringList names{"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla"};
+    const QStringList weights{numberText(2.5), numberText(1.0), numberText(0.8), numberText(0.4)};
+    form().headings({"Köpt energi", "", "Producerad energi", "", "", "Vägning"});
+    for (int row = 0; row < 4; ++row) {
+        const auto line = [this,
+                           member = lines[static_cast<std::size_t>(row)]]() -> FEBY12_Nollenergihus_E_Class& {
+            ZeroEnergyCheck reading = check();
+            return (reading.*member)();
+        };
+        NumberField* bought = bindings().number([line]() -> float& { return line().Till; });
+        QCheckBox* boughtAuto = bindings().check("Auto", [line]() -> bool& { return line().Till_Auto; });
+        NumberField* made = bindings().number([line]() -> float& { return line().Från; });
+        QCheckBox* madeAuto = bindings().check("Auto", [line]() -> bool& { return line().Från_Auto; });
+        bindings().enableIf(bought, [line] { return !line().Till_Auto; });
+        bindings().enableIf(made, [line] { return !line().Från_Auto; });
+        QLabel* weight = bindings().figure(weights[row]);
+        const QString number = QString::number(row);
+        bought->setObjectName("ET" + number);
+        boughtAuto->setObjectName("AT" + number);
+        made->setObjectName("EF" + number);
+        madeAuto->setObjectName("AF" + number);
+        form().cells(names[row],
+                     {bought, boughtAuto, made, madeAuto, bindings().label("kWh/m².ATemp"), weight});
+    }
+    const auto sums = [this] {
+        ZeroEnergyCheck reading = check();
+        reading.E_el(), reading.E_ö(), reading.E_fjv();
+        return std::pair{E_Sum_Till(draft()), E_Sum_Från(draft())};
+    };
+    const auto twoDecimals = [](float value) { return formatFixed(value, 2); };
+    QLabel* boughtSum = bindings().figure([=] { return twoDecimals(sums().first); });
+    QLabel* madeSum = bindings().figure([=] { return twoDecimals(sums().second); });
+    QLabel* balance = bindings().figure([=] { return twoDecimals(sums().first - sums().second); });
+    boughtSum->setObjectName("ET4");
+    madeSum->setObjectName("EF4");
+    balance->setObjectName("Bal");
+    form().cells("Summa", {boughtSum, nullptr, madeSum, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
+    form().cells("Balans", {balance, nullptr, nullptr, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
+
+    addPrintButton(*this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); });
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    connect(this, &QDialog::accepted, this, [this] {
+        draft().DataChecked = true;
+        Project project = workspace_.project();
+        project.passiveHouse.Nollenergihus = draft();
+        workspace_.amend(project);
+    });
+}
+
+PassiveHouseSources ZeroEnergyWindow::sources() const { return sourcesOf(workspace_, links_); }
+
+namespace {
+
+template <class Window, class... Arguments>
+void showOnce(QPointer<Window>& open, QWidget* parent, Arguments&&... arguments) {
+    if (!open) {
+        open = new Window(std::forward<Arguments>(arguments)..., parent);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->setModal(false);
+    }
+    open->show();
+    open->raise();
+    open->activateWindow();
+}
+
+}  // namespace
+
+void showPassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent) {
+    static QPointer<PassiveHouseWindow> mini, passive;
+    showOnce(level == PassiveHouseLevel::MiniEnergihus ? mini : passive, parent, level, workspace);
+}
+
+void showZeroEnergyWindow(Workspace& workspace, QWidget* parent) {
+    static QPointer<ZeroEnergyWindow> open;
+    showOnce(open, parent, workspace);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/rules/passive_house_check.h"
+#include "project/rules/standard_links.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// The check of a passive house or a mini-energy house against the FEBY12 criteria. It edits a copy of the
+/// project's record, which OK stores.
+class PassiveHouseWindow : public DraftDialog<FEBY12_PAM_Class> {
+public:
+    PassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent);
+
+    /// What the automatic values come from: the last run, the project it calculated and the site.
+    PassiveHouseSources sources() const;
+
+private:
+    PassiveHouseCheck check() { return {draft(), sources()}; }
+    void addSite(Form form);
+    void addOperatingTime(Form form);
+    void addValues(Form form);
+    void addHeating(Form form);
+    void chooseCoefficients();
+    void store();
+
+    PassiveHouseLevel level_;
+    Workspace& workspace_;
+    Swedish_Roules_Class links_;
+    bool referenceShown_ = false;  ///< the operating times of building types are offered
+};
+
+/// The zero-energy balance of the FEBY12 criteria, on a copy of the project's record that OK stores.
+class ZeroEnergyWindow : public DraftDialog<FEBY12_Nollenergihus_Class> {
+public:
+    ZeroEnergyWindow(Workspace& workspace, QWidget* parent);
+    PassiveHouseSources sources() const;
+
+private:
+    ZeroEnergyCheck check() { return {draft(), sources()}; }
+    Workspace& workspace_;
+    Swedish_Roules_Class links_;
+};
+
+/// Opens the window of a level, or brings it forward where it is open already. It stays open beside the
+/// others.
+void showPassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent);
+void showZeroEnergyWindow(Workspace& workspace, QWidget* parent);

@@ -1,0 +1,175 @@
+#include "engine/rules/passive_house_check.h"
+
+#include <gtest/gtest.h>
+
+#include "climate/climate_identity.h"
+#include "climate/sites.h"
+#include "engine/calculate.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/project.h"
+#include "project/rules/passive_house_stations.h"
+#include "project/rules/standard_links.h"
+#include "results/run.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+TEST(PassiveHouseStations, GiveTheirDesignTemperaturesAndAreFoundByNameOrPosition) {
+    EXPECT_FLOAT_EQ(DUT_DUT(1, 12), -24.3f);
+    EXPECT_FLOAT_EQ(DUT_DUT(26, 1), -11.6f);
+    for (auto [station, step] : {std::pair{27, 12}, {0, 12}, {1, 0}, {1, 13}})
+        EXPECT_EQ(DUT_DUT(station, step), -9999) << station << ' ' << step;
+    EXPECT_EQ(ValInfo(0), "Ingen info för 0");
+    EXPECT_EQ(ValInfo(27), "Ingen info för 27");
+
+    EXPECT_EQ(GetIndex("lund", 67.82f, -20.33f), 26);
+    // Rows that share their position: the earlier wins.
+    EXPECT_EQ(GetIndex("", 65.55f, -22.13f), 3);
+    EXPECT_EQ(GetIndex("Nowhere", 60.68f, -13.72f), 9);
+    EXPECT_EQ(GetIndex("", 58.4f, -15.53f), 17);
+}
+
+TEST(PassiveHouseStations, ASvebySiteHasTheNearestStationAndItsOwnZone) {
+    const Swedish_Roules_Class noLinks;
+    for (auto [name, station, zone] : {std::tuple{"Kiruna", 1, 1}, {"Stockholm", 12, 3}, {"Malmö", 26, 3}}) {
+        const PassiveHouseSite site = passiveHouseSite(svebyIdentity(findSvebySite(name)), noLinks);
+        EXPECT_EQ(site.station, station) << name;
+        EXPECT_EQ(site.zone, zone) << name;
+    }
+    EXPECT_EQ(passiveHouseSite({.Kl_SiteNr = 99999}, noLinks).station, 0) << "a file without a link";
+}
+
+struct Check : testing::Test {
+    Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+    FEBY12_PAM_Class record;
+    PassiveHouseSources sources{project, nullptr, {.station = 5, .zone = 2}};
+    PassiveHouseCheck check{record, sources};
+};
+
+TEST_F(Check, TheHeatLossLimitFollowsZoneAreaOperatingTimeAndLevel) {
+    struct Case {
+        PassiveHouseLevel style;
+        std::int16_t zone;
+        float area, hours, limit;
+    };
+    using enum PassiveHouseLevel;
+    for (const Case& one : {Case{Passivhus, 2, 300, 40, 16},
+                            {MiniEnergihus, 2, 300, 40, 21},
+                            {Passivhus, 3, 400, 60, 15},
+                            {Passivhus, 3, 400.5f, 60, 17},
+                            {MiniEnergihus, 1, 500, 70, 24.4f},
+                            {Passivhus, 0, 500, 40, -997}}) {
+        record.Style = one.style;
+        project.building.Bv_Totalyta = one.area;
+        record.Verksamhetstid = one.hours;
+        check.setKlimatzon(one.zone);
+        EXPECT_NEAR(check.Krav_Värmeförlusttal(), one.limit, 1e-4) << one.area << ' ' << one.hours;
+    }
+    // From the station's design temperature instead: 12.3 − 0.0227 × −19.5 at Umeå.
+    record.Style = Passivhus;
+    project.building.Bv_Totalyta = 300;
+    record.Verksamhetstid = 40;
+    record.CalcMethod_I = HeatLossLimitBasis::DesignTemperature;
+    EXPECT_NEAR(check.Krav_Värmeförlusttal(), 12.3f + 0.0227f * 19.5f, 1e-4);
+}
+
+TEST_F(Check, TheEnergyLimitFollowsTheHeating) {
+    // A mini-energy house of 500 m² in zone 1: 58 + 20 + 5, electric 29 + 8 + 2, mixed fuels 73 + 20 + 5.
+    record.Style = PassiveHouseLevel::MiniEnergihus;
+    project.building.Bv_Totalyta = 500;
+    check.setKlimatzon(1);
+    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 83);
+    record.El_värmd = true;
+    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 39);
+    record.Blandade = true;  // tested before electric heating
+    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 98);
+    record.Style = PassiveHouseLevel::Passivhus;
+    project.building.Bv_Totalyta = 400;
+    check.setKlimatzon(3);
+    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 63);
+    check.setKlimatzon(0);
+    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), -9999);
+}
+
+TEST_F(Check, TheLeakageIsTheBuildingsOwnWhileAutomaticAndElseFromTheExposure) {
+    // While automatic, the flow the building leaks: 1620 m³ × 0.2 / 3.6.
+    EXPECT_NEAR(check.QLäck(), project.building.Bv_VOLYM * project.building.leakage.Bv_Leaking / 3.6f, 1e-3);
+    check.setLäckageFlöde(0.3f);  // l/s·m² at 50 Pa
+    check.setAomslut(1000);
+    EXPECT_NEAR(check.QLäck(), 0.07f * 0.3f * 1000, 1e-3);
+    record.OBalans_LäckageFlöde = 10;
+    const float x = (10 / 0.3f) * 1000 * (20 / 0.07f) + 1;
+    EXPECT_NEAR(check.QLäck(), 0.07f * 0.3f * 1000 / (x * x), 1e-9);
+    record.Koefficient_E = 0;
+    EXPECT_EQ(check.QLäck(), -9999);
+    EXPECT_NEAR(check.QLäck_Energy(), -9999 * 1.01f * 1.293f, 1e-2);
+}
+
+TEST_F(Check, RecoveryAtTheIndoorTemperatureIsWhole) {
+    EXPECT_EQ(check.Efficiency(1, 1, 21, 21), 1);
+    EXPECT_EQ(check.PCDQ(1, 1), 0) << "no run, no flow";
+}
+
+TEST_F(Check, ACopyKeepsTheSiteAsItsOwn) {
+    FEBY12_PAM_Class copy;
+    PassiveHouseCheck::CopyOf(copy, record, sources);
+    EXPECT_FALSE(copy.Ort_Auto || copy.Klimatzon_Auto || copy.DVUT_12_Auto);
+    EXPECT_EQ(copy.Ort_, 5);
+    EXPECT_EQ(copy.Klimatzon_, 2);
+    EXPECT_FLOAT_EQ(copy.DVUT_12_, -19.5f);
+    EXPECT_TRUE(copy.UM_Auto);
+}
+
+/// A run of the default flats with one unit of district heating that buys `bought` MWh.
+TEST(DeliveredEnergy, CountsRunElectricityAndEachUnitByItsFuelAndUnit) {
+    Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+    project.building.Bv_Totalyta = 100;
+    PrimärEnergiUnits unit;
+    unit.FuelNr = districtHeatingFuel;
+    unit.sort = "MWh";
+    project.HeatingSystem.units = {unit};
+    ::Run run;
+    run.supply.units.resize(1);
+    run.supply.units[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 2;
+    run.RunResult[Term::LightPart].Ene(DayPart::Day) = 7000;
+    run.RunResult[Term::FanPart].Ene(DayPart::Night) = 5000;
+    const PassiveHouseSources sources{project, &run, {}};
+    EXPECT_NEAR(deliveredEnergy(EnergyCarrier::DistrictHeating, sources), 20, 1e-4);
+    EXPECT_NEAR(deliveredEnergy(EnergyCarrier::Electricity, sources), 12, 1e-4);
+    EXPECT_EQ(deliveredEnergy(EnergyCarrier::OtherFuels, sources), 0);
+
+    project.HeatingSystem.units[0].sort = "m3";
+    project.HeatingSystem.units[0].Energy = 10;
+    project.HeatingSystem.units[0].FuelNr = -1;
+    EXPECT_NEAR(deliveredEnergy(EnergyCarrier::OtherFuels, sources), 0.2f, 1e-5);
+
+    FEBY12_Nollenergihus_Class zero;
+    ZeroEnergyCheck lines(zero, sources);
+    EXPECT_NEAR(lines.E_el().Till, 12, 1e-4);
+    zero.E_el_.Till_Auto = false;
+    zero.E_el_.Till = 10;
+    zero.E_el_.Från = 4;
+    EXPECT_FLOAT_EQ(lines.E_el().Till, 10) << "an entered value stays";
+    EXPECT_FLOAT_EQ(Balans_Qvote(zero.E_el_), 15);
+    EXPECT_FLOAT_EQ(E_Sum_Till(zero), 10);
+}
+
+TEST(PassiveHouseVerdict, FollowsTheClimate) {
+    // The default flats, one check in each climate: the colder, the higher the heat-loss number.
+    float last = 0;
+    for (const char* name : {"Malmö", "Stockholm", "Kiruna"}) {
+        Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+        project.site.climate = svebyIdentity(findSvebySite(name));
+        const ClimateClass& climate = shippedClimate(name);
+        const auto run = calculate(project, climate);
+        FEBY12_PAM_Class record;
+        const PassiveHouseSources sources{*run.inputs, &run, passiveHouseSite(climate.identity, {})};
+        PassiveHouseCheck check(record, sources);
+        const float number = check.VFTdvut();
+        EXPECT_GT(number, last) << name;
+        last = number;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "ui/rules/passive_house_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "core/number_format.h"
+#include "printing/rules/passive_house_sheet.h"
+#include "project/project.h"
+#include "project/rules/passive_house_stations.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+
+namespace {
+
+using enum PassiveHouseLevel;
+
+GALLERY_WINDOW(PassiveHouse, new PassiveHouseWindow(Passivhus, workspace, nullptr))
+GALLERY_WINDOW(MiniEnergyHouse, new PassiveHouseWindow(MiniEnergihus, workspace, nullptr))
+GALLERY_WINDOW(ZeroEnergyHouse, new ZeroEnergyWindow(workspace, nullptr))
+GALLERY_PRINTOUT(PassiveHouseSheet, [&] {
+    const PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    return passiveHouseSheet(window.draft(), window.sources());
+}())
+GALLERY_PRINTOUT(ZeroEnergySheet, [&] {
+    const ZeroEnergyWindow window(workspace, nullptr);
+    return zeroEnergySheet(window.draft(), window.sources());
+}())
+
+struct PassiveHouseWindows : testing::Test {
+    TestWorkspace workspace{DefaultBuilding::Apartments};
+    User user;
+};
+
+TEST_F(PassiveHouseWindows, OkStoresTheCheckedRecordAndCancelNothing) {
+    const FEBY12_class before = workspace.project().passiveHouse;
+    {
+        PassiveHouseWindow window(MiniEnergihus, workspace, nullptr);
+        window.show();
+        type(window, "Verksamhetstid", "70");
+        pressCancel(window);
+    }
+    EXPECT_EQ(workspace.project().passiveHouse, before);
+
+    PassiveHouseWindow window(MiniEnergihus, workspace, nullptr);
+    window.show();
+    type(window, "Verksamhetstid", "70");
+    click(window, "AT5");  // the mean U-value entered
+    type(window, "ET5", "0,3");
+    EXPECT_TRUE(pressOk(window));
+    const FEBY12_PAM_Class& stored = workspace.project().passiveHouse.Minienergihus;
+    EXPECT_TRUE(stored.DataChecked);
+    EXPECT_FLOAT_EQ(stored.Verksamhetstid, 70);
+    EXPECT_FALSE(stored.UM_Auto);
+    EXPECT_FLOAT_EQ(stored.UM_, 0.3f);
+    EXPECT_FALSE(stored.Ort_Auto) << "the site is the record's own once it has been checked";
+    EXPECT_EQ(workspace.project().passiveHouse.Passivhus, before.Passivhus);
+}
+
+TEST_F(PassiveHouseWindows, AStationBringsItsDesignTemperatureAndAReferenceItsOperatingTime) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    choose(window, "DVUT_12_Lista", 1);
+    EXPECT_EQ(window.draft().Ort_, 1);
+    EXPECT_FLOAT_EQ(window.draft().DVUT_12_, -24.3f);
+    type(window, "DVUT_12", "-20");
+    EXPECT_EQ(window.draft().Ort_, 1) << "another temperature keeps the station";
+    EXPECT_FLOAT_EQ(window.draft().DVUT_12_, -20);
+
+    click(window, "Verksamhetstid_Referensvärde");
+    choose(window, "Verksamhetstid_RefLista", 3);  // Kontor - 45
+    EXPECT_FLOAT_EQ(window.draft().Verksamhetstid, 45);
+    EXPECT_TRUE(control(window, "Verksamhetstid_Referensvärde").isVisibleTo(&window));
+}
+
+TEST_F(PassiveHouseWindows, TheHeatingDecidesWhichEnergiesAreShownAndSummed) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    const auto shown = [&](const char* name) { return control(window, name).isVisibleTo(&window); };
+    EXPECT_FALSE(shown("ET0"));
+    EXPECT_TRUE(shown("ET1") && shown("ET2"));
+    click(window, "El_värmd");
+    EXPECT_TRUE(shown("ET0"));
+    EXPECT_FALSE(shown("ET2"));
+    EXPECT_FALSE(control(window, "Blandade").isEnabled());
+    click(window, "AT0");
+    type(window, "ET0", "30");
+    EXPECT_FLOAT_EQ(window.draft().E_sum_, 30);
+    EXPECT_EQ(shownText(window, "ET4"), "30" + QString(decimalSign()) + "0");
+}
+
+TEST_F(PassiveHouseWindows, TheCoefficientsArePresetFromEAndStoredOnOk) {
+    PassiveHouseWindow window(Passivhus, workspace, nullptr);
+    window.show();
+    user.inDialog([](QDialog& panel) {
+        // 0.07 is several sides exposed with moderate shielding; one side with moderate shielding is 0.02
+        // and 20.
+        EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
+        EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_21").isChecked());
+        click(panel, "CheckKoeff_11");
+        EXPECT_FALSE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
+        pressOk(panel);
+    });
+    click(window, "Select_E_and_F");
+    EXPECT_FLOAT_EQ(window.draft().Koefficient_E, 0.02f);
+    EXPECT_FLOAT_EQ(window.draft().Koefficient_F, 20);
+}
+
+TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {
+    ZeroEnergyWindow window(workspace, nullptr);
+    window.show();
+    for (int row = 0; row < 4; ++row) {
+        click(window, "AT" + QString::number(row));
+        click(window, "AF" + QString::number(row));
+    }
+    const QStringList bought{"10", "5", "20", "1"}, made{"30", "0", "0", "0"};
+    for (int row = 0; row < 4; ++row) {
+        type(window, "ET" + QString::number(row), bought[row]);
+        type(window, "EF" + QString::number(row), made[row]);
+    }
+    EXPECT_EQ(shownText(window, "ET4"), "36" + QString(decimalSign()) + "00");
+    EXPECT_EQ(shownText(window, "EF4"), "30" + QString(decimalSign()) + "00");
+    EXPECT_EQ(shownText(window, "Bal"), "6" + QString(decimalSign()) + "00");
+    EXPECT_TRUE(pressOk(window));
+    EXPECT_FLOAT_EQ(workspace.project().passiveHouse.Nollenergihus.E_el_.Till, 10);
+    EXPECT_TRUE(workspace.project().passiveHouse.Nollenergihus.DataChecked);
+}
+
+TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
+    const PassiveHouseWindow window(MiniEnergihus, workspace, nullptr);
+    const QString text = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Max värmeförlusttal är"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Summa"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Auto"));
+    EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("Elvärmd byggnad")));
+}
+
+}  // namespace
