@@ -15,6 +15,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/results/copy_graph_dialog.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/shell/devtools/commands.h"
@@ -224,11 +225,11 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
     results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
-    results.add(3544);                       // Energy distribution
-    results.add(18060).visibleIf(monthly_);  // Monthly values
-    Menu balance = results.submenu(18061);   // Heat balance
-    balance.add(18062);                      // Year
-    balance.add(18063).visibleIf(monthly_);  // By month
+    results.add(3544);                                         // Energy distribution
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
+    Menu balance = results.submenu(18061);                     // Heat balance
+    balance.add(18062);                                        // Year
+    balance.add(18063).visibleIf(monthly_);                    // By month
     balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
     balance.add(18065);  // By temperature
     results.add(1014);   // Solar gain
