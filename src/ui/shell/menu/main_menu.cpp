@@ -225,11 +225,12 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
     results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
-    results.add(3544);                                         // Energy distribution
-    results.add(18060, showMonthlyTable).visibleIf(monthly_);  // Monthly values
-    Menu balance = results.submenu(18061);                     // Heat balance
-    balance.add(18062);                                        // Year
-    balance.add(18063).visibleIf(monthly_);                    // By month
+    results.add(3544);  // Energy distribution
+    // Monthly values
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);
+    Menu balance = results.submenu(18061);   // Heat balance
+    balance.add(18062);                      // Year
+    balance.add(18063).visibleIf(monthly_);  // By month
     balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
     balance.add(18065);  // By temperature
     results.add(1014);   // Solar gain
