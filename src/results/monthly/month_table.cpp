@@ -15,6 +15,7 @@
 
 namespace {
 
+using enum DayPart;
 using Cells = std::array<std::optional<float>, monthTableColumns>;
 
 constexpr std::array<HeatConsumer, 4> productionConsumers{HeatConsumer::Radiators, HeatConsumer::Ventilation,
@@ -162,8 +163,10 @@ Cells Builder::termCells(int row) const {
         const int dayType = dayTypeOfColumn(column);
         const DayPart part = dayPartOfColumn(column);
         if (power) {
+            // Each day type's own highest; over the whole day the higher of day and night.
+            const FysikalClass own = weightedMonthSet(run_, dayType, 0)[term];
             cells[column] =
-                dayType == 0 ? run_.RunResult[term].MaxEff(part) : sets_(dayType, 0)[term].MaxEff(part);
+                part == WholeDay ? std::max(own.MaxEff(Day), own.MaxEff(Night)) : own.MaxEff(part);
             continue;
         }
         // The year of the week as the month table shows it, shared between the day types as they make it up.

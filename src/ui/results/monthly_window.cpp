@@ -45,6 +45,15 @@ constexpr std::array<int, 5> electricityRows{MonthRow::TotalHeat, MonthRow::ElTo
 constexpr int groupColumn = 0, captionColumn = 1, firstCell = 2, unitColumn = firstCell + monthTableColumns,
               electricityColumn = unitColumn + 1;
 
+MonthRowGroup groupOfRow(int number) {
+    if (number == MonthRow::PersonPart || number == MonthRow::SolarPart) return MonthRowGroup::FreeHeat;
+    if (number >= MonthRow::TotalEl) return MonthRowGroup::Totals;
+    if (number >= MonthRow::FirstProduction) return MonthRowGroup::Production;
+    if (number >= MonthRow::CoolMachWater) return MonthRowGroup::Cooling;
+    if (number >= MonthRow::CoolMachWaterEl) return MonthRowGroup::Electricity;
+    return MonthRowGroup::Heat;
+}
+
 /// The unit checks have room for nine units; the others are counted only among all units together.
 constexpr int unitBoxes = 9;
 
@@ -238,13 +247,7 @@ QWidget* MonthlyWindow::makeGrid() {
             grid->addWidget(widgets.unit, gridRow, unitColumn);
         }
         rows_.insert(number, widgets);
-        const MonthRowGroup own = number >= MonthRow::TotalEl ? MonthRowGroup::Totals
-                                  : number >= MonthRow::FirstProduction && number <= MonthRow::LastProduction
-                                      ? MonthRowGroup::Production
-                                  : number >= MonthRow::PersonPart      ? MonthRowGroup::FreeHeat
-                                  : number >= MonthRow::CoolMachWater   ? MonthRowGroup::Cooling
-                                  : number >= MonthRow::CoolMachWaterEl ? MonthRowGroup::Electricity
-                                                                        : MonthRowGroup::Heat;
+        const MonthRowGroup own = groupOfRow(number);
         if (own != group) {
             group = own;
             auto* caption = new QLabel(groupCaption(own));
@@ -294,6 +297,7 @@ void MonthlyWindow::refresh() {
                 QString("%1 %2").arg(box).arg(project.HeatingSystem.units[box - 1].Name));
     }
     daysButton_->setVisible(choice_.partOfYear);
+    electricity_[4]->setVisible(units > 1);  // the heat of the units after the first
 
     const Run* run = workspace_.run();
     if (!run) {
