@@ -1,15 +1,8 @@
 #include "exchange/monthly_workbook.h"
 
-#include <QRegularExpression>
-
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "results/monthly/month_table.h"
-
-double shownNumber(const QString& text) {
-    static const QRegularExpression leading(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
-    const QRegularExpressionMatch match = leading.match(QString(text).replace(',', '.'));
-    return match.hasMatch() ? match.captured().trimmed().toDouble() : 0;
-}
 
 Sheet monthTableSheet(const MonthTable& table) {
     Sheet sheet{.name = Strings(26370)};  // Monthly values
@@ -31,7 +24,7 @@ Sheet monthTableSheet(const MonthTable& table) {
             // empty.
             for (int column = 0; column < monthTableColumns; ++column)
                 if (!line.texts[column].isEmpty())
-                    sheet.setNumber(row, firstFigure + column, shownNumber(line.texts[column]));
+                    sheet.setNumber(row, firstFigure + column, TextToValue(line.texts[column]));
             if (line.group == MonthRowGroup::Production) sheet.setText(row, unitColumn, line.unit);
         }
         ++row;

@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "project/project.h"
+#include "results/monthly/detailed_cells.h"
 #include "results/monthly/month_sets.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
@@ -306,8 +307,26 @@ void Builder::addProductionRows(MonthTable& table) const {
 MonthTable Builder::build() {
     MonthTable table;
     table.heading = HeadWithSort(choice_.quantity, true, choice_.unit, settings_);
-    table.heads = monthTableHeads(choice_.tableType);
-    table.columns = columns();
+    // The cells behind the table, whose heads it shows.
+    DetailedData_Class cells;
+    cells.TableType = static_cast<std::int16_t>(choice_.tableType);
+    cells.DayPart = static_cast<std::int16_t>(yearTable() ? WholeDay : choice_.dayPart);
+    cells.Types = static_cast<std::int16_t>(choice_.quantity);
+    cells.sort = static_cast<std::int16_t>(choice_.unit);
+    cells.EtZero();
+    cells.SetValue(run_, choice_.dayType, cells.DayPart,
+                   {.unit = shown_.energyUnit,
+                    .area = shown_.area,
+                    .decimals = shown_.decimals,
+                    .factor = [this](int row) {
+                        return shown_.cost ? priceOf(groupOfTermRow(row), false, settings_) : 1.0f;
+                    }});
+    table.columns = 0;
+    for (int column = 0; column < monthTableColumns; ++column) {
+        const DetailedData_Class::Label head = *cells.SetLabel("Header", 1, column);
+        table.heads[column] = head.caption;
+        table.columns += head.visible;
+    }
     table.production = Strings(26386 + static_cast<int>(choice_.production));
 
     const bool power = choice_.quantity == MonthQuantity::Power;

@@ -27,6 +27,7 @@ enum class ProductionKind { Produced = 0, Bought = 1, Cost = 2 };
 
 /// What the user has chosen in the monthly table.
 struct MonthTableChoice {
+    DayType dayType = DayType::Workday;  ///< whose sets the cells behind the table read
     MonthTableType tableType = MonthTableType::Months;
     DayPart dayPart = DayPart::WholeDay;
     MonthQuantity quantity = MonthQuantity::Energy;

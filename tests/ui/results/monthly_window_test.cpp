@@ -6,8 +6,10 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "core/number_input.h"
 #include "exchange/monthly_workbook.h"
 #include "printing/results/monthly_sheet.h"
+#include "project/project.h"
 #include "results/monthly/month_values.h"
 #include "results/run.h"
 #include "support/gui/gallery.h"
@@ -87,7 +89,7 @@ TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
                         continue;
                     }
                     ASSERT_NE(cell, sheet.cells.end());
-                    EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), shownNumber(row.texts[column]));
+                    EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
                 }
                 if (!row.texts[0].isEmpty()) {
                     EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
@@ -107,8 +109,6 @@ TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 3}).value), 12.5);
     EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 4}).value), 0);
     EXPECT_FALSE(sheet.cells.contains({2, 5}));
-    EXPECT_EQ(shownNumber("-3.5 kWh"), -3.5);
-    EXPECT_EQ(shownNumber("kWh"), 0);
 }
 
 TEST(MonthlyWindow, OperatingDaysAddUpAndCanBeRestored) {
@@ -146,4 +146,15 @@ GALLERY_WINDOW(MonthlyYearTableInPower, [&] {
     choose(*window, "Types_1");
     choose(*window, "Heat_type2");
     return window;
+}())
+
+GALLERY_WINDOW(MonthlyWindowThreeUnits, [&] {
+    workspace.change([](Project& project) {
+        std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
+        for (const char* name : {"Reserv", "Spets"}) {
+            units.push_back(units.front());
+            units.back().Name = name;
+        }
+    });
+    return new MonthlyWindow(workspace, nullptr);
 }())
