@@ -39,7 +39,7 @@ QList<int> rowOrder() {
 /// Where each of the boxes that decide what counts as electricity stands: beside the total heat, the
 /// electricity total, the chillers, the first unit's heat and the other units' heat.
 constexpr std::array<int, 5> electricityRows{MonthRow::TotalHeat, MonthRow::ElTotal,
-                                             MonthRow::CoolMachWaterEl, MonthRow::FirstProduction + 3,
+                                             MonthRow::CoolMachWaterEl, MonthRow::FirstProduction,
                                              MonthRow::LastProduction};
 
 constexpr int groupColumn = 0, captionColumn = 1, firstCell = 2, unitColumn = firstCell + monthTableColumns,
