@@ -73,11 +73,12 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
     setObjectName("MonthData");
     dayFactors_.fill(1);
     auto* content = new QWidget;
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins({});
-    layout->addWidget(makeOptions());
-    layout->addWidget(makeDaysPanel());
-    layout->addWidget(makeGrid());
+    auto* parts = new QVBoxLayout(content);
+    parts->setContentsMargins({});
+    parts->addWidget(makeOptions());
+    parts->addWidget(makeDaysPanel());
+    parts->addWidget(makeGrid());
+    parts->addStretch(1);  // the room kept for the operating days, when they are not on show
     form().add(content, 1);
     addButton(Strings(26398), [this] {  // Print
         if (table_)
@@ -86,7 +87,16 @@ MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
             });
     });
     addButton(Strings(26399), [this] { exportTable(); });  // Export to a spreadsheet
+    mayHide(daysPanel_);
+    mayHide(daysButton_);
+    // The year table's heads are wider than the months': the window keeps room for them.
+    choice_.tableType = MonthTableType::Year;
     refresh();
+    layout()->activate();
+    const int widest = minimumSizeHint().width();
+    choice_.tableType = MonthTableType::Months;
+    refresh();
+    setMinimumWidth(widest);
 }
 
 QGroupBox* MonthlyWindow::radios(int title, const QList<int>& captions, const QString& name, int checked,
@@ -112,6 +122,7 @@ QGroupBox* MonthlyWindow::radios(int title, const QList<int>& captions, const QS
 
 QWidget* MonthlyWindow::makeOptions() {
     auto* row = new QWidget;
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins({});
     // Table type: months, year
@@ -160,7 +171,10 @@ QWidget* MonthlyWindow::makeOptions() {
     daysButton_ = new QPushButton(Strings(26394));  // Data
     daysButton_->setObjectName("PartSet");
     period->layout()->addWidget(daysButton_);
-    connect(daysButton_, &QPushButton::clicked, this, [this] { daysPanel_->show(); });
+    connect(daysButton_, &QPushButton::clicked, this, [this] {
+        daysOpen_ = true;
+        daysPanel_->show();
+    });
     line->addWidget(period);
     line->addStretch();
     return row;
@@ -186,7 +200,7 @@ QWidget* MonthlyWindow::makeDaysPanel() {
     auto* ok = new QPushButton(Strings(26396));  // OK
     ok->setObjectName("ok");
     connect(ok, &QPushButton::clicked, this, [this] {
-        daysPanel_->hide();
+        daysOpen_ = false;
         refresh();
     });
     auto* reset = new QPushButton(Strings(26397));  // Restore original
@@ -217,6 +231,7 @@ void MonthlyWindow::operatingDaysEdited() {
 QWidget* MonthlyWindow::makeGrid() {
     auto* table = new QWidget;
     table->setObjectName("EnergiInSiff");
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* grid = new QGridLayout(table);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
@@ -285,6 +300,11 @@ void MonthlyWindow::presetFromProject() {
     electricity_[2]->setVisible(cooling.visible);
 }
 
+void MonthlyWindow::setVisible(bool visible) {
+    Dialog::setVisible(visible);
+    if (visible) refresh();  // what the dialog showed to make room for it, hidden again
+}
+
 void MonthlyWindow::refresh() {
     presetFromProject();
     const Project& project = workspace_.project();
@@ -297,6 +317,7 @@ void MonthlyWindow::refresh() {
                 QString("%1 %2").arg(box).arg(project.HeatingSystem.units[box - 1].Name));
     }
     daysButton_->setVisible(choice_.partOfYear);
+    daysPanel_->setVisible(daysOpen_);
     electricity_[4]->setVisible(units > 1);  // the heat of the units after the first
 
     const Run* run = workspace_.run();
@@ -311,6 +332,7 @@ void MonthlyWindow::refresh() {
     try {
         table_ = monthTable(*run, choice_, workspace_.settings());
         showTable(*table_);
+
     } catch (const Error& error) {
         Prompts(this, Strings(26407)).inform(Strings(1307) + ' ' + error.message());
     }
@@ -345,8 +367,16 @@ void MonthlyWindow::exportTable() {
     if (table_) exportWorkbook(this, workspace_, {monthTableSheet(*table_)});
 }
 
+MonthlyWindow* openMonthlyWindow(const QWidget* parent) {
+    // The window has no meta-object of its own, so it is told from other dialogs by its type.
+    if (parent)
+        for (QDialog* dialog : parent->findChildren<QDialog*>("MonthData", Qt::FindDirectChildrenOnly))
+            if (auto* window = dynamic_cast<MonthlyWindow*>(dialog)) return window;
+    return nullptr;
+}
+
 void showMonthlyTable(QWidget* parent, Workspace& workspace) {
-    if (auto* open = parent ? parent->findChild<MonthlyWindow*>() : nullptr) {
+    if (MonthlyWindow* open = openMonthlyWindow(parent)) {
         open->raise();
         open->activateWindow();
         return;

@@ -23,6 +23,7 @@ public:
 
     /// Shows the latest run with the choices made.
     void refresh();
+    void setVisible(bool visible) override;
     const MonthTableChoice& choice() const { return choice_; }
     /// The table on show; empty before the first run.
     const std::optional<MonthTable>& table() const { return table_; }
@@ -56,6 +57,7 @@ private:
     QList<QCheckBox*> unitBoxes_;  ///< 0 the totals of each unit, 1 to 9 the units
     QPushButton* daysButton_;
     QGroupBox* daysPanel_;
+    bool daysOpen_ = false;       ///< the operating days are on show
     QList<QLineEdit*> dayBoxes_;  ///< 0 the year, 1 to 12 the months
     QLabel* heading_;
     std::array<QLabel*, monthTableColumns> heads_;
@@ -63,6 +65,9 @@ private:
     QList<QLabel*> groupLabels_;
     std::array<QCheckBox*, 5> electricity_;
 };
+
+/// The monthly window that is open over `parent`, or null.
+MonthlyWindow* openMonthlyWindow(const QWidget* parent);
 
 /// Shows the one monthly window, made when there is none.
 void showMonthlyTable(QWidget* parent, Workspace& workspace);

@@ -70,7 +70,7 @@ void MainWindow::refresh() {
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
-    if (auto* monthly = findChild<MonthlyWindow*>()) monthly->refresh();
+    if (MonthlyWindow* monthly = openMonthlyWindow(this)) monthly->refresh();
 }
 
 void MainWindow::showNotice() {

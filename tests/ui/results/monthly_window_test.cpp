@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <optional>
@@ -158,3 +159,13 @@ GALLERY_WINDOW(MonthlyWindowThreeUnits, [&] {
     });
     return new MonthlyWindow(workspace, nullptr);
 }())
+
+TEST(MonthlyWindow, KeepsRoomForTheYearTable) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    window.show();
+    QApplication::processEvents();
+    choose(window, "TableType_1");
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    expectFinishedLook(window);
+}
