@@ -117,11 +117,12 @@ public:
           choice_(choice),
           settings_(settings),
           shown_(presentationOf(choice, settings, project_.building.Bv_Totalyta)),
-          sets_(monthWindowSets(run, MonthSetsStyle::Screen)) {
+          MonthRes(monthWindowSets(run, MonthSetsStyle::Screen)) {
         values_.start(run);
     }
 
-    MonthTable build();
+    /// The whole table, as the window builds it anew at every change.
+    MonthTable dataval();
 
 private:
     bool yearTable() const { return choice_.tableType == MonthTableType::Year; }
@@ -140,7 +141,7 @@ private:
     const MonthTableChoice& choice_;
     const ProgramSettings& settings_;
     Presentation shown_;
-    MonthWindowSets sets_;
+    MonthWindowSets MonthRes;  ///< the table's own copies of the month sets
     MonthValueToShow_Class values_;
 };
 
@@ -172,7 +173,7 @@ Cells Builder::termCells(int row) const {
         }
         // The year of the week as the month table shows it, shared between the day types as they make it up.
         const float week = values_.EVal1(row, 0, part);
-        const float workdays = sets_(1, 0)[term].Ene(part), weekends = sets_(2, 0)[term].Ene(part);
+        const float workdays = MonthRes(1, 0)[term].Ene(part), weekends = MonthRes(2, 0)[term].Ene(part);
         const float own = dayType == 1 ? workdays : weekends;
         cells[column] = dayType == 0 ? week : week * divideOr(own, workdays + weekends);
     }
@@ -182,15 +183,15 @@ Cells Builder::termCells(int row) const {
 Cells Builder::productionCells(int unit, HeatConsumer consumer, int step) const {
     Cells cells;
     if (choice_.quantity == MonthQuantity::Power) return cells;  // the heating system keeps no monthly peaks
-    const int unitCode = static_cast<int>(choice_.unit) + 1;
+    const int UnitSort = static_cast<int>(choice_.unit) + 1;
     if (!yearTable()) {
         for (int column = 0; column < monthTableColumns; ++column)
-            cells[column] = EVal_Spec(run_, unit, consumer, step, column, choice_.dayPart, unitCode);
+            cells[column] = EVal_Spec(run_, unit, consumer, step, column, choice_.dayPart, UnitSort);
         return cells;
     }
     // The heating system's figures are for the whole week.
     for (int column = 0; column < 3; ++column)
-        cells[column] = EVal_Spec(run_, unit, consumer, step, 0, dayPartOfColumn(column), unitCode);
+        cells[column] = EVal_Spec(run_, unit, consumer, step, 0, dayPartOfColumn(column), UnitSort);
     return cells;
 }
 
@@ -304,7 +305,7 @@ void Builder::addProductionRows(MonthTable& table) const {
     for (MonthTableRow& row : rows) table.rows << row;
 }
 
-MonthTable Builder::build() {
+MonthTable Builder::dataval() {
     MonthTable table;
     table.heading = HeadWithSort(choice_.quantity, true, choice_.unit, settings_);
     // The cells behind the table, whose heads it shows.
@@ -330,7 +331,8 @@ MonthTable Builder::build() {
     table.production = Strings(26386 + static_cast<int>(choice_.production));
 
     const bool power = choice_.quantity == MonthQuantity::Power;
-    const auto addTermRow = [&](int number) {
+    // The row writer: a term row's year and months, with the chillers' rule.
+    const auto set_rad_month_ene = [&](int number) {
         Cells raw = termCells(number);
         if (!choice_.electricity[2]) {
             // Without the chillers' electricity, their rows are nought and the electricity total is without
@@ -346,9 +348,9 @@ MonthTable Builder::build() {
         const MonthRowGroup group = groupOfTermRow(number);
         table.rows << presented(number, group, termRowCaption(number), raw, priceOf(group, power, settings_));
     };
-    for (int number = MonthRow::HeatRad; number <= MonthRow::CoolHX; ++number) addTermRow(number);
-    addTermRow(MonthRow::PersonPart);
-    addTermRow(MonthRow::SolarPart);
+    for (int number = MonthRow::HeatRad; number <= MonthRow::CoolHX; ++number) set_rad_month_ene(number);
+    set_rad_month_ene(MonthRow::PersonPart);
+    set_rad_month_ene(MonthRow::SolarPart);
     addProductionRows(table);
 
     // The heat of all units, the first apart, as the supply made it.
@@ -420,5 +422,5 @@ std::array<QString, monthTableColumns> monthTableHeads(MonthTableType type) {
 }
 
 MonthTable monthTable(const Run& run, const MonthTableChoice& choice, const ProgramSettings& settings) {
-    return Builder(run, choice, settings).build();
+    return Builder(run, choice, settings).dataval();
 }
