@@ -8,6 +8,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "core/units.h"
+#include "platform/error.h"
 #include "project/project.h"
 #include "results/monthly/detailed_cells.h"
 #include "results/monthly/month_sets.h"
@@ -374,7 +375,9 @@ MonthTable Builder::dataval() {
 }  // namespace
 
 const MonthTableRow& MonthTable::row(int number) const {
-    return *std::ranges::find(rows, number, &MonthTableRow::number);
+    const auto found = std::ranges::find(rows, number, &MonthTableRow::number);
+    if (found == rows.end()) throw Error(QString("The monthly table has no row %1").arg(number));
+    return *found;
 }
 
 CoolingElectricityBox coolingElectricityBox(const Project& project) {

@@ -73,6 +73,7 @@ struct MonthTable {
     QList<MonthTableRow> rows;        ///< top to bottom
     QString production;               ///< what the heat-production rows show
 
+    /// Throws an Error for a number that is no row of the table.
     const MonthTableRow& row(int number) const;
 };
 
