@@ -13,6 +13,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
@@ -71,6 +72,7 @@ void MainWindow::refresh() {
     showNotice();
     results_->refresh();
     showRunInViews(*this);
+    if (MonthlyWindow* monthly = openMonthlyWindow(this)) monthly->refresh();
 }
 
 void MainWindow::showNotice() {

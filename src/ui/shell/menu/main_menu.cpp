@@ -17,6 +17,7 @@
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/energy_distribution_window.h"
+#include "ui/results/monthly_window.h"
 #include "ui/results/power_duration_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
@@ -230,7 +231,7 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
-    results.add(18060).visibleIf(monthly_);                            // Monthly values
+    results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values
     Menu balance = results.submenu(18061);                             // Heat balance
     balance.add(18062);                                                // Year
     balance.add(18063).visibleIf(monthly_);                            // By month

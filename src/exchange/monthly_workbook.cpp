@@ -1,0 +1,34 @@
+#include "exchange/monthly_workbook.h"
+
+#include "core/number_input.h"
+#include "core/texts.h"
+#include "results/monthly/month_table.h"
+
+Sheet monthTableSheet(const MonthTable& table) {
+    Sheet sheet{.name = Strings(26370)};  // Monthly values
+    constexpr int firstFigure = 3, unitColumn = 16, kindColumn = 17;
+    for (int column = 0; column < monthTableColumns; ++column)
+        sheet.setText(1, firstFigure + column, table.heads[column]);
+    int row = 2;
+    std::optional<MonthRowGroup> group;
+    for (const MonthTableRow& line : table.rows) {
+        if (line.group != group) {
+            group = line.group;
+            if (const QString caption = groupCaption(line.group); !caption.isEmpty())
+                sheet.setText(row, 1, caption);
+            if (line.group == MonthRowGroup::Production) sheet.setText(row, kindColumn, table.production);
+        }
+        if (line.shown) {
+            sheet.setText(row, 2, line.caption);
+            // A figure goes in as the number that the window shows; where it shows none, the cell stays
+            // empty.
+            for (int column = 0; column < monthTableColumns; ++column)
+                if (!line.texts[column].isEmpty())
+                    sheet.setNumber(row, firstFigure + column, TextToValue(line.texts[column]));
+            if (line.group == MonthRowGroup::Production) sheet.setText(row, unitColumn, line.unit);
+        }
+        ++row;
+    }
+    sheet.columnWidths = {{1, 22}, {2, 28}};
+    return sheet;
+}

@@ -1,0 +1,68 @@
+#include "printing/results/monthly_sheet.h"
+
+#include "core/texts.h"
+#include "printing/pages/page_flow.h"
+#include "results/monthly/month_table.h"
+#include "results/monthly/month_values.h"
+
+QColor monthGroupColour(MonthRowGroup group) {
+    switch (group) {
+        case MonthRowGroup::Heat: return {255, 192, 192};
+        case MonthRowGroup::Electricity: return {176, 255, 176};
+        case MonthRowGroup::Cooling: return {192, 192, 255};
+        case MonthRowGroup::FreeHeat: return {255, 255, 128};
+        case MonthRowGroup::Production: return {224, 224, 224};
+        case MonthRowGroup::Totals: break;
+    }
+    return Qt::white;
+}
+
+QColor monthRowColour(const MonthTableRow& row) {
+    if (row.group != MonthRowGroup::Totals) return monthGroupColour(row.group);
+    return monthGroupColour(row.number == MonthRow::TotalEl         ? MonthRowGroup::Electricity
+                            : row.number == MonthRow::TotalHeatMade ? MonthRowGroup::Heat
+                                                                    : MonthRowGroup::Cooling);
+}
+
+namespace {
+
+void printChoices(PageFlow& flow, const MonthTable& table, const MonthTableChoice& choice) {
+    // Table type, Part of the day, Quantity, Unit, Kind of heat production
+    const QList<TableColumn> columns{{Strings(26371), 1, Qt::AlignLeft},
+                                     {Strings(26374), 1, Qt::AlignLeft},
+                                     {Strings(26378), 1, Qt::AlignLeft},
+                                     {Strings(26381), 1, Qt::AlignLeft},
+                                     {Strings(26385), 1.4, Qt::AlignLeft}};
+    const bool power = choice.quantity == MonthQuantity::Power;
+    const QStringList cells{
+        Strings(26372 + static_cast<int>(choice.tableType)),
+        Strings(26375 + static_cast<int>(choice.dayPart)), Strings(26379 + static_cast<int>(choice.quantity)),
+        Strings((power ? 26400 : 26382) + static_cast<int>(choice.unit)), table.production};
+    flow.table(columns, {TableRow{cells}}, 8);
+}
+
+}  // namespace
+
+void printMonthTable(PrintJob& job, const MonthTable& table, const MonthTableChoice& choice) {
+    PageFlow flow(job, {Strings(26370)});  // Monthly values
+    printChoices(flow, table, choice);
+    flow.space(0.4);
+
+    QList<TableColumn> columns{{table.heading, 3.7, Qt::AlignLeft}};
+    for (int column = 0; column < table.columns; ++column) columns << TableColumn{table.heads[column], 1.07};
+    columns << TableColumn{{}, 1.1, Qt::AlignLeft};  // the unit of the heat-production rows
+    QList<TableRow> rows;
+    std::optional<MonthRowGroup> group;
+    for (const MonthTableRow& row : table.rows) {
+        if (!row.shown) continue;
+        if (row.group != group) {
+            group = row.group;
+            if (const QString caption = groupCaption(row.group); !caption.isEmpty())
+                rows << TableRow{{caption}, true, monthGroupColour(row.group)};
+        }
+        QStringList cells{row.caption};
+        for (int column = 0; column < table.columns; ++column) cells << row.texts[column];
+        rows << TableRow{cells << row.unit, row.group == MonthRowGroup::Totals, monthRowColour(row)};
+    }
+    flow.table(columns, rows, 7.5);
+}

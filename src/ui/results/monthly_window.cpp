@@ -1,0 +1,387 @@
+#include "ui/results/monthly_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/calendar.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/settings/program_settings.h"
+#include "exchange/monthly_workbook.h"
+#include "platform/error.h"
+#include "printing/results/monthly_sheet.h"
+#include "project/project.h"
+#include "results/monthly/month_values.h"
+#include "results/run.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// The rows from top to bottom, as the table is read.
+QList<int> rowOrder() {
+    QList<int> order;
+    for (int row = MonthRow::HeatRad; row <= MonthRow::CoolHX; ++row) order << row;
+    order << MonthRow::PersonPart << MonthRow::SolarPart;
+    for (int row = MonthRow::FirstProduction; row <= MonthRow::TotalCool; ++row) order << row;
+    return order;
+}
+
+/// Where each of the boxes that decide what counts as electricity stands: beside the total heat, the
+/// electricity total, the chillers, the first unit's heat and the other units' heat.
+constexpr std::array<int, 5> electricityRows{MonthRow::TotalHeat, MonthRow::ElTotal,
+                                             MonthRow::CoolMachWaterEl, MonthRow::FirstProduction,
+                                             MonthRow::LastProduction};
+
+constexpr int groupColumn = 0, captionColumn = 1, firstCell = 2, unitColumn = firstCell + monthTableColumns,
+              electricityColumn = unitColumn + 1;
+
+MonthRowGroup groupOfRow(int number) {
+    if (number == MonthRow::PersonPart || number == MonthRow::SolarPart) return MonthRowGroup::FreeHeat;
+    if (number >= MonthRow::TotalEl) return MonthRowGroup::Totals;
+    if (number >= MonthRow::FirstProduction) return MonthRowGroup::Production;
+    if (number >= MonthRow::CoolMachWater) return MonthRowGroup::Cooling;
+    if (number >= MonthRow::CoolMachWaterEl) return MonthRowGroup::Electricity;
+    return MonthRowGroup::Heat;
+}
+
+/// The unit checks have room for nine units; the others are counted only among all units together.
+constexpr int unitBoxes = 9;
+
+QLabel* cellLabel(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(3, 0, 3, 0);
+    return label;
+}
+
+}  // namespace
+
+MonthlyWindow::MonthlyWindow(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(26370), parent, Buttons::Close), workspace_(workspace) {
+    setModal(false);
+    setObjectName("MonthData");
+    dayFactors_.fill(1);
+    auto* content = new QWidget;
+    auto* parts = new QVBoxLayout(content);
+    parts->setContentsMargins({});
+    parts->addWidget(makeOptions());
+    parts->addWidget(makeDaysPanel());
+    parts->addWidget(makeGrid());
+    parts->addStretch(1);  // the room kept for the operating days, when they are not on show
+    form().add(content, 1);
+    addButton(Strings(26398), [this] {  // Print
+        if (table_)
+            print(this, workspace_, [table = *table_, choice = choice_](PrintJob& job) {
+                printMonthTable(job, table, choice);
+            });
+    });
+    addButton(Strings(26399), [this] { exportTable(); });  // Export to a spreadsheet
+    mayHide(daysPanel_);
+    mayHide(daysButton_);
+    // The year table's heads are wider than the months': the window keeps room for them.
+    choice_.tableType = MonthTableType::Year;
+    refresh();
+    layout()->activate();
+    const int widest = minimumSizeHint().width();
+    choice_.tableType = MonthTableType::Months;
+    refresh();
+    setMinimumWidth(widest);
+}
+
+QGroupBox* MonthlyWindow::radios(int title, const QList<int>& captions, const QString& name, int checked,
+                                 const std::function<void(int)>& chosen) {
+    auto* box = new QGroupBox(Strings(title));
+    auto* column = new QVBoxLayout(box);
+    column->setSpacing(0);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(Strings(captions[i]));
+        button->setObjectName(name + QString::number(i));
+        button->setChecked(i == checked);
+        group->addButton(button, i);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    connect(group, &QButtonGroup::idClicked, this, [this, chosen](int index) {
+        chosen(index);
+        refresh();
+    });
+    return box;
+}
+
+QWidget* MonthlyWindow::makeOptions() {
+    auto* row = new QWidget;
+    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins({});
+    // Table type: months, year
+    line->addWidget(radios(26371, {26372, 26373}, "TableType_", 0,
+                           [this](int i) { choice_.tableType = static_cast<MonthTableType>(i); }));
+    // Part of the day: whole day, day, night
+    line->addWidget(radios(26374, {26375, 26376, 26377}, "DayPart_", 0,
+                           [this](int i) { choice_.dayPart = static_cast<DayPart>(i); }));
+    // Quantity: energy, power
+    line->addWidget(radios(26378, {26379, 26380}, "Types_", 0,
+                           [this](int i) { choice_.quantity = static_cast<MonthQuantity>(i); }));
+    // Unit: kWh, MWh, Wh/m²
+    line->addWidget(radios(26381, {26382, 26383, 26384}, "Sort_", 0,
+                           [this](int i) { choice_.unit = static_cast<MonthUnit>(i); }));
+    // Kind of heat production: produced, bought, cost
+    productionFrame_ = radios(26385, {26386, 26387, 26388}, "Heat_type", 0,
+                              [this](int i) { choice_.production = static_cast<ProductionKind>(i); });
+    line->addWidget(productionFrame_);
+
+    unitsFrame_ = new QGroupBox(Strings(26389));  // Heat units shown
+    auto* units = new QGridLayout(unitsFrame_);
+    units->setSpacing(0);
+    for (int box = 0; box <= unitBoxes; ++box) {
+        auto* check = new QCheckBox(box == 0 ? Strings(26390) : QString());  // Total of each unit
+        check->setObjectName("Unit_Check" + QString::number(box));
+        check->setChecked(true);
+        // The totals box on its own line, the units in three columns under it.
+        if (box == 0)
+            units->addWidget(check, 0, 0, 1, 3);
+        else
+            units->addWidget(check, 1 + (box - 1) / 3, (box - 1) % 3);
+        connect(check, &QCheckBox::clicked, this, [this, box](bool ticked) {
+            if (box == 0)
+                choice_.unitTotals = ticked;
+            else
+                choice_.unitShown[box] = ticked;
+            refresh();
+        });
+        unitBoxes_ << check;
+    }
+    line->addWidget(unitsFrame_);
+
+    // Period: the whole year, part of it
+    auto* period =
+        radios(26391, {26392, 26393}, "Periody", 0, [this](int i) { choice_.partOfYear = i == 1; });
+    daysButton_ = new QPushButton(Strings(26394));  // Data
+    daysButton_->setObjectName("PartSet");
+    period->layout()->addWidget(daysButton_);
+    connect(daysButton_, &QPushButton::clicked, this, [this] {
+        daysOpen_ = true;
+        daysPanel_->show();
+    });
+    line->addWidget(period);
+    line->addStretch();
+    return row;
+}
+
+QWidget* MonthlyWindow::makeDaysPanel() {
+    daysPanel_ = new QGroupBox(Strings(26395));  // Days in operation
+    daysPanel_->setObjectName("Part");
+    auto* grid = new QGridLayout(daysPanel_);
+    grid->setVerticalSpacing(0);
+    for (int period = 0; period <= 12; ++period) {
+        grid->addWidget(plainLabel(period == 0 ? Strings(26303) : shortMonthName(period)), 0,
+                        period);  // Total
+        auto* box = new QLineEdit(QString::number(period == 0 ? daysPerYear : DaysInMonth(period)));
+        box->setObjectName("TPart" + QString::number(period));
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance("00000"));
+        // The year is the sum of the months.
+        box->setReadOnly(period == 0);
+        grid->addWidget(box, 1, period);
+        connect(box, &QLineEdit::textEdited, this, [this] { operatingDaysEdited(); });
+        dayBoxes_ << box;
+    }
+    auto* ok = new QPushButton(Strings(26396));  // OK
+    ok->setObjectName("ok");
+    connect(ok, &QPushButton::clicked, this, [this] {
+        daysOpen_ = false;
+        refresh();
+    });
+    auto* reset = new QPushButton(Strings(26397));  // Restore original
+    reset->setObjectName("reset");
+    connect(reset, &QPushButton::clicked, this, [this] {
+        for (int month : months) dayBoxes_[month]->setText(QString::number(DaysInMonth(month)));
+        operatingDaysEdited();
+    });
+    grid->addWidget(ok, 1, 13);
+    grid->addWidget(reset, 1, 14);
+    grid->setColumnStretch(15, 1);
+    daysPanel_->hide();
+    return daysPanel_;
+}
+
+void MonthlyWindow::operatingDaysEdited() {
+    float sum = 0;
+    for (int month : months) {
+        const float days = static_cast<float>(TextToValue(dayBoxes_[month]->text()));
+        dayFactors_[month] = days / static_cast<float>(DaysInMonth(month));
+        sum += days;
+    }
+    dayBoxes_[0]->setText(numberText(sum));
+    // The year counts as in operation only when the months make up all of it.
+    dayFactors_[0] = std::abs(sum - daysPerYear) <= 0.001f ? sum / daysPerYear : 1;
+}
+
+QWidget* MonthlyWindow::makeGrid() {
+    auto* table = new QWidget;
+    table->setObjectName("EnergiInSiff");
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(table);
+    grid->setHorizontalSpacing(0);
+    grid->setVerticalSpacing(0);
+    heading_ = new QLabel;
+    heading_->setObjectName("Gruppnamn4");
+    grid->addWidget(heading_, 0, groupColumn, 1, 2);
+    for (int column = 0; column < monthTableColumns; ++column) {
+        heads_[column] = cellLabel("MyLabel" + QString::number(column));
+        grid->addWidget(heads_[column], 0, firstCell + column);
+    }
+    grid->addWidget(plainLabel(Strings(26405)), 0, electricityColumn);  // EL
+
+    const QList<int> order = rowOrder();
+    std::optional<MonthRowGroup> group;
+    for (int line = 0; line < order.size(); ++line) {
+        const int number = order[line], gridRow = 1 + line;
+        RowWidgets widgets{.caption = new QLabel};
+        widgets.caption->setObjectName("Desc_E" + QString::number(number));
+        widgets.caption->setContentsMargins(4, 0, 8, 0);
+        grid->addWidget(widgets.caption, gridRow, captionColumn);
+        for (int column = 0; column < monthTableColumns; ++column) {
+            widgets.cells[column] = cellLabel(QString("Res%1_%2").arg(number).arg(column));
+            grid->addWidget(widgets.cells[column], gridRow, firstCell + column);
+        }
+        if (number >= MonthRow::FirstProduction && number <= MonthRow::LastProduction) {
+            widgets.unit = cellLabel(QString("Res%1_13").arg(number));
+            widgets.unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(widgets.unit, gridRow, unitColumn);
+        }
+        rows_.insert(number, widgets);
+        const MonthRowGroup own = groupOfRow(number);
+        if (own != group) {
+            group = own;
+            auto* caption = new QLabel(groupCaption(own));
+            caption->setContentsMargins(0, 0, 6, 0);
+            QFont font = caption->font();
+            font.setBold(true);
+            caption->setFont(font);
+            grid->addWidget(caption, gridRow, groupColumn);
+            groupLabels_ << caption;
+        }
+        const auto at = std::ranges::find(electricityRows, number);
+        if (at != electricityRows.end()) {
+            const int index = static_cast<int>(at - electricityRows.begin());
+            auto* box = new QCheckBox;
+            box->setObjectName("IsEl" + QString::number(index));
+            box->setToolTip(Strings(26406));  // Counts as electricity
+            box->setChecked(choice_.electricity[index]);
+            connect(box, &QCheckBox::clicked, this, [this, index](bool ticked) {
+                choice_.electricity[index] = ticked;
+                refresh();
+            });
+            electricity_[index] = box;
+            grid->addWidget(box, gridRow, electricityColumn, Qt::AlignCenter);
+        }
+    }
+    grid->setColumnStretch(electricityColumn + 1, 1);
+    return table;
+}
+
+void MonthlyWindow::presetFromProject() {
+    const CoolingElectricityBox cooling = coolingElectricityBox(workspace_.project());
+    choice_.electricity[2] = cooling.ticked;
+    electricity_[2]->setChecked(cooling.ticked);
+    electricity_[2]->setEnabled(cooling.enabled);
+    electricity_[2]->setVisible(cooling.visible);
+}
+
+void MonthlyWindow::setVisible(bool visible) {
+    Dialog::setVisible(visible);
+    if (visible) refresh();  // what the dialog showed to make room for it, hidden again
+}
+
+void MonthlyWindow::refresh() {
+    presetFromProject();
+    const Project& project = workspace_.project();
+    const int units = static_cast<int>(project.HeatingSystem.units.size());
+    unitsFrame_->setVisible(units != 1);
+    for (int box = 1; box <= unitBoxes; ++box) {
+        unitBoxes_[box]->setVisible(box <= units);
+        if (box <= units)
+            unitBoxes_[box]->setText(
+                QString("%1 %2").arg(box).arg(project.HeatingSystem.units[box - 1].Name));
+    }
+    daysButton_->setVisible(choice_.partOfYear);
+    daysPanel_->setVisible(daysOpen_);
+    electricity_[4]->setVisible(units > 1);  // the heat of the units after the first
+
+    const Run* run = workspace_.run();
+    if (!run) {
+        table_.reset();
+        for (RowWidgets& row : rows_) {
+            for (QLabel* cell : row.cells) cell->clear();
+            if (row.unit) row.unit->clear();
+        }
+        return;
+    }
+    try {
+        table_ = monthTable(*run, choice_, workspace_.settings());
+        showTable(*table_);
+
+    } catch (const Error& error) {
+        Prompts(this, Strings(26407)).inform(Strings(1307) + ' ' + error.message());
+    }
+}
+
+void MonthlyWindow::showTable(const MonthTable& table) {
+    heading_->setText(table.heading);
+    for (int column = 0; column < monthTableColumns; ++column) {
+        heads_[column]->setText(table.heads[column]);
+        heads_[column]->setVisible(column < table.columns);
+    }
+    for (const MonthTableRow& row : table.rows) {
+        RowWidgets& widgets = rows_[row.number];
+        const QColor ground = monthRowColour(row);
+        widgets.caption->setText(row.caption);
+        widgets.caption->setVisible(row.shown);
+        setColours(widgets.caption, Qt::black, ground);
+        for (int column = 0; column < monthTableColumns; ++column) {
+            QLabel* cell = widgets.cells[column];
+            cell->setText(row.texts[column]);
+            cell->setVisible(row.shown && column < table.columns);
+            setColours(cell, Qt::black, ground);
+        }
+        if (widgets.unit) {
+            widgets.unit->setText(row.unit);
+            widgets.unit->setVisible(row.shown);
+        }
+    }
+}
+
+void MonthlyWindow::exportTable() {
+    if (table_) exportWorkbook(this, workspace_, {monthTableSheet(*table_)});
+}
+
+MonthlyWindow* openMonthlyWindow(const QWidget* parent) {
+    // The window has no meta-object of its own, so it is told from other dialogs by its type.
+    if (parent)
+        for (QDialog* dialog : parent->findChildren<QDialog*>("MonthData", Qt::FindDirectChildrenOnly))
+            if (auto* window = dynamic_cast<MonthlyWindow*>(dialog)) return window;
+    return nullptr;
+}
+
+void showMonthlyTable(QWidget* parent, Workspace& workspace) {
+    if (MonthlyWindow* open = openMonthlyWindow(parent)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* window = new MonthlyWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

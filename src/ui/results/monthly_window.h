@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMap>
+#include <array>
+
+#include "results/monthly/month_table.h"
+#include "ui/kit/dialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Workspace;
+
+/// The latest run's results month by month: a row for each term, the year and the twelve months, for the
+/// whole day, the day or the night. It changes nothing, and shows each new run as it comes.
+class MonthlyWindow : public Dialog {
+public:
+    MonthlyWindow(Workspace& workspace, QWidget* parent);
+
+    /// Shows the latest run with the choices made.
+    void refresh();
+    void setVisible(bool visible) override;
+    const MonthTableChoice& choice() const { return choice_; }
+    /// The table on show; empty before the first run.
+    const std::optional<MonthTable>& table() const { return table_; }
+    /// The operating days of the months, and what they make of each: days in operation / days.
+    const std::array<float, 13>& dayFactors() const { return dayFactors_; }
+
+private:
+    QGroupBox* radios(int title, const QList<int>& captions, const QString& name, int checked,
+                      const std::function<void(int)>& chosen);
+    QWidget* makeOptions();
+    QWidget* makeDaysPanel();
+    QWidget* makeGrid();
+    void presetFromProject();
+    void showTable(const MonthTable& table);
+    void operatingDaysEdited();
+    void exportTable();
+
+    struct RowWidgets {
+        QLabel* caption;
+        std::array<QLabel*, monthTableColumns> cells;
+        QLabel* unit = nullptr;
+    };
+
+    Workspace& workspace_;
+    MonthTableChoice choice_;
+    std::optional<MonthTable> table_;
+    std::array<float, 13> dayFactors_;
+
+    QGroupBox* unitsFrame_;
+    QGroupBox* productionFrame_;
+    QList<QCheckBox*> unitBoxes_;  ///< 0 the totals of each unit, 1 to 9 the units
+    QPushButton* daysButton_;
+    QGroupBox* daysPanel_;
+    bool daysOpen_ = false;       ///< the operating days are on show
+    QList<QLineEdit*> dayBoxes_;  ///< 0 the year, 1 to 12 the months
+    QLabel* heading_;
+    std::array<QLabel*, monthTableColumns> heads_;
+    QMap<int, RowWidgets> rows_;
+    QList<QLabel*> groupLabels_;
+    std::array<QCheckBox*, 5> electricity_;
+};
+
+/// The monthly window that is open over `parent`, or null.
+MonthlyWindow* openMonthlyWindow(const QWidget* parent);
+
+/// Shows the one monthly window, made when there is none.
+void showMonthlyTable(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,171 @@
+#include "ui/results/monthly_window.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <optional>
+
+#include "core/number_input.h"
+#include "exchange/monthly_workbook.h"
+#include "printing/results/monthly_sheet.h"
+#include "project/project.h"
+#include "results/monthly/month_values.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+
+namespace {
+
+constexpr Range<DefaultBuilding::Office, DefaultBuilding::School> defaultBuildings;
+
+void choose(MonthlyWindow& window, const QString& option) {
+    auto* button = window.findChild<QRadioButton*>(option);
+    ASSERT_TRUE(button) << option.toStdString();
+    button->click();
+}
+
+QString cellText(const MonthlyWindow& window, int row, int column) {
+    const auto* cell = window.findChild<QLabel*>(QString("Res%1_%2").arg(row).arg(column));
+    return cell ? cell->text() : "no such cell";
+}
+
+Printout sheetOf(const MonthlyWindow& window) {
+    return [table = *window.table(), choice = window.choice()](PrintJob& job) {
+        printMonthTable(job, table, choice);
+    };
+}
+
+}  // namespace
+
+TEST(MonthlyWindow, TheMonthsOfEveryRowAddUpToItsYear) {
+    for (DefaultBuilding building : defaultBuildings) {
+        TestWorkspace workspace(building);
+        MonthlyWindow window(workspace, nullptr);
+        choose(window, "Sort_2");  // Wh/m²
+        for (const QString part : {"DayPart_0", "DayPart_1", "DayPart_2"}) {
+            choose(window, part);
+            const MonthTable& table = *window.table();
+            for (const MonthTableRow& row : table.rows) {
+                if (!row.shown) continue;
+                SCOPED_TRACE(
+                    QString("%1 %2 row %3").arg(int(building)).arg(part).arg(row.number).toStdString());
+                double months = 0;
+                for (int month = 1; month <= 12; ++month) months += *row.values[month];
+                EXPECT_NEAR(months, *row.values[0], 1e-4 * std::abs(*row.values[0]) + 1e-3);
+            }
+            for (int column = 0; column < monthTableColumns; ++column)
+                EXPECT_NEAR(*table.row(MonthRow::TotalHeat).values[column],
+                            *table.row(MonthRow::HeatRad).values[column] +
+                                *table.row(MonthRow::HeatBatt).values[column] +
+                                *table.row(MonthRow::HotWater).values[column],
+                            1e-3);
+        }
+        // A dwelling or an office of this program heats, lights and ventilates.
+        EXPECT_GT(*window.table()->row(MonthRow::TotalHeat).values[0], 0);
+        EXPECT_GT(*window.table()->row(MonthRow::FanPart).values[0], 0);
+    }
+}
+
+TEST(MonthlyWindow, ScreenSheetAndWorkbookShowTheSameFigures) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    MonthlyWindow window(workspace, nullptr);
+    for (const QString quantity : {"Types_0", "Types_1"}) {
+        choose(window, quantity);
+        for (const QString unit : {"Sort_0", "Sort_1", "Sort_2"}) {
+            choose(window, unit);
+            SCOPED_TRACE((quantity + ' ' + unit).toStdString());
+            const MonthTable& table = *window.table();
+            const Sheet sheet = monthTableSheet(table);
+            const QString printed = printedText(workspace, sheetOf(window));
+            EXPECT_THAT(printed.toStdString(), testing::HasSubstr(table.heading.toStdString()));
+            for (int line = 0; line < table.rows.size(); ++line) {
+                const MonthTableRow& row = table.rows[line];
+                if (!row.shown) continue;
+                for (int column = 0; column < monthTableColumns; ++column) {
+                    EXPECT_EQ(cellText(window, row.number, column), row.texts[column]);
+                    const auto cell = sheet.cells.find({2 + line, 3 + column});
+                    if (row.texts[column].isEmpty()) {
+                        EXPECT_EQ(cell, sheet.cells.end());
+                        continue;
+                    }
+                    ASSERT_NE(cell, sheet.cells.end());
+                    EXPECT_DOUBLE_EQ(std::get<double>(cell->second.value), TextToValue(row.texts[column]));
+                }
+                if (!row.texts[0].isEmpty()) {
+                    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(row.texts[0].toStdString()));
+                }
+            }
+        }
+    }
+}
+
+TEST(MonthlyWindow, CaptionsGoIntoTheWorkbookAsText) {
+    MonthTable table;
+    table.heads[0] = "=SUM(A1)";
+    table.rows << MonthTableRow{.number = 0, .caption = "=1+1", .texts = {"12,5", "0", ""}};
+    const Sheet sheet = monthTableSheet(table);
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 3}).value), "=SUM(A1)");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 2}).value), "=1+1");
+    EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 3}).value), 12.5);
+    EXPECT_DOUBLE_EQ(std::get<double>(sheet.cells.at({2, 4}).value), 0);
+    EXPECT_FALSE(sheet.cells.contains({2, 5}));
+}
+
+TEST(MonthlyWindow, OperatingDaysAddUpAndCanBeRestored) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    auto* february = window.findChild<QLineEdit*>("TPart2");
+    february->setText("14");
+    emit february->textEdited("14");
+    EXPECT_EQ(window.findChild<QLineEdit*>("TPart0")->text(), "351");
+    EXPECT_FLOAT_EQ(window.dayFactors()[2], 0.5f);
+    EXPECT_FLOAT_EQ(window.dayFactors()[0], 1);
+    window.findChild<QPushButton*>("reset")->click();
+    EXPECT_EQ(window.findChild<QLineEdit*>("TPart0")->text(), "365");
+    EXPECT_FLOAT_EQ(window.dayFactors()[2], 1);
+}
+
+TEST(Gallery, MonthlyWindowOfTheDefaultBuildings) {
+    std::optional<TestWorkspace> own;
+    for (DefaultBuilding building : defaultBuildings) {
+        showInGallery(QString("MonthlyWindow%1").arg(static_cast<int>(building)), [&](TestWorkspace&) {
+            own.emplace(building);
+            return new MonthlyWindow(*own, nullptr);
+        });
+        printInGallery(QString("MonthlySheet%1").arg(static_cast<int>(building)), [&](TestWorkspace&) {
+            own.emplace(building);
+            const MonthlyWindow window(*own, nullptr);
+            return sheetOf(window);
+        });
+    }
+}
+
+GALLERY_WINDOW(MonthlyYearTableInPower, [&] {
+    auto* window = new MonthlyWindow(workspace, nullptr);
+    choose(*window, "TableType_1");
+    choose(*window, "Types_1");
+    choose(*window, "Heat_type2");
+    return window;
+}())
+
+GALLERY_WINDOW(MonthlyWindowThreeUnits, [&] {
+    workspace.change([](Project& project) {
+        std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
+        for (const char* name : {"Reserv", "Spets"}) {
+            units.push_back(units.front());
+            units.back().Name = name;
+        }
+    });
+    return new MonthlyWindow(workspace, nullptr);
+}())
+
+TEST(MonthlyWindow, KeepsRoomForTheYearTable) {
+    TestWorkspace workspace;
+    MonthlyWindow window(workspace, nullptr);
+    window.show();
+    QApplication::processEvents();
+    choose(window, "TableType_1");
+    for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+    expectFinishedLook(window);
+}

@@ -1,0 +1,23 @@
+#include <QCoreApplication>
+
+#include "results/monthly/month_values.h"
+#include "results/run.h"
+#include "running_program.h"
+#include "ui/results/monthly_window.h"
+
+TEST_F(RunningProgram, TheMonthlyTableIsOneWindowThatShowsEveryNewRun) {
+    startWith("new1");
+    entry(18060).trigger();  // Monthly values
+    entry(18060).trigger();
+    QMainWindow& window = program->window();
+    MonthlyWindow* monthly = openMonthlyWindow(&window);
+    ASSERT_TRUE(monthly);
+    EXPECT_EQ(window.findChildren<QDialog*>("MonthData").size(), 1);
+    setFloorArea(1200);
+    // In kWh for the whole building, as the window's unit says.
+    const float heat = workspace().run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) * 1200 / 1000;
+    EXPECT_NEAR(*monthly->table()->row(MonthRow::HeatRad).values[0], heat, 1e-3 * heat);
+    monthly->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(openMonthlyWindow(&window));
+}
