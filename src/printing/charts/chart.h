@@ -53,6 +53,7 @@ struct Chart {
     QList<LineSeries> lines;
     QList<PieSlice> slices;
     bool legend = true;
+    Stroke barEdge{colours::text, 0.7};  ///< around every piece of a bar
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

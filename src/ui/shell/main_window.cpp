@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/widgets.h"
+#include "ui/results/balance_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
 #include "ui/shell/program_workspace.h"
@@ -69,6 +70,7 @@ void MainWindow::refresh() {
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
+    for (BalanceWindow* view : findChildren<BalanceWindow*>()) view->redraw();
 }
 
 void MainWindow::showNotice() {

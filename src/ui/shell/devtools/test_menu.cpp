@@ -16,6 +16,8 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/balance_year_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -83,6 +85,26 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
             prompts.fileToOpen(settings.folders.DirName(FileKind::Ini), "QH5.INI (*.INI);;* (*)");
         if (path.isEmpty()) return;
         if (reader(settings, path) == ImageEnd::Unknown) prompts.inform(Strings(1741));
+    };
+}
+
+/// The run's class balance in the detailed day window, as the preview by outdoor temperature shows it.
+void showDetailedDay(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    DetailedDayWindow window(panel.workspace, &panel.window);
+    fillWithClassBalance(window, *run);
+    window.exec();
+}
+
+/// The yearly balance window with one of its drawings of the months.
+Command showYearWindowMonths(void (YearBalanceWindow::*draw)()) {
+    return [draw](Panel& panel) {
+        if (!panel.workspace.run()) return;
+        auto* window = new YearBalanceWindow(panel.workspace, &panel.window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        (window->*draw)();
+        window->show();
     };
 }
 
@@ -167,6 +189,9 @@ const std::vector<Key>& keys() {
         {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
              return Get_ProgramImage_OLD(settings, path);
          })},
+        {"Detaljerad dag", showDetailedDay},
+        {"Årsbalans per månad", showYearWindowMonths(&YearBalanceWindow::drawMonthBalanceTerms)},
+        {"Årsbalans, termer per månad", showYearWindowMonths(&YearBalanceWindow::drawMonthTermEnergies)},
     };
     return table;
 }
@@ -250,7 +275,10 @@ const QStringList& extraTestKeys() {
                                   "Start 2017",
                                   "Inställningsdump",
                                   "Läs inställningsbild",
-                                  "Läs äldsta inställningsbild"};
+                                  "Läs äldsta inställningsbild",
+                                  "Detaljerad dag",
+                                  "Årsbalans per månad",
+                                  "Årsbalans, termer per månad"};
     return keys;
 }
 
