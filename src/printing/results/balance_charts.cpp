@@ -153,6 +153,7 @@ Fill temperatureFill(int column) {
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
     chart.x.title = "Utetemperatur [°C]";
+    chart.barEdge = {Qt::black, 0.3};
     // Every fifth degree is named; the others would crowd each other out.
     for (int c = balance.from; c <= balance.to; ++c)
         chart.categories << (c % 10 == 0 ? QString::number(c / 2) + "C" : QString());
@@ -191,7 +192,11 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
     Chart chart;
     chart.y.title = "[-]";
     chart.x.title = series.corner;
-    chart.categories = series.categories;
+    chart.barEdge = noStroke;  // too many bars stand side by side for edges
+    // Only so many names fit under the bars; the others stay blank.
+    const auto stride = std::max<qsizetype>(1, (series.categories.size() + 11) / 12);
+    for (qsizetype i = 0; i < series.categories.size(); ++i)
+        chart.categories << (i % stride == 0 ? series.categories[i] : QString());
     for (std::size_t s = 0; s < series.names.size(); ++s) {
         const int number = static_cast<int>(s) + 1;
         BarSeries& added = chart.bars.emplace_back(BarSeries{series.names[s], {}, detailedDayFill(number)});

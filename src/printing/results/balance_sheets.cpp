@@ -17,9 +17,11 @@ struct SheetLayout {
     double fontSize;
 };
 
-constexpr double tableTop = 16.5;   // the head line; legend row r stands r / 2 cm below it
+// The head line; legend row r stands r / 2 cm below it. A centimetre higher than the older sheet had it, so
+// that the last row stays clear of the page's foot.
+constexpr double tableTop = 15.5;
 constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
-const QSizeF chartSize(15.9, 10.6);
+const QSizeF chartSize(15.9, 10.2);
 
 void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLayout& layout) {
     Page page = job.newPage({"Värmebalans"});
@@ -63,13 +65,13 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
 }  // namespace
 
 void printYearBalance(PrintJob& job, const std::array<BalanceBar, 3>& bars) {
-    printBalance(job, bars, {.chart = {2.0, 5.0}, .swatch = 3.0, .name = 4.0, .values = {10.0, 12.0, 14.0},
+    printBalance(job, bars, {.chart = {2.0, 4.8}, .swatch = 3.0, .name = 4.0, .values = {10.0, 12.0, 14.0},
                              .valueWidth = 1.8, .unit = 16.0, .fontSize = 9});
 }
 
 void printMonthBalance(PrintJob& job, const std::array<BalanceBar, 12>& bars) {
     std::vector<double> columns;
     for (int month = 1; month <= 12; ++month) columns.push_back(5 + 1.01 * month);
-    printBalance(job, bars, {.chart = {2.0, 4.5}, .swatch = 1.5, .name = 2.0, .values = columns,
+    printBalance(job, bars, {.chart = {2.0, 4.6}, .swatch = 1.5, .name = 2.0, .values = columns,
                              .valueWidth = 0.98, .unit = 18.0, .fontSize = 10});
 }

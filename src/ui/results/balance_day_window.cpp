@@ -15,6 +15,7 @@
 #include "core/settings/program_settings.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -91,6 +92,7 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
         else
             pickDay(piece.category + 1);
     };
+    orderTabsByLayout(*this);
     // The first drawing follows a moment after the window has opened, as after every choice.
     redraw();
 }

@@ -15,6 +15,7 @@
 #include "core/rounding.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
@@ -84,6 +85,7 @@ DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
             table_.panel->show();
         }
     };
+    orderTabsByLayout(*this);
     timer_.start();
 }
 

@@ -8,15 +8,17 @@
 #include "printing/results/balance_sheets.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 MonthBalanceWindow::MonthBalanceWindow(Workspace& workspace, QWidget* parent, std::optional<DayType> dayType)
-    : BalanceWindow(workspace, parent), dayType_(dayType), chart_(new ChartView({420, 520})),
+    : BalanceWindow(workspace, parent), dayType_(dayType), chart_(new ChartView({480, 520})),
       legend_(new BalanceLegend) {
     setWindowTitle("Energibalans månadsvis");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top, 1);
+    chart_->setMinimumWidth(480);
     top->addWidget(chart_, 1);
     top->addWidget(legend_, 0, Qt::AlignTop);
 
@@ -38,6 +40,7 @@ MonthBalanceWindow::MonthBalanceWindow(Workspace& workspace, QWidget* parent, st
     buttons->addWidget(viewButtons({{"År", BalanceViewKind::Year},
                                     {"Temp", BalanceViewKind::Temperature},
                                     {"Dag", BalanceViewKind::Day}}));
+    orderTabsByLayout(*this);
     buttons->addStretch();
     redraw();
 }

@@ -18,6 +18,7 @@
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -77,10 +78,12 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
       scroll_(new QScrollBar(Qt::Horizontal)) {
     setWindowTitle("Värmebalans vid olika temperaturer");
     BalanceView& view = workspace.settings().balanceView;
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(chart_, 1);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(chart_, 0, 0);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(0, 1);
     auto* side = new QVBoxLayout;
-    layout->addLayout(side);
+    layout->addLayout(side, 0, 1);
 
     // The table at the fictitious temperature
     table_->setObjectName("TableFrame");
@@ -130,47 +133,49 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
     addCells(21, at);
     side->addWidget(table_);
 
-    // The choices
+    // The choices, under the chart and the table
     auto* controls = new QGroupBox;
     controls->setObjectName("ControlFrame");
     auto* form = new QGridLayout(controls);
-    int line = 0;
     form->addWidget(viewButtons({{"År", BalanceViewKind::Year},
                                  {"Månad", BalanceViewKind::Month},
                                  {"Dag", BalanceViewKind::Day}}),
-                    line++, 0, 1, 3);
-    form->addWidget(new QLabel("Från temperatur [°C]"), line, 0);
+                    0, 0, 2, 1);
+    form->addWidget(new QLabel("Från temperatur [°C]"), 0, 1);
     from_->setObjectName("Frtemp");
-    form->addWidget(from_, line++, 1);
-    form->addWidget(new QLabel("Till temperatur [°C]"), line, 0);
+    for (QLineEdit* box : {from_, to_}) box->setMinimumWidth(box->fontMetrics().horizontalAdvance("-000,00") + 12);
+    form->addWidget(from_, 0, 2);
+    form->addWidget(new QLabel("Till temperatur [°C]"), 1, 1);
     to_->setObjectName("Tltemp");
-    form->addWidget(to_, line, 1);
+    form->addWidget(to_, 1, 2);
     auto* all = new QPushButton("Auto skala");
     all->setObjectName("All");
-    form->addWidget(all, line++, 2);
+    form->addWidget(all, 0, 3);
     dayPart_->setObjectName("Combo1");
     dayPart_->addItems({"Hela dygnet", "Dag", "Natt"});
-    form->addWidget(dayPart_, line, 0);
+    form->addWidget(dayPart_, 0, 4);
     sort_->setObjectName("Combo2");
     sort_->addItems({"Effekt [W/m²]", "Energi [Wh/m²]", "Effekt [kW]", "Energi [kWh]"});
-    form->addWidget(sort_, line++, 1, 1, 2);
+    form->addWidget(sort_, 1, 4);
     showTable_->setObjectName("ShowTable");
     showTable_->setChecked(true);
-    form->addWidget(showTable_, line++, 0);
+    form->addWidget(showTable_, 1, 3);
     const QString captions[] = {"Innetemperatur dagtid", "Innetemperatur nattid", "Utetemperatur dagtid",
                                 "Utetemperatur  nattid"};
     for (int i = 0; i < 4; ++i) {
-        form->addWidget(new QLabel(captions[i]), line, 0);
+        form->addWidget(new QLabel(captions[i]), i % 2, 5 + 2 * (i / 2));
         auto* value = new QLabel;
         value->setObjectName(QString("TempX%1").arg(i));
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance("-00,0"));
         temperatures_ << value;
-        form->addWidget(value, line++, 1);
+        form->addWidget(value, i % 2, 6 + 2 * (i / 2));
     }
     auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    form->addWidget(cancel, line, 2);
-    side->addWidget(controls);
+    form->addWidget(cancel, 1, 9);
+    form->setColumnStretch(9, 1);
+    layout->addWidget(controls, 1, 0, 1, 2);
     side->addStretch();
 
     // The start: what was chosen last, shown without drawing until everything is in place.
@@ -208,6 +213,7 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
         scroll_->setRange(roundToInt(site.low / 2.0 - 0.5), roundToInt(site.high / 2.0 - 0.5));
         scroll_->setValue(roundToInt(fictTemp));
     }
+    orderTabsByLayout(*this);
     loaded_ = true;
     redraw();
 }

@@ -8,6 +8,7 @@
 #include "printing/results/balance_sheets.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
@@ -36,6 +37,7 @@ YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
     buttons->addWidget(viewButtons({{"Månad", BalanceViewKind::Month},
                                     {"Temp", BalanceViewKind::Temperature},
                                     {"Dag", BalanceViewKind::Day}}));
+    orderTabsByLayout(*this);
     buttons->addStretch();
     redraw();
 }
