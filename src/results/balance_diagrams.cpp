@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array transmissionItems{BalanceRow::Walls, BalanceRow::Windows, BalanceRow::Doors, BalanceRow::Roof,
-                                       BalanceRow::Base};
+constexpr std::array transmissionItems{BalanceRow::Walls, BalanceRow::Windows, BalanceRow::Doors,
+                                       BalanceRow::Roof, BalanceRow::Base};
 constexpr std::array transmissionSeries{BalanceSeries::Walls, BalanceSeries::Windows, BalanceSeries::Doors,
                                         BalanceSeries::Roof, BalanceSeries::Base};
 
@@ -65,7 +65,8 @@ void setTransmission(BalanceBar& bar, const std::array<float, 5>& t) {
     for (std::size_t i = 0; i < t.size(); ++i) bar[transmissionSeries[i]] = -t[i] * factor;
 }
 
-const QString monthNames[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+const QString monthNames[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
+                                "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
 
 }  // namespace
 
@@ -99,10 +100,10 @@ QString balanceLabel(BalanceSeries series) {
 
 const std::array<BalanceSeries, balanceSeriesCount>& legendOrder() {
     using enum BalanceSeries;
-    static const std::array order{Radiators, HeatingBattery, Sun,          Persons,      Fans,      Equipment,
-                                  Lighting,  TapWater,       DrainedWater, CoolingBattery, WaterCooling,
-                                  FreeCooling, Walls,        Windows,      Doors,        Roof,      Base,
-                                  Ventilation, Leakage,      DrainLosses,  Storage};
+    static const std::array order{
+        Radiators,    HeatingBattery, Sun,          Persons,     Fans,   Equipment, Lighting, TapWater,
+        DrainedWater, CoolingBattery, WaterCooling, FreeCooling, Walls,  Windows,   Doors,    Roof,
+        Base,         Ventilation,    Leakage,      DrainLosses, Storage};
     return order;
 }
 
@@ -227,17 +228,19 @@ MonthTerms monthTermEnergies(const Run& run, std::optional<DayType> dayType) {
     constexpr DayPart whole = DayPart::WholeDay;
     using enum Term;
     MonthTerms terms;
-    terms.labels = {"Radiatorvärme",        "Värmebatteri i tilluft", "Solinstrålning",     "Personvärme",
-                    "Fläktel",              "Värme från maskiner",    "Värme från belysning", "Kyla i ventilation",
-                    "Kyla i rum",           "Transmission Fasad",     "Transmission Fönster", "Transmission Portar",
-                    "Transmission Tak",     "Transmission Bottenplatta", "Ventilation",     "Luftläckage"};
+    terms.labels = {
+        "Radiatorvärme",    "Värmebatteri i tilluft",    "Solinstrålning",       "Personvärme",
+        "Fläktel",          "Värme från maskiner",       "Värme från belysning", "Kyla i ventilation",
+        "Kyla i rum",       "Transmission Fasad",        "Transmission Fönster", "Transmission Portar",
+        "Transmission Tak", "Transmission Bottenplatta", "Ventilation",          "Luftläckage"};
     terms.values.resize(terms.labels.size());
     for (int month : months) {
         const ResultatClass& set = sets(month);
         const int m = month - 1;
         int column = 0;
-        for (Term term : {HeatRad, HeatBatt, SolarPart, PersonPart, FanPart, AuxPart, LightPart, CoolBatt, CoolCh})
+        for (Term term : {HeatRad, HeatBatt, SolarPart, PersonPart, FanPart, AuxPart, LightPart, CoolBatt})
             terms.values[column++][m] = set[term].Ene(whole);
+        terms.values[column++][m] = -set[CoolCh].Ene(whole);  // kept as a negative heat need
         for (BalanceRow item : transmissionItems)
             terms.values[column++][m] = -BalanceTermByNr(set, item, HeatFlow::Out).Ene(whole);
         terms.values[column++][m] = -set.Vent(HeatFlow::Out).Ene(whole);
@@ -256,25 +259,29 @@ QString sortText(BalanceSort sort) {
     return "undef";
 }
 
-BalanceSort sortOf(int code) { return code >= 0 && code <= 2 ? static_cast<BalanceSort>(code) : BalanceSort::Energy; }
+BalanceSort sortOf(int code) {
+    return code >= 0 && code <= 2 ? static_cast<BalanceSort>(code) : BalanceSort::Energy;
+}
 
 float SetDataForTemp(const Run& run, BalanceRow item, int c, DayPart part, BalanceSort sort) {
     const float value = run.Lv_ClassBalanceTerms(part, item, c);
     if (sort == BalanceSort::PowerPerArea) return value;
     if (sort == BalanceSort::Power) return value * area(run) / 1000;
     const WholeDayClassTable& hours = run.statistics.Kv_ClassHours;
-    const float energy = value * (part == DayPart::WholeDay ? hours(DayPart::Night, c) + hours(DayPart::Day, c)
-                                                            : hours(part, c));
+    const float energy =
+        value *
+        (part == DayPart::WholeDay ? hours(DayPart::Night, c) + hours(DayPart::Day, c) : hours(part, c));
     return sort == BalanceSort::EnergyPerArea ? energy : energy * area(run) / 1000;
 }
 
 int classOfTemperature(double temperature) {
-    return std::clamp(roundToInt(std::clamp(2 * temperature, -1e6, 1e6)), TempClasses::first, TempClasses::last);
+    return std::clamp(roundToInt(std::clamp(2 * temperature, -1e6, 1e6)), TempClasses::first,
+                      TempClasses::last);
 }
 
 int GetIndexOfCurve(int column) {
-    static constexpr std::array<int, temperatureColumns + 1> items{999, 20, 21, 7,  6,  5,  4,  3,  2,  1,  8, 9,
-                                                                   10,  11, 12, 13, 14, 15, 16, 17, 22, 9999, 9999};
+    static constexpr std::array<int, temperatureColumns + 1> items{
+        999, 20, 21, 7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 9999, 9999};
     return column >= 0 && column <= temperatureColumns ? items[column] : 9999;
 }
 
@@ -391,7 +398,8 @@ QString daySeriesLabel(int series) {
 }
 
 int dayClassOf(const Run& run, const DetailedTemperatures& temperatures, int day) {
-    return classOfTemperature(temperatures.OutdoorTempDay(DayPart::Day, day, run.statistics.Kl_HeavinessSeries));
+    return classOfTemperature(
+        temperatures.OutdoorTempDay(DayPart::Day, day, run.statistics.Kl_HeavinessSeries));
 }
 
 namespace {
@@ -417,7 +425,8 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
                                   DayUnit unit) {
     std::vector<DayBars> days;
     days.reserve(365);
-    for (int day = 1; day <= 365; ++day) days.push_back(barsAt(run, dayClassOf(run, temperatures, day), part, unit));
+    for (int day = 1; day <= 365; ++day)
+        days.push_back(barsAt(run, dayClassOf(run, temperatures, day), part, unit));
     return days;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The heat balance of a run as the balance diagrams show it: over the year by day part, month by month, day by
-// day through the climate year and over the outdoor-temperature classes. Gains count positive, cooling and
+// The heat balance of a run as the balance diagrams show it: over the year by day part, month by month, day
+// by day through the climate year and over the outdoor-temperature classes. Gains count positive, cooling and
 // losses negative.
 
 #include <QString>
@@ -108,7 +108,8 @@ inline constexpr int storageColumn = 21, imbalanceColumn = 22;
 int GetIndexOfCurve(int column);
 QString temperatureSeriesLabel(int column);
 
-/// The balance by outdoor temperature: a row for each class of a range, and the storage of the site's classes.
+/// The balance by outdoor temperature: a row for each class of a range, and the storage of the site's
+/// classes.
 struct TemperatureBalance {
     int from = 0, to = -1;  ///< classes; none where `to` is below `from`
     /// By row (class from..to) and column 1..22; column 0 is unused.
@@ -126,8 +127,8 @@ struct TemperatureTable {
     /// Rows 1..18 and 22..24 by day part; rows 19..21 are not set.
     Array<float, DayPartsAndWhole, Range<0, 24>> cells;
     Array<float, DayPartsAndWhole> hours;  ///< of the site's year in the class
-    PerDayPart<float> indoor;   ///< room temperature found for working days, °C
-    PerDayPart<float> outdoor;  ///< mean outdoor temperature of the class's hours, °C
+    PerDayPart<float> indoor;              ///< room temperature found for working days, °C
+    PerDayPart<float> outdoor;             ///< mean outdoor temperature of the class's hours, °C
 };
 /// `fictTemp` is clamped to -50..50 °C.
 TemperatureTable temperatureTable(const Run& run, const TemperatureBalance& balance, BalanceSort sort,
@@ -154,7 +155,7 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
 struct DayTable {
     QString headLine;
     Array<float, DayPartsAndWhole, Range<0, 19>> cells;  ///< rows 1..19: the series of the daily chart
-    Array<float, DayPartsAndWhole> hours;  ///< of the site's year in the day's class
+    Array<float, DayPartsAndWhole> hours;                ///< of the site's year in the day's class
 };
 /// `dayText` is the day as typed, for the head line.
 DayTable dayTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText);
@@ -183,8 +184,8 @@ enum class DayPeriodOption : std::int16_t { DayAndNight = 0, Day = 1, Night = 2,
 
 /// The series of a detailed day chart.
 struct DetailedDaySeries {
-    QString corner;            ///< the header of row 0
-    QStringList categories;    ///< the outdoor temperature of each column, "12.5 C"
+    QString corner;          ///< the header of row 0
+    QStringList categories;  ///< the outdoor temperature of each column, "12.5 C"
     std::vector<QString> names;
     std::vector<std::vector<float>> values;  ///< by series, then column
 };

@@ -72,7 +72,8 @@ Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, 
     chart.legend = true;
     chart.categories = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
     for (std::size_t i = 0; i < terms.labels.size(); ++i) {
-        BarSeries& series = chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
+        BarSeries& series =
+            chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
         for (float value : terms.values[i]) series.values << value;
     }
     return chart;
@@ -82,11 +83,24 @@ Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, 
 
 Chart monthBalanceTermsChart(const MonthBalanceTerms& terms) {
     // Patterns 12 (vertical lines) and 4 (a sparse dot grid) of the transmission through doors and roof.
-    static const TermLook looks[] = {{red, hatchA},    {red, hatchB},    {yellow, Hatch::None}, {brown, Hatch::None},
-                                     {green, hatchA},  {green, hatchB},  {green, Hatch::None},  {blue, hatchA},
-                                     {blue, hatchB},   {blue, Hatch::None}, {silver, hatchA},   {silver, hatchB},
-                                     {silver, Hatch::Vertical}, {silver, Hatch::Dots}, {silver, Hatch::None},
-                                     {white, hatchA},  {white, hatchB},  {black, Hatch::None}};
+    static const TermLook looks[] = {{red, hatchA},
+                                     {red, hatchB},
+                                     {yellow, Hatch::None},
+                                     {brown, Hatch::None},
+                                     {green, hatchA},
+                                     {green, hatchB},
+                                     {green, Hatch::None},
+                                     {blue, hatchA},
+                                     {blue, hatchB},
+                                     {blue, Hatch::None},
+                                     {silver, hatchA},
+                                     {silver, hatchB},
+                                     {silver, Hatch::Vertical},
+                                     {silver, Hatch::Dots},
+                                     {silver, Hatch::None},
+                                     {white, hatchA},
+                                     {white, hatchB},
+                                     {black, Hatch::None}};
     return monthTermsChart(terms, looks, "Energi [kWh/m²]");
 }
 
@@ -114,14 +128,25 @@ Chart monthTermEnergiesChart(const MonthTerms& terms) {
 }
 
 Fill daySeriesFill(int series) {
-    static const Fill fills[daySeriesCount] = {
-        filled(QColor(192, 0, 0)),     filled(QColor(255, 128, 0)),   filled(yellow),
-        filled(brown),                 filled(green, hatchA),         filled(green, hatchB),
-        filled(green),                 filled(cyan),                  filled(QColor(128, 128, 255)),
-        filled(blue),                  filled(silver, hatchA),        filled(silver, hatchB),
-        filled(silver, Hatch::Vertical), filled(silver, Hatch::Dots), filled(silver),
-        filled(white, hatchA),         filled(white, hatchB),         filled(black),
-        filled(QColor(255, 0, 255))};
+    static const Fill fills[daySeriesCount] = {filled(QColor(192, 0, 0)),
+                                               filled(QColor(255, 128, 0)),
+                                               filled(yellow),
+                                               filled(brown),
+                                               filled(green, hatchA),
+                                               filled(green, hatchB),
+                                               filled(green),
+                                               filled(cyan),
+                                               filled(QColor(128, 128, 255)),
+                                               filled(blue),
+                                               filled(silver, hatchA),
+                                               filled(silver, hatchB),
+                                               filled(silver, Hatch::Vertical),
+                                               filled(silver, Hatch::Dots),
+                                               filled(silver),
+                                               filled(white, hatchA),
+                                               filled(white, hatchB),
+                                               filled(black),
+                                               filled(QColor(255, 0, 255))};
     return series >= 1 && series <= daySeriesCount ? fills[series - 1] : Fill{};
 }
 
@@ -132,8 +157,11 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
     chart.barEdge = noStroke;  // 365 bars side by side leave no room for edges
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
     for (int series = 1; series <= daySeriesCount; ++series) {
-        BarSeries& added = chart.bars.emplace_back(BarSeries{daySeriesLabel(series), {}, daySeriesFill(series)});
-        added.fill.spacing = 3;
+        BarSeries& added =
+            chart.bars.emplace_back(BarSeries{daySeriesLabel(series), {}, daySeriesFill(series)});
+        // A bar a pixel or two wide shows no hatch: the hatched terms are told apart by their shade instead.
+        if (added.fill.hatch != Hatch::None)
+            added.fill = filled(added.fill.colour.darker(added.fill.hatch == hatchA ? 120 : 150));
         for (const DayBars& day : days) added.values << day[series];
     }
     return chart;
@@ -141,12 +169,17 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
 
 Fill temperatureFill(int column) {
     static const Fill fills[temperatureColumns] = {
-        filled(cyan),          filled(red),           filled(green),         filled(green, hatchB),
-        filled(green, hatchA), filled(brown),         filled(yellow),        filled(red, hatchB),
-        filled(red, hatchA),   filled(blue, hatchA),  filled(blue, hatchB),  filled(blue),
-        filled(silver, hatchA), filled(silver, hatchB), filled(silver),      filled(grey),
-        filled(orange),        filled(white, hatchA), filled(white, hatchB), filled(cyan),
-        filled(black),         filled(QColor(255, 192, 255), hatchB)};
+        filled(cyan),           filled(red),
+        filled(green),          filled(green, hatchB),
+        filled(green, hatchA),  filled(brown),
+        filled(yellow),         filled(red, hatchB),
+        filled(red, hatchA),    filled(blue, hatchA),
+        filled(blue, hatchB),   filled(blue),
+        filled(silver, hatchA), filled(silver, hatchB),
+        filled(silver),         filled(grey),
+        filled(orange),         filled(white, hatchA),
+        filled(white, hatchB),  filled(cyan),
+        filled(black),          filled(QColor(255, 192, 255), hatchB)};
     return column >= 1 && column <= temperatureColumns ? fills[column - 1] : Fill{};
 }
 

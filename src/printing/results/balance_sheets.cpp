@@ -8,9 +8,9 @@ namespace {
 
 /// Where the parts of the sheet stand, cm from the page's top left corner.
 struct SheetLayout {
-    QPointF chart;             ///< upper left corner of the chart
-    double swatch;             ///< x of the swatches
-    double name;               ///< x of the terms' names
+    QPointF chart;               ///< upper left corner of the chart
+    double swatch;               ///< x of the swatches
+    double name;                 ///< x of the terms' names
     std::vector<double> values;  ///< x of each bar's column
     double valueWidth;
     double unit;  ///< x of the unit column
@@ -33,7 +33,8 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
     const auto cell = [&](double x, int row, double width) {
         return QRectF(x, tableTop + row / 2.0, width, rowHeight);
     };
-    const CellStyle head{.size = layout.fontSize, .bold = true, .frame = Frame::None, .align = Qt::AlignRight};
+    const CellStyle head{
+        .size = layout.fontSize, .bold = true, .frame = Frame::None, .align = Qt::AlignRight};
     for (std::size_t i = 0; i < bars.size(); ++i)
         page.PrintTextBox(bars[i].name, cell(layout.values[i], 0, layout.valueWidth), head);
 
@@ -44,20 +45,23 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
         number.align = Qt::AlignRight;
         page.PrintTextBox(name, cell(layout.name, row, nameWidth), text);
         for (std::size_t i = 0; i < bars.size(); ++i)
-            page.PrintTextBox(formatNumber(valueOf(bars[i]), u"0.00"), cell(layout.values[i], row, layout.valueWidth),
-                              number);
+            page.PrintTextBox(formatNumber(valueOf(bars[i]), u"0.00"),
+                              cell(layout.values[i], row, layout.valueWidth), number);
         page.PrintTextBox("kWh/m²", cell(layout.unit, row, 1.5), text);
     };
     const auto& order = legendOrder();
     for (int row = 1; row <= 23; ++row) {
         if (row == 10) {
-            printRow(row, "Värme till byggnaden", [](const BalanceBar& bar) { return bar.toBuilding; }, true);
+            printRow(
+                row, "Värme till byggnaden", [](const BalanceBar& bar) { return bar.toBuilding; }, true);
         } else if (row == 23) {
-            printRow(row, "Värme från byggnaden", [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
+            printRow(
+                row, "Värme från byggnaden", [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
         } else {
             const BalanceSeries series = order[row < 10 ? row - 1 : row - 2];
             drawSwatch(paper, cell(layout.swatch, row, rowHeight), balanceFill(series));
-            printRow(row, balanceLabel(series), [series](const BalanceBar& bar) { return bar[series]; }, false);
+            printRow(
+                row, balanceLabel(series), [series](const BalanceBar& bar) { return bar[series]; }, false);
         }
     }
 }
@@ -65,13 +69,25 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
 }  // namespace
 
 void printYearBalance(PrintJob& job, const std::array<BalanceBar, 3>& bars) {
-    printBalance(job, bars, {.chart = {2.0, 4.8}, .swatch = 3.0, .name = 4.0, .values = {10.0, 12.0, 14.0},
-                             .valueWidth = 1.8, .unit = 16.0, .fontSize = 9});
+    printBalance(job, bars,
+                 {.chart = {2.0, 4.8},
+                  .swatch = 3.0,
+                  .name = 4.0,
+                  .values = {10.0, 12.0, 14.0},
+                  .valueWidth = 1.8,
+                  .unit = 16.0,
+                  .fontSize = 9});
 }
 
 void printMonthBalance(PrintJob& job, const std::array<BalanceBar, 12>& bars) {
     std::vector<double> columns;
     for (int month = 1; month <= 12; ++month) columns.push_back(5 + 1.01 * month);
-    printBalance(job, bars, {.chart = {2.0, 4.6}, .swatch = 1.5, .name = 2.0, .values = columns,
-                             .valueWidth = 0.98, .unit = 18.0, .fontSize = 10});
+    printBalance(job, bars,
+                 {.chart = {2.0, 4.6},
+                  .swatch = 1.5,
+                  .name = 2.0,
+                  .values = columns,
+                  .valueWidth = 0.98,
+                  .unit = 18.0,
+                  .fontSize = 10});
 }

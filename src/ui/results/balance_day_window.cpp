@@ -80,10 +80,10 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &DayBalanceWindow::draw);
+    connect(&timer_, &QTimer::timeout, this, &DayBalanceWindow::drawNow);
     connect(parts_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayPart>(id)); });
     connect(units_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayUnit>(id)); });
-    connect(viewTable_, &QCheckBox::clicked, this, [this] { draw(); });
+    connect(viewTable_, &QCheckBox::clicked, this, [this] { drawNow(); });
     connect(day_, &QLineEdit::textChanged, this, &DayBalanceWindow::refreshTable);
     connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
@@ -93,8 +93,8 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
             pickDay(piece.category + 1);
     };
     orderTabsByLayout(*this);
-    // The first drawing follows a moment after the window has opened, as after every choice.
-    redraw();
+    // At once: the pause after a choice only gathers further choices into one drawing.
+    drawNow();
 }
 
 void DayBalanceWindow::redraw() { timer_.start(); }
@@ -111,7 +111,7 @@ void DayBalanceWindow::choose(DayUnit unit) {
     timer_.start();
 }
 
-void DayBalanceWindow::draw() {
+void DayBalanceWindow::drawNow() {
     timer_.stop();
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
@@ -145,11 +145,13 @@ void DayBalanceWindow::pickSeries(int series) {
 void DayBalanceWindow::setTableShown(bool shown) {
     const bool was = viewTable_->isChecked();
     viewTable_->setChecked(shown);
-    if (was != shown) draw();
+    if (was != shown) drawNow();
     if (shown) refreshTable();
     table_.panel->setVisible(shown);
 }
 
 QString DayBalanceWindow::tableText(DayPart part, int row) const { return table_.cells(part, row)->text(); }
 QString DayBalanceWindow::headLine() const { return table_.headLine->text(); }
-QString DayBalanceWindow::seriesShown() const { return seriesShow_->isHidden() ? QString() : seriesShow_->text(); }
+QString DayBalanceWindow::seriesShown() const {
+    return seriesShow_->isHidden() ? QString() : seriesShow_->text();
+}

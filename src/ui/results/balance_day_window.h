@@ -33,8 +33,10 @@ public:
     bool redrawPending() const { return timer_.isActive(); }
     int drawings() const { return drawings_; }
 
+    /// Draws at once, without waiting for further choices.
+    void drawNow();
+
 private:
-    void draw();
     void refreshTable();
 
     DayPart part_;

@@ -123,9 +123,15 @@ void DetailedDayWindow::refreshTable() {
     showDayTable(table_, dayTable(*run, c, DayUnit::PerArea, day_->text()));
 }
 
+void DetailedDayWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (timer_.isActive()) drawNow();
+}
+
 void DetailedDayWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) QTimer::singleShot(100, this, &QDialog::reject);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(100, this, &QDialog::reject);
 }
 
 void fillWithClassBalance(DetailedDayWindow& window, const Run& run) {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    /// The caller fills the matrix between making the window and showing it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refreshTable();

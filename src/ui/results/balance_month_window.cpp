@@ -12,7 +12,9 @@
 #include "ui/kit/workspace.h"
 
 MonthBalanceWindow::MonthBalanceWindow(Workspace& workspace, QWidget* parent, std::optional<DayType> dayType)
-    : BalanceWindow(workspace, parent), dayType_(dayType), chart_(new ChartView({480, 520})),
+    : BalanceWindow(workspace, parent),
+      dayType_(dayType),
+      chart_(new ChartView({480, 520})),
       legend_(new BalanceLegend) {
     setWindowTitle("Energibalans månadsvis");
     auto* layout = new QVBoxLayout(this);

@@ -17,8 +17,8 @@
 #include "core/settings/program_settings.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
-#include "ui/kit/widgets.h"
 #include "ui/kit/tab_order.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -143,7 +143,8 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
                     0, 0, 2, 1);
     form->addWidget(new QLabel("Från temperatur [°C]"), 0, 1);
     from_->setObjectName("Frtemp");
-    for (QLineEdit* box : {from_, to_}) box->setMinimumWidth(box->fontMetrics().horizontalAdvance("-000,00") + 12);
+    for (QLineEdit* box : {from_, to_})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance("-000,00") + 12);
     form->addWidget(from_, 0, 2);
     form->addWidget(new QLabel("Till temperatur [°C]"), 1, 1);
     to_->setObjectName("Tltemp");
@@ -221,9 +222,9 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
 void TemperatureBalanceWindow::redraw() {
     const Run* run = workspace_.run();
     if (!run) return;
-    TemperatureBalance balance =
-        temperatureBalance(*run, static_cast<DayPart>(dayPart_->currentIndex()), sortOf(sort_->currentIndex()),
-                           TextToValue(from_->text()), TextToValue(to_->text()));
+    TemperatureBalance balance = temperatureBalance(*run, static_cast<DayPart>(dayPart_->currentIndex()),
+                                                    sortOf(sort_->currentIndex()), TextToValue(from_->text()),
+                                                    TextToValue(to_->text()));
     // A range that is upside down leaves everything as it was.
     if (balance.to < balance.from) return;
     balance_ = std::move(balance);
@@ -244,7 +245,8 @@ void TemperatureBalanceWindow::refreshTable() {
     if (!run) return;
     BalanceView& view = workspace_.settings().balanceView;
     view.FictTemp = static_cast<float>(TextToValue(fictTemp_->text()));
-    const TemperatureTable table = temperatureTable(*run, balance_, sortOf(sort_->currentIndex()), view.FictTemp);
+    const TemperatureTable table =
+        temperatureTable(*run, balance_, sortOf(sort_->currentIndex()), view.FictTemp);
     view.FictTemp = std::clamp(view.FictTemp, -50.f, 50.f);
     headLine_->setText(table.headLine);
     cells_(DayPart::Day, 0)->setText("Dag");

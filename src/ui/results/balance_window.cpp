@@ -46,15 +46,17 @@ void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent
         window->show();
 }
 
-BalanceWindow::BalanceWindow(Workspace& workspace, QWidget* parent) : QDialog(parent), workspace_(workspace) {}
+BalanceWindow::BalanceWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {}
 
 void BalanceWindow::switchTo(BalanceViewKind kind, bool modal) {
     QWidget* opener = parentWidget();
     Workspace& workspace = workspace_;
     close();
     // Opened once this window has gone, so that the two never wait on each other.
-    QTimer::singleShot(0, opener ? static_cast<QObject*>(opener) : qApp,
-                       [kind, &workspace, opener, modal] { showBalanceView(kind, workspace, opener, modal); });
+    QTimer::singleShot(0, opener ? static_cast<QObject*>(opener) : qApp, [kind, &workspace, opener, modal] {
+        showBalanceView(kind, workspace, opener, modal);
+    });
 }
 
 QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, BalanceViewKind>> buttons) {
@@ -75,7 +77,8 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
         const bool shown = kind == BalanceViewKind::Day ? daily : monthly;
         button->setVisible(shown);
         any = any || shown;
-        const bool modal = kind != BalanceViewKind::Temperature || dynamic_cast<YearBalanceWindow*>(this) == nullptr;
+        const bool modal =
+            kind != BalanceViewKind::Temperature || dynamic_cast<YearBalanceWindow*>(this) == nullptr;
         connect(button, &QPushButton::clicked, this, [this, kind, modal] { switchTo(kind, modal); });
         row->addWidget(button);
     }

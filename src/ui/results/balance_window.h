@@ -75,8 +75,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-/// The panel of a day's table: a head line over three columns Dag, Natt, Totalt of rows 0..21, each row in the
-/// colour of its series. Row 20 holds "Frekvens i timmar", row 21 the hours of the class.
+/// The panel of a day's table: a head line over three columns Dag, Natt, Totalt of rows 0..21, each row in
+/// the colour of its series. Row 20 holds "Frekvens i timmar", row 21 the hours of the class.
 struct DayTablePanel {
     QWidget* panel;
     QLabel* headLine;

@@ -17,6 +17,7 @@ YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top, 1);
+    chart_->setMinimumWidth(480);
     top->addWidget(chart_, 1);
     top->addWidget(legend_, 0, Qt::AlignTop);
 
@@ -26,7 +27,8 @@ YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
     printButton->setObjectName("Print");
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (const Run* run = workspace_.run())
-            print(this, workspace_, [bars = yearBalance(*run)](PrintJob& job) { printYearBalance(job, bars); });
+            print(this, workspace_,
+                  [bars = yearBalance(*run)](PrintJob& job) { printYearBalance(job, bars); });
     });
     auto* cancel = new QPushButton("Avbryt");
     cancel->setObjectName("Cancel");
@@ -59,11 +61,12 @@ void YearBalanceWindow::drawMonthBalanceTerms() {
         for (int m = 0; m < 12; ++m) {
             bars[m].name = chart_->chart().categories[m];
             using enum BalanceSeries;
-            static constexpr BalanceSeries order[] = {Radiators,    HeatingBattery, Sun,         Persons, Fans,
-                                                      Equipment,    Lighting,       CoolingBattery, WaterCooling,
-                                                      FreeCooling,  Walls,          Windows,     Doors,   Roof,
-                                                      Base,         Ventilation,    Leakage,     Storage};
-            for (std::size_t term = 0; term < std::size(order); ++term) bars[m][order[term]] = terms.values[term][m];
+            static constexpr BalanceSeries order[] = {
+                Radiators, HeatingBattery, Sun,          Persons,     Fans,    Equipment,
+                Lighting,  CoolingBattery, WaterCooling, FreeCooling, Walls,   Windows,
+                Doors,     Roof,           Base,         Ventilation, Leakage, Storage};
+            for (std::size_t term = 0; term < std::size(order); ++term)
+                bars[m][order[term]] = terms.values[term][m];
             bars[m].toBuilding = terms.gains[m];
             // What leaves, with the storage that closes the month.
             for (BalanceSeries series : legendOrder())

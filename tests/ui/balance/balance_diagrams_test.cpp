@@ -48,14 +48,16 @@ TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
     EXPECT_NEAR(bars[1].sum(), 0, 0.01);
     EXPECT_EQ(bars[2][Storage], 0);
     // The bars are the results window's energies in kWh/m².
-    const std::pair<BalanceSeries, Term> terms[] = {{Radiators, Term::HeatRad},     {HeatingBattery, Term::HeatBatt},
-                                                    {Sun, Term::SolarPart},         {Persons, Term::PersonPart},
-                                                    {Fans, Term::FanPart},          {Equipment, Term::AuxPart},
-                                                    {Lighting, Term::LightPart},    {CoolingBattery, Term::CoolBatt}};
+    const std::pair<BalanceSeries, Term> terms[] = {
+        {Radiators, Term::HeatRad},  {HeatingBattery, Term::HeatBatt},
+        {Sun, Term::SolarPart},      {Persons, Term::PersonPart},
+        {Fans, Term::FanPart},       {Equipment, Term::AuxPart},
+        {Lighting, Term::LightPart}, {CoolingBattery, Term::CoolBatt}};
     for (std::size_t i = 0; const DayPart part : {day, night, whole}) {
         for (const auto& [series, term] : terms)
             EXPECT_FLOAT_EQ(std::abs(bars[i][series]), run.RunResult[term].Ene(part) / 1000);
-        EXPECT_FLOAT_EQ(bars[i][TapWater] + bars[i][DrainedWater], run.RunResult[Term::HotWater].Ene(part) / 1000);
+        EXPECT_FLOAT_EQ(bars[i][TapWater] + bars[i][DrainedWater],
+                        run.RunResult[Term::HotWater].Ene(part) / 1000);
         ++i;
     }
     EXPECT_GT(bars[2][Radiators], 1);
@@ -83,7 +85,8 @@ TEST_P(DefaultBuildings, EveryDayAndEveryClassCloses) {
     using enum BalanceSeries;
     ASSERT_TRUE(workspace.climate().DetaljedTemp);
     for (DayPart part : {whole, day, night})
-        for (const DayBars& bars : dailyBalance(run, *workspace.climate().DetaljedTemp, part, DayUnit::Building)) {
+        for (const DayBars& bars :
+             dailyBalance(run, *workspace.climate().DetaljedTemp, part, DayUnit::Building)) {
             float sum = 0;
             for (int series = 1; series <= daySeriesCount; ++series) sum += bars[series];
             ASSERT_NEAR(sum, 0, 1e-3);
@@ -99,7 +102,8 @@ TEST_P(DefaultBuildings, EveryDayAndEveryClassCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DefaultBuildings,
-                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School));
+                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
+                                         DefaultBuilding::School));
 
 TEST(YearBalance, TapWaterHeatIsSpreadOverTheTransmissionAndTheDayStores) {
     using enum BalanceSeries;
@@ -150,7 +154,7 @@ TEST(MonthBalance, TransmissionIsNetAndCarriesTheTapWater) {
     const BalanceBar bar = monthBalance(hand.run)[2];
     EXPECT_EQ(bar.name, "Mar");
     EXPECT_FLOAT_EQ(bar[Roof], -(1.0f + 0.2f));  // 1 kWh/m² net, spread by 1 + 0.2 / 1
-    EXPECT_FLOAT_EQ(bar[Ventilation], 0);         // a net gain shows no bar
+    EXPECT_FLOAT_EQ(bar[Ventilation], 0);        // a net gain shows no bar
     EXPECT_FLOAT_EQ(bar.fromBuilding, (-1.0f + 0.2f) - 0.5f);
 }
 
@@ -192,7 +196,8 @@ TEST(TemperatureBalance, RangeIsRoundedAndHeldWithin25Degrees) {
 TEST(TemperatureBalance, TableClampsItsTemperatureAndNamesItsUnit) {
     using enum BalanceSeries;
     HandRun hand;
-    const TemperatureBalance balance = temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
+    const TemperatureBalance balance =
+        temperatureBalance(hand.run, whole, BalanceSort::PowerPerArea, -20, 20);
     EXPECT_THAT(temperatureTable(hand.run, balance, BalanceSort::PowerPerArea, 60).headLine.toStdString(),
                 testing::AllOf(testing::StartsWith("Effekter vid fiktiv utetemperatur = 50"),
                                testing::EndsWith(" °C i W/m²")));
@@ -248,7 +253,8 @@ TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {
     EXPECT_EQ(both.names[0], "Värme dag");
     EXPECT_EQ(both.names[14], "Värme natt");
     EXPECT_EQ(both.categories.size(), 3);
-    EXPECT_THAT(both.categories[0].toStdString(), testing::AnyOf(testing::Eq("11.0 C"), testing::Eq("11,0 C")));
+    EXPECT_THAT(both.categories[0].toStdString(),
+                testing::AnyOf(testing::Eq("11.0 C"), testing::Eq("11,0 C")));
     const DetailedDaySeries sum = detailedDaySeries(matrix, DayPeriodOption::Sum);
     ASSERT_EQ(sum.names.size(), 14u);
     EXPECT_FLOAT_EQ(sum.values[0][1], 12);

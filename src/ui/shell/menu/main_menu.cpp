@@ -237,11 +237,12 @@ void MainMenu::addResultsMenu(Menu results) {
         .enabledIf(calculated_);  // By month
     balance.add(18064, balanceView(BalanceViewKind::Day, true))
         .visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; })
-        .enabledIf(calculated_);                                                                 // By day
-    balance.add(18065, balanceView(BalanceViewKind::Temperature, true)).enabledIf(calculated_);  // By temperature
-    results.add(1014);   // Solar gain
-    results.add(2538);   // Solar cells
-    results.add(18066);  // Highest heating powers
+        .enabledIf(calculated_);  // By day
+    balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
+        .enabledIf(calculated_);  // By temperature
+    results.add(1014);            // Solar gain
+    results.add(2538);            // Solar cells
+    results.add(18066);           // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);     // Indoor temperature
     indoors.add(99);                           // Extreme temperatures
