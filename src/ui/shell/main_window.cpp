@@ -70,7 +70,8 @@ void MainWindow::refresh() {
     site_->setText(siteText(workspace_.project().site));
     showNotice();
     results_->refresh();
-    for (BalanceWindow* view : findChildren<BalanceWindow*>()) view->redraw();
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (auto* view = dynamic_cast<BalanceWindow*>(dialog)) view->redraw();
 }
 
 void MainWindow::showNotice() {

@@ -313,13 +313,16 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
         }
         grid->addLayout(stack, 0, static_cast<int>(column), Qt::AlignTop);
     }
-    auto* extra = new QHBoxLayout;
-    for (const QString& key : extraTestKeys()) {
+    // In rows of a few, so that the panel stays narrow however many there are.
+    auto* extra = new QGridLayout;
+    constexpr int extrasPerRow = 5;
+    for (int index = 0; const QString& key : extraTestKeys()) {
         auto* button = new QPushButton(key);
         button->setObjectName(key);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
-        extra->addWidget(button);
+        extra->addWidget(button, index / extrasPerRow, index % extrasPerRow);
+        ++index;
     }
     grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
     grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
