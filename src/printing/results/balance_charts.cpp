@@ -161,7 +161,10 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
             chart.bars.emplace_back(BarSeries{daySeriesLabel(series), {}, daySeriesFill(series)});
         // A bar a pixel or two wide shows no hatch: the hatched terms are told apart by their shade instead.
         if (added.fill.hatch != Hatch::None)
-            added.fill = filled(added.fill.colour.darker(added.fill.hatch == hatchA ? 120 : 150));
+            added.fill = filled(added.fill.colour.darker(added.fill.hatch == hatchA            ? 120
+                                                         : added.fill.hatch == hatchB          ? 150
+                                                         : added.fill.hatch == Hatch::Vertical ? 135
+                                                                                               : 175));
         for (const DayBars& day : days) added.values << day[series];
     }
     return chart;

@@ -172,3 +172,21 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     wait(200);
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
+    TestWorkspace workspace;
+    QWidget main;
+    auto* year = new YearBalanceWindow(workspace, &main);
+    year->setAttribute(Qt::WA_DeleteOnClose);
+    year->show();
+    // The year leads to the view by temperature without waiting for it.
+    year->findChild<QPushButton*>("Temp")->click();
+    wait(50);
+    QList<QDialog*> shown;
+    for (QDialog* dialog : main.findChildren<QDialog*>())
+        if (dialog->isVisible()) shown << dialog;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(dynamic_cast<TemperatureBalanceWindow*>(shown[0]));
+    EXPECT_FALSE(shown[0]->isModal());
+    shown[0]->close();
+}
