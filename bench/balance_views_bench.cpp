@@ -17,8 +17,7 @@ void openView(benchmark::State& state, DefaultBuilding building) {
     TestWorkspace workspace(building);
     for (auto _ : state) {
         Window window(workspace, nullptr);
-        if constexpr (std::is_same_v<Window, DetailedDayWindow>)
-            fillWithClassBalance(window, *workspace.run());
+        if constexpr (std::is_same_v<Window, ShowDetailedDay>) fillWithClassBalance(window, *workspace.run());
         window.show();
         QCoreApplication::processEvents();
         window.repaint();
@@ -27,14 +26,12 @@ void openView(benchmark::State& state, DefaultBuilding building) {
 
 }  // namespace
 
-void openYear(benchmark::State& state) { openView<YearBalanceWindow>(state, DefaultBuilding::Office); }
-void openMonth(benchmark::State& state) { openView<MonthBalanceWindow>(state, DefaultBuilding::Office); }
-void openDay(benchmark::State& state) { openView<DayBalanceWindow>(state, DefaultBuilding::Office); }
-void openDayOfSchool(benchmark::State& state) { openView<DayBalanceWindow>(state, DefaultBuilding::School); }
-void openTemperature(benchmark::State& state) {
-    openView<TemperatureBalanceWindow>(state, DefaultBuilding::Office);
-}
-void openDetailedDay(benchmark::State& state) { openView<DetailedDayWindow>(state, DefaultBuilding::Office); }
+void openYear(benchmark::State& state) { openView<EnergyBalance>(state, DefaultBuilding::Office); }
+void openMonth(benchmark::State& state) { openView<EnergyBalanceMonth>(state, DefaultBuilding::Office); }
+void openDay(benchmark::State& state) { openView<EnergybalanceDay>(state, DefaultBuilding::Office); }
+void openDayOfSchool(benchmark::State& state) { openView<EnergybalanceDay>(state, DefaultBuilding::School); }
+void openTemperature(benchmark::State& state) { openView<EnergybalanceTemp>(state, DefaultBuilding::Office); }
+void openDetailedDay(benchmark::State& state) { openView<ShowDetailedDay>(state, DefaultBuilding::Office); }
 
 BENCHMARK(openYear)->Unit(benchmark::kMillisecond);
 BENCHMARK(openMonth)->Unit(benchmark::kMillisecond);

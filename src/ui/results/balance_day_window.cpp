@@ -34,7 +34,7 @@ QButtonGroup* options(QHBoxLayout* row, const QStringList& captions, int chosen)
 
 }  // namespace
 
-DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
+EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent),
       part_(static_cast<DayPart>(std::clamp<int>(workspace.settings().balanceView.DayPart, 0, 2))),
       unit_(dayUnitOf(sortOf(workspace.settings().balanceView.Sort))),
@@ -44,6 +44,7 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
     setWindowTitle("Värmebalans vid olika temperaturer");
+    setObjectName("EnergybalanceDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -80,11 +81,11 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &DayBalanceWindow::drawNow);
+    connect(&timer_, &QTimer::timeout, this, &EnergybalanceDay::DrawEnergyBalance);
     connect(parts_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayPart>(id)); });
     connect(units_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayUnit>(id)); });
-    connect(viewTable_, &QCheckBox::clicked, this, [this] { drawNow(); });
-    connect(day_, &QLineEdit::textChanged, this, &DayBalanceWindow::refreshTable);
+    connect(viewTable_, &QCheckBox::clicked, this, [this] { DrawEnergyBalance(); });
+    connect(day_, &QLineEdit::textChanged, this, &EnergybalanceDay::refreshTable);
     connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
         if (wholeSeries)
@@ -94,24 +95,24 @@ DayBalanceWindow::DayBalanceWindow(Workspace& workspace, QWidget* parent)
     };
     orderTabsByLayout(*this);
     // At once: the pause after a choice only gathers further choices into one drawing.
-    drawNow();
+    DrawEnergyBalance();
 }
 
-void DayBalanceWindow::redraw() { timer_.start(); }
+void EnergybalanceDay::redraw() { timer_.start(); }
 
-void DayBalanceWindow::choose(DayPart part) {
+void EnergybalanceDay::choose(DayPart part) {
     part_ = part;
     parts_->button(static_cast<int>(part))->setChecked(true);
     timer_.start();
 }
 
-void DayBalanceWindow::choose(DayUnit unit) {
+void EnergybalanceDay::choose(DayUnit unit) {
     unit_ = unit;
     units_->button(static_cast<int>(unit))->setChecked(true);
     timer_.start();
 }
 
-void DayBalanceWindow::drawNow() {
+void EnergybalanceDay::DrawEnergyBalance() {
     timer_.stop();
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
@@ -122,7 +123,7 @@ void DayBalanceWindow::drawNow() {
     table_.panel->setVisible(viewTable_->isChecked());
 }
 
-void DayBalanceWindow::refreshTable() {
+void EnergybalanceDay::refreshTable() {
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
     if (!run || !temperatures) return;
@@ -130,28 +131,28 @@ void DayBalanceWindow::refreshTable() {
     showDayTable(table_, dayTable(*run, dayClassOf(*run, *temperatures, day), unit_, day_->text()));
 }
 
-void DayBalanceWindow::pickDay(int day) {
+void EnergybalanceDay::pickDay(int day) {
     day_->setText(QString::number(day));
     setTableShown(true);
 }
 
-void DayBalanceWindow::pickSeries(int series) {
+void EnergybalanceDay::pickSeries(int series) {
     day_->clear();
     setTableShown(false);
     seriesShow_->setText(daySeriesLabel(series));
     seriesShow_->show();
 }
 
-void DayBalanceWindow::setTableShown(bool shown) {
+void EnergybalanceDay::setTableShown(bool shown) {
     const bool was = viewTable_->isChecked();
     viewTable_->setChecked(shown);
-    if (was != shown) drawNow();
+    if (was != shown) DrawEnergyBalance();
     if (shown) refreshTable();
     table_.panel->setVisible(shown);
 }
 
-QString DayBalanceWindow::tableText(DayPart part, int row) const { return table_.cells(part, row)->text(); }
-QString DayBalanceWindow::headLine() const { return table_.headLine->text(); }
-QString DayBalanceWindow::seriesShown() const {
+QString EnergybalanceDay::tableText(DayPart part, int row) const { return table_.cells(part, row)->text(); }
+QString EnergybalanceDay::headLine() const { return table_.headLine->text(); }
+QString EnergybalanceDay::seriesShown() const {
     return seriesShow_->isHidden() ? QString() : seriesShow_->text();
 }

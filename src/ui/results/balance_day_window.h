@@ -11,9 +11,9 @@ class QPushButton;
 
 /// The heat balance of every day of the climate year at the outdoor temperature of that day, as a stacked bar
 /// per day, with the table of one day beside it.
-class DayBalanceWindow : public BalanceWindow {
+class EnergybalanceDay : public BalanceWindow {
 public:
-    DayBalanceWindow(Workspace& workspace, QWidget* parent);
+    EnergybalanceDay(Workspace& workspace, QWidget* parent);
 
     void redraw() override;
     void choose(DayPart part);
@@ -34,7 +34,7 @@ public:
     int drawings() const { return drawings_; }
 
     /// Draws at once, without waiting for further choices.
-    void drawNow();
+    void DrawEnergyBalance();
 
 private:
     void refreshTable();

@@ -18,7 +18,7 @@
 #include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
-DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
+ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
     : QDialog(parent),
       workspace_(workspace),
       matrix_(std::make_unique<DetailedDayMatrix>()),
@@ -31,6 +31,7 @@ DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
     setWindowTitle("Värmebalans vid olika temperaturer");
+    setObjectName("ShowDetailedDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
@@ -66,10 +67,10 @@ DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &DetailedDayWindow::drawNow);
+    connect(&timer_, &QTimer::timeout, this, &ShowDetailedDay::DrawEnergyBalance);
     connect(options_, &QButtonGroup::idClicked, this, [this] { timer_.start(); });
-    connect(viewTable_, &QCheckBox::clicked, this, &DetailedDayWindow::drawNow);
-    connect(day_, &QLineEdit::textChanged, this, &DetailedDayWindow::refreshTable);
+    connect(viewTable_, &QCheckBox::clicked, this, &ShowDetailedDay::DrawEnergyBalance);
+    connect(day_, &QLineEdit::textChanged, this, &ShowDetailedDay::refreshTable);
     connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
         if (wholeSeries) {
@@ -89,20 +90,20 @@ DetailedDayWindow::DetailedDayWindow(Workspace& workspace, QWidget* parent)
     timer_.start();
 }
 
-void DetailedDayWindow::setPlaceCaption(const QString& caption) { place_->setText(caption); }
-void DetailedDayWindow::setFootnote(const QString& text) { footnote_->setText(text); }
+void ShowDetailedDay::setPlaceCaption(const QString& caption) { place_->setText(caption); }
+void ShowDetailedDay::setFootnote(const QString& text) { footnote_->setText(text); }
 
-void DetailedDayWindow::choose(DayPeriodOption option) {
+void ShowDetailedDay::choose(DayPeriodOption option) {
     options_->button(static_cast<int>(option))->setChecked(true);
     timer_.start();
 }
 
-void DetailedDayWindow::setTableShown(bool shown) {
+void ShowDetailedDay::setTableShown(bool shown) {
     viewTable_->setChecked(shown);
-    drawNow();
+    DrawEnergyBalance();
 }
 
-void DetailedDayWindow::drawNow() {
+void ShowDetailedDay::DrawEnergyBalance() {
     timer_.stop();
     const DetailedDaySeries series =
         detailedDaySeries(*matrix_, static_cast<DayPeriodOption>(options_->checkedId()));
@@ -114,7 +115,7 @@ void DetailedDayWindow::drawNow() {
     table_.panel->setVisible(viewTable_->isChecked());
 }
 
-void DetailedDayWindow::refreshTable() {
+void ShowDetailedDay::refreshTable() {
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
     if (!run) return;
@@ -123,18 +124,18 @@ void DetailedDayWindow::refreshTable() {
     showDayTable(table_, dayTable(*run, c, DayUnit::PerArea, day_->text()));
 }
 
-void DetailedDayWindow::showEvent(QShowEvent* event) {
+void ShowDetailedDay::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (timer_.isActive()) drawNow();
+    if (timer_.isActive()) DrawEnergyBalance();
 }
 
-void DetailedDayWindow::changeEvent(QEvent* event) {
+void ShowDetailedDay::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         QTimer::singleShot(100, this, &QDialog::reject);
 }
 
-void fillWithClassBalance(DetailedDayWindow& window, const Run& run) {
+void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
     DetailedDayMatrix& matrix = window.matrix();
     const ClassRange site = run.statistics.classes();
     constexpr int quantities = 17;

@@ -13,9 +13,9 @@ class QPushButton;
 
 /// A matrix that its caller fills, drawn as bars side by side for each column, by day, by night, both or
 /// their sum, with the table of one day beside it. Minimising it closes it.
-class DetailedDayWindow : public QDialog {
+class ShowDetailedDay : public QDialog {
 public:
-    DetailedDayWindow(Workspace& workspace, QWidget* parent);
+    ShowDetailedDay(Workspace& workspace, QWidget* parent);
 
     /// What the caller fills before it shows the window.
     DetailedDayMatrix& matrix() { return *matrix_; }
@@ -26,7 +26,7 @@ public:
 
     void choose(DayPeriodOption option);
     void setTableShown(bool shown);
-    void drawNow();
+    void DrawEnergyBalance();
     const Chart& chart() const { return chart_->chart(); }
     bool redrawPending() const { return timer_.isActive(); }
     int drawings() const { return drawings_; }
@@ -56,4 +56,4 @@ private:
 
 /// The run's class balance over the site's classes, day and night, as the preview by outdoor temperature
 /// hands it to the window.
-void fillWithClassBalance(DetailedDayWindow& window, const Run& run);
+void fillWithClassBalance(ShowDetailedDay& window, const Run& run);

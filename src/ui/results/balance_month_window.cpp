@@ -11,12 +11,13 @@
 #include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
-MonthBalanceWindow::MonthBalanceWindow(Workspace& workspace, QWidget* parent, std::optional<DayType> dayType)
+EnergyBalanceMonth::EnergyBalanceMonth(Workspace& workspace, QWidget* parent, std::optional<DayType> dayType)
     : BalanceWindow(workspace, parent),
       dayType_(dayType),
       chart_(new ChartView({480, 520})),
       legend_(new BalanceLegend) {
     setWindowTitle("Energibalans månadsvis");
+    setObjectName("EnergyBalanceMonth");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top, 1);
@@ -44,10 +45,10 @@ MonthBalanceWindow::MonthBalanceWindow(Workspace& workspace, QWidget* parent, st
                                     {"Dag", BalanceViewKind::Day}}));
     orderTabsByLayout(*this);
     buttons->addStretch();
-    redraw();
+    DrawEnergyBalanceM();
 }
 
-void MonthBalanceWindow::redraw() {
+void EnergyBalanceMonth::DrawEnergyBalanceM() {
     const Run* run = workspace_.run();
     if (!run) return;
     const std::array<BalanceBar, 12> bars = monthBalance(*run, dayType_);

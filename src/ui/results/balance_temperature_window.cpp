@@ -64,7 +64,7 @@ QString oneDecimal(double value) { return formatNumber(value, u"0.0"); }
 
 }  // namespace
 
-TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget* parent)
+EnergybalanceTemp::EnergybalanceTemp(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent),
       chart_(new ChartView({720, 560})),
       dayPart_(new QComboBox),
@@ -77,6 +77,7 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
       fictTemp_(new QLineEdit),
       scroll_(new QScrollBar(Qt::Horizontal)) {
     setWindowTitle("Värmebalans vid olika temperaturer");
+    setObjectName("EnergybalanceTemp");
     BalanceView& view = workspace.settings().balanceView;
     auto* layout = new QGridLayout(this);
     layout->addWidget(chart_, 0, 0);
@@ -184,24 +185,24 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
     sort_->setCurrentIndex(std::clamp<int>(view.Sort, 0, 3));
     connect(dayPart_, &QComboBox::activated, this, [this, &view](int index) {
         view.DayPart = static_cast<std::int16_t>(index);
-        if (loaded_) redraw();
+        if (loaded_) DrawEnergyBalance();
     });
     connect(sort_, &QComboBox::activated, this, [this, &view](int index) {
         view.Sort = static_cast<std::int16_t>(index);
-        if (loaded_) redraw();
+        if (loaded_) DrawEnergyBalance();
     });
     connect(from_, &QLineEdit::textChanged, this, [this, &view](const QString& text) {
         view.FromTemp = static_cast<float>(TextToValue(text));
-        if (loaded_) redraw();
+        if (loaded_) DrawEnergyBalance();
     });
     connect(to_, &QLineEdit::textChanged, this, [this, &view](const QString& text) {
         view.ToTemp = static_cast<float>(TextToValue(text));
-        if (loaded_) redraw();
+        if (loaded_) DrawEnergyBalance();
     });
-    connect(fictTemp_, &QLineEdit::textChanged, this, &TemperatureBalanceWindow::refreshTable);
+    connect(fictTemp_, &QLineEdit::textChanged, this, &EnergybalanceTemp::refreshTable);
     connect(scroll_, &QScrollBar::valueChanged, this,
             [this](int value) { fictTemp_->setText(oneDecimal(value)); });
-    connect(all, &QPushButton::clicked, this, &TemperatureBalanceWindow::autoScale);
+    connect(all, &QPushButton::clicked, this, &EnergybalanceTemp::autoScale);
     connect(showTable_, &QCheckBox::toggled, table_, &QWidget::setVisible);
 
     const float from = view.FromTemp, to = view.ToTemp, fictTemp = view.FictTemp;
@@ -216,10 +217,10 @@ TemperatureBalanceWindow::TemperatureBalanceWindow(Workspace& workspace, QWidget
     }
     orderTabsByLayout(*this);
     loaded_ = true;
-    redraw();
+    DrawEnergyBalance();
 }
 
-void TemperatureBalanceWindow::redraw() {
+void EnergybalanceTemp::DrawEnergyBalance() {
     const Run* run = workspace_.run();
     if (!run) return;
     TemperatureBalance balance = temperatureBalance(*run, static_cast<DayPart>(dayPart_->currentIndex()),
@@ -232,7 +233,7 @@ void TemperatureBalanceWindow::redraw() {
     refreshTable();
 }
 
-void TemperatureBalanceWindow::autoScale() {
+void EnergybalanceTemp::autoScale() {
     const Run* run = workspace_.run();
     if (!run) return;
     const ClassRange site = run->statistics.classes();
@@ -240,7 +241,7 @@ void TemperatureBalanceWindow::autoScale() {
     to_->setText(oneDecimal(classTemperature(site.high)));
 }
 
-void TemperatureBalanceWindow::refreshTable() {
+void EnergybalanceTemp::refreshTable() {
     const Run* run = workspace_.run();
     if (!run) return;
     BalanceView& view = workspace_.settings().balanceView;
@@ -262,6 +263,6 @@ void TemperatureBalanceWindow::refreshTable() {
     temperatures_[3]->setText(oneDecimal(table.outdoor(DayPart::Night)));
 }
 
-QString TemperatureBalanceWindow::tableText(DayPart part, int row) const { return cells_(part, row)->text(); }
-QString TemperatureBalanceWindow::headLine() const { return headLine_->text(); }
-QString TemperatureBalanceWindow::temperatureText(int index) const { return temperatures_[index]->text(); }
+QString EnergybalanceTemp::tableText(DayPart part, int row) const { return cells_(part, row)->text(); }
+QString EnergybalanceTemp::headLine() const { return headLine_->text(); }
+QString EnergybalanceTemp::temperatureText(int index) const { return temperatures_[index]->text(); }

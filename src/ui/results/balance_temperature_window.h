@@ -9,11 +9,13 @@ class QScrollBar;
 
 /// "Värmebalans vid olika temperaturer": the balance of every outdoor-temperature class of a range as a
 /// stacked bar, and the table at one fictitious outdoor temperature. Its choices last while the program runs.
-class TemperatureBalanceWindow : public BalanceWindow {
+class EnergybalanceTemp : public BalanceWindow {
 public:
-    TemperatureBalanceWindow(Workspace& workspace, QWidget* parent);
+    EnergybalanceTemp(Workspace& workspace, QWidget* parent);
 
-    void redraw() override;
+    void redraw() override { DrawEnergyBalance(); }
+    /// Draws the chart and its table from the latest run.
+    void DrawEnergyBalance();
     /// As "Auto skala": the site's whole range of classes.
     void autoScale();
 

@@ -34,10 +34,10 @@ void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent
     if (!offered(kind, workspace)) return;
     BalanceWindow* window = nullptr;
     switch (kind) {
-        case BalanceViewKind::Year: window = new YearBalanceWindow(workspace, parent); break;
-        case BalanceViewKind::Month: window = new MonthBalanceWindow(workspace, parent); break;
-        case BalanceViewKind::Day: window = new DayBalanceWindow(workspace, parent); break;
-        case BalanceViewKind::Temperature: window = new TemperatureBalanceWindow(workspace, parent); break;
+        case BalanceViewKind::Year: window = new EnergyBalance(workspace, parent); break;
+        case BalanceViewKind::Month: window = new EnergyBalanceMonth(workspace, parent); break;
+        case BalanceViewKind::Day: window = new EnergybalanceDay(workspace, parent); break;
+        case BalanceViewKind::Temperature: window = new EnergybalanceTemp(workspace, parent); break;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (modal)
@@ -78,7 +78,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
         button->setVisible(shown);
         any = any || shown;
         const bool modal =
-            kind != BalanceViewKind::Temperature || dynamic_cast<YearBalanceWindow*>(this) == nullptr;
+            kind != BalanceViewKind::Temperature || dynamic_cast<EnergyBalance*>(this) == nullptr;
         connect(button, &QPushButton::clicked, this, [this, kind, modal] { switchTo(kind, modal); });
         row->addWidget(button);
     }

@@ -11,9 +11,10 @@
 #include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
-YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
+EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent), chart_(new ChartView({420, 520})), legend_(new BalanceLegend) {
     setWindowTitle("Energibalans");
+    setObjectName("EnergyBalance");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top, 1);
@@ -41,10 +42,10 @@ YearBalanceWindow::YearBalanceWindow(Workspace& workspace, QWidget* parent)
                                     {"Dag", BalanceViewKind::Day}}));
     orderTabsByLayout(*this);
     buttons->addStretch();
-    redraw();
+    DrawEnergyBalance();
 }
 
-void YearBalanceWindow::redraw() {
+void EnergyBalance::DrawEnergyBalance() {
     const Run* run = workspace_.run();
     if (!run) return;
     const std::array<BalanceBar, 3> bars = yearBalance(*run);
@@ -52,7 +53,7 @@ void YearBalanceWindow::redraw() {
     legend_->show(bars);
 }
 
-void YearBalanceWindow::drawMonthBalanceTerms() {
+void EnergyBalance::DrawEnergyBalanceM() {
     if (const Run* run = workspace_.run()) {
         const MonthBalanceTerms terms = monthBalanceTerms(*run);
         chart_->setChart(monthBalanceTermsChart(terms));
@@ -76,6 +77,6 @@ void YearBalanceWindow::drawMonthBalanceTerms() {
     }
 }
 
-void YearBalanceWindow::drawMonthTermEnergies() {
+void EnergyBalance::DrawEnergyBalanceMonth() {
     if (const Run* run = workspace_.run()) chart_->setChart(monthTermEnergiesChart(monthTermEnergies(*run)));
 }

@@ -4,15 +4,17 @@
 
 /// "Energibalans": the year's heat balance as three stacked bars, for the day, the night and the whole day,
 /// beside the table of its terms.
-class YearBalanceWindow : public BalanceWindow {
+class EnergyBalance : public BalanceWindow {
 public:
-    YearBalanceWindow(Workspace& workspace, QWidget* parent);
+    EnergyBalance(Workspace& workspace, QWidget* parent);
 
-    void redraw() override;
+    void redraw() override { DrawEnergyBalance(); }
+    /// Draws the chart and its table from the latest run.
+    void DrawEnergyBalance();
     /// The months instead, in eighteen balance terms with a storage that closes each month.
-    void drawMonthBalanceTerms();
+    void DrawEnergyBalanceM();
     /// The months instead, as sixteen term energies in Wh/m²; the table stays as it is.
-    void drawMonthTermEnergies();
+    void DrawEnergyBalanceMonth();
 
     const Chart& chart() const { return chart_->chart(); }
     const BalanceLegend& legend() const { return *legend_; }

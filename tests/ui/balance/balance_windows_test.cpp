@@ -48,33 +48,33 @@ void settle(QWidget& window) {
 
 TEST(Gallery, BalanceWindows) {
     showForEachBuilding("YearBalance", [](TestWorkspace& workspace) -> QWidget* {
-        return new YearBalanceWindow(workspace, nullptr);
+        return new EnergyBalance(workspace, nullptr);
     });
     showForEachBuilding("MonthBalance", [](TestWorkspace& workspace) -> QWidget* {
-        return new MonthBalanceWindow(workspace, nullptr);
+        return new EnergyBalanceMonth(workspace, nullptr);
     });
     showForEachBuilding("DayBalance", [](TestWorkspace& workspace) -> QWidget* {
-        auto* window = new DayBalanceWindow(workspace, nullptr);
+        auto* window = new EnergybalanceDay(workspace, nullptr);
         window->pickDay(200);
         return window;
     });
     showForEachBuilding("TemperatureBalance", [](TestWorkspace& workspace) -> QWidget* {
-        return new TemperatureBalanceWindow(workspace, nullptr);
+        return new EnergybalanceTemp(workspace, nullptr);
     });
 }
 
 GALLERY_WINDOW(YearBalanceMonths, [&] {
-    auto* window = new YearBalanceWindow(workspace, nullptr);
-    window->drawMonthBalanceTerms();
+    auto* window = new EnergyBalance(workspace, nullptr);
+    window->DrawEnergyBalanceM();
     return window;
 }())
 GALLERY_WINDOW(YearBalanceTermEnergies, [&] {
-    auto* window = new YearBalanceWindow(workspace, nullptr);
-    window->drawMonthTermEnergies();
+    auto* window = new EnergyBalance(workspace, nullptr);
+    window->DrawEnergyBalanceMonth();
     return window;
 }())
 GALLERY_WINDOW(DetailedDay, [&] {
-    auto* window = new DetailedDayWindow(workspace, nullptr);
+    auto* window = new ShowDetailedDay(workspace, nullptr);
     fillWithClassBalance(*window, *workspace.run());
     window->setTableShown(true);
     return window;
@@ -87,7 +87,7 @@ GALLERY_PRINTOUT(MonthBalanceSheet,
 
 TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
     TestWorkspace workspace;
-    YearBalanceWindow window(workspace, nullptr);
+    EnergyBalance window(workspace, nullptr);
     const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
     EXPECT_EQ(window.legend().text(10, 0), "Värme till byggnaden");
     EXPECT_EQ(window.legend().text(1, 0), "Radiatorvärme");
@@ -104,7 +104,7 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
     TestWorkspace workspace;
     workspace.settings().balanceView = {.DayPart = 1, .Sort = 3};
-    DayBalanceWindow window(workspace, nullptr);
+    EnergybalanceDay window(workspace, nullptr);
     EXPECT_EQ(window.dayPart(), DayPart::Day);
     EXPECT_EQ(window.unit(), DayUnit::Building);  // kWh for the building is shown in kW
     settle(window);
@@ -132,7 +132,7 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
 
 TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
     TestWorkspace workspace;
-    TemperatureBalanceWindow window(workspace, nullptr);
+    EnergybalanceTemp window(workspace, nullptr);
     EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2,0 °C i W/m²");
     EXPECT_EQ(window.chart().categories.size(), 81);
     auto* sort = window.findChild<QComboBox*>("Combo2");
@@ -152,13 +152,13 @@ TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
 
 TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
     TestWorkspace workspace;
-    DetailedDayWindow empty(workspace, nullptr);
+    ShowDetailedDay empty(workspace, nullptr);
     empty.matrix().YStop = 1;
     settle(empty);
     empty.setTableShown(true);
     EXPECT_EQ(empty.drawings(), 0);
 
-    DetailedDayWindow window(workspace, nullptr);
+    ShowDetailedDay window(workspace, nullptr);
     fillWithClassBalance(window, *workspace.run());
     settle(window);
     EXPECT_EQ(window.drawings(), 1);
@@ -176,7 +176,7 @@ TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
 TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     TestWorkspace workspace;
     QWidget main;
-    auto* year = new YearBalanceWindow(workspace, &main);
+    auto* year = new EnergyBalance(workspace, &main);
     year->setAttribute(Qt::WA_DeleteOnClose);
     year->show();
     // The year leads to the view by temperature without waiting for it.
@@ -186,7 +186,7 @@ TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     for (QDialog* dialog : main.findChildren<QDialog*>())
         if (dialog->isVisible()) shown << dialog;
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(dynamic_cast<TemperatureBalanceWindow*>(shown[0]));
+    EXPECT_TRUE(dynamic_cast<EnergybalanceTemp*>(shown[0]));
     EXPECT_FALSE(shown[0]->isModal());
     shown[0]->close();
 }

@@ -92,16 +92,16 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
 void showDetailedDay(Panel& panel) {
     const Run* run = panel.workspace.run();
     if (!run) return;
-    DetailedDayWindow window(panel.workspace, &panel.window);
+    ShowDetailedDay window(panel.workspace, &panel.window);
     fillWithClassBalance(window, *run);
     window.exec();
 }
 
 /// The yearly balance window with one of its drawings of the months.
-Command showYearWindowMonths(void (YearBalanceWindow::*draw)()) {
+Command showYearWindowMonths(void (EnergyBalance::*draw)()) {
     return [draw](Panel& panel) {
         if (!panel.workspace.run()) return;
-        auto* window = new YearBalanceWindow(panel.workspace, &panel.window);
+        auto* window = new EnergyBalance(panel.workspace, &panel.window);
         window->setAttribute(Qt::WA_DeleteOnClose);
         (window->*draw)();
         window->show();
@@ -190,8 +190,8 @@ const std::vector<Key>& keys() {
              return Get_ProgramImage_OLD(settings, path);
          })},
         {"Detaljerad dag", showDetailedDay},
-        {"Årsbalans per månad", showYearWindowMonths(&YearBalanceWindow::drawMonthBalanceTerms)},
-        {"Årsbalans, termer per månad", showYearWindowMonths(&YearBalanceWindow::drawMonthTermEnergies)},
+        {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
+        {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
     };
     return table;
 }
