@@ -73,8 +73,12 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     for (const auto& [caption, kind] : buttons) {
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
-        // Without monthly statistics only the daily view stays, where there are daily temperatures.
-        const bool shown = kind == BalanceViewKind::Day ? daily : monthly;
+        // Without monthly statistics the months are not offered, nor the way between the year and the
+        // temperatures; the view by temperature always leads back to the year.
+        const bool fromTemperature = dynamic_cast<EnergybalanceTemp*>(this) != nullptr;
+        const bool shown = kind == BalanceViewKind::Day                       ? daily
+                           : kind == BalanceViewKind::Year && fromTemperature ? true
+                                                                              : monthly;
         button->setVisible(shown);
         any = any || shown;
         const bool modal =

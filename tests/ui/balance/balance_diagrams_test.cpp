@@ -101,6 +101,25 @@ TEST_P(DefaultBuildings, EveryDayAndEveryClassCloses) {
     }
 }
 
+TEST_P(DefaultBuildings, YearWindowsMonthDrawingsCloseEachMonthAndShowTheEnergiesUnscaled) {
+    const MonthBalanceTerms terms = monthBalanceTerms(run);
+    const MonthTerms energies = monthTermEnergies(run);
+    ASSERT_EQ(terms.values.size(), 18u);
+    ASSERT_EQ(energies.values.size(), 16u);
+    for (int m = 0; m < 12; ++m) {
+        const ResultatClass& month = run.MonthResults(m + 1);
+        float sum = 0;
+        for (const auto& term : terms.values) sum += term[m];
+        // The ventilation never rises above zero; the storage counts the whole net flow.
+        const float ventilationGain =
+            std::max(0.f, month.Vent(HeatFlow::In).Ene(whole) - month.Vent(HeatFlow::Out).Ene(whole)) / 1000;
+        EXPECT_NEAR(sum, ventilationGain, 1e-3) << m;
+        for (int term = 0; term < 7; ++term)
+            EXPECT_FLOAT_EQ(energies.values[term][m], 1000 * terms.values[term][m]);
+        EXPECT_FLOAT_EQ(energies.values[7][m], -1000 * terms.values[7][m]);  // cooling above the line
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DefaultBuildings,
                          testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
                                          DefaultBuilding::School));
