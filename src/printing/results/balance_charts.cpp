@@ -232,7 +232,13 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
     // Only so many names fit under the bars; the others stay blank.
     const auto stride = std::max<qsizetype>(1, (series.categories.size() + 11) / 12);
     for (qsizetype i = 0; i < series.categories.size(); ++i)
-        chart.categories << (i % stride == 0 ? series.categories[i] : QString());
+        // Kept on one line: a name wider than its bar would otherwise break at its blank and its decimal
+        // sign.
+        chart.categories << (i % stride == 0 ? QString(series.categories[i])
+                                                   .replace(' ', QChar::Nbsp)
+                                                   .replace(',', QString(",") + QChar(0x2060))
+                                                   .replace('.', QString(".") + QChar(0x2060))
+                                             : QString());
     for (std::size_t s = 0; s < series.names.size(); ++s) {
         const int number = static_cast<int>(s) + 1;
         BarSeries& added = chart.bars.emplace_back(BarSeries{series.names[s], {}, detailedDayFill(number)});
