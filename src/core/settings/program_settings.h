@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/settings/balance_view.h"
 #include "core/settings/folder_table.h"
 #include "core/settings/form_header.h"
 #include "core/settings/power_duration_settings.h"
@@ -70,6 +71,7 @@ struct ProgramSettings {
     FormHeader header = ResetBlanket();  ///< top of every sheet
     StandardPrint standardPrint;         ///< the usual choice of sheets
     CoRunMemory coRun;                   ///< the two-part co-run
+    BalanceView balanceView;             ///< the balance views by temperature and by day; not filed
     std::vector<AnalysisFavourite> favourites = standardFavourites();  ///< of the total analysis
 
     /// The schedule templates, as the lines of their record. Schedules belong to a higher layer, which reads

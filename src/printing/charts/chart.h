@@ -55,7 +55,7 @@ struct Chart {
     double pieStart = 0;          ///< degrees clockwise from the top, where the first slice begins
     double pieLabelsFrom = 0.04;  ///< the smallest share of a slice that shows its percentage
     bool legend = true;
-    bool barOutlines = true;  ///< each piece of a bar framed by a thin line
+    Stroke barEdge{colours::text, 0.7};  ///< around every piece of a bar
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

@@ -13,6 +13,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/run_view.h"
 #include "ui/kit/widgets.h"
+#include "ui/results/balance_window.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/menu/main_menu.h"
@@ -73,6 +74,8 @@ void MainWindow::refresh() {
     results_->refresh();
     showRunInViews(*this);
     if (MonthlyWindow* monthly = openMonthlyWindow(this)) monthly->refresh();
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (auto* view = dynamic_cast<BalanceWindow*>(dialog)) view->redraw();
 }
 
 void MainWindow::showNotice() {

@@ -16,6 +16,8 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/balance_year_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -85,6 +87,26 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
             prompts.fileToOpen(settings.folders.DirName(FileKind::Ini), "QH5.INI (*.INI);;* (*)");
         if (path.isEmpty()) return;
         if (reader(settings, path) == ImageEnd::Unknown) prompts.inform(Strings(1741));
+    };
+}
+
+/// The run's class balance in the detailed day window, as the preview by outdoor temperature shows it.
+void showDetailedDay(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    ShowDetailedDay window(panel.workspace, &panel.window);
+    fillWithClassBalance(window, *run);
+    window.exec();
+}
+
+/// The yearly balance window with one of its drawings of the months.
+Command showYearWindowMonths(void (EnergyBalance::*draw)()) {
+    return [draw](Panel& panel) {
+        if (!panel.workspace.run()) return;
+        auto* window = new EnergyBalance(panel.workspace, &panel.window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        (window->*draw)();
+        window->show();
     };
 }
 
@@ -176,6 +198,9 @@ const std::vector<Key>& keys() {
         {"Läs äldsta inställningsbild", readImage([](ProgramSettings& settings, const QString& path) {
              return Get_ProgramImage_OLD(settings, path);
          })},
+        {"Detaljerad dag", showDetailedDay},
+        {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
+        {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
     };
     return table;
 }
@@ -259,7 +284,10 @@ const QStringList& extraTestKeys() {
                                   "Start 2017",
                                   "Inställningsdump",
                                   "Läs inställningsbild",
-                                  "Läs äldsta inställningsbild"};
+                                  "Läs äldsta inställningsbild",
+                                  "Detaljerad dag",
+                                  "Årsbalans per månad",
+                                  "Årsbalans, termer per månad"};
     return keys;
 }
 
@@ -294,13 +322,16 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
         }
         grid->addLayout(stack, 0, static_cast<int>(column), Qt::AlignTop);
     }
-    auto* extra = new QHBoxLayout;
-    for (const QString& key : extraTestKeys()) {
+    // In rows of a few, so that the panel stays narrow however many there are.
+    auto* extra = new QGridLayout;
+    constexpr int extrasPerRow = 5;
+    for (int index = 0; const QString& key : extraTestKeys()) {
         auto* button = new QPushButton(key);
         button->setObjectName(key);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
-        extra->addWidget(button);
+        extra->addWidget(button, index / extrasPerRow, index % extrasPerRow);
+        ++index;
     }
     grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
     grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);

@@ -14,6 +14,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/results/balance_window.h"
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/energy_distribution_window.h"
@@ -233,13 +234,21 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
     results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values
     Menu balance = results.submenu(18061);                             // Heat balance
-    balance.add(18062);                                                // Year
-    balance.add(18063).visibleIf(monthly_);                            // By month
-    balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
-    balance.add(18065);  // By temperature
-    results.add(1014);   // Solar gain
-    results.add(2538);   // Solar cells
-    results.add(18066);  // Highest heating powers
+    const auto balanceView = [this](BalanceViewKind kind, bool modal) {
+        return [this, kind, modal] { showBalanceView(kind, workspace_, &window_, modal); };
+    };
+    balance.add(18062, balanceView(BalanceViewKind::Year, false)).enabledIf(calculated_);  // Year
+    balance.add(18063, balanceView(BalanceViewKind::Month, false))
+        .visibleIf(monthly_)
+        .enabledIf(calculated_);  // By month
+    balance.add(18064, balanceView(BalanceViewKind::Day, true))
+        .visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; })
+        .enabledIf(calculated_);  // By day
+    balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
+        .enabledIf(calculated_);  // By temperature
+    results.add(1014);            // Solar gain
+    results.add(2538);            // Solar cells
+    results.add(18066);           // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);                                          // Indoor temperature
     indoors.add(99);                                                                // Extreme temperatures

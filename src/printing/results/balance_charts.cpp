@@ -1,0 +1,253 @@
+#include "printing/results/balance_charts.h"
+
+namespace {
+
+// Hatch A falls to the right, hatch B rises.
+constexpr Hatch hatchA = Hatch::Falling, hatchB = Hatch::Rising;
+
+const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), yellow(255, 255, 0), cyan(0, 255, 255),
+    brown(128, 64, 64), silver(192, 192, 192), grey(128, 128, 128), orange(192, 64, 0), white(255, 255, 255),
+    black(0, 0, 0);
+
+Fill filled(const QColor& colour, Hatch hatch = Hatch::None) {
+    return {.colour = colour, .hatch = hatch, .hatchColour = Qt::black, .spacing = 5};
+}
+
+Chart stackedChart(const QString& valueTitle) {
+    Chart chart;
+    chart.y.title = valueTitle;
+    chart.legend = false;
+    return chart;
+}
+
+}  // namespace
+
+Fill balanceFill(BalanceSeries series) {
+    using enum BalanceSeries;
+    switch (series) {
+        case DrainedWater: return filled(cyan);
+        case TapWater: return filled(red);
+        case Lighting: return filled(green);
+        case Equipment: return filled(green, hatchB);
+        case Fans: return filled(green, hatchA);
+        case Persons: return filled(brown);
+        case Sun: return filled(yellow);
+        case HeatingBattery: return filled(red, hatchB);
+        case Radiators: return filled(red, hatchA);
+        case CoolingBattery: return filled(blue, hatchA);
+        case WaterCooling: return filled(blue, hatchB);
+        case FreeCooling: return filled(blue);
+        case Walls: return filled(silver, hatchA);
+        case Windows: return filled(silver, hatchB);
+        case Doors: return filled(silver);
+        case Roof: return filled(grey);
+        case Base: return filled(orange);
+        case Ventilation: return filled(white, hatchA);
+        case Leakage: return filled(white, hatchB);
+        case DrainLosses: return filled(cyan);
+        case Storage: return filled(black);
+    }
+    return {};
+}
+
+Chart balanceChart(std::span<const BalanceBar> bars) {
+    Chart chart = stackedChart("Energi [kWh/m²]");
+    for (const BalanceBar& bar : bars) chart.categories << bar.name;
+    for (BalanceSeries series : AllBalanceSeries{}) {
+        BarSeries& added = chart.bars.emplace_back(BarSeries{balanceLabel(series), {}, balanceFill(series)});
+        for (const BalanceBar& bar : bars) added.values << bar[series];
+    }
+    return chart;
+}
+
+namespace {
+
+struct TermLook {
+    QColor colour;
+    Hatch hatch;
+};
+
+Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, const QString& valueTitle) {
+    Chart chart = stackedChart(valueTitle);
+    chart.legend = true;
+    chart.categories = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+    for (std::size_t i = 0; i < terms.labels.size(); ++i) {
+        BarSeries& series =
+            chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
+        for (float value : terms.values[i]) series.values << value;
+    }
+    return chart;
+}
+
+}  // namespace
+
+Chart monthBalanceTermsChart(const MonthBalanceTerms& terms) {
+    // Patterns 12 (vertical lines) and 4 (a sparse dot grid) of the transmission through doors and roof.
+    static const TermLook looks[] = {{red, hatchA},
+                                     {red, hatchB},
+                                     {yellow, Hatch::None},
+                                     {brown, Hatch::None},
+                                     {green, hatchA},
+                                     {green, hatchB},
+                                     {green, Hatch::None},
+                                     {blue, hatchA},
+                                     {blue, hatchB},
+                                     {blue, Hatch::None},
+                                     {silver, hatchA},
+                                     {silver, hatchB},
+                                     {silver, Hatch::Vertical},
+                                     {silver, Hatch::Dots},
+                                     {silver, Hatch::None},
+                                     {white, hatchA},
+                                     {white, hatchB},
+                                     {black, Hatch::None}};
+    return monthTermsChart(terms, looks, "Energi [kWh/m²]");
+}
+
+Chart monthTermEnergiesChart(const MonthTerms& terms) {
+    // Every series is patterned; six of them are given other colours afterwards.
+    static const TermLook looks[] = {{red, Hatch::Grid},
+                                     {QColor(255, 192, 192), hatchB},
+                                     {green, Hatch::None},
+                                     {QColor(128, 64, 0), Hatch::None},
+                                     {QColor(255, 128, 0), Hatch::Vertical},
+                                     {yellow, Hatch::Crossed},
+                                     {blue, Hatch::Grid},
+                                     {blue, Hatch::Grid},
+                                     {blue, Hatch::Grid},
+                                     {silver, Hatch::Grid},
+                                     {silver, Hatch::Grid},
+                                     {silver, Hatch::Grid},
+                                     {silver, Hatch::Grid},
+                                     {silver, Hatch::Grid},
+                                     {white, Hatch::Grid},
+                                     {white, Hatch::Grid}};
+    Chart chart = monthTermsChart(terms, looks, "Energi [Wh/m²]");
+    chart.bars[1].fill.hatchColour = QColor(192, 0, 0);
+    return chart;
+}
+
+Fill daySeriesFill(int series) {
+    static const Fill fills[daySeriesCount] = {filled(QColor(192, 0, 0)),
+                                               filled(QColor(255, 128, 0)),
+                                               filled(yellow),
+                                               filled(brown),
+                                               filled(green, hatchA),
+                                               filled(green, hatchB),
+                                               filled(green),
+                                               filled(cyan),
+                                               filled(QColor(128, 128, 255)),
+                                               filled(blue),
+                                               filled(silver, hatchA),
+                                               filled(silver, hatchB),
+                                               filled(silver, Hatch::Vertical),
+                                               filled(silver, Hatch::Dots),
+                                               filled(silver),
+                                               filled(white, hatchA),
+                                               filled(white, hatchB),
+                                               filled(black),
+                                               filled(QColor(255, 0, 255))};
+    return series >= 1 && series <= daySeriesCount ? fills[series - 1] : Fill{};
+}
+
+Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
+    Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
+    chart.x.title = "Dag 1–365";
+    chart.legend = true;
+    chart.barEdge = noStroke;  // 365 bars side by side leave no room for edges
+    for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
+    for (int series = 1; series <= daySeriesCount; ++series) {
+        BarSeries& added =
+            chart.bars.emplace_back(BarSeries{daySeriesLabel(series), {}, daySeriesFill(series)});
+        // A bar a pixel or two wide shows no hatch: the hatched terms are told apart by their shade instead.
+        if (added.fill.hatch != Hatch::None)
+            added.fill = filled(added.fill.colour.darker(added.fill.hatch == hatchA            ? 120
+                                                         : added.fill.hatch == hatchB          ? 150
+                                                         : added.fill.hatch == Hatch::Vertical ? 135
+                                                                                               : 175));
+        for (const DayBars& day : days) added.values << day[series];
+    }
+    return chart;
+}
+
+Fill temperatureFill(int column) {
+    static const Fill fills[temperatureColumns] = {
+        filled(cyan),           filled(red),
+        filled(green),          filled(green, hatchB),
+        filled(green, hatchA),  filled(brown),
+        filled(yellow),         filled(red, hatchB),
+        filled(red, hatchA),    filled(blue, hatchA),
+        filled(blue, hatchB),   filled(blue),
+        filled(silver, hatchA), filled(silver, hatchB),
+        filled(silver),         filled(grey),
+        filled(orange),         filled(white, hatchA),
+        filled(white, hatchB),  filled(cyan),
+        filled(black),          filled(QColor(255, 192, 255), hatchB)};
+    return column >= 1 && column <= temperatureColumns ? fills[column - 1] : Fill{};
+}
+
+Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
+    Chart chart = stackedChart(sortText(sort));
+    chart.x.title = "Utetemperatur [°C]";
+    chart.barEdge = {Qt::black, 0.3};
+    // Every fifth degree is named; the others would crowd each other out.
+    for (int c = balance.from; c <= balance.to; ++c)
+        chart.categories << (c % 10 == 0 ? QString::number(c / 2) + "C" : QString());
+    for (int column = 1; column <= temperatureColumns; ++column) {
+        BarSeries& added =
+            chart.bars.emplace_back(BarSeries{temperatureSeriesLabel(column), {}, temperatureFill(column)});
+        for (const auto& row : balance.rows) added.values << row[column];
+    }
+    return chart;
+}
+
+Fill detailedDayFill(int series) {
+    static const QColor colours[15] = {red,
+                                       blue,
+                                       green,
+                                       yellow,
+                                       brown,
+                                       silver,
+                                       black,
+                                       QColor(255, 192, 192),
+                                       cyan,
+                                       QColor(192, 255, 192),
+                                       QColor(255, 0, 255),
+                                       QColor(128, 0, 0),
+                                       QColor(0, 0, 128),
+                                       QColor(0, 128, 0),
+                                       white};
+    if (series >= 1 && series <= 15) return filled(colours[series - 1]);
+    // Series 16..29 repeat the colours but that of series 7, hatched.
+    if (series >= 16 && series <= 21) return filled(colours[series - 16], hatchA);
+    if (series >= 22 && series <= 29) return filled(colours[series - 15], hatchA);
+    return filled(black);
+}
+
+Chart detailedDayChart(const DetailedDaySeries& series) {
+    Chart chart;
+    chart.y.title = "[-]";
+    chart.x.title = series.corner;
+    chart.barEdge = noStroke;  // too many bars stand side by side for edges
+    // Only so many names fit under the bars; the others stay blank.
+    const auto stride = std::max<qsizetype>(1, (series.categories.size() + 11) / 12);
+    for (qsizetype i = 0; i < series.categories.size(); ++i)
+        // Kept on one line: a name wider than its bar would otherwise break at its blank and its decimal
+        // sign.
+        chart.categories << (i % stride == 0 ? QString(series.categories[i])
+                                                   .replace(' ', QChar::Nbsp)
+                                                   .replace(',', QString(",") + QChar(0x2060))
+                                                   .replace('.', QString(".") + QChar(0x2060))
+                                             : QString());
+    for (std::size_t s = 0; s < series.names.size(); ++s) {
+        const int number = static_cast<int>(s) + 1;
+        BarSeries& added = chart.bars.emplace_back(BarSeries{series.names[s], {}, detailedDayFill(number)});
+        added.stack = number;  // side by side
+        for (float value : series.values[s]) added.values << value;
+    }
+    return chart;
+}
+
+void drawSwatch(const Canvas& canvas, const QRectF& box, const Fill& fill) {
+    canvas.box(box, fill, {Qt::black, 1});
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+#include <span>
+
+#include "printing/canvas/style.h"
+#include "results/balance_diagrams.h"
+#include "ui/kit/canvas_view.h"
+
+class QGridLayout;
+class QLabel;
+class Workspace;
+
+/// The four views of the heat balance, which lead to one another.
+enum class BalanceViewKind { Year, Month, Day, Temperature };
+
+/// Opens a view of the latest run's balance. A modal one is shown until it closes; any other stays beside
+/// the main window. Nothing opens without a run, and the daily view not without daily temperatures.
+void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent, bool modal);
+
+/// A window that shows the latest run. It changes nothing; it draws again when a run ends.
+class BalanceWindow : public QDialog {
+public:
+    BalanceWindow(Workspace& workspace, QWidget* parent);
+
+    /// Draws from the latest run. Without one the window keeps what it shows.
+    virtual void redraw() = 0;
+
+protected:
+    /// Closes this window and opens the other view in its place.
+    void switchTo(BalanceViewKind kind, bool modal = true);
+    /// The view buttons under "Uppdelat på": each is offered as the climate allows.
+    QWidget* viewButtons(std::initializer_list<std::pair<QString, BalanceViewKind>> buttons);
+
+    Workspace& workspace_;
+};
+
+/// A swatch of a term's fill in a black frame.
+class Swatch : public QWidget {
+public:
+    explicit Swatch(Fill fill = {});
+    void setFill(const Fill& fill);
+    QSize sizeHint() const override { return {33, 17}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Fill fill_;
+};
+
+/// The table beside a balance chart, which is also its legend: a row for each term with its swatch, a column
+/// for each bar, and the two totals on silver.
+class BalanceLegend : public QWidget {
+public:
+    BalanceLegend();
+    void show(std::span<const BalanceBar> bars);
+    /// The text of a cell: row 0 the heads, rows 1..23 as the legend counts them; column 0 the names.
+    QString text(int row, int column) const;
+
+private:
+    QGridLayout* grid_;
+    std::vector<std::vector<QLabel*>> cells_;  ///< by legend row, then column
+};
+
+/// A chart view that tells which bar a click hit: a left click picks the bar, a right click its series.
+class ClickableChart : public ChartView {
+public:
+    using ChartView::ChartView;
+    std::function<void(const BarPiece&, bool wholeSeries)> onBar;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+/// The panel of a day's table: a head line over three columns Dag, Natt, Totalt of rows 0..21, each row in
+/// the colour of its series. Row 20 holds "Frekvens i timmar", row 21 the hours of the class.
+struct DayTablePanel {
+    QWidget* panel;
+    QLabel* headLine;
+    Array<QLabel*, DayPartsAndWhole, Range<0, 21>> cells;
+};
+DayTablePanel makeDayTablePanel();
+/// Fills the panel with a table of `dayTable`.
+void showDayTable(DayTablePanel& panel, const DayTable& table);

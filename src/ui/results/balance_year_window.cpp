@@ -1,0 +1,82 @@
+#include "ui/results/balance_year_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "printing/results/balance_charts.h"
+#include "printing/results/balance_sheets.h"
+#include "results/run.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/tab_order.h"
+#include "ui/kit/workspace.h"
+
+EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
+    : BalanceWindow(workspace, parent), chart_(new ChartView({420, 520})), legend_(new BalanceLegend) {
+    setWindowTitle("Energibalans");
+    setObjectName("EnergyBalance");
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top, 1);
+    chart_->setMinimumWidth(480);
+    top->addWidget(chart_, 1);
+    top->addWidget(legend_, 0, Qt::AlignTop);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    auto* printButton = new QPushButton("Skriv ut");
+    printButton->setObjectName("Print");
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        if (const Run* run = workspace_.run())
+            print(this, workspace_,
+                  [bars = yearBalance(*run)](PrintJob& job) { printYearBalance(job, bars); });
+    });
+    auto* cancel = new QPushButton("Avbryt");
+    cancel->setObjectName("Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(printButton, 0, Qt::AlignBottom);
+    buttons->addWidget(cancel, 0, Qt::AlignBottom);
+    buttons->addSpacing(24);
+    buttons->addWidget(viewButtons({{"Månad", BalanceViewKind::Month},
+                                    {"Temp", BalanceViewKind::Temperature},
+                                    {"Dag", BalanceViewKind::Day}}));
+    orderTabsByLayout(*this);
+    buttons->addStretch();
+    DrawEnergyBalance();
+}
+
+void EnergyBalance::DrawEnergyBalance() {
+    const Run* run = workspace_.run();
+    if (!run) return;
+    const std::array<BalanceBar, 3> bars = yearBalance(*run);
+    chart_->setChart(balanceChart(bars));
+    legend_->show(bars);
+}
+
+void EnergyBalance::DrawEnergyBalanceM() {
+    if (const Run* run = workspace_.run()) {
+        const MonthBalanceTerms terms = monthBalanceTerms(*run);
+        chart_->setChart(monthBalanceTermsChart(terms));
+        // The table takes the months too, as bars of the eighteen terms.
+        std::array<BalanceBar, 12> bars;
+        for (int m = 0; m < 12; ++m) {
+            bars[m].name = chart_->chart().categories[m];
+            using enum BalanceSeries;
+            static constexpr BalanceSeries order[] = {
+                Radiators, HeatingBattery, Sun,          Persons,     Fans,    Equipment,
+                Lighting,  CoolingBattery, WaterCooling, FreeCooling, Walls,   Windows,
+                Doors,     Roof,           Base,         Ventilation, Leakage, Storage};
+            for (std::size_t term = 0; term < std::size(order); ++term)
+                bars[m][order[term]] = terms.values[term][m];
+            bars[m].toBuilding = terms.gains[m];
+            // What leaves, with the storage that closes the month.
+            for (BalanceSeries series : legendOrder())
+                if (series >= CoolingBattery) bars[m].fromBuilding += bars[m][series];
+        }
+        legend_->show(bars);
+    }
+}
+
+void EnergyBalance::DrawEnergyBalanceMonth() {
+    if (const Run* run = workspace_.run()) chart_->setChart(monthTermEnergiesChart(monthTermEnergies(*run)));
+}

@@ -1,0 +1,192 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+#include "climate/climate.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "printing/results/balance_sheets.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "ui/results/balance_day_window.h"
+#include "ui/results/balance_detailed_day_window.h"
+#include "ui/results/balance_month_window.h"
+#include "ui/results/balance_temperature_window.h"
+#include "ui/results/balance_year_window.h"
+
+namespace {
+
+using Buildings = Range<DefaultBuilding::Office, DefaultBuilding::School>;
+
+/// A window of each default building in the gallery, made in each language as the user would make it.
+void showForEachBuilding(const QString& name, const std::function<QWidget*(TestWorkspace&)>& open) {
+    std::optional<TestWorkspace> own;
+    for (DefaultBuilding building : Buildings{})
+        showInGallery(QString("%1%2").arg(name).arg(static_cast<int>(building)), [&](TestWorkspace&) {
+            own.emplace(building);
+            return open(*own);
+        });
+}
+
+/// Lets the event loop run for a while, so that timers fire.
+void wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void settle(QWidget& window) {
+    window.show();
+    wait(150);
+}
+
+}  // namespace
+
+TEST(Gallery, BalanceWindows) {
+    showForEachBuilding("YearBalance", [](TestWorkspace& workspace) -> QWidget* {
+        return new EnergyBalance(workspace, nullptr);
+    });
+    showForEachBuilding("MonthBalance", [](TestWorkspace& workspace) -> QWidget* {
+        return new EnergyBalanceMonth(workspace, nullptr);
+    });
+    showForEachBuilding("DayBalance", [](TestWorkspace& workspace) -> QWidget* {
+        auto* window = new EnergybalanceDay(workspace, nullptr);
+        window->pickDay(200);
+        return window;
+    });
+    showForEachBuilding("TemperatureBalance", [](TestWorkspace& workspace) -> QWidget* {
+        return new EnergybalanceTemp(workspace, nullptr);
+    });
+}
+
+GALLERY_WINDOW(YearBalanceMonths, [&] {
+    auto* window = new EnergyBalance(workspace, nullptr);
+    window->DrawEnergyBalanceM();
+    return window;
+}())
+GALLERY_WINDOW(YearBalanceTermEnergies, [&] {
+    auto* window = new EnergyBalance(workspace, nullptr);
+    window->DrawEnergyBalanceMonth();
+    return window;
+}())
+GALLERY_WINDOW(DetailedDay, [&] {
+    auto* window = new ShowDetailedDay(workspace, nullptr);
+    fillWithClassBalance(*window, *workspace.run());
+    window->setTableShown(true);
+    return window;
+}())
+
+GALLERY_PRINTOUT(YearBalanceSheet,
+                 [bars = yearBalance(*workspace.run())](PrintJob& job) { printYearBalance(job, bars); })
+GALLERY_PRINTOUT(MonthBalanceSheet,
+                 [bars = monthBalance(*workspace.run())](PrintJob& job) { printMonthBalance(job, bars); })
+
+TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
+    TestWorkspace workspace;
+    EnergyBalance window(workspace, nullptr);
+    const std::array<BalanceBar, 3> bars = yearBalance(*workspace.run());
+    EXPECT_EQ(window.legend().text(10, 0), "Värme till byggnaden");
+    EXPECT_EQ(window.legend().text(1, 0), "Radiatorvärme");
+    EXPECT_EQ(window.legend().text(22, 0), "Lagring");
+    EXPECT_EQ(window.legend().text(22, 3), "0,00");  // no storage over the whole day
+    EXPECT_EQ(window.chart().bars.size(), 21);
+    EXPECT_EQ(window.chart().categories, QStringList({"Dag", "Natt", "Totalt"}));
+    const QString printed = printedText(workspace, [&](PrintJob& job) { printYearBalance(job, bars); });
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värmebalans"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Värme från byggnaden"));
+    EXPECT_THAT(printed.toStdString(), testing::HasSubstr(window.legend().text(1, 3).toStdString()));
+}
+
+TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
+    TestWorkspace workspace;
+    workspace.settings().balanceView = {.DayPart = 1, .Sort = 3};
+    EnergybalanceDay window(workspace, nullptr);
+    EXPECT_EQ(window.dayPart(), DayPart::Day);
+    EXPECT_EQ(window.unit(), DayUnit::Building);  // kWh for the building is shown in kW
+    settle(window);
+    EXPECT_EQ(window.drawings(), 1);
+    EXPECT_EQ(window.chart().bars.size(), daySeriesCount);
+    EXPECT_EQ(window.chart().y.title, "Effekt [kW]");
+
+    window.choose(DayPart::Night);
+    window.choose(DayUnit::PerArea);
+    wait(150);
+    EXPECT_EQ(window.drawings(), 2);
+    EXPECT_EQ(window.chart().y.title, "Effekt [W/m²]");
+
+    window.pickDay(200);
+    EXPECT_EQ(window.headLine(), "Effekter för dagnr = 200 i W/m²");
+    const int c = dayClassOf(*workspace.run(), *workspace.climate().DetaljedTemp, 200);
+    const float radiators = workspace.run()->Lv_ClassBalanceTerms(DayPart::Night, BalanceRow::Radiators, c);
+    EXPECT_EQ(window.tableText(DayPart::Night, 1), formatNumber(radiators, u"0.00"));
+    window.pickSeries(14);
+    EXPECT_EQ(window.seriesShown(), "Transmission Tak");
+    EXPECT_EQ(window.headLine(), "Effekter för dagnr =  i W/m²");
+    // The choices stay with the window.
+    EXPECT_EQ(workspace.settings().balanceView.DayPart, 1);
+}
+
+TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
+    TestWorkspace workspace;
+    EnergybalanceTemp window(workspace, nullptr);
+    EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2,0 °C i W/m²");
+    EXPECT_EQ(window.chart().categories.size(), 81);
+    auto* sort = window.findChild<QComboBox*>("Combo2");
+    sort->setCurrentIndex(2);
+    emit sort->activated(2);
+    EXPECT_EQ(workspace.settings().balanceView.Sort, 2);
+    EXPECT_EQ(window.chart().y.title, "Effekt [kW]");
+    EXPECT_THAT(window.headLine().toStdString(), testing::EndsWith("°C i kW"));
+    window.findChild<QLineEdit*>("FTempToView")->setText("60");
+    EXPECT_EQ(workspace.settings().balanceView.FictTemp, 50);
+    window.autoScale();
+    const ClassRange site = workspace.run()->statistics.classes();
+    EXPECT_EQ(window.findChild<QLineEdit*>("Frtemp")->text(),
+              formatNumber(classTemperature(site.low), u"0.0"));
+    EXPECT_EQ(window.chart().categories.size(), std::min(site.high, 50) - std::max(site.low, -50) + 1);
+}
+
+TEST(BalanceWindows, DetailedDayDrawsTheLastOptionOnceAndNothingWithoutSeries) {
+    TestWorkspace workspace;
+    ShowDetailedDay empty(workspace, nullptr);
+    empty.matrix().YStop = 1;
+    settle(empty);
+    empty.setTableShown(true);
+    EXPECT_EQ(empty.drawings(), 0);
+
+    ShowDetailedDay window(workspace, nullptr);
+    fillWithClassBalance(window, *workspace.run());
+    settle(window);
+    EXPECT_EQ(window.drawings(), 1);
+    EXPECT_EQ(window.chart().bars.size(), 17);  // "Dag"
+    window.choose(DayPeriodOption::Night);
+    window.choose(DayPeriodOption::DayAndNight);
+    wait(150);
+    EXPECT_EQ(window.drawings(), 2);
+    EXPECT_EQ(window.chart().bars.size(), 34);
+    window.showMinimized();
+    wait(200);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
+    TestWorkspace workspace;
+    QWidget main;
+    auto* year = new EnergyBalance(workspace, &main);
+    year->setAttribute(Qt::WA_DeleteOnClose);
+    year->show();
+    // The year leads to the view by temperature without waiting for it.
+    year->findChild<QPushButton*>("Temp")->click();
+    wait(50);
+    QList<QDialog*> shown;
+    for (QDialog* dialog : main.findChildren<QDialog*>())
+        if (dialog->isVisible()) shown << dialog;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(dynamic_cast<EnergybalanceTemp*>(shown[0]));
+    EXPECT_FALSE(shown[0]->isModal());
+    shown[0]->close();
+}
