@@ -24,7 +24,9 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
     return {.kind = chosen.Pl_DiagramKind,
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
-            .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines)};
+            .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
+            .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
+                                                 : std::nullopt};
 }
 
 Options diagramKindOptions() {
