@@ -147,6 +147,7 @@ struct DiagramSettings {
 
 /// What a duration diagram shows.
 enum class DiagramKind : std::int16_t {
+    NaturalDraught = -3,
     IndoorTemperatures = -2,
     Temperatures = -1,
     ClimateControl = 0,

@@ -25,6 +25,7 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
             .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
+            .airChanges = workspace.settings().Pl_AdvancedInput,
             .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
                                                  : std::nullopt};
 }
@@ -37,7 +38,8 @@ Options diagramKindOptions() {
                                  {Power, 5370},
                                  {ClimateControl, 3336},
                                  {IndoorTemperatures, 1050},
-                                 {AirFlows, 1010}})
+                                 {AirFlows, 1010},
+                                 {NaturalDraught, 3990}})
         kinds << Option(kind, Strings(caption));
     return kinds;
 }
