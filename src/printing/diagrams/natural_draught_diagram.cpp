@@ -76,11 +76,11 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     double largest = 0;
     for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
     const double top = airChangeScaleTop(largest);
-    Panel strip{Strings(3990) + " [oms/h]",  // Natural draught
+    Panel strip{Strings(3990) + " [oms/timma]",  // Natural draught
                 [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)
-        strip.curves << Curve{Strings(3990), "oms/h", walk.trace(changes), {QColor(0, 160, 0), 2}};
+        strip.curves << Curve{Strings(3990), "oms/timma", walk.trace(changes), {QColor(0, 160, 0), 2}};
     return {.main = panel, .strip = strip, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
 }

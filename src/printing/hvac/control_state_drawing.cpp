@@ -11,9 +11,9 @@ const QColor darkGrey(64, 64, 64), red(255, 0, 0), blue(0, 0, 255), ductGrey(224
 const QColor freeGreen(80, 170, 80), electricYellow(230, 200, 40), supplementRed(220, 70, 60);
 
 // The air part's places, in its units
-const QRectF room(720, 50, 170, 230);
-const QRectF unitBox(250, 110, 210, 150);
-constexpr double extractY = 150, supplyY = 220, ductHalf = 10;
+const QRectF room(720, 60, 170, 240);
+const QRectF unitBox(250, 95, 210, 200);
+constexpr double extractY = 160, supplyY = 230, ductHalf = 10;
 constexpr double ductStart = 40;
 
 QString degrees(float value) { return formatNumber(value, u"0.0 °C"); }
@@ -58,7 +58,7 @@ void airHandlingUnit(const Canvas& canvas) {
     canvas.line(exchanger.bottomLeft(), exchanger.topRight(), {Qt::black, 1});
     filter(canvas, 262, supplyY), filter(canvas, 440, extractY);
     fan(canvas, {300, extractY}, 12);
-    fan(canvas, {435, supplyY}, 12);
+    fan(canvas, {443, supplyY}, 11);
     coil(canvas, 393, supplyY, red);
     coil(canvas, 411, supplyY, blue);
 }
@@ -97,9 +97,9 @@ void weather(const Canvas& canvas, int level, QPointF centre) {
 }
 
 /// A temperature beside its duct, with a mark from the duct to it.
-void temperature(const Canvas& canvas, double x, bool above, const QString& text) {
+void temperature(const Canvas& canvas, double x, bool above, const QString& text, double distance = 26) {
     const double duct = above ? extractY - ductHalf : supplyY + ductHalf;
-    const double y = above ? duct - 26 : duct + 26;
+    const double y = above ? duct - distance : duct + distance;
     canvas.line({x, duct}, {x, above ? y + 8 : y - 8}, {Qt::black, 1});
     canvas.text({x, y}, text, {.size = 9, .align = Qt::AlignHCenter | Qt::AlignVCenter});
 }
@@ -113,7 +113,7 @@ std::array<QRectF, 4> ductZones() {
             QRectF(ductStart, extractY - ductHalf, unitBox.left() - ductStart, 2 * ductHalf)};
 }
 
-QRectF zoneInformationPlace() { return {470, 300, 420, 140}; }
+QRectF zoneInformationPlace() { return {595, 65, 300, 150}; }
 
 void drawZoneInformation(const Canvas& canvas, const QRectF& place, const QStringList& lines) {
     canvas.box(place, {Qt::white}, {Qt::black, 1});
@@ -131,8 +131,7 @@ QStringList zoneInformation(int zone, const std::array<std::optional<float>, 3>&
     if (zone == 3) return lines;
     // The run keeps no separate heating of the air in the ducts: the fans' and the friction's heat is part of
     // the temperatures along the chain.
-    const QString separator = zone == 0 ? QString() : " = ";
-    for (int text = 26677; text <= 26679; ++text) lines << Strings(text) + separator + degrees(0);
+    for (int text = 26677; text <= 26679; ++text) lines << Strings(text) + " = " + degrees(0);
     if (zone != 1) return lines;
     for (int loss = 0; loss < 3; ++loss)
         if (drops[loss]) lines << Strings(26680 + loss) + " = " + degrees(*drops[loss]);
@@ -145,7 +144,7 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
     canvas.text({10, 6}, Strings(state.part == DayPart::Day ? 26653 : 26654),
                 heading);  // Daytime, Night-time
     if (state.daySplit)
-        canvas.text({260, 6}, Strings(state.dayType == DayType::Workday ? 26651 : 26652), heading);
+        canvas.text({300, 6}, Strings(state.dayType == DayType::Workday ? 26651 : 26652), heading);
 
     // The room, and the ducts from outdoors through the unit to it
     canvas.box(room, {Qt::white}, {Qt::black, 1.5});
@@ -157,7 +156,7 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
     canvas.arrow({ductStart - 30, supplyY}, {ductStart + 30, supplyY}, {Qt::black, 2});
     canvas.arrow({room.left() + 30, extractY}, {room.left() - 40, extractY}, {Qt::black, 2});
     canvas.arrow({ductStart + 30, extractY}, {ductStart - 30, extractY}, {Qt::black, 2});
-    if (view.drawWeather) weather(canvas, state.weather, {110, 60});
+    if (view.drawWeather) weather(canvas, state.weather, {200, 62});
 
     if (state.noAirTreatment) {
         // Exhaust air or natural draught: air comes in through the envelope and leaves by the duct.
@@ -173,11 +172,11 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
     // Along the supply air, then along the extract air from the room
     temperature(canvas, 90, false, temp(0));
     temperature(canvas, 215, false, temp(1));
-    temperature(canvas, 400, false, temp(2));
+    temperature(canvas, 400, false, temp(2), 40);
     temperature(canvas, 520, false, temp(3));
     temperature(canvas, 660, false, temp(4));
     temperature(canvas, 660, true, temp(5));
-    temperature(canvas, 370, true, temp(6));
+    temperature(canvas, 380, true, temp(6), 40);
     temperature(canvas, 215, true, temp(7));
     temperature(canvas, 90, true, temp(8));
 
@@ -192,33 +191,33 @@ void drawAirPart(const Canvas& canvas, const ControlStateView& view) {
         QColor colour;
     };
     const Column columns[]{
-        {26658, " [l/s·m²]", formatNumber(air.flow, u"0.00 l/s·m²"), air.flowShare, darkGrey},
-        {26659, " [%]", percent(air.efficiency), air.efficiencyShare, darkGrey},
-        {26660, " [kW]", kilowatts(air.heatingBattery), air.heatingBatteryShare, red},
-        {26661, " [kW]", kilowatts(air.radiators), air.radiatorShare, red},
-        {26662, " [kW]", kilowatts(air.coolingBattery), air.coolingBatteryShare, blue},
-        {26663, " [kW]", kilowatts(air.coolingCoil), air.coolingCoilShare, blue},
+        {26658, "[l/s·m²]", formatNumber(air.flow, u"0.00"), air.flowShare, darkGrey},
+        {26659, "[%]", percent(air.efficiency), air.efficiencyShare, darkGrey},
+        {26660, "[kW]", kilowatts(air.heatingBattery), air.heatingBatteryShare, red},
+        {26661, "[kW]", kilowatts(air.radiators), air.radiatorShare, red},
+        {26662, "[kW]", kilowatts(air.coolingBattery), air.coolingBatteryShare, blue},
+        {26663, "[kW]", kilowatts(air.coolingCoil), air.coolingCoilShare, blue},
     };
-    constexpr double frameTop = 350, frameHeight = 100;
+    constexpr double frameTop = 360, frameHeight = 95;
     const TextStyle small{.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignVCenter};
-    canvas.text({10, frameTop + frameHeight + 22}, Strings(26664), {.size = 8.5});  // Actual value
-    canvas.text({10, frameTop + frameHeight + 42}, Strings(26665) + " [%]",
+    canvas.text({10, frameTop + frameHeight + 18}, Strings(26664), {.size = 8.5});  // Actual value
+    canvas.text({10, frameTop + frameHeight + 36}, Strings(26665) + " [%]",
                 {.size = 8.5});  // Share of the maximum
     for (int k = 0; k < 6; ++k) {
-        const double centre = 180 + 90 * k;
+        const double centre = 275 + 105 * k;
         const QRectF frame(centre - 22, frameTop, 44, frameHeight);
-        canvas.paragraph({centre - 44, 300, 88, 44}, Strings(columns[k].name) + columns[k].unit,
+        canvas.paragraph({centre - 52, 312, 104, 44}, Strings(columns[k].name) + '\n' + columns[k].unit,
                          {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignBottom});
         if (view.air) bar(canvas, frame, columns[k].share, columns[k].colour);
         canvas.box(frame, {}, {Qt::black, 1});
-        canvas.text({centre, frameTop + frameHeight + 22}, view.air ? columns[k].actual : noData, small);
-        canvas.text({centre, frameTop + frameHeight + 42}, view.air ? percent(columns[k].share) : noData,
+        canvas.text({centre, frameTop + frameHeight + 18}, view.air ? columns[k].actual : noData, small);
+        canvas.text({centre, frameTop + frameHeight + 36}, view.air ? percent(columns[k].share) : noData,
                     small);
     }
     // Recovered heat, recovered cooling
-    canvas.text({10, 515}, Strings(26656) + (view.air ? " " + kilowatts(air.recoveredHeat) : ": " + noData),
+    canvas.text({10, 512}, Strings(26656) + (view.air ? " " + kilowatts(air.recoveredHeat) : ": " + noData),
                 {.size = 8.5});
-    canvas.text({10, 533},
+    canvas.text({10, 530},
                 Strings(26657) + (view.air ? " " + kilowatts(air.recoveredCooling) : ": " + noData),
                 {.size = 8.5});
 }
@@ -227,44 +226,44 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
     canvas.text({10, 6}, Strings(26683), {.size = 13, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
     const HeatPumpState none;
     const HeatPumpState& pump = view.heatPump ? *view.heatPump : none;
+    const TextStyle plain{.size = 8.5};
 
     // The heat factor against a scale of 0 to 5
-    const QRectF copFrame(40, 50, 26, 160);
+    const QRectF copFrame(34, 56, 26, 150);
     bar(canvas, copFrame, pump.copBar, darkGrey);
     canvas.box(copFrame, {}, {Qt::black, 1});
     for (int mark = 0; mark <= 5; ++mark)
         canvas.text({copFrame.left() - 6, copFrame.bottom() - mark * copFrame.height() / 5},
                     QString::number(mark), {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
-    canvas.text({copFrame.center().x(), 36}, Strings(26690),
-                {.size = 8.5, .align = Qt::AlignCenter});  // Heat factor
-    canvas.text({copFrame.center().x(), 226}, pump.cop ? formatNumber(*pump.cop, u"0.00") : QString("–"),
+    canvas.text({copFrame.left(), 44}, Strings(26690), plain);  // Heat factor
+    canvas.text({copFrame.center().x(), 222}, pump.cop ? formatNumber(*pump.cop, u"0.00") : QString("–"),
                 {.size = 9, .bold = true, .align = Qt::AlignCenter});
 
-    // Legend and the full scale
+    // Legend, the full scale and the largest heat
     const struct {
         int text;
         QColor colour;
     } layers[]{{26684, supplementRed}, {26686, electricYellow}, {26685, freeGreen}};
     for (int row = 0; const auto& [text, colour] : layers) {
-        const double y = 60 + 22 * row++;
+        const double y = 70 + 20.0 * row++;
         canvas.box({100, y - 7, 14, 14}, {colour}, {Qt::black, 0.6});
-        canvas.text({120, y}, Strings(text), {.size = 8.5});
+        canvas.text({120, y}, Strings(text), plain);
     }
-    canvas.text({100, 140}, Strings(26697) + " " + formatNumber(pump.scale, u"0.0"), {.size = 8.5});  // Scale
+    canvas.text({100, 140}, Strings(26697) + " " + formatNumber(pump.scale, u"0.0"), plain);  // Scale
     for (int row = 0; row < 3; ++row) {
         const DayPart part = row == 0 ? DayPart::WholeDay : row == 1 ? DayPart::Day : DayPart::Night;
         canvas.text(
-            {100, 170 + 18.0 * row},
+            {100, 164 + 18.0 * row},
             Strings(26687 + row) + ": " + formatNumber(view.maxima.maximum(part, -1), u"0.00") + " kW",
-            {.size = 8.5});  // Maximum in total, by day, by night
+            plain);  // Maximum in total, by day, by night
     }
 
     // Three circuits and their sum, each a column of free energy, electricity and supplement
-    const QStringList captions{"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", Strings(26693)};
+    const QStringList names{"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", Strings(26693)};
     for (int k = 0; k < 4; ++k) {
         const HeatPumpCircuit& circuit = k < 3 ? pump.circuits[k] : pump.sum;
-        const double centre = 330 + 150 * k;
-        const QRectF frame(centre - 22, 40, 44, 150);
+        const double centre = 380 + 140 * k;
+        const QRectF frame(centre - 22, 36, 44, 140);
         const double free = frame.height() * std::clamp<double>(circuit.freeShare, 0, 1);
         const double electricity = frame.height() * std::clamp<double>(circuit.electricityShare, 0, 1) + free;
         const double supplement =
@@ -272,35 +271,32 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
         // The tallest first, so that the shorter ones stay in sight in front of it.
         for (const auto& [height, colour] :
              {std::pair{supplement, supplementRed}, {electricity, electricYellow}, {free, freeGreen}})
-            if (height > 0)
-                canvas.box({frame.left(), frame.bottom() - std::min(height, frame.height()), frame.width(),
-                            std::min(height, frame.height())},
-                           {colour});
+            if (height > 0) {
+                const double shown = std::min(height, frame.height());
+                canvas.box({frame.left(), frame.bottom() - shown, frame.width(), shown}, {colour});
+            }
         canvas.box(frame, {}, {Qt::black, 1});
-        const QString second =
-            k < 3 ? "Värmebärartemperatur = " + formatNumber(circuit.carrierTemp, u"0.0") + "°C"
-                  : "Brinetemperatur = " + formatNumber(circuit.carrierTemp, u"0.0") + "°C";
-        canvas.text({centre, 200}, k < 3 ? captions[k] : "Köldbärarkrets",
-                    {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
-        canvas.text({centre, 214}, second, {.size = 7.5, .align = Qt::AlignCenter});
-        const QString totalText = formatNumber(circuit.total, k < 3 ? u"0.00" : u"0.0");
+        const QString temperature = formatNumber(circuit.carrierTemp, u"0.0") + "°C";
+        const QString second = k < 3 ? "Värmebärartemperatur = " + temperature
+                                     : "Köldbärarkrets: Brinetemperatur = " + temperature;
+        canvas.text({centre, 186}, names[k], {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
+        canvas.paragraph({centre - 66, 194, 132, 46}, second,
+                         {.size = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});
         const std::pair<QString, float> rows[]{
             {formatNumber(circuit.free, u"0.0"), circuit.freeShare},
             {formatNumber(circuit.electricity, u"0.0"), circuit.electricityShare},
             {formatNumber(circuit.supplement, u"0.0"), circuit.supplementShare},
-            {totalText, circuit.totalShare}};
+            {formatNumber(circuit.total, k < 3 ? u"0.00" : u"0.0"), circuit.totalShare}};
         for (int row = 0; row < 4; ++row) {
-            const double y = 236 + 20 * row;
-            canvas.text({centre + 8, y}, rows[row].first + " kW",
+            const double y = 252 + 19.0 * row;
+            canvas.text({centre + 14, y}, rows[row].first + " kW",
                         {.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter});
             canvas.text({centre + 62, y}, formatNumber(100 * rows[row].second, u"0") + " %",
                         {.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter});
         }
-        if (k == 3)
-            canvas.text({centre, 226 + 20 * 4 + 8}, captions[3], {.size = 8, .align = Qt::AlignCenter});
     }
-    const int names[]{26685, 26686, 26684, 26693};  // Free energy, electricity, supplement, total
+    const int rowNames[]{26685, 26686, 26684, 26693};  // Free energy, electricity, supplement, total
     for (int row = 0; row < 4; ++row)
-        canvas.text({200, 236 + 20.0 * row}, Strings(names[row]),
+        canvas.text({300, 252 + 19.0 * row}, Strings(rowNames[row]),
                     {.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter});
 }

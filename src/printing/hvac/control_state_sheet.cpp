@@ -1,5 +1,7 @@
 #include "printing/hvac/control_state_sheet.h"
 
+#include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/hvac/control_state_drawing.h"
 #include "printing/pages/page_flow.h"
 #include "printing/pages/print_job.h"
@@ -16,6 +18,7 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
 
     PageFlow flow(job, {.title = "Status Klimatanläggning", .subtitle = QString()});
+    flow.paragraph(Strings(26692) + ": " + formatNumber(view.state.temp, u"0.0 °C"));  // Outdoor temperature
     const QRectF place = flow.take(airPartSize.height() / airPartSize.width() * 17);
     flow.page().PrintPictureBox([&](const Canvas& canvas) { drawAirPart(canvas, view); }, airPartSize, place);
     flow.space(0.4);

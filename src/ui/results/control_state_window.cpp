@@ -235,7 +235,7 @@ void ControlStateWindow::showView(View view) {
     for (QWidget* widget : upperPart_) widget->setVisible(view != View::Heat);
     schematic_->show(view);
     update();
-    adjustSize();
+    resize(sizeHint());
 }
 
 void ControlStateWindow::setTemperature(const QString& text) {

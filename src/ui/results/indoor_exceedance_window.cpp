@@ -23,7 +23,7 @@
 /// bottom of each bar, the day's on top. The pointer reads it.
 class HoursAboveChart : public CanvasView {
 public:
-    HoursAboveChart() : CanvasView({}, {560, 300}) {
+    HoursAboveChart() : CanvasView({}, {640, 330}) {
         setObjectName("Staples_G");
         setMouseTracking(true);
         setDrawing([this](const Canvas& canvas) { draw(canvas); });
@@ -36,7 +36,7 @@ public:
     DayType shown() const { return dayType.value_or(DayType::Workday); }
 
     /// Scale of the plot in its own units: x is the temperature above 20 °C, y hours.
-    Scale scale() const { return {-1.5, 11, 1.01 * axis().top, -0.1 * axis().top}; }
+    Scale scale() const { return {-2.4, 11, 1.01 * axis().top, -0.16 * axis().top}; }
 
     HourAxis axis() const {
         int largest = 1;
@@ -60,15 +60,15 @@ private:
         const HourAxis hours = axis();
         const double top = hours.top;
         const Canvas plot = pixels.scaled(scale());
-        plot.box(QRectF(QPointF(-1.5, 1.01 * top), QPointF(11, -0.1 * top)), {Qt::white});
+        plot.box(QRectF(QPointF(-2.4, 1.01 * top), QPointF(11, -0.16 * top)), {Qt::white});
         if (dayType) {
             const QColor edge = *dayType == DayType::Workday ? QColor(255, 255, 192) : QColor(255, 192, 192);
             const Stroke frame{edge, 4};
-            plot.polyline(QPolygonF{{-1.5, 1.01 * top},
+            plot.polyline(QPolygonF{{-2.4, 1.01 * top},
                                     {11, 1.01 * top},
-                                    {11, -0.1 * top},
-                                    {-1.5, -0.1 * top},
-                                    {-1.5, 1.01 * top}},
+                                    {11, -0.16 * top},
+                                    {-2.4, -0.16 * top},
+                                    {-2.4, 1.01 * top}},
                           frame);
         }
         const QColor grid(192, 192, 192), fine(224, 224, 224);
@@ -83,9 +83,9 @@ private:
         for (int y = 0; y <= hours.top; y += hours.label)
             plot.text({-0.25, double(y)}, QString::number(y),
                       {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
-        plot.text({5, -0.1 * top}, Strings(26640),
+        plot.text({5, -0.16 * top}, Strings(26640),
                   {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignBottom});  // Indoor temperature [°C]
-        plot.text({-1.45, 0.5 * top}, Strings(26639),
+        plot.text({-2.35, 0.5 * top}, Strings(26639),
                   {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop, .angle = 90});  // Hours above
         if (!run) return;
         if (dayType)

@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/results/indoor_commands.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -161,6 +162,7 @@ const std::vector<Key>& keys() {
                  .exec();
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
+        {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -250,7 +252,8 @@ const QStringList& extraTestKeys() {
                                   "Start 2017",
                                   "Inställningsdump",
                                   "Läs inställningsbild",
-                                  "Läs äldsta inställningsbild"};
+                                  "Läs äldsta inställningsbild",
+                                  "Visa data"};  // the air chain's values in one class
     return keys;
 }
 
