@@ -275,14 +275,15 @@ void ControlStateWindow::toggleSweep() {
     }
 }
 
+int sweptTemperature(int value, int low, int high, int& direction) {
+    if (low >= high) return value;
+    if (direction > 0 && value >= high) direction = -1;
+    if (direction < 0 && value <= low) direction = 1;
+    return value + direction;
+}
+
 void ControlStateWindow::sweepStep() {
-    const int value = scroll_->value();
-    // A scale of one temperature has nowhere to go.
-    if (scroll_->minimum() < scroll_->maximum()) {
-        if (sweepDirection_ > 0 && value >= scroll_->maximum()) sweepDirection_ = -1;
-        if (sweepDirection_ < 0 && value <= scroll_->minimum()) sweepDirection_ = 1;
-        scroll_->setValue(value + sweepDirection_);
-    }
+    scroll_->setValue(sweptTemperature(scroll_->value(), scroll_->minimum(), scroll_->maximum(), sweepDirection_));
     setTemperature(QString::number(scroll_->value()));
 }
 

@@ -65,6 +65,10 @@ private:
     QList<QWidget*> upperPart_;  ///< hidden while the heat is shown
 };
 
+/// The next temperature of a sweep between `low` and `high`, °C, which turns at either end in the same step.
+/// A scale of one temperature stays where it is.
+int sweptTemperature(int value, int low, int high, int& direction);
+
 /// The plain table of the air chain's values in one class, by day and by night.
 class AirChainWindow : public QDialog {
 public:

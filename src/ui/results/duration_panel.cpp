@@ -25,9 +25,9 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
             .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
-            .airChanges = workspace.settings().Pl_AdvancedInput,
             .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
-                                                 : std::nullopt};
+                                                 : std::nullopt,
+            .airChanges = workspace.settings().Pl_AdvancedInput};
 }
 
 Options diagramKindOptions() {
