@@ -36,7 +36,7 @@ public:
     DayType shown() const { return dayType.value_or(DayType::Workday); }
 
     /// Scale of the plot in its own units: x is the temperature above 20 °C, y hours.
-    Scale scale() const { return {-2.4, 11, 1.01 * axis().top, -0.16 * axis().top}; }
+    Scale scale() const { return {-2.4, 11, 1.06 * axis().top, -0.16 * axis().top}; }
 
     HourAxis axis() const {
         int largest = 1;
@@ -60,15 +60,15 @@ private:
         const HourAxis hours = axis();
         const double top = hours.top;
         const Canvas plot = pixels.scaled(scale());
-        plot.box(QRectF(QPointF(-2.4, 1.01 * top), QPointF(11, -0.16 * top)), {Qt::white});
+        plot.box(QRectF(QPointF(-2.4, 1.06 * top), QPointF(11, -0.16 * top)), {Qt::white});
         if (dayType) {
             const QColor edge = *dayType == DayType::Workday ? QColor(255, 255, 192) : QColor(255, 192, 192);
             const Stroke frame{edge, 4};
-            plot.polyline(QPolygonF{{-2.4, 1.01 * top},
-                                    {11, 1.01 * top},
+            plot.polyline(QPolygonF{{-2.4, 1.06 * top},
+                                    {11, 1.06 * top},
                                     {11, -0.16 * top},
                                     {-2.4, -0.16 * top},
-                                    {-2.4, 1.01 * top}},
+                                    {-2.4, 1.06 * top}},
                           frame);
         }
         const QColor grid(192, 192, 192), fine(224, 224, 224);
@@ -237,6 +237,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
     } else {
         layout->addWidget(valueFrame, 0, 2);
         chart_ = new HoursAboveChart;
+        chart_->setMinimumHeight(280);
         layout->addWidget(chart_, 2, 0, 1, 2);
         auto* side = new QVBoxLayout;
         auto* days = new QHBoxLayout;
