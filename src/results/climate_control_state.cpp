@@ -86,13 +86,13 @@ ClimateControlState climateControlState(const Run& run, DayType dayType, DayPart
 
     state.highestTemp = s.Kv_ClassTemp(p, s.Kl_HighClass(p));
     state.lowestTemp = s.Kv_ClassTemp(p, s.Kl_LowClass(p));
-    state.temp = std::min(std::max(typed, state.lowestTemp), state.highestTemp);
+    state.TempShown = std::min(std::max(typed, state.lowestTemp), state.highestTemp);
     const float range = state.lowestTemp - state.highestTemp;
     // A day part whose classes all have one temperature shows its warm end.
     state.weather =
-        range != 0 ? std::clamp(roundToInt((state.temp - state.highestTemp) / range * 9), 0, 9) : 0;
+        range != 0 ? std::clamp(roundToInt((state.TempShown - state.highestTemp) / range * 9), 0, 9) : 0;
 
-    state.bracket = bracketOf(run, p, state.temp);
+    state.bracket = bracketOf(run, p, state.TempShown);
     if (!state.bracket) return state;
     const int c = state.bracket->lower;
     const float w = state.bracket->weight;

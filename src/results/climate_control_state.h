@@ -73,8 +73,8 @@ struct ClimateControlState {
     bool noAirTreatment = false;  ///< exhaust air or natural draught
     float highestTemp = 0;        ///< of the day part's classes, °C
     float lowestTemp = 0;
-    float temp = 0;   ///< the one shown: the typed, within those
-    int weather = 0;  ///< 0 at the warm end to 9 at the cold end
+    float TempShown = 0;  ///< the one shown: the typed, within those
+    int weather = 0;      ///< 0 at the warm end to 9 at the cold end
     std::optional<ClassBracket> bracket;
     std::optional<AirHandlingState> air;  ///< none outside the classes
     std::optional<HeatPumpState> heatPump;

@@ -19,25 +19,25 @@ struct Walk {
     std::function<float(int)> hours;
 };
 
-Walk walkOf(const Run& run, ExceedanceValue value, DayPart p) {
+Walk walkOf(const Run& run, ValueType value, DayPart p) {
     const ClassStatistics& s = run.statistics;
     switch (value) {
-        case ExceedanceValue::OutdoorTemp:
+        case ValueType::OutdoorTemp:
             return {s.Kl_LightHighClass(p), s.Kl_LightLowClass(p),
                     [&s, p](int c) { return s.Kl_SeriesCount(p, c); }};
-        case ExceedanceValue::Solar:
+        case ValueType::Solar:
             return {s.Kl_LightHighClass(p), s.Kl_LightLowClass(p),
                     [&s, p](int c) { return s.Kv_ClassHours(p, c); }};
-        case ExceedanceValue::DampedOutdoorTemp:
-        case ExceedanceValue::IndoorTemp: break;
+        case ValueType::DampedOutdoorTemp:
+        case ValueType::IndoorTemp: break;
     }
     return {s.Kl_HighClass(p), s.Kl_LowClass(p), [&s, p](int c) { return s.Kv_ClassHours(p, c); }};
 }
 
 /// The hours of the part in which the value counts; the climate's own series for its own temperature.
-float partHours(const Run& run, ExceedanceValue value, DayPart p) {
-    return value == ExceedanceValue::OutdoorTemp ? run.statistics.Kv_LightPartHours(p)
-                                                 : run.statistics.Kv_PartHours(p);
+float partHours(const Run& run, ValueType value, DayPart p) {
+    return value == ValueType::OutdoorTemp ? run.statistics.Kv_LightPartHours(p)
+                                           : run.statistics.Kv_PartHours(p);
 }
 
 float indoorTemp(const Run& run, DayType d, DayPart p, int c) {
@@ -53,7 +53,7 @@ float yearHoursOf(DayPart p) { return p == DayPart::Day ? dayHours : nightHours;
 
 /// Hours at or above each level, in the classes that pass `reaches`.
 PerDayPart<std::array<float, exceedanceLevels>> hoursAtOrAbove(
-    const Run& run, ExceedanceValue value, const std::function<bool(DayPart, int c, int level)>& reaches,
+    const Run& run, ValueType value, const std::function<bool(DayPart, int c, int level)>& reaches,
     const std::array<int, exceedanceLevels>& levelClasses) {
     PerDayPart<std::array<float, exceedanceLevels>> counted;
     for (DayPart p : dayParts) {
@@ -69,7 +69,7 @@ PerDayPart<std::array<float, exceedanceLevels>> hoursAtOrAbove(
 }
 
 /// The value at the coldest class down to which the hours from the top stay within each level.
-PerDayPart<std::array<float, exceedanceLevels>> valueReached(const Run& run, ExceedanceValue value,
+PerDayPart<std::array<float, exceedanceLevels>> valueReached(const Run& run, ValueType value,
                                                              const std::function<float(DayPart, int)>& at,
                                                              const std::function<float(DayPart)>& first,
                                                              const ExceedanceLevels& levels) {
@@ -96,14 +96,14 @@ PerDayPart<std::array<float, exceedanceLevels>> valueReached(const Run& run, Exc
 
 float flooredToTenth(float value) { return std::floor(value * 10) / 10; }
 
-ExceedanceLevels defaultLevels(ExceedanceValue value, ExceedanceFix fix) {
-    if (fix == ExceedanceFix::Time) return {1, 24, 48, 96, 240};
-    if (value == ExceedanceValue::Solar) return {16, 8, 4, 2, 1};
-    if (value == ExceedanceValue::IndoorTemp) return {40, 35, 30, 25, 20};
+ExceedanceLevels defaultLevels(ValueType value, FixMode fix) {
+    if (fix == FixMode::Time) return {1, 24, 48, 96, 240};
+    if (value == ValueType::Solar) return {16, 8, 4, 2, 1};
+    if (value == ValueType::IndoorTemp) return {40, 35, 30, 25, 20};
     return {25, 20, 15, 10, 5};
 }
 
-ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue value, ExceedanceFix fix,
+ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ValueType value, FixMode fix,
                               const ExceedanceLevels& levels) {
     const ClassStatistics& s = run.statistics;
     const DayTypeTables& day = run.day(dayType);
@@ -112,15 +112,13 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue v
     for (DayPart p : dayParts) {
         float high = 0, low = 0;
         switch (value) {
-            case ExceedanceValue::OutdoorTemp:
-                high = s.Kv_LightHighTemp(p), low = s.Kv_LightLowTemp(p);
-                break;
-            case ExceedanceValue::DampedOutdoorTemp: high = s.Kv_HighTemp(p), low = s.Kv_LowTemp(p); break;
-            case ExceedanceValue::IndoorTemp:
+            case ValueType::OutdoorTemp: high = s.Kv_LightHighTemp(p), low = s.Kv_LightLowTemp(p); break;
+            case ValueType::DampedOutdoorTemp: high = s.Kv_HighTemp(p), low = s.Kv_LowTemp(p); break;
+            case ValueType::IndoorTemp:
                 high = indoorTemp(run, dayType, p, s.Kl_HighClass(p));
                 low = indoorTemp(run, dayType, p, s.Kl_LowClass(p));
                 break;
-            case ExceedanceValue::Solar:
+            case ValueType::Solar:
                 high = solar(p, s.Kl_LightHighClass(p)), low = solar(p, s.Kl_LightLowClass(p));
                 break;
         }
@@ -128,7 +126,7 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue v
         grid.minimum(p) = flooredToTenth(low);
     }
 
-    if (fix == ExceedanceFix::Temperature) {
+    if (fix == FixMode::Temperature) {
         std::array<int, exceedanceLevels> levelClasses{};
         for (int j = 0; j < exceedanceLevels; ++j) levelClasses[j] = roundToInt(2.0 * levels[j]);
         const auto reachesOn = [&](DayType d) {
@@ -136,10 +134,9 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue v
                 return static_cast<float>(2 * indoorTemp(run, d, p, c)) >= level;
             };
         };
-        if (value != ExceedanceValue::IndoorTemp) {
+        if (value != ValueType::IndoorTemp) {
             const auto reaches = [&](DayPart p, int c, int level) {
-                return value == ExceedanceValue::Solar ? static_cast<float>(2 * solar(p, c)) >= level
-                                                       : c >= level;
+                return value == ValueType::Solar ? static_cast<float>(2 * solar(p, c)) >= level : c >= level;
             };
             const auto counted = hoursAtOrAbove(run, value, reaches, levelClasses);
             for (int j = 0; j < exceedanceLevels; ++j)
@@ -172,19 +169,19 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue v
     // The time fixed
     PerDayPart<std::array<float, exceedanceLevels>> reached;
     switch (value) {
-        case ExceedanceValue::OutdoorTemp:
-        case ExceedanceValue::DampedOutdoorTemp: {
-            const bool light = value == ExceedanceValue::OutdoorTemp;
+        case ValueType::OutdoorTemp:
+        case ValueType::DampedOutdoorTemp: {
+            const bool light = value == ValueType::OutdoorTemp;
             reached = valueReached(
                 run, value, [](DayPart, int c) { return classTemperature(c); },
                 [&](DayPart p) { return light ? s.Kv_LightHighTemp(p) : s.Kv_HighTemp(p); }, levels);
             break;
         }
-        case ExceedanceValue::Solar:
+        case ValueType::Solar:
             reached = valueReached(
                 run, value, solar, [&](DayPart p) { return solar(p, s.Kl_LightHighClass(p)); }, levels);
             break;
-        case ExceedanceValue::IndoorTemp: {
+        case ValueType::IndoorTemp: {
             const auto on = [&](DayType d) {
                 return valueReached(
                     run, value, [&run, d](DayPart p, int c) { return indoorTemp(run, d, p, c); },
@@ -210,7 +207,7 @@ ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue v
     return grid;
 }
 
-int hoursAbove(const Run& run, DayType tested, DayPart part, float temp) {
+int SetHr(const Run& run, DayType tested, DayPart part, float temp) {
     const ClassStatistics& s = run.statistics;
     int total = 0;
     for (int c = s.Kl_HighClass(part); c >= s.Kl_LowClass(part); --c)

@@ -11,7 +11,7 @@
 struct Run;
 
 /// What is counted.
-enum class ExceedanceValue : std::int16_t {
+enum class ValueType : std::int16_t {
     OutdoorTemp = 0,        ///< the climate's one-hour temperature, °C
     DampedOutdoorTemp = 1,  ///< as the building's mass feels it, °C
     IndoorTemp = 2,         ///< °C
@@ -19,7 +19,7 @@ enum class ExceedanceValue : std::int16_t {
 };
 
 /// What the five levels hold fixed.
-enum class ExceedanceFix : std::int16_t {
+enum class FixMode : std::int16_t {
     Time = 0,         ///< hours: the value reached during them is sought
     Temperature = 1,  ///< values: the hours at or above them are counted
 };
@@ -42,15 +42,15 @@ struct ExceedanceGrid {
 };
 
 /// `dayType` is the one whose tables give the extremes and the sun.
-ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ExceedanceValue value, ExceedanceFix fix,
+ExceedanceGrid exceedanceGrid(const Run& run, DayType dayType, ValueType value, FixMode fix,
                               const ExceedanceLevels& levels);
 
 /// The levels that a value type starts with.
-ExceedanceLevels defaultLevels(ExceedanceValue value, ExceedanceFix fix);
+ExceedanceLevels defaultLevels(ValueType value, FixMode fix);
 
 /// Hours of the day part in which the indoor temperature of `tested` lies above `temp`, °C. A week of two day
 /// types counts each for its share of the week.
-int hoursAbove(const Run& run, DayType tested, DayPart part, float temp);
+int SetHr(const Run& run, DayType tested, DayPart part, float temp);
 
 /// The hour axis of the chart of hours above each indoor temperature.
 struct HourAxis {

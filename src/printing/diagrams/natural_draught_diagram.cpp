@@ -76,8 +76,8 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     double largest = 0;
     for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
     const double top = airChangeScaleTop(largest);
-    Panel strip{Strings(3990) + " [oms/timma]",  // Natural draught
-                [top](double, double) {
+    // Natural draught, in air changes per hour; the unit is not broken at its slash.
+    Panel strip{Strings(3990) + " [oms/\u2060timma]", [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)

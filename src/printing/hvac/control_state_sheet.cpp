@@ -18,7 +18,8 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
 
     PageFlow flow(job, {.title = "Status Klimatanläggning", .subtitle = QString()});
-    flow.paragraph(Strings(26692) + ": " + formatNumber(view.state.temp, u"0.0 °C"));  // Outdoor temperature
+    flow.paragraph(Strings(26692) + ": " +
+                   formatNumber(view.state.TempShown, u"0.0 °C"));  // Outdoor temperature
     const QRectF place = flow.take(airPartSize.height() / airPartSize.width() * 17);
     flow.page().PrintPictureBox([&](const Canvas& canvas) { drawAirPart(canvas, view); }, airPartSize, place);
     flow.space(0.4);

@@ -188,12 +188,12 @@ ControlStateWindow::ControlStateWindow(Workspace& workspace, QWidget* parent)
     connect(week_, &QButtonGroup::idClicked, this, &ControlStateWindow::update);
     connect(dayPart_, &QButtonGroup::idClicked, this, &ControlStateWindow::update);
     connect(demo_, &QPushButton::clicked, this, &ControlStateWindow::toggleSweep);
-    sweep_.setInterval(100);
-    connect(&sweep_, &QTimer::timeout, this, &ControlStateWindow::sweepStep);
-    hideZone_.setSingleShot(true);
-    hideZone_.setInterval(2000);
-    connect(&hideZone_, &QTimer::timeout, this, [this] { schematic_->setZoneLines({}); });
-    hideZone_.start();
+    Demotimer.setInterval(100);
+    connect(&Demotimer, &QTimer::timeout, this, &ControlStateWindow::sweepStep);
+    Timer_TurnOffSeePart.setSingleShot(true);
+    Timer_TurnOffSeePart.setInterval(2000);
+    connect(&Timer_TurnOffSeePart, &QTimer::timeout, this, [this] { schematic_->setZoneLines({}); });
+    Timer_TurnOffSeePart.start();
     schematic_->onZone = [this](int zone) { showZone(zone); };
     connect(print, &QPushButton::clicked, this, [this] {
         const Run* run = workspace_.run();
@@ -266,11 +266,11 @@ void ControlStateWindow::update() {
 }
 
 void ControlStateWindow::toggleSweep() {
-    if (sweep_.isActive()) {
-        sweep_.stop();
+    if (Demotimer.isActive()) {
+        Demotimer.stop();
         demo_->setText(Strings(26670));  // Start the demonstration
     } else {
-        sweep_.start();
+        Demotimer.start();
         demo_->setText(Strings(26671));  // Stop the demonstration
     }
 }
@@ -283,7 +283,8 @@ int sweptTemperature(int value, int low, int high, int& direction) {
 }
 
 void ControlStateWindow::sweepStep() {
-    scroll_->setValue(sweptTemperature(scroll_->value(), scroll_->minimum(), scroll_->maximum(), sweepDirection_));
+    scroll_->setValue(
+        sweptTemperature(scroll_->value(), scroll_->minimum(), scroll_->maximum(), DemoDirection));
     setTemperature(QString::number(scroll_->value()));
 }
 
@@ -294,7 +295,7 @@ void ControlStateWindow::showZone(int zone) {
         drops = supplyDuctDrops(*run, dayType(), shown_.air->flow, shown_.air->temps[3],
                                 static_cast<float>(TextToValue(temp_->text())));
     schematic_->setZoneLines(zoneInformation(zone, drops));
-    hideZone_.start();
+    Timer_TurnOffSeePart.start();
 }
 
 AirChainWindow::AirChainWindow(Workspace& workspace, QWidget* parent)

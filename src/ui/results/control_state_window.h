@@ -33,7 +33,7 @@ public:
     /// One tick of the sweep.
     void sweepStep();
     void toggleSweep();
-    bool sweeping() const { return sweep_.isActive(); }
+    bool sweeping() const { return Demotimer.isActive(); }
     View view() const { return view_; }
     const ControlStateView& shown() const { return shown_; }
 
@@ -49,9 +49,9 @@ private:
     Workspace& workspace_;
     ControlStateView shown_;
     View view_ = View::Ventilation;
-    int sweepDirection_ = 1;
-    QTimer sweep_;
-    QTimer hideZone_;
+    int DemoDirection = 1;
+    QTimer Demotimer;
+    QTimer Timer_TurnOffSeePart;
 
     ControlStateSchematic* schematic_;
     QLineEdit* temp_;

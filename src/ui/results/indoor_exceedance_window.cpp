@@ -26,7 +26,7 @@ public:
     HoursAboveChart() : CanvasView({}, {640, 330}) {
         setObjectName("Staples_G");
         setMouseTracking(true);
-        setDrawing([this](const Canvas& canvas) { draw(canvas); });
+        setDrawing([this](const Canvas& canvas) { DrawStaples(canvas); });
     }
 
     const Run* run = nullptr;
@@ -42,9 +42,9 @@ public:
         int largest = 1;
         if (run)
             for (int temp = 20; temp <= 30; ++temp)
-                largest = std::max(largest,
-                                   hoursAbove(*run, shown(), DayPart::Day, static_cast<float>(temp)) +
-                                       hoursAbove(*run, shown(), DayPart::Night, static_cast<float>(temp)));
+                largest =
+                    std::max(largest, SetHr(*run, shown(), DayPart::Day, static_cast<float>(temp)) +
+                                          SetHr(*run, shown(), DayPart::Night, static_cast<float>(temp)));
         return hourAxisFor(largest);
     }
 
@@ -56,7 +56,7 @@ protected:
     }
 
 private:
-    void draw(const Canvas& pixels) const {
+    void DrawStaples(const Canvas& pixels) const {
         const HourAxis hours = axis();
         const double top = hours.top;
         const Canvas plot = pixels.scaled(scale());
@@ -93,8 +93,8 @@ private:
                       {.size = 9, .bold = true, .align = Qt::AlignLeft | Qt::AlignTop});
         for (int step = 0; step < 100; ++step) {
             const float temp = 20 + step * 0.1F;
-            const double day = hoursAbove(*run, shown(), DayPart::Day, temp);
-            const double night = hoursAbove(*run, shown(), DayPart::Night, temp);
+            const double day = SetHr(*run, shown(), DayPart::Day, temp);
+            const double night = SetHr(*run, shown(), DayPart::Night, temp);
             const double x = temp - 20.0;
             const QRectF lower(QPointF(x, night), QPointF(x + 0.1, 0));
             const QRectF upper(QPointF(x, night + day), QPointF(x + 0.1, night));
@@ -213,9 +213,9 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         valueLayout->addWidget(option);
     }
     connect(values_, &QButtonGroup::idClicked, this,
-            [this](int value) { chooseValue(static_cast<ExceedanceValue>(value)); });
+            [this](int value) { chooseValue(static_cast<ValueType>(value)); });
     connect(fixes_, &QButtonGroup::idClicked, this,
-            [this](int fix) { chooseFix(static_cast<ExceedanceFix>(fix)); });
+            [this](int fix) { chooseFix(static_cast<FixMode>(fix)); });
 
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("cancel_knapp");  // Cancel
@@ -277,8 +277,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             const Run* run = workspace_.run();
             if (!run) return;
             const DayType d = chart_->shown();
-            const int day = hoursAbove(*run, d, DayPart::Day, temp);
-            const int night = hoursAbove(*run, d, DayPart::Night, temp);
+            const int day = SetHr(*run, d, DayPart::Day, temp);
+            const int night = SetHr(*run, d, DayPart::Night, temp);
             values[0]->setText(QString::number(day + night));
             values[1]->setText(QString::number(day));
             values[2]->setText(QString::number(night));
@@ -295,7 +295,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
 void IndoorExceedanceWindow::restart() {
     // The mode that the settings remember is shown with the stored levels first, then the indoor
     // temperature's own levels take their place.
-    fix_ = ExceedanceFix::Temperature;
+    fix_ = FixMode::Temperature;
     workspace_.settings().diagrams.FixTyp = 1;
     temperatureFixed_->setChecked(true);
     if (chart_) {
@@ -307,10 +307,10 @@ void IndoorExceedanceWindow::restart() {
             button->setEnabled(index != 0);
         }
     }
-    chooseValue(ExceedanceValue::IndoorTemp);
+    chooseValue(ValueType::IndoorTemp);
 }
 
-void IndoorExceedanceWindow::chooseValue(ExceedanceValue value) {
+void IndoorExceedanceWindow::chooseValue(ValueType value) {
     value_ = value;
     values_->button(static_cast<int>(value))->setChecked(true);
     setWindowTitle(Strings(1074 + static_cast<int>(value)));
@@ -319,13 +319,13 @@ void IndoorExceedanceWindow::chooseValue(ExceedanceValue value) {
     recalculate();
 }
 
-void IndoorExceedanceWindow::chooseFix(ExceedanceFix fix) {
+void IndoorExceedanceWindow::chooseFix(FixMode fix) {
     fix_ = fix;
     workspace_.settings().diagrams.FixTyp = static_cast<std::int16_t>(fix);
     writeTexts(true);
     const auto& stored = workspace_.settings().diagrams.LimitValue;
     ExceedanceLevels levels = this->levels();
-    const int kind = fix == ExceedanceFix::Temperature ? 1 : 2;
+    const int kind = fix == FixMode::Temperature ? 1 : 2;
     for (int row = 0; row < exceedanceLevels; ++row) levels[row] = stored(row + 1, kind);
     writeLevels(levels);
     recalculate();
@@ -341,8 +341,8 @@ void IndoorExceedanceWindow::chooseDayType(DayType dayType) {
 }
 
 void IndoorExceedanceWindow::writeTexts(bool fromFix) {
-    const bool solar = value_ == ExceedanceValue::Solar;
-    const bool timeFixed = fix_ == ExceedanceFix::Time;
+    const bool solar = value_ == ValueType::Solar;
+    const bool timeFixed = fix_ == FixMode::Time;
     grid_->setTitle(Strings(solar ? 1059 : !fromFix ? 1078 : timeFixed ? 1063 : 1055));
     temperatureFixed_->setText(Strings(solar ? 1060 : 1064));
     extremeLabels_[0]->setText(Strings(solar ? 1061 : 1058));
@@ -359,7 +359,7 @@ void IndoorExceedanceWindow::writeLevels(const ExceedanceLevels& levels) {
 }
 
 void IndoorExceedanceWindow::storeLevel(int row) {
-    const int kind = fix_ == ExceedanceFix::Temperature ? 1 : 2;
+    const int kind = fix_ == FixMode::Temperature ? 1 : 2;
     workspace_.settings().diagrams.LimitValue(row + 1, kind) =
         static_cast<float>(TextToValue(levelFields_[row]->text()));
 }

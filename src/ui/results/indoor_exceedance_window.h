@@ -28,8 +28,8 @@ public:
     void recalculate();
 
     // The user's choices
-    void chooseValue(ExceedanceValue value);
-    void chooseFix(ExceedanceFix fix);
+    void chooseValue(ValueType value);
+    void chooseFix(FixMode fix);
     void chooseDayType(DayType dayType);
 
 private:
@@ -40,8 +40,8 @@ private:
     void showChart();
 
     Workspace& workspace_;
-    ExceedanceValue value_ = ExceedanceValue::IndoorTemp;
-    ExceedanceFix fix_ = ExceedanceFix::Temperature;
+    ValueType value_ = ValueType::IndoorTemp;
+    FixMode fix_ = FixMode::Temperature;
 
     QList<QLabel*> extremeLabels_;  ///< maximum, minimum
     QList<QLineEdit*> extremes_;    ///< day maximum, day minimum, night maximum, night minimum

@@ -33,9 +33,8 @@ namespace {
 
 TEST(IndoorExceedance, CountsTheHoursAtOrAboveEachLevel) {
     const ExceedanceLevels levels{40, 23, 22.25F, 21.75F, 20};
-    const ExceedanceGrid grid =
-        exceedanceGrid(fiveClasses(false), DayType::Workday, ExceedanceValue::IndoorTemp,
-                       ExceedanceFix::Temperature, levels);
+    const ExceedanceGrid grid = exceedanceGrid(fiveClasses(false), DayType::Workday, ValueType::IndoorTemp,
+                                               FixMode::Temperature, levels);
     // 22.25 and 21.75 °C are both compared as class 44, 22 °C.
     const float day[]{0, 1460, 2190, 2190, 3650};
     const float night[]{0, 1022, 1022 * 2, 1022 * 2, 1022 * 4};  // at night the rooms are 19..23 °C
@@ -51,17 +50,16 @@ TEST(IndoorExceedance, CountsTheHoursAtOrAboveEachLevel) {
 TEST(IndoorExceedance, WithoutTheSplitAWeekendTableLeftOverCountsForNothing) {
     // A weekend far warmer than the working day, as a run before the split was switched off left it.
     const ExceedanceGrid grid =
-        exceedanceGrid(fiveClasses(false, 10), DayType::Workday, ExceedanceValue::IndoorTemp,
-                       ExceedanceFix::Temperature, {40, 30, 25, 22, 20});
+        exceedanceGrid(fiveClasses(false, 10), DayType::Workday, ValueType::IndoorTemp, FixMode::Temperature,
+                       {40, 30, 25, 22, 20});
     EXPECT_FLOAT_EQ(grid.result[2](DayPart::Day), 0);
     EXPECT_FLOAT_EQ(grid.result[4](DayPart::Day), 3650);
     EXPECT_FLOAT_EQ(grid.result[4](DayPart::Night), 1022 * 4);
 }
 
 TEST(IndoorExceedance, SplitWeekSumsTheRoundedDayTypes) {
-    const ExceedanceGrid grid =
-        exceedanceGrid(fiveClasses(true), DayType::Workday, ExceedanceValue::IndoorTemp,
-                       ExceedanceFix::Temperature, {23, 40, 40, 40, 40});
+    const ExceedanceGrid grid = exceedanceGrid(fiveClasses(true), DayType::Workday, ValueType::IndoorTemp,
+                                               FixMode::Temperature, {23, 40, 40, 40, 40});
     ASSERT_TRUE(grid.workdays && grid.weekends);
     // Working days: 1460 day hours of 3650 reach 23 °C, as 2607 of the year's day hours are theirs.
     EXPECT_FLOAT_EQ((*grid.workdays)[0](DayPart::Day), 1043);  // ⌊1042.8 + 0.4⌋
@@ -74,8 +72,8 @@ TEST(IndoorExceedance, SplitWeekSumsTheRoundedDayTypes) {
 TEST(IndoorExceedance, TimeFixedFindsTheValueReachedDuringTheHours) {
     // Damped outdoor temperature: the hours limited to 0..8760 h, counted from the warmest class.
     const ExceedanceGrid grid =
-        exceedanceGrid(fiveClasses(false), DayType::Workday, ExceedanceValue::DampedOutdoorTemp,
-                       ExceedanceFix::Time, {0, 8760, -5, 9999, 1460});
+        exceedanceGrid(fiveClasses(false), DayType::Workday, ValueType::DampedOutdoorTemp, FixMode::Time,
+                       {0, 8760, -5, 9999, 1460});
     const float day[]{2, 0, 2, 0, 1.5F};
     const float night[]{2, 0, 2, 0, 2};
     for (int j = 0; j < exceedanceLevels; ++j) {
@@ -86,10 +84,10 @@ TEST(IndoorExceedance, TimeFixedFindsTheValueReachedDuringTheHours) {
 
 TEST(IndoorExceedance, HoursAboveATemperatureCountOnlyWarmerRooms) {
     // By day the rooms are at 20..24 °C: only 24 °C lies above 23.
-    EXPECT_EQ(hoursAbove(fiveClasses(false), DayType::Workday, DayPart::Day, 23), 730);
+    EXPECT_EQ(SetHr(fiveClasses(false), DayType::Workday, DayPart::Day, 23), 730);
     // The weekend's own rooms, 22..26 °C, and its two days of seven: 2190 · 2 / 7
-    EXPECT_EQ(hoursAbove(fiveClasses(true), DayType::Weekend, DayPart::Day, 23), 626);
-    EXPECT_EQ(hoursAbove(fiveClasses(true), DayType::Workday, DayPart::Day, 23), 521);
+    EXPECT_EQ(SetHr(fiveClasses(true), DayType::Weekend, DayPart::Day, 23), 626);
+    EXPECT_EQ(SetHr(fiveClasses(true), DayType::Workday, DayPart::Day, 23), 521);
 }
 
 TEST(IndoorExceedance, HourAxisSteps) {
@@ -152,7 +150,7 @@ TEST(ClimateControlState, ReadsBetweenTheClassesAroundTheTemperature) {
          }) {
         const ClimateControlState state =
             climateControlState(run, DayType::Workday, DayPart::Day, typed, maxima);
-        EXPECT_FLOAT_EQ(state.temp, shown) << typed;
+        EXPECT_FLOAT_EQ(state.TempShown, shown) << typed;
         ASSERT_TRUE(state.bracket && state.air) << typed;
         EXPECT_EQ(state.bracket->lower, lower) << typed;
         EXPECT_NEAR(state.bracket->weight, weight, 1e-6) << typed;

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "core/settings/program_settings.h"
 #include "support/gui/test_workspace.h"
 #include "ui/results/control_state_window.h"
+#include "ui/results/duration_panel.h"
+#include "ui/results/indoor_area_chooser.h"
 #include "ui/results/indoor_exceedance_window.h"
 
 TEST(ControlStateWindow, SweepTurnsAtEitherEndAndStaysOnAScaleOfOneTemperature) {
@@ -35,9 +38,9 @@ TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
                   QString::number(expected[row]));
     }
     // The outdoor temperature with the time fixed keeps the hour levels, typed ones too.
-    window.chooseValue(ExceedanceValue::OutdoorTemp);
+    window.chooseValue(ValueType::OutdoorTemp);
     EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 25);
-    window.chooseFix(ExceedanceFix::Time);
+    window.chooseFix(FixMode::Time);
     auto* first = window.findChild<QLineEdit*>("inputv0");
     first->setText("9999");
     emit first->textEdited(first->text());
@@ -49,4 +52,17 @@ TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
     window.restart();
     EXPECT_EQ(settings.diagrams.FixTyp, 1);
     EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 40);
+}
+
+TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {
+    TestWorkspace workspace;
+    workspace.settings().duration.Pl_DiagramKind = DiagramKind::ClimateControl;
+    int redrawn = 0;
+    IndoorAreaChooser chooser(
+        workspace.settings().duration, [&] { ++redrawn; }, nullptr);
+    chooser.findChild<QRadioButton*>("Selection2")->click();
+    EXPECT_EQ(chosenDiagram(workspace).hatched, AirTreatmentShare::CoolingBattery);
+    chooser.reject();
+    EXPECT_FALSE(chosenDiagram(workspace).hatched);
+    EXPECT_EQ(redrawn, 2);
 }
