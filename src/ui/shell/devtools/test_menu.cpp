@@ -298,7 +298,7 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
     }
     grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
     grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 110);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 124);
 }
 
 void TestMenu::press(const QString& key) {
