@@ -4,6 +4,9 @@
 #include <QRadioButton>
 
 #include "core/settings/program_settings.h"
+#include "printing/hvac/control_state_sheet.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/results/control_state_window.h"
 #include "ui/results/duration_panel.h"
@@ -65,4 +68,23 @@ TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {
     chooser.reject();
     EXPECT_FALSE(chosenDiagram(workspace).hatched);
     EXPECT_EQ(redrawn, 2);
+}
+
+TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHas) {
+    TestWorkspace workspace;
+    const auto sheet = [&] {
+        return printedText(workspace, [&](PrintJob& job) {
+            printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
+        });
+    };
+    const QString withUnit = sheet();
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Tilluftskanal efter aggregat"));
+    workspace.change([](Project& project) {
+        for (DayType d : dayTypes) project.control(d).Bv_Systemval = SystemType::ExhaustAir;
+    });
+    const QString exhaustOnly = sheet();
+    EXPECT_THAT(exhaustOnly.toStdString(), testing::HasSubstr("Frånluftskanal före aggregat"));
+    EXPECT_THAT(exhaustOnly.toStdString(), testing::Not(testing::HasSubstr("Tilluftskanal")));
 }
