@@ -159,7 +159,7 @@ enum class DiagramKind : std::int16_t {
 struct DurationDiagramSettings {
     DiagramKind Pl_DiagramKind = DiagramKind::Power;  ///< in the results window
     DayType Pl_DiagramDayType = DayType::Workday;     ///< in the results window
-    std::int16_t Pl_MarkedArea = -1;  ///< area of the climate-control diagram that is marked; -1 none
+    std::int16_t Pl_MarkedArea = -1;                  ///< marked area of the climate diagram, -1 none
     std::int16_t VarakPropType = 0;                   ///< kind of diagram
     QString VarakPropFontName = "MS Sans Serif";      ///< its font
     float VarakPropFontsize = 12;                     ///< points
