@@ -81,7 +81,7 @@ GALLERY_WINDOW(ControlStateNaturalDraught, [&] {
     });
     return stateIn(workspace, ControlStateWindow::View::Ventilation);
 }())
-GALLERY_WINDOW(ControlStateNoData, stateIn(workspace, ControlStateWindow::View::Ventilation, "60"))
+GALLERY_WINDOW(ControlStateWarmEnd, stateIn(workspace, ControlStateWindow::View::Ventilation, "60"))
 
 TEST(Gallery, ControlStateSheets) {
     for (DefaultBuilding building : Buildings{})
