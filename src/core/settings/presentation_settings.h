@@ -147,6 +147,7 @@ struct DiagramSettings {
 
 /// What a duration diagram shows.
 enum class DiagramKind : std::int16_t {
+    NaturalDraught = -3,
     IndoorTemperatures = -2,
     Temperatures = -1,
     ClimateControl = 0,
@@ -158,6 +159,7 @@ enum class DiagramKind : std::int16_t {
 struct DurationDiagramSettings {
     DiagramKind Pl_DiagramKind = DiagramKind::Power;  ///< in the results window
     DayType Pl_DiagramDayType = DayType::Workday;     ///< in the results window
+    std::int16_t Pl_MarkedArea = -1;                  ///< marked area of the climate diagram, -1 none
     std::int16_t VarakPropType = 0;                   ///< kind of diagram
     QString VarakPropFontName = "MS Sans Serif";      ///< its font
     float VarakPropFontsize = 12;                     ///< points

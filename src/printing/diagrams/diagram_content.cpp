@@ -2,6 +2,7 @@
 
 #include "printing/diagrams/air_diagrams.h"
 #include "printing/diagrams/building_diagrams.h"
+#include "printing/diagrams/natural_draught_diagram.h"
 #include "project/project.h"
 
 namespace {
@@ -20,6 +21,8 @@ DiagramContent curvesOf(const Run& run, DayPart part, const DiagramRequest& requ
         case DiagramKind::ClimateControl:
             return climateControlDiagram(runs.now, control, request.hatched, settings.Pl_CurvesAsBars);
         case DiagramKind::AirFlows: return airFlowDiagram(runs.now, control);
+        case DiagramKind::NaturalDraught:
+            return naturalDraughtDiagram(runs, run.inputs->building.Bv_VOLYM, request.airChanges, settings);
         case DiagramKind::Power: break;
     }
     return powerDiagram(runs, request.guideLines, settings);

@@ -238,6 +238,7 @@ QString nameOf(DiagramKind kind) {
         case DiagramKind::Temperatures: return Strings(2683);
         case DiagramKind::ClimateControl: return Strings(2682);
         case DiagramKind::AirFlows: return Strings(17832);
+        case DiagramKind::NaturalDraught: return "Byggnadens inomhustemperatur självdrag";
         case DiagramKind::Power: break;
     }
     return Strings(2679);

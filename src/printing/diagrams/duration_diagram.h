@@ -32,6 +32,7 @@ struct DiagramRequest {
     bool operatingModes = false;    ///< the temperature diagram shows each class's OperatingMode
     std::optional<AirTreatmentShare> hatched;
     bool legend = true;
+    bool airChanges = false;  ///< the natural-draught diagram draws the air changes per hour
 };
 
 /// What a curve shows for one class.

@@ -24,7 +24,10 @@ DiagramRequest chosenDiagram(Workspace& workspace) {
     return {.kind = chosen.Pl_DiagramKind,
             .dayType = hasWeekends(workspace) ? chosen.Pl_DiagramDayType : DayType::Workday,
             .previous = workspace.previousRun(),
-            .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines)};
+            .guideLines = workspace.project().Partdesk(DiagramSettings::auxiliaryLines),
+            .hatched = chosen.Pl_MarkedArea >= 0 ? std::optional(AirTreatmentShare(chosen.Pl_MarkedArea))
+                                                 : std::nullopt,
+            .airChanges = workspace.settings().Pl_AdvancedInput};
 }
 
 Options diagramKindOptions() {
@@ -35,7 +38,8 @@ Options diagramKindOptions() {
                                  {Power, 5370},
                                  {ClimateControl, 3336},
                                  {IndoorTemperatures, 1050},
-                                 {AirFlows, 1010}})
+                                 {AirFlows, 1010},
+                                 {NaturalDraught, 3990}})
         kinds << Option(kind, Strings(caption));
     return kinds;
 }

@@ -349,8 +349,8 @@ TEST_F(Results, DurationDiagramsAreChosenByKind) {
     const auto& kinds = control<QComboBox>(window, "TypeOfDuration");
     QStringList captions;
     for (int index = 0; index < kinds.count(); ++index) captions << kinds.itemText(index);
-    EXPECT_EQ(captions,
-              QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur", "Flöde"}));
+    EXPECT_EQ(captions, QStringList({"Temperatur", "Effekt", "Klimathållningssystem", "Inomhustemperatur",
+                                     "Flöde", "Självdrag"}));
 }
 
 TEST_F(Results, TextsForFileAndClipboardHaveTheirFixedLines) {

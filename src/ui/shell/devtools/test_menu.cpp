@@ -18,6 +18,7 @@
 #include "ui/kit/prompts.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
+#include "ui/results/indoor_commands.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/shell/devtools/command_window.h"
@@ -192,6 +193,7 @@ const std::vector<Key>& keys() {
                  .exec();
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
+        {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -287,7 +289,8 @@ const QStringList& extraTestKeys() {
                                   "Läs äldsta inställningsbild",
                                   "Detaljerad dag",
                                   "Årsbalans per månad",
-                                  "Årsbalans, termer per månad"};
+                                  "Årsbalans, termer per månad",
+                                  "Visa data"};  // the air chain's values in one class
     return keys;
 }
 
@@ -335,7 +338,7 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
     }
     grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
     grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 110);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 124);
 }
 
 void TestMenu::press(const QString& key) {

@@ -18,6 +18,7 @@
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/design_power_dialog.h"
 #include "ui/results/energy_distribution_window.h"
+#include "ui/results/indoor_commands.h"
 #include "ui/results/monthly_window.h"
 #include "ui/results/power_duration_window.h"
 #include "ui/results/results_window.h"
@@ -250,9 +251,13 @@ void MainMenu::addResultsMenu(Menu results) {
     results.add(2538);            // Solar cells
     results.add(18066);           // Highest heating powers
     results.separator();
-    Menu indoors = results.submenu(18067);                                          // Indoor temperature
-    indoors.add(99);                                                                // Extreme temperatures
-    indoors.add(18068);                                                             // Mean temperature
+    Menu indoors = results.submenu(18067);  // Indoor temperature
+    indoors
+        .add(99, [this] { showIndoorExtremes(&window_, workspace_); })  // Extreme temperatures
+        .enabledIf(calculated_);
+    indoors
+        .add(18068, [this] { showIndoorMeans(&window_, workspace_); })  // Mean temperature
+        .enabledIf(calculated_);
     Menu airFlow = results.submenu(18069);                                          // Air flow
     airFlow.add(18070);                                                             // Flow profile
     airFlow.add(18071);                                                             // Mean values
@@ -261,7 +266,15 @@ void MainMenu::addResultsMenu(Menu results) {
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
     // Duration of power
     results.add(18073, showPowerDuration).enabledIf(calculated_);
-    results.add(18074);  // State of the climate-control system
+    results.add(18074, [this] { showClimateControlState(&window_, workspace_); })
+        .enabledIf(calculated_);  // State of the climate-control system
+    results
+        .add(102,
+             [this] { chooseDiagramArea(&window_, workspace_, [this] { window_.results().refresh(); }); })
+        .visibleIf([this] {
+            return viewOf(workspace_.settings().results) == ResultView::Duration &&
+                   workspace_.settings().duration.Pl_DiagramKind == DiagramKind::ClimateControl;
+        });  // Areas of the climate-control diagram
 }
 
 void MainMenu::addPresentationMenu(Menu presentation) {
@@ -283,7 +296,8 @@ void MainMenu::addPresentationMenu(Menu presentation) {
         return hasSupplyAir(workspace_.project().control(DayType::Workday).Bv_Systemval);
     });
     addDiagram(325, DiagramKind::IndoorTemperatures);
-    addDiagram(18089, DiagramKind::AirFlows);  // Flow
+    addDiagram(18089, DiagramKind::AirFlows);       // Flow
+    addDiagram(5239, DiagramKind::NaturalDraught);  // Indoor temperatures with natural draught
     addView(5240, ResultView::EnergyBars);
     addView(5241, ResultView::PowerBars);
     addView(5242, ResultView::Supply);
@@ -330,7 +344,8 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18083, cleanRegistry);           // Registry settings
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
-    administration.add(18088);                          // Show the state
+    administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
+        .enabledIf(calculated_);                                          // Show the state
     administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
     administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })

@@ -1,0 +1,86 @@
+#include "printing/diagrams/natural_draught_diagram.h"
+
+#include "core/texts.h"
+#include "printing/diagrams/diagram_colours.h"
+#include "printing/diagrams/diagram_scales.h"
+
+namespace {
+
+constexpr double airHeat = 1215.6;  // J/m³K
+
+// The curves and their colours come in the order of the indoor-temperature diagram's options.
+enum Line { mean, lowest, highest, sorted, outdoor };
+
+}  // namespace
+
+double airChangesPerHour(double lossFactor, double volume) {
+    return volume > 0 ? lossFactor * 3600 / (airHeat * volume) : 0;
+}
+
+double airChangeScaleTop(double largest) {
+    constexpr std::pair<double, double> steps[]{{300, 3000}, {150, 300}, {90, 150},  {60, 90},    {30, 60},
+                                                {15, 30},    {9, 15},    {6, 9},     {3, 6},      {1.5, 3},
+                                                {0.9, 1.5},  {0.6, 0.9}, {0.3, 0.6}, {0.15, 0.3}, {0, 0.15}};
+    for (auto [above, top] : steps)
+        if (largest > above) return top;
+    return 1;
+}
+
+DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bool airChanges,
+                                     const DiagramSettings& settings) {
+    const ClassWalk& walk = runs.now;
+    const SystemTables& system = walk.day.system;
+    const ClassTable& outdoorTemp = walk.statistics.Kv_ClassTemp;
+    const bool steps = settings.Pl_CurvesAsBars;
+    const auto colourOf = [&](Line line) {
+        return curveColour(settings, DiagramSettings::temperatureCurves, line);
+    };
+
+    Panel panel{Strings(544) + " [°C]",
+                [](double low, double high) { return fixedTemperatureScale(low, high, 15, 40, 5, 5); }};
+    if (runs.previous && settings.Pl_RetMem)  // Previous room temperature
+        panel.curves << Curve{Strings(1267),
+                              "°C",
+                              runs.previous->trace(runs.previous->day.system.Lv_ClassIndoorTemp),
+                              {colours::previousRun, 2, Qt::DotLine}};
+    const auto add = [&](Line line, int name, const Trace& trace, const QColor& colour) {
+        if (!trace.isEmpty())
+            panel.curves << Curve{Strings(name), "°C", trace, {colour, line == sorted ? 1.3 : 2}};
+    };
+    const auto warmerBefore = [&](int c) { return walk.at(outdoorTemp, std::max(c - 1, -100)) > 10; };
+    if (steps) {
+        // As steps the outdoor air shows only where it is warm, and the spread of the room temperatures too.
+        if (settings.DiagOption_m2(9))
+            add(outdoor, 2714, walk.trace(outdoorTemp, [&](int c) { return walk.at(outdoorTemp, c) > 10; }),
+                colourOf(outdoor));
+        if (settings.DiagOption_m2(3))
+            add(lowest, 2712, walk.trace(allDay(system.lowestIndoorTemp)), colourOf(lowest));
+        if (settings.DiagOption_m2(5))
+            add(highest, 2713, walk.trace(allDay(system.highestIndoorTemp)), colourOf(highest));
+        if (settings.DiagOption_m2(7))
+            add(sorted, 2710, walk.trace(system.Lv_SortedIndoorTemp), colourOf(sorted));
+    } else {
+        // The outdoor air is red after the classes warmer than 10 °C, grey after the others.
+        add(outdoor, 2714, walk.trace(outdoorTemp, warmerBefore), colours::heat);
+        panel.curves << Curve{
+            {}, "°C", walk.trace(outdoorTemp, std::not_fn(warmerBefore)), {colours::axis, 1.2}};
+    }
+    add(mean, 2711, walk.trace(system.Lv_ClassIndoorTemp), colourOf(mean));
+    panel.marks << walk.mark(Qt::RightEdge, outdoorTemp, colours::axis)
+                << walk.mark(Qt::RightEdge, system.Lv_ClassIndoorTemp, colours::text, true);
+
+    // Every class counts for the scale, also those without hours, so that day and night share it.
+    const auto changes = [&system, volume](DayPart, int c) {
+        return airChangesPerHour(system.Lv_LeakUA(c), volume);
+    };
+    double largest = 0;
+    for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
+    const double top = airChangeScaleTop(largest);
+    // Natural draught, in air changes per hour; the unit is not broken at its slash.
+    Panel strip{Strings(3990) + " [oms/\u2060timma]", [top](double, double) {
+                    return AxisScale{0, top, 3, 10, 1};
+                }};
+    if (airChanges && !steps)
+        strip.curves << Curve{Strings(3990), "oms/timma", walk.trace(changes), {QColor(0, 160, 0), 2}};
+    return {.main = panel, .strip = strip, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
+}

@@ -1,0 +1,43 @@
+#include "ui/results/indoor_commands.h"
+
+#include "core/settings/program_settings.h"
+#include "ui/kit/workspace.h"
+#include "ui/results/control_state_window.h"
+#include "ui/results/indoor_area_chooser.h"
+#include "ui/results/indoor_exceedance_window.h"
+#include "ui/results/indoor_mean_window.h"
+
+namespace {
+
+/// The one window of its kind beside `parent`, made when there is none.
+template <class Window>
+void showBeside(QWidget* parent, Workspace& workspace) {
+    Window* window = parent ? parent->findChild<Window*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window) {
+        window = new Window(workspace, parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void showIndoorExtremes(QWidget* parent, Workspace& workspace) {
+    IndoorExceedanceWindow(workspace, false, parent).exec();
+}
+
+void showIndoorMeans(QWidget* parent, Workspace& workspace) {
+    showBeside<IndoorMeanWindow>(parent, workspace);
+}
+
+void showClimateControlState(QWidget* parent, Workspace& workspace) {
+    showBeside<ControlStateWindow>(parent, workspace);
+}
+
+void showAirChain(QWidget* parent, Workspace& workspace) { showBeside<AirChainWindow>(parent, workspace); }
+
+void chooseDiagramArea(QWidget* parent, Workspace& workspace, const std::function<void()>& redraw) {
+    IndoorAreaChooser(workspace.settings().duration, redraw, parent).exec();
+}

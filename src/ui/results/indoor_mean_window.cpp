@@ -1,0 +1,110 @@
+#include "ui/results/indoor_mean_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/calendar.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/indoor_temperature_exceedance.h"
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr int summerHalf = 13, winterHalf = 14;
+
+QString periodHead(int period) {
+    if (period == 0) return Strings(26612);           // Mean over the year
+    if (period == summerHalf) return Strings(26613);  // … the summer half
+    if (period == winterHalf) return Strings(26614);  // … the winter half
+    return Strings(26615).arg(MonthName(period));     // Mean of the month
+}
+
+}  // namespace
+
+IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent),
+      workspace_(workspace),
+      period_(new QComboBox),
+      decimals_(new QCheckBox(Strings(26602))) {
+    setObjectName("IndoorTempAverageShow");
+    setWindowTitle(Strings(26600));  // Mean indoor temperature
+    auto* layout = new QVBoxLayout(this);
+
+    auto* choice = new QHBoxLayout;
+    auto* periodLabel = new QLabel(Strings(26601));  // Show period
+    periodLabel->setBuddy(period_);
+    period_->setObjectName("PeriodInd");
+    period_->addItem(Strings(26609));  // The whole year
+    for (int month : months) period_->addItem(MonthName(month));
+    period_->addItem(Strings(26610));  // The summer half
+    period_->addItem(Strings(26611));  // The winter half
+    choice->addWidget(periodLabel);
+    choice->addWidget(period_, 1);
+    decimals_->setObjectName("dec");
+    choice->addWidget(decimals_);
+    layout->addLayout(choice);
+
+    auto* grid = new QGridLayout;
+    for (int column = 0; column < 3; ++column) {
+        heads_ << new QLabel(Strings(26603 + column));  // Working days, Weekends, The year
+        heads_.back()->setObjectName(QString("MedelinomhustemperaturHead%1").arg(column));
+        heads_.back()->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heads_.back(), 0, column + 1);
+    }
+    for (int row = 0; row < 3; ++row) {
+        auto* caption = new QLabel(Strings(26606 + row));  // Daytime, Night-time, 24 hours
+        caption->setObjectName(QString("MedelinomhustemperaturCaption%1").arg(row));
+        grid->addWidget(caption, row + 1, 0);
+        for (int column = 0; column < 3; ++column) {
+            auto* value = new QLabel;
+            value->setObjectName(QString("MedelinomhustemperaturValue%1").arg(row * 3 + column));
+            value->setAlignment(Qt::AlignCenter);
+            value->setMinimumWidth(value->fontMetrics().horizontalAdvance("00,00") * 2);
+            grid->addWidget(value, row + 1, column + 1);
+            values_ << value;
+        }
+        auto* unit = new QLabel("[ °C ]");
+        unit->setObjectName(QString("MedelinomhustemperaturSort%1").arg(row));
+        grid->addWidget(unit, row + 1, 4);
+    }
+    grid->setColumnMinimumWidth(3, heads_.back()->fontMetrics().horizontalAdvance(periodHead(10)) + 8);
+    layout->addLayout(grid);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* cancel = buttons->addButton(Strings(26616), QDialogButtonBox::RejectRole);  // Cancel
+    cancel->setObjectName("Cancel");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(period_, &QComboBox::activated, this, &IndoorMeanWindow::refresh);
+    connect(decimals_, &QCheckBox::clicked, this, &IndoorMeanWindow::refresh);
+    refresh();
+}
+
+void IndoorMeanWindow::refresh() {
+    const int period = period_->currentIndex();
+    heads_[2]->setText(periodHead(period));
+    // Without the split both columns repeat the week: they are greyed.
+    const Run* run = workspace_.run();
+    const bool split = workspace_.project().Pl_DayTypeSplit();
+    for (int column = 0; column < 2; ++column) {
+        heads_[column]->setEnabled(split);
+        for (int row = 0; row < 3; ++row) values_[row * 3 + column]->setEnabled(split);
+    }
+    if (!run) return;
+    const QStringView pattern = decimals_->isChecked() ? u"0.00" : u"0.0";
+    constexpr DayPart rows[]{DayPart::Day, DayPart::Night, DayPart::WholeDay};
+    const std::optional<DayType> columns[]{DayType::Workday, DayType::Weekend, std::nullopt};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            values_[row * 3 + column]->setText(
+                formatNumber(meanIndoorTemp(*run, columns[column], period, rows[row]), pattern));
+}

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/calculate.h"
+#include "engine/views/design_power_figures.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+constexpr float airHeat = 1215.6F;
+
+DesignPowerChoices ownTemperature(float outdoor, bool wholeBuilding) {
+    return {.IndoorTemp = 20,
+            .UA = 0.1F,  // the box's 100 W/K
+            .DesignTempMode = BuildingDesignTemp::OwnStatic,
+            .OwnDesignTemp = {outdoor, outdoor},
+            .WholeBuilding = wholeBuilding};
+}
+
+}  // namespace
+
+TEST(DesignPower, ClassOfATemperatureRoundsHalvesToEven) {
+    for (auto [temp, expected] :
+         {std::pair{-4.25F, -8}, {24.75F, 50}, {24.25F, 48}, {49.6F, 100}, {-60.0F, -100}})
+        EXPECT_EQ(TempToClass(temp), expected) << temp;
+}
+
+TEST(DesignPower, BoxLosesUaAndLeakageTimesTheDifference) {
+    const ::Run run =
+        calculate(plainBox({.ua = 100, .airChanges = 0.5F, .equipment = 3}), climateAt({-10, 10}));
+    // 0.5 air changes of 250 m³ carry 0.5 · 250 / 3600 · 1215.6 W/K.
+    const float leakage = 0.5F * 250 / 3600 * airHeat;
+    const float gross = 30 * (100 + leakage);  // W, from 20 °C to -10 °C
+
+    DesignPowerChoices kilowatts = ownTemperature(-10, true);
+    kilowatts.GainSwitches = InternalGainBit | OwnGainBit;
+    kilowatts.OwnGain = {0.2F, 0.2F};
+    const DesignPowerFigures total = CalcDesignPower(run, DayType::Workday, kilowatts);
+    for (DayPart part : dayParts) {
+        const DesignPowerPart& figures = total.part(part);
+        EXPECT_FLOAT_EQ(figures.BuildingTemp, -10);
+        EXPECT_NEAR(figures.GrossPower, gross / 1000, 1e-4);
+        // The equipment's 3 W/m² of 100 m², and the own gain
+        EXPECT_NEAR(figures.InternalGain, 0.3, 1e-5);
+        EXPECT_NEAR(figures.BuildingPower, gross / 1000 - 0.3 - 0.2, 1e-4);
+        EXPECT_FLOAT_EQ(figures.BatteryPower, 0);  // no ventilation
+    }
+    const DesignPowerFigures perArea = CalcDesignPower(run, DayType::Workday, ownTemperature(-10, false));
+    EXPECT_NEAR(perArea.part(DayPart::Day).GrossPower, gross / 100, 1e-3);
+    EXPECT_FLOAT_EQ(perArea.part(DayPart::Day).BuildingTemp, -10);
+}
+
+TEST(DesignPower, OfficeNeedsUaAndLeakageAtItsDesignTemperature) {
+    const Project office = ventilatedOffice();
+    const ::Run run = calculate(office, shippedClimate("Göteborg"));
+    DesignPowerChoices choices{
+        .IndoorTemp = 21, .UA = 0.25F, .GainSwitches = ExchangerRiseBit | FanRiseBit, .WholeBuilding = true};
+    const DesignPowerFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    const DesignPowerPart& night = figures.part(DayPart::Night);
+    // The climate's coldest hour stands for the design temperature, and the damped one for the building.
+    EXPECT_FLOAT_EQ(night.DesignTemp, classTemperature(run.statistics.Kl_LightLowClass(DayPart::Night)));
+    const float difference = 21 - night.BuildingTemp;
+    const Leakage& leaks = office.building.leakage;
+    const float leakage = (leaks.Bv_Leakfakt * std::sqrt(difference) / 100 + 1) * leaks.Bv_Leaking *
+                          office.building.Bv_VOLYM / 3600 * airHeat;
+    EXPECT_NEAR(night.GrossPower, difference * 0.25F + difference * leakage / 1000, 1e-3);
+    EXPECT_NEAR(night.TotalPower, night.BatteryPower + night.BuildingPower, 1e-4);
+    EXPECT_GT(night.AirFlow, 0);
+    EXPECT_FALSE(figures.outOfRange);
+}
+
+TEST(DesignPower, OwnVentilationTemperatureBeyondTheClassesIsMarked) {
+    const ::Run run = calculate(ventilatedOffice(), climateAt({-10, 10}));
+    DesignPowerChoices choices = ownTemperature(-10, false);
+    choices.BatteryTempFromClimate = false;
+    choices.OwnBatteryTemp = {60, -10};
+    const DesignPowerFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    EXPECT_TRUE(figures.outOfRange);
+    EXPECT_FLOAT_EQ(figures.part(DayPart::Day).BatteryPower, designPowerOutOfRange);
+    // The night is not reached.
+    EXPECT_FLOAT_EQ(figures.part(DayPart::Night).GrossPower, 0);
+}

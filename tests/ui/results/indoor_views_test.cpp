@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "core/settings/program_settings.h"
+#include "printing/hvac/control_state_sheet.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/test_workspace.h"
+#include "ui/results/control_state_window.h"
+#include "ui/results/duration_panel.h"
+#include "ui/results/indoor_area_chooser.h"
+#include "ui/results/indoor_exceedance_window.h"
+
+TEST(ControlStateWindow, SweepTurnsAtEitherEndAndStaysOnAScaleOfOneTemperature) {
+    struct Case {
+        int value, low, high, direction, next, directionAfter;
+    };
+    for (auto [value, low, high, direction, next, after] : {
+             Case{0, -10, 20, 1, 1, 1},
+             {20, -10, 20, 1, 19, -1},  // at the warm end it goes one degree down at once
+             {-10, -10, 20, -1, -9, 1},
+             {5, 5, 5, 1, 5, 1},  // nowhere to go
+         }) {
+        int turned = direction;
+        EXPECT_EQ(sweptTemperature(value, low, high, turned), next) << value;
+        EXPECT_EQ(turned, after) << value;
+    }
+}
+
+TEST(IndoorExceedanceWindow, OpensOnTheIndoorTemperatureAndStoresItsLevels) {
+    TestWorkspace workspace;
+    ProgramSettings& settings = workspace.settings();
+    IndoorExceedanceWindow window(workspace, false, nullptr);
+    EXPECT_EQ(settings.diagrams.FixTyp, 1);
+    const float expected[]{40, 35, 30, 25, 20};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(row + 1, 1), expected[row]);
+        EXPECT_EQ(window.findChild<QLineEdit*>(QString("inputv%1").arg(row))->text(),
+                  QString::number(expected[row]));
+    }
+    // The outdoor temperature with the time fixed keeps the hour levels, typed ones too.
+    window.chooseValue(ValueType::OutdoorTemp);
+    EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 25);
+    window.chooseFix(FixMode::Time);
+    auto* first = window.findChild<QLineEdit*>("inputv0");
+    first->setText("9999");
+    emit first->textEdited(first->text());
+    EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 2), 9999);
+    // 9999 h are taken as the whole year: the coldest hour of the climate.
+    EXPECT_EQ(window.findChild<QLineEdit*>("dvarde0")->text(),
+              window.findChild<QLineEdit*>("dvardet1")->text());
+    // Coming to the front again returns to the indoor temperature.
+    window.restart();
+    EXPECT_EQ(settings.diagrams.FixTyp, 1);
+    EXPECT_FLOAT_EQ(settings.diagrams.LimitValue(1, 1), 40);
+}
+
+TEST(IndoorAreaChooser, MarksTheChosenAreaAndNoneOnClosing) {
+    TestWorkspace workspace;
+    workspace.settings().duration.Pl_DiagramKind = DiagramKind::ClimateControl;
+    int redrawn = 0;
+    IndoorAreaChooser chooser(
+        workspace.settings().duration, [&] { ++redrawn; }, nullptr);
+    chooser.findChild<QRadioButton*>("Selection2")->click();
+    EXPECT_EQ(chosenDiagram(workspace).hatched, AirTreatmentShare::CoolingBattery);
+    chooser.reject();
+    EXPECT_FALSE(chosenDiagram(workspace).hatched);
+    EXPECT_EQ(redrawn, 2);
+}
+
+TEST(ClimateControlStateSheet, TellsTheTemperatureAndOnlyTheDuctsThatTheSystemHas) {
+    TestWorkspace workspace;
+    const auto sheet = [&] {
+        return printedText(workspace, [&](PrintJob& job) {
+            printClimateControlState(job, *workspace.run(), DayType::Workday, DayPart::Day, -5);
+        });
+    };
+    const QString withUnit = sheet();
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Status Klimatanläggning"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("-5,0 °C"));
+    EXPECT_THAT(withUnit.toStdString(), testing::HasSubstr("Tilluftskanal efter aggregat"));
+    workspace.change([](Project& project) {
+        for (DayType d : dayTypes) project.control(d).Bv_Systemval = SystemType::ExhaustAir;
+    });
+    const QString exhaustOnly = sheet();
+    EXPECT_THAT(exhaustOnly.toStdString(), testing::HasSubstr("Frånluftskanal före aggregat"));
+    EXPECT_THAT(exhaustOnly.toStdString(), testing::Not(testing::HasSubstr("Tilluftskanal")));
+}
