@@ -1,0 +1,184 @@
+#include "engine/supply/solar_cells.h"
+
+#include "climate/climate.h"
+#include "climate/hourly_year.h"
+#include "core/rounding.h"
+#include "engine/supply/solar_cells_demand.h"
+#include "engine/supply/solar_cells_sun.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+using namespace SolarConsumer;
+constexpr int highestLevel = 100;
+/// The 365 days that the fields' production and its distribution run over: February has 28.
+constexpr int commonYear = 2017;
+
+int priorityOf(float setting) { return roundToInt(setting); }
+
+/// The day's mean outdoor temperatures from the hourly year.
+void SetOutDoorTemp(SolarCellYear& year, const SVEBY16_ClimateClass& hours) {
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            PerDayPart<float> sum;
+            for (int h : hoursOfDay)
+                sum(SolarCalendar::HourDayPart(h)) += static_cast<float>(hours.Temp(month, day, h));
+            year.Temp(DayPart::WholeDay, month, day) = (sum(DayPart::Day) + sum(DayPart::Night)) / 240;
+            year.Temp(DayPart::Day, month, day) = sum(DayPart::Day) / 100;
+            year.Temp(DayPart::Night, month, day) = sum(DayPart::Night) / 140;
+        }
+}
+
+void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& users, const Primärenergi& system) {
+    SolarHourTable& demand = year.demand.hours;
+    for (int month : months) {
+        const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
+        for (int day = 1; day <= days; ++day) {
+            SolarHour hour{.weekday = SolarCalendar::Weekday(year.ThisYear, month, day),
+                           .summer = SolarCalendar::GetSummervalue(month, day),
+                           .month = month,
+                           .day = day,
+                           .daysInMonth = days};
+            for (int h : hoursOfDay) {
+                hour.part = SolarCalendar::HourDayPart(h);
+                hour.c = roundToInt(2 * year.Temp(hour.part, month, day));
+                float total = 0;
+                const auto ask = [&](int consumer) {
+                    const float power = users.GetPowerValue(hour, consumer);
+                    demand(month, day, h, consumer) = power;
+                    total += power;
+                };
+                for (int consumer = 1; consumer <= RadiatorsOf; ++consumer) ask(consumer);
+                for (int k = 1; k <= system.UnitNr(); ++k)
+                    if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
+                        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) ask(base + k);
+                demand(month, day, h, Total) = total;
+            }
+        }
+    }
+}
+
+void sumRow(SolarRow& row) {
+    row.DaySum = {};
+    row.MonthSum = {};
+    row.YearSum = {};
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            for (int h : hoursOfDay)
+                for (int c : solarConsumers) row.DaySum(month, day, c) += row.hours(month, day, h, c);
+            for (int c : solarConsumers) row.MonthSum(month, c) += row.DaySum(month, day, c);
+        }
+    for (int month : months)
+        for (int c : solarConsumers) row.YearSum(c) += row.MonthSum(month, c);
+}
+
+}  // namespace
+
+int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer) {
+    const SolarCellUse& use = cells.solarCellUse;
+    switch (consumer) {
+        case PropertyLighting: return use.Solceller_UseForLight_B;
+        case TenantLighting: return use.Solceller_UseForLight_U;
+        case PropertyEquipment: return use.Solceller_UseForAux_B;
+        case TenantEquipment: return use.Solceller_UseForAux_U;
+        case PropertyExtra: return use.Solceller_UseForExtra_B;
+        case TenantExtra: return use.Solceller_UseForExtra_U;
+        case AirCooling: return use.Solceller_UseForCool_A;
+        case WaterCooling: return use.Solceller_UseForCool_W;
+        case Fans: return use.Solceller_UseForFan;
+        default: break;
+    }
+    for (int k = 1; k <= system.UnitNr(); ++k) {
+        if (!system.units[static_cast<std::size_t>(k - 1)].isElectric()) continue;
+        if (consumer == RadiatorsOf + k) return priorityOf(use.Solceller_UseForRad(k));
+        if (consumer == VentilationOf + k) return priorityOf(use.Solceller_UseForVent(k));
+        if (consumer == HotWaterOf + k) return priorityOf(use.Solceller_UseForHotWater(k));
+    }
+    return -1;
+}
+
+int GetPriorityOfUnit(const PrimärEnergiUnits& cells, const Primärenergi& system, int channel) {
+    if (channel >= 0 && channel <= 8) return GetPriorityOfUnit_Org(cells, system, channel + PropertyLighting);
+    const SolarCellUse& use = cells.solarCellUse;
+    for (int k = 1; k <= system.UnitNr(); ++k) {
+        if (channel == 3 * k + 6) return priorityOf(use.Solceller_UseForRad(k));
+        if (channel == 3 * k + 7) return priorityOf(use.Solceller_UseForVent(k));
+        if (channel == 3 * k + 8) return priorityOf(use.Solceller_UseForHotWater(k));
+    }
+    return -1;
+}
+
+SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primärenergi& system) {
+    SolarPriorities levels;
+    const auto enter = [&](int consumer, int level) {
+        level = std::clamp(level, 0, highestLevel);
+        levels.PrioConsumers[static_cast<std::size_t>(level)].push_back(consumer);
+        levels.MaxPrioLevel = std::max(levels.MaxPrioLevel, level);
+    };
+    for (int consumer = 0; consumer <= RadiatorsOf; ++consumer)
+        enter(consumer, GetPriorityOfUnit_Org(cells, system, consumer));
+    const bool electricHeat = system.ElectricHeatExist();
+    for (int k = 1; k <= system.UnitNr(); ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf})
+            enter(base + k, electricHeat ? GetPriorityOfUnit_Org(cells, system, base + k) : 0);
+    return levels;
+}
+
+void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount) {
+    const auto at = [&](int consumer) -> float& { return row(month, day, hour, consumer); };
+    at(PropertyBasic) = at(PropertyEquipment) + at(PropertyLighting) + at(PropertyExtra) + at(Fans);
+    at(Cooling) = at(WaterCooling) + at(AirCooling);
+    at(Heating) = 0;
+    for (int k = 1; k <= unitCount; ++k)
+        at(Heating) += at(RadiatorsOf + k) + at(VentilationOf + k) + at(HotWaterOf + k);
+    at(Property) = at(Cooling) + at(PropertyBasic) + at(Heating);
+    at(Tenants) = at(TenantEquipment) + at(TenantLighting) + at(TenantExtra);
+    at(OwnUse) = at(Tenants) + at(Property);
+    at(AllCollected) = at(OwnUse) + at(Export);
+}
+
+std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,
+                                                   const Run& run) {
+    const Primärenergi& system = project.HeatingSystem;
+    const auto inUse = [](const PrimärEnergiUnits& unit) { return unit.Use && unit.isSolarCells(); };
+    if (!climate.SVEBYFIL || std::ranges::none_of(system.units, inUse)) return nullptr;
+    const SVEBY16_ClimateClass& hours = *climate.SVEBYFIL;
+
+    auto year = std::make_shared<SolarCellYear>();
+    year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
+    SetOutDoorTemp(*year, hours);
+    SetEnergiDemand(*year, InternalUser_Class(project, run), system);
+
+    // What the fields before have not covered. Each field serves only that.
+    SolarHourTable open = year->demand.hours;
+    const float area = project.building.Bv_Totalyta;
+    for (int position = 1; position <= system.UnitNr(); ++position) {
+        const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
+        if (!inUse(cells)) continue;
+        SolarCellUnitYear& unit = year->units.emplace_back();
+        unit.position = position;
+        SolarPriorities levels = SetPriorytilevels(cells, system);
+        unit.MaxPrioLevel = levels.MaxPrioLevel;
+        unit.COLLECTED_Pos = GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear);
+        SolarHourTable& row = unit.delivered.hours;
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                for (int h : hoursOfDay) {
+                    const float V = unit.COLLECTED_Pos(month, day, h) / area;
+                    if (!(V > 0)) continue;
+                    const float left = DistrubHour(
+                        levels, V, [&](int c) { return open(month, day, h, c); },
+                        [&](int c) -> float& { return row(month, day, h, c); });
+                    row(month, day, h, Export) = left;
+                    for (int c = PropertyLighting; c <= HotWaterOf + Primärenergi::maxUnits; ++c)
+                        open(month, day, h, c) -= row(month, day, h, c);
+                    Summera(row, month, day, h, system.UnitNr());
+                    Summera(year->demand.hours, month, day, h, system.UnitNr());
+                }
+        sumRow(unit.delivered);
+        unit.PrioConsumers = std::move(levels.PrioConsumers);
+    }
+    sumRow(year->demand);
+    return year;
+}
