@@ -2,6 +2,21 @@
 
 #include <QDate>
 
+SolarHourTable::SolarHourTable(int unitCount) {
+    slot_.fill(-1);
+    int next = 0;
+    const auto give = [&](int consumer) { slot_(consumer) = next++; };
+    for (int consumer = SolarConsumer::Export; consumer <= SolarConsumer::RadiatorsOf; ++consumer)
+        give(consumer);
+    for (int k = 1; k <= unitCount; ++k)
+        for (int base : {SolarConsumer::RadiatorsOf, SolarConsumer::VentilationOf, SolarConsumer::HotWaterOf})
+            give(base + k);
+    for (int consumer = SolarConsumer::PropertyBasic; consumer <= SolarConsumer::AllCollected; ++consumer)
+        give(consumer);
+    width_ = static_cast<std::size_t>(next);
+    values_.resize(Months::size * DaysOfMonth::size * HoursOfDay::size * width_);
+}
+
 double SolarCellYear::yearly(int consumer) const {
     double sum = 0;
     for (const SolarCellUnitYear& unit : units) sum += unit.delivered.YearSum(consumer);

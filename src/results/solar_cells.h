@@ -4,7 +4,10 @@
 // makes, and to whom it goes.
 
 #include <memory>
+#include <span>
 #include <vector>
+
+#include "core/array.h"
 
 #include "climate/radiation_tables.h"
 
@@ -30,7 +33,7 @@ inline constexpr int Cooling = 91;        ///< both cooling machines
 inline constexpr int Heating = 92;        ///< every electric heater
 inline constexpr int Property = 93;       ///< 90 + 91 + 92
 inline constexpr int Tenants = 94;        ///< the tenants' lighting, equipment and extra
-inline constexpr int OwnUse = 95;       ///< 93 + 94: what the building itself took
+inline constexpr int OwnUse = 95;         ///< 93 + 94: what the building itself took
 inline constexpr int AllCollected = 96;   ///< 95 + the export: all that the cells made
 }  // namespace SolarConsumer
 using SolarConsumers = Range<-1, 100>;
@@ -39,11 +42,48 @@ inline constexpr SolarConsumers solarConsumers;
 using HoursOfDayAndEnd = Range<0, 24>;
 
 /// One power per hour of the year and consumer, W/m² of heated floor area: `row(month, day, hour, consumer)`.
-/// Hour 24 stays 0. The 29th of February is a day of the demand only in a leap year.
-using SolarHourTable = Array<float, Months, DaysOfMonth, HoursOfDay, SolarConsumers>;
+/// The 29th of February is a day of the demand only in a leap year. Only the consumers that a heating system
+/// of `unitCount` units can have take room; the others read 0.
+class SolarHourTable {
+public:
+    explicit SolarHourTable(int unitCount = 0);
+
+    float& operator()(int month, int day, int hour, int consumer) {
+        const int at = slot_(consumer);
+        if (at < 0) [[unlikely]]
+            throwRangeError(consumer, SolarConsumers::first, SolarConsumers::last);
+        return values_[offset(month, day, hour) + static_cast<std::size_t>(at)];
+    }
+    float operator()(int month, int day, int hour, int consumer) const {
+        const int at = slot_(consumer);
+        return at < 0 ? 0 : values_[offset(month, day, hour) + static_cast<std::size_t>(at)];
+    }
+
+    /// Where `consumer` lies in an hour's values; -1 where it has no room.
+    int slot(int consumer) const { return slot_(consumer); }
+    /// The values of one hour, by slot.
+    std::span<const float> hour(int month, int day, int hour) const {
+        return {values_.data() + offset(month, day, hour), width_};
+    }
+    std::span<float> hour(int month, int day, int hour) {
+        return {values_.data() + offset(month, day, hour), width_};
+    }
+
+private:
+    std::size_t offset(int month, int day, int hour) const {
+        return ((Months::offset(month) * DaysOfMonth::size + DaysOfMonth::offset(day)) * HoursOfDay::size +
+                HoursOfDay::offset(hour)) *
+               width_;
+    }
+
+    Array<int, SolarConsumers> slot_;
+    std::size_t width_ = 0;
+    std::vector<float> values_;
+};
 
 /// One row of the hourly tables with its sums, Wh/m².
 struct SolarRow {
+    explicit SolarRow(int unitCount = 0) : hours(unitCount) {}
     SolarHourTable hours;
     Array<float, Months, DaysOfMonth, SolarConsumers> DaySum;
     Array<float, Months, SolarConsumers> MonthSum;
@@ -52,6 +92,8 @@ struct SolarRow {
 
 /// What one field of solar cells did.
 struct SolarCellUnitYear {
+    /// For a heating system of `unitCount` units.
+    explicit SolarCellUnitYear(int unitCount = 0) : delivered(unitCount) {}
     int position = 0;  ///< in the heating system's list, from 1
     /// The field's production, W for its whole area. The 29th of February makes nothing.
     PerHourOfYear<float> COLLECTED_Pos;
@@ -66,6 +108,8 @@ struct SolarCellUnitYear {
 /// The detailed year of the solar cells. Made by every full run of a project with solar cells in a climate
 /// that has an hourly year.
 struct SolarCellYear {
+    /// For a heating system of `unitCount` units.
+    explicit SolarCellYear(int unitCount = 0) : demand(unitCount) {}
     int ThisYear = 2016;  ///< the calendar year of the demand: weekdays and the leap day follow it
     /// The day's mean outdoor temperature, °C: `(part, month, day)`, 0 being the whole day.
     Array<float, DayPartsAndWhole, Months, DaysOfMonth> Temp;

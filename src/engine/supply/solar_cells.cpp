@@ -1,5 +1,7 @@
 #include "engine/supply/solar_cells.h"
 
+#include <optional>
+
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
 #include "core/rounding.h"
@@ -30,8 +32,17 @@ void SetOutDoorTemp(SolarCellYear& year, const SVEBY16_ClimateClass& hours) {
         }
 }
 
-void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& users, const Primärenergi& system) {
+void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser,
+                     const Primärenergi& system) {
     SolarHourTable& demand = year.demand.hours;
+    std::vector<int> users;
+    for (int consumer = 1; consumer <= RadiatorsOf; ++consumer) users.push_back(consumer);
+    for (int k = 1; k <= system.UnitNr(); ++k)
+        if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
+            for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
+    std::vector<std::size_t> places;
+    for (int consumer : users) places.push_back(static_cast<std::size_t>(demand.slot(consumer)));
+    std::vector<float> powers;
     for (int month : months) {
         const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
         for (int day = 1; day <= days; ++day) {
@@ -40,37 +51,53 @@ void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& users, const
                            .month = month,
                            .day = day,
                            .daysInMonth = days};
-            for (int h : hoursOfDay) {
-                hour.part = SolarCalendar::HourDayPart(h);
-                hour.c = roundToInt(2 * year.Temp(hour.part, month, day));
+            // Every hour of a day part asks the same, so each part is asked once.
+            for (DayPart part : dayParts) {
+                hour.part = part;
+                hour.c = roundToInt(2 * year.Temp(part, month, day));
+                powers.clear();
                 float total = 0;
-                const auto ask = [&](int consumer) {
-                    const float power = users.GetPowerValue(hour, consumer);
-                    demand(month, day, h, consumer) = power;
-                    total += power;
-                };
-                for (int consumer = 1; consumer <= RadiatorsOf; ++consumer) ask(consumer);
-                for (int k = 1; k <= system.UnitNr(); ++k)
-                    if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
-                        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) ask(base + k);
-                demand(month, day, h, Total) = total;
+                for (int consumer : users) {
+                    powers.push_back(InternalUser.GetPowerValue(hour, consumer));
+                    total += powers.back();
+                }
+                for (int h : hoursOfDay) {
+                    if (SolarCalendar::HourDayPart(h) != part) continue;
+                    const std::span<float> values = demand.hour(month, day, h);
+                    for (std::size_t i = 0; i < users.size(); ++i) values[places[i]] = powers[i];
+                    values[static_cast<std::size_t>(demand.slot(Total))] = total;
+                }
             }
         }
     }
 }
 
-void sumRow(SolarRow& row) {
+void sumRow(SolarRow& row, int unitCount) {
+    std::vector<int> consumers;
+    for (int c = Export; c <= RadiatorsOf; ++c) consumers.push_back(c);
+    for (int k = 1; k <= unitCount; ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) consumers.push_back(base + k);
+    for (int c = PropertyBasic; c <= AllCollected; ++c) consumers.push_back(c);
     row.DaySum = {};
     row.MonthSum = {};
     row.YearSum = {};
+    std::vector<std::size_t> places;
+    for (int c : consumers) places.push_back(static_cast<std::size_t>(row.hours.slot(c)));
+    std::vector<double> day(consumers.size());
     for (int month : months)
-        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
-            for (int h : hoursOfDay)
-                for (int c : solarConsumers) row.DaySum(month, day, c) += row.hours(month, day, h, c);
-            for (int c : solarConsumers) row.MonthSum(month, c) += row.DaySum(month, day, c);
+        for (int d = 1; d <= SolarCalendar::NrOfDays(month, commonYear); ++d) {
+            std::ranges::fill(day, 0.0);
+            for (int h : hoursOfDay) {
+                const std::span<const float> values = row.hours.hour(month, d, h);
+                for (std::size_t i = 0; i < places.size(); ++i) day[i] += values[places[i]];
+            }
+            for (std::size_t i = 0; i < consumers.size(); ++i) {
+                row.DaySum(month, d, consumers[i]) = static_cast<float>(day[i]);
+                row.MonthSum(month, consumers[i]) += row.DaySum(month, d, consumers[i]);
+            }
         }
     for (int month : months)
-        for (int c : solarConsumers) row.YearSum(c) += row.MonthSum(month, c);
+        for (int c : consumers) row.YearSum(c) += row.MonthSum(month, c);
 }
 
 }  // namespace
@@ -145,18 +172,28 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     if (!climate.SVEBYFIL || std::ranges::none_of(system.units, inUse)) return nullptr;
     const SVEBY16_ClimateClass& hours = *climate.SVEBYFIL;
 
-    auto year = std::make_shared<SolarCellYear>();
+    const int units = system.UnitNr();
+    auto year = std::make_shared<SolarCellYear>(units);
+    std::vector<int> users;  // those that a field can serve
+    for (int c = PropertyLighting; c <= Fans; ++c) users.push_back(c);
+    for (int k = 1; k <= units; ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
     year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
     SetOutDoorTemp(*year, hours);
     SetEnergiDemand(*year, InternalUser_Class(project, run), system);
 
     // What the fields before have not covered. Each field serves only that.
-    SolarHourTable open = year->demand.hours;
+    std::optional<SolarHourTable> covered;
+    if (std::ranges::count_if(system.units, inUse) > 1) covered.emplace(units);
+    const auto open = [&](int month, int day, int h, int c) {
+        const float asked = year->demand.hours(month, day, h, c);
+        return covered ? asked - (*covered)(month, day, h, c) : asked;
+    };
     const float area = project.building.Bv_Totalyta;
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
-        SolarCellUnitYear& unit = year->units.emplace_back();
+        SolarCellUnitYear& unit = year->units.emplace_back(units);
         unit.position = position;
         SolarPriorities levels = SetPriorytilevels(cells, system);
         unit.MaxPrioLevel = levels.MaxPrioLevel;
@@ -171,14 +208,17 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                         levels, V, [&](int c) { return open(month, day, h, c); },
                         [&](int c) -> float& { return row(month, day, h, c); });
                     row(month, day, h, Export) = left;
-                    for (int c = PropertyLighting; c <= HotWaterOf + Primärenergi::maxUnits; ++c)
-                        open(month, day, h, c) -= row(month, day, h, c);
-                    Summera(row, month, day, h, system.UnitNr());
-                    Summera(year->demand.hours, month, day, h, system.UnitNr());
+                    Summera(row, month, day, h, units);
+                    Summera(year->demand.hours, month, day, h, units);
                 }
-        sumRow(unit.delivered);
+        if (covered)
+            for (int month : months)
+                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                    for (int h : hoursOfDay)
+                        for (int c : users) (*covered)(month, day, h, c) += row(month, day, h, c);
+        sumRow(unit.delivered, units);
         unit.PrioConsumers = std::move(levels.PrioConsumers);
     }
-    sumRow(year->demand);
+    sumRow(year->demand, units);
     return year;
 }

@@ -83,10 +83,11 @@ PerHourOfYear<float> GetEnergy(const SolarPanelData& panel, float latitude, cons
         sun.SetJulianDay(year, month, 1);  // the first of the month serves the whole month
         for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
             for (int h : hoursOfDay) {
+                const DirectAndDiffuse radiation = hours.radiation.Radiation_Clean(month, day, h);
+                if (!(radiation.direct > 0) && !(radiation.diffuse > 0)) continue;  // no sun, nothing made
                 const float alpha = sun.SolarAltitude(static_cast<float>(h));
                 const float theta = AngleSum_Deg(std::abs(alpha - I), std::abs(sun.HourAngle() - D));
                 const float t = std::abs(theta) >= cutOffAngle ? 0 : PaneAngleTransmission(theta / 90, 0, 1);
-                const DirectAndDiffuse radiation = hours.radiation.Radiation_Clean(month, day, h);
                 const auto P = static_cast<float>((radiation.diffuse * panel.SolarEfficiencyDiffuse +
                                                    radiation.direct * panel.SolarEfficiencyDirect) *
                                                   t * A * systemShare);
