@@ -3,6 +3,7 @@
 // The year of the solar cells hour by hour: the demand of every electricity user, each field's production,
 // and its electricity handed out priority by priority.
 
+#include <QStringList>
 #include <memory>
 
 #include "results/solar_cells.h"
@@ -35,6 +36,10 @@ float DistrubHour(const SolarPriorities& levels, float production, Demand demand
 
 /// The aggregates 90..96 of one row and hour.
 void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
+
+/// The year's sums of each field as tab-separated lines: for each consumer what the field gave it over the
+/// year and in each month, with its priority, and below it the demand. A field that holds a tab is quoted.
+QStringList solarCellSummary(const SolarCellYear& year, const Project& project);
 
 /// The detailed year, or null where the project has no solar cells in use or the climate no hourly year.
 /// Needs a full run's supply results.

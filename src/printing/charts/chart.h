@@ -23,6 +23,7 @@ struct BarSeries {
     QList<double> values;
     Fill fill;
     int stack = 0;
+    Stroke edge{colours::text, 0.7};  ///< noStroke where bars are too many for edges
 };
 
 /// In a chart with categories, x is the category's index.

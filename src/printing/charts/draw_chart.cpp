@@ -282,7 +282,7 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
     drawGrid(plot, chart, scales);
     for (const BarPiece& piece : barPieces(chart))
-        plot.box(rectOf(piece), chart.bars[piece.series].fill, {colours::text, 0.7});
+        plot.box(rectOf(piece), chart.bars[piece.series].fill, chart.bars[piece.series].edge);
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
     drawLines(painter, chart, scales, area);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});

@@ -27,6 +27,7 @@
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/solar_cells_window.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -232,7 +233,7 @@ void MainMenu::addResultsMenu(Menu results) {
     balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
     balance.add(18065);  // By temperature
     results.add(1014);   // Solar gain
-    results.add(2538);   // Solar cells
+    results.add(2538, showSolarCells).enabledIf(calculated_);  // Solar cells
     results.add(18066);  // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);     // Indoor temperature
