@@ -101,6 +101,11 @@ bool InternalUser_Class::runsThatDay(const SolarHour& hour, int consumer) const 
     return static_cast<float>(hour.day) <= share * static_cast<float>(hour.daysInMonth);
 }
 
+float InternalUser_Class::GetPowerValueIndex(int roomType, DayType dayType, Season season, int hour) const {
+    const RoomLoad& load = project_.loads.roomType(roomType).load(dayType, LoadKind::Lighting);
+    return load.Lv_Load(SolarCalendar::HourDayPart(hour), season);
+}
+
 float InternalUser_Class::GetPowerValue(const SolarHour& hour, int consumer) const {
     if (consumer > HotWaterOf + 25) return -1;
     if (consumer < PropertyLighting || consumer == RadiatorsOf) return 0;

@@ -29,6 +29,9 @@ public:
     /// The power of `consumer` in the hour: 0 for the numbers without a user, -1 above the heat consumers.
     float GetPowerValue(const SolarHour& hour, int consumer) const;
 
+    /// The lighting load of a room type as entered, W/m² of the room type, in the day part of `hour`.
+    float GetPowerValueIndex(int roomType, DayType dayType, Season season, int hour) const;
+
 private:
     /// Classes that the building's year has no hours in take the nearest class that has.
     void ClearUnAware(const Run& run);

@@ -130,6 +130,11 @@ TEST_F(OfficeWithCells, MonthlyOperatingTimesSwitchWholeDaysOff) {
     EXPECT_GT(lighting(3, 7, 30), 0);
     EXPECT_EQ(lighting(3, 8, 30), 0);
     EXPECT_EQ(users.GetPowerValue({}, 87), -1);
+    const RoomLoad& entered = project.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting);
+    EXPECT_EQ(users.GetPowerValueIndex(1, DayType::Workday, Season::Winter, 9),
+              entered.Lv_Load(DayPart::Day, Season::Winter));
+    EXPECT_EQ(users.GetPowerValueIndex(1, DayType::Workday, Season::Summer, 18),
+              entered.Lv_Load(DayPart::Night, Season::Summer));
     EXPECT_EQ(users.GetPowerValue({}, 11), 0);
 }
 
