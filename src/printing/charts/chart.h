@@ -54,6 +54,9 @@ struct Chart {
     QList<LineSeries> lines;
     QList<PieSlice> slices;
     bool legend = true;
+    /// Stretches of x shaded behind the bars, such as the day-time hours or the weekends, from and to.
+    QList<QPointF> xBands;
+    QColor bandColour = colours::grid;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

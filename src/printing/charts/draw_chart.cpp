@@ -280,6 +280,9 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     const QRectF area = plotArea(pixels, chart, scales, room);
     const Canvas plot =
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
+    for (const QPointF& band : chart.xBands)
+        plot.box(QRectF(QPointF(band.x(), scales.y.min), QPointF(band.y(), scales.y.max)).normalized(),
+                 Fill{chart.bandColour}, noStroke);
     drawGrid(plot, chart, scales);
     for (const BarPiece& piece : barPieces(chart))
         plot.box(rectOf(piece), chart.bars[piece.series].fill, chart.bars[piece.series].edge);

@@ -139,6 +139,38 @@ QList<double> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year,
     return values;
 }
 
+const QColor bandColour(224, 224, 224);
+
+/// The day-time hours of a day, and the weekends of a month or a year, in the chart's x.
+QList<QPointF> bandsOf(const SolarCellView& view, int year) {
+    QList<QPointF> bands;
+    const int month = view.Month + 1;
+    const auto weekend = [&](int m, int d) {
+        const int weekday = SolarCalendar::Weekday(year, m, d);
+        return weekday == 1 || weekday == 7;
+    };
+    switch (view.CurveType) {
+        case DayByHours: bands << QPointF(7.5, 17.5); break;
+        case MonthByDays:
+            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
+                if (weekend(month, d)) bands << QPointF(d - 1.5, d - 0.5);
+            break;
+        case MonthByHours:
+            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
+                if (weekend(month, d)) bands << QPointF((d - 1) * 24 - 0.5, d * 24 - 0.5);
+            break;
+        case YearByDays: {
+            int position = 0;
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d, ++position)
+                    if (weekend(m, d)) bands << QPointF(position - 0.5, position + 0.5);
+            break;
+        }
+        default: break;
+    }
+    return bands;
+}
+
 QString weekdayName(int weekday) {
     return weekday >= 1 && weekday <= 7 ? Strings(29364 + weekday) : Strings(29372);
 }
@@ -239,8 +271,9 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
     const bool striped =
         view.CurveType == DayByHours || view.CurveType == MonthByDays || view.CurveType == YearByMonths;
     const Stroke edge = striped ? Stroke{colours::text, 0.7} : noStroke;  // many narrow bars have none
-    Chart chart{.legend = false};
+    Chart chart{.legend = false, .bandColour = bandColour};
     chart.categories = categoriesOf(view, year.ThisYear, periods.size());
+    chart.xBands = bandsOf(view, year.ThisYear);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         const auto [fill, stripes] = channelColours(channels[i].channel);
         const int row = channels[i].channel <= 8 ? channels[i].channel : 9 + (channels[i].channel - 12) % 3;
