@@ -231,10 +231,10 @@ void MainMenu::addResultsMenu(Menu results) {
     balance.add(18062);                      // Year
     balance.add(18063).visibleIf(monthly_);  // By month
     balance.add(18064).visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; });  // By day
-    balance.add(18065);  // By temperature
-    results.add(1014);   // Solar gain
+    balance.add(18065);                                        // By temperature
+    results.add(1014);                                         // Solar gain
     results.add(2538, showSolarCells).enabledIf(calculated_);  // Solar cells
-    results.add(18066);  // Highest heating powers
+    results.add(18066);                                        // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);     // Indoor temperature
     indoors.add(99);                           // Extreme temperatures
