@@ -13,6 +13,7 @@
 #include "engine/prepare/surroundings.h"
 #include "engine/prepare/thermal_mass.h"
 #include "engine/rules/building_rules.h"
+#include "engine/supply/solar_cells.h"
 #include "engine/totals/finite_results.h"
 #include "engine/totals/year_totals.h"
 #include "project/project.h"
@@ -73,6 +74,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         step = RunStep::Totals;
         sumYear(*inputs, options.mode, run);
         if (options.mode == RunMode::Full) {
+            run.solarCells = solarCellYear(*inputs, climate, run);
             applyBuildingRules(*inputs, climate, run);
             if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);
         }

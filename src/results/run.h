@@ -12,6 +12,7 @@
 #include "results/rules/bbr24_record.h"
 #include "results/rules/rule_check.h"
 #include "results/run_means.h"
+#include "results/solar_cells.h"
 #include "results/supply_results.h"
 #include "results/system_tables.h"
 
@@ -59,6 +60,8 @@ struct Run {
     float closingCorrection = 0;
     float CoolFactorUsed = 1;  ///< cooling made per electricity used, over both day types
     SupplyResults supply;      ///< what the heating system made of the demand
+    /// The solar cells hour by hour; null without cells in use or without an hourly climate.
+    std::shared_ptr<const SolarCellYear> solarCells;
 
     std::optional<RuleCheck> ruleCheck;  ///< the building rules' verdict; every full run has one
     BBR24 olderRuleFigures;              ///< what Term::BBR is taken from

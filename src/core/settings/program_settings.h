@@ -13,6 +13,7 @@
 #include "core/settings/printer_properties.h"
 #include "core/settings/recent_files.h"
 #include "core/settings/slab_settings.h"
+#include "core/settings/solar_cell_view.h"
 
 /// Where the main window was. Lengths are twips.
 struct WindowPlacement {
@@ -115,6 +116,8 @@ struct ProgramSettings {
                                         ///< 2 by outdoor temperature
     Array<std::int16_t, Range<0, 30>> DebugFlags;  ///< drawing aids, 0 off and 1 on; 0 colours the classes
                                                    ///< of the building-temperature diagram
+
+    SolarCellView solarCellView;  ///< the solar-cell detail window's choices; not stored
 
     bool operator==(const ProgramSettings&) const = default;
 };

@@ -124,6 +124,26 @@ PerSolarUse deliveredOverTheYear(const RuleCheck& check, const Run& run) {
     return delivered;
 }
 
+/// What the fields gave each use when followed hour by hour, kWh/m².
+PerSolarUse deliveredHourByHour(const SolarCellYear& hours, const Project& project) {
+    PerSolarUse got;
+    got(PropertyLighting) = hours.yearly(SolarConsumer::PropertyLighting);
+    got(PropertyEquipment) = hours.yearly(SolarConsumer::PropertyEquipment);
+    got(PropertyExtra) = hours.yearly(SolarConsumer::PropertyExtra);
+    got(AirCooling) = hours.yearly(SolarConsumer::AirCooling);
+    got(WaterCooling) = hours.yearly(SolarConsumer::WaterCooling);
+    got(Fans) = hours.yearly(SolarConsumer::Fans);
+    got(TenantLighting) = hours.yearly(SolarConsumer::TenantLighting);
+    got(TenantEquipment) = hours.yearly(SolarConsumer::TenantEquipment);
+    got(TenantExtra) = hours.yearly(SolarConsumer::TenantExtra);
+    for (int k = 1; k <= project.HeatingSystem.UnitNr(); ++k) {
+        got(Radiators) += hours.yearly(SolarConsumer::RadiatorsOf + k);
+        got(Ventilation) += hours.yearly(SolarConsumer::VentilationOf + k);
+        got(HotWater) += hours.yearly(SolarConsumer::HotWaterOf + k);
+    }
+    return got;
+}
+
 }  // namespace
 
 int priorityOf(const SolarCellUse& cells, SolarUse use) {
@@ -159,11 +179,19 @@ void CheckPrior(const SolarCellUse& cells, double production, PerSolarUse& deman
 }
 
 void shareSolarElectricity(RuleCheck& check, const Run& run) {
-    for (const UnitResults& unit : run.supply.units)
-        check.Solceller_ÄrVärde += unit.SolarCellEnergy(DayPart::WholeDay) / 1000;
+    if (run.solarCells) {
+        const SolarCellYear& hours = *run.solarCells;
+        check.Solceller_ÄrVärde = static_cast<float>(run.inputs->HeatingSystem.Solceller_Export()
+                                                         ? hours.produced()
+                                                         : hours.yearly(SolarConsumer::OwnUse));
+    } else {
+        for (const UnitResults& unit : run.supply.units)
+            check.Solceller_ÄrVärde += unit.SolarCellEnergy(DayPart::WholeDay) / 1000;
+    }
     if (!(check.Solceller_ÄrVärde > 0)) return;
 
-    const PerSolarUse got = deliveredOverTheYear(check, run);
+    const PerSolarUse got =
+        run.solarCells ? deliveredHourByHour(*run.solarCells, *run.inputs) : deliveredOverTheYear(check, run);
     check.Fastighetsel_Solceller_ÄrVärde_Bel = got(PropertyLighting);
     check.Fastighetsel_Solceller_ÄrVärde_Aux = got(PropertyEquipment);
     check.Fastighetsel_Solceller_ÄrVärde_Ext = got(PropertyExtra);
@@ -185,6 +213,12 @@ void shareSolarElectricity(RuleCheck& check, const Run& run) {
     check.Brukarel_Solceller_ÄrVärde_Tot = tenants;
     check.Värme_FrånSolceller_ÄrVärde = heat;
 
+    if (run.solarCells) {  // followed hour by hour, the surplus is known exactly
+        const bool sold = run.inputs->HeatingSystem.Solceller_Export();
+        check.Solceller_Export_ÄrVärde =
+            sold ? static_cast<float>(run.solarCells->yearly(SolarConsumer::Export)) : 0;
+        return;
+    }
     const double left = check.Solceller_ÄrVärde - property - cooling - tenants - heat;
     check.Solceller_Export_ÄrVärde = left < 0.01 * check.Solceller_ÄrVärde ? 0 : left;
 }

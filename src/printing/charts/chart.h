@@ -23,6 +23,7 @@ struct BarSeries {
     QList<double> values;
     Fill fill;
     int stack = 0;
+    Stroke edge{colours::text, 0.7};  ///< noStroke where bars are too many for edges
 };
 
 /// In a chart with categories, x is the category's index.
@@ -55,7 +56,9 @@ struct Chart {
     double pieStart = 0;          ///< degrees clockwise from the top, where the first slice begins
     double pieLabelsFrom = 0.04;  ///< the smallest share of a slice that shows its percentage
     bool legend = true;
-    Stroke barEdge{colours::text, 0.7};  ///< around every piece of a bar
+    /// Stretches of x shaded behind the bars, such as the day-time hours or the weekends, from and to.
+    QList<QPointF> xBands;
+    QColor bandColour = colours::grid;
 
     /// The marked values of an x axis that does not end on round ones. Empty: the steps of its scale.
     QList<double> xTicks;

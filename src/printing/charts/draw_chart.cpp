@@ -282,9 +282,12 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     const QRectF area = plotArea(pixels, chart, scales, room);
     const Canvas plot =
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
+    for (const QPointF& band : chart.xBands)
+        plot.box(QRectF(QPointF(band.x(), scales.y.min), QPointF(band.y(), scales.y.max)).normalized(),
+                 Fill{chart.bandColour}, noStroke);
     drawGrid(plot, chart, scales);
     for (const BarPiece& piece : barPieces(chart))
-        plot.box(rectOf(piece), chart.bars[piece.series].fill, chart.barEdge);
+        plot.box(rectOf(piece), chart.bars[piece.series].fill, chart.bars[piece.series].edge);
     plot.line({scales.x.min, 0}, {scales.x.max, 0}, {colours::axis});
     drawLines(painter, chart, scales, area);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});

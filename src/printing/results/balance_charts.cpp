@@ -154,7 +154,6 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
     Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
     chart.x.title = "Dag 1–365";
     chart.legend = true;
-    chart.barEdge = noStroke;  // 365 bars side by side leave no room for edges
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
     for (int series = 1; series <= daySeriesCount; ++series) {
         BarSeries& added =
@@ -167,6 +166,7 @@ Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
                                                                                                : 175));
         for (const DayBars& day : days) added.values << day[series];
     }
+    for (BarSeries& bars : chart.bars) bars.edge = noStroke;  // 365 bars side by side leave no room for edges
     return chart;
 }
 
@@ -189,7 +189,6 @@ Fill temperatureFill(int column) {
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
     chart.x.title = "Utetemperatur [°C]";
-    chart.barEdge = {Qt::black, 0.3};
     // Every fifth degree is named; the others would crowd each other out.
     for (int c = balance.from; c <= balance.to; ++c)
         chart.categories << (c % 10 == 0 ? QString::number(c / 2) + "C" : QString());
@@ -198,6 +197,7 @@ Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sor
             chart.bars.emplace_back(BarSeries{temperatureSeriesLabel(column), {}, temperatureFill(column)});
         for (const auto& row : balance.rows) added.values << row[column];
     }
+    for (BarSeries& bars : chart.bars) bars.edge = {Qt::black, 0.3};
     return chart;
 }
 
@@ -228,7 +228,6 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
     Chart chart;
     chart.y.title = "[-]";
     chart.x.title = series.corner;
-    chart.barEdge = noStroke;  // too many bars stand side by side for edges
     // Only so many names fit under the bars; the others stay blank.
     const auto stride = std::max<qsizetype>(1, (series.categories.size() + 11) / 12);
     for (qsizetype i = 0; i < series.categories.size(); ++i)
@@ -245,6 +244,7 @@ Chart detailedDayChart(const DetailedDaySeries& series) {
         added.stack = number;  // side by side
         for (float value : series.values[s]) added.values << value;
     }
+    for (BarSeries& bars : chart.bars) bars.edge = noStroke;  // too many bars stand side by side for edges
     return chart;
 }
 

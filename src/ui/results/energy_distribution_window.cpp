@@ -536,7 +536,8 @@ void EnergyDistributionWindow::showCopyOptions() { options_->show(); }
 Drawing EnergyDistributionWindow::copyDrawing(CopyKind kind) const {
     Chart chart = ställgraf(table_);
     chart.legend = showLegend_;
-    if (kind != CopyKind::Picture) chart.barEdge = noStroke;
+    if (kind != CopyKind::Picture)
+        for (BarSeries& bars : chart.bars) bars.edge = noStroke;
     const double zoom = fontSize_ / 9.0;
     return [chart, zoom, kind](const Canvas& canvas) {
         drawZoomed(canvas, zoom, [&](const Canvas& zoomed) { drawChart(zoomed, chart); });

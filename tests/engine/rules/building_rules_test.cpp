@@ -162,6 +162,8 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     const RuleCheck dark = *run.ruleCheck;
     ASSERT_GT(dark.Kyla_Kylmask_Air_ÄrVärde, 0.1);
 
+    // The figures by class, which serve a climate without an hourly year.
+    run.solarCells = nullptr;
     UnitResults& cells = run.supply.units.back();
     cells.SolarCellEnergy(DayPart::WholeDay) = 1e9;
     for (auto& classes : cells.classes)

@@ -31,6 +31,8 @@
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
 #include "ui/supply/heat_production/heat_production_window.h"
+#include "ui/supply/solar_cell_detail_window.h"
+#include "ui/supply/solar_cells_window.h"
 
 namespace {
 
@@ -179,8 +181,8 @@ const std::vector<Key>& keys() {
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", later},  // the hourly radiation
         {"HEATPUMP", later},           // the heat-pump editor
-        {"SOLARCELLS", later},
-        {"SOLARCELLS 2", later},
+        {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
+        {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", later},  // the picture report

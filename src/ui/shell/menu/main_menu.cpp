@@ -35,6 +35,7 @@
 #include "ui/supply/commands.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
 #include "ui/supply/heat_production/heat_production_window.h"
+#include "ui/supply/solar_cells_window.h"
 
 MainMenu::MainMenu(MainWindow& window, ProgramWorkspace& workspace)
     : window_(window),
@@ -246,10 +247,10 @@ void MainMenu::addResultsMenu(Menu results) {
         .visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; })
         .enabledIf(calculated_);  // By day
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
-        .enabledIf(calculated_);  // By temperature
-    results.add(1014);            // Solar gain
-    results.add(2538);            // Solar cells
-    results.add(18066);           // Highest heating powers
+        .enabledIf(calculated_);                               // By temperature
+    results.add(1014);                                         // Solar gain
+    results.add(2538, showSolarCells).enabledIf(calculated_);  // Solar cells
+    results.add(18066);                                        // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);  // Indoor temperature
     indoors

@@ -1,0 +1,282 @@
+#include "engine/supply/solar_cells.h"
+
+#include <optional>
+
+#include "climate/climate.h"
+#include "climate/hourly_year.h"
+#include "core/calendar.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "engine/supply/solar_cells_demand.h"
+#include "engine/supply/solar_cells_sun.h"
+#include "project/project.h"
+#include "results/run.h"
+
+namespace {
+
+using namespace SolarConsumer;
+constexpr int highestLevel = 100;
+/// The 365 days that the fields' production and its distribution run over: February has 28.
+constexpr int commonYear = 2017;
+
+int priorityOf(float setting) { return roundToInt(setting); }
+
+/// The day's mean outdoor temperatures from the hourly year.
+void SetOutDoorTemp(SolarCellYear& year, const SVEBY16_ClimateClass& hours) {
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            PerDayPart<float> sum;
+            for (int h : hoursOfDay)
+                sum(SolarCalendar::HourDayPart(h)) += static_cast<float>(hours.Temp(month, day, h));
+            year.Temp(DayPart::WholeDay, month, day) = (sum(DayPart::Day) + sum(DayPart::Night)) / 240;
+            year.Temp(DayPart::Day, month, day) = sum(DayPart::Day) / 100;
+            year.Temp(DayPart::Night, month, day) = sum(DayPart::Night) / 140;
+        }
+}
+
+void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser,
+                     const Primärenergi& system) {
+    SolarHourTable& demand = year.demand.hours;
+    std::vector<int> users;
+    for (int consumer = 1; consumer <= RadiatorsOf; ++consumer) users.push_back(consumer);
+    for (int k = 1; k <= system.UnitNr(); ++k)
+        if (system.units[static_cast<std::size_t>(k - 1)].isElectric())
+            for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
+    std::vector<std::size_t> places;
+    for (int consumer : users) places.push_back(static_cast<std::size_t>(demand.slot(consumer)));
+    std::vector<float> powers;
+    for (int month : months) {
+        const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
+        for (int day = 1; day <= days; ++day) {
+            SolarHour hour{.weekday = SolarCalendar::Weekday(year.ThisYear, month, day),
+                           .summer = SolarCalendar::GetSummervalue(month, day),
+                           .month = month,
+                           .day = day,
+                           .daysInMonth = days};
+            // Every hour of a day part asks the same, so each part is asked once.
+            for (DayPart part : dayParts) {
+                hour.part = part;
+                hour.c = roundToInt(2 * year.Temp(part, month, day));
+                powers.clear();
+                float total = 0;
+                for (int consumer : users) {
+                    powers.push_back(InternalUser.GetPowerValue(hour, consumer));
+                    total += powers.back();
+                }
+                for (int h : hoursOfDay) {
+                    if (SolarCalendar::HourDayPart(h) != part) continue;
+                    const std::span<float> values = demand.hour(month, day, h);
+                    for (std::size_t i = 0; i < users.size(); ++i) values[places[i]] = powers[i];
+                    values[static_cast<std::size_t>(demand.slot(Total))] = total;
+                }
+            }
+        }
+    }
+}
+
+void sumRow(SolarRow& row, int unitCount) {
+    std::vector<int> consumers;
+    for (int c = Export; c <= RadiatorsOf; ++c) consumers.push_back(c);
+    for (int k = 1; k <= unitCount; ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) consumers.push_back(base + k);
+    for (int c = PropertyBasic; c <= AllCollected; ++c) consumers.push_back(c);
+    row.DaySum = {};
+    row.MonthSum = {};
+    row.YearSum = {};
+    std::vector<std::size_t> places;
+    for (int c : consumers) places.push_back(static_cast<std::size_t>(row.hours.slot(c)));
+    std::vector<double> day(consumers.size());
+    for (int month : months)
+        for (int d = 1; d <= SolarCalendar::NrOfDays(month, commonYear); ++d) {
+            std::ranges::fill(day, 0.0);
+            for (int h : hoursOfDay) {
+                const std::span<const float> values = row.hours.hour(month, d, h);
+                for (std::size_t i = 0; i < places.size(); ++i) day[i] += values[places[i]];
+            }
+            for (std::size_t i = 0; i < consumers.size(); ++i) {
+                row.DaySum(month, d, consumers[i]) = static_cast<float>(day[i]);
+                row.MonthSum(month, consumers[i]) += row.DaySum(month, d, consumers[i]);
+            }
+        }
+    for (int month : months)
+        for (int c : consumers) row.YearSum(c) += row.MonthSum(month, c);
+}
+
+}  // namespace
+
+int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer) {
+    const SolarCellUse& use = cells.solarCellUse;
+    switch (consumer) {
+        case PropertyLighting: return use.Solceller_UseForLight_B;
+        case TenantLighting: return use.Solceller_UseForLight_U;
+        case PropertyEquipment: return use.Solceller_UseForAux_B;
+        case TenantEquipment: return use.Solceller_UseForAux_U;
+        case PropertyExtra: return use.Solceller_UseForExtra_B;
+        case TenantExtra: return use.Solceller_UseForExtra_U;
+        case AirCooling: return use.Solceller_UseForCool_A;
+        case WaterCooling: return use.Solceller_UseForCool_W;
+        case Fans: return use.Solceller_UseForFan;
+        default: break;
+    }
+    for (int k = 1; k <= system.UnitNr(); ++k) {
+        if (!system.units[static_cast<std::size_t>(k - 1)].isElectric()) continue;
+        if (consumer == RadiatorsOf + k) return priorityOf(use.Solceller_UseForRad(k));
+        if (consumer == VentilationOf + k) return priorityOf(use.Solceller_UseForVent(k));
+        if (consumer == HotWaterOf + k) return priorityOf(use.Solceller_UseForHotWater(k));
+    }
+    return -1;
+}
+
+int GetPriorityOfUnit(const PrimärEnergiUnits& cells, const Primärenergi& system, int channel) {
+    if (channel >= 0 && channel <= 8) return GetPriorityOfUnit_Org(cells, system, channel + PropertyLighting);
+    const SolarCellUse& use = cells.solarCellUse;
+    for (int k = 1; k <= system.UnitNr(); ++k) {
+        if (channel == 3 * k + 6) return priorityOf(use.Solceller_UseForRad(k));
+        if (channel == 3 * k + 7) return priorityOf(use.Solceller_UseForVent(k));
+        if (channel == 3 * k + 8) return priorityOf(use.Solceller_UseForHotWater(k));
+    }
+    return -1;
+}
+
+SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primärenergi& system) {
+    SolarPriorities levels;
+    const auto enter = [&](int consumer, int level) {
+        level = std::clamp(level, 0, highestLevel);
+        levels.PrioConsumers[static_cast<std::size_t>(level)].push_back(consumer);
+        levels.MaxPrioLevel = std::max(levels.MaxPrioLevel, level);
+    };
+    for (int consumer = 0; consumer <= RadiatorsOf; ++consumer)
+        enter(consumer, GetPriorityOfUnit_Org(cells, system, consumer));
+    const bool electricHeat = system.ElectricHeatExist();
+    for (int k = 1; k <= system.UnitNr(); ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf})
+            enter(base + k, electricHeat ? GetPriorityOfUnit_Org(cells, system, base + k) : 0);
+    return levels;
+}
+
+void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount) {
+    const auto at = [&](int consumer) -> float& { return row(month, day, hour, consumer); };
+    at(PropertyBasic) = at(PropertyEquipment) + at(PropertyLighting) + at(PropertyExtra) + at(Fans);
+    at(Cooling) = at(WaterCooling) + at(AirCooling);
+    at(Heating) = 0;
+    for (int k = 1; k <= unitCount; ++k)
+        at(Heating) += at(RadiatorsOf + k) + at(VentilationOf + k) + at(HotWaterOf + k);
+    at(Property) = at(Cooling) + at(PropertyBasic) + at(Heating);
+    at(Tenants) = at(TenantEquipment) + at(TenantLighting) + at(TenantExtra);
+    at(OwnUse) = at(Tenants) + at(Property);
+    at(AllCollected) = at(OwnUse) + at(Export);
+}
+
+std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,
+                                                   const Run& run) {
+    const Primärenergi& system = project.HeatingSystem;
+    const auto inUse = [](const PrimärEnergiUnits& unit) { return unit.Use && unit.isSolarCells(); };
+    if (!climate.SVEBYFIL || std::ranges::none_of(system.units, inUse)) return nullptr;
+    const SVEBY16_ClimateClass& hours = *climate.SVEBYFIL;
+
+    const int units = system.UnitNr();
+    auto year = std::make_shared<SolarCellYear>(units);
+    std::vector<int> users;  // those that a field can serve
+    for (int c = PropertyLighting; c <= Fans; ++c) users.push_back(c);
+    for (int k = 1; k <= units; ++k)
+        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
+    year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
+    SetOutDoorTemp(*year, hours);
+    SetEnergiDemand(*year, InternalUser_Class(project, run), system);
+
+    // What the fields before have not covered. Each field serves only that.
+    std::optional<SolarHourTable> covered;
+    if (std::ranges::count_if(system.units, inUse) > 1) covered.emplace(units);
+    const auto open = [&](int month, int day, int h, int c) {
+        const float asked = year->demand.hours(month, day, h, c);
+        return covered ? asked - (*covered)(month, day, h, c) : asked;
+    };
+    const float area = project.building.Bv_Totalyta;
+    for (int position = 1; position <= system.UnitNr(); ++position) {
+        const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
+        if (!inUse(cells)) continue;
+        SolarCellUnitYear& unit = year->units.emplace_back(units);
+        unit.position = position;
+        SolarPriorities levels = SetPriorytilevels(cells, system);
+        unit.MaxPrioLevel = levels.MaxPrioLevel;
+        unit.COLLECTED_Pos = GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear);
+        SolarHourTable& row = unit.delivered.hours;
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                for (int h : hoursOfDay) {
+                    const float V = unit.COLLECTED_Pos(month, day, h) / area;
+                    if (!(V > 0)) continue;
+                    const float left = DistrubHour(
+                        levels, V, [&](int c) { return open(month, day, h, c); },
+                        [&](int c) -> float& { return row(month, day, h, c); });
+                    row(month, day, h, Export) = left;
+                    Summera(row, month, day, h, units);
+                    Summera(year->demand.hours, month, day, h, units);
+                }
+        if (covered)
+            for (int month : months)
+                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                    for (int h : hoursOfDay)
+                        for (int c : users) (*covered)(month, day, h, c) += row(month, day, h, c);
+        sumRow(unit.delivered, units);
+        unit.PrioConsumers = std::move(levels.PrioConsumers);
+    }
+    sumRow(year->demand, units);
+    return year;
+}
+
+namespace {
+
+QString field(const QString& text) {
+    if (!text.contains('\t') && !text.contains('"')) return text;
+    return '"' + QString(text).replace('"', "\"\"") + '"';
+}
+
+QString sums(const SolarRow& row, int consumer) {
+    QString line = formatNumber(row.YearSum(consumer), u"0.0");
+    for (int month : months) line += '\t' + formatNumber(row.MonthSum(month, consumer), u"0.0");
+    return line;
+}
+
+}  // namespace
+
+QStringList solarCellSummary(const SolarCellYear& year, const Project& project) {
+    const Primärenergi& system = project.HeatingSystem;
+    QStringList lines;
+    for (const SolarCellUnitYear& unit : year.units) {
+        const PrimärEnergiUnits& cells = system.units.at(static_cast<std::size_t>(unit.position - 1));
+        QString header = "Förbrukare\tÅr";
+        for (int month : months) header += '\t' + field(MonthName(month));
+        lines << header << QString();
+        const auto line = [&](int consumer, const QString& name) {
+            lines << field(name) + '\t' + sums(unit.delivered, consumer) + '\t' +
+                         QString::number(GetPriorityOfUnit_Org(cells, system, consumer));
+            if (consumer >= 0) lines << "behov\t" + sums(year.demand, consumer);
+        };
+        line(AllCollected, "Total insamling ");
+        line(Export, "Export el");
+        line(OwnUse, "Total insamling till byggnad");
+        line(Property, "fastighets el");
+        line(PropertyBasic, "belysning,maskiner,fläktar och extrael fastighet");
+        line(Cooling, "kylel tot");
+        line(Heating, "värmeel tot");
+        line(Tenants, "brukarel");
+        line(WaterCooling, "Kylel vatten");
+        line(Fans, "Fläktar");
+        line(PropertyLighting, "Belysning Fastighet");
+        line(TenantLighting, "Belysning Brukare");
+        line(PropertyEquipment, "Maskiner Fastighet");
+        line(TenantEquipment, "Maskiner Brukare");
+        line(PropertyExtra, "Extrael Fastighet");
+        line(TenantExtra, "Extrael Brukare");
+        line(AirCooling, "Kylel luft");
+        line(WaterCooling, "Kylel vatten");
+        line(Fans, "Fläktar");
+        for (int k = 1; k <= system.UnitNr(); ++k) {
+            line(RadiatorsOf + k, "Uppvärmningsenhet radiatorer " + QString::number(k));
+            line(VentilationOf + k, "Uppvärmningsenhet ventilation " + QString::number(k));
+            line(HotWaterOf + k, "Uppvärmningsenhet varmvatten " + QString::number(k));
+        }
+    }
+    return lines;
+}

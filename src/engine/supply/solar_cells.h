@@ -1,0 +1,89 @@
+#pragma once
+
+// The year of the solar cells hour by hour: the demand of every electricity user, each field's production,
+// and its electricity handed out priority by priority.
+
+#include <QStringList>
+#include <memory>
+
+#include "results/solar_cells.h"
+
+struct ClimateClass;
+struct PrimärEnergiUnits;
+struct Primärenergi;
+struct Project;
+struct Run;
+
+/// The priority of `consumer` (the hourly tables' numbering) for the field `cells`, -1 where it has none.
+/// Heat consumers count only for the electric supply units of `system`.
+int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer);
+/// The same for a channel as the detail window counts them: 0..8 the consumers 2..10, then three per supply
+/// unit k from 3k + 6, for every unit.
+int GetPriorityOfUnit(const PrimärEnergiUnits& cells, const Primärenergi& system, int channel);
+
+/// The levels 0..100 with their consumers; level 0 is not served.
+struct SolarPriorities {
+    std::vector<std::vector<int>> PrioConsumers = std::vector<std::vector<int>>(101);
+    int MaxPrioLevel = 0;
+};
+SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primärenergi& system);
+
+/// Hands `production` (W/m²) to the consumers level by level: a level that asks for more than is left shares
+/// it equally, and a consumer that needs less than its share gives the rest back. `demand(consumer)` is what
+/// each asks; what each gets goes to `delivered`. Gives what is left over.
+template <class Demand, class Delivered>
+float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered);
+
+/// The aggregates 90..96 of one row and hour.
+void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
+
+/// The year's sums of each field as tab-separated lines: for each consumer what the field gave it over the
+/// year and in each month, with its priority, and below it the demand. A field that holds a tab is quoted.
+QStringList solarCellSummary(const SolarCellYear& year, const Project& project);
+
+/// The detailed year, or null where the project has no solar cells in use or the climate no hourly year.
+/// Needs a full run's supply results.
+std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,
+                                                   const Run& run);
+
+template <class Demand, class Delivered>
+float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered) {
+    float V = production;
+    for (int L = 1; L <= levels.MaxPrioLevel && V > 0; ++L) {
+        const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
+        if (consumers.empty()) continue;
+        float S = 0;
+        for (int c : consumers) S += demand(c);
+        if (S > 0 && S <= V) {
+            for (int c : consumers) delivered(c) = demand(c);
+            V -= S;
+            continue;
+        }
+        int n = 0;
+        for (int c : consumers)
+            if (demand(c) > 0) ++n;
+        bool goOn = true;
+        while (V > 0 && n > 0 && goOn) {
+            const float share = V / static_cast<float>(n);
+            V = 0;
+            goOn = false;
+            int count = 0;
+            for (int c : consumers) {
+                const float D = demand(c);
+                float& G = delivered(c);
+                if (!(G < D)) continue;
+                goOn = true;
+                const float r = D - G;
+                if (r >= share) {
+                    G += share;
+                    ++count;
+                } else {
+                    G = D;
+                    V += share - r;
+                }
+            }
+            n = count;
+        }
+    }
+    return V;
+}

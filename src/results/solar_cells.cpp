@@ -1,0 +1,47 @@
+#include "results/solar_cells.h"
+
+#include <QDate>
+
+SolarHourTable::SolarHourTable(int unitCount) {
+    slot_.fill(-1);
+    int next = 0;
+    const auto give = [&](int consumer) { slot_(consumer) = next++; };
+    for (int consumer = SolarConsumer::Export; consumer <= SolarConsumer::RadiatorsOf; ++consumer)
+        give(consumer);
+    for (int k = 1; k <= unitCount; ++k)
+        for (int base : {SolarConsumer::RadiatorsOf, SolarConsumer::VentilationOf, SolarConsumer::HotWaterOf})
+            give(base + k);
+    for (int consumer = SolarConsumer::PropertyBasic; consumer <= SolarConsumer::AllCollected; ++consumer)
+        give(consumer);
+    width_ = static_cast<std::size_t>(next);
+    values_.resize(Months::size * DaysOfMonth::size * HoursOfDay::size * width_);
+}
+
+double SolarCellYear::yearly(int consumer) const {
+    double sum = 0;
+    for (const SolarCellUnitYear& unit : units) sum += unit.delivered.YearSum(consumer);
+    return sum / 1000;
+}
+
+namespace SolarCalendar {
+
+int NrOfDays(int month, int year) {
+    if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+    if (month == 2) return year % 4 == 0 ? 29 : 28;
+    return 31;
+}
+
+int DayOfYear(int year, int month, int day) { return QDate(year, month, day).dayOfYear(); }
+
+int Weekday(int year, int month, int day) { return QDate(year, month, day).dayOfWeek() % 7 + 1; }
+
+float GetSummervalue(int month, int day) {
+    const float x = static_cast<float>(month) + static_cast<float>(day) / 31;
+    if (x > 11) return 0;
+    if (x > 8) return (11 - x) / 3;
+    if (x > 6) return 1;
+    if (x > 3) return (x - 3) / 3;
+    return 0;
+}
+
+}  // namespace SolarCalendar

@@ -1,0 +1,487 @@
+#include "ui/supply/solar_cell_detail_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "climate/climate.h"
+#include "climate/hourly_year.h"
+#include "core/calendar.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "engine/supply/solar_cells.h"
+#include "platform/text_files.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/number_field.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+using namespace SolarConsumer;
+
+constexpr std::array<double, 11> axisTops{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000};
+const QColor productionColour(255, 255, 128);
+const QColor surplusColour(255, 0, 255);
+const QColor temperatureColour(0, 128, 0);
+
+enum Diagram { DayByHours = 0, MonthByDays, MonthByHours, YearByMonths, YearByDays };
+
+/// The fill and the stripes of a channel; each supply unit's heat repeats those of the first.
+std::pair<QColor, QColor> channelColours(int channel) {
+    static const std::array<std::pair<QColor, QColor>, 12> first{{
+        {{255, 224, 192}, {255, 183, 123}},
+        {{255, 224, 192}, {255, 224, 192}},
+        {{191, 205, 219}, {122, 146, 173}},
+        {{191, 205, 219}, {191, 205, 219}},
+        {{240, 240, 240}, {218, 218, 218}},
+        {{240, 240, 240}, {240, 240, 240}},
+        {{128, 255, 255}, {44, 255, 255}},
+        {{128, 255, 255}, {128, 255, 255}},
+        {{128, 255, 128}, {128, 255, 128}},
+        {{255, 176, 176}, {255, 94, 94}},
+        {{255, 94, 94}, {255, 94, 94}},
+        {{255, 176, 176}, {255, 176, 176}},
+    }};
+    return first[static_cast<std::size_t>(channel < 12 ? channel : 9 + (channel - 12) % 3)];
+}
+
+/// The caption of a row: 0..8 the consumers 2..10, 9..11 the heat of a supply unit.
+QString rowCaption(int row) { return Strings(29331 + row); }
+
+bool shown(const SolarCellView& view, const SolarChannel& channel) {
+    return channel.channel <= 8 ? view.Show(channel.channel) : view.Show(channel.consumer);
+}
+
+/// The hour of one day, or the mean of that hour over the days of the month for day 0.
+SolarPeriod hourOf(const SolarCellYear& year, const std::vector<SolarChannel>& channels,
+                   const SolarCellView& view, int month, int day, int hour) {
+    const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
+    const SolarRow* field = year.units.empty() ? nullptr : &year.units.front().delivered;
+    const auto value = [&](const SolarHourTable& table, int consumer) {
+        if (day > 0) return static_cast<double>(table(month, day, hour, consumer));
+        double sum = 0;
+        for (int d = 1; d <= days; ++d) sum += table(month, d, hour, consumer);
+        return sum / days;
+    };
+    SolarPeriod period;
+    for (const SolarChannel& channel : channels) {
+        period.demand << (shown(view, channel) ? value(year.demand.hours, channel.consumer) : 0.0);
+        period.covered << (field ? value(field->hours, channel.consumer) : 0.0);
+    }
+    if (field) period.surplus = value(field->hours, Export);
+    return period;
+}
+
+SolarPeriod meanOf(const QList<SolarPeriod>& periods) {
+    SolarPeriod mean = periods.front();
+    for (qsizetype i = 1; i < periods.size(); ++i) {
+        for (qsizetype c = 0; c < mean.demand.size(); ++c) {
+            mean.demand[c] += periods[i].demand[c];
+            mean.covered[c] += periods[i].covered[c];
+        }
+        mean.surplus += periods[i].surplus;
+    }
+    const auto n = static_cast<double>(periods.size());
+    for (qsizetype c = 0; c < mean.demand.size(); ++c) {
+        mean.demand[c] /= n;
+        mean.covered[c] /= n;
+    }
+    mean.surplus /= n;
+    return mean;
+}
+
+QList<SolarPeriod> hoursOf(const SolarCellYear& year, const std::vector<SolarChannel>& channels,
+                           const SolarCellView& view, int month, int day) {
+    QList<SolarPeriod> hours;
+    for (int h : hoursOfDay) hours << hourOf(year, channels, view, month, day, h);
+    return hours;
+}
+
+/// The mean outdoor temperature of each period, °C.
+QList<double> temperaturesOf(const PerHourOfYear<std::int16_t>& hours, int year, const SolarCellView& view) {
+    const auto at = [&](int month, int day, int h) { return hours(month, day, h) / 10.0; };
+    const auto dayMean = [&](int month, int day) {
+        double sum = 0;
+        for (int h : hoursOfDay) sum += at(month, day, h);
+        return sum / 24;
+    };
+    const int month = view.Month + 1;
+    const int days = SolarCalendar::NrOfDays(month, year);
+    QList<double> values;
+    switch (view.CurveType) {
+        case DayByHours:
+            for (int h : hoursOfDay) {
+                double sum = 0;
+                for (int d = 1; d <= days; ++d) sum += at(month, d, h);
+                values << (view.Day > 0 ? at(month, view.Day, h) : sum / days);
+            }
+            break;
+        case MonthByDays:
+            for (int d = 1; d <= days; ++d) values << dayMean(month, d);
+            break;
+        case MonthByHours:
+            for (int d = 1; d <= days; ++d)
+                for (int h : hoursOfDay) values << at(month, d, h);
+            break;
+        case YearByMonths:
+            for (int m : months) {
+                double sum = 0;
+                const int n = SolarCalendar::NrOfDays(m, year);
+                for (int d = 1; d <= n; ++d) sum += dayMean(m, d);
+                values << sum / n;
+            }
+            break;
+        default:
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d) values << dayMean(m, d);
+    }
+    return values;
+}
+
+const QColor bandColour(224, 224, 224);
+
+/// The day-time hours of a day, and the weekends of a month or a year, in the chart's x.
+QList<QPointF> bandsOf(const SolarCellView& view, int year) {
+    QList<QPointF> bands;
+    const int month = view.Month + 1;
+    const auto weekend = [&](int m, int d) {
+        const int weekday = SolarCalendar::Weekday(year, m, d);
+        return weekday == 1 || weekday == 7;
+    };
+    switch (view.CurveType) {
+        case DayByHours: bands << QPointF(7.5, 17.5); break;
+        case MonthByDays:
+            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
+                if (weekend(month, d)) bands << QPointF(d - 1.5, d - 0.5);
+            break;
+        case MonthByHours:
+            for (int d = 1; d <= SolarCalendar::NrOfDays(month, year); ++d)
+                if (weekend(month, d)) bands << QPointF((d - 1) * 24 - 0.5, d * 24 - 0.5);
+            break;
+        case YearByDays: {
+            int position = 0;
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d, ++position)
+                    if (weekend(m, d)) bands << QPointF(position - 0.5, position + 0.5);
+            break;
+        }
+        default: break;
+    }
+    return bands;
+}
+
+QString weekdayName(int weekday) {
+    return weekday >= 1 && weekday <= 7 ? Strings(29364 + weekday) : Strings(29372);
+}
+
+QStringList categoriesOf(const SolarCellView& view, int year, qsizetype count) {
+    QStringList categories;
+    const int month = view.Month + 1;
+    switch (view.CurveType) {
+        case DayByHours:
+            for (int h : hoursOfDay) categories << QString::number(h);
+            return categories;
+        case MonthByDays:
+            for (int d = 1; d <= count; ++d) categories << QString::number(d);
+            return categories;
+        case MonthByHours:
+            for (int i = 0; i < count; ++i)
+                categories << (i % 24 == 0 ? QString::number(i / 24 + 1) : QString());
+            return categories;
+        case YearByMonths:
+            for (int m : months) categories << shortMonthName(m);
+            return categories;
+        default:
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year); ++d)
+                    categories << (d == 1 ? shortMonthName(m) : QString());
+            (void)month;
+            return categories;
+    }
+}
+
+}  // namespace
+
+double SolarPeriod::demandSum() const {
+    double sum = 0;
+    for (double value : demand) sum += value;
+    return sum;
+}
+
+double SolarPeriod::production() const {
+    double sum = surplus;
+    for (double value : covered) sum += value;
+    return sum;
+}
+
+std::vector<SolarChannel> solarChannels(int unitCount) {
+    std::vector<SolarChannel> channels;
+    for (int c = 0; c <= 8; ++c) channels.push_back({c, c + PropertyLighting});
+    for (int k = 1; k <= unitCount; ++k) {
+        channels.push_back({3 * k + 6, RadiatorsOf + k});
+        channels.push_back({3 * k + 7, VentilationOf + k});
+        channels.push_back({3 * k + 8, HotWaterOf + k});
+    }
+    return channels;
+}
+
+QList<SolarPeriod> solarPeriods(const SolarCellYear& year, int unitCount, const SolarCellView& view) {
+    const std::vector<SolarChannel> channels = solarChannels(unitCount);
+    const int month = view.Month + 1;
+    const int days = SolarCalendar::NrOfDays(month, year.ThisYear);
+    QList<SolarPeriod> periods;
+    switch (view.CurveType) {
+        case DayByHours: return hoursOf(year, channels, view, month, view.Day);
+        case MonthByDays:
+            for (int d = 1; d <= days; ++d) periods << meanOf(hoursOf(year, channels, view, month, d));
+            return periods;
+        case MonthByHours:
+            for (int d = 1; d <= days; ++d) periods << hoursOf(year, channels, view, month, d);
+            return periods;
+        case YearByMonths:
+            for (int m : months) {
+                QList<SolarPeriod> dayMeans;
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year.ThisYear); ++d)
+                    dayMeans << meanOf(hoursOf(year, channels, view, m, d));
+                periods << meanOf(dayMeans);
+            }
+            return periods;
+        default:
+            for (int m : months)
+                for (int d = 1; d <= SolarCalendar::NrOfDays(m, year.ThisYear); ++d)
+                    periods << meanOf(hoursOf(year, channels, view, m, d));
+            return periods;
+    }
+}
+
+double solarAxisTop(const SolarCellView& view, double peak) {
+    if (view.MaxScale >= 1 && view.MaxScale <= static_cast<int>(axisTops.size()))
+        return axisTops[static_cast<std::size_t>(view.MaxScale - 1)];
+    for (std::size_t i = 0; i + 1 < axisTops.size(); ++i)
+        if (static_cast<float>(peak * (1000 / axisTops[i])) <= 1000) return axisTops[i];
+    return axisTops.back();
+}
+
+Chart solarDetailChart(const SolarCellYear& year, const Project& project, const SolarCellView& view,
+                       const PerHourOfYear<std::int16_t>* temperatures) {
+    const int units = project.HeatingSystem.UnitNr();
+    const std::vector<SolarChannel> channels = solarChannels(units);
+    const QList<SolarPeriod> periods = solarPeriods(year, units, view);
+    const bool striped =
+        view.CurveType == DayByHours || view.CurveType == MonthByDays || view.CurveType == YearByMonths;
+    const Stroke edge = striped ? Stroke{colours::text, 0.7} : noStroke;  // many narrow bars have none
+    Chart chart{.legend = false, .bandColour = bandColour};
+    chart.categories = categoriesOf(view, year.ThisYear, periods.size());
+    chart.xBands = bandsOf(view, year.ThisYear);
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const auto [fill, stripes] = channelColours(channels[i].channel);
+        const int row = channels[i].channel <= 8 ? channels[i].channel : 9 + (channels[i].channel - 12) % 3;
+        BarSeries series{
+            .name = rowCaption(row),
+            .fill = {fill, striped && stripes != fill ? Hatch::Vertical : Hatch::None, stripes, 5, 2},
+            .edge = edge};
+        for (const SolarPeriod& period : periods) series.values << period.demand[static_cast<qsizetype>(i)];
+        chart.bars << series;
+    }
+    double peak = 0;
+    bool made = false;
+    for (const SolarPeriod& period : periods) {
+        peak = std::max(peak, period.demandSum());
+        if (view.production) peak = std::max(peak, period.production());
+        made = made || period.production() > 0;
+    }
+    if (view.production && made) {
+        if (view.distributed) {
+            for (std::size_t i = 0; i < channels.size(); ++i) {
+                const QColor hatch = channelColours(channels[i].channel).first;
+                BarSeries covered{.name = Strings(29343),
+                                  .fill = {productionColour, Hatch::Rising, hatch, 5, 1.5},
+                                  .stack = 1,
+                                  .edge = edge};
+                for (const SolarPeriod& period : periods)
+                    covered.values << period.covered[static_cast<qsizetype>(i)];
+                chart.bars << covered;
+            }
+            BarSeries surplus{
+                .name = Strings(29373), .fill = {surplusColour}, .stack = 1, .edge = edge};  // Surplus
+            for (const SolarPeriod& period : periods) surplus.values << period.surplus;
+            chart.bars << surplus;
+        } else {
+            BarSeries production{
+                .name = Strings(29343), .fill = {productionColour}, .stack = 1, .edge = edge};
+            for (const SolarPeriod& period : periods) production.values << period.production();
+            chart.bars << production;
+        }
+    }
+    const double top = solarAxisTop(view, peak);
+    chart.y = {Strings(view.CurveType == DayByHours ? 29362 : 29363),  // Mean power W/m², Power W/m²
+               AxisScale{.max = top, .divisions = 10, .places = top <= 5 ? 2 : 0}};
+    if (temperatures) {
+        LineSeries curve{.stroke = {temperatureColour, 1.5}, .onSecondAxis = true};
+        const QList<double> values = temperaturesOf(*temperatures, year.ThisYear, view);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            curve.points << QPointF(static_cast<double>(i), values[i]);
+        chart.lines << curve;
+        chart.secondY = {Strings(29364), AxisScale{.min = -50, .max = 50, .divisions = 10, .places = 0}};
+    }
+    return chart;
+}
+
+SolarCellDetailWindow::SolarCellDetailWindow(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(29330), parent),
+      workspace_(workspace),
+      draft_(workspace.project()),
+      view_(workspace.settings().solarCellView) {  // Solar cells hour by hour
+    const auto& units = draft_.HeatingSystem.units;
+    for (std::size_t index = 0; index < units.size(); ++index)
+        if (units[index].Use && units[index].isSolarCells()) {
+            field_ = index;
+            break;
+        }
+    distributed_ = cells();
+    year_ = workspace_.run() ? workspace_.run()->solarCells : nullptr;
+    if (!year_) redistribute();
+    if (view_.LastViewUnit >= draft_.HeatingSystem.UnitNr()) view_.LastViewUnit = 0;
+
+    QList<Form> sides = form().columns({1, 0});
+    const auto chart = [this] {
+        const ClimateClass& climate = workspace_.climate();
+        return year_ ? solarDetailChart(*year_, draft_, view_,
+                                        climate.SVEBYFIL ? &climate.SVEBYFIL->Temp : nullptr)
+                     : Chart{};
+    };
+    sides[0].add(boundChart(bindings(), chart, {820, 430}), 1);
+    addChoices(sides[0]);
+    addRows(sides[1]);
+    bindings().afterEdit([this] {
+        if (!(cells() == distributed_)) redistribute();
+    });
+    addButton(Strings(29377), [this] {  // Save the summary as text
+        FileChoice(this, workspace_.settings().folders, fileType(Strings(29379), "txt"), Strings(29378))
+            .save([this](const QString& path) { writeLines(path, solarCellSummary(*year_, draft_)); });
+    });
+}
+
+SolarCellDetailWindow::~SolarCellDetailWindow() { workspace_.settings().solarCellView = view_; }
+
+SolarCellUse& SolarCellDetailWindow::cells() { return draft_.HeatingSystem.units[field_].solarCellUse; }
+
+bool SolarCellDetailWindow::electric(int unit) const {
+    return unit >= 0 && unit < draft_.HeatingSystem.UnitNr() &&
+           draft_.HeatingSystem.units[static_cast<std::size_t>(unit)].isElectric();
+}
+
+void SolarCellDetailWindow::redistribute() {
+    if (const Run* run = workspace_.run()) year_ = solarCellYear(draft_, workspace_.climate(), *run);
+    distributed_ = cells();
+}
+
+void SolarCellDetailWindow::addRows(Form& side) {
+    auto* rows = new QWidget;
+    auto* grid = new QGridLayout(rows);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(Strings(29374)), 0, 2);  // Priority
+    using Field = std::int16_t SolarCellUse::*;
+    static constexpr std::array<Field, 9> fields{
+        &SolarCellUse::Solceller_UseForLight_B, &SolarCellUse::Solceller_UseForLight_U,
+        &SolarCellUse::Solceller_UseForAux_B,   &SolarCellUse::Solceller_UseForAux_U,
+        &SolarCellUse::Solceller_UseForExtra_B, &SolarCellUse::Solceller_UseForExtra_U,
+        &SolarCellUse::Solceller_UseForCool_A,  &SolarCellUse::Solceller_UseForCool_W,
+        &SolarCellUse::Solceller_UseForFan};
+    static constexpr std::array<SolarCellUse::PerPosition SolarCellUse::*, 3> heat{
+        &SolarCellUse::Solceller_UseForRad, &SolarCellUse::Solceller_UseForVent,
+        &SolarCellUse::Solceller_UseForHotWater};
+    const auto unit = [this] { return view_.LastViewUnit + 1; };
+    for (int row = 0; row <= 12; ++row) {
+        auto* swatch = new QLabel;
+        swatch->setFixedSize(18, 18);
+        const QColor colour = row == 12 ? productionColour : channelColours(row <= 8 ? row : row).first;
+        swatch->setStyleSheet(QString("background: %1; border: 1px solid #888;").arg(colour.name()));
+        grid->addWidget(swatch, row + 1, 0);
+        if (row == 12) {
+            grid->addWidget(bindings().check(Strings(29343), view_.production), row + 1, 1);
+            grid->addWidget(new QLabel(Strings(29344)), row + 1, 2);  // Export
+            break;
+        }
+        const int consumers[] = {RadiatorsOf, VentilationOf, HotWaterOf};
+        QCheckBox* check =
+            row <= 8 ? bindings().check(rowCaption(row), [this, row]() -> bool& { return view_.Show(row); })
+                     : bindings().check(rowCaption(row), [this, row, unit, consumers]() -> bool& {
+                           return view_.Show(consumers[row - 9] + unit());
+                       });
+        const Bound<double> priority =
+            row <= 8 ? Bound<double>([this, row]() -> std::int16_t& { return cells().*fields[row]; })
+                     : Bound<double>(
+                           [this, row, unit]() -> std::int16_t& { return (cells().*heat[row - 9])(unit()); });
+        NumberField* field = bindings().number(priority, {.decimals = 0, .min = -100, .max = 1000});
+        field->setMaximumWidth(60);
+        field->setObjectName(QString("prioritet%1").arg(row));
+        grid->addWidget(check, row + 1, 1);
+        grid->addWidget(field, row + 1, 2);
+        if (row >= 9)
+            for (QWidget* widget : std::initializer_list<QWidget*>{swatch, check, field})
+                bindings().showIf(widget, [this] { return electric(view_.LastViewUnit); });
+    }
+    side.add(rows);
+    const auto unitOptions = [this] {
+        Options options;
+        const auto& units = draft_.HeatingSystem.units;
+        for (std::size_t k = 0; k < units.size(); ++k)
+            options << Option(static_cast<int>(k), Strings(29346).arg(k + 1).arg(units[k].Name) +
+                                                       (units[k].isElectric() ? QString() : Strings(29347)));
+        return options;
+    };
+    side.choice(Strings(29345), view_.LastViewUnit, unitOptions);  // Unit
+    side.note(Strings(29348)).visibleIf([this] { return !electric(view_.LastViewUnit); });
+}
+
+void SolarCellDetailWindow::addChoices(Form& below) {
+    Options diagrams;
+    for (int type = DayByHours; type <= YearByDays; ++type) diagrams << Option(type, Strings(29349 + type));
+    Options kinds;
+    for (int kind = 0; kind < 6; ++kind) kinds << Option(kind, Strings(29354));
+    Options monthNames;
+    for (int month : months) monthNames << Option(month - 1, MonthName(month));
+    const auto dayOptions = [this] {
+        Options days{{0, Strings(29360)}};  // Mean of the month
+        const int year = year_ ? year_->ThisYear : 2016;
+        for (int d = 1; d <= SolarCalendar::NrOfDays(view_.Month + 1, year); ++d)
+            days << Option(d, QString("%1 %2").arg(d).arg(
+                                  weekdayName(SolarCalendar::Weekday(year, view_.Month + 1, d))));
+        return days;
+    };
+    Options scales{{0, Strings(29361)}};  // AUTO
+    for (std::size_t i = 0; i < axisTops.size(); ++i)
+        scales << Option(static_cast<int>(i + 1), QString("%1 W/m²").arg(axisTops[i]));
+    const Bound<int> month{[this] { return view_.Month; },
+                           [this](int chosen) {
+                               view_.Month = static_cast<std::int16_t>(chosen);
+                               const int days =
+                                   SolarCalendar::NrOfDays(chosen + 1, year_ ? year_->ThisYear : 2016);
+                               if (view_.Day > days) view_.Day = static_cast<std::int16_t>(days);
+                               if (view_.Day < 0) view_.Day = 1;
+                           }};
+    QList<Form> columns = below.columns({1, 1, 1}, 0);
+    columns[0].choice(Strings(29356), view_.CurveType, diagrams);  // Diagram type
+    columns[0].choice({}, view_.Type, kinds);
+    columns[1]
+        .choice([this] { return Strings(29357).arg(year_ ? year_->ThisYear : 2016); }, month, monthNames)
+        .visibleIf([this] { return view_.CurveType <= MonthByHours; });
+    columns[1].choice(Strings(29358), view_.Day, dayOptions).visibleIf([this] {
+        return view_.CurveType == DayByHours;
+    });
+    columns[2].choice(Strings(29359), view_.MaxScale, scales);  // Top of the power axis
+    columns[2].check(Strings(29355), view_.distributed);        // Show distributed sun
+}
+
+void showSolarCellDetail(QWidget* parent, Workspace& workspace) {
+    const Run* run = workspace.run();
+    const auto& units = workspace.project().HeatingSystem.units;
+    if (!run || std::ranges::none_of(units, [](const auto& unit) { return unit.Use && unit.isSolarCells(); }))
+        return Prompts(parent).inform(Strings(29308));                    // There are no solar cells to show
+    if (!run->solarCells) return Prompts(parent).inform(Strings(29376));  // only with an hourly climate
+    SolarCellDetailWindow window(workspace, parent);
+    if (window.exec() == QDialog::Accepted && !(window.draft() == workspace.project()))
+        workspace.commit(window.draft(), Strings(29330));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "core/settings/solar_cell_view.h"
+#include "printing/charts/chart.h"
+#include "project/project.h"
+#include "results/solar_cells.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// The demand of the display channels and what the first field of solar cells gave them over one period,
+/// W/m²: one entry per channel in the order of `solarChannels`.
+struct SolarPeriod {
+    QList<double> demand;   ///< 0 for a channel that is not shown
+    QList<double> covered;  ///< shown or not
+    double surplus = 0;
+    double demandSum() const;
+    double production() const;  ///< all that was covered and the surplus
+};
+
+/// A channel of the diagram: 0..8 the consumers 2..10, then three for each supply unit k from 3k + 6, its
+/// radiator, ventilation and hot-water heat.
+struct SolarChannel {
+    int channel;
+    int consumer;
+};
+std::vector<SolarChannel> solarChannels(int unitCount);
+
+/// The periods of the diagram that `view` chooses: the hours of a day (or of the month's mean day), the days
+/// or the hours of a month, the months (their mean days) or the days of the year.
+QList<SolarPeriod> solarPeriods(const SolarCellYear& year, int unitCount, const SolarCellView& view);
+
+/// The top of the power axis, W/m²: the chosen one, or the first of 1, 2, 5, 10 .. 1000 that holds `peak`,
+/// else 2000.
+double solarAxisTop(const SolarCellView& view, double peak);
+
+Chart solarDetailChart(const SolarCellYear& year, const Project& project, const SolarCellView& view,
+                       const PerHourOfYear<std::int16_t>* temperatures);
+
+/// How the building's electricity was met hour by hour, day by day and month by month, with the priorities of
+/// the first field of solar cells, which it shows the effect of at once. OK keeps them.
+class SolarCellDetailWindow : public Dialog {
+public:
+    SolarCellDetailWindow(Workspace& workspace, QWidget* parent);
+    ~SolarCellDetailWindow() override;
+
+    /// The project with the priorities as they stand in the window.
+    const Project& draft() const { return draft_; }
+    const SolarCellYear& year() const { return *year_; }
+    SolarCellView& view() { return view_; }
+
+private:
+    void addRows(Form& side);
+    void addChoices(Form& below);
+    void redistribute();
+    SolarCellUse& cells();
+    bool electric(int unit) const;
+
+    Workspace& workspace_;
+    Project draft_;
+    SolarCellView view_;
+    std::size_t field_ = 0;  ///< the first field of solar cells in use
+    std::shared_ptr<const SolarCellYear> year_;
+    SolarCellUse distributed_;  ///< the priorities that `year_` was made with
+};
+
+/// Opens the window, or says why there is nothing to show.
+void showSolarCellDetail(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "climate/hourly_year.h"
+#include "engine/calculate.h"
+#include "engine/supply/solar_cells.h"
+#include "engine/supply/solar_cells_demand.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+
+namespace {
+
+using namespace SolarConsumer;
+
+/// An office in Göteborg with an electric boiler for its heat and, where asked, 60 m² of solar cells.
+Project officeWithCells(bool cells, bool weekendSplit = false) {
+    static const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    Project project = ventilatedOffice(SystemType::VariableAirVolume, weekendSplit);
+    project.HeatingSystem.units = {standardUnit(catalogue, 2)};
+    if (cells) {
+        PrimärEnergiUnits field = standardUnit(catalogue, solarCellHeater);
+        field.solar.SolarArea = 60;
+        field.solar.SolarDirection = 0;
+        field.solar.SolarInClin = 30;
+        field.solar.SolarEfficiencyDirect = field.solar.SolarEfficiencyDiffuse = 0.18f;
+        project.HeatingSystem.units.push_back(field);
+    }
+    return project;
+}
+
+const ClimateClass& göteborg() { return shippedClimate("Göteborg"); }
+
+TEST(SolarCellYear, ARunWithoutCellsDoesNotWalkTheHours) {
+    const ::Run run = calculate(officeWithCells(false), göteborg(), {});
+    EXPECT_FALSE(run.solarCells);
+    EXPECT_EQ(run.ruleCheck->Solceller_ÄrVärde, 0);
+}
+
+const ::Run& officeRun() {
+    static const ::Run run = calculate(officeWithCells(true), göteborg(), {});
+    return run;
+}
+
+class OfficeWithCells : public testing::Test {
+protected:
+    const ::Run* run = &officeRun();
+};
+
+TEST_F(OfficeWithCells, EveryHourHandsOutWhatTheFieldMakes) {
+    ASSERT_TRUE(run->solarCells);
+    const SolarCellYear& year = *run->solarCells;
+    ASSERT_EQ(year.units.size(), 1u);
+    const SolarCellUnitYear& field = year.units[0];
+    EXPECT_EQ(field.position, 2);
+    const float area = run->inputs->building.Bv_Totalyta;
+    int sunnyHours = 0;
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
+            for (int h : hoursOfDay) {
+                const float made = field.COLLECTED_Pos(month, day, h) / area;
+                float delivered = 0;
+                for (int c = PropertyLighting; c <= HotWaterOf + 25; ++c) {
+                    const float got = field.delivered.hours(month, day, h, c);
+                    EXPECT_LE(got, year.demand.hours(month, day, h, c) + 1e-5f);
+                    delivered += got;
+                }
+                const float exported = field.delivered.hours(month, day, h, Export);
+                ASSERT_NEAR(delivered + exported, made, 1e-4f * (1 + made))
+                    << month << "-" << day << " " << h;
+                EXPECT_NEAR(field.delivered.hours(month, day, h, AllCollected), made, 1e-4f * (1 + made));
+                if (made > 0) ++sunnyHours;
+            }
+    EXPECT_GT(sunnyHours, 1500);
+    // The building takes some and sells the rest.
+    EXPECT_GT(year.yearly(OwnUse), 0);
+    EXPECT_GT(year.yearly(Export), 0);
+}
+
+TEST_F(OfficeWithCells, TheDemandRowAddsUpAndTheElectricBoilerAsks) {
+    const SolarCellYear& year = *run->solarCells;
+    for (int month : {1, 7})
+        for (int h : {3, 12}) {
+            float sum = 0;
+            for (int c = 1; c <= HotWaterOf + 25; ++c) sum += year.demand.hours(month, 10, h, c);
+            EXPECT_NEAR(year.demand.hours(month, 10, h, Total), sum, 1e-4f);
+        }
+    EXPECT_GT(year.demand.MonthSum(1, RadiatorsOf + 1), 0);  // the boiler heats in January
+    EXPECT_EQ(year.demand.YearSum(RadiatorsOf + 2), 0);      // the cells are no heater
+    EXPECT_GT(year.demand.YearSum(PropertyLighting) + year.demand.YearSum(TenantLighting), 0);
+    // The day's temperatures come from the hourly year, in tenths of a degree.
+    const float expected = [&] {
+        float sum = 0;
+        for (int h : hoursOfDay) sum += static_cast<float>(göteborg().SVEBYFIL->Temp(1, 10, h));
+        return sum / 240;
+    }();
+    EXPECT_NEAR(year.Temp(DayPart::WholeDay, 1, 10), expected, 1e-4);
+}
+
+TEST_F(OfficeWithCells, TheRuleCheckCountsWhatTheHoursGave) {
+    const SolarCellYear& year = *run->solarCells;
+    const RuleCheck& check = *run->ruleCheck;
+    EXPECT_NEAR(check.Solceller_ÄrVärde, year.produced(), 1e-4);
+    EXPECT_NEAR(check.Fastighetsel_Solceller_ÄrVärde_Bel, year.yearly(PropertyLighting), 1e-5);
+    EXPECT_NEAR(check.Brukarel_Solceller_ÄrVärde_Aux, year.yearly(TenantEquipment), 1e-5);
+    EXPECT_NEAR(check.Värme_FrånSolceller_ÄrVärde,
+                year.yearly(RadiatorsOf + 1) + year.yearly(VentilationOf + 1) + year.yearly(HotWaterOf + 1),
+                1e-5);
+    EXPECT_NEAR(check.Solceller_Export_ÄrVärde, year.yearly(Export), 1e-3);
+}
+
+TEST_F(OfficeWithCells, MonthlyOperatingTimesSwitchWholeDaysOff) {
+    Project project = *run->inputs;
+    OperatingPeriods& periods = project.operatingPeriods;
+    periods.MonthDistrub_Control.inUse = true;
+    periods.MonthDistrub_Factors(OperatingRow::Total, 1) = 0.5f;
+    periods.MonthDistrub_Factors(OperatingRow::Lighting, 3) = 0.5f;
+    periods.MonthDistrub_Factors(OperatingRow::Total, 3) = 0.5f;
+    const InternalUser_Class users(project, *run);
+    const auto lighting = [&](int month, int day, int days) {
+        return users.GetPowerValue({.month = month, .day = day, .daysInMonth = days, .part = DayPart::Day},
+                                   PropertyLighting) +
+               users.GetPowerValue({.month = month, .day = day, .daysInMonth = days, .part = DayPart::Day},
+                                   TenantLighting);
+    };
+    EXPECT_GT(lighting(1, 15, 31), 0);
+    EXPECT_EQ(lighting(1, 16, 31), 0);
+    EXPECT_GT(lighting(2, 28, 28), 0);
+    // Shares multiply: 0.25 of 30 days is 7.5.
+    EXPECT_GT(lighting(3, 7, 30), 0);
+    EXPECT_EQ(lighting(3, 8, 30), 0);
+    EXPECT_EQ(users.GetPowerValue({}, 87), -1);
+    const RoomLoad& entered = project.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting);
+    EXPECT_EQ(users.GetPowerValueIndex(1, DayType::Workday, Season::Winter, 9),
+              entered.Lv_Load(DayPart::Day, Season::Winter));
+    EXPECT_EQ(users.GetPowerValueIndex(1, DayType::Workday, Season::Summer, 18),
+              entered.Lv_Load(DayPart::Night, Season::Summer));
+    EXPECT_EQ(users.GetPowerValue({}, 11), 0);
+}
+
+TEST(SolarCellYear, WeekendsReadTheirOwnLoadsOnlyWhenTheyAreCalculatedApart) {
+    for (bool split : {false, true}) {
+        const Project project = officeWithCells(true, split);
+        const ::Run run = calculate(project, göteborg(), {});
+        const InternalUser_Class users(project, run);
+        const auto lighting = [&](int weekday) {
+            return users.GetPowerValue({.weekday = weekday, .month = 1, .part = DayPart::Day},
+                                       TenantLighting) +
+                   users.GetPowerValue({.weekday = weekday, .month = 1, .part = DayPart::Day},
+                                       PropertyLighting);
+        };
+        EXPECT_GT(lighting(2), 0);
+        if (split)
+            EXPECT_LT(lighting(1), lighting(2));
+        else
+            EXPECT_FLOAT_EQ(lighting(1), lighting(2));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "core/settings/program_settings.h"
+#include "engine/supply/solar_cells.h"
+#include "office_with_cells.h"
+#include "results/run.h"
+#include "support/gui/user.h"
+#include "ui/supply/solar_cell_detail_window.h"
+#include "ui/supply/solar_cells_window.h"
+
+namespace {
+
+using namespace SolarConsumer;
+
+TEST(SolarCellDetail, APriorityTakesEffectAtOnceAndOnlyOkKeepsIt) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const double fansBefore = workspace.run()->solarCells->yearly(Fans);
+    ASSERT_GT(fansBefore, 0);
+    {
+        SolarCellDetailWindow window(workspace, nullptr);
+        type(window, "prioritet8", "0");  // fans are no longer served
+        EXPECT_EQ(window.year().yearly(Fans), 0);
+        EXPECT_GT(window.year().yearly(Export), workspace.run()->solarCells->yearly(Export));
+        pressCancel(window);
+    }
+    EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 1);
+    SolarCellDetailWindow window(workspace, nullptr);
+    type(window, "prioritet8", "0");
+    ASSERT_TRUE(pressOk(window));
+    workspace.commit(window.draft(), "priorities");
+    EXPECT_EQ(workspace.project().HeatingSystem.units[2].solarCellUse.Solceller_UseForFan, 0);
+    EXPECT_EQ(workspace.run()->solarCells->yearly(Fans), 0);
+}
+
+TEST(SolarCellDetail, TheWindowKeepsItsChoicesForItsNextOpening) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    {
+        SolarCellDetailWindow window(workspace, nullptr);
+        window.view().CurveType = 3;
+        window.view().Month = 1;
+    }
+    EXPECT_EQ(workspace.settings().solarCellView.CurveType, 3);
+    EXPECT_EQ(workspace.settings().solarCellView.Month, 1);
+}
+
+TEST(SolarCellDetail, PeriodsAreMeansOfTheirHours) {
+    TestWorkspace workspace;
+    const SolarCellYear& year = *officeWithCells(workspace).run()->solarCells;
+    const int units = workspace.project().HeatingSystem.UnitNr();
+    SolarCellView view{.CurveType = 0, .Month = 6, .Day = 0};  // the mean day of July
+    const QList<SolarPeriod> mean = solarPeriods(year, units, view);
+    ASSERT_EQ(mean.size(), 24);
+    double sum = 0;
+    for (int day = 1; day <= 31; ++day) sum += year.demand.hours(7, day, 12, Fans);
+    EXPECT_NEAR(mean[12].demand[8], sum / 31, 1e-5);  // channel 8 is the fans
+
+    view.CurveType = 1;  // the days of July
+    const QList<SolarPeriod> days = solarPeriods(year, units, view);
+    ASSERT_EQ(days.size(), 31);
+    view = {.CurveType = 0, .Month = 6, .Day = 4};
+    const QList<SolarPeriod> fourth = solarPeriods(year, units, view);
+    double production = 0;
+    for (const SolarPeriod& hour : fourth) production += hour.production();
+    EXPECT_NEAR(days[3].production(), production / 24, 1e-4);
+    EXPECT_NEAR(production, year.units[0].delivered.DaySum(7, 4, AllCollected), 1e-3);
+    // A consumer that is not shown asks nothing, but what it was given still counts in the production.
+    view.Show(8) = false;
+    const QList<SolarPeriod> hidden = solarPeriods(year, units, view);
+    EXPECT_EQ(hidden[12].demand[8], 0);
+    EXPECT_EQ(hidden[12].covered[8], fourth[12].covered[8]);
+
+    view.CurveType = 4;  // the days of the leap year
+    EXPECT_EQ(solarPeriods(year, units, view).size(), 366);
+}
+
+TEST(SolarCellDetail, TheAutomaticAxisIsTheFirstThatHoldsThePeak) {
+    const SolarCellView automatic;
+    struct Case {
+        double peak, top;
+    };
+    for (const Case& c :
+         {Case{0, 1}, Case{1, 1}, Case{1.5, 2}, Case{1000, 1000}, Case{1000.1, 2000}, Case{2500, 2000}})
+        EXPECT_EQ(solarAxisTop(automatic, c.peak), c.top) << c.peak;
+    EXPECT_EQ(solarAxisTop({.MaxScale = 3}, 4000), 5);
+}
+
+TEST(SolarCellProduction, TheScaleStepsByOneTwoThreeFourFiveAndTen) {
+    struct Case {
+        double largest, top;
+        int divisions;
+    };
+    for (const Case& c : {Case{0, 1, 10}, Case{1, 1, 10}, Case{1.5, 2, 2}, Case{10, 10, 10},
+                          Case{10.5, 20, 2}, Case{55, 100, 10}, Case{3500, 4000, 4}}) {
+        const AxisScale scale = productionScale(c.largest);
+        EXPECT_EQ(scale.max, c.top) << c.largest;
+        EXPECT_EQ(scale.divisions, c.divisions) << c.largest;
+    }
+}
+
+TEST(SolarCellProduction, TheSheetHasABlockInKwhAndOnePerSquareMetre) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+    workspace.change([&](Project& project) {  // district heating alone beside the cells
+        project.HeatingSystem.units.erase(project.HeatingSystem.units.begin(),
+                                          project.HeatingSystem.units.begin() + 2);
+        project.HeatingSystem.units.insert(project.HeatingSystem.units.begin(), standardUnit(catalogue, 3));
+    });
+    const ::Run& run = *workspace.run();
+    const Sheet sheet = solarCellSheet(run, {});
+    const auto text = [&](int row, int column) {
+        return std::get<QString>(sheet.cells.at({row, column}).value);
+    };
+    const auto number = [&](int row, int column) {
+        return std::get<double>(sheet.cells.at({row, column}).value);
+    };
+    EXPECT_EQ(text(2, 2), "kWh");
+    EXPECT_EQ(text(3, 2), Strings(2538));
+    EXPECT_EQ(text(12, 2), solarUseCaption(9));  // one production row and nine uses
+    EXPECT_EQ(sheet.cells.count({13, 2}), 0u);
+    EXPECT_EQ(text(15, 2), "kWh/m2");
+    EXPECT_EQ(text(16, 2), Strings(2538));
+    const float area = run.inputs->building.Bv_Totalyta;
+    EXPECT_NEAR(number(3, 7), solarCellProduction(run, 1, 4) * area / 1000, 1e-3);  // April
+    EXPECT_NEAR(number(16, 7), number(3, 7) / area, 1e-6);
+    double year = 0;
+    for (int month : months) year += number(3, month + 3);
+    EXPECT_NEAR(year / area, run.solarCells->produced(), 1e-3);
+}
+
+TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
+    TestWorkspace workspace;
+    officeWithCells(workspace);
+    const QStringList lines = solarCellSummary(*workspace.run()->solarCells, workspace.project());
+    ASSERT_GT(lines.size(), 40);
+    EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t"));
+    EXPECT_EQ(lines[0].count('\t'), 13);
+    EXPECT_TRUE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[2].startsWith("Total insamling \t"));
+    EXPECT_TRUE(lines[2].endsWith("\t-1"));
+    EXPECT_TRUE(lines[3].startsWith("behov\t"));
+    EXPECT_TRUE(lines[4].startsWith("Export el\t"));
+    EXPECT_TRUE(lines[5].startsWith("Total insamling till byggnad\t"));  // the export has no demand line
+    EXPECT_EQ(lines[2].count('\t'), 14);
+    EXPECT_EQ(lines[3].count('\t'), 13);
+}
+
+}  // namespace
