@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
 #include "ui/results/indoor_commands.h"
@@ -205,6 +206,8 @@ const std::vector<Key>& keys() {
         {"Detaljerad dag", showDetailedDay},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
+        {"Åtgärdspaket",
+         [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
     };
     return table;
 }
@@ -292,7 +295,8 @@ const QStringList& extraTestKeys() {
                                   "Detaljerad dag",
                                   "Årsbalans per månad",
                                   "Årsbalans, termer per månad",
-                                  "Visa data"};  // the air chain's values in one class
+                                  "Åtgärdspaket",  // the measure package's lists, favourites and files
+                                  "Visa data"};    // the air chain's values in one class
     return keys;
 }
 

@@ -1,0 +1,106 @@
+#include "ui/measures/total_analysis/favourites_dialog.h"
+
+#include "core/settings/folder_table.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
+
+FavouritesDialog::FavouritesDialog(FavouriteTable& favourites, Adress& folders, QWidget* parent)
+    : Dialog(Strings(28530), parent, Buttons::Close),  // Favourites
+      favourites_(favourites),
+      folders_(folders),
+      selected_(std::max(favourites.count() - 1, 0)) {
+    const auto select = [this](int index) {
+        selected_ = index;
+        const int standard = standardFavouriteOf(selected().TotalAnalys_Fav_File);
+        source_ = standard >= 0 ? 0 : 1;
+        shownName_ = selected().TotalAnalys_Fav_Name;
+    };
+    select(selected_);
+    auto* list = boundList(bindings(), {{Strings(28530)}},  // Favourites
+                           [this] {
+                               QList<QStringList> rows;
+                               for (int index = 0; index < favourites_.count(); ++index)
+                                   rows << QStringList{favourites_[index].TotalAnalys_Fav_Name};
+                               return rows;
+                           },
+                           {[this] { return selected_; }, [select](int index) { select(index); }});
+    list->setObjectName("FavoritLista");
+    form().add(list, 1);
+
+    Form details = form().group();
+    details
+        .text(Strings(28532), {[this] { return shownName_; },  // Name
+                               [this](const QString& name) {
+                                   shownName_ = name;
+                                   selected().TotalAnalys_Fav_Name = name;
+                               }})
+        .named("FavÅText");
+    details
+        .radios({}, source_, {{0, Strings(28533)}, {1, Strings(28534)}})  // Standard, own package
+        .named("FavAdmOption");
+    Options standards;
+    for (int index = 0; const AnalysisFavourite& standard : standardFavourites())
+        standards << Option(index++, standard.TotalAnalys_Fav_Name);
+    details
+        .choice(Strings(28535),  // Package
+                {[this] { return standardFavouriteOf(selected().TotalAnalys_Fav_File); },
+                 [this](int index) {
+                     const AnalysisFavourite standard = standardFavourites().at(index);
+                     shownName_ = standard.TotalAnalys_Fav_Name;
+                     selected().TotalAnalys_Fav_File = standard.TotalAnalys_Fav_File;
+                 }},
+                standards)
+        .named("StdÅtgärdslist")
+        .visibleIf([this] { return source_ == 0; });
+    auto* pick = named("SelFile", bindings().button("...", [this] { chooseFile(); }));
+    details
+        .text(Strings(28545), {[this] { return selected().TotalAnalys_Fav_File; },  // File
+                               [this](const QString& file) { selected().TotalAnalys_Fav_File = file; }})
+        .append(pick)
+        .named("FileName2")
+        .visibleIf([this] { return source_ == 1; });
+    details.enabledIf([this] { return favourites_.count() > 0; });
+
+    auto* add = named("AddFav", bindings().button(
+                                    Strings(28536),
+                                    [this, select] {  // Add new
+                                        favourites_.add();
+                                        select(favourites_.count() - 1);
+                                    },
+                                    [this] { return !favourites_.isFull(); }));
+    auto* removal =
+        named("DeleteFavorit", bindings().button(Strings(28512), [this] { remove(); }));  // Remove
+    mayHide(removal);
+    bindings().showIf(removal, [this] { return favourites_.count() > 1; });
+    auto* reset = named("reset", bindings().button(Strings(28538), [this] { restore(); }));  // Restore
+    form().line({add, removal, reset});
+}
+
+void FavouritesDialog::chooseFile() {
+    FileChoice(this, folders_, fileType(Strings(28544), "tot"), Strings(28543))
+        .load([this](const QString& path) {
+            if (fileExists(path)) selected().TotalAnalys_Fav_File = path;
+        });
+}
+
+void FavouritesDialog::remove() {
+    Prompts prompts(this, Strings(28521));  // Remove!
+    // Do you want to remove the favourite %1
+    if (!prompts.askYesNo(Strings(28540).arg(selected().TotalAnalys_Fav_Name))) return;
+    favourites_.remove(selected_);
+    selected_ = std::max(favourites_.count() - 1, 0);
+    source_ = standardFavouriteOf(selected().TotalAnalys_Fav_File) >= 0 ? 0 : 1;
+    shownName_ = selected().TotalAnalys_Fav_Name;
+}
+
+void FavouritesDialog::restore() {
+    Prompts prompts(this, Strings(28541));          // Restore!
+    if (!prompts.askYesNo(Strings(28542))) return;  // Do you want to restore all favourites?
+    favourites_.restore();
+    selected_ = favourites_.count() - 1;
+    source_ = 0;
+    shownName_ = selected().TotalAnalys_Fav_Name;
+}

@@ -1,0 +1,158 @@
+#include "ui/measures/total_analysis/package_window.h"
+
+#include <QMenu>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/text_files.h"
+#include "project/measures/measure_package_file.h"
+#include "project/project.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/measures/total_analysis/favourites_dialog.h"
+#include "ui/measures/total_analysis/lifetime_dialog.h"
+
+namespace {
+
+FileType packageFile() { return fileType(Strings(28544), "tot"); }  // QH5 measure package
+
+}  // namespace
+
+MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services services, QWidget* parent)
+    : Dialog(Strings(28581), parent),  // Measure package
+      workspace_(workspace),
+      services_(std::move(services)),
+      package_(workspace.project().measurePackage),
+      favourites_(workspace.settings().favourites) {
+    setObjectName("TotalAnalys");
+    addFileMenu();
+    favouritesMenu_ = addMenu(Strings(28530));  // Favourites
+    fillFavouritesMenu();
+
+    MeasureList::Actions actions = services_.listActions;
+    actions.sortMode = [this, chained = actions.sortMode](bool sorting) {
+        for (QAction* menu : layout()->menuBar()->actions()) menu->setEnabled(!sorting);
+        buttonBox()->setEnabled(!sorting);
+        if (chained) chained(sorting);
+    };
+    list_ = new MeasureList(package_, bindings(), std::move(actions));
+    form().add(list_, 1);
+    auto* prices = bindings().button(Strings(28560), [this] {  // Prices
+        PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
+    });
+    auto* lifetimes = bindings().button(Strings(28550), [this] { LifetimeDialog::editIn(package_, this); });
+    prices->setObjectName("Priser_Command");
+    lifetimes->setObjectName("LifeTime_Command");
+    bindings().enableIf(prices, [this] { return !list_->isSorting(); });
+    bindings().enableIf(lifetimes, [this] { return !list_->isSorting(); });
+    form().line({prices, lifetimes});
+}
+
+void MeasurePackageWindow::addFileMenu() {
+    QMenu* file = addMenu(Strings(28570));                                              // File
+    named("MNULoad", addEntry(file, Strings(28571), [this] { loadPackage(); }));        // Open package
+    named("MNUSaveAs", addEntry(file, Strings(28572), [this] { savePackage(true); }));  // Save as
+    named("MNUSave", addEntry(file, Strings(28573), [this] { savePackage(false); }));   // Save
+    named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));   // Import text file
+    file->addSeparator();
+    named("MNUPriser", addEntry(file, Strings(28560), [this] {  // Prices
+              PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
+          }));
+    named("MNUBrukstioder",
+          addEntry(file, Strings(28550), [this] { LifetimeDialog::editIn(package_, this); }));
+    file->addSeparator();
+    named("ToVaruz", addEntry(file, Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+}
+
+void MeasurePackageWindow::fillFavouritesMenu() {
+    favouritesMenu_->clear();
+    for (int index = 0; index < favourites_.count(); ++index)
+        named(QString("mnuSubItem%1").arg(index),
+              addEntry(favouritesMenu_, literalCaption(favourites_[index].TotalAnalys_Fav_Name),
+                       [this, index] { chooseFavourite(index); }));
+    favouritesMenu_->addSeparator();
+    named("MNUAdminFavorits", addEntry(favouritesMenu_, Strings(28531), [this] {  // Manage
+              FavouritesDialog(favourites_, workspace_.settings().folders, this).exec();
+              fillFavouritesMenu();
+          }));
+}
+
+void MeasurePackageWindow::loadPackage() {
+    resetOnOk_ = true;
+    FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28543))  // Open measure package
+        .load(
+            [this](const QString& path) {
+                package_ = loadMeasurePackage(path);
+                list_->forgetHiddenMeasures();
+            },
+            Strings(28582));  // Cannot read the measure package.
+}
+
+void MeasurePackageWindow::savePackage(bool askForName) {
+    const auto saveTo = [this](const QString& path) {
+        saveMeasurePackage(package_, path);
+        package_.SparaMall_filnamn = path;
+    };
+    if (!askForName && !package_.SparaMall_filnamn.isEmpty()) {
+        try {
+            saveTo(package_.SparaMall_filnamn);
+        } catch (const Error& error) {
+            prompts().warn(Strings(28583) + "\n" + error.message());  // Cannot save the measure package.
+        }
+        return;
+    }
+    FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28575))  // Save measure package as
+        .save(
+            [&](const QString& path) {
+                saveTo(path);
+                setWindowTitle(Strings(28577).arg(path));  // Total analysis : %1
+            },
+            Strings(28583));
+}
+
+void MeasurePackageWindow::importText() {
+    FileChoice(this, workspace_.settings().folders, fileType(Strings(28576), "txt"),
+               Strings(28574))  // Text file
+        .load([this](const QString& path) { importMeasureList(package_, readLines(path)); },
+              Strings(28584));  // Cannot read the text file.
+}
+
+void MeasurePackageWindow::exportToVaruz() {
+    const QString path =
+        prompts().fileToSave(varuzFilePath(), orAllFiles(Strings(28580) + " (*.txt)"), "txt");
+    if (path.isEmpty()) return;
+    try {
+        writeVaruzFile(path, package_, services_.analysedSteps);
+    } catch (const Error& error) {
+        prompts().warn(Strings(28585) + "\n" + error.message());  // Cannot write the VARUZ file.
+    }
+}
+
+void MeasurePackageWindow::chooseFavourite(int index) {
+    const AnalysisFavourite favourite = favourites_[index];
+    try {
+        switch (applyFavourite(favourite, package_, services_.builders)) {
+            case FavouriteEffect::ReadFile:
+                list_->forgetHiddenMeasures();
+                setWindowTitle(Strings(28578).arg(favourite.TotalAnalys_Fav_Name));  // Total analysis - %1
+                break;
+            case FavouriteEffect::Unknown:
+                // This one (%1) has not been added yet. Coming soon!
+                prompts().inform(Strings(28508).arg(favourite.TotalAnalys_Fav_File));
+                break;
+            default: break;
+        }
+    } catch (const Error& error) {
+        prompts().warn(Strings(28582) + "\n" + error.message());  // Cannot read the measure package.
+    }
+}
+
+bool MeasurePackageWindow::confirm() {
+    Project project = workspace_.project();
+    project.measurePackage = package_;
+    workspace_.amend(project);
+    workspace_.settings().favourites = favourites_.stored();
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exchange/varuz_file.h"
+#include "ui/kit/dialog.h"
+#include "ui/measures/total_analysis/measure_list.h"
+#include "ui/measures/total_analysis/price_dialog.h"
+
+class QMenu;
+class Workspace;
+
+/// The project's package of measures with its lists, favourites, prices, lifetimes and files, on a copy that
+/// only OK gives back to the project. OK also keeps the favourites among the settings.
+class MeasurePackageWindow : public Dialog {
+public:
+    struct Services {
+        PackageBuilders builders;              ///< the packages that the program builds, by favourite code
+        MeasureList::Actions listActions;      ///< the measure editor and the like
+        std::vector<VaruzStep> analysedSteps;  ///< what the last analysis left, for VARUZ
+    };
+
+    MeasurePackageWindow(Workspace& workspace, Services services, QWidget* parent);
+
+    const TotalAnalysClass& package() const { return package_; }
+    /// Set once a package has been read: the building may then need setting back when the window closes.
+    bool ResetOnOk() const { return resetOnOk_; }
+
+    void loadPackage();
+    void savePackage(bool askForName);
+    void importText();
+    void exportToVaruz();
+    void chooseFavourite(int index);
+
+protected:
+    bool confirm() override;
+
+private:
+    void addFileMenu();
+    void fillFavouritesMenu();
+
+    Workspace& workspace_;
+    Services services_;
+    TotalAnalysClass package_;
+    PackageTariffs tariffs_;
+    FavouriteTable favourites_;
+    bool resetOnOk_ = false;
+    MeasureList* list_;
+    QMenu* favouritesMenu_ = nullptr;
+};

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/measures/total_analysis/favourites_dialog.h"
+#include "ui/measures/total_analysis/lifetime_dialog.h"
+#include "ui/measures/total_analysis/package_window.h"
+#include "ui/measures/total_analysis/price_dialog.h"
+
+namespace {
+
+QStringList rowsOf(QWidget& window, const QString& name) {
+    QStringList rows;
+    const auto& list = control<QListWidget>(window, name);
+    for (int row = 0; row < list.count(); ++row) rows << list.item(row)->text();
+    return rows;
+}
+
+void selectRows(QWidget& window, const QString& name, const QList<int>& rows) {
+    auto& list = control<QListWidget>(window, name);
+    list.clearSelection();
+    for (const int row : rows) list.item(row)->setSelected(true);
+    list.setCurrentRow(rows.first(), QItemSelectionModel::NoUpdate);
+}
+
+/// The window over a package of five measures named "M1" to "M5".
+struct PackageWindow {
+    TestWorkspace workspace;
+    std::unique_ptr<MeasurePackageWindow> window;
+
+    explicit PackageWindow(MeasureList::Actions actions = {}) {
+        workspace.change([](Project& project) {
+            project.measurePackage.measures.assign(5, {});
+            for (int place = 1; place <= 5; ++place) {
+                project.measurePackage.Åtgärd(place).Namn = QString("M%1").arg(place);
+                project.measurePackage.Åtgärd(place).nr = static_cast<std::int16_t>(place);
+            }
+        });
+        window = std::make_unique<MeasurePackageWindow>(
+            workspace, MeasurePackageWindow::Services{.listActions = actions}, nullptr);
+        window->show();
+    }
+    QStringList names() const {
+        QStringList names;
+        for (const auto& measure : window->package().measures) names << measure.Namn;
+        return names;
+    }
+};
+
+FavouriteTable& favourites() {
+    static FavouriteTable table;
+    return table;
+}
+
+PackageTariffs& tariffs() {
+    static PackageTariffs kept;
+    return kept;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(MeasurePackageWindow, new MeasurePackageWindow(workspace, {}, nullptr))
+GALLERY_WINDOW(AnalysisFavourites, new FavouritesDialog(favourites(), workspace.settings().folders, nullptr))
+GALLERY_WINDOW(AnalysisLifetimes, new LifetimeDialog(workspace.project().measurePackage, nullptr))
+GALLERY_WINDOW(AnalysisPrices, [&] {
+    tariffs().TaxeUseSystem(PricedCarrier::Electricity) = 1;
+    return new PackagePriceDialog(workspace.project().measurePackage, tariffs(), workspace.settings().folders,
+                                  nullptr);
+}())
+
+TEST(MeasureListWindow, SortsTheMovedRowsFirstInTheirOrder) {
+    PackageWindow w;
+    click(*w.window, "sort");
+    EXPECT_FALSE(control(*w.window, "Add").isVisible());
+    selectRows(*w.window, "MeasureList", {1, 3});
+    click(*w.window, "CommandMove0");
+    EXPECT_THAT(rowsOf(*w.window, "ÅtgärderList_To"), testing::ElementsAre("2 - M2", "4 - M4"));
+    click(*w.window, "SortOk");
+    EXPECT_EQ(w.names(), (QStringList{"M2", "M4", "M1", "M3", "M5"}));
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList").first(), "1 - M2");
+    EXPECT_TRUE(control(*w.window, "Add").isVisible());
+}
+
+TEST(MeasureListWindow, CancelledSortingKeepsTheOrder) {
+    PackageWindow w;
+    click(*w.window, "sort");
+    selectRows(*w.window, "MeasureList", {4});
+    click(*w.window, "CommandMove0");
+    click(*w.window, "CommandCancel");
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M2", "M3", "M4", "M5"}));
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList").size(), 5);
+}
+
+TEST(MeasureListWindow, RemovesAndCopiesOnlyWhenTheUserAgrees) {
+    PackageWindow w;
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(1);
+    {
+        User user;
+        user.answers("Nej");
+        click(*w.window, "Delete");
+    }
+    EXPECT_EQ(w.names().size(), 5);
+    {
+        User user;
+        user.answers("Ja");
+        click(*w.window, "Delete");
+        EXPECT_THAT(user.messages.join("").toStdString(),
+                    testing::HasSubstr("Vill du ta bort åtgärd nr 2 (M2)"));
+    }
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M3", "M4", "M5"}));
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(0);
+    clickAndAnswer(*w.window, "Clone_Command", "Ja");
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M1", "M3", "M4", "M5"}));
+}
+
+TEST(MeasureListWindow, TheCountBoxHidesAndBringsBackMeasures) {
+    PackageWindow w;
+    type(*w.window, "AntalÅtgärder", "2");
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList").size(), 2);
+    type(*w.window, "AntalÅtgärder", "7,6");
+    EXPECT_EQ(w.names(), (QStringList{"M1", "M2", "M3", "M4", "M5", "Ny åtgärd", "Ny åtgärd"}));
+    EXPECT_EQ(shownText(*w.window, "AntalÅtgärder"), "7");
+}
+
+TEST(MeasureListWindow, OffersTheEditorOnlyWhereTheWindowHasOne) {
+    std::vector<std::pair<int, bool>> edits;
+    PackageWindow w({.edit = [&](int place, bool isNew) { edits.emplace_back(place, isNew); }});
+    click(*w.window, "Add");
+    control<QListWidget>(*w.window, "MeasureList").setCurrentRow(2);
+    click(*w.window, "Edit");
+    EXPECT_EQ(edits, (std::vector<std::pair<int, bool>>{{6, true}, {3, false}}));
+    PackageWindow without;
+    EXPECT_FALSE(control(*without.window, "Add").isEnabled());
+}
+
+TEST(MeasureListWindow, OkGivesThePackageAndTheFavouritesBack) {
+    PackageWindow w;
+    w.window->chooseFavourite(6);  // 5 ground-source heat pumps
+    EXPECT_EQ(w.names().size(), 5);
+    EXPECT_EQ(w.window->package().Åtgärd(5).kostnad, 224);
+    {
+        User user;
+        user.inDialog([](QDialog& dialog) {
+            click(dialog, "AddFav");
+            type(dialog, "FavÅText", "Mitt paket");
+            dialog.reject();
+        });
+        control<QAction>(*w.window, "MNUAdminFavorits").trigger();
+    }
+    EXPECT_TRUE(pressOk(*w.window));
+    EXPECT_EQ(w.workspace.project().measurePackage.Åtgärd(1).typ, 8);
+    ASSERT_EQ(w.workspace.settings().favourites.size(), 8u);
+    EXPECT_EQ(w.workspace.settings().favourites[7].TotalAnalys_Fav_Name, "Mitt paket");
+}
+
+TEST(MeasureListWindow, AnUnknownCodeSaysSoAndChangesNothing) {
+    PackageWindow w;
+    User user;
+    user.acknowledges();
+    w.window->chooseFavourite(0);  // no builder is given for the new dwellings
+    EXPECT_THAT(user.messages.join("").toStdString(),
+                testing::HasSubstr("Denna(¤SBN) har inte lagts in ännu."));
+    EXPECT_EQ(w.names().size(), 5);
+}
+
+TEST(PriceDialog, HeatByThePartsHasNoTariffAndCancelKeepsThePrices) {
+    TestWorkspace workspace;
+    TotalAnalysClass package;
+    PackageTariffs kept;
+    kept.TaxeUseSystem(PricedCarrier::Heat) = 1;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_TRUE(control(dialog, "EditTaxesystem0").isVisible());
+        EXPECT_FALSE(control(dialog, "EditTaxesystem1").isVisible());
+        click(dialog, "Taxesystem_Check1");
+        EXPECT_TRUE(control(dialog, "EditTaxesystem1").isVisible());
+        click(dialog, "UsePrice_OffHeat");
+        EXPECT_FALSE(control(dialog, "ManuellIndata0").isVisible());
+        EXPECT_FALSE(control(dialog, "Taxesystem_Check0").isVisible());
+        type(dialog, "ManuellIndata1", "1,5");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "ManuellIndata2", "9");
+        pressCancel(dialog);
+    });
+    EXPECT_TRUE(PackagePriceDialog::editIn(package, kept, workspace.settings().folders, nullptr));
+    EXPECT_FALSE(PackagePriceDialog::editIn(package, kept, workspace.settings().folders, nullptr));
+    EXPECT_EQ(package.PrisVärmeVal, 1);
+    EXPECT_EQ(kept.TaxeUseSystem(PricedCarrier::Heat), 0);
+    EXPECT_EQ(kept.TaxeUseSystem(PricedCarrier::Electricity), 1);
+    EXPECT_FLOAT_EQ(package.PrisEl, 1.5f);
+    EXPECT_FLOAT_EQ(package.PrisKyla, 1.0f);
+}
+
+TEST(LifetimeDialog, TheCountStaysWithinOneAndTwentyFive) {
+    TotalAnalysClass package;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        EXPECT_TRUE(control(dialog, "BrukstiderÅrText2").isVisible());
+        type(dialog, "AntalBrukstiderLabelText", "0");
+        EXPECT_EQ(shownText(dialog, "AntalBrukstiderLabelText"), "1");
+        EXPECT_FALSE(control(dialog, "BrukstiderÅrText1").isVisible());
+        type(dialog, "AntalBrukstiderLabelText", "30");
+        EXPECT_EQ(shownText(dialog, "AntalBrukstiderLabelText"), "25");
+        EXPECT_TRUE(control(dialog, "BrukstiderÅrText24").isVisible());
+        type(dialog, "AntalBrukstiderLabelText", "3");
+        type(dialog, "BrukstiderÅrText2", "15");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_TRUE(LifetimeDialog::editIn(package, nullptr));
+    EXPECT_EQ(package.AntalBrukstider, 2);
+}
