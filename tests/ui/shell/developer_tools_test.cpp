@@ -68,8 +68,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 59)
-        << "47, the locality tool and the eleven windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 60)
+        << "47, the locality tool and the twelve windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -164,6 +164,17 @@ TEST_F(TestPanel, OpensItsWindowsAndPrintsTheResultTables) {
     user.picksFile(pdf).cancelsTheRest();
     openPanel().press("3541");
     EXPECT_THAT(textOfPdf(pdf).toStdString(), testing::HasSubstr("Göteborg"));
+}
+
+TEST_F(TestPanel, OpensTheMeasurePackage) {
+    startWith("new1");
+    QString rows;
+    user.inDialog([&](QDialog& package) {
+        rows = control<QListWidget>(package, "MeasureList").item(0)->text();
+        package.reject();
+    });
+    openPanel().press("Åtgärdspaket");
+    EXPECT_THAT(rows.toStdString(), testing::StartsWith("1 - "));
 }
 
 TEST_F(TestPanel, NumericInputLeavesTheGraphicModel) {

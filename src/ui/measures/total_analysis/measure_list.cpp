@@ -49,7 +49,8 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     : QWidget(parent), package_(package), bindings_(bindings), actions_(std::move(actions)) {
     rows_ = named("MeasureList", new SortList([this](QWidget* source) { dropped(rows_, source); }));
     newRows_ = named("ÅtgärderList_To", new SortList([this](QWidget* source) { dropped(newRows_, source); }));
-    rows_->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    rows_->setMinimumWidth(fontMetrics().averageCharWidth() * 75);
+    newRows_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     count_ = named("AntalÅtgärder", new QLineEdit);
     count_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
     connect(count_, &QLineEdit::textEdited, this, [this](const QString& text) {

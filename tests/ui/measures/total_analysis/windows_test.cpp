@@ -64,6 +64,14 @@ PackageTariffs& tariffs() {
 }  // namespace
 
 GALLERY_WINDOW(MeasurePackageWindow, new MeasurePackageWindow(workspace, {}, nullptr))
+GALLERY_WINDOW(MeasurePackageSorting, [&] {
+    auto* window = new MeasurePackageWindow(workspace, {}, nullptr);
+    window->show();
+    click(*window, "sort");
+    selectRows(*window, "MeasureList", {1});
+    click(*window, "CommandMove0");
+    return window;
+}())
 GALLERY_WINDOW(AnalysisFavourites, new FavouritesDialog(favourites(), workspace.settings().folders, nullptr))
 GALLERY_WINDOW(AnalysisLifetimes, new LifetimeDialog(workspace.project().measurePackage, nullptr))
 GALLERY_WINDOW(AnalysisPrices, [&] {
