@@ -2,7 +2,11 @@
 
 #include <QListWidget>
 
+#include "platform/files.h"
+#include "platform/text_files.h"
+#include "project/measures/measure_package_file.h"
 #include "project/project.h"
+#include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -222,4 +226,76 @@ TEST(LifetimeDialog, TheCountStaysWithinOneAndTwentyFive) {
     });
     EXPECT_TRUE(LifetimeDialog::editIn(package, nullptr));
     EXPECT_EQ(package.AntalBrukstider, 2);
+}
+
+TEST(PackageFiles, ReadingKeepsThePathChosenAndSavingWritesThere) {
+    PackageWindow w;
+    const QString folder = freshFolder();
+    const QString elsewhere = folder + "/Annan.tot", chosen = folder + "/Vald.tot";
+    TotalAnalysClass written = w.window->package();
+    written.SparaMall_filnamn = elsewhere;  // as a package saved on another computer holds it
+    saveMeasurePackage(written, chosen);
+
+    User user;
+    user.picksFile(chosen);
+    control<QAction>(*w.window, "MNULoad").trigger();
+    EXPECT_EQ(w.window->package().SparaMall_filnamn, chosen);
+    EXPECT_TRUE(w.window->ResetOnOk());
+    control<QAction>(*w.window, "MNUSave").trigger();
+    EXPECT_FALSE(fileExists(elsewhere));
+    EXPECT_EQ(loadMeasurePackage(chosen), w.window->package());
+}
+
+TEST(PackageFiles, AnImportThatFailsSaysWhereAndChangesNothing) {
+    PackageWindow w;
+    const QString path = freshFolder() + "/lista.txt";
+    writeLines(path, {"Namn\tKostnad", "Fönster\t12\tkkr\tfönster", "Tak\ttolv"});
+    User user;
+    user.picksFile(path).acknowledges();
+    control<QAction>(*w.window, "MNUImportText").trigger();
+    EXPECT_THAT(user.messages.join("").toStdString(), testing::HasSubstr("Rad 3"));
+    EXPECT_EQ(w.names().size(), 5);
+
+    writeLines(path, {"Namn\tKostnad", "Fönster\t12\tkkr\tfönster"});
+    user.picksFile(path);
+    control<QAction>(*w.window, "MNUImportText").trigger();
+    EXPECT_EQ(w.names(), QStringList{"Fönster"});
+    EXPECT_EQ(rowsOf(*w.window, "MeasureList"), QStringList{"1 - Fönster"});
+}
+
+TEST(PackageFiles, TheVaruzFileGoesWhereTheUserSays) {
+    PackageWindow w;
+    const QString path = freshFolder() + "/till varuz.txt";
+    User user;
+    user.picksFile(path);
+    control<QAction>(*w.window, "ToVaruz").trigger();
+    EXPECT_EQ(readFile(path), varuzBytes(w.window->package(), {}));
+}
+
+TEST(FavouritesDialog, ShowsWhatTheSelectedFavouriteLoads) {
+    TestWorkspace workspace;
+    FavouriteTable table;
+    FavouritesDialog dialog(table, workspace.settings().folders, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "FavÅText"), "5 Bergvärmepumpar");
+    EXPECT_EQ(shownText(dialog, "StdÅtgärdslist"), "5 Bergvärmepumpar");
+    EXPECT_FALSE(control(dialog, "FileName2").isVisible());
+    EXPECT_TRUE(control(dialog, "DeleteFavorit").isVisible());
+
+    choose(dialog, "StdÅtgärdslist", 2);  // new offices
+    EXPECT_EQ(shownText(dialog, "FavÅText"), "Standardanalys nybyggda kontor");
+    EXPECT_EQ(table[6].TotalAnalys_Fav_Name, "5 Bergvärmepumpar");
+    EXPECT_EQ(table[6].TotalAnalys_Fav_File, "¤SKN");
+
+    click(dialog, "AddFav");
+    EXPECT_EQ(shownText(dialog, "FavÅText"), "Ny favorit");
+    EXPECT_TRUE(control(dialog, "FileName2").isVisible());
+    type(dialog, "FileName2", "/p/eget.tot");
+    EXPECT_EQ(table[7].TotalAnalys_Fav_File, "/p/eget.tot");
+
+    for (int left = 8; left > 1; --left) clickAndAnswer(dialog, "DeleteFavorit", "Ja");
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_FALSE(control(dialog, "DeleteFavorit").isVisible());
+    clickAndAnswer(dialog, "reset", "Ja");
+    EXPECT_EQ(table.count(), 7);
 }
