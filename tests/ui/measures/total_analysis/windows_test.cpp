@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QListWidget>
+#include <deque>
 
 #include "platform/files.h"
 #include "platform/text_files.h"
@@ -55,9 +56,10 @@ struct PackageWindow {
     }
 };
 
+/// A fresh table in the language of the moment, that outlives the dialog.
 FavouriteTable& favourites() {
-    static FavouriteTable table;
-    return table;
+    static std::deque<FavouriteTable> tables;
+    return tables.emplace_back();
 }
 
 PackageTariffs& tariffs() {
