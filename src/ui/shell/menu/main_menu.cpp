@@ -14,6 +14,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/printing/commands.h"
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
@@ -74,9 +75,9 @@ void MainMenu::addFileMenu(Menu file) {
     addPartMenus(file);
     file.separator();
 
-    file.add(18020).shortcut(QKeySequence::Print);  // Print
-    file.add(18021).visibleIf(showAll_);            // Standard printout
-    addExportMenu(file.submenu(39));                // Export
+    file.add(18020, choosePrintout).shortcut(QKeySequence::Print);  // Print
+    file.add(18021, printStandardSet).visibleIf(showAll_);          // Standard printout
+    addExportMenu(file.submenu(39));                                // Export
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();

@@ -1,0 +1,35 @@
+#include "support/gui/gallery.h"
+
+#include "printing/envelope/construction_sheet.h"
+#include "printing/loads/internal_use_sheet.h"
+#include "project/project.h"
+#include "ui/printing/print_selection_dialog.h"
+#include "whole_project.h"
+
+namespace {
+
+Printout everything(TestWorkspace& workspace) {
+    static std::unique_ptr<SheetSources> sources;
+    sources = std::make_unique<SheetSources>(sourcesOf(workspace));
+    return selectionPrintout(*sources, everySheet(workspace.project()));
+}
+
+TestWorkspace& withHoliday(TestWorkspace& workspace) {
+    workspace.change([](Project& project) {
+        project.HVACDAY = true;
+        project.loads.USERDAY = true;
+    });
+    return workspace;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(PrintSelection, new PrintSelectionDialog(workspace, nullptr))
+GALLERY_WINDOW(PrintSelectionWithHoliday, new PrintSelectionDialog(withHoliday(workspace), nullptr))
+
+GALLERY_PRINTOUT(ConstructionSheet,
+                 [&](PrintJob& job) { PrintConstructionSheet(job, workspace.project().building); })
+GALLERY_PRINTOUT(InternalUseSheet, [&](PrintJob& job) {
+    PrintInternalUseSheet(job, workspace.project().loads, DayType::Workday);
+})
+GALLERY_PRINTOUT(WholeOffice, everything(workspace))
