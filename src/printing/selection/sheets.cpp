@@ -8,9 +8,11 @@
 #include "printing/envelope/construction_sheet.h"
 #include "printing/envelope/envelope_sheets.h"
 #include "printing/envelope/horizon_sheet.h"
+#include "printing/hvac/climate_control_sheet.h"
 #include "printing/hvac/loss_sheet.h"
 #include "printing/loads/extra_electricity_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/schedule_sheet.h"
 #include "printing/pages/page_flow.h"
 #include "printing/results/result_sheets.h"
 #include "project/project.h"
@@ -82,6 +84,15 @@ bool collectorsUseTheirHorizon(const Project& project) {
            });
 }
 
+/// The day types whose schedules are printed: the working day, and the weekend where it has its own.
+QList<DayType> scheduleDays(const Project& project) {
+    QList<DayType> days;
+    for (DayType dayType : {DayType::Workday, DayType::Weekend})
+        if ((dayType == DayType::Workday || project.Pl_DayTypeSplit()) && hasSchedules(project, dayType))
+            days << dayType;
+    return days;
+}
+
 template <class Test>
 auto ofProject(Test test) {
     return [test](const Sources& sources, const Choice&) { return test(sources.project); };
@@ -125,11 +136,21 @@ QList<SheetEntry> makeCatalogue() {
          [](PrintJob& job, const Sources& sources, const Choice& choice) {
              PrintInternalUseSheet(job, sources.project.loads, choice.dayType);
          }},
-        {ClimateControl, 3336, {}, {}},
+        {ClimateControl,
+         3336,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             PrintClimateSystemSheet(job, sources.project, choice.dayType);
+         }},
         {ExtraElectricity, 817, ofProject([](const Project& p) { return !p.Bv_ExtraEl.empty(); }),
          withProject([](PrintJob& job, const Project& p) { PrintExtraElSheet(job, p.Bv_ExtraEl); })},
         {ResultTable, 3608, {}, printResultTable},
-        {Schedules, 3448, {}, {}},
+        {Schedules, 3448, ofProject([](const Project& p) { return !scheduleDays(p).isEmpty(); }),
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             for (DayType dayType : scheduleDays(sources.project))
+                 if (!choice.autoOnly || hasSchedules(sources.project, dayType))
+                     PrintScheduleSheet(job, sources.project, dayType);
+         }},
         {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }), {}, true},
         {HeatProduction, 3610, {}, {}, true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }), {}},

@@ -1,7 +1,9 @@
 #include "support/gui/gallery.h"
 
 #include "printing/envelope/construction_sheet.h"
+#include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/schedule_sheet.h"
 #include "project/project.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "whole_project.h"
@@ -33,3 +35,7 @@ GALLERY_PRINTOUT(InternalUseSheet, [&](PrintJob& job) {
     PrintInternalUseSheet(job, workspace.project().loads, DayType::Workday);
 })
 GALLERY_PRINTOUT(WholeOffice, everything(workspace))
+GALLERY_PRINTOUT(ClimateSystemSheet,
+                 [&](PrintJob& job) { PrintClimateSystemSheet(job, workspace.project(), DayType::Workday); })
+GALLERY_PRINTOUT(ScheduleSheet,
+                 [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), DayType::Workday); })
