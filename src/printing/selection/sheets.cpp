@@ -3,6 +3,8 @@
 #include "climate/climate.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "engine/supply/supply_site.h"
+#include "engine/supply/unit_trials.h"
 #include "platform/error.h"
 #include "printing/diagrams/duration_diagram.h"
 #include "printing/envelope/construction_sheet.h"
@@ -15,6 +17,9 @@
 #include "printing/loads/schedule_sheet.h"
 #include "printing/pages/page_flow.h"
 #include "printing/results/result_sheets.h"
+#include "printing/supply/solar_sheet.h"
+#include "printing/supply/supply_unit_sheet.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/figures/run_store.h"
 #include "results/run.h"
@@ -52,7 +57,7 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
         [&](const Canvas& canvas) {
             drawDurationDiagram(canvas, *sources.run, request, sources.settings.diagrams);
         },
-        13);
+        17);
 }
 
 /// The settings with a result table's units, where the user chose them.
@@ -70,6 +75,31 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
     if (table.run > 0 && table.run <= runs.size() && runs.size() > 1)
         return PrintResultatTab(job, runs.at(table.run - 1), settings, false);
     PrintResultatTabAll(job, sources.project, sources.run, settings);
+}
+
+/// A page for each unit of the heating system. Heat pumps have a sheet of their own elsewhere.
+void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
+    const Project& project = sources.project;
+    int place = 0;
+    for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
+        ++place;
+        if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
+        if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
+            const SolarUnitYield yield = trySolarUnit(
+                unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
+            const QString title = Strings(hasCellModel(unit) ? 5319 : 5440);  // Solar cells, Solar collector
+            printSolarUnit(job, title, unit, place, yield, project, sources.libraries->EnergyCatalogue);
+        }
+    }
+}
+
+/// A chart of no stored run would be an empty page.
+SheetPrinter barChart(FigureKind kind) {
+    return [kind](PrintJob& job, const Sources& sources, const Choice&) {
+        const QList<StoredRun> runs = shownRuns(sources.project);
+        if (std::ranges::any_of(runs, [](const StoredRun& run) { return !isEmpty(run); }))
+            printRunsChart(job, sources.project, kind, sources.settings);
+    };
 }
 
 ShadingFactor named(ShadingFactor horizon, int text) {
@@ -107,18 +137,8 @@ QList<SheetEntry> makeCatalogue() {
     using enum Sheet;
     return {
         {Diagram, 5209, {}, printDiagram, true},
-        {EnergyBars,
-         7083,
-         {},
-         [](PrintJob& job, const Sources& sources, const Choice&) {
-             printRunsChart(job, sources.project, FigureKind::Energy, sources.settings);
-         }},
-        {PowerBars,
-         7084,
-         {},
-         [](PrintJob& job, const Sources& sources, const Choice&) {
-             printRunsChart(job, sources.project, FigureKind::Power, sources.settings);
-         }},
+        {EnergyBars, 7083, {}, barChart(FigureKind::Energy)},
+        {PowerBars, 7084, {}, barChart(FigureKind::Power)},
         {Construction, 821, {}, withProject([](PrintJob& job, const Project& p) {
              PrintConstructionSheet(job, p.building);
          })},
@@ -153,7 +173,8 @@ QList<SheetEntry> makeCatalogue() {
          }},
         {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }), {}, true},
         {HeatProduction, 3610, {}, {}, true},
-        {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }), {}},
+        {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
+         printSupplyUnits},
         {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }), {}},
         {EnergyDistribution, 3613, {}, {}, true},
         {VentilationLosses, 7335, {}, withProject([](PrintJob& job, const Project& p) {

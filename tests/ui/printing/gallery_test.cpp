@@ -4,6 +4,7 @@
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
+#include "printing/supply/supply_unit_sheet.h"
 #include "project/project.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "whole_project.h"
@@ -39,3 +40,6 @@ GALLERY_PRINTOUT(ClimateSystemSheet,
                  [&](PrintJob& job) { PrintClimateSystemSheet(job, workspace.project(), DayType::Workday); })
 GALLERY_PRINTOUT(ScheduleSheet,
                  [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), DayType::Workday); })
+GALLERY_PRINTOUT(SupplyUnitSheet, [&](PrintJob& job) {
+    PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
+})

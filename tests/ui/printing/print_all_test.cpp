@@ -142,8 +142,9 @@ TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
     EXPECT_EQ(dialog.Totalpage(), 0);
     dialog.draft().Qption(0) = true;
     dialog.draft().DurationCheck(2) = true;
-    dialog.draft().DurationCheck(12) = true;
-    dialog.draft().Qption(14) = true;  // no thermal bridges, and Auto: nothing
+    dialog.draft().DurationCheck(5) = true;
+    dialog.draft().DurationCheck(12) = true;  // no stored run: no chart
+    dialog.draft().Qption(14) = true;         // no thermal bridges, and Auto: nothing
     EXPECT_EQ(dialog.Totalpage(), 3);
     dialog.draft().AutoPrint(14) = false;
     const int withBridges = dialog.Totalpage();
