@@ -17,6 +17,7 @@
 #include "printing/loads/schedule_sheet.h"
 #include "printing/pages/page_flow.h"
 #include "printing/results/result_sheets.h"
+#include "printing/results/result_table_sheet.h"
 #include "printing/supply/solar_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/library/libraries.h"
@@ -60,21 +61,24 @@ void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
         17);
 }
 
-/// The settings with a result table's units, where the user chose them.
-ProgramSettings withUnits(const ProgramSettings& settings, const ResultTableChoice& table) {
-    ProgramSettings chosen = settings;
-    if (table.energy) chosen.bars.StaplesPropESort = *table.energy;
-    if (table.power) chosen.bars.StaplesPropPSort = *table.power;
-    return chosen;
-}
-
+/// One table for the latest run, or one for each stored run that the user chose.
 void printResultTable(PrintJob& job, const Sources& sources, const Choice& choice) {
     const ResultTableChoice& table = sources.tables.at(choice.variant);
-    const ProgramSettings settings = withUnits(sources.settings, table);
+    const BarChartSettings& bars = sources.settings.bars;
+    const PowerUnit power = table.power.value_or(bars.StaplesPropPSort);
+    const EnergyUnit energy = table.energy.value_or(bars.StaplesPropESort);
     const QList<StoredRun> runs = shownRuns(sources.project);
-    if (table.run > 0 && table.run <= runs.size() && runs.size() > 1)
-        return PrintResultatTab(job, runs.at(table.run - 1), settings, false);
-    PrintResultatTabAll(job, sources.project, sources.run, settings);
+    const auto print = [&](const StoredRun& run) {
+        PrintResultTableSheet(job, run, power, energy, sources.project, sources.settings);
+    };
+    if (runs.size() > 1 && table.run > 0 && table.run <= runs.size()) return print(runs.at(table.run - 1));
+    if (runs.size() > 1 && table.run == 0) {
+        for (const StoredRun& run : runs)
+            if (!isEmpty(run)) print(run);
+        return;
+    }
+    if (sources.run)
+        PrintResultTableSheet(job, *sources.run, power, energy, sources.project, sources.settings);
 }
 
 /// A page for each unit of the heating system. Heat pumps have a sheet of their own elsewhere.

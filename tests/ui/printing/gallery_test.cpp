@@ -4,6 +4,7 @@
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
+#include "printing/results/result_table_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/project.h"
 #include "ui/printing/print_selection_dialog.h"
@@ -42,4 +43,11 @@ GALLERY_PRINTOUT(ScheduleSheet,
                  [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), DayType::Workday); })
 GALLERY_PRINTOUT(SupplyUnitSheet, [&](PrintJob& job) {
     PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
+})
+GALLERY_PRINTOUT(ResultSummarySheet, [&](PrintJob& job) {
+    PrintResultSummarySheet(job, *workspace.run(), workspace.project(), workspace.settings());
+})
+GALLERY_PRINTOUT(ResultTableSheet, [&](PrintJob& job) {
+    PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
+                          workspace.settings());
 })
