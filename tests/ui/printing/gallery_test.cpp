@@ -3,9 +3,11 @@
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/month_operation_sheet.h"
 #include "printing/loads/schedule_sheet.h"
 #include "printing/results/result_table_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
+#include "project/loads/operating_periods_draft.h"
 #include "project/project.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "whole_project.h"
@@ -50,4 +52,11 @@ GALLERY_PRINTOUT(ResultSummarySheet, [&](PrintJob& job) {
 GALLERY_PRINTOUT(ResultTableSheet, [&](PrintJob& job) {
     PrintResultTableSheet(job, *workspace.run(), PowerUnit::kW, EnergyUnit::MWh, workspace.project(),
                           workspace.settings());
+})
+GALLERY_PRINTOUT(MonthlyOperatingTimesSheet, [&](PrintJob& job) {
+    OperatingPeriodsDraft times = draftOf(workspace.project().operatingPeriods);
+    enterPeriod(times, OperatingRow::Total, PeriodKind::Break, {.month = 7, .day = 1},
+                {.month = 7, .day = 31});
+    times.values(OperatingRow::Lighting, 6) = 50;
+    PrintMonthCutOffsSheet(job, times);
 })
