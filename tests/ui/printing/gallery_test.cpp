@@ -1,5 +1,6 @@
 #include "support/gui/gallery.h"
 
+#include "core/settings/program_settings.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
@@ -9,7 +10,9 @@
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/loads/operating_periods_draft.h"
 #include "project/project.h"
+#include "ui/printing/header_layout_dialog.h"
 #include "ui/printing/print_selection_dialog.h"
+#include "ui/printing/project_identity_dialog.h"
 #include "whole_project.h"
 
 namespace {
@@ -60,3 +63,10 @@ GALLERY_PRINTOUT(MonthlyOperatingTimesSheet, [&](PrintJob& job) {
     times.values(OperatingRow::Lighting, 6) = 50;
     PrintMonthCutOffsSheet(job, times);
 })
+GALLERY_WINDOW(ProjectIdentity, new ProjectIdentityDialog(workspace, nullptr))
+GALLERY_WINDOW(ProjectIdentityEditMode, [&] {
+    auto* dialog = new ProjectIdentityDialog(workspace, nullptr);
+    dialog->findChild<QCheckBox*>("SetAdvaced")->click();
+    return dialog;
+}())
+GALLERY_WINDOW(HeaderLayout, new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace))

@@ -165,8 +165,8 @@ void MainMenu::addEditMenu(Menu edit) {
 }
 
 void MainMenu::addProjectMenu(Menu project) {
-    project.add(5229);              // Project identification
-    project.add(18044, editNotes);  // Notes
+    project.add(5229, editProjectIdentity);  // Project identification
+    project.add(18044, editNotes);           // Notes
     project.separator();
     project.add(18045);  // Total analysis
 }
