@@ -86,6 +86,8 @@ private:
 
     void rowOf(double grid, const QString& label, const QList<float>& values, const QString& unit,
                int decimals, bool right = false, ValueKind kind = ValueKind::NonNegative) const {
+        // Temperatures below zero are temperatures too; flows and other figures leave a negative value blank.
+        if (unit == "[°C]" && kind == ValueKind::NonNegative) kind = ValueKind::Number;
         PrintValueRow(*page_, grid, label, values, unit,
                       {.decimals = decimals,
                        .kind = kind,
