@@ -50,13 +50,6 @@ int captionOf(int box) {
     }
 }
 
-QString choiceKey(const SheetChoice& choice) {
-    return QString("%1/%2/%3")
-        .arg(static_cast<int>(choice.sheet))
-        .arg(static_cast<int>(choice.dayType))
-        .arg(choice.variant);
-}
-
 bool severalRunsShown(const Workspace& workspace) {
     const int mode = const_cast<Workspace&>(workspace).settings().results.Precentation_Mode_G;
     return (mode == 1 || mode == 2 || mode == 6) && workspace.project().storedRuns.StaplesPropNrOfCol > 1;
@@ -77,7 +70,7 @@ Options powerUnitOptions() {
 }  // namespace
 
 PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent)
-    : DraftDialog(Strings(2736), freshChoices(), parent), workspace_(workspace) {
+    : DraftDialog(Strings(2736), freshChoices(), parent), workspace_(workspace), run_(workspace, this) {
     const BarChartSettings& bars = workspace.settings().bars;
     draft().EneVal1 = draft().EneVal2 = bars.StaplesPropESort;
     draft().EffVal1 = draft().EffVal2 = bars.StaplesPropPSort;
@@ -100,7 +93,7 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
                  bindings().button(Strings(28033), [this] { setAllInputs(true); }),     // Tick all
                  bindings().button(Strings(28034), [this] { setAllInputs(false); })});  // Clear all
     QPushButton* preview =
-        addButton(Strings(28032), [this] { previewPrintout(this, workspace_, printout()); });
+        addButton(Strings(28032), [this] { run_.preview(chosen(), tableChoices(draft())); });
     preview->setObjectName("preview");
     bindings().enableIf(preview, [this] { return Totalpage() > 0; });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
@@ -112,60 +105,16 @@ QList<SheetChoice> PrintSelectionDialog::chosen() const {
     return chosenSheets(draft(), workspace_.project());
 }
 
-SheetSources PrintSelectionDialog::sources() const {
-    Workspace& workspace = workspace_;
-    return {workspace.project(),  workspace.run(),        workspace.climate(),
-            workspace.settings(), &workspace.libraries(), tableChoices(draft())};
-}
+int PrintSelectionDialog::Totalpage() { return run_.total(chosen(), tableChoices(draft())); }
 
-int PrintSelectionDialog::pagesOf(const SheetChoice& choice) {
-    const SheetSources all = sources();
-    if (!willPrint(all, choice)) return 0;
-    // The result tables depend on the choice of run; the rest only on the project, which stays as it is
-    // while the dialog is open.
-    const bool cached = choice.sheet != Sheet::ResultTable;
-    const QString key = choiceKey(choice);
-    if (cached)
-        if (const auto found = pageCache_.find(key); found != pageCache_.end()) return found->second;
-    SheetChoice always = choice;
-    always.autoOnly = false;
-    const int pages = pageCountOf(letterheadOf(workspace_), selectionPrintout(all, {always}));
-    if (cached) pageCache_[key] = pages;
-    return pages;
-}
+Printout PrintSelectionDialog::printout() { return run_.printout(chosen(), tableChoices(draft())); }
 
-int PrintSelectionDialog::Totalpage() {
-    int total = 0;
-    for (const SheetChoice& choice : chosen()) total += pagesOf(choice);
-    return total;
-}
-
-Printout PrintSelectionDialog::printout() {
-    auto all = std::make_shared<SheetSources>(sources());
-    const Printout sheets = selectionPrintout(
-        *all, chosen(),
-        [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); });
-    return [all, sheets](PrintJob& job) { sheets(job); };
-}
-
-AfterFailure PrintSelectionDialog::askAfterFailure(const QString& sheet, const QString& message) {
-    // Printing failed: what went wrong. Stop printing, Go on with the next sheet, Back to the choice
-    const auto answer = Prompts(this, Strings(2774))
-                            .choose(Strings(2773) + ' ' + sheet + '\n' + message,
-                                    {Strings(28041), Strings(28042), Strings(28046)}, 1);
-    closeAfterFailure_ = answer == 0;
-    return answer == 1 ? AfterFailure::Continue : AfterFailure::Stop;
-}
-
-bool PrintSelectionDialog::confirm() {
-    closeAfterFailure_ = false;
-    return print(this, workspace_, printout()) || closeAfterFailure_;
-}
+bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(draft())); }
 
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
-    if (Totalpage() > 0) print(this, workspace_, printout());
+    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()));
 }
 
 void PrintSelectionDialog::setAllInputs(bool ticked) {
@@ -177,20 +126,20 @@ bool PrintSelectionDialog::isEnabledBox(int box) const {
     const Project& project = workspace_.project();
     if (box == 2 && project.control(DayType::Workday).Bv_Systemval == SystemType::None) return false;
     const auto sheet = sheetOfBox(box, draft());
-    return sheet && isAvailable(sources(), *sheet);
+    return sheet && isAvailable(run_.sources(), *sheet);
 }
 
 QString PrintSelectionDialog::boxCaption(int box) {
     const Project& project = workspace_.project();
     QString caption = Strings(captionOf(box));
     if (box == 1 || box == 19) {
-        const int pages = pagesOf({Sheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
+        const int pages = run_.pagesOf({Sheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
         caption = pages > 1 ? Strings(2758) + QString::number(pages) + Strings(2759) : Strings(823);
         if (project.loads.USERDAY) caption += ", " + Strings(box == 1 ? 7563 : 7564).toLower();
     } else if (box == 2 || box == 18) {
         if (project.HVACDAY) caption = Strings(box == 2 ? 7565 : 7566);
     } else if (box == 3) {
-        const int pages = pagesOf({Sheet::ExtraElectricity});
+        const int pages = run_.pagesOf({Sheet::ExtraElectricity});
         if (pages > 1) caption = Strings(2760) + QString::number(pages) + Strings(2759);
     }
     const auto sheet = sheetOfBox(box, draft());
@@ -294,7 +243,7 @@ QWidget* PrintSelectionDialog::diagramTab() {
                 check->setObjectName(QString("DurationCheck%1").arg(box));
                 check->setAccessibleName(sheetTitle(sheetOfDiagram(box), holiday));
                 bindings().enableIf(check,
-                                    [this, box] { return isAvailable(sources(), sheetOfDiagram(box)); });
+                                    [this, box] { return isAvailable(run_.sources(), sheetOfDiagram(box)); });
                 grid->addWidget(check, top + part, kind + 1, Qt::AlignHCenter);
             }
         }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "ui/kit/dialog.h"
 #include "ui/printing/print_choices.h"
+#include "ui/printing/sheet_run.h"
 
 class QGridLayout;
 class Workspace;
@@ -27,8 +26,6 @@ protected:
     bool confirm() override;
 
 private:
-    SheetSources sources() const;
-    int pagesOf(const SheetChoice& choice);
     QString boxCaption(int box);
     bool isEnabledBox(int box) const;
     void addSheetRow(QGridLayout* grid, int row, int box);
@@ -37,10 +34,8 @@ private:
     QWidget* diagramTab();
     QWidget* settingsTab();
     QWidget* runList(int table);
-    AfterFailure askAfterFailure(const QString& sheet, const QString& message);
     void setAllInputs(bool ticked);
 
     Workspace& workspace_;
-    std::map<QString, int> pageCache_;
-    bool closeAfterFailure_ = false;
+    SheetRun run_;
 };
