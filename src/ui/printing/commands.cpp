@@ -1,6 +1,7 @@
 #include "ui/printing/commands.h"
 
 #include "core/texts.h"
+#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/printing/project_identity_dialog.h"
 
@@ -13,4 +14,8 @@ void printStandardSet(QWidget* parent, Workspace& workspace) {
 void editProjectIdentity(QWidget* parent, Workspace& workspace) {
     ProjectIdentityDialog dialog(workspace, parent);
     if (dialog.exec() == QDialog::Accepted) dialog.storeIn(workspace);
+}
+
+void chooseNumberedSheets(QWidget* parent, Workspace& workspace) {
+    NumberedSheetsDialog(workspace, parent).exec();
 }

@@ -14,6 +14,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/printing/preview.h"
+#include "ui/printing/result_table_controls.h"
 
 namespace {
 
@@ -48,23 +49,6 @@ int captionOf(int box) {
         case 22: return 28044;  // Horizon of the solar collectors
         default: return 0;
     }
-}
-
-bool severalRunsShown(const Workspace& workspace) {
-    const int mode = const_cast<Workspace&>(workspace).settings().results.Precentation_Mode_G;
-    return (mode == 1 || mode == 2 || mode == 6) && workspace.project().storedRuns.StaplesPropNrOfCol > 1;
-}
-
-Options energyUnitOptions() {
-    Options options;
-    for (EnergyUnit unit : energyUnits) options << Option(unit, EnergyUnitText(unit));
-    return options;
-}
-
-Options powerUnitOptions() {
-    Options options;
-    for (PowerUnit unit : powerUnits) options << Option(unit, PowerUnitText(unit));
-    return options;
 }
 
 }  // namespace
@@ -172,45 +156,16 @@ QWidget* PrintSelectionDialog::inputTab() {
     return page;
 }
 
-QWidget* PrintSelectionDialog::runList(int table) {
-    Options runs{{0, Strings(3622)}};  // All bars
-    const QList<StoredRun> shown = shownRuns(workspace_.project());
-    for (int run = 1; run <= shown.size(); ++run) {
-        const QString name = shown.at(run - 1).name.trimmed();
-        runs << Option(run, name.isEmpty() ? Strings(3623) + QString::number(run) : name);  // Bar no.
-    }
-    QComboBox* list = bindings().choice(draft().SelectUnit.at(table), runs);
-    list->setObjectName(QString("SelectUnit%1").arg(table));
-    list->setVisible(severalRunsShown(workspace_));
-    return list;
-}
-
 QWidget* PrintSelectionDialog::resultTab() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(headingLabel(Strings(2750)), 0, 0);                                    // TABLES
-    grid->addWidget(headingLabel(Strings(3606)), 0, 2);                                    // Energy unit
-    grid->addWidget(headingLabel(Strings(3607)), 0, 3);                                    // Power unit
-    if (severalRunsShown(workspace_)) grid->addWidget(headingLabel(Strings(3621)), 0, 4);  // Chosen run
-    const BarChartSettings& bars = workspace_.settings().bars;
+    grid->addWidget(headingLabel(Strings(2750)), 0, 0);  // TABLES
+    addResultTableHeadings(grid, 0, 2, workspace_);
     int row = 1;
     for (int box : resultBoxes) {
         addSheetRow(grid, row, box);
         const int table = box == 4 ? 0 : box == 6 ? 1 : box == 13 ? 2 : -1;
-        if (table == 0) {
-            grid->addWidget(plainLabel(EnergyUnitText(bars.StaplesPropESort)), row, 2);
-            grid->addWidget(plainLabel(PowerUnitText(bars.StaplesPropPSort)), row, 3);
-        } else if (table > 0) {
-            grid->addWidget(
-                bindings().choice(table == 1 ? Bound<int>(draft().EneVal1) : Bound<int>(draft().EneVal2),
-                                  energyUnitOptions()),
-                row, 2);
-            grid->addWidget(
-                bindings().choice(table == 1 ? Bound<int>(draft().EffVal1) : Bound<int>(draft().EffVal2),
-                                  powerUnitOptions()),
-                row, 3);
-        }
-        if (table >= 0) grid->addWidget(runList(table), row, 4);
+        if (table >= 0) addResultTableChoices(grid, row, 2, table, bindings(), draft(), workspace_);
         ++row;
     }
     grid->setColumnStretch(0, 1);
@@ -226,8 +181,8 @@ QWidget* PrintSelectionDialog::diagramTab() {
     outer->addWidget(frame);
     // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
-    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + ' ' + Strings(544).toLower(),
-                                 Strings(2754) + Strings(2752)};
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544).toLower(),
+                                 Strings(2754) + '\n' + Strings(2752)};
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
     const bool holiday = holidayShown(workspace_.project());

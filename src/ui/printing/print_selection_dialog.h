@@ -33,7 +33,6 @@ private:
     QWidget* resultTab();
     QWidget* diagramTab();
     QWidget* settingsTab();
-    QWidget* runList(int table);
     void setAllInputs(bool ticked);
 
     Workspace& workspace_;

@@ -18,8 +18,8 @@ QString choiceKey(const SheetChoice& choice) {
 }  // namespace
 
 SheetSources SheetRun::sources(const Tables& tables) const {
-    return {workspace_.project(), workspace_.run(), workspace_.climate(), workspace_.settings(),
-            &workspace_.libraries(), tables};
+    return {workspace_.project(),  workspace_.run(),        workspace_.climate(),
+            workspace_.settings(), &workspace_.libraries(), tables};
 }
 
 int SheetRun::pagesOf(const SheetChoice& choice, const Tables& tables) {
@@ -46,9 +46,9 @@ int SheetRun::total(const QList<SheetChoice>& chosen, const Tables& tables) {
 
 Printout SheetRun::printout(const QList<SheetChoice>& chosen, const Tables& tables) {
     auto all = std::make_shared<SheetSources>(sources(tables));
-    const Printout sheets = selectionPrintout(*all, chosen, [this](const QString& sheet, const QString& message) {
-        return askAfterFailure(sheet, message);
-    });
+    const Printout sheets = selectionPrintout(
+        *all, chosen,
+        [this](const QString& sheet, const QString& message) { return askAfterFailure(sheet, message); });
     return [all, sheets](PrintJob& job) { sheets(job); };
 }
 

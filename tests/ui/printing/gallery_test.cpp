@@ -11,6 +11,7 @@
 #include "project/loads/operating_periods_draft.h"
 #include "project/project.h"
 #include "ui/printing/header_layout_dialog.h"
+#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/printing/project_identity_dialog.h"
 #include "whole_project.h"
@@ -70,3 +71,4 @@ GALLERY_WINDOW(ProjectIdentityEditMode, [&] {
     return dialog;
 }())
 GALLERY_WINDOW(HeaderLayout, new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace))
+GALLERY_WINDOW(NumberedSheets, new NumberedSheetsDialog(workspace, nullptr))

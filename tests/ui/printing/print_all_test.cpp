@@ -2,7 +2,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "core/settings/program_settings.h"
 #include "project/project.h"
@@ -10,6 +13,7 @@
 #include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/kit/print_command.h"
+#include "ui/printing/preview.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "whole_project.h"
 
@@ -151,4 +155,23 @@ TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
     EXPECT_GT(withBridges, 3);
     const QString text = printedText(workspace, dialog.printout());
     EXPECT_EQ(pagesOf(text).size(), withBridges);
+}
+
+TEST(PrintSelection, ThePreviewShowsThePagesThatThePrinterGets) {
+    TestWorkspace workspace;
+    const SheetSources sources = sourcesOf(workspace);
+    const Printout all = selectionPrintout(sources, everySheet(workspace.project()));
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window)) {
+                auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                pages->updatePreview();
+                shown = pages->pageCount();
+                preview->reject();
+            }
+    });
+    previewPrintout(nullptr, workspace, all);
+    EXPECT_EQ(shown, pageCountOf(letterheadOf(workspace), all));
+    EXPECT_GT(shown, 20);
 }
