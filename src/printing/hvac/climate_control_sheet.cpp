@@ -243,7 +243,7 @@ private:
     void printAiring() const {
         const WindowAiring& airing = project_.Fönsteröppningar;
         text(Strings(2605), 11.5, 15.5, 8);  // Airing through windows
-        const auto degrees = [](float value) { return FormatPrintValue(value, 2); };
+        const auto degrees = [](float value) { return FormatPrintValue(value, 2) + " °C"; };
         const OpeningDegrees& open = airing.Öppningsgr;
         row(16.1, Strings(2606) + degrees(airing.TempHigh), open.atTempHigh(DayPart::Day), {}, 4, true);
         row(17.1, Strings(2607) + degrees(airing.TempLow), open.atTempLow(DayPart::Day), {}, 4, true);

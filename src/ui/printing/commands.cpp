@@ -1,7 +1,5 @@
 #include "ui/printing/commands.h"
 
-#include "core/texts.h"
-#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/printing/project_identity_dialog.h"
 
@@ -16,6 +14,3 @@ void editProjectIdentity(QWidget* parent, Workspace& workspace) {
     if (dialog.exec() == QDialog::Accepted) dialog.storeIn(workspace);
 }
 
-void chooseNumberedSheets(QWidget* parent, Workspace& workspace) {
-    NumberedSheetsDialog(workspace, parent).exec();
-}

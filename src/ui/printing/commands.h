@@ -9,7 +9,5 @@ class Workspace;
 void choosePrintout(QWidget* parent, Workspace& workspace);
 /// The user's standard printout, printed at once.
 void printStandardSet(QWidget* parent, Workspace& workspace);
-/// The second print selection, which numbers its sheets as the dispatcher does.
-void chooseNumberedSheets(QWidget* parent, Workspace& workspace);
 /// The project's identification fields and the form header.
 void editProjectIdentity(QWidget* parent, Workspace& workspace);

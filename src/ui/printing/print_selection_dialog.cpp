@@ -13,6 +13,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/printing/numbered_sheets_dialog.h"
 #include "ui/printing/preview.h"
 #include "ui/printing/result_table_controls.h"
 
@@ -98,7 +99,10 @@ bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
-    if (Totalpage() > 0) run_.print(chosen(), tableChoices(draft()));
+    if (Totalpage() > 0)
+        run_.print(chosen(), tableChoices(draft()));
+    else
+        prompts().inform(Strings(13021));  // There is nothing to print.
 }
 
 void PrintSelectionDialog::setAllInputs(bool ticked) {
@@ -228,6 +232,9 @@ QWidget* PrintSelectionDialog::settingsTab() {
         if (Prompts(this, Strings(3615)).askYesNo(Strings(7336)))
             storeStandardSet(draft(), workspace_.settings().standardPrint);
     }));
+    // The sheets by their numbers, each with its own preview
+    layout->addWidget(
+        bindings().button(Strings(28088), [this] { NumberedSheetsDialog(workspace_, this).exec(); }));
     layout->addStretch(1);
     return page;
 }

@@ -66,7 +66,9 @@ public:
         form().line(
             {named("StorLoad_load", bindings().button(
                                         Strings(7094), [this] { load(); }, [this] { return matches(); })),
-             named("StorLoad_Store", bindings().button(Strings(7095), [this] { store(); }))});
+             named("StorLoad_Store",
+                   bindings().button(
+                       Strings(7095), [this] { store(); }, [this] { return !hasWildcards(); }))});
     }
 
 private:

@@ -16,7 +16,6 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
-#include "ui/printing/commands.h"
 #include "ui/results/results_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -154,7 +153,6 @@ const std::vector<Key>& keys() {
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", later},  // the picture report
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
-        {"Utskrift 2", [](Panel& panel) { chooseNumberedSheets(&panel.window, panel.workspace); }},
         {"Formhandler",
          [](Panel& panel) {
              const ProgramSettings& settings = panel.workspace.settings();
@@ -246,9 +244,13 @@ const QStringList& testMenuKeys() {
 }
 
 const QStringList& extraTestKeys() {
-    static const QStringList keys{
-        "Myndighetstexter", "Utskrift 2",       "Formhandler",          "Välkomstpanel",
-        "Start 2017",       "Inställningsdump", "Läs inställningsbild", "Läs äldsta inställningsbild"};
+    static const QStringList keys{"Myndighetstexter",
+                                  "Formhandler",
+                                  "Välkomstpanel",
+                                  "Start 2017",
+                                  "Inställningsdump",
+                                  "Läs inställningsbild",
+                                  "Läs äldsta inställningsbild"};
     return keys;
 }
 
