@@ -204,11 +204,11 @@ private:
         const SetPoints& setPoints = control_.setPoints;
         const auto degrees = [](float value) { return formatNumber(value, u"00.0"); };
         QString label;
-        double width = 15;
+        const double width = 9;  // so that it keeps clear of the night-cooling block at the right
         switch (night.IndoorTempStartSet) {
-            case NightCoolingStart::OutdoorOnly: label = Strings(932), width = 10; break;
-            case NightCoolingStart::CoolingNeedByDay: label = Strings(933), width = 10; break;
-            case NightCoolingStart::CoolingNeedAtNight: label = Strings(934), width = 10; break;
+            case NightCoolingStart::OutdoorOnly: label = Strings(932); break;
+            case NightCoolingStart::CoolingNeedByDay: label = Strings(933); break;
+            case NightCoolingStart::CoolingNeedAtNight: label = Strings(934); break;
             case NightCoolingStart::AboveMinTemp:
                 label = Strings(935) + degrees(setPoints.Lv_MinTillatenTemp(DayPart::Day));
                 break;

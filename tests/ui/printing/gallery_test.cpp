@@ -72,3 +72,18 @@ GALLERY_WINDOW(ProjectIdentityEditMode, [&] {
 }())
 GALLERY_WINDOW(HeaderLayout, new HeaderLayoutDialog(workspace.settings().header, nullptr, &workspace))
 GALLERY_WINDOW(NumberedSheets, new NumberedSheetsDialog(workspace, nullptr))
+GALLERY_PRINTOUT(ClimateSystemSheetWithDetails, [&] {
+    static Project project;
+    project = workspace.project();
+    ClimateControl& control = project.control(DayType::Workday);
+    control.Bv_Systemval = SystemType::ConstantAirVolume;
+    control.flows.Bl_TwoFlow = true;
+    control.cooling.Bl_ForcedNightCool = true;
+    control.supplyAir.intake.inUse = true;
+    control.recovery.Bv_VerkningsgradVariUse.advanced = true;
+    Shema fan;
+    for (int point = 1; point <= 5; ++point)
+        fan.Mat.insert(fan.Mat.end() - 1, {150.0F * point, point % 2 * 0.5F});
+    project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    return [](PrintJob& job) { PrintClimateSystemSheet(job, project, DayType::Workday); };
+}())
