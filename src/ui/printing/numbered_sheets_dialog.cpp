@@ -106,6 +106,7 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
                          storeStandardSet(draft(), workspace_.settings().standardPrint);
                  })});
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
+    setWindowTitle(printerCaption(workspace));
 }
 
 void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, int column) {

@@ -82,8 +82,7 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
     preview->setObjectName("preview");
     bindings().enableIf(preview, [this] { return Totalpage() > 0; });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
-    // Printing on
-    setWindowTitle(Strings(2736));
+    setWindowTitle(printerCaption(workspace));
 }
 
 QList<SheetChoice> PrintSelectionDialog::chosen() const {

@@ -1,5 +1,8 @@
 #include "ui/printing/sheet_run.h"
 
+#include <QPrinterInfo>
+
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -68,4 +71,10 @@ bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables) {
 
 void SheetRun::preview(const QList<SheetChoice>& chosen, const Tables& tables) {
     previewPrintout(dialog_, workspace_, printout(chosen, tables));
+}
+
+QString printerCaption(Workspace& workspace) {
+    const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
+    const QString name = preferred.isNull() ? QPrinterInfo::defaultPrinterName() : preferred.printerName();
+    return Strings(2761) + (name.isEmpty() ? QString("PDF") : name);  // Printing on
 }

@@ -32,3 +32,6 @@ private:
     std::map<QString, int> pageCache_;
     bool stopped_ = false;
 };
+
+/// "Printing on" and the printer that a print goes to, or the PDF file that it becomes without one.
+QString printerCaption(Workspace& workspace);
