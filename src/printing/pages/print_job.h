@@ -36,6 +36,8 @@ public:
     /// The page serves until the next one is begun.
     Page newPage(const PageHead& head);
     int pageCount() const { return pageCount_; }
+    /// 0 while it is not known.
+    int pageTotal() const { return pageTotal_; }
     /// Whether this is the first run of a printout, which only counts its pages.
     bool counting() const { return pageTotal_ == 0; }
     const Letterhead& letterhead() const { return letterhead_; }

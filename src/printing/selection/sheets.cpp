@@ -236,8 +236,8 @@ QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
 }
 
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed) {
-    return [&sources, chosen, failed](PrintJob& job) {
+                           FailureHandler failed, ProgressHandler progress) {
+    return [&sources, chosen, failed, progress](PrintJob& job) {
         for (const SheetChoice& choice : chosen) {
             try {
                 printChoice(job, sources, choice);
@@ -251,6 +251,7 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
                 const QString message = QString::fromUtf8(error.what());
                 if (failed(sheet, message) == AfterFailure::Stop) throw PrintStopped(message);
             }
+            if (progress && !job.counting()) progress(job.pageCount(), job.pageTotal());
         }
     };
 }

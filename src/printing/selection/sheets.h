@@ -96,11 +96,13 @@ QString sheetTitle(const SheetChoice& choice, bool holidayShown);
 /// How a failing sheet is answered: go on with the next sheet, or stop the printout.
 enum class AfterFailure { Continue, Stop };
 using FailureHandler = std::function<AfterFailure(const QString& sheet, const QString& message)>;
+/// Told after each sheet has printed, with the pages so far and all of them.
+using ProgressHandler = std::function<void(int printed, int total)>;
 
 /// The sheets in the order given, in one job. A sheet that fails is handed to `failed`, and where that
 /// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once.
 Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
-                           FailureHandler failed = {});
+                           FailureHandler failed = {}, ProgressHandler progress = {});
 
 /// The sheets of the dispatcher's numbers 0 to 31, and back. Numbers 16, 18 and 30 have none of their own.
 std::optional<SheetChoice> dispatcherSheet(int number);

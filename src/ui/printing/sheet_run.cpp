@@ -1,6 +1,7 @@
 #include "ui/printing/sheet_run.h"
 
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
