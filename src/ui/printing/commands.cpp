@@ -13,4 +13,3 @@ void editProjectIdentity(QWidget* parent, Workspace& workspace) {
     ProjectIdentityDialog dialog(workspace, parent);
     if (dialog.exec() == QDialog::Accepted) dialog.storeIn(workspace);
 }
-

@@ -93,13 +93,13 @@ int PrintSelectionDialog::Totalpage() { return run_.total(chosen(), tableChoices
 
 Printout PrintSelectionDialog::printout() { return run_.printout(chosen(), tableChoices(draft())); }
 
-bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(draft())); }
+bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(draft()), draft().Allsides); }
 
 void PrintSelectionDialog::Standardutskrift() {
     loadStandardSet(draft(), workspace_.settings().standardPrint,
                     workspace_.project().storedRuns.StaplesPropNrOfCol);
     if (Totalpage() > 0)
-        run_.print(chosen(), tableChoices(draft()));
+        run_.print(chosen(), tableChoices(draft()), draft().Allsides);
     else
         prompts().inform(Strings(13021));  // There is nothing to print.
 }
@@ -226,6 +226,8 @@ QWidget* PrintSelectionDialog::settingsTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     PrinterProp& printer = workspace_.settings().prints;
+    // Keep all pages in one PDF document
+    layout->addWidget(named("Allsides", bindings().check(Strings(28035), draft().Allsides)));
     layout->addWidget(bindings().check(Strings(3453), printer.mm_scale));  // Diagrams in true millimetres
     layout->addWidget(bindings().button(Strings(3616), [this] {            // Make this the standard printout
         if (Prompts(this, Strings(3615)).askYesNo(Strings(7336)))

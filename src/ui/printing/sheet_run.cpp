@@ -65,9 +65,16 @@ AfterFailure SheetRun::askAfterFailure(const QString& sheet, const QString& mess
     return answer == 1 ? AfterFailure::Continue : AfterFailure::Stop;
 }
 
-bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables) {
+bool SheetRun::print(const QList<SheetChoice>& chosen, const Tables& tables, bool together) {
     stopped_ = false;
-    return ::print(dialog_, workspace_, printout(chosen, tables)) || stopped_;
+    if (together) return ::print(dialog_, workspace_, printout(chosen, tables)) || stopped_;
+    bool printed = false;
+    for (const SheetChoice& choice : chosen) {
+        if (pagesOf(choice, tables) == 0) continue;
+        if (!::print(dialog_, workspace_, printout({choice}, tables))) return printed || stopped_;
+        printed = true;
+    }
+    return printed;
 }
 
 void SheetRun::preview(const QList<SheetChoice>& chosen, const Tables& tables) {

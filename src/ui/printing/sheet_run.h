@@ -20,8 +20,9 @@ public:
     int pagesOf(const SheetChoice& choice, const Tables& tables = {});
     int total(const QList<SheetChoice>& chosen, const Tables& tables = {});
     Printout printout(const QList<SheetChoice>& chosen, const Tables& tables = {});
-    /// Gives whether the dialog is done: it printed, or the user stopped the print.
-    bool print(const QList<SheetChoice>& chosen, const Tables& tables = {});
+    /// Gives whether the dialog is done: it printed, or the user stopped the print. Apart from `together`,
+    /// each sheet is a document of its own.
+    bool print(const QList<SheetChoice>& chosen, const Tables& tables = {}, bool together = true);
     void preview(const QList<SheetChoice>& chosen, const Tables& tables = {});
 
 private:
