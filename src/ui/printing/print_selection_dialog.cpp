@@ -70,11 +70,13 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
     QLabel* pages = bindings().label([this] { return Strings(3617) + "  " + QString::number(Totalpage()); });
     pages->setObjectName("ToBeWr");
     form().add(pages);
-    form().line({bindings().button(Strings(3615),
-                                   [this] {  // Standard printout
-                                       loadStandardSet(draft(), workspace_.settings().standardPrint,
-                                                       workspace_.project().storedRuns.StaplesPropNrOfCol);
-                                   }),
+    form().line({bindings().button(
+                     Strings(3615),
+                     [this] {  // Standard printout
+                         loadStandardSet(draft(), workspace_.settings().standardPrint,
+                                         workspace_.project().storedRuns.StaplesPropNrOfCol);
+                     },
+                     [this] { return hasStandardSet(workspace_.settings().standardPrint); }),
                  bindings().button(Strings(28033), [this] { setAllInputs(true); }),     // Tick all
                  bindings().button(Strings(28034), [this] { setAllInputs(false); })});  // Clear all
     QPushButton* preview =

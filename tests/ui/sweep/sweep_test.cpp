@@ -12,7 +12,6 @@ const QStringList mayDoNothing{
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
-    "Utskrift: Standardutskrift",             // The standard set is empty until the user stores one.
     "Byt namn: Återställ original",           // The names are the original ones.
     // The boxes only show which earlier versions have left settings.
     "Visa reg: version2003",
