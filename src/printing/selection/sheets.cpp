@@ -170,10 +170,9 @@ QList<SheetEntry> makeCatalogue() {
          withProject([](PrintJob& job, const Project& p) { PrintExtraElSheet(job, p.Bv_ExtraEl); })},
         {ResultTable, 3608, {}, printResultTable},
         {Schedules, 3448, ofProject([](const Project& p) { return !scheduleDays(p).isEmpty(); }),
-         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+         [](PrintJob& job, const Sources& sources, const Choice&) {
              for (DayType dayType : scheduleDays(sources.project))
-                 if (!choice.autoOnly || hasSchedules(sources.project, dayType))
-                     PrintScheduleSheet(job, sources.project, dayType);
+                 PrintScheduleSheet(job, sources.project, dayType);
          }},
         {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }), {}, true},
         {HeatProduction, 3610, {}, {}, true},
