@@ -34,6 +34,25 @@ TestWorkspace& withHoliday(TestWorkspace& workspace) {
 
 }  // namespace
 
+/// Schedules of lighting and persons on the weekend, for two room types, and a fan with many switches.
+Project withSchedules(Project project) {
+    project.loads.roomTypes.resize(2);
+    Shema office;
+    office.Namn = "Kontorsdag";
+    office.Mat = {{0, 1}, {390, 4}, {480, 9}, {720, 5.5F}, {780, 9}, {1020, 3}, {1200, 1}, {1440, 1}};
+    office.CalcAver();
+    for (int room : {1, 2})
+        for (ScheduleKind kind : {ScheduleKind::Lighting, ScheduleKind::Persons})
+            project.schedules.Tilldela_PShema({DayType::Weekend, kind, Season::Summer, room}, office);
+    Shema fan;
+    fan.Namn = "LA01";
+    fan.MaxEVärde = 1;
+    for (int point = 1; point <= 20; ++point)
+        fan.Mat.insert(fan.Mat.end() - 1, {60.0F * point, point % 3 * 0.5F});
+    project.schedules.Tilldela_PShema({DayType::Weekend, ScheduleKind::Fan, Season::Summer, 1}, fan);
+    return project;
+}
+
 GALLERY_WINDOW(PrintSelection, new PrintSelectionDialog(workspace, nullptr))
 GALLERY_WINDOW(PrintSelectionWithHoliday, new PrintSelectionDialog(withHoliday(workspace), nullptr))
 
@@ -45,8 +64,9 @@ GALLERY_PRINTOUT(InternalUseSheet, [&](PrintJob& job) {
 GALLERY_PRINTOUT(WholeOffice, everything(workspace))
 GALLERY_PRINTOUT(ClimateSystemSheet,
                  [&](PrintJob& job) { PrintClimateSystemSheet(job, workspace.project(), DayType::Workday); })
-GALLERY_PRINTOUT(ScheduleSheet,
-                 [&](PrintJob& job) { PrintScheduleSheet(job, workspace.project(), DayType::Workday); })
+GALLERY_PRINTOUT(ScheduleSheet, [project = withSchedules(workspace.project())](PrintJob& job) {
+    PrintScheduleSheet(job, project, DayType::Weekend);
+})
 GALLERY_PRINTOUT(SupplyUnitSheet, [&](PrintJob& job) {
     PrintSupplyUnitSheet(job, workspace.project().HeatingSystem.units.at(0), 1);
 })

@@ -2,8 +2,10 @@
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/schedule_sheet.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"
+#include "ui/kit/print_command.h"
 
 namespace {
 
@@ -83,4 +85,17 @@ TEST(ClimateSystemSheet, DetailsAfterALongFanScheduleGoOnANewPage) {
     EXPECT_TRUE(second.contains("Special tillufts temperatur till byggnaden"));
     EXPECT_TRUE(second.contains("(och under)-20°C är verkningsgraden"));
     EXPECT_TRUE(text.section('\f', 0, 0).contains("14:00"));  // the switch list stays whole on the first
+}
+
+Project withSchedules(Project project);
+
+TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
+    TestWorkspace workspace;
+    const Project project = withSchedules(workspace.project());
+    const QString weekend =
+        printedText(workspace, [&](PrintJob& job) { PrintScheduleSheet(job, project, DayType::Weekend); });
+    EXPECT_EQ(weekend.count("Kontorsdag"), 4);
+    EXPECT_TRUE(weekend.contains("LA01"));
+    EXPECT_FALSE(hasSchedules(project, DayType::Workday));
+    EXPECT_TRUE(hasSchedules(project, DayType::Weekend));
 }
