@@ -16,8 +16,11 @@
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
 #include "printing/pages/page_flow.h"
+#include "printing/results/design_power_sheet.h"
+#include "printing/results/energy_distribution_sheets.h"
 #include "printing/results/result_sheets.h"
 #include "printing/results/result_table_sheet.h"
+#include "printing/supply/heat_generation_sheet.h"
 #include "printing/supply/solar_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/library/libraries.h"
@@ -174,12 +177,29 @@ QList<SheetEntry> makeCatalogue() {
              for (DayType dayType : scheduleDays(sources.project))
                  PrintScheduleSheet(job, sources.project, dayType);
          }},
-        {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }), {}, true},
-        {HeatProduction, 3610, {}, {}, true},
+        {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }),
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             PrintHeatDimensioningSheet(job, sources.project, *sources.run, choice.dayType);
+         },
+         true},
+        {HeatProduction,
+         3610,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             printHeatGeneration(job, Strings(3610), *sources.run, sources.settings);
+         },
+         true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
          printSupplyUnits},
         {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }), {}},
-        {EnergyDistribution, 3613, {}, {}, true},
+        {EnergyDistribution,
+         3613,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             for (const bool detailed : {false, true})
+                 printDistributionSheet(job, sources.run->RunResult, {.detailed = detailed});
+         },
+         true},
         {VentilationLosses, 7335, {}, withProject([](PrintJob& job, const Project& p) {
              printVentilationLosses(job, p);
          })},
