@@ -37,7 +37,7 @@ struct PartSteps {
     DayType calculated;  ///< the day type whose tables are read
     DayPart p;
     DayPart q;  ///< without separate day parts, the colder one
-    DesignPowerPart out;
+    DimensioningPart out;
 
     // The building
     float buildingTemp = 0;  ///< T_b, °C
@@ -271,10 +271,10 @@ int HourTempToBuildingClass(const Run& run, float temp, DayPart part) {
     return roundToInt(std::max(2 * temp, static_cast<float>(c)));
 }
 
-DesignPowerFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices) {
+DimensioningFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices) {
     const Project& project = *run.inputs;
     const DayType calculated = run.Pl_DayTypeSplit ? dayType : DayType::Workday;
-    DesignPowerFigures figures;
+    DimensioningFigures figures;
     for (DayPart p : dayParts) {
         PartSteps steps{.run = run,
                         .project = project,
