@@ -188,7 +188,11 @@ struct PartSteps {
         out.RecoveryRise = rise;
         if (exchangerRise) inlet += rise;
         if (fanRise) inlet += supplyAfter;
-        const auto power = [&] { return preheating + (supplyTemp - inlet) * flow * airHeat / 1000; };
+        // A battery only heats: air that reaches the room warmer than it is supplied, as the exhaust air's
+        // fan heat would make it, asks for no power.
+        const auto power = [&] {
+            return std::max(0.0F, preheating + (supplyTemp - inlet) * flow * airHeat / 1000);
+        };
         batteryPower = power();
 
         // The run's own peak holds where the figures come within 0.1 K of it.
