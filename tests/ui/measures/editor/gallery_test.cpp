@@ -1,0 +1,37 @@
+#include "support/gui/gallery.h"
+
+#include "project/project.h"
+#include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/editor/measure_editor_panels.h"
+
+namespace {
+
+/// The editor on a measure of the type and subtype, in the default office's package.
+QWidget* editorOf(TestWorkspace& workspace, int typ, int subtype, std::vector<QString> data = {}) {
+    TotalAnalysClass package = workspace.project().measurePackage;
+    TotalAnalysÅtgärdClass& measure = package.Åtgärd(1);
+    measure.typ = static_cast<std::int16_t>(typ);
+    measure.UnderTyp = static_cast<std::int16_t>(subtype);
+    if (!data.empty()) measure.data = std::move(data);
+    measure.Help = {"", "", "Uppgifter från leverantören", "Tilläggsisolering av fasaden"};
+    return new MeasureEditor(workspace, package, {.ÅtgärdsNr = 1}, {}, {}, nullptr);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(MeasureEditorFacade, editorOf(workspace, 2, 5, {"100", "5"}))
+GALLERY_WINDOW(MeasureEditorManual, editorOf(workspace, 1, 1, {"10", "5", "0", "0", "0", "1", "2"}))
+GALLERY_WINDOW(MeasureEditorVentilation, editorOf(workspace, 6, 4, {"0.35", "1.5", "0", "2"}))
+GALLERY_WINDOW(MeasureEditorLighting,
+               editorOf(workspace, 7, 2, {"5", "2", "4", "1", "6", "3", "5", "2", "0", "1"}))
+GALLERY_WINDOW(MeasureEditorHeating,
+               editorOf(workspace, 8, 2, {"C:\\System\\Pump.qhp", "0", "0", "0", "2", "1"}))
+GALLERY_WINDOW(MeasureEditorIndoor, editorOf(workspace, 10, 2, {"25", "26", "24", "26", "20", "18", "1"}))
+GALLERY_WINDOW(MeasureEditorShading, editorOf(workspace, 12, 3, {"0.5", "0.6", "0.3", "0.4", "10", "15"}))
+GALLERY_WINDOW(MeasureEditorLosses, editorOf(workspace, 14, 1, {"5", "3", "10", "8"}))
+GALLERY_WINDOW(MeasureEditorSealing, editorOf(workspace, 16, 3, {"0.1", "0.15"}))
+GALLERY_WINDOW(MeasureEditorDoors, editorOf(workspace, 17, 1, {"1.0"}))
+GALLERY_WINDOW(MeasureLifetimeAddition, [&workspace] {
+    static TotalAnalysClass package;
+    return new AddLifetimeDialog(package, nullptr);
+}())
