@@ -552,7 +552,7 @@ void MeasureEditor::editInformation() {
     setHelp(2, texts.reference);
 }
 
-void MeasureEditor::showTexts() { showMeasureTexts(this, measure().Namn, measure().Beskrivning); }
+void MeasureEditor::showTexts() { MeasureTextsDialog(measure().Namn, measure().Beskrivning, this).exec(); }
 
 void MeasureEditor::chooseColour() {
     const QColor chosen = QColorDialog::getColor(colourFromNumber(measure().Färg), this);

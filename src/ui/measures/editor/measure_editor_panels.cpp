@@ -146,17 +146,14 @@ InformationDialog::InformationDialog(InformationTexts texts, QWidget* parent)
     form().add(reference);
 }
 
-void showMeasureTexts(QWidget* parent, const QString& name, const QString& description) {
-    Dialog dialog(Strings(25134), parent, Dialog::Buttons::Close);  // Texts
+MeasureTextsDialog::MeasureTextsDialog(const QString& name, const QString& description, QWidget* parent)
+    : Dialog(Strings(25134), parent, Dialog::Buttons::Close) {  // Texts
     for (const auto& [caption, text] : {std::pair{25149, name}, std::pair{25182, description}}) {
         auto* box = new QPlainTextEdit(text);
         box->setReadOnly(true);
         box->setMinimumSize(420, caption == 25149 ? 40 : 160);
-        dialog.form()
-            .add(Strings(caption), box)
-            .append(dialog.bindings().button(Strings(25135), [text] {  // Copy
-                QApplication::clipboard()->setText(text);
-            }));
+        form().add(Strings(caption), box).append(bindings().button(Strings(25135), [text] {  // Copy
+            QApplication::clipboard()->setText(text);
+        }));
     }
-    dialog.exec();
 }

@@ -64,4 +64,7 @@ public:
 };
 
 /// The name and description of a measure, each with a button that copies it.
-void showMeasureTexts(QWidget* parent, const QString& name, const QString& description);
+class MeasureTextsDialog : public Dialog {
+public:
+    MeasureTextsDialog(const QString& name, const QString& description, QWidget* parent);
+};

@@ -443,6 +443,8 @@ std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClas
                 }
         put(17, losses.Bl_LossDaySet ? 1 : 0);
         put(18, losses.Bl_LossDistrub ? 1 : 0);
+    } else if (measure.typ == 17) {
+        put(1, building.doors.Bv_PortUVal(Facade::South));
     }
     return values;
 }

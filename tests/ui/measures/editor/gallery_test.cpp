@@ -1,5 +1,6 @@
 #include "support/gui/gallery.h"
 
+#include "project/loads/internal_loads.h"
 #include "project/project.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/editor/measure_editor_panels.h"
@@ -35,3 +36,43 @@ GALLERY_WINDOW(MeasureLifetimeAddition, [&workspace] {
     static TotalAnalysClass package;
     return new AddLifetimeDialog(package, nullptr);
 }())
+
+namespace {
+
+MeasureEditorServices solarDetails() {
+    return {.detailRows = [](const TotalAnalysÅtgärdClass&) {
+        return std::vector<MeasureEditorServices::DetailRow>{
+            {"Lutning", "[°]"}, {"Orientering", "[°]"}, {"Optisk verkningsgrad", "[-]"}};
+    }};
+}
+
+InternalLoads threeRooms() {
+    InternalLoads loads;
+    loads.roomTypes.resize(3);
+    loads.roomTypes[0].Ps_Typename = "Kontor";
+    loads.roomTypes[1].Ps_Typename = "Konferens";
+    loads.roomTypes[2].Ps_Typename = "Förråd";
+    return loads;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(MeasureGroupChange, [&workspace] {
+    static const MeasureEditorServices services;
+    const TotalAnalysClass& package = workspace.project().measurePackage;
+    return new GroupChangeDialog(1, package.groups(MeasureGroupKind::Combination, 1), package.Åtgärd(1),
+                                 workspace.project(), services, nullptr);
+}())
+GALLERY_WINDOW(MeasureRoomChoice, [] {
+    static const InternalLoads loads = threeRooms();
+    return new RoomChoiceDialog({}, loads, nullptr);
+}())
+GALLERY_WINDOW(MeasureZoneChoice,
+               new ZoneChoiceDialog({}, 3, 2, {"C:\\Hus\\Norra.qh5", "C:\\Hus\\Södra.qh5"}, nullptr))
+GALLERY_WINDOW(MeasureDetails,
+               new DetailsDialog(workspace.project().measurePackage.Åtgärd(1), solarDetails(), nullptr))
+GALLERY_WINDOW(MeasureInformation,
+               new InformationDialog({"Tilläggsisolering av fasaden", "Uppgifter från leverantören"},
+                                     nullptr))
+GALLERY_WINDOW(MeasureTexts,
+               new MeasureTextsDialog("Tilläggsisolering", "Fasaden isoleras med 100 mm.", nullptr))

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "project/project.h"
@@ -127,6 +128,52 @@ TEST(MeasureEditor, TypedValuesKeepTheirNumberAndTheFileItsText) {
     editing.typeInto("TextText_1", "C:\\Sys\\Panna.qhh");
     EXPECT_EQ(editing.editor->measure().Data(1), "C:\\Sys\\Panna.qhh");
     EXPECT_FALSE(control(*editing.editor, "Andel").isVisible()) << "a heating system has no share";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeasureEditor, ATypeWithoutSubtypesShowsThatItCannotBeChosen) {
+    Editing editing(1);
+    editing.pick("TypAvÅtgärdList", 13);
+    EXPECT_TRUE(control(*editing.editor, "NotImplemented").isVisible());
+    EXPECT_EQ(editing.editor->measure().typ, 2) << "the measure keeps its type";
+    editing.pick("TypAvÅtgärdList", 3);
+    EXPECT_FALSE(control(*editing.editor, "NotImplemented").isVisible());
+    EXPECT_EQ(editing.editor->measure().typ, 3);
+}
+
+TEST(MeasureEditor, RoomsAreChosenOnlyByOk) {
+    const auto choose = [](bool ok) {
+        Editing editing(1);
+        editing.workspace.change([](Project& project) { project.loads.roomTypes.resize(3); });
+        editing.pick("TypAvÅtgärdList", 7);
+        User user;
+        user.inDialog([ok](QDialog& rooms) {
+            click(rooms, "Markera alla");
+            ok ? (void)pressOk(rooms) : pressCancel(rooms);
+        });
+        editing.reach("TotalAnalysÅtgärdSetRum");
+        click(*editing.editor, "TotalAnalysÅtgärdSetRum");
+        return editing.editor->measure().RumVal;
+    };
+    const Array<float, Range<1, 255>> chosen = choose(true);
+    EXPECT_EQ(chosen(1) + chosen(2) + chosen(3), 3);
+    EXPECT_EQ(chosen(4), 0);
+    EXPECT_EQ(choose(false), (Array<float, Range<1, 255>>{}));
+}
+
+TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {
+    Editing editing(1);
+    User user;
+    user.inDialog(cancelled([](QDialog& information) {
+        auto& box = *information.findChildren<QPlainTextEdit*>().first();
+        box.setPlainText("Ändrat");
+    }));
+    editing.reach("InfoText3");
+    click(*editing.editor, "Information");
+    EXPECT_TRUE(editing.editor->measure().Help.size() < 4 || editing.editor->measure().Help[3] != "Ändrat");
 }
 
 }  // namespace
