@@ -155,7 +155,7 @@ void MeasureEditor::buildPanel(Form panel) {
     file->setObjectName("TextText_1");
     file->setMinimumWidth(260);
     auto* fetch = bindings().button("...", [this] { chooseFile(true); });
-    panel.cells([this] { return layout_.fileCaption; }, {file, fetch}).visibleIf([this] {
+    panel.add([this] { return layout_.fileCaption; }, file).append(fetch).visibleIf([this] {
         return !layout_.fileCaption.isEmpty();
     });
 

@@ -73,7 +73,11 @@ AddLifetimeDialog::AddLifetimeDialog(TotalAnalysClass& package, QWidget* parent)
 bool AddLifetimeDialog::confirm() {
     added_ = addLifetime(package_, draft().BrukstidsTid, draft().BrukstidsFärg);
     if (added_) return true;
-    prompts().inform(Strings(25155).arg(numberText(draft().BrukstidsTid)));  // The lifetime already exists
+    if (package_.AntalBrukstider >= maxLifetimeClasses)
+        prompts().inform(Strings(25193).arg(maxLifetimeClasses));  // No more lifetimes
+    else
+        prompts().inform(
+            Strings(25155).arg(numberText(draft().BrukstidsTid)));  // The lifetime already exists
     return false;
 }
 

@@ -408,7 +408,7 @@ QString groupMembers(const TotalAnalysClass& package, MeasureGroupKind kind, int
 std::optional<int> addLifetime(TotalAnalysClass& package, float years, std::int32_t colour) {
     for (int n = 1; n <= package.AntalBrukstider; ++n)
         if (package.lifetimes(n).BrukstidsTid == years) return std::nullopt;
-    if (package.AntalBrukstider >= 25) return std::nullopt;
+    if (package.AntalBrukstider >= maxLifetimeClasses) return std::nullopt;
     ++package.AntalBrukstider;
     package.lifetimes(package.AntalBrukstider) = {years, colour};
     return package.AntalBrukstider;
@@ -448,6 +448,8 @@ std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClas
     }
     return values;
 }
+
+MeasureEditorServices programMeasureServices() { return {}; }
 
 void prepareForEditing(TotalAnalysClass& package, int place) {
     while (package.AntalÅtgärder() < place) {

@@ -126,9 +126,15 @@ std::int32_t groupColour(int element);
 /// The measures of a group, as one line.
 QString groupMembers(const TotalAnalysClass& package, MeasureGroupKind kind, int group);
 
+/// The most lifetime classes that a package holds.
+inline constexpr int maxLifetimeClasses = 25;
+
 /// Adds a lifetime class to the package and gives its number, or nothing where a class of those years is
 /// there already or no more fit.
 std::optional<int> addLifetime(TotalAnalysClass& package, float years, std::int32_t colour);
+
+/// What the program offers the editor of the figures that other parts work out.
+MeasureEditorServices programMeasureServices();
 
 /// The building's present values that the read button puts into the panel, by data value; empty for a type
 /// that has none.

@@ -69,7 +69,7 @@ Command showWindow(Arguments... arguments) {
 void showMeasureEditor(Panel& panel) {
     ProgramWorkspace& workspace = panel.workspace;
     auto* editor = new MeasureEditor(
-        workspace, workspace.project().measurePackage, {.ÅtgärdsNr = 1}, {},
+        workspace, workspace.project().measurePackage, {.ÅtgärdsNr = 1}, programMeasureServices(),
         [&workspace](const TotalAnalysClass& package) {
             Project edited = workspace.project();
             edited.measurePackage = package;

@@ -7,6 +7,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/editor/measure_editor_panels.h"
 
 namespace {
 
@@ -174,6 +175,29 @@ TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {
     editing.reach("InfoText3");
     click(*editing.editor, "Information");
     EXPECT_TRUE(editing.editor->measure().Help.size() < 4 || editing.editor->measure().Help[3] != "Ändrat");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
+    TestWorkspace workspace;
+    TotalAnalysClass package;  // 15, 30 and 40 years
+    AddLifetimeDialog dialog(package, nullptr);
+    dialog.show();
+    type(dialog, "BrukstiderÅrText", "30");
+    {
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_THAT(user.messages, testing::ElementsAre("Brukstiden 30 finns redan!"));
+    }
+    EXPECT_EQ(package, TotalAnalysClass());
+    type(dialog, "BrukstiderÅrText", "25");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.added(), 4);
+    EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
 }
 
 }  // namespace
