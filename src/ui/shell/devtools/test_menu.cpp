@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/editor/measure_editor.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
 #include "ui/results/indoor_commands.h"
@@ -62,6 +63,21 @@ Command showWindow(Arguments... arguments) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };
+}
+
+/// The editor of the project's measures, on the first of them. OK puts the package into the project.
+void showMeasureEditor(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    auto* editor = new MeasureEditor(
+        workspace, workspace.project().measurePackage, {.ÅtgärdsNr = 1}, programMeasureServices(),
+        [&workspace](const TotalAnalysClass& package) {
+            Project edited = workspace.project();
+            edited.measurePackage = package;
+            workspace.commit(edited, Strings(25101));  // Measure
+        },
+        &panel.window);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
 }
 
 /// The text dump of the settings, as "QH5.INI" in a folder that the user chooses.
@@ -205,6 +221,7 @@ const std::vector<Key>& keys() {
         {"Detaljerad dag", showDetailedDay},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
+        {"Åtgärd", showMeasureEditor},
     };
     return table;
 }
@@ -292,6 +309,7 @@ const QStringList& extraTestKeys() {
                                   "Detaljerad dag",
                                   "Årsbalans per månad",
                                   "Årsbalans, termer per månad",
+                                  "Åtgärd",      // the measure editor, on the project's first measure
                                   "Visa data"};  // the air chain's values in one class
     return keys;
 }
