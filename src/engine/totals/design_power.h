@@ -4,6 +4,7 @@
 // must be sized for at the design outdoor temperature, figured from the project and the classes of a run.
 
 #include "core/indices.h"
+#include "engine/views/design_power_figures.h"
 #include "project/hvac/design_power.h"
 
 struct Project;
@@ -23,6 +24,9 @@ struct DesignPowerInputs {
     bool DiffDay = true;        ///< without it both day parts meet the colder design temperature
     bool Sort = false;          ///< whole building, kW and l/s
     DayType dayType = DayType::Workday;
+    /// The battery is brought in line with the run's own peak where the figures come close to it, as the
+    /// window shows them; the printed sheet shows them as worked out.
+    bool AlignWithRun = false;
     bool operator==(const DesignPowerInputs&) const = default;
 };
 
@@ -30,7 +34,6 @@ struct DesignPowerInputs {
 struct DesignPowerPart {
     float DesignTemp = 0;      ///< outdoor temperature that transmission and leakage meet, its class's, °C
     float UndampedTemp = 0;    ///< the same before the building's inertia damps it, °C
-    float LeakagePower = 0;    ///< of the uncontrolled air change at that temperature
     float TransLeakPower = 0;  ///< transmission through UA and the leakage
     float GainSlab = 0;        ///< from the ground under the base; below 0 where the base loses heat
     float GainVent = 0;        ///< what the supply air brings the room; below 0 where it is colder
@@ -45,7 +48,6 @@ struct DesignPowerPart {
     float RiseHX = 0;             ///< across the heat exchanger, K
     float RiseFan = 0;            ///< from the fans' friction heat, K
     float TempBeforeBattery = 0;  ///< °C
-    float SupplyTemp = 0;         ///< that the battery heats to, °C
     float AirFlow = 0;            ///< l/s·m², or l/s for the whole building
     float BatteryPower = 0;
     /// The own design temperature of the ventilation air is outside −49.5..49.5 °C: the battery and the total
@@ -57,8 +59,6 @@ struct DesignPowerPart {
 
 using DesignPowerFigures = PerDayPart<DesignPowerPart>;
 
-/// The battery power that marks a ventilation design temperature out of range.
-inline constexpr float failedBatteryPower = -999;
 /// Own ventilation design temperatures beyond this are refused, °C.
 inline constexpr float ventilationTempLimit = 49.5F;
 
@@ -71,8 +71,8 @@ float projectDesignUA(const Run& run);
 DesignPowerInputs designInputsOf(const DesignPowerRecord& record, const Project& project, const Run& run,
                                  DayType dayType);
 
-/// The design heating power of both day parts.
-DesignPowerFigures CalcDesignPower(const DesignPowerInputs& inputs, const Project& project, const Run& run);
+/// The design heating power of both day parts, worked out from the run's tables for the inputs of a record.
+DesignPowerFigures CalcDesignPower(const DesignPowerInputs& inputs, const Run& run);
 
 /// W/m² to kW for the whole building.
 float Totaleffekt(const Project& project, float perArea);

@@ -37,7 +37,7 @@ struct PartSteps {
     DayType calculated;  ///< the day type whose tables are read
     DayPart p;
     DayPart q;  ///< without separate day parts, the colder one
-    DesignPowerPart out;
+    DimensioningPart out;
 
     // The building
     float buildingTemp = 0;  ///< T_b, °C
@@ -188,7 +188,11 @@ struct PartSteps {
         out.RecoveryRise = rise;
         if (exchangerRise) inlet += rise;
         if (fanRise) inlet += supplyAfter;
-        const auto power = [&] { return preheating + (supplyTemp - inlet) * flow * airHeat / 1000; };
+        // A battery only heats: air that reaches the room warmer than it is supplied, as the exhaust air's
+        // fan heat would make it, asks for no power.
+        const auto power = [&] {
+            return std::max(0.0F, preheating + (supplyTemp - inlet) * flow * airHeat / 1000);
+        };
         batteryPower = power();
 
         // The run's own peak holds where the figures come within 0.1 K of it.
@@ -271,10 +275,10 @@ int HourTempToBuildingClass(const Run& run, float temp, DayPart part) {
     return roundToInt(std::max(2 * temp, static_cast<float>(c)));
 }
 
-DesignPowerFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices) {
+DimensioningFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices) {
     const Project& project = *run.inputs;
     const DayType calculated = run.Pl_DayTypeSplit ? dayType : DayType::Workday;
-    DesignPowerFigures figures;
+    DimensioningFigures figures;
     for (DayPart p : dayParts) {
         PartSteps steps{.run = run,
                         .project = project,

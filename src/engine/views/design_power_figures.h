@@ -35,7 +35,7 @@ struct DesignPowerChoices {
 inline constexpr float designPowerOutOfRange = -999;
 
 /// The figures of one day part. Powers in kW or W/m², flows in l/s or l/s·m², as the choices say.
-struct DesignPowerPart {
+struct DimensioningPart {
     float BuildingTemp = 0;  ///< the damped outdoor temperature that transmission and leakage meet, °C
     float DesignTemp = 0;    ///< the design outdoor temperature, to one decimal, °C
     float GroundGain = 0;    ///< through the ground slab
@@ -54,8 +54,8 @@ struct DesignPowerPart {
     float AirFlow = 0;           ///< supply air at the ventilation's design temperature
 };
 
-struct DesignPowerFigures {
-    PerDayPart<DesignPowerPart> part;
+struct DimensioningFigures {
+    PerDayPart<DimensioningPart> part;
     /// The ventilation's own design temperature lay outside the classes; the parts from the first one that
     /// met it on are not worked out.
     bool outOfRange = false;
@@ -67,4 +67,4 @@ int TempToClass(float temp);
 int HourTempToBuildingClass(const Run& run, float temp, DayPart part);
 
 /// The design power for the run's day type `dayType`, by day and by night.
-DesignPowerFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices);
+DimensioningFigures CalcDesignPower(const Run& run, DayType dayType, const DesignPowerChoices& choices);

@@ -54,6 +54,10 @@ int countPages(const Letterhead& letterhead, const Printout& printout, const QPa
 
 }  // namespace
 
+int pageCountOf(const Letterhead& letterhead, const Printout& printout) {
+    return countPages(letterhead, printout, standardPaper());
+}
+
 Page PrintJob::newPage(const PageHead& head) {
     Page page = BeginPrintPage(feed_(), letterhead_.printer);
     PrintPageFrame(page, letterhead_, head, ++pageCount_, pageTotal_);
@@ -64,7 +68,7 @@ void useStandardPaper(QPagedPaintDevice& device) { device.setPageLayout(standard
 
 void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout) {
     const auto check = [](bool succeeded) {
-        if (!succeeded) throw Error(Strings(13020));  // The printer does not answer.
+        if (!succeeded) throw PrinterFailure(Strings(13020));  // The printer does not answer.
     };
     const int pageTotal = countPages(letterhead, printout, device.pageLayout());
     if (pageTotal == 0) throw Error(Strings(13021));  // There is nothing to print.

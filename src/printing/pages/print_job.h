@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/error.h"
 #include "printing/pages/letterhead.h"
 #include "printing/pages/page.h"
 
@@ -35,6 +36,10 @@ public:
     /// The page serves until the next one is begun.
     Page newPage(const PageHead& head);
     int pageCount() const { return pageCount_; }
+    /// 0 while it is not known.
+    int pageTotal() const { return pageTotal_; }
+    /// Whether this is the first run of a printout, which only counts its pages.
+    bool counting() const { return pageTotal_ == 0; }
     const Letterhead& letterhead() const { return letterhead_; }
 
 private:
@@ -47,7 +52,22 @@ private:
 /// A sheet or a report. It is run twice, first to count its pages, so it must change nothing.
 using Printout = std::function<void(PrintJob&)>;
 
-/// Prints on a printer or PDF writer. Stops with an Error as soon as the device fails.
+/// A printer or PDF writer that refuses a page: the job cannot go on.
+class PrinterFailure : public Error {
+public:
+    using Error::Error;
+};
+
+/// A printout that the user stopped after being told why a sheet failed.
+class PrintStopped : public Error {
+public:
+    using Error::Error;
+};
+
+/// The number of pages that a printout takes on the standard paper.
+int pageCountOf(const Letterhead& letterhead, const Printout& printout);
+
+/// Prints on a printer or PDF writer. Stops with a PrinterFailure as soon as the device fails.
 void printOn(QPagedPaintDevice& device, const Letterhead& letterhead, const Printout& printout);
 void printToPdf(const QString& path, const Letterhead& letterhead, const Printout& printout);
 /// The pages as A4 pictures, for previews.

@@ -16,6 +16,9 @@ QString heavinessWord(bool light, bool heavy) {
 QString valueCellText(float value, ValueKind kind, int decimals) {
     switch (kind) {
         case ValueKind::Number: break;
+        case ValueKind::Temperature:
+            if (value == -99) return {};
+            break;
         case ValueKind::NonNegative:
         case ValueKind::Struck:
             if (value < 0) return {};

@@ -73,7 +73,7 @@ void PrintHeatDimensioningSheet(PrintJob& job, const Project& project, const Run
     const int mask = record.DUTEff_Choise == 0 ? 126 : record.DUTEff_Choise;
     const auto flag = [mask](int bit) { return (mask & bit) != 0; };
     const DesignPowerInputs inputs = designInputsOf(record, project, run, dayType);
-    const DesignPowerFigures figures = CalcDesignPower(inputs, project, run);
+    const DesignPowerFigures figures = CalcDesignPower(inputs, run);
 
     const Page page = job.newPage({.title = Strings(2412)});  // Heat dimensioning
     const Sheet sheet(page, figures, record.Sort);

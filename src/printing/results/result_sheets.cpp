@@ -64,7 +64,9 @@ void PrintResultatTabAll(PrintJob& job, const Project& project, const Run* run,
 
 void printRunsChart(PrintJob& job, const Project& project, FigureKind kind, const ProgramSettings& settings) {
     const Chart chart = runsChart(shownRuns(project), kind, settings);
-    PageFlow flow(job, {Strings(kind == FigureKind::Energy ? 7083 : 7084)});  // Bar chart of energy, of power
-    flow.space(1);
-    flow.drawing([&](const Canvas& canvas) { drawChart(canvas, chart); }, 13.4);
+    // Bar chart of energy, of power; an empty subtitle, as the sheets of the print selection have
+    const Page page = job.newPage({Strings(kind == FigureKind::Energy ? 7083 : 7084), QString()});
+    // As wide as the results window's chart prints, 17.7 × 15.9 cm, two centimetres below the header
+    const double top = std::max(6.5, page.body().top());
+    drawChart(page.canvas().part({1.6, top, 17.7, 15.875}), chart);
 }

@@ -53,7 +53,7 @@ void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
 
 void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
-    OperatingPeriodsDialog dialog(project.operatingPeriods, parent);
+    OperatingPeriodsDialog dialog(project.operatingPeriods, parent, &workspace);
     if (!dialog.edit()) return;
     dialog.storeIn(project.operatingPeriods);
     workspace.commit(project, Strings(14039));  // Monthly limits

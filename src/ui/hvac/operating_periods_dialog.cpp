@@ -1,5 +1,8 @@
 #include "ui/hvac/operating_periods_dialog.h"
 
+#include "printing/loads/month_operation_sheet.h"
+#include "ui/kit/print_command.h"
+
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -78,7 +81,8 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
 }
 
-OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent)
+OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent,
+                                               Workspace* workspace)
     : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times
     bindings().afterEdit([this] { copyFollowedRows(draft()); });
     const Bound<int> input{[this] { return draft().input; },
@@ -99,7 +103,10 @@ OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, 
         addRow(table, row);
     }
 
-    addButton(Strings(38), [] {})->setEnabled(false);  // Print
+    if (workspace)
+        addPrintButton(*this, *workspace, [this](PrintJob& job) { PrintMonthCutOffsSheet(job, draft()); });
+    else
+        addButton(Strings(38), [] {})->setEnabled(false);  // Print
     // Switch on for a period…
     addButton(Strings(14138), [this] { askForPeriod(PeriodKind::Operation); })->setObjectName("iland");
     // Switch off for a period…

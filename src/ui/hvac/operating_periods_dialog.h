@@ -3,6 +3,8 @@
 #include "project/loads/operating_periods_draft.h"
 #include "ui/kit/dialog.h"
 
+class Workspace;
+
 /// A stretch of the year, and the rows that it applies to.
 struct EnteredPeriod {
     CalendarDay start{.month = 6, .day = 6};
@@ -18,7 +20,8 @@ public:
 /// How much of each month the building and its loads are in operation.
 class OperatingPeriodsDialog : public DraftDialog<OperatingPeriodsDraft> {
 public:
-    OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent);
+    /// With a workspace it can print the times as they stand.
+    OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent, Workspace* workspace = nullptr);
 
     /// Stores the times, or switches them off, as the user chose.
     void storeIn(OperatingPeriods& periods) const;

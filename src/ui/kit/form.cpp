@@ -66,6 +66,11 @@ Row& Row::append(QWidget* widget) {
     return *this;
 }
 
+QWidget* Row::unit() const {
+    QLayoutItem* item = grid_->itemAtPosition(row_, unitColumn);
+    return item ? item->widget() : nullptr;
+}
+
 Row& Row::visibleIf(Condition condition) {
     bindings_->watch(control_, [grid = grid_, row = row_, condition] {
         const bool visible = condition();

@@ -30,6 +30,8 @@ public:
 
     /// The row's control; where it has several, the widget that holds them.
     QWidget* control() const { return control_; }
+    /// The label of its unit; null where it has none.
+    QWidget* unit() const;
 
 private:
     Bindings* bindings_;

@@ -15,27 +15,29 @@
 
 namespace {
 
-void printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout) {
+bool printOnPrinter(QWidget* parent, Workspace& workspace, const Printout& printout) {
     const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
     QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred,
                      QPrinter::HighResolution);
     useStandardPaper(printer);
     const bool mustAsk = workspace.settings().SelectedPrinter || printer.printerName().isEmpty();
-    if (mustAsk && QPrintDialog(&printer, parent).exec() != QDialog::Accepted) return;
+    if (mustAsk && QPrintDialog(&printer, parent).exec() != QDialog::Accepted) return false;
     const BusyCursor busy;
     printOn(printer, letterheadOf(workspace), printout);
+    return true;
 }
 
-void printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout) {
+bool printAsPdf(QWidget* parent, Workspace& workspace, const Printout& printout) {
     const QString folder = workspace.settings().folders.DirName(FileKind::Reports);
     const QString project = QFileInfo(workspace.projectPath()).completeBaseName();
     const QString proposal = project.isEmpty() ? folder : folder + '/' + project + ".pdf";
     // Save as PDF; PDF documents
     const QString path = Prompts(parent, Strings(13023)).fileToSave(proposal, Strings(13024), "pdf");
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     printToPdf(path, letterheadOf(workspace), printout);
     workspace.settings().folders.remember(FileKind::Reports, path);
     openWithDesktop(parent, path);
+    return true;
 }
 
 }  // namespace
@@ -45,13 +47,15 @@ Letterhead letterheadOf(Workspace& workspace) {
                           workspace.settings(), QDateTime::currentDateTime());
 }
 
-void print(QWidget* parent, Workspace& workspace, const Printout& printout) {
+bool print(QWidget* parent, Workspace& workspace, const Printout& printout) {
     try {
         if (QPrinterInfo::availablePrinterNames().isEmpty()) return printAsPdf(parent, workspace, printout);
-        printOnPrinter(parent, workspace, printout);
+        return printOnPrinter(parent, workspace, printout);
+    } catch (const PrintStopped&) {  // the user has been told
     } catch (const Error& error) {
         Prompts(parent, Strings(2730)).warn(error.message());  // Printing failed
     }
+    return false;
 }
 
 QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout) {

@@ -12,7 +12,8 @@ Letterhead letterheadOf(Workspace& workspace);
 
 /// What every Print button does. It prints on the default printer, or asks which when the settings say so. On
 /// a computer without printers it asks for the name of a PDF file and opens that. Failures are reported.
-void print(QWidget* parent, Workspace& workspace, const Printout& printout);
+/// Gives whether it printed.
+bool print(QWidget* parent, Workspace& workspace, const Printout& printout);
 
 /// Gives a dialog its Print button. The printout reads the draft as it is when the button is pressed.
 QPushButton* addPrintButton(Dialog& dialog, Workspace& workspace, Printout printout);

@@ -143,12 +143,12 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
 }
 
 DesignPowerInputs DesignPowerDialog::inputs() const {
-    return designInputsOf(draft(), workspace_.project(), *workspace_.run(), dayType_);
+    DesignPowerInputs inputs = designInputsOf(draft(), workspace_.project(), *workspace_.run(), dayType_);
+    inputs.AlignWithRun = true;  // the window meets the run's own battery peak where it comes close
+    return inputs;
 }
 
-void DesignPowerDialog::figure() {
-    figures_ = CalcDesignPower(inputs(), workspace_.project(), *workspace_.run());
-}
+void DesignPowerDialog::figure() { figures_ = CalcDesignPower(inputs(), *workspace_.run()); }
 
 DesignPowerRecord DesignPowerDialog::outcome() const {
     if (releasing_) return unlockedDesignPower(workspace_.project().EffDim);

@@ -37,9 +37,9 @@ TEST(DesignPower, BoxLosesUaAndLeakageTimesTheDifference) {
     DesignPowerChoices kilowatts = ownTemperature(-10, true);
     kilowatts.GainSwitches = InternalGainBit | OwnGainBit;
     kilowatts.OwnGain = {0.2F, 0.2F};
-    const DesignPowerFigures total = CalcDesignPower(run, DayType::Workday, kilowatts);
+    const DimensioningFigures total = CalcDesignPower(run, DayType::Workday, kilowatts);
     for (DayPart part : dayParts) {
-        const DesignPowerPart& figures = total.part(part);
+        const DimensioningPart& figures = total.part(part);
         EXPECT_FLOAT_EQ(figures.BuildingTemp, -10);
         EXPECT_NEAR(figures.GrossPower, gross / 1000, 1e-4);
         // The equipment's 3 W/m² of 100 m², and the own gain
@@ -47,7 +47,7 @@ TEST(DesignPower, BoxLosesUaAndLeakageTimesTheDifference) {
         EXPECT_NEAR(figures.BuildingPower, gross / 1000 - 0.3 - 0.2, 1e-4);
         EXPECT_FLOAT_EQ(figures.BatteryPower, 0);  // no ventilation
     }
-    const DesignPowerFigures perArea = CalcDesignPower(run, DayType::Workday, ownTemperature(-10, false));
+    const DimensioningFigures perArea = CalcDesignPower(run, DayType::Workday, ownTemperature(-10, false));
     EXPECT_NEAR(perArea.part(DayPart::Day).GrossPower, gross / 100, 1e-3);
     EXPECT_FLOAT_EQ(perArea.part(DayPart::Day).BuildingTemp, -10);
 }
@@ -57,8 +57,8 @@ TEST(DesignPower, OfficeNeedsUaAndLeakageAtItsDesignTemperature) {
     const ::Run run = calculate(office, shippedClimate("Göteborg"));
     DesignPowerChoices choices{
         .IndoorTemp = 21, .UA = 0.25F, .GainSwitches = ExchangerRiseBit | FanRiseBit, .WholeBuilding = true};
-    const DesignPowerFigures figures = CalcDesignPower(run, DayType::Workday, choices);
-    const DesignPowerPart& night = figures.part(DayPart::Night);
+    const DimensioningFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    const DimensioningPart& night = figures.part(DayPart::Night);
     // The climate's coldest hour stands for the design temperature, and the damped one for the building.
     EXPECT_FLOAT_EQ(night.DesignTemp, classTemperature(run.statistics.Kl_LightLowClass(DayPart::Night)));
     const float difference = 21 - night.BuildingTemp;
@@ -76,7 +76,7 @@ TEST(DesignPower, OwnVentilationTemperatureBeyondTheClassesIsMarked) {
     DesignPowerChoices choices = ownTemperature(-10, false);
     choices.BatteryTempFromClimate = false;
     choices.OwnBatteryTemp = {60, -10};
-    const DesignPowerFigures figures = CalcDesignPower(run, DayType::Workday, choices);
+    const DimensioningFigures figures = CalcDesignPower(run, DayType::Workday, choices);
     EXPECT_TRUE(figures.outOfRange);
     EXPECT_FLOAT_EQ(figures.part(DayPart::Day).BatteryPower, designPowerOutOfRange);
     // The night is not reached.

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/results/balance_sheets.h"
+#include "project/project.h"
 #include "results/run.h"
 #include "support/gui/gallery.h"
 #include "ui/results/balance_day_window.h"
@@ -190,3 +191,20 @@ TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     EXPECT_FALSE(shown[0]->isModal());
     shown[0]->close();
 }
+
+namespace {
+
+/// An office whose only windows face east.
+TestWorkspace& eastWindowsOnly(TestWorkspace& workspace) {
+    workspace.change([](Project& project) {
+        for (Facade facade : facades)
+            project.building.windows.Bv_Window(facade).area = facade == Facade::East ? 60 : 0;
+        project.building.windows.Bl_Window.area = FacadeInputMode::PerFacade;
+    });
+    return workspace;
+}
+
+GALLERY_WINDOW(YearBalanceEastWindowsOnly, new EnergyBalance(eastWindowsOnly(workspace), nullptr))
+GALLERY_WINDOW(TemperatureBalanceEastWindowsOnly, new EnergybalanceTemp(eastWindowsOnly(workspace), nullptr))
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 #include "printing/loads/internal_loads_table.h"
@@ -205,4 +206,20 @@ TEST_F(InternalLoadsWindow, TheSheetNamesPersonsAndMachinesRightly) {
         workspace, [](PrintJob& job) { PrintInternalLoads(job, plainLoads().loads, Workday, 1); });
     for (const char* line : {"Personer +5 ", "Maskiner +0 ", "Summa personer +5 ", "Totalt +5 "})
         EXPECT_THAT(text.toStdString(), testing::ContainsRegex(line));
+}
+
+TEST_F(InternalLoadsWindow, KeepsItsSizeThroughEveryChoiceInTurn) {
+    // Each choice stays made as the next is tried, so that texts that change with them (two-line units and
+    // headings) meet the rows that come and go.
+    InternalLoadsDialog dialog(plainLoads(), workspace, nullptr);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize opened = dialog.size();
+    for (QAbstractButton* choice : dialog.findChildren<QAbstractButton*>()) {
+        if (!choice->isVisible() || !choice->isEnabled() || !choice->isCheckable()) continue;
+        SCOPED_TRACE(choice->objectName().toStdString());
+        choice->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened);
+    }
 }

@@ -169,3 +169,16 @@ TEST(MonthlyWindow, KeepsRoomForTheYearTable) {
     for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
     expectFinishedLook(window);
 }
+
+namespace {
+
+GALLERY_WINDOW(MonthlyWindowEastWindowsOnly, [&] {
+    workspace.change([](Project& project) {
+        for (Facade facade : facades)
+            project.building.windows.Bv_Window(facade).area = facade == Facade::East ? 60 : 0;
+        project.building.windows.Bl_Window.area = FacadeInputMode::PerFacade;
+    });
+    return new MonthlyWindow(workspace, nullptr);
+}())
+
+}  // namespace

@@ -39,7 +39,8 @@ TEST(NormalUseSentences, NameTheFlatsOneByOne) {
 
 TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
     const NormalUseSentences said = normalUseSentences(school(), 1000);
-    EXPECT_TRUE(said.Uppdelning.startsWith("Byggnaden består av 4 olika brukardelar, ")) << said.Uppdelning.toStdString();
+    EXPECT_TRUE(said.Uppdelning.startsWith("Byggnaden består av 4 olika brukardelar, "))
+        << said.Uppdelning.toStdString();
     EXPECT_TRUE(said.AntalLägenheter.isEmpty());
     EXPECT_TRUE(said.Innomhustemperatur.contains("Medeltemperatur om man inte rumsuppdelar"))
         << said.Innomhustemperatur.toStdString();

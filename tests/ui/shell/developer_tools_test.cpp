@@ -17,6 +17,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/measures/editor/measure_editor.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -68,8 +69,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 60)
-        << "47, the locality tool and the twelve windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 61)
+        << "47, the locality tool and the thirteen windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -80,6 +81,19 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     EXPECT_FALSE(button(panel, 0).isEnabled());
     EXPECT_TRUE(button(panel, 9).isEnabled());
     EXPECT_TRUE(button(panel, 27).isEnabled());
+}
+
+TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProject) {
+    startWith("new1");
+    openPanel().press("Åtgärd");
+    MeasureEditor* editor = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<MeasureEditor*>(widget); found && found->isVisible()) editor = found;
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->isModal()) << "the main window stays usable";
+    type(*editor, "Namn", "Bättre fasad");
+    ASSERT_TRUE(pressOk(*editor));
+    EXPECT_EQ(project().measurePackage.Åtgärd(1).Namn, "Bättre fasad");
 }
 
 TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {

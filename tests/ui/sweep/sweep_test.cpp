@@ -12,6 +12,7 @@ const QStringList mayDoNothing{
     "Hjälp > Programhantering > Beräkna om",  // The same project gives the same figures.
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
+    "Byt namn: Återställ original",           // The names are the original ones.
     // The boxes only show which earlier versions have left settings.
     "Visa reg: version2003",
     "Visa reg: version2007",

@@ -183,10 +183,13 @@ void InternalLoadsDialog::addLoad(Form form, LoadKind kind) {
     values.headings(loadColumnHeadings());
 
     // Number or Load
-    addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
-                {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3})
-        .named("load" + number)
-        .help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
+    Row load =
+        addValueRow(values, [counted] { return Strings(counted() ? 984 : 16132); }, kind, LoadRow::Load,
+                    {.unit = [counted] { return counted() ? Strings(16141) : "W/m²"; }, .decimals = 3});
+    load.named("load" + number).help(Strings(3141 + static_cast<int>(kind)));  // 3142 to 3144
+    // Persons per zone take two lines; the room for them is kept, so the window never has to grow.
+    if (QWidget* unit = load.unit(); unit && kind == LoadKind::Persons)
+        unit->setMinimumHeight(2 * unit->fontMetrics().lineSpacing());
     // Coincidence, and the same for energy and for power
     addValueRow(values, [this] { return Strings(loads().Bv_Ene_Eff ? 3139 : 3123); }, kind,
                 LoadRow::EnergyFactor, {.decimals = 3})

@@ -11,6 +11,7 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/favourites_dialog.h"
 #include "ui/measures/total_analysis/lifetime_dialog.h"
 
@@ -32,6 +33,7 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     fillFavouritesMenu();
 
     MeasureList::Actions actions = services_.listActions;
+    if (!actions.edit) actions.edit = [this](int place, bool isNew) { editMeasure(place, isNew); };
     actions.sortMode = [this, chained = actions.sortMode](bool sorting) {
         for (QAction* menu : layout()->menuBar()->actions()) menu->setEnabled(!sorting);
         buttonBox()->setEnabled(!sorting);
@@ -77,6 +79,14 @@ void MeasurePackageWindow::fillFavouritesMenu() {
               FavouritesDialog(favourites_, workspace_.settings().folders, this).exec();
               fillFavouritesMenu();
           }));
+}
+
+void MeasurePackageWindow::editMeasure(int place, bool isNew) {
+    MeasureEditor(
+        workspace_, package_, {.ÅtgärdsNr = place, .NewItem = isNew}, programMeasureServices(),
+        [this](const TotalAnalysClass& edited) { package_ = edited; }, this)
+        .exec();
+    bindings().refresh();
 }
 
 void MeasurePackageWindow::loadPackage() {

@@ -24,6 +24,8 @@ public:
     /// Set once a package has been read: the building may then need setting back when the window closes.
     bool ResetOnOk() const { return resetOnOk_; }
 
+    /// Opens the measure editor on measure `place`; its OK changes the window's package.
+    void editMeasure(int place, bool isNew);
     void loadPackage();
     void savePackage(bool askForName);
     void importText();

@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
@@ -63,6 +64,21 @@ Command showWindow(Arguments... arguments) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };
+}
+
+/// The editor of the project's measures, on the first of them. OK puts the package into the project.
+void showMeasureEditor(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    auto* editor = new MeasureEditor(
+        workspace, workspace.project().measurePackage, {.ÅtgärdsNr = 1}, programMeasureServices(),
+        [&workspace](const TotalAnalysClass& package) {
+            Project edited = workspace.project();
+            edited.measurePackage = package;
+            workspace.commit(edited, Strings(25101));  // Measure
+        },
+        &panel.window);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
 }
 
 /// The text dump of the settings, as "QH5.INI" in a folder that the user chooses.
@@ -208,6 +224,7 @@ const std::vector<Key>& keys() {
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
+        {"Åtgärd", showMeasureEditor},
     };
     return table;
 }
@@ -296,6 +313,7 @@ const QStringList& extraTestKeys() {
                                   "Årsbalans per månad",
                                   "Årsbalans, termer per månad",
                                   "Åtgärdspaket",  // the measure package's lists, favourites and files
+                                  "Åtgärd",        // the measure editor, on the project's first measure
                                   "Visa data"};    // the air chain's values in one class
     return keys;
 }

@@ -1,5 +1,7 @@
 #include "ui/shell/dialogs/options_dialog.h"
 
+#include "ui/printing/header_layout_dialog.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -123,7 +125,9 @@ void OptionsDialog::addPrintingPage(Form page) {
                       Strings(18341));                         // The default one
     printer.check(Strings(3431), settings().SelectedPrinter);  // Choose the printer at every printout
     printer.check(Strings(2141), prints.mm_scale);             // Draw diagrams in mm
-    printer.button(Strings(18342), {}).enabledIf([] { return false; });  // Form header
+    printer.button(Strings(18342), [this] {                    // Form header
+        HeaderLayoutDialog(settings().header, this).editInto(settings().header);
+    });
 
     Form font = side[0].group(Strings(18343), 1);  // Font
     addNameChoice(font, Strings(18343), prints.FontName, QFontDatabase::families());

@@ -14,6 +14,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/copy_graph_dialog.h"
 #include "ui/results/design_power_dialog.h"
@@ -83,9 +84,9 @@ void MainMenu::addFileMenu(Menu file) {
     addPartMenus(file);
     file.separator();
 
-    file.add(18020).shortcut(QKeySequence::Print);  // Print
-    file.add(18021).visibleIf(showAll_);            // Standard printout
-    addExportMenu(file.submenu(39));                // Export
+    file.add(18020, choosePrintout).shortcut(QKeySequence::Print);  // Print
+    file.add(18021, printStandardSet).visibleIf(showAll_);          // Standard printout
+    addExportMenu(file.submenu(39));                                // Export
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();
@@ -173,8 +174,8 @@ void MainMenu::addEditMenu(Menu edit) {
 }
 
 void MainMenu::addProjectMenu(Menu project) {
-    project.add(5229);              // Project identification
-    project.add(18044, editNotes);  // Notes
+    project.add(5229, editProjectIdentity);  // Project identification
+    project.add(18044, editNotes);           // Notes
     project.separator();
     project.add(18045);  // Total analysis
 }

@@ -140,15 +140,20 @@ TEST(MeasureListWindow, TheCountBoxHidesAndBringsBackMeasures) {
     EXPECT_EQ(shownText(*w.window, "AntalÅtgärder"), "7");
 }
 
-TEST(MeasureListWindow, OffersTheEditorOnlyWhereTheWindowHasOne) {
+TEST(MeasureListWindow, OpensTheEditorOnTheChosenMeasure) {
     std::vector<std::pair<int, bool>> edits;
     PackageWindow w({.edit = [&](int place, bool isNew) { edits.emplace_back(place, isNew); }});
     click(*w.window, "Add");
     control<QListWidget>(*w.window, "MeasureList").setCurrentRow(2);
     click(*w.window, "Edit");
     EXPECT_EQ(edits, (std::vector<std::pair<int, bool>>{{6, true}, {3, false}}));
-    PackageWindow without;
-    EXPECT_FALSE(control(*without.window, "Add").isEnabled());
+
+    // Without one of its own, the window opens the measure editor, whose OK changes the window's package.
+    PackageWindow own;
+    User user;
+    user.inDialog([](QDialog& editor) { EXPECT_TRUE(pressOk(editor)); });
+    click(*own.window, "Add");
+    EXPECT_EQ(own.names().size(), 6);
 }
 
 TEST(MeasureListWindow, OkGivesThePackageAndTheFavouritesBack) {

@@ -1,0 +1,33 @@
+#include "printing/loads/internal_use_sheet.h"
+
+#include <algorithm>
+
+#include "core/texts.h"
+#include "printing/loads/internal_loads_table.h"
+#include "printing/pages/print_job.h"
+#include "project/loads/internal_loads.h"
+
+namespace {
+
+constexpr int roomTypesPerPage = 4;
+
+}  // namespace
+
+void PrintInternalUseSheet(PrintJob& job, const InternalLoads& loads, DayType dayType) {
+    const int count = loads.Ll_Max_rumstyper();
+    if (count <= roomTypesPerPage) {
+        QString title = Strings(2561);  // Internal heat generation
+        if (loads.USERDAY)              // weekday, holiday
+            title += ' ' + Strings(dayType == DayType::Workday ? 7563 : 7564).toLower();
+        PrintInternalLoadsTable(job.newPage({title}), loads, dayType, 1, count);
+        return;
+    }
+    const int pages = (count + roomTypesPerPage - 1) / roomTypesPerPage;
+    for (int page = 1; page <= pages; ++page) {
+        const int first = roomTypesPerPage * (page - 1) + 1;
+        // Internal heat generation, page 2(3)
+        const QString title = Strings(2562) + QString("%1(%2)").arg(page).arg(pages);
+        PrintInternalLoadsTable(job.newPage({title}), loads, dayType, first,
+                                std::min(first + roomTypesPerPage - 1, count));
+    }
+}

@@ -1,0 +1,302 @@
+#include "printing/selection/sheets.h"
+
+#include "climate/climate.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "engine/supply/supply_site.h"
+#include "engine/supply/unit_trials.h"
+#include "platform/error.h"
+#include "printing/diagrams/duration_diagram.h"
+#include "printing/envelope/construction_sheet.h"
+#include "printing/envelope/envelope_sheets.h"
+#include "printing/envelope/horizon_sheet.h"
+#include "printing/hvac/climate_control_sheet.h"
+#include "printing/hvac/loss_sheet.h"
+#include "printing/loads/extra_electricity_sheet.h"
+#include "printing/loads/internal_use_sheet.h"
+#include "printing/loads/schedule_sheet.h"
+#include "printing/pages/page_flow.h"
+#include "printing/results/design_power_sheet.h"
+#include "printing/results/energy_distribution_sheets.h"
+#include "printing/results/result_sheets.h"
+#include "printing/results/result_table_sheet.h"
+#include "printing/supply/heat_generation_sheet.h"
+#include "printing/supply/solar_sheet.h"
+#include "printing/supply/supply_unit_sheet.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "results/figures/run_store.h"
+#include "results/run.h"
+
+namespace {
+
+using Choice = SheetChoice;
+using Sources = SheetSources;
+
+constexpr std::array diagramKinds{DiagramKind::Power, DiagramKind::Temperatures,
+                                  DiagramKind::IndoorTemperatures, DiagramKind::ClimateControl};
+constexpr std::array<int, 4> diagramTitles{2766, 2766, 2769, 2771};     // Power demand, Indoor temperature...
+constexpr std::array<int, 4> diagramSubtitles{2767, 2768, 2770, 3336};  // Duration, Balance temperature...
+
+QString dayPartText(int dayPart, DayType dayType, bool holidayShown) {
+    if (!holidayShown) return Strings(std::array{481, 480, 2765}.at(dayPart));  // Day, Night, Day and night
+    // Working day, Weekend; day, night, day and night
+    return Strings(dayType == DayType::Workday ? 7578 : 7579) + ' ' +
+           Strings(std::array{1154, 1153, 7583}.at(dayPart));
+}
+
+void printDiagram(PrintJob& job, const Sources& sources, const Choice& choice) {
+    const int kind = choice.variant / 3;
+    const int dayPart = choice.variant % 3;
+    const PageHead head{Strings(diagramTitles.at(kind)),
+                        Strings(diagramSubtitles.at(kind)) + ' ' +
+                            dayPartText(dayPart, choice.dayType, sources.project.Pl_DayTypeSplit())};
+    const DiagramRequest request{
+        .kind = diagramKinds.at(kind),
+        .dayType = choice.dayType,
+        .layout = std::array{DiagramLayout::Day, DiagramLayout::Night, DiagramLayout::Together}.at(dayPart)};
+    PageFlow flow(job, head);
+    flow.space(0.5);
+    flow.drawing(
+        [&](const Canvas& canvas) {
+            drawDurationDiagram(canvas, *sources.run, request, sources.settings.diagrams);
+        },
+        17);
+}
+
+/// One table for the latest run, or one for each stored run that the user chose.
+void printResultTable(PrintJob& job, const Sources& sources, const Choice& choice) {
+    const ResultTableChoice& table = sources.tables.at(choice.variant);
+    const BarChartSettings& bars = sources.settings.bars;
+    const PowerUnit power = table.power.value_or(bars.StaplesPropPSort);
+    const EnergyUnit energy = table.energy.value_or(bars.StaplesPropESort);
+    const QList<StoredRun> runs = shownRuns(sources.project);
+    const auto print = [&](const StoredRun& run) {
+        PrintResultTableSheet(job, run, power, energy, sources.project, sources.settings);
+    };
+    if (runs.size() > 1 && table.run > 0 && table.run <= runs.size()) return print(runs.at(table.run - 1));
+    if (runs.size() > 1 && table.run == 0) {
+        for (const StoredRun& run : runs)
+            if (!isEmpty(run)) print(run);
+        return;
+    }
+    if (sources.run)
+        PrintResultTableSheet(job, *sources.run, power, energy, sources.project, sources.settings);
+}
+
+/// A page for each unit of the heating system. Heat pumps have a sheet of their own elsewhere.
+void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
+    const Project& project = sources.project;
+    int place = 0;
+    for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
+        ++place;
+        if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
+        if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
+            const SolarUnitYield yield = trySolarUnit(
+                unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);
+            const QString title = Strings(hasCellModel(unit) ? 5319 : 5440);  // Solar cells, Solar collector
+            printSolarUnit(job, title, unit, place, yield, project, sources.libraries->EnergyCatalogue);
+        }
+    }
+}
+
+/// A chart of no stored run would be an empty page.
+SheetPrinter barChart(FigureKind kind) {
+    return [kind](PrintJob& job, const Sources& sources, const Choice&) {
+        const QList<StoredRun> runs = shownRuns(sources.project);
+        if (std::ranges::any_of(runs, [](const StoredRun& run) { return !isEmpty(run); }))
+            printRunsChart(job, sources.project, kind, sources.settings);
+    };
+}
+
+ShadingFactor named(ShadingFactor horizon, int text) {
+    horizon.Name = Strings(text);
+    return horizon;
+}
+
+bool collectorsUseTheirHorizon(const Project& project) {
+    return project.collectorHorizon.EditData &&
+           std::ranges::any_of(project.HeatingSystem.units, [](const PrimärEnergiUnits& unit) {
+               return unit.solar.UseHorisont == HorizonChoice::Collectors;
+           });
+}
+
+/// The day types whose schedules are printed: the working day, and the weekend where it has its own.
+QList<DayType> scheduleDays(const Project& project) {
+    QList<DayType> days;
+    for (DayType dayType : {DayType::Workday, DayType::Weekend})
+        if ((dayType == DayType::Workday || project.Pl_DayTypeSplit()) && hasSchedules(project, dayType))
+            days << dayType;
+    return days;
+}
+
+template <class Test>
+auto ofProject(Test test) {
+    return [test](const Sources& sources, const Choice&) { return test(sources.project); };
+}
+
+template <class Print>
+SheetPrinter withProject(Print print) {
+    return [print](PrintJob& job, const Sources& sources, const Choice&) { print(job, sources.project); };
+}
+
+QList<SheetEntry> makeCatalogue() {
+    using enum Sheet;
+    return {
+        {Diagram, 5209, {}, printDiagram, true},
+        {EnergyBars, 7083, {}, barChart(FigureKind::Energy)},
+        {PowerBars, 7084, {}, barChart(FigureKind::Power)},
+        {Construction, 821, {}, withProject([](PrintJob& job, const Project& p) {
+             PrintConstructionSheet(job, p.building);
+         })},
+        {ThermalBridges, 3604,
+         ofProject([](const Project& p) { return p.thermalBridges.TotalNrBridge() > 0; }),
+         withProject([](PrintJob& job, const Project& p) {
+             printThermalBridges(job, p.building, p.thermalBridges);
+         })},
+        {UValueSummary, 3614, {}, withProject([](PrintJob& job, const Project& p) {
+             printUValueSummary(job, p.building, p.thermalBridges);
+         })},
+        {InternalUse,
+         3452,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             PrintInternalUseSheet(job, sources.project.loads, choice.dayType);
+         }},
+        {ClimateControl,
+         3336,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             PrintClimateSystemSheet(job, sources.project, choice.dayType);
+         }},
+        {ExtraElectricity, 817, ofProject([](const Project& p) { return !p.Bv_ExtraEl.empty(); }),
+         withProject([](PrintJob& job, const Project& p) { PrintExtraElSheet(job, p.Bv_ExtraEl); })},
+        {ResultTable, 3608, {}, printResultTable},
+        {Schedules, 3448, ofProject([](const Project& p) { return !scheduleDays(p).isEmpty(); }),
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             for (DayType dayType : scheduleDays(sources.project))
+                 PrintScheduleSheet(job, sources.project, dayType);
+         }},
+        {DesignPower, 3618, ofProject([](const Project& p) { return p.EffDim.Fixed; }),
+         [](PrintJob& job, const Sources& sources, const Choice& choice) {
+             PrintHeatDimensioningSheet(job, sources.project, *sources.run, choice.dayType);
+         },
+         true},
+        {HeatProduction,
+         3610,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             printHeatGeneration(job, Strings(3610), *sources.run, sources.settings);
+         },
+         true},
+        {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
+         printSupplyUnits},
+        {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }), {}},
+        {EnergyDistribution,
+         3613,
+         {},
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             for (const bool detailed : {false, true})
+                 printDistributionSheet(job, sources.run->RunResult, {.detailed = detailed});
+         },
+         true},
+        {VentilationLosses, 7335, {}, withProject([](PrintJob& job, const Project& p) {
+             printVentilationLosses(job, p);
+         })},
+        {BuildingHorizon, 28043, ofProject([](const Project& p) { return p.buildingHorizon.EditData; }),
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             printHorizon(job, named(sources.project.buildingHorizon, 28043), sources.climate.Latitude);
+         }},
+        {CollectorHorizon, 28044, ofProject(collectorsUseTheirHorizon),
+         [](PrintJob& job, const Sources& sources, const Choice&) {
+             printHorizon(job, named(sources.project.collectorHorizon, 28044), sources.climate.Latitude);
+         }},
+    };
+}
+
+void printChoice(PrintJob& job, const Sources& sources, const Choice& choice) {
+    if (willPrint(sources, choice)) entryOf(choice.sheet).print(job, sources, choice);
+}
+
+}  // namespace
+
+const QList<SheetEntry>& sheetCatalogue() {
+    static const QList<SheetEntry> catalogue = makeCatalogue();
+    return catalogue;
+}
+
+const SheetEntry& entryOf(Sheet sheet) {
+    for (const SheetEntry& entry : sheetCatalogue())
+        if (entry.sheet == sheet) return entry;
+    throw Error(QString("No sheet %1").arg(static_cast<int>(sheet)));
+}
+
+bool isAvailable(const SheetSources& sources, const SheetChoice& choice) {
+    const SheetEntry& entry = entryOf(choice.sheet);
+    return entry.print && (!entry.needsRun || sources.run);
+}
+
+bool willPrint(const SheetSources& sources, const SheetChoice& choice) {
+    if (!isAvailable(sources, choice)) return false;
+    const SheetEntry& entry = entryOf(choice.sheet);
+    return !choice.autoOnly || !entry.hasContent || entry.hasContent(sources, choice);
+}
+
+QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
+    if (choice.sheet == Sheet::Diagram && choice.variant >= 0 && choice.variant < 12) {
+        const int kind = choice.variant / 3;
+        return Strings(diagramTitles.at(kind)) + ", " + Strings(diagramSubtitles.at(kind)).toLower() + ", " +
+               dayPartText(choice.variant % 3, choice.dayType, holidayShown).toLower();
+    }
+    QString title = Strings(entryOf(choice.sheet).caption);
+    if (holidayShown && (choice.sheet == Sheet::InternalUse || choice.sheet == Sheet::ClimateControl))
+        title += ", " + Strings(choice.dayType == DayType::Workday ? 7563 : 7564).toLower();
+    return title;
+}
+
+Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
+                           FailureHandler failed, ProgressHandler progress) {
+    return [&sources, chosen, failed, progress](PrintJob& job) {
+        for (const SheetChoice& choice : chosen) {
+            try {
+                printChoice(job, sources, choice);
+            } catch (const PrinterFailure&) {
+                throw;
+            } catch (const std::exception& error) {
+                // Counting the pages asks nothing: a sheet that fails there is asked about when it prints.
+                if (job.counting()) continue;
+                if (!failed) throw;
+                const QString sheet = sheetTitle(choice, sources.project.Pl_DayTypeSplit());
+                const QString message = QString::fromUtf8(error.what());
+                if (failed(sheet, message) == AfterFailure::Stop) throw PrintStopped(message);
+            }
+            if (progress && !job.counting()) progress(job.pageCount(), job.pageTotal());
+        }
+    };
+}
+
+std::optional<SheetChoice> dispatcherSheet(int number) {
+    using enum Sheet;
+    if (number >= 0 && number < 12) return SheetChoice{Diagram, DayType::Workday, number};
+    switch (number) {
+        case 12: return SheetChoice{EnergyBars};
+        case 13: return SheetChoice{PowerBars};
+        case 14: return SheetChoice{Construction};
+        case 15: return SheetChoice{ThermalBridges};
+        case 16: return SheetChoice{UValueSummary};
+        case 17: return SheetChoice{InternalUse};
+        case 18: return SheetChoice{ClimateControl};
+        case 19:
+        case 25: return SheetChoice{ExtraElectricity};
+        case 20:
+        case 21:
+        case 22: return SheetChoice{ResultTable, DayType::Workday, number - 20};
+        case 23: return SheetChoice{Schedules};
+        case 24: return SheetChoice{DesignPower};
+        case 27: return SheetChoice{GraphicInput};
+        case 28: return SheetChoice{HeatProduction};
+        case 29: return SheetChoice{SupplyUnits};
+        case 31: return SheetChoice{EnergyDistribution};
+        default: return std::nullopt;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The sheets that make up the printout of a project, and how a choice of them is printed as one job.
+
+#include <QList>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "core/indices.h"
+#include "core/settings/presentation_settings.h"
+#include "printing/pages/print_job.h"
+
+struct ClimateClass;
+struct Libraries;
+struct ProgramSettings;
+struct Project;
+struct Run;
+
+enum class Sheet {
+    Diagram,     ///< a duration diagram; `variant` is its kind and day part
+    EnergyBars,  ///< the bar chart of the stored runs' energies
+    PowerBars,   ///< the same of their powers
+    Construction,
+    ThermalBridges,
+    UValueSummary,
+    InternalUse,
+    ClimateControl,
+    ExtraElectricity,
+    ResultTable,  ///< `variant` is the table, 0 to 2
+    Schedules,
+    DesignPower,
+    HeatProduction,  ///< the results of the heating system
+    SupplyUnits,     ///< the input of each unit of the heating system
+    GraphicInput,
+    EnergyDistribution,
+    VentilationLosses,
+    BuildingHorizon,
+    CollectorHorizon,
+};
+
+/// The duration diagrams of a page: kind 0 power, 1 balance temperature, 2 indoor temperature, 3 the
+/// climate-control system; day part 0 day, 1 night, 2 both.
+constexpr int diagramVariant(int kind, int dayPart) { return 3 * kind + dayPart; }
+
+/// One sheet to print.
+struct SheetChoice {
+    Sheet sheet = Sheet::Construction;
+    DayType dayType = DayType::Workday;
+    int variant = 0;
+    bool autoOnly = false;  ///< printed only when the project has something for it
+    bool operator==(const SheetChoice&) const = default;
+};
+
+/// What the user chose for one of the three result tables.
+struct ResultTableChoice {
+    int run = 0;                       ///< the stored run, from 1; 0 for all that are shown
+    std::optional<EnergyUnit> energy;  ///< the results window's unit when not given
+    std::optional<PowerUnit> power;
+};
+
+/// All that a sheet may read. Printing changes none of it.
+struct SheetSources {
+    const Project& project;
+    const Run* run;  ///< null when the calculation failed
+    const ClimateClass& climate;
+    const ProgramSettings& settings;
+    const Libraries* libraries = nullptr;
+    std::array<ResultTableChoice, 3> tables{};
+};
+
+using SheetPrinter = std::function<void(PrintJob&, const SheetSources&, const SheetChoice&)>;
+
+/// A sheet as the print selection offers it.
+struct SheetEntry {
+    Sheet sheet;
+    int caption;  ///< text number of its name
+    /// Whether the project has anything for it. Without a test the sheet always has content.
+    std::function<bool(const SheetSources&, const SheetChoice&)> hasContent;
+    /// Null for a sheet that this version cannot print yet: it is offered, but as unavailable.
+    SheetPrinter print;
+    bool needsRun = false;  ///< it shows results, so it has nothing to show without a calculation
+};
+
+/// Every sheet, one line each.
+const QList<SheetEntry>& sheetCatalogue();
+const SheetEntry& entryOf(Sheet sheet);
+
+/// Whether the sheet can be printed for this project now.
+bool isAvailable(const SheetSources& sources, const SheetChoice& choice);
+/// Whether it will print anything: it is available, and has content or is asked for without "Auto".
+bool willPrint(const SheetSources& sources, const SheetChoice& choice);
+/// Its name as the page and the selection show it.
+QString sheetTitle(const SheetChoice& choice, bool holidayShown);
+
+/// How a failing sheet is answered: go on with the next sheet, or stop the printout.
+enum class AfterFailure { Continue, Stop };
+using FailureHandler = std::function<AfterFailure(const QString& sheet, const QString& message)>;
+/// Told after each sheet has printed, with the pages so far and all of them.
+using ProgressHandler = std::function<void(int printed, int total)>;
+
+/// The sheets in the order given, in one job. A sheet that fails is handed to `failed`, and where that
+/// stops the printout, it ends with a PrintStopped. A printer that fails stops the job at once.
+Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>& chosen,
+                           FailureHandler failed = {}, ProgressHandler progress = {});
+
+/// The sheets of the dispatcher's numbers 0 to 31, and back. Numbers 16, 18 and 30 have none of their own.
+std::optional<SheetChoice> dispatcherSheet(int number);

@@ -1,0 +1,560 @@
+#include "ui/measures/editor/measure_editor.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "printing/canvas/style.h"
+#include "project/measures/measure_types.h"
+#include "project/project.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/measures/editor/measure_editor_panels.h"
+
+namespace {
+
+constexpr int rowsOfPanel = 4;
+
+std::int32_t numberOf(const QColor& colour) {
+    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+/// A patch of colour, such as a lifetime class's or a group's mark.
+QLabel* swatch() {
+    auto* patch = new QLabel;
+    patch->setFixedSize(22, 22);
+    patch->setAutoFillBackground(true);
+    patch->setFrameShape(QFrame::Box);
+    return patch;
+}
+
+void paint(QLabel* patch, const QColor& colour) {
+    QPalette palette = patch->palette();
+    palette.setColor(QPalette::Window, colour.isValid() ? colour : patch->palette().color(QPalette::Button));
+    patch->setPalette(palette);
+}
+
+}  // namespace
+
+MeasureEditor::MeasureEditor(Workspace& workspace, TotalAnalysClass package, MeasureEditorOpening opening,
+                             MeasureEditorServices services, Commit commit, QWidget* parent)
+    : Dialog(Strings(25101), parent),  // Measure
+      workspace_(workspace),
+      package_(std::move(package)),
+      opening_(std::move(opening)),
+      services_(std::move(services)),
+      commit_(std::move(commit)) {
+    setModal(false);  // the package's window stays usable beside it
+    opening_.ÅtgärdsNr = std::clamp(opening_.ÅtgärdsNr, 1, TotalAnalysClass::maxMeasures);
+    countAtOpen_ = std::min(package_.AntalÅtgärder(), opening_.ÅtgärdsNr - 1 + (opening_.NewItem ? 0 : 1));
+    prepareForEditing(package_, opening_.ÅtgärdsNr);
+    if (!chooseType(measure(), measure().typ)) {
+        notChosen_ = true;
+        notChosenType_ = measure().typ;
+    } else if (opening_.NewItem) {
+        chooseSubtype(measure(), measure().UnderTyp, true);
+    }
+    derive();
+    bindings().afterEdit([this] { derive(); });
+
+    QTabWidget* tabs = form().tabs();
+    buildInput(form().page(tabs, Strings(25189)));     // Input
+    Form economy = form().page(tabs, Strings(25190));  // Economy and groups
+    buildEconomy(economy);
+    buildGroups(economy);
+    buildTexts(form().page(tabs, Strings(25134)));  // Texts
+}
+
+void MeasureEditor::derive() {
+    layout_ = panelOf(measure());
+    scope_ = scopeOf(measure(), workspace_.project().loads.Ll_Max_rumstyper(), opening_.BatchLoaded);
+    if (services_.treatedArea)
+        measure().ÅtgärdadArea = services_.treatedArea(measure(), workspace_.project());
+}
+
+bool MeasureEditor::confirm() {
+    if (commit_) commit_(package_);
+    return true;
+}
+
+QLineEdit* MeasureEditor::dataBox(std::function<int()> data, std::function<bool()> asNumber) {
+    auto* box = new QLineEdit;
+    box->setMinimumWidth(90);
+    QObject::connect(box, &QLineEdit::textEdited, box, [=, this](const QString& typed) {
+        bindings().edit(box, [&] {
+            if (const int index = data(); index > 0) measure().setData(index, typedValue(index, typed));
+        });
+    });
+    bindings().watch(box, [=, this] {
+        const int index = data();
+        if (index <= 0) return;
+        const QString stored = measure().Data(index);
+        // What the user is typing stays while it reads as the stored value: "0," on the way to "0,9".
+        if (asNumber() ? NumValueH(box->text()) == NumValueH(stored) && !box->text().isEmpty()
+                       : box->text() == stored)
+            return;
+        box->setText(asNumber() ? Num(stored) : stored);
+        box->setCursorPosition(0);
+    });
+    return box;
+}
+
+void MeasureEditor::buildInput(Form page) {
+    page.text(Strings(25102), {[this] { return measure().Namn; },  // Name of the measure
+                               [this](const QString& name) {
+                                   measure().Namn = name;
+                                   opening_.NewItem = false;
+                               }})
+        .named("Namn");
+    page.check(Strings(25104), autoName_).named("AutoName");  // Automatic name
+    Options types;
+    for (int t = 1; t <= ÅtgärdsTypAntal; ++t) types << Option(t, GetÅtgärdsTypNamn(t, 0));
+    page.choice(Strings(25103),  // Type of measure
+                {[this] { return notChosen_ ? notChosenType_ : static_cast<int>(measure().typ); },
+                 [this](int typ) {
+                     notChosen_ = !chooseType(measure(), typ);
+                     notChosenType_ = typ;
+                     if (!notChosen_)
+                         chooseSubtype(measure(), measure().UnderTyp, opening_.NewItem || autoName_);
+                 }},
+                types)
+        .named("TypAvÅtgärdList");
+    page.choice(Strings(25105),  // Subtype
+                {[this] { return static_cast<int>(measure().UnderTyp); },
+                 [this](int subtype) { chooseSubtype(measure(), subtype, opening_.NewItem || autoName_); }},
+                [this] {
+                    Options subtypes;
+                    for (int s = 1; s <= ÅtgärdsSubTypAntal(measure().typ); ++s)
+                        subtypes << Option(s, GetÅtgärdsTypNamn(measure().typ, s));
+                    return subtypes;
+                })
+        .named("SubTypeCombo")
+        .visibleIf([this] { return !notChosen_ && layout_.subtypes; });
+    page.note(Strings(25176)).visibleIf([this] { return notChosen_; }).named("NotImplemented");
+    auto sides = page.columns({3, 2});
+    Form panel = sides[0].group([this] { return layout_.heading; });
+    panel.visibleIf([this] { return !notChosen_; });
+    buildPanel(panel);
+    buildScope(sides[1].group(Strings(25191)));  // Where the measure acts
+}
+
+void MeasureEditor::buildPanel(Form panel) {
+    panel.note([this] { return layout_.error.isEmpty() ? layout_.description : layout_.error; })
+        .visibleIf([this] { return !layout_.description.isEmpty() || !layout_.error.isEmpty(); })
+        .named("DescriptionText");
+
+    // The file of a stored system, in data value 1.
+    auto* file = dataBox([] { return 1; }, [] { return false; });
+    file->setObjectName("TextText_1");
+    file->setMinimumWidth(260);
+    auto* fetch = bindings().button("...", [this] { chooseFile(true); });
+    panel.add([this] { return layout_.fileCaption; }, file).append(fetch).visibleIf([this] {
+        return !layout_.fileCaption.isEmpty();
+    });
+
+    // The rows: caption, one or two boxes, and a unit or a list.
+    auto* grid = new QWidget;
+    auto* cells = new QGridLayout(grid);
+    cells->setContentsMargins({});
+    for (int column = 0; column < 2; ++column) {
+        QLabel* heading = bindings().label([this, column] { return layout_.columns[column]; });
+        bindings().showIf(heading, [this, column] { return !layout_.columns[column].isEmpty(); });
+        cells->addWidget(heading, 0, 1 + column);
+    }
+    for (int r = 0; r < rowsOfPanel; ++r) {
+        const auto rowOf = [this, r]() -> const FieldRow* {
+            return r < std::ssize(layout_.rows) ? &layout_.rows[r] : nullptr;
+        };
+        QLabel* caption = bindings().label([rowOf] { return rowOf() ? rowOf()->caption : QString(); });
+        caption->setWordWrap(true);
+        bindings().showIf(caption, [rowOf] { return rowOf() != nullptr; });
+        QLineEdit* first = dataBox([rowOf] { return rowOf() ? rowOf()->first : 0; }, [] { return true; });
+        first->setObjectName(QString("DataText%1").arg(r));
+        bindings().showIf(first, [rowOf] { return rowOf() && rowOf()->first > 0; });
+        QLineEdit* second = dataBox([rowOf] { return rowOf() ? rowOf()->second : 0; }, [] { return true; });
+        second->setObjectName(QString("DataTextB%1").arg(r));
+        bindings().showIf(second, [rowOf] { return rowOf() && rowOf()->second > 0; });
+        QLabel* unit = bindings().label([rowOf] { return rowOf() ? rowOf()->unit : QString(); });
+        bindings().showIf(unit, [rowOf] { return rowOf() && !rowOf()->unit.isEmpty(); });
+        QComboBox* list = bindings().choice(
+            {[this, rowOf] {
+                 return rowOf() && rowOf()->choice ? choiceOf(measure().Data(rowOf()->choice)) : -1;
+             },
+             [this, rowOf](int position) {
+                 if (rowOf() && rowOf()->choice)
+                     measure().setData(rowOf()->choice, QString::number(position));
+             }},
+            [rowOf] {
+                Options options;
+                if (rowOf())
+                    for (int i = 0; const QString& entry : rowOf()->choices) options << Option(i++, entry);
+                return options;
+            });
+        list->setObjectName(QString("DataList%1").arg(r));
+        bindings().showIf(list, [rowOf] { return rowOf() && !rowOf()->choices.isEmpty(); });
+        for (QWidget* hideable : std::initializer_list<QWidget*>{caption, first, second, unit, list})
+            mayHide(hideable);
+        cells->addWidget(caption, r + 1, 0);
+        cells->addWidget(first, r + 1, 1);
+        cells->addWidget(second, r + 1, 2);
+        cells->addWidget(unit, r + 1, 3);
+        cells->addWidget(list, r + 1, 3);
+    }
+    cells->setColumnStretch(0, 1);
+    panel.add(grid);
+
+    for (int c = 0; c < 2; ++c) {
+        const auto checkOf = [this, c]() -> const FieldCheck* {
+            return c < std::ssize(layout_.checks) ? &layout_.checks[c] : nullptr;
+        };
+        panel
+            .check([checkOf] { return checkOf() ? checkOf()->caption : QString(); },
+                   {[this, checkOf] { return checkOf() && choiceOf(measure().Data(checkOf()->data)) == 1; },
+                    [this, checkOf](bool on) {
+                        if (checkOf()) measure().setData(checkOf()->data, on ? "1" : "0");
+                    }})
+            .visibleIf([checkOf] { return checkOf() != nullptr; })
+            .named(QString("DataCheck%1").arg(c));
+    }
+    panel.note([this] { return layout_.note; }).visibleIf([this] { return !layout_.note.isEmpty(); });
+
+    // The shares of the facades, the roof and the base slab that the measure treats.
+    panel.note(Strings(25220)).visibleIf([this] { return layout_.facades; });
+    panel.facadeHeadings().visibleIf([this] { return layout_.facades; });
+    panel
+        .facadeNumbers({},
+                       [this](Facade facade) -> Bound<double> {
+                           return [this, facade]() -> float& { return measure().fasad(facade); };
+                       },
+                       {.min = 0, .max = 1})
+        .visibleIf([this] { return layout_.facades; })
+        .named("FacadePart");
+    panel
+        .figures({},
+                 [this] {
+                     QList<LiveText> texts;
+                     for (const Facade facade : facades)
+                         texts << LiveText([this, facade] {
+                             const Preview preview =
+                                 previewOf(measure(), workspace_.project(), measure().ÅtgärdadArea);
+                             const QString area =
+                                 formatNumber(workspace_.project().building.doors.Bv_PortArea(facade),
+                                              u"0.0") +
+                                 " m²";
+                             const int f = static_cast<int>(facade);
+                             return f < preview.facades.size() ? area + "\n" + preview.facades[f] : area;
+                         });
+                     return texts;
+                 }())
+        .visibleIf([this] { return layout_.doorAreas; })
+        .named("Label_Info");
+    panel.number(Strings(25225), [this]() -> float& { return measure().ROOF; }, {.min = 0, .max = 1})
+        .visibleIf([this] { return layout_.roof; })
+        .named("RoofPart");
+    panel.number(Strings(25226), [this]() -> float& { return measure().Ground; }, {.min = 0, .max = 1})
+        .visibleIf([this] { return layout_.ground; })
+        .named("GroundPart");
+
+    panel.button([this] { return layout_.readButton; }, [this] { readPresentValues(); })
+        .visibleIf([this] { return !layout_.readButton.isEmpty(); })
+        .named("doit");
+    panel
+        .note([this] {
+            return previewOf(measure(), workspace_.project(), measure().ÅtgärdadArea).lines.join("\n");
+        })
+        .named("Hjälptext");
+}
+
+void MeasureEditor::buildScope(Form scope) {
+    scope
+        .check(Strings(25119), {[this] { return measure().WorkDayAction == 1; },  // Working days only
+                                [this](bool on) {
+                                    measure().WorkDayAction = on;
+                                    if (on) measure().WeekEndAction = 0;
+                                }})
+        .enabledIf([this] { return scope_.dayTypes && measure().WeekEndAction != 1; })
+        .named("WorkDayAction");
+    scope
+        .check(Strings(25120), {[this] { return measure().WeekEndAction == 1; },  // Weekends only
+                                [this](bool on) {
+                                    measure().WeekEndAction = on;
+                                    if (on) measure().WorkDayAction = 0;
+                                }})
+        .enabledIf([this] { return scope_.dayTypes && measure().WorkDayAction != 1; })
+        .named("WeekEndAction");
+    scope
+        .check(Strings(25121), [this]() -> std::int16_t& { return measure().PartOfRoom; })  // Chosen rooms
+        .enabledIf([this] { return scope_.rooms; })
+        .named("ParthOfRoom");
+    scope
+        .button(Strings(25122), [this] { chooseRooms(); })  // Choose rooms
+        .visibleIf([this] { return scope_.rooms; })
+        .named("TotalAnalysÅtgärdSetRum");
+    scope
+        .check(Strings(25123), [this]() -> std::int16_t& { return measure().PartOfBatch; })  // Chosen zones
+        .enabledIf([this] { return scope_.zones; })
+        .named("PartOfBatch");
+    scope
+        .button(Strings(25124), [this] { chooseZones(); })  // Choose zones
+        .visibleIf([this] { return scope_.zones; })
+        .named("TotalAnalysÅtgärdSet");
+    scope
+        .choice(Strings(25125), [this]() -> MeasureHorizon& { return measure().UseHorisont; },  // Horizon
+                {{MeasureHorizon::None, Strings(25126)},
+                 {MeasureHorizon::OfBuilding, Strings(25127)},
+                 {MeasureHorizon::OwnFile, Strings(25128)}})
+        .visibleIf([this] { return scope_.horizon; })
+        .named("Sheild");
+    scope.text({}, [this]() -> QString& { return measure().UseHorisontFile; })
+        .append(bindings().button(Strings(25129), [this] { chooseHorizonFile(); }))  // Choose
+        .visibleIf([this] { return scope_.horizon && measure().UseHorisont == MeasureHorizon::OwnFile; })
+        .named("UseHorisontFile");
+    scope
+        .check(Strings(25136), {[this] { return measure().Detajed_indata == 1; },  // Use detailed input
+                                [this](bool on) { measure().Detajed_indata = on; }})
+        .enabledIf([this] { return scope_.detailed; })
+        .named("Detajed_indata");
+    scope
+        .button(Strings(25137), [this] { editDetails(); })  // Detailed data
+        .visibleIf([this] { return measure().Detajed_indata == 1; })
+        .named("Detalj");
+    scope
+        .number(Strings(25111), [this]() -> float& { return measure().Andel; },  // Share of the building
+                {.unit = Strings(25112), .min = 0, .max = 1})
+        .visibleIf([this] { return scope_.share; })
+        .named("Andel");
+}
+
+QString MeasureEditor::investmentLine() const {
+    const int basis = measure().KostnadSort;
+    if (basis < 3 || !services_.investment || !services_.costArea) return {};
+    const Project& project = workspace_.project();
+    return Strings(25153).arg(formatNumber(services_.investment(measure(), project) / 1000, u"0.0"),
+                              formatNumber(services_.costArea(measure(), project, basis), u"0"));
+}
+
+QString MeasureEditor::runningCostLine() const {
+    const int basis = measure().DriftKostnadSort;
+    if (basis < 5 || !services_.runningCost || !services_.runningCostArea) return {};
+    const Project& project = workspace_.project();
+    return Strings(25154).arg(formatNumber(services_.runningCost(measure(), project) / 1000, u"0.0"),
+                              formatNumber(services_.runningCostArea(measure(), project, basis), u"0"));
+}
+
+void MeasureEditor::buildEconomy(Form page) {
+    Form economy = page.group(Strings(25192));  // Costs and lifetime
+    const auto bases = [this](int count, bool running) {
+        Options options;
+        for (int basis = 0; basis < count; ++basis) {
+            const auto& label = running ? services_.runningCostBasisLabel : services_.costBasisLabel;
+            options << Option(basis, label ? label(measure().typ, basis) : Strings(25179).arg(basis));
+        }
+        return options;
+    };
+    economy
+        .number(Strings(25106), [this]() -> float& { return measure().kostnad; })  // Investment cost
+        .append(bindings().choice([this]() -> std::int16_t& { return measure().KostnadSort; },
+                                  [=, this] { return bases(measure().KostnadSortAntal, false); }))
+        .append(bindings().label([this] { return investmentLine(); }))
+        .named("ÅKostnad");
+    economy
+        .number(Strings(25107), [this]() -> float& { return measure().DriftKostnad; })  // Maintenance
+        .append(bindings().choice([this]() -> std::int16_t& { return measure().DriftKostnadSort; },
+                                  [=, this] { return bases(measure().DriftKostnadSortAntal, true); }))
+        .append(bindings().label([this] { return runningCostLine(); }))
+        .named("DKostnad");
+    QLabel* lifetimeColour = swatch();
+    bindings().watch(lifetimeColour, [=, this] {
+        const int c = std::clamp<int>(measure().Brukstid, 0, 25);
+        paint(lifetimeColour, colourFromNumber(package_.lifetimes(c).BrukstidsFärg));
+    });
+    economy
+        .choice(
+            Strings(25108), [this]() -> std::int16_t& { return measure().Brukstid; },  // Economic lifetime
+            [this] {
+                Options classes;
+                for (int c = 1; c <= package_.AntalBrukstider; ++c)
+                    classes << Option(c, numberText(package_.lifetimes(c).BrukstidsTid));
+                return classes;
+            })
+        .append(lifetimeColour)
+        .append(bindings().button(Strings(25109), [this] { addLifetimeClass(); }))  // Add
+        .named("Brukstid");
+    economy
+        .choice(Strings(25110),  // Fixed place in the order
+                {[this] { return roundToInt(std::clamp<double>(measure().prioritet, -1, 1000)); },
+                 [this](int place) { measure().prioritet = static_cast<float>(place); }},
+                [this] {
+                    Options places;
+                    for (int i = 0; const QString& entry : fixedPlaces(countAtOpen_))
+                        places << Option(i++, entry);
+                    return places;
+                })
+        .named("FixOrdningsplats");
+    QLabel* colour = swatch();
+    bindings().watch(colour, [=, this] { paint(colour, colourFromNumber(measure().Färg)); });
+    economy
+        .add(Strings(25113), colour)  // Colour
+        .append(bindings().button(Strings(25118), [this] { chooseColour(); }))
+        .visibleIf([this] { return package_.AnvändBrukstidsfärg == 0; })
+        .named("Färg");
+}
+
+void MeasureEditor::buildGroups(Form page) {
+    static const int captions[4] = {25114, 25115, 25116, 25117};
+    for (int element = 0; element < 4; ++element) {
+        const auto field = [this, element]() -> std::int16_t& {
+            TotalAnalysÅtgärdClass& m = measure();
+            return element == 0   ? m.SkallGrupp
+                   : element == 1 ? m.KombinationsIndex
+                   : element == 2 ? m.EjKombinationsIndex
+                                  : m.EfterAnnanÅtgärd;
+        };
+        Form frame = page.group(Strings(captions[element]));
+        QLabel* mark = swatch();
+        bindings().watch(
+            mark, [=] { paint(mark, field() > 0 ? colourFromNumber(groupColour(element)) : QColor()); });
+        QPushButton* change =
+            bindings().button(Strings(25118), [=, this] { changeGroup(element); });  // Change
+        change->setObjectName(QString("GruppChance%1").arg(element));
+        bindings().showIf(change, [=] { return element < 3 && field() > 0; });
+        mayHide(change);
+        QComboBox* list = bindings().choice(field, [this, element] {
+            Options options;
+            if (element == 3) {
+                for (int i = 0; const QString& entry : precedingMeasures(package_))
+                    options << Option(i++, entry);
+            } else {
+                const auto kind = static_cast<MeasureGroupKind>(element + 1);
+                for (const int g : MeasureGroupNumbers{})
+                    options << Option(g, package_.groups(kind, g).Gruppnamn);
+            }
+            return options;
+        });
+        list->setObjectName(QString("Grupp%1").arg(element));
+        frame.line({list, mark, change});
+        if (element == 2)
+            frame
+                .note([this, field] {
+                    return field() < 1 ? QString()
+                                       : Strings(25145).arg(
+                                             groupMembers(package_, MeasureGroupKind::Exclusion, field()));
+                })
+                .named("GruppBeskr");
+    }
+}
+
+void MeasureEditor::buildTexts(Form page) {
+    page.add(Strings(25130), bindings().lines({[this] { return help(3); },  // Information text
+                                               [this](const QString& text) { setHelp(3, text); }}))
+        .named("InfoText3");
+    page.add(Strings(25131), bindings().lines({[this] { return help(2); },  // Reference text
+                                               [this](const QString& text) { setHelp(2, text); }}))
+        .named("InfoText2");
+    page.line({bindings().button(Strings(25132), [this] { editInformation(); }),  // Information
+               bindings().button(Strings(25134), [this] { showTexts(); })});      // Texts
+    page.button(Strings(25133),
+                [this] {  // Show a summary of the measure
+                    showInformation(this, Strings(25181),
+                                    services_.summary(package_, opening_.ÅtgärdsNr, workspace_.project()));
+                })
+        .visibleIf([this] { return static_cast<bool>(services_.summary); })
+        .named("Print_Test");
+}
+
+QString MeasureEditor::help(int line) const {
+    return line < std::ssize(measure().Help) ? measure().Help[line] : QString();
+}
+
+void MeasureEditor::setHelp(int line, const QString& text) {
+    std::vector<QString>& lines = measure().Help;
+    if (std::ssize(lines) <= line) lines.resize(line + 1);
+    lines[line] = text;
+}
+
+void MeasureEditor::chooseFile(bool) {
+    const bool ventilation = measure().typ == 6;
+    const bool part = measure().typ == 8 && measure().UnderTyp != 1;
+    const QString kind = ventilation ? Strings(25168) + " (*.qhs)"
+                         : part      ? Strings(25172) + " (*.qhp)"
+                                     : Strings(25170) + " (*.qhh)";
+    Adress& folders = workspace_.settings().folders;
+    const QString path =
+        Prompts(this, Strings(ventilation ? 25167
+                              : part      ? 25171
+                                          : 25169))
+            .fileToOpen(folders.DirName(FileKind::Project), kind + ";;" + Strings(25166) + " (*)");
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    measure().setData(1, path);
+    if (autoName_)
+        measure().Namn = GetÅtgärdsTypNamn(measure().typ, 0) + " " +
+                         GetÅtgärdsTypNamn(measure().typ, measure().UnderTyp) + " " + FileBaseName(path);
+}
+
+void MeasureEditor::chooseHorizonFile() {
+    Adress& folders = workspace_.settings().folders;
+    const QString path =
+        Prompts(this, Strings(25164))
+            .fileToOpen(folders.DirName(FileKind::Project), Strings(25165) + " (*.qhh);;" + Strings(25166) +
+                                                                " (*);;" + Strings(25178) + " (*.txt)");
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    measure().UseHorisontFile = path;
+}
+
+void MeasureEditor::readPresentValues() {
+    for (const auto& [data, value] : presentValues(measure(), workspace_.project()))
+        measure().setData(data, value);
+}
+
+void MeasureEditor::changeGroup(int element) {
+    const auto kind = static_cast<MeasureGroupKind>(element + 1);
+    const int chosen = element == 0   ? measure().SkallGrupp
+                       : element == 1 ? measure().KombinationsIndex
+                                      : measure().EjKombinationsIndex;
+    const int group = chosen > 0 ? chosen : 1;
+    GroupChangeDialog dialog(element, package_.groups(kind, group), measure(), workspace_.project(),
+                             services_, this);
+    dialog.editInto(package_.groups(kind, group));
+}
+
+void MeasureEditor::addLifetimeClass() {
+    AddLifetimeDialog dialog(package_, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.added())
+        measure().Brukstid = static_cast<std::int16_t>(*dialog.added());
+}
+
+void MeasureEditor::chooseRooms() {
+    RoomChoiceDialog(measure().RumVal, workspace_.project().loads, this).editInto(measure().RumVal);
+}
+
+void MeasureEditor::chooseZones() {
+    ZoneChoiceDialog(measure().ZonVal, opening_.MyBv_ZonAntalTime, opening_.MyBv_ZonAntalArea,
+                     opening_.zoneFiles, this)
+        .editInto(measure().ZonVal);
+}
+
+void MeasureEditor::editDetails() { DetailsDialog(measure(), services_, this).editInto(measure()); }
+
+void MeasureEditor::editInformation() {
+    InformationTexts texts{help(3), help(2)};
+    InformationDialog dialog(texts, this);
+    if (!dialog.editInto(texts)) return;
+    setHelp(3, texts.information);
+    setHelp(2, texts.reference);
+}
+
+void MeasureEditor::showTexts() { MeasureTextsDialog(measure().Namn, measure().Beskrivning, this).exec(); }
+
+void MeasureEditor::chooseColour() {
+    const QColor chosen = QColorDialog::getColor(colourFromNumber(measure().Färg), this);
+    if (chosen.isValid()) measure().Färg = numberOf(chosen);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/settings/form_header.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// Lays out the form header of every sheet: which of its thirty fields are printed, the heading of each,
+/// and what it shows. The layout belongs to the program, not to the project.
+class HeaderLayoutDialog : public DraftDialog<FormHeader> {
+public:
+    /// The preview shows the workspace's project where there is one.
+    HeaderLayoutDialog(const FormHeader& header, QWidget* parent, Workspace* workspace = nullptr);
+
+private:
+    QWidget* fieldCell(int row);
+    void showPreview();
+
+    Workspace* workspace_;
+};

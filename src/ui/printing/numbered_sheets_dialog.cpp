@@ -1,0 +1,175 @@
+#include "ui/printing/numbered_sheets_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QToolButton>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/printing/result_table_controls.h"
+
+namespace {
+
+/// The sheets beside the diagrams, as the two columns list them.
+constexpr std::array leftColumn{14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 27};
+constexpr std::array rightColumn{28, 29, 31, 16};
+/// Sheets whose "Auto" box the dialog shows.
+constexpr std::array withAuto{15, 19, 23, 24, 27};
+
+bool hasAutoBox(int number) { return std::ranges::find(withAuto, number) != withAuto.end(); }
+
+}  // namespace
+
+NumberedChoices freshNumberedChoices() {
+    NumberedChoices choices;
+    for (int number : {15, 19, 23, 24, 25, 26, 27}) choices.AutoPrint(number) = true;
+    return choices;
+}
+
+void loadStandardSet(NumberedChoices& choices, const StandardPrint& set, int storedRuns) {
+    for (int number = 0; number < 32; ++number) {
+        choices.Selections(number) = set.StdPr2(number);
+        choices.AutoPrint(number) = set.StdPr2a(number);
+    }
+    StandardPrint lists = set;  // the lists only: the first print selection keeps its boxes elsewhere
+    std::ranges::fill(lists.StdPr1, false);
+    std::ranges::fill(lists.StdPr2, false);
+    const PrintChoices kept = choices.lists;
+    loadStandardSet(choices.lists, lists, storedRuns);
+    choices.lists.Qption = kept.Qption;
+    choices.lists.AutoPrint = kept.AutoPrint;
+    choices.lists.DurationCheck = kept.DurationCheck;
+}
+
+void storeStandardSet(const NumberedChoices& choices, StandardPrint& set) {
+    for (int number = 0; number < 32; ++number) {
+        set.StdPr2(number) = choices.Selections(number);
+        set.StdPr2a(number) = choices.AutoPrint(number);
+    }
+    StandardPrint lists;
+    storeStandardSet(choices.lists, lists);
+    set.StdPr3 = lists.StdPr3;
+}
+
+QList<SheetChoice> chosenSheets(const NumberedChoices& choices) {
+    QList<SheetChoice> chosen;
+    for (int number = 0; number < 32; ++number)
+        if (choices.Selections(number))
+            if (auto sheet = dispatcherSheet(number)) {
+                sheet->autoOnly = choices.AutoPrint(number);
+                chosen << *sheet;
+            }
+    return chosen;
+}
+
+NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(2736), freshNumberedChoices(), parent),
+      workspace_(workspace),
+      run_(workspace, this) {
+    const BarChartSettings& bars = workspace.settings().bars;
+    draft().lists.EneVal1 = draft().lists.EneVal2 = bars.StaplesPropESort;
+    draft().lists.EffVal1 = draft().lists.EffVal2 = bars.StaplesPropPSort;
+    form().add(diagramFrame());
+
+    auto* sheets = new QWidget;
+    auto* grid = new QGridLayout(sheets);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(headingLabel(Strings(2750)), 0, 0);  // TABLES
+    addResultTableHeadings(grid, 0, 3, workspace);
+    int row = 1;
+    for (int number : leftColumn) {
+        addSheetRow(grid, row, number);
+        if (number >= 20 && number <= 22)
+            addResultTableChoices(grid, row, 3, number - 20, bindings(), draft().lists, workspace);
+        ++row;
+    }
+    row = 1;
+    for (int number : rightColumn) addSheetRow(grid, row++, number, 6);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(6, 1);
+    form().add(sheets);
+
+    QLabel* pages = bindings().label([this] { return Strings(3617) + "  " + QString::number(Totalpage()); });
+    pages->setObjectName("ToBeWr");
+    form().add(pages);
+    form().line({bindings().button(
+                     Strings(3615),
+                     [this] {  // Standard printout
+                         loadStandardSet(draft(), workspace_.settings().standardPrint,
+                                         workspace_.project().storedRuns.StaplesPropNrOfCol);
+                     },
+                     [this] { return hasStandardSet(workspace_.settings().standardPrint); }),
+                 bindings().button(Strings(3616), [this] {  // Make this the standard printout
+                     if (prompts().askYesNo(Strings(7336)))
+                         storeStandardSet(draft(), workspace_.settings().standardPrint);
+                 })});
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
+    setWindowTitle(printerCaption(workspace));
+}
+
+void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, int column) {
+    const SheetChoice sheet = *dispatcherSheet(number);
+    const SheetEntry& entry = entryOf(sheet.sheet);
+    QString caption = number >= 20 && number <= 22 ? Strings(3608) : sheetTitle(sheet, false);  // Results
+    if (!entry.print) caption += " (" + Strings(28030) + ')';  // Not available in this version
+    QCheckBox* box = bindings().check(caption, draft().Selections(number));
+    box->setObjectName(QString("Selections%1").arg(number));
+    const auto available = [this, sheet] { return isAvailable(run_.sources(), sheet); };
+    if (number == 18)  // a system to show, on the working day
+        bindings().enableIf(box, [this, available] {
+            return available() &&
+                   workspace_.project().control(DayType::Workday).Bv_Systemval != SystemType::None;
+        });
+    else
+        bindings().enableIf(box, available);
+    grid->addWidget(box, row, column);
+    if (hasAutoBox(number)) {
+        QCheckBox* automatic = bindings().check(Strings(3605), draft().AutoPrint(number));  // Auto
+        automatic->setObjectName(QString("AutoPrint%1").arg(number));
+        bindings().enableIf(automatic, available);
+        grid->addWidget(automatic, row, column + 1);
+    }
+    QPushButton* look = bindings().button(
+        Strings(28032),
+        [this, sheet, number] {  // Preview
+            SheetChoice always = sheet;
+            always.autoOnly = draft().AutoPrint(number);
+            run_.preview({always}, tableChoices(draft().lists));
+        },
+        [this, sheet] { return run_.pagesOf(sheet, tableChoices(draft().lists)) > 0; });
+    look->setObjectName(QString("Look%1").arg(number));
+    grid->addWidget(look, row, column + 2);
+}
+
+QWidget* NumberedSheetsDialog::diagramFrame() {
+    auto* frame = new QGroupBox(Strings(5209));  // Duration curves
+    auto* grid = new QGridLayout(frame);
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544).toLower(),
+                                 Strings(2754) + '\n' + Strings(2752)};
+    grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);  // The building's needs
+    for (int kind = 0; kind < 4; ++kind)
+        grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
+    grid->addWidget(headingLabel(Strings(5210)), 1, 5, 1, 2, Qt::AlignHCenter);  // Bar charts
+    for (int part = 0; part < 3; ++part) {
+        grid->addWidget(plainLabel(Strings(std::array{2749, 2748, 2747}.at(part))), part + 2, 0);
+        for (int kind = 0; kind < 4; ++kind) {
+            const int number = diagramVariant(kind, part);
+            QCheckBox* box = bindings().check({}, draft().Selections(number));
+            box->setObjectName(QString("Selections%1").arg(number));
+            box->setAccessibleName(sheetTitle(*dispatcherSheet(number), false));
+            const SheetChoice sheet = *dispatcherSheet(number);
+            bindings().enableIf(box, [this, sheet] { return isAvailable(run_.sources(), sheet); });
+            grid->addWidget(box, part + 2, kind + 1, Qt::AlignHCenter);
+        }
+    }
+    for (int number : {12, 13}) {
+        QCheckBox* box = bindings().check(Strings(number == 12 ? 28045 : 989), draft().Selections(number));
+        box->setObjectName(QString("Selections%1").arg(number));
+        grid->addWidget(box, 2, number - 7);
+    }
+    return frame;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/kit/dialog.h"
+#include "ui/printing/print_choices.h"
+#include "ui/printing/sheet_run.h"
+
+class QGridLayout;
+
+/// The sheets by their numbers 0 to 31: the boxes and their "Auto" boxes, and the result tables' lists.
+struct NumberedChoices {
+    using Numbers = Range<0, 32>;
+    Array<bool, Numbers> Selections;
+    Array<bool, Numbers> AutoPrint;
+    PrintChoices lists;  ///< of it only the units and runs of the result tables
+    bool operator==(const NumberedChoices&) const = default;
+};
+
+NumberedChoices freshNumberedChoices();
+/// The standard print set, by sheet number.
+void loadStandardSet(NumberedChoices& choices, const StandardPrint& set, int storedRuns);
+void storeStandardSet(const NumberedChoices& choices, StandardPrint& set);
+/// The ticked sheets in the order of their numbers.
+QList<SheetChoice> chosenSheets(const NumberedChoices& choices);
+
+/// A print selection that numbers its sheets 0 to 31, with a preview beside each.
+class NumberedSheetsDialog : public DraftDialog<NumberedChoices> {
+public:
+    NumberedSheetsDialog(Workspace& workspace, QWidget* parent);
+
+    int Totalpage() { return run_.total(chosenSheets(draft()), tableChoices(draft().lists)); }
+
+protected:
+    bool confirm() override { return run_.print(chosenSheets(draft()), tableChoices(draft().lists)); }
+
+private:
+    void addSheetRow(QGridLayout* grid, int row, int number, int column = 0);
+    QWidget* diagramFrame();
+
+    Workspace& workspace_;
+    SheetRun run_;
+};

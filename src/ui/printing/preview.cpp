@@ -1,0 +1,31 @@
+#include "ui/printing/preview.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+
+void previewPrintout(QWidget* parent, Workspace& workspace, const Printout& printout) {
+    const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
+    QPrinter printer(preferred.isNull() ? QPrinterInfo::defaultPrinter() : preferred);
+    // Without a printer the preview's print button writes a PDF file.
+    if (printer.printerName().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
+    useStandardPaper(printer);
+    const Letterhead letterhead = letterheadOf(workspace);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(Strings(28032));  // Preview
+    preview.resize(900, 740);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
+        try {
+            printOn(*device, letterhead, printout);
+        } catch (const Error& error) {
+            Prompts(&preview, Strings(2730)).warn(error.message());  // Printing failed
+        }
+    });
+    preview.exec();
+}

@@ -1,0 +1,243 @@
+#include "ui/printing/print_selection_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/figures/run_store.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/printing/numbered_sheets_dialog.h"
+#include "ui/printing/preview.h"
+#include "ui/printing/result_table_controls.h"
+
+namespace {
+
+/// The input sheets as the tab lists them, and the result sheets.
+constexpr std::array inputBoxes{0, 14, 1, 19, 2, 18, 3, 7, 8, 12, 10, 17, 20, 21, 22};
+constexpr std::array resultBoxes{4, 6, 13, 9, 16};
+/// The boxes that "Tick all" and "Clear all" reach.
+constexpr std::array allInputBoxes{0, 14, 1, 19, 2, 18, 3, 7, 8, 5, 11, 12, 10, 15, 17, 20, 21, 22};
+
+/// The text of each sheet box.
+int captionOf(int box) {
+    switch (box) {
+        case 0: return 821;   // Construction
+        case 1: return 3452;  // Internal loads
+        case 2: return 3336;  // Climate-control system
+        case 3: return 817;   // Extra electrical users
+        case 4:
+        case 6:
+        case 13: return 3608;  // Results
+        case 7: return 3448;   // Schedules
+        case 8: return 3618;   // Design heating power
+        case 9: return 3610;   // Heat production, results
+        case 10: return 3611;  // Heat production, input
+        case 12: return 3620;  // Graphic input
+        case 14: return 3604;  // Thermal bridges
+        case 16: return 3613;  // Energy distribution
+        case 17: return 3614;  // Summary of U-values
+        case 18: return 3336;
+        case 19: return 3452;
+        case 20: return 7335;   // Losses in the ventilation system
+        case 21: return 28043;  // Horizon of the building
+        case 22: return 28044;  // Horizon of the solar collectors
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(2736), freshChoices(), parent), workspace_(workspace), run_(workspace, this) {
+    const BarChartSettings& bars = workspace.settings().bars;
+    draft().EneVal1 = draft().EneVal2 = bars.StaplesPropESort;
+    draft().EffVal1 = draft().EffVal2 = bars.StaplesPropPSort;
+    if (!severalRunsShown(workspace)) draft().SelectUnit = {};
+
+    QTabWidget* tabs = form().tabs();
+    tabs->addTab(inputTab(), Strings(28036));     // Input data
+    tabs->addTab(resultTab(), Strings(3608));     // Results
+    tabs->addTab(diagramTab(), Strings(28037));   // Diagrams
+    tabs->addTab(settingsTab(), Strings(28038));  // Settings
+
+    QLabel* pages = bindings().label([this] { return Strings(3617) + "  " + QString::number(Totalpage()); });
+    pages->setObjectName("ToBeWr");
+    form().add(pages);
+    form().line({bindings().button(
+                     Strings(3615),
+                     [this] {  // Standard printout
+                         loadStandardSet(draft(), workspace_.settings().standardPrint,
+                                         workspace_.project().storedRuns.StaplesPropNrOfCol);
+                     },
+                     [this] { return hasStandardSet(workspace_.settings().standardPrint); }),
+                 bindings().button(Strings(28033), [this] { setAllInputs(true); }),     // Tick all
+                 bindings().button(Strings(28034), [this] { setAllInputs(false); })});  // Clear all
+    QPushButton* preview =
+        addButton(Strings(28032), [this] { run_.preview(chosen(), tableChoices(draft())); });
+    preview->setObjectName("preview");
+    bindings().enableIf(preview, [this] { return Totalpage() > 0; });
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return Totalpage() > 0; });
+    setWindowTitle(printerCaption(workspace));
+}
+
+QList<SheetChoice> PrintSelectionDialog::chosen() const {
+    return chosenSheets(draft(), workspace_.project());
+}
+
+int PrintSelectionDialog::Totalpage() { return run_.total(chosen(), tableChoices(draft())); }
+
+Printout PrintSelectionDialog::printout() { return run_.printout(chosen(), tableChoices(draft())); }
+
+bool PrintSelectionDialog::confirm() { return run_.print(chosen(), tableChoices(draft()), draft().Allsides); }
+
+void PrintSelectionDialog::Standardutskrift() {
+    loadStandardSet(draft(), workspace_.settings().standardPrint,
+                    workspace_.project().storedRuns.StaplesPropNrOfCol);
+    if (Totalpage() > 0)
+        run_.print(chosen(), tableChoices(draft()), draft().Allsides);
+    else
+        prompts().inform(Strings(13021));  // There is nothing to print.
+}
+
+void PrintSelectionDialog::setAllInputs(bool ticked) {
+    for (int box : allInputBoxes)
+        if (!ticked || isOfferedSheet(box, workspace_.project())) draft().Qption(box) = ticked;
+}
+
+bool PrintSelectionDialog::isEnabledBox(int box) const {
+    const Project& project = workspace_.project();
+    if (box == 2 && project.control(DayType::Workday).Bv_Systemval == SystemType::None) return false;
+    const auto sheet = sheetOfBox(box, draft());
+    return sheet && isAvailable(run_.sources(), *sheet);
+}
+
+QString PrintSelectionDialog::boxCaption(int box) {
+    const Project& project = workspace_.project();
+    QString caption = Strings(captionOf(box));
+    if (box == 1 || box == 19) {
+        const int pages = run_.pagesOf({Sheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
+        caption = pages > 1 ? Strings(2758) + QString::number(pages) + Strings(2759) : Strings(823);
+        if (project.loads.USERDAY) caption += ", " + Strings(box == 1 ? 7563 : 7564).toLower();
+    } else if (box == 2 || box == 18) {
+        if (project.HVACDAY) caption = Strings(box == 2 ? 7565 : 7566);
+    } else if (box == 3) {
+        const int pages = run_.pagesOf({Sheet::ExtraElectricity});
+        if (pages > 1) caption = Strings(2760) + QString::number(pages) + Strings(2759);
+    }
+    const auto sheet = sheetOfBox(box, draft());
+    if (sheet && !entryOf(sheet->sheet).print) caption += " (" + Strings(28030) + ')';  // Not available
+    return caption;
+}
+
+void PrintSelectionDialog::addSheetRow(QGridLayout* grid, int row, int box) {
+    QCheckBox* sheet = bindings().check([this, box] { return boxCaption(box); }, draft().Qption(box));
+    sheet->setObjectName(QString("Qption%1").arg(box));
+    bindings().enableIf(sheet, [this, box] { return isEnabledBox(box); });
+    grid->addWidget(sheet, row, 0);
+    const auto entry = sheetOfBox(box, draft());
+    if (entry && entryOf(entry->sheet).hasContent) {
+        QCheckBox* automatic = bindings().check(Strings(3605), draft().AutoPrint(box));  // Auto
+        automatic->setObjectName(QString("AutoPrint%1").arg(box));
+        bindings().enableIf(automatic, [this, box] { return isEnabledBox(box); });
+        grid->addWidget(automatic, row, 1);
+    }
+}
+
+QWidget* PrintSelectionDialog::inputTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (int box : inputBoxes)
+        if (isOfferedSheet(box, workspace_.project())) addSheetRow(grid, row++, box);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* PrintSelectionDialog::resultTab() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(headingLabel(Strings(2750)), 0, 0);  // TABLES
+    addResultTableHeadings(grid, 0, 2, workspace_);
+    int row = 1;
+    for (int box : resultBoxes) {
+        addSheetRow(grid, row, box);
+        const int table = box == 4 ? 0 : box == 6 ? 1 : box == 13 ? 2 : -1;
+        if (table >= 0) addResultTableChoices(grid, row, 2, table, bindings(), draft(), workspace_);
+        ++row;
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* PrintSelectionDialog::diagramTab() {
+    auto* page = new QWidget;
+    auto* outer = new QVBoxLayout(page);
+    auto* frame = new QGroupBox(Strings(5209));  // Duration curves
+    auto* grid = new QGridLayout(frame);
+    outer->addWidget(frame);
+    // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
+    grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544).toLower(),
+                                 Strings(2754) + '\n' + Strings(2752)};
+    for (int kind = 0; kind < 4; ++kind)
+        grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
+    const bool holiday = holidayShown(workspace_.project());
+    const auto addRows = [&](int top, DayType dayType) {
+        if (holiday)  // Weekdays, Weekends
+            grid->addWidget(headingLabel(Strings(dayType == DayType::Workday ? 28039 : 28040)), top++, 0);
+        for (int part = 0; part < 3; ++part) {
+            grid->addWidget(plainLabel(Strings(std::array{2749, 2748, 2747}.at(part))), top + part, 0);
+            for (int kind = 0; kind < 4; ++kind) {
+                const int box =
+                    dayType == DayType::Workday ? diagramVariant(kind, part) : 14 + 4 * part + kind;
+                QCheckBox* check = bindings().check({}, draft().DurationCheck(box));
+                check->setObjectName(QString("DurationCheck%1").arg(box));
+                check->setAccessibleName(sheetTitle(sheetOfDiagram(box), holiday));
+                bindings().enableIf(check,
+                                    [this, box] { return isAvailable(run_.sources(), sheetOfDiagram(box)); });
+                grid->addWidget(check, top + part, kind + 1, Qt::AlignHCenter);
+            }
+        }
+        return top + 3;
+    };
+    const int next = addRows(2, DayType::Workday);
+    if (holiday) addRows(next, DayType::Weekend);
+
+    auto* bars = new QGroupBox(Strings(5210));  // Bar charts
+    auto* barGrid = new QGridLayout(bars);
+    for (int box : {12, 13}) {
+        QCheckBox* check = bindings().check(Strings(box == 12 ? 28045 : 989), draft().DurationCheck(box));
+        check->setObjectName(QString("DurationCheck%1").arg(box));
+        barGrid->addWidget(check, 0, box - 12);
+    }
+    outer->addWidget(bars);
+    outer->addStretch(1);
+    return page;
+}
+
+QWidget* PrintSelectionDialog::settingsTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    PrinterProp& printer = workspace_.settings().prints;
+    // Keep all pages in one PDF document
+    layout->addWidget(named("Allsides", bindings().check(Strings(28035), draft().Allsides)));
+    layout->addWidget(bindings().check(Strings(3453), printer.mm_scale));  // Diagrams in true millimetres
+    layout->addWidget(bindings().button(Strings(3616), [this] {            // Make this the standard printout
+        if (Prompts(this, Strings(3615)).askYesNo(Strings(7336)))
+            storeStandardSet(draft(), workspace_.settings().standardPrint);
+    }));
+    // The sheets by their numbers, each with its own preview
+    layout->addWidget(
+        bindings().button(Strings(28088), [this] { NumberedSheetsDialog(workspace_, this).exec(); }));
+    layout->addStretch(1);
+    return page;
+}

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/editor/measure_editor_panels.h"
+
+namespace {
+
+/// The editor on `place` of the package, noting what OK hands over.
+struct Editing {
+    TestWorkspace workspace;
+    TotalAnalysClass package;
+    std::optional<TotalAnalysClass> committed;
+    std::unique_ptr<MeasureEditor> editor;
+
+    explicit Editing(int place, bool added = false) {
+        editor = std::make_unique<MeasureEditor>(
+            workspace, package, MeasureEditorOpening{.ÅtgärdsNr = place, .NewItem = added},
+            MeasureEditorServices{}, [this](const TotalAnalysClass& edited) { committed = edited; }, nullptr);
+        editor->show();
+    }
+
+    /// Brings the page of a control forward, as a user would before using it.
+    void reach(const QString& name) {
+        QWidget* widget = &control(*editor, name);
+        for (QWidget* above = widget; above; above = above->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(
+                    above->parentWidget() ? above->parentWidget()->parentWidget() : nullptr);
+                tabs && tabs->indexOf(above) >= 0)
+                tabs->setCurrentWidget(above);
+    }
+    void typeInto(const QString& name, const QString& text) {
+        reach(name);
+        type(*editor, name, text);
+    }
+    void pick(const QString& name, int code) {
+        reach(name);
+        choose(*editor, name, code);
+    }
+};
+
+TEST(MeasureEditor, OkCommitsTheMeasureGroupsAndLifetimesTogether) {
+    Editing editing(2);  // new windows
+    editing.typeInto("Namn", "Treglas");
+    editing.typeInto("DataText1", "0,9");  // U-value
+    editing.pick("Grupp2", 3);
+    {
+        User user;
+        user.inDialog(
+            confirmed([](QDialog& change) { type(change, "GruppÄndringNamn", "Fönster eller fasad"); }));
+        click(*editing.editor, "GruppChance2");
+    }
+    {
+        User user;
+        user.inDialog(confirmed([](QDialog& add) { type(add, "BrukstiderÅrText", "25"); }));
+        click(*editing.editor, "Lägg till");
+    }
+    EXPECT_FALSE(editing.committed) << "nothing reaches the package before OK";
+    ASSERT_TRUE(pressOk(*editing.editor));
+    ASSERT_TRUE(editing.committed);
+    const TotalAnalysClass& package = *editing.committed;
+    const TotalAnalysÅtgärdClass& windows = package.Åtgärd(2);
+    EXPECT_EQ(windows.Namn, "Treglas");
+    EXPECT_EQ(NumValueH(windows.Data(2)), 0.9);
+    EXPECT_EQ(windows.Data(1), editing.package.Åtgärd(2).Data(1)) << "the solar factor stays as it was";
+    EXPECT_EQ(windows.EjKombinationsIndex, 3);
+    EXPECT_EQ(package.groups(MeasureGroupKind::Exclusion, 3).Gruppnamn, "Fönster eller fasad");
+    EXPECT_EQ(package.AntalBrukstider, 4);
+    EXPECT_EQ(package.lifetimes(4).BrukstidsTid, 25);
+    EXPECT_EQ(windows.Brukstid, 4) << "the added class becomes the measure's";
+    TotalAnalysClass expected = editing.package;
+    expected.Åtgärd(2) = windows;
+    expected.groups = package.groups;
+    expected.AntalBrukstider = package.AntalBrukstider;
+    expected.lifetimes = package.lifetimes;
+    EXPECT_EQ(package, expected) << "the other measures stay as they were";
+}
+
+TEST(MeasureEditor, CancelChangesNothing) {
+    Editing editing(6, true);  // one more than the five standard measures
+    editing.pick("TypAvÅtgärdList", 4);
+    editing.typeInto("DataText0", "0,1");
+    {
+        User user;
+        user.inDialog(confirmed([](QDialog& add) { type(add, "BrukstiderÅrText", "50"); }));
+        click(*editing.editor, "Lägg till");
+    }
+    EXPECT_EQ(editing.editor->measure().typ, 4);
+    pressCancel(*editing.editor);
+    EXPECT_FALSE(editing.committed);
+    EXPECT_EQ(editing.workspace.project().measurePackage, TotalAnalysClass()) << "the project is untouched";
+}
+
+TEST(MeasureEditor, ANewMeasureIsNamedByItsSubtypeUntilTheUserNamesIt) {
+    Editing editing(6, true);
+    EXPECT_EQ(editing.editor->measure().typ, 1);
+    EXPECT_EQ(editing.editor->measure().Namn, "Manuell Manuell indata");
+    editing.pick("TypAvÅtgärdList", 16);
+    editing.pick("SubTypeCombo", 4);
+    EXPECT_EQ(editing.editor->measure().Namn, "Tätning av byggnad Tätning av byggnad i procent av läckage");
+    editing.typeInto("Namn", "Tätare");
+    editing.pick("SubTypeCombo", 3);
+    EXPECT_EQ(editing.editor->measure().Namn, "Tätare");
+    ASSERT_TRUE(pressOk(*editing.editor));
+    EXPECT_EQ(editing.committed->AntalÅtgärder(), 6);
+    EXPECT_EQ(editing.committed->Åtgärd(6).UnderTyp, 3);
+}
+
+TEST(MeasureEditor, WorkingDaysAndWeekendsExcludeEachOther) {
+    Editing editing(4);  // lower air flow, a climate-control measure
+    editing.reach("WorkDayAction");
+    click(*editing.editor, "WorkDayAction");
+    EXPECT_EQ(editing.editor->measure().WorkDayAction, 1);
+    EXPECT_FALSE(control(*editing.editor, "WeekEndAction").isEnabled());
+    click(*editing.editor, "WorkDayAction");
+    EXPECT_TRUE(control(*editing.editor, "WeekEndAction").isEnabled());
+}
+
+TEST(MeasureEditor, TypedValuesKeepTheirNumberAndTheFileItsText) {
+    Editing editing(1);                    // added insulation of the facades
+    editing.typeInto("DataText1", "abc");  // leakage reduction
+    EXPECT_EQ(editing.editor->measure().Data(2), "0");
+    editing.pick("TypAvÅtgärdList", 8);
+    editing.typeInto("TextText_1", "C:\\Sys\\Panna.qhh");
+    EXPECT_EQ(editing.editor->measure().Data(1), "C:\\Sys\\Panna.qhh");
+    EXPECT_FALSE(control(*editing.editor, "Andel").isVisible()) << "a heating system has no share";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MeasureEditor, ATypeWithoutSubtypesShowsThatItCannotBeChosen) {
+    Editing editing(1);
+    editing.pick("TypAvÅtgärdList", 13);
+    EXPECT_TRUE(control(*editing.editor, "NotImplemented").isVisible());
+    EXPECT_EQ(editing.editor->measure().typ, 2) << "the measure keeps its type";
+    editing.pick("TypAvÅtgärdList", 3);
+    EXPECT_FALSE(control(*editing.editor, "NotImplemented").isVisible());
+    EXPECT_EQ(editing.editor->measure().typ, 3);
+}
+
+TEST(MeasureEditor, RoomsAreChosenOnlyByOk) {
+    const auto choose = [](bool ok) {
+        Editing editing(1);
+        editing.workspace.change([](Project& project) { project.loads.roomTypes.resize(3); });
+        editing.pick("TypAvÅtgärdList", 7);
+        User user;
+        user.inDialog([ok](QDialog& rooms) {
+            click(rooms, "Markera alla");
+            ok ? (void)pressOk(rooms) : pressCancel(rooms);
+        });
+        editing.reach("TotalAnalysÅtgärdSetRum");
+        click(*editing.editor, "TotalAnalysÅtgärdSetRum");
+        return editing.editor->measure().RumVal;
+    };
+    const Array<float, Range<1, 255>> chosen = choose(true);
+    EXPECT_EQ(chosen(1) + chosen(2) + chosen(3), 3);
+    EXPECT_EQ(chosen(4), 0);
+    EXPECT_EQ(choose(false), (Array<float, Range<1, 255>>{}));
+}
+
+TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {
+    Editing editing(1);
+    User user;
+    user.inDialog(cancelled([](QDialog& information) {
+        auto& box = *information.findChildren<QPlainTextEdit*>().first();
+        box.setPlainText("Ändrat");
+    }));
+    editing.reach("InfoText3");
+    click(*editing.editor, "Information");
+    EXPECT_TRUE(editing.editor->measure().Help.size() < 4 || editing.editor->measure().Help[3] != "Ändrat");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LifetimeAddition, RefusesYearsThatAClassHasAndAddsOthersLast) {
+    TestWorkspace workspace;
+    TotalAnalysClass package;  // 15, 30 and 40 years
+    AddLifetimeDialog dialog(package, nullptr);
+    dialog.show();
+    type(dialog, "BrukstiderÅrText", "30");
+    {
+        User user;
+        user.acknowledges();
+        EXPECT_FALSE(pressOk(dialog));
+        EXPECT_THAT(user.messages, testing::ElementsAre("Brukstiden 30 finns redan!"));
+    }
+    EXPECT_EQ(package, TotalAnalysClass());
+    type(dialog, "BrukstiderÅrText", "25");
+    ASSERT_TRUE(pressOk(dialog));
+    EXPECT_EQ(dialog.added(), 4);
+    EXPECT_EQ(package.lifetimes(4), (LifetimeClass{25, 255})) << "red unless another colour is chosen";
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "ui/printing/project_identity_dialog.h"
+
+TEST(ProjectIdentity, OkKeepsTextsInTheProjectAndNamesInTheSettings) {
+    TestWorkspace workspace;
+    ProjectIdentityDialog dialog(workspace, nullptr);
+    EXPECT_FALSE(dialog.storeIn(workspace));  // nothing changed
+    dialog.draft().fields.Bs_beskriv(IdText::ProjectName) = "Kv. Lärkan";
+    dialog.draft().fields.Bl_beskriv(IdText::ProjectName) = true;
+    dialog.draft().names(static_cast<int>(IdText::Customer)) = "Beställare";
+    EXPECT_TRUE(dialog.storeIn(workspace));
+    EXPECT_EQ(workspace.project().identification.Bs_beskriv(IdText::ProjectName), "Kv. Lärkan");
+    EXPECT_TRUE(workspace.project().identification.Bl_beskriv(IdText::ProjectName));
+    EXPECT_EQ(workspace.settings().header.BlanketOriginal(static_cast<int>(IdText::Customer)), "Beställare");
+}
+
+TEST(ProjectIdentity, AHeaderFileBringsBackNamesAndWithItsContentsTheTexts) {
+    TestWorkspace workspace;
+    const QString path = freshFolder() + "/huvud.qh5head";
+    ProjectIdentityDialog first(workspace, nullptr);
+    first.draft().names(0) = "Ordernummer";
+    first.draft().fields.Bs_beskriv(IdText::Date) = "2026-12-28";
+    first.storeHeaderFile(path, true);
+    EXPECT_NE(workspace.settings().header.BlanketOriginal(0), "Ordernummer");  // only OK renames
+
+    ProjectIdentityDialog plain(workspace, nullptr);
+    plain.loadHeaderFile(path, false);
+    EXPECT_EQ(plain.draft().names(0), "Ordernummer");
+    EXPECT_EQ(plain.draft().fields.Bs_beskriv(IdText::Date),
+              workspace.project().identification.Bs_beskriv(IdText::Date));
+    ProjectIdentityDialog complete(workspace, nullptr);
+    complete.loadHeaderFile(path, true);
+    EXPECT_EQ(complete.draft().fields.Bs_beskriv(IdText::Date), "2026-12-28");
+}

@@ -1,0 +1,177 @@
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "core/settings/program_settings.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
+#include "support/gui/gallery.h"
+#include "ui/kit/print_command.h"
+#include "ui/printing/preview.h"
+#include "ui/printing/print_selection_dialog.h"
+#include "whole_project.h"
+
+namespace {
+
+/// A PDF writer that refuses to begin its page `failing`.
+class FailingPrinter : public QPdfWriter {
+public:
+    FailingPrinter(QIODevice* device, int failing) : QPdfWriter(device), failing_(failing) {}
+    bool newPage() override { return ++pages_ + 1 < failing_ && QPdfWriter::newPage(); }
+    int pages_ = 0;
+
+private:
+    int failing_;
+};
+
+/// Where "Print all" of a default building goes, to be looked at page by page.
+QString printAllPath(DefaultBuilding building, const QString& language) {
+    const QString folder = QCoreApplication::applicationDirPath() + "/../print-all";
+    QDir().mkpath(folder);
+    const char* names[] = {"office", "apartments", "school"};
+    return QString("%1/%2.%3.pdf").arg(folder, names[static_cast<int>(building) - 1], language);
+}
+
+/// The pages of a PDF's text, each without the form feed that ends it.
+QStringList pagesOf(const QString& text) {
+    QStringList pages = text.split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+void expectWholePrintout(DefaultBuilding building, const QString& language, const QString& pageWord) {
+    SCOPED_TRACE(language.toStdString());
+    TestWorkspace workspace(building);
+    Project project = workspace.project();
+    project.identification.Bs_beskriv(IdText::ProjectName) = "Kv. Björken";
+    workspace.amend(project);
+    const SheetSources sources = sourcesOf(workspace);
+    const Printout all = selectionPrintout(sources, everySheet(workspace.project()));
+    const QString path = printAllPath(building, language);
+    printToPdf(path, letterheadOf(workspace), all);
+
+    const QStringList pages = pagesOf(textOfPdf(path));
+    ASSERT_GT(pages.size(), 20);
+    EXPECT_EQ(pages.size(), pageCountOf(letterheadOf(workspace), all));
+    for (int page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        const QString& text = pages.at(page);
+        EXPECT_TRUE(text.contains(QString("%1 %2 (%3)").arg(pageWord).arg(page + 1).arg(pages.size())));
+        EXPECT_TRUE(text.contains("Kv. Björken"));  // the form header
+        // A page holds more than its frame: header, title, footer and a few lines at the least.
+        EXPECT_GT(text.split('\n', Qt::SkipEmptyParts).size(), 8);
+        expectNoPlaceholder(text);
+    }
+}
+
+}  // namespace
+
+TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {
+    for (DefaultBuilding building :
+         {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        expectWholePrintout(building, "sv", "sida");
+        const InEnglish english;
+        expectWholePrintout(building, "en", "page");
+    }
+}
+
+TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
+    TestWorkspace workspace;
+    const SheetSources sources = sourcesOf(workspace);
+    int asked = 0;
+    const Printout all =
+        selectionPrintout(sources, everySheet(workspace.project()), [&](const QString&, const QString&) {
+            ++asked;
+            return AfterFailure::Continue;
+        });
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FailingPrinter printer(&buffer, 3);
+    useStandardPaper(printer);
+    EXPECT_THROW(printOn(printer, letterheadOf(workspace), all), PrinterFailure);
+    EXPECT_EQ(printer.pages_, 2);  // the third page was refused, and nothing was tried after it
+    EXPECT_EQ(asked, 0);           // a printer that fails is no sheet to skip
+}
+
+TEST(PrintAll, AFailingSheetIsAskedAboutAndSkippedOrStops) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    workspace.amend(project);
+    const SheetSources sources = sourcesOf(workspace);
+    // A diagram that does not exist stands in for any error in a sheet.
+    QList<SheetChoice> chosen{
+        {Sheet::Construction}, {Sheet::Diagram, DayType::Workday, 99}, {Sheet::UValueSummary}};
+    QStringList failed;
+    const auto answer = [&](AfterFailure after) {
+        return [&failed, after](const QString& sheet, const QString&) {
+            failed << sheet;
+            return after;
+        };
+    };
+    const QString text =
+        printedText(workspace, selectionPrintout(sources, chosen, answer(AfterFailure::Continue)));
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(text.contains(Strings(3614)));  // the sheet after the failing one
+    EXPECT_THROW(printToPdf(freshFolder() + "/stopped.pdf", letterheadOf(workspace),
+                            selectionPrintout(sources, chosen, answer(AfterFailure::Stop))),
+                 PrintStopped);
+}
+
+TEST(PrintSelection, TheStandardSetKeepsEveryBoxAndList) {
+    PrintChoices choices = freshChoices();
+    for (int box : {0, 3, 14, 22}) choices.Qption(box) = true;
+    choices.AutoPrint(3) = false;
+    for (int box : {2, 13, 14, 22, 25}) choices.DurationCheck(box) = true;
+    choices.EneVal2 = EnergyUnit::MWh;
+    choices.EffVal1 = PowerUnit::kW;
+    choices.SelectUnit = {0, 2, 3};
+    StandardPrint set;
+    storeStandardSet(choices, set);
+    PrintChoices loaded;
+    loadStandardSet(loaded, set, 3);
+    EXPECT_EQ(loaded, choices);
+    loadStandardSet(loaded, set, 2);  // a stored run that is gone becomes all of them
+    EXPECT_EQ(loaded.SelectUnit, (std::array{0, 2, 0}));
+}
+
+TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
+    TestWorkspace workspace;
+    PrintSelectionDialog dialog(workspace, nullptr);
+    EXPECT_EQ(dialog.Totalpage(), 0);
+    dialog.draft().Qption(0) = true;
+    dialog.draft().DurationCheck(2) = true;
+    dialog.draft().DurationCheck(5) = true;
+    dialog.draft().DurationCheck(12) = true;  // no stored run: no chart
+    dialog.draft().Qption(14) = true;         // no thermal bridges, and Auto: nothing
+    EXPECT_EQ(dialog.Totalpage(), 3);
+    dialog.draft().AutoPrint(14) = false;
+    const int withBridges = dialog.Totalpage();
+    EXPECT_GT(withBridges, 3);
+    const QString text = printedText(workspace, dialog.printout());
+    EXPECT_EQ(pagesOf(text).size(), withBridges);
+}
+
+TEST(PrintSelection, ThePreviewShowsThePagesThatThePrinterGets) {
+    TestWorkspace workspace;
+    const SheetSources sources = sourcesOf(workspace);
+    const Printout all = selectionPrintout(sources, everySheet(workspace.project()));
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(window)) {
+                auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                pages->updatePreview();
+                shown = pages->pageCount();
+                preview->reject();
+            }
+    });
+    previewPrintout(nullptr, workspace, all);
+    EXPECT_EQ(shown, pageCountOf(letterheadOf(workspace), all));
+    EXPECT_GT(shown, 20);
+}
