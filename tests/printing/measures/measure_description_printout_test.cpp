@@ -16,9 +16,11 @@ Project withOffices(Project project) {
 }  // namespace
 
 TEST(MeasureDescriptionRows, CutWideLinesFiveCharactersAtATime) {
-    const QStringList rows = descriptionRows("kort\n" + QString(23, 'x') + "\nrest utan radslut", 12, characters);
+    const QStringList rows =
+        descriptionRows("kort\n" + QString(23, 'x') + "\nrest utan radslut", 12, characters);
     // 23 characters are tried at 23, 18, 13 and 8; the 15 left at 15 and 10.
-    EXPECT_EQ(rows, (QStringList{QString(56, '-'), "kort", QString(8, 'x'), QString(10, 'x'), QString(5, 'x')}));
+    EXPECT_EQ(rows,
+              (QStringList{QString(56, '-'), "kort", QString(8, 'x'), QString(10, 'x'), QString(5, 'x')}));
 }
 
 TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
@@ -26,8 +28,8 @@ TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
     const Project project = withOffices(workspace.project());
     const QString text = printedText(workspace, measurePackagePrintout(project));
     expectNoPlaceholder(text);
-    for (const char* name : {"Åtgärd nr 1 : Bättre fasadisolering", "Åtgärd nr 11 : Tätare klimatskal",
-                             "Vizarudoruda"})
+    for (const char* name :
+         {"Åtgärd nr 1 : Bättre fasadisolering", "Åtgärd nr 11 : Tätare klimatskal", "Vizarudoruda"})
         EXPECT_TRUE(text.contains(name)) << name;
 }
 
