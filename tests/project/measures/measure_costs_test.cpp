@@ -173,6 +173,10 @@ TEST(WindowMeasure, ReplacesTheWindowsOfTheTreatedShare) {
     TotalAnalysÅtgärdClass measure = measureOf(3, 1, {"0,45", "1", "80"});
     measure.ROOF = 0;
     ImplementWindowMeasure(measure, building, messages);
+    Building expected;
+    expected.windows.Bv_Window = building.windows.Bv_Window;
+    expected.windows.Bl_Window = building.windows.Bl_Window;
+    EXPECT_EQ(building, expected);
     for (const Facade f : facades)
         EXPECT_EQ(building.windows.Bv_Window(f), (Window{.area = building.windows.Bv_Window(f).area,
                                                          .solarFactor = 0.45F,
