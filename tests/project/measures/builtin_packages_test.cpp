@@ -4,8 +4,12 @@
 
 #include "core/number_format.h"
 #include "platform/files.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/measures/measure_description.h"
 #include "project/measures/measure_package_file.h"
 #include "project/measures/measure_types.h"
+#include "project/project.h"
 #include "support/common/sandbox.h"
 #include "support/records/block_bytes.h"
 
@@ -124,4 +128,49 @@ TEST(BuiltInPackages, FurtherFillsLeaveGroupsAndSolarArea) {
     SET_NNE(package, 1);
     EXPECT_EQ(package.Åtgärd(1).typ, 2);
     EXPECT_EQ(package.Åtgärd(1).Data(1), numberText(0.18));
+}
+
+TEST(BuiltInPackages, CostAndDescribeOnEveryDefaultBuilding) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    for (const DefaultBuilding kind : {DefaultBuilding::General, DefaultBuilding::Office,
+                                       DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        const Project project = NewProject(kind, catalogue);
+        for (const QString& code : codes) {
+            const TotalAnalysClass package = filled(code, project.building);
+            const MeasureScene scene{.building = project.building};
+            for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+                const float investment = TotalKostnad(measure, scene);
+                EXPECT_TRUE(std::isfinite(investment));
+                EXPECT_EQ(investment > 0, measure.kostnad > 0) << measure.Namn.toStdString();
+                EXPECT_GT(CalcArea(measure, scene), 0) << measure.Namn.toStdString();
+                const QString text =
+                    NicePrint(measure, {.package = package, .costs = scene, .loads = project.loads});
+                EXPECT_FALSE(text.contains("Odefinierad första")) << text.toStdString();
+                EXPECT_TRUE(text.startsWith(QString("Åtgärd nr %1 : ").arg(measure.nr)));
+            }
+        }
+    }
+}
+
+TEST(MeasureDescription, OfEveryTypeAndSubtype) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    for (int typ = 1; typ <= ÅtgärdsTypAntal; ++typ)
+        for (int subtype = 1; subtype <= std::max(1, ÅtgärdsSubTypAntal(typ)); ++subtype) {
+            TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();
+            measure.nr = static_cast<std::int16_t>(package.measures.size());
+            measure.typ = static_cast<std::int16_t>(typ);
+            measure.UnderTyp = static_cast<std::int16_t>(subtype);
+            measure.data = {"1", "2", "3"};
+        }
+    const Building building;
+    const InternalLoads loads;
+    for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+        const QString text =
+            NicePrint(measure, {.package = package, .costs = {.building = building}, .loads = loads});
+        const QStringList lines = text.split('\n');
+        EXPECT_EQ(lines.value(1), "Typ av åtgärd : " + GetÅtgärdsTypNamn(measure.typ, 0));
+        EXPECT_EQ(text.contains("Odefinierad första"), measure.typ == 17) << measure.typ;
+        EXPECT_TRUE(text.contains("Den ekonomiska livslängden på åtgärden är 15 År\n"));
+    }
 }
