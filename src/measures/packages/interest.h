@@ -14,6 +14,11 @@ float CalculateFactor(float rate, float years);
 /// worked out is told and gives 0.
 float GetRent(float profitability, float years, Messages* messages = nullptr);
 
+/// The same over the package's mean lifetime.
+inline float GetRentI(float profitability, float MedelBrukstid, Messages* messages = nullptr) {
+    return GetRent(profitability, MedelBrukstid, messages);
+}
+
 /// The figures of the analysed steps, from step 0, the reference state, which has neither cost nor saving.
 struct StepFigures {
     std::vector<float> Besparing;     ///< net yearly saving of each step, kr

@@ -56,6 +56,15 @@ float NormAreaI(const TotalAnalysÅtgärdClass& measure, const MeasureScene& sce
 float NormKostnadI(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene, int basis);
 /// The investment, kr.
 float TotalKostnad(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene);
+inline float NormKostnad(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene) {
+    return TotalKostnad(measure, scene);
+}
+inline QString KostnadsLabel(const TotalAnalysÅtgärdClass& measure) {
+    return KostnadsLabelI(measure.KostnadSort);
+}
+inline float NormArea(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene) {
+    return NormAreaI(measure, scene, measure.KostnadSort);
+}
 
 QString DriftKostnadsLabelI(int basis);
 float NormDriftKostnadsFaktorI(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene, int basis);
@@ -63,6 +72,12 @@ float NormDriftAreaI(const TotalAnalysÅtgärdClass& measure, const MeasureScene
 float NormDriftKostnadI(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene, int basis);
 /// The yearly change of the running cost beside energy, kr a year; negative saves.
 float NormDriftKostnad(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene);
+inline QString DriftKostnadsLabel(const TotalAnalysÅtgärdClass& measure) {
+    return DriftKostnadsLabelI(measure.DriftKostnadSort);
+}
+inline float NormDriftArea(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene) {
+    return NormDriftAreaI(measure, scene, measure.DriftKostnadSort);
+}
 
 /// A reference area of the building for a group cost given per m²: 1 floor, 2 facades without windows,
 /// 3 the envelope, 5 windows, 6 roof, 7 ground slab; 0 and 4 have none. Another code is told and gives 0.
