@@ -34,3 +34,24 @@ TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
 }
 
 GALLERY_PRINTOUT(MeasureDescriptions, measurePackagePrintout(withOffices(workspace.project())))
+
+TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
+    QStringList rows{QString(56, '-')};
+    for (int line = 1; line <= 10; ++line) rows << QString("rad %1").arg(line);
+    struct Case {
+        int startRow;
+        int maxRow;
+        int nextRow;
+        int pages;
+    };
+    for (const Case& c : {Case{1, 20, 12, 1}, Case{15, 20, 6, 2}, Case{10, 20, 1, 1}}) {
+        int next = 0;
+        const Letterhead letterhead;
+        const QList<QImage> pages = printToImages(letterhead, [&](PrintJob& job) {
+            std::optional<Page> page;
+            next = NicePrintRows(job, page, rows, c.startRow, c.maxRow);
+        });
+        EXPECT_EQ(next, c.nextRow) << c.startRow;
+        EXPECT_EQ(pages.size(), c.pages) << c.startRow;
+    }
+}
