@@ -29,6 +29,7 @@ struct TotalAnalysÅtgärdClass {
     std::vector<QString> Help;      ///< text lines from 0: 1 title, 2 source of the figures, 3 what it does
     std::int32_t Färg = 0;          ///< colour, 0xBBGGRR
 
+    std::int16_t SubTyp = 0;    ///< kept in memory only
     std::int16_t typ = 0;       ///< type, a number of the catalogue in measure_types.h
     std::int16_t UnderTyp = 0;  ///< subtype within the type, from 1
     std::vector<QString> data;  ///< numbers as typed, or file names; type and subtype give their meaning
@@ -73,6 +74,26 @@ struct TotalAnalysÅtgärdClass {
     /// Data value `index`, counted from 1. One that was never set is "0".
     QString Data(int index) const;
     void setData(int index, const QString& value);
+    int DataAntal() const { return static_cast<int>(data.size()); }
+    /// Data value `index` as a number; 0 past the last one.
+    float DataSgn(int index) const;
+
+    /// Text line `index`, from 0; empty where none was written.
+    QString HelpLine(int index) const;
+    void setHelp(int index, const QString& text);
+    int HelpAntal() const { return Help.empty() ? 0 : static_cast<int>(Help.size()) - 1; }
+
+    /// The six shares in one row: 0 or less the ground slab, 1..4 the facades south, east, west and north,
+    /// 5 or more the roof.
+    float fasadAndel(int index) const;
+    void setFasadAndel(int index, float share);
+
+    /// The further inputs that the measure's type has: 9 for solar collectors, 6 for solar cells.
+    int AntalDetaljer() const;
+    QString DetaljNamn(int index) const;
+    QString DetaljSort(int index) const;
+    /// The further inputs as a new measure of this type has them.
+    void SetStandardDetalj();
 
     bool operator==(const TotalAnalysÅtgärdClass&) const = default;
 };

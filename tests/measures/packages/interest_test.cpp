@@ -1,0 +1,47 @@
+#include "measures/packages/interest.h"
+
+#include <gtest/gtest.h>
+
+TEST(InternalRate, OfOneStepFollowsItsSearch) {
+    EXPECT_EQ(GetRent(0.005F, 20), 0);
+    EXPECT_EQ(GetRent(1.0F, 7), 100);
+    EXPECT_EQ(GetRent(0.5F, 0), 4000);
+    EXPECT_EQ(GetRent(0.1F, 20), 7.8125F);
+    EXPECT_NEAR(GetRent(0.05F, 20), 0.122, 0.001);
+    // 1000 kr saving 150 a year for ten years: 8.14 %, met within the search's 0.001 at 8.0566 %.
+    EXPECT_NEAR(GetRent(0.15F, 10), 8.0566, 0.001);
+}
+
+TEST(InternalRate, PresentValueFactor) {
+    EXPECT_EQ(CalculateFactor(0, 15), 15);
+    EXPECT_EQ(CalculateFactor(0.05F, 0), 0);
+    EXPECT_EQ(CalculateFactor(-1, 10), -1);
+    EXPECT_NEAR(CalculateFactor(0.0814F, 10), 1000.0 / 150, 0.002);
+}
+
+TEST(InternalRate, OfStepsTogether) {
+    StepFigures steps{.Besparing = {0, 150},
+                      .kostnad = {0, 1000},
+                      .Brukstid = {0, 10},
+                      .BesparingTot = {0, 150},
+                      .KostnadTot = {0, 1000},
+                      .BruksTidTot = {0, 10},
+                      .measureYears = {0, 10},
+                      .AntalÅtgärderValda = 1};
+    for (const float rate :
+         {KalcylRäntaTotNx(steps, 1), KalcylRäntaTotNx(steps, 5), KalcylRäntaTotN(steps, 1),
+          KalcylRäntaTotA(steps, 1), KalcylRäntaTotAx(steps, 1), KalcylRäntaAccA(steps, 1)})
+        EXPECT_NEAR(rate, 8.14, 0.01);
+    EXPECT_EQ(KalcylRäntaTotN(steps, 0), 99999);
+
+    // Paid back at once at 1000 %: the search still moves once.
+    StepFigures atOnce{.BesparingTot = {0, 110}, .KostnadTot = {0, 10}, .BruksTidTot = {0, 1}};
+    EXPECT_EQ(KalcylRäntaTotN(atOnce, 1), 500);
+
+    StepFigures nothingSaved = steps;
+    nothingSaved.Besparing = {0, 0};
+    nothingSaved.BesparingTot = {0, 0};
+    EXPECT_EQ(KalcylRäntaAccA(nothingSaved, 1), 0);
+    EXPECT_EQ(KalcylRäntaTotA(nothingSaved, 1), 99999);
+    EXPECT_EQ(CalculRent_Acc_N_17(nothingSaved, 1), -9999);
+}

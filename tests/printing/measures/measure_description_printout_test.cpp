@@ -1,0 +1,57 @@
+#include "printing/measures/measure_description_printout.h"
+
+#include "project/measures/builtin_packages.h"
+#include "support/gui/gallery.h"
+
+namespace {
+
+/// A text a character a unit wide.
+double characters(const QString& text) { return static_cast<double>(text.size()); }
+
+Project withOffices(Project project) {
+    Set_Kontor_Nybyggnation(project.measurePackage, project.building);
+    return project;
+}
+
+}  // namespace
+
+TEST(MeasureDescriptionRows, CutWideLinesFiveCharactersAtATime) {
+    const QStringList rows =
+        descriptionRows("kort\n" + QString(23, 'x') + "\nrest utan radslut", 12, characters);
+    // 23 characters are tried at 23, 18, 13 and 8; the 15 left at 15 and 10.
+    EXPECT_EQ(rows,
+              (QStringList{QString(56, '-'), "kort", QString(8, 'x'), QString(10, 'x'), QString(5, 'x')}));
+}
+
+TEST(MeasureDescriptionPrintout, HasEveryMeasureOnItsPages) {
+    TestWorkspace workspace;
+    const Project project = withOffices(workspace.project());
+    const QString text = printedText(workspace, measurePackagePrintout(project));
+    expectNoPlaceholder(text);
+    for (const char* name :
+         {"Åtgärd nr 1 : Bättre fasadisolering", "Åtgärd nr 11 : Tätare klimatskal", "Vizarudoruda"})
+        EXPECT_TRUE(text.contains(name)) << name;
+}
+
+GALLERY_PRINTOUT(MeasureDescriptions, measurePackagePrintout(withOffices(workspace.project())))
+
+TEST(MeasureDescriptionRows, GoOnOnANewPageAfterTheLastRow) {
+    QStringList rows{QString(56, '-')};
+    for (int line = 1; line <= 10; ++line) rows << QString("rad %1").arg(line);
+    struct Case {
+        int startRow;
+        int maxRow;
+        int nextRow;
+        int pages;
+    };
+    for (const Case& c : {Case{1, 20, 12, 1}, Case{15, 20, 6, 2}, Case{10, 20, 1, 1}}) {
+        int next = 0;
+        const Letterhead letterhead;
+        const QList<QImage> pages = printToImages(letterhead, [&](PrintJob& job) {
+            std::optional<Page> page;
+            next = NicePrintRows(job, page, rows, c.startRow, c.maxRow);
+        });
+        EXPECT_EQ(next, c.nextRow) << c.startRow;
+        EXPECT_EQ(pages.size(), c.pages) << c.startRow;
+    }
+}

@@ -1,0 +1,176 @@
+#include "project/measures/builtin_packages.h"
+
+#include <gtest/gtest.h>
+
+#include "core/number_format.h"
+#include "platform/files.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/measures/measure_description.h"
+#include "project/measures/measure_package_file.h"
+#include "project/measures/measure_types.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/records/block_bytes.h"
+
+namespace {
+
+struct DecimalComma {
+    DecimalComma() { setDecimalSign(','); }
+    ~DecimalComma() { setDecimalSign(sign); }
+    QChar sign = decimalSign();
+};
+
+TotalAnalysClass filled(const QString& code, const Building& building = {}) {
+    TotalAnalysClass package;
+    EXPECT_TRUE(fillBuiltInPackage(package, code, building)) << code.toStdString();
+    return package;
+}
+
+const QStringList codes{"¤SBN", "¤SBA", "¤SKN", "¤SKA", "¤SSN", "¤SSA"};
+
+}  // namespace
+
+TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
+    const DecimalComma comma;
+    Building building;
+    building.Bv_Roof.area = 300;
+    const TotalAnalysClass offices = filled("¤SKN", building);
+    ASSERT_EQ(offices.AntalÅtgärder(), 11);
+    EXPECT_EQ(filled("¤SKA", building), offices);
+    EXPECT_EQ(filled("¤SSN", building), offices);
+    EXPECT_EQ(filled("¤SSA", building).AntalÅtgärder(), 10);
+    const TotalAnalysClass housing = filled("¤SBN", building);
+    EXPECT_EQ(housing.AntalÅtgärder(), 15);
+    EXPECT_EQ(filled("¤SBA", building), housing);
+    TotalAnalysClass untouched;
+    EXPECT_FALSE(fillBuiltInPackage(untouched, "¤Okänd", building));
+    EXPECT_EQ(untouched, TotalAnalysClass{});
+
+    EXPECT_EQ(offices.Åtgärd(4).Data(2), "-20,00");
+    EXPECT_EQ(offices.Åtgärd(9).Data(1), "1,5");
+    EXPECT_EQ(offices.Åtgärd(1).HelpLine(1), "Bättre fasadisolering");
+    EXPECT_EQ(offices.Åtgärd(7).HelpLine(2), "Leverantörer");
+    EXPECT_EQ(offices.lifetimes(2).BrukstidsTid, 20);
+    const MeasureGroup& recovery = offices.groups(MeasureGroupKind::Exclusion, 1);
+    EXPECT_EQ(recovery, (MeasureGroup{"Värmeåtervinning", 0, 3, ""}));
+    std::vector<int> members;
+    for (int place = 1; place <= offices.AntalÅtgärder(); ++place)
+        if (offices.Åtgärd(place).EjKombinationsIndex == 1) members.push_back(place);
+    EXPECT_EQ(members, (std::vector{4, 5}));
+    // A fill leaves the groups it does not name.
+    EXPECT_EQ(offices.groups(MeasureGroupKind::Combination, 1).Gruppnamn, "Fasad & fönsterbyte");
+    EXPECT_EQ(offices.SolarArea, 300);
+    EXPECT_EQ(offices.SolarAreaRoof, 1);
+
+    EXPECT_EQ(housing.Åtgärd(7).Data(1), "0,25");
+    EXPECT_EQ(housing.Åtgärd(8).Data(6), "-2");
+    EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1),
+              (MeasureGroup{"Fastighetselåtgärder", 4.5F, 3, ""}));
+    EXPECT_EQ(filled("¤SSA", building).Åtgärd(1).Data(1), "0,19");
+}
+
+TEST(BuiltInPackages, GiveEveryMeasureATypeOfTheCatalogue) {
+    Building building;
+    building.Bv_Roof.area = 200;
+    for (const QString& code : codes) {
+        const TotalAnalysClass package = filled(code, building);
+        for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+            EXPECT_GE(measure.UnderTyp, 1) << measure.Namn.toStdString();
+            EXPECT_LE(measure.UnderTyp, ÅtgärdsSubTypAntal(measure.typ)) << measure.Namn.toStdString();
+            EXPECT_GT(
+                measure.kostnad + (measure.Namn.startsWith("Tätare") || measure.Namn.contains("fjärrkyla") ||
+                                   measure.Namn.contains("belysningsenergi")),
+                0)
+                << measure.Namn.toStdString();
+        }
+    }
+    // The solar cells cost 4500 kr for each m² of the roof, in thousands.
+    const TotalAnalysClass offices = filled("¤SKN", building);
+    EXPECT_EQ(offices.Åtgärd(10).Namn, "Solceller");
+    EXPECT_EQ(offices.Åtgärd(10).kostnad, 900);
+    EXPECT_EQ(offices.Åtgärd(10).KostnadSort, 1);
+}
+
+TEST(BuiltInPackages, ComeBackFromThePackageFile) {
+    const QString path = freshFolder() + "/paket.tot";
+    for (const QString& code : codes) {
+        TotalAnalysClass package = filled(code);
+        EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package) << code.toStdString();
+        saveMeasurePackage(package, path);
+        package.SparaMall_filnamn = path;
+        EXPECT_EQ(loadMeasurePackage(path), package) << code.toStdString();
+    }
+    for (TotalAnalysClass package : {TotalAnalysClass{}, TotalAnalysClass{}}) {
+        SetTest1(package);
+        EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
+        SET_NNE(package, 1);
+        EXPECT_EQ(readBlock<TotalAnalysClass>(blockBytes(package)), package);
+    }
+}
+
+TEST(BuiltInPackages, FurtherFillsLeaveGroupsAndSolarArea) {
+    TotalAnalysClass package;
+    package.measures.resize(25);
+    SetTest1(package);
+    ASSERT_EQ(package.AntalÅtgärder(), 2);
+    EXPECT_EQ(package.Åtgärd(2).Data(1), "0,3");
+    EXPECT_EQ(package.Åtgärd(2).Data(2), "0");
+    EXPECT_EQ(package.Åtgärd(2).Data(4), "4");
+    EXPECT_EQ(package.SolarArea, TotalAnalysClass{}.SolarArea);
+    EXPECT_EQ(package.groups, TotalAnalysClass{}.groups);
+
+    SET_NNE(package, 2);
+    ASSERT_EQ(package.AntalÅtgärder(), 15);
+    EXPECT_EQ(package.Åtgärd(8).Namn, "Solvärme");
+    EXPECT_EQ(package.Åtgärd(8).typ, 0);
+    EXPECT_EQ(package.Åtgärd(8).Brukstid, 2);
+    SET_NNE(package, 1);
+    EXPECT_EQ(package.Åtgärd(1).typ, 2);
+    EXPECT_EQ(package.Åtgärd(1).Data(1), numberText(0.18));
+}
+
+TEST(BuiltInPackages, CostAndDescribeOnEveryDefaultBuilding) {
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    for (const DefaultBuilding kind : {DefaultBuilding::General, DefaultBuilding::Office,
+                                       DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        const Project project = NewProject(kind, catalogue);
+        for (const QString& code : codes) {
+            const TotalAnalysClass package = filled(code, project.building);
+            const MeasureScene scene{.building = project.building};
+            for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+                const float investment = TotalKostnad(measure, scene);
+                EXPECT_TRUE(std::isfinite(investment));
+                EXPECT_EQ(investment > 0, measure.kostnad > 0) << measure.Namn.toStdString();
+                EXPECT_GT(CalcArea(measure, scene), 0) << measure.Namn.toStdString();
+                const QString text =
+                    NicePrint(measure, {.package = package, .costs = scene, .loads = project.loads});
+                EXPECT_FALSE(text.contains("Odefinierad första")) << text.toStdString();
+                EXPECT_TRUE(text.startsWith(QString("Åtgärd nr %1 : ").arg(measure.nr)));
+            }
+        }
+    }
+}
+
+TEST(MeasureDescription, OfEveryTypeAndSubtype) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    for (int typ = 1; typ <= ÅtgärdsTypAntal; ++typ)
+        for (int subtype = 1; subtype <= std::max(1, ÅtgärdsSubTypAntal(typ)); ++subtype) {
+            TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();
+            measure.nr = static_cast<std::int16_t>(package.measures.size());
+            measure.typ = static_cast<std::int16_t>(typ);
+            measure.UnderTyp = static_cast<std::int16_t>(subtype);
+            measure.data = {"1", "2", "3"};
+        }
+    const Building building;
+    const InternalLoads loads;
+    for (const TotalAnalysÅtgärdClass& measure : package.measures) {
+        const QString text =
+            NicePrint(measure, {.package = package, .costs = {.building = building}, .loads = loads});
+        const QStringList lines = text.split('\n');
+        EXPECT_EQ(lines.value(1), "Typ av åtgärd : " + GetÅtgärdsTypNamn(measure.typ, 0));
+        EXPECT_EQ(text.contains("Odefinierad första"), measure.typ == 17) << measure.typ;
+        EXPECT_TRUE(text.contains("Den ekonomiska livslängden på åtgärden är 15 År\n"));
+    }
+}
