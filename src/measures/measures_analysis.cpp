@@ -481,7 +481,7 @@ QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, in
         state.TotalTid = roundToInt(seconds / done * 0.25 + state.TotalTid * 0.75);
         state.KvarTid = roundToInt((1 - done) * state.TotalTid);
     }
-    QString text = "Genomförd analys = " + formatNumber(done, u"0%. ") +
+    QString text = "Genomförd analys = " + formatNumber(done, u"0%") + ". " +
                    " Totalt tid = " + TidVisning(state.TotalTid) +
                    " Kvarvarande tid = " + TidVisning(state.KvarTid) +
                    QString::number(state.ActualSimulations + Combinationer) +

@@ -404,7 +404,7 @@ void MeasuresAnalysis::close() {
     }
     state_.ResCoop = summaryText(state_, taken);
     const double now = environment_.clock ? environment_.clock() : 0;
-    state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%. ") + " Totalt tid = " +
+    state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%") + ". " + " Totalt tid = " +
                            TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid))) +
                            "Totalt " + QString::number(state_.SimuleringsAntal(0)) + "st. årssimuleringar ";
     if (environment_.progressed) environment_.progressed(state_);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "support/common/sandbox.h"
 #include "core/number_format.h"
 #include "measures/measure_application.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/project.h"
+#include "support/common/sandbox.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ struct UCase {
 TEST(MeasureApplication, RoofAndBaseUValues) {
     // 74 mm of mineral wool adds R = 0.074 / 0.037 = 2 m²K/W: 1 / (1 / 0.5 + 2) = 0.25.
     const UCase cases[] = {
-        {4, 5, "74", 1, 0.5F, 0.25F},       {4, 5, "74", 0.5F, 0.5F, 0.375F}, {5, 5, "74", 1, 0.5F, 0.25F},
-        {4, 1, "0,6", 0.5F, 0.2F, 0.16F},   {4, 3, "0", 1, 0.3F, 1e-10F},     {4, 2, "0", 1, 0.3F, 0.3F},
-        {4, 4, "20", 1, 0.5F, 0.4F},        {5, 2, "0.5", 1, 0.5F, 0.25F},    {5, 1, "0.5", 1, 0.4F, 0.2F},
+        {4, 5, "74", 1, 0.5F, 0.25F},     {4, 5, "74", 0.5F, 0.5F, 0.375F}, {5, 5, "74", 1, 0.5F, 0.25F},
+        {4, 1, "0,6", 0.5F, 0.2F, 0.16F}, {4, 3, "0", 1, 0.3F, 1e-10F},     {4, 2, "0", 1, 0.3F, 0.3F},
+        {4, 4, "20", 1, 0.5F, 0.4F},      {5, 2, "0.5", 1, 0.5F, 0.25F},    {5, 1, "0.5", 1, 0.4F, 0.2F},
     };
     for (const UCase& c : cases) {
         Project building = office();
@@ -70,11 +70,10 @@ TEST(MeasureApplication, TightnessAndDoors) {
         float leaking, leaking2;
     };
     const Case cases[] = {
-        {1, {"1,5"}, 0.3F, 0.5F},      // a factor above 1 changes nothing
-        {1, {"0.5"}, 0.15F, 0.25F},    //
-        {2, {"0.5"}, 0, 0.2F},         // no more than the leakage is taken away
-        {3, {"0.1", "0.2"}, 0.1F, 0.2F},
-        {4, {"120"}, 0, 0},
+        {1, {"1,5"}, 0.3F, 0.5F},    // a factor above 1 changes nothing
+        {1, {"0.5"}, 0.15F, 0.25F},  //
+        {2, {"0.5"}, 0, 0.2F},       // no more than the leakage is taken away
+        {3, {"0.1", "0.2"}, 0.1F, 0.2F}, {4, {"120"}, 0, 0},
     };
     for (const Case& c : cases) {
         Project building = office();
@@ -99,7 +98,8 @@ TEST(MeasureApplication, ClimateControl) {
     building.control(DayType::Weekend).fans.Bv_Fantal = 1;
     apply(building, measureOf(6, 2, {"85", "-20"}));
     for (const float expected : {1.6F, 0.8F})
-        EXPECT_FLOAT_EQ(building.control(expected > 1 ? DayType::Workday : DayType::Weekend).fans.Bv_Fantal, expected);
+        EXPECT_FLOAT_EQ(building.control(expected > 1 ? DayType::Workday : DayType::Weekend).fans.Bv_Fantal,
+                        expected);
     EXPECT_EQ(building.control(DayType::Weekend).recovery.Bv_Verkningsgrad, 85);
     apply(building, measureOf(6, 2, {"70", "*"}));
     EXPECT_FLOAT_EQ(building.control(DayType::Workday).fans.Bv_Fantal, 1.6F);
@@ -144,7 +144,8 @@ TEST(MeasureApplication, InternalLoads) {
     EXPECT_EQ(persons.load(DayType::Workday, LoadKind::Persons).Lv_Load(DayPart::Day, Season::Winter), 10);
     EXPECT_EQ(persons.load(DayType::Weekend, LoadKind::Persons).Lv_Load(DayPart::Night, Season::Summer), 5);
     EXPECT_TRUE(building.loads.USERDAY);
-    EXPECT_EQ(persons.load(DayType::Workday, LoadKind::Lighting).Lv_Load, before.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting).Lv_Load);
+    EXPECT_EQ(persons.load(DayType::Workday, LoadKind::Lighting).Lv_Load,
+              before.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting).Lv_Load);
 }
 
 TEST(MeasureApplication, HeatingUnitsThatCannotBeFound) {
@@ -152,7 +153,8 @@ TEST(MeasureApplication, HeatingUnitsThatCannotBeFound) {
     const Primärenergi before = building.HeatingSystem;
     ASSERT_GE(before.UnitNr(), 1);
     // Replacing a unit by a file that is not there keeps the old unit, and says so.
-    const MeasureApplication replace = apply(building, measureOf(8, 2, {freshFolder() + "/none.qhp", "", "", "", "1", "1"}));
+    const MeasureApplication replace =
+        apply(building, measureOf(8, 2, {freshFolder() + "/none.qhp", "", "", "", "1", "1"}));
     EXPECT_FALSE(replace.applied);
     EXPECT_FALSE(replace.notes.empty());
     EXPECT_EQ(building.HeatingSystem, before);
@@ -203,8 +205,11 @@ TEST(MeasureApplication, SolarProtectionAndExtraLosses) {
     const ExtraLosses before = building.extraLosses;
     apply(building, measureOf(14, 1, losses));
     EXPECT_TRUE(building.extraLosses.Bl_LossActive);
-    EXPECT_EQ(building.extraLosses.Lv_EnergyLoss(DayType::Workday, DayPart::Night, LossTarget::Ventilation).absolute, 4);
-    building.extraLosses.Lv_EnergyLoss(DayType::Workday, DayPart::Night, LossTarget::Ventilation).absolute = 0;
+    EXPECT_EQ(building.extraLosses.Lv_EnergyLoss(DayType::Workday, DayPart::Night, LossTarget::Ventilation)
+                  .absolute,
+              4);
+    building.extraLosses.Lv_EnergyLoss(DayType::Workday, DayPart::Night, LossTarget::Ventilation).absolute =
+        0;
     building.extraLosses.Bl_LossActive = before.Bl_LossActive;
     EXPECT_EQ(building.extraLosses, before);
 }
@@ -216,10 +221,14 @@ TEST(MeasureApplication, EachMeasureChangesOnlyItsOwnInputs) {
         std::function<void(Project&, const Project&)> putBack;
     };
     const std::vector<Case> cases = {
-        {measureOf(4, 2, {"0.3"}), [](Project& p, const Project& o) { p.building.Bv_Roof.uValue = o.building.Bv_Roof.uValue; }},
-        {measureOf(5, 3, {"0.1"}), [](Project& p, const Project& o) { p.building.Bv_Base.uValue = o.building.Bv_Base.uValue; }},
-        {measureOf(16, 1, {"0.5"}), [](Project& p, const Project& o) { p.building.leakage = o.building.leakage; }},
-        {measureOf(17, 1, {"0.9"}), [](Project& p, const Project& o) { p.building.doors = o.building.doors; }},
+        {measureOf(4, 2, {"0.3"}),
+         [](Project& p, const Project& o) { p.building.Bv_Roof.uValue = o.building.Bv_Roof.uValue; }},
+        {measureOf(5, 3, {"0.1"}),
+         [](Project& p, const Project& o) { p.building.Bv_Base.uValue = o.building.Bv_Base.uValue; }},
+        {measureOf(16, 1, {"0.5"}),
+         [](Project& p, const Project& o) { p.building.leakage = o.building.leakage; }},
+        {measureOf(17, 1, {"0.9"}),
+         [](Project& p, const Project& o) { p.building.doors = o.building.doors; }},
         {measureOf(6, 5, {"1.2"}),
          [](Project& p, const Project& o) {
              for (const DayType d : dayTypes) p.control(d).fans = o.control(d).fans;

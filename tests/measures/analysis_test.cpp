@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "measures/measures_analysis.h"
+#include "measures/result_rows.h"
+#include "project/defaults/new_project.h"
+#include "project/file/project_file.h"
+#include "project/library/energy_catalogue_file.h"
+#include "results/run.h"
+#include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+const PrimEnergyData& catalogue() {
+    static const PrimEnergyData shipped = shippedEnergyCatalogue();
+    return shipped;
+}
+
+TotalAnalysÅtgärdClass measureOf(const QString& name, int typ, int UnderTyp, std::vector<QString> data,
+                                 float kkr = 50) {
+    TotalAnalysÅtgärdClass measure;
+    measure.Namn = name;
+    measure.typ = static_cast<std::int16_t>(typ);
+    measure.UnderTyp = static_cast<std::int16_t>(UnderTyp);
+    measure.data = std::move(data);
+    measure.kostnad = kkr;
+    return measure;
+}
+
+/// A measure of every type that changes the building, with the saving that it promises.
+struct Promise {
+    TotalAnalysÅtgärdClass measure;
+    int carrier;  ///< whose energy it lowers, or 0 where it promises nothing
+};
+
+std::vector<Promise> everyType() {
+    return {
+        {measureOf("Stated saving", 1, 1, {"10", "0", "0", "0", "0", "0", "0"}, 20), 2},
+        {measureOf("Attic insulation", 4, 5, {"200"}, 150), 2},
+        {measureOf("Base insulation", 5, 4, {"50"}, 300), 2},
+        {measureOf("Lower fan power", 6, 4, {"0.5"}, 40), 1},
+        {measureOf("Lighting", 7, 4, {"30", "30", "30", "30"}, 60), 1},
+        {measureOf("New boiler", 8, 1, {"missing.qhh", "", "", "", "0", "0"}, 100), 0},
+        {measureOf("Appliances", 9, 1, {"0.8", "0.8", "0.8", "0.8"}, 30), 1},
+        {measureOf("Lower indoor temperature", 10, 1, {"0", "0", "0", "0", "-1", "0", "0"}, 5), 2},
+        {measureOf("Less hot water", 11, 4, {"20"}, 10), 2},
+        {measureOf("Awnings", 12, 3, {"0.3", "0.5", "0.3", "0.5", "10", "15"}, 80), 0},
+        {measureOf("Losses", 14, 1, {"2", "2"}, 10), 0},
+        {measureOf("Fewer persons", 15, 4, {"20", "20", "20", "20"}, 0), 0},
+        {measureOf("Sealing", 16, 4, {"40"}, 40), 2},
+        {measureOf("New doors", 17, 1, {"0.8"}, 25), 2},
+    };
+}
+
+TotalAnalysClass packageOf(const std::vector<Promise>& promises) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    for (const Promise& promise : promises) {
+        TotalAnalysÅtgärdClass& measure = package.measures.emplace_back(promise.measure);
+        measure.nr = static_cast<std::int16_t>(package.measures.size());
+    }
+    return package;
+}
+
+struct Analysed {
+    AnalysisState state;
+    TotalAnalysClass package;
+    RecordedMessages messages;
+};
+
+std::unique_ptr<Analysed> analyse(const Project& building, TotalAnalysClass package, int threads,
+                                  bool useAll = false) {
+    auto result = std::make_unique<Analysed>();
+    result->package = std::move(package);
+    AnalysisEnvironment environment;
+    environment.climate = &shippedClimate("Göteborg");
+    environment.messages = &result->messages;
+    environment.sources.catalogue = &catalogue();
+    environment.threads = threads;
+    environment.UseAllMeasure = useAll;
+    MeasuresAnalysis analysis(result->package, result->state, environment);
+    EXPECT_TRUE(analysis.AutoAnalys(building));
+    return result;
+}
+
+TEST(MeasuresAnalysis, EachMeasureAloneSavesWhatItPromises) {
+    Project office = NewProject(DefaultBuilding::Office, catalogue());
+    office.building.doors.Bv_PortArea = {4, 2, 2, 4};
+    const std::vector<Promise> promises = everyType();
+    TotalAnalysClass package = packageOf(promises);
+    AnalysisState state;
+    RecordedMessages messages;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg"), .messages = &messages};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    analysis.file(0, 0, 0, analysis.simulate(office, 0));
+    std::vector<int> all;
+    for (int m = 1; m <= package.AntalÅtgärder(); ++m) all.push_back(m);
+    const std::vector<Simulation> simulations = analysis.simulateAll(office, all);
+    for (int m = 1; m <= package.AntalÅtgärder(); ++m) {
+        analysis.file(m, 0, m, simulations[m - 1]);
+        const SlotResults& slot = state.slot(m);
+        const int carrier = promises[m - 1].carrier;
+        if (carrier != 0) {
+            EXPECT_GT(slot.EnergiBesparing(carrier), 0) << package.Åtgärd(m).Namn.toStdString();
+        }
+        if (state.ÅtgärdGenomförd[m]) {
+            EXPECT_NEAR(slot.EnergiBesparing(0), state.slot(0).EnergiResult(0) - slot.EnergiResult(0), 0.5);
+        }
+    }
+    // The stated 10 % off the heat is 10 % of the base case's heat.
+    EXPECT_NEAR(state.slot(1).EnergiBesparing(2), state.slot(0).EnergiResult(2) * 0.1, 1);
+    EXPECT_EQ(state.slot(1).kostnad, 20000);
+    // The boiler's file is missing: the step is failed, not filed with some other year's figures.
+    const SlotResults& failed = state.slot(6);
+    EXPECT_EQ(failed.kostnad, 999999);
+    EXPECT_EQ(failed.IntRänta, -999999);
+    EXPECT_EQ(failed.EnergiResult(0), 0);
+    EXPECT_EQ(state.ÅtgärdGenomförd[6], 0);
+}
+
+TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    const QString path = freshFolder() + "/office.qh5";
+    const QByteArray before = projectFileBytes(office, path);
+    std::vector<Promise> promises = everyType();
+    promises.resize(7);
+    const std::unique_ptr<Analysed> one = analyse(office, packageOf(promises), 1, true);
+    const std::unique_ptr<Analysed> eight = analyse(office, packageOf(promises), 8, true);
+    EXPECT_EQ(one->state.resultRows, eight->state.resultRows);
+    EXPECT_EQ(one->state.AntalÅtgärderValda, eight->state.AntalÅtgärderValda);
+    EXPECT_EQ(projectFileBytes(office, path), before);
+
+    const AnalysisState& state = eight->state;
+    // All but the failed boiler are taken, as all measures are to be added.
+    EXPECT_EQ(state.AntalÅtgärderValda, 6);
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s) {
+        EXPECT_NE(state.slot(s).ValdÅtgärd, 6);
+        EXPECT_EQ(state.resultRows[s - 1][0], QString::number(s) + " - S5");
+    }
+    // The package's saving against the base case: electricity, heat and cooling, the chillers inside them.
+    const SlotResults& base = state.slot(0);
+    EXPECT_FLOAT_EQ(base.Besparing(0), base.Besparing(1) + base.Besparing(2) + base.Besparing(3));
+    const int last = state.AntalÅtgärderValda;
+    EXPECT_NEAR(state.slot(last).EnergiBesparingTot(0),
+                base.EnergiResult(0) - state.slot(last).EnergiResult(0), 0.5);
+    EXPECT_THAT(state.ResCoop.toStdString(), testing::StartsWith("Totalt antal åtgärder 6 "));
+}
+
+TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::vector<Promise> promises = everyType();
+    promises.resize(5);
+    TotalAnalysClass package = packageOf(promises);
+    package.LägstaLönsamhetInd = 1000;  // no measure earns 1000 % a year
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0);
+    EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
+    ASSERT_EQ(result->state.resultRows.size(), 1U);
+    EXPECT_EQ(result->state.resultRows[0][0], "1 - Internränta är mindre än kravet");
+}
+
+}  // namespace
