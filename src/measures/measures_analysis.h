@@ -119,6 +119,10 @@ private:
     void acceptStep(int s);
     void stepTotals(int s);
     void close();
+
+    // The combination analysis
+    void combinationFigures(int n, const Project& building, const Run& run);
+    void KombinationsSteg(int m, int& s, const Simulation& simulation);
 };
 
 /// The progress line of a running analysis; updates the time estimate of `state`.

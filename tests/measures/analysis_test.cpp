@@ -161,3 +161,40 @@ TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CombinationAnalysis, LevelsTakeTheMostProfitable) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::vector<Promise> promises = everyType();
+    // Lighting, the most profitable; the roof; the lower indoor temperature, which costs next to nothing.
+    TotalAnalysClass package = packageOf({promises[4], promises[1], promises[7]});
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    ASSERT_TRUE(analysis.Analys(office));
+    EXPECT_EQ(state.AntalSimulations, 6);  // 3 + 2 + 1
+    EXPECT_THAT(
+        std::vector({state.slot(1).NollStällning, state.slot(4).NollStällning, state.slot(6).NollStällning}),
+        testing::ElementsAre(0, 1, 1));
+    int best = 1;
+    for (int slot = 2; slot <= 3; ++slot)
+        if (state.slot(slot).Lönsamhet > state.slot(best).Lönsamhet) best = slot;
+    const QString level2 = "Kombination " + QString::number(best) + " ,";
+    EXPECT_THAT(state.slot(4).Beskrivning.toStdString(), testing::StartsWith(level2.toStdString()));
+    // A combination's investment holds those of the measures chosen before it.
+    const int added = state.slot(4).ProcessSimulationText.toInt();
+    EXPECT_EQ(state.slot(4).kostnad,
+              package.Åtgärd(best).kostnad * 1000 + package.Åtgärd(added).kostnad * 1000);
+    EXPECT_NEAR(state.TotalBesparing,
+                state.slot(1).Besparing(0) + state.slot(2).Besparing(0) + state.slot(3).Besparing(0), 1);
+
+    AnalysisState alone;
+    environment.threads = 1;
+    MeasuresAnalysis one(package, alone, environment);
+    ASSERT_TRUE(one.Analys(office));
+    for (int slot = 0; slot <= 6; ++slot) EXPECT_EQ(alone.slot(slot), state.slot(slot)) << slot;
+}
+
+}  // namespace
