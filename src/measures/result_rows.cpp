@@ -79,3 +79,53 @@ QString summaryText(const AnalysisState& state, int V) {
            "Internränta = " + formatNumber(last.IntRäntaTot, u"0.00") + " % " +
            "Medelbrukstid = " + formatNumber(last.BruksTidTot, u"0.00") + " År ";
 }
+
+ResultRow WriteResult_Orginal(const AnalysisState& state) {
+    const SlotResults& base = state.slot(0);
+    ResultRow row;
+    row.fill("-------");
+    row[0] = "-";
+    row[1] = QStringLiteral("Orginal");
+    for (int k = 1; k <= 3; ++k) {
+        row[2 + 2 * k] = whole(base.EnergiResult(k));
+        row[8 + 2 * k] = whole(base.DriftKostnad(k));
+    }
+    row[21] = formatNumber(base.EnergiResult(17), u"0.000");
+    return row;
+}
+
+ListItems WriteResulta(const TotalAnalysClass& package, AnalysisState& state, int p, int f,
+                       float Bv_Leaking2) {
+    const SlotResults& slot = state.slot(f);
+    ListItems items;
+    items[0] = QString::number(p);
+    items[1] = NamnCmx(package, p);
+    if (state.ÅtgärdGenomförd[p] == 1) {
+        items[2] = whole(slot.kostnad / 1000);
+        items[3] = whole(slot.EnergiBesparing(0));
+        items[4] = formatNumber(slot.Lönsamhet, u"0.000");
+        items[5] = whole(slot.Besparing(0));
+        items[6] = whole(slot.EnergiResult(0));
+        items[7] = formatNumber(slot.IntRänta, u"0.00");
+        items[8] = formatNumber(slot.Brukstid, u"0.00");
+        items[9] = items[10] = items[13] = items[14] = items[17] = items[18] = QString();
+        items[11] = formatNumber(slot.EnergiResult(17), u"0.000");
+        items[12] = numberText(Bv_Leaking2);
+        items[16] = whole(slot.BesparingTot(0));
+        items[19] = whole(slot.Besparing(0));
+        items[20] = QString::number(p);
+        state.ResCoop = summaryText(state, state.AntalÅtgärderValda);
+        return items;
+    }
+    ++state.FelAntal;
+    items[2] = "Fel nr " + QString::number(state.FelAntal);
+    for (const int list : {3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18}) items[list] = QString();
+    items[16] = QString::number(state.FelAntal) + " " + state.ÅtgärdFelText[p];
+    items[19] = items[20] = whole(slot.Besparing(0));
+    items[21] = formatNumber(slot.EnergiResult(17), u"0.000");
+    return items;
+}
+
+void BytÅtgärd(TotalAnalysClass& package, int FromIndex, int ToIndex) {
+    std::swap(package.Åtgärd(FromIndex), package.Åtgärd(ToIndex));
+}

@@ -2,6 +2,8 @@
 
 // The rows of the analysis window: 22 columns from the filed slots.
 
+#include <optional>
+
 #include "measures/analysis_state.h"
 
 struct TotalAnalysClass;
@@ -21,3 +23,17 @@ void WriteResultFin(const TotalAnalysClass& package, AnalysisState& state, int n
 
 /// The summary line of an analysis that took `V` steps.
 QString summaryText(const AnalysisState& state, int V);
+
+/// The base case in the older layout of the window: the three carriers and their costs.
+ResultRow WriteResult_Orginal(const AnalysisState& state);
+
+/// An item for each of 22 lists; nothing where a list is left as it is.
+using ListItems = std::array<std::optional<QString>, 22>;
+
+/// The older writer of one measure `p` with the results of slot `f`. It sets the summary where the measure
+/// was applied, and counts a failure where it was not.
+ListItems WriteResulta(const TotalAnalysClass& package, AnalysisState& state, int p, int f,
+                       float Bv_Leaking2);
+
+/// Swaps the measures at two places of the package.
+void BytÅtgärd(TotalAnalysClass& package, int FromIndex, int ToIndex);

@@ -84,8 +84,10 @@ std::unique_ptr<Analysed> analyse(const Project& building, TotalAnalysClass pack
     return result;
 }
 
-TEST(MeasuresAnalysis, EachMeasureAloneSavesWhatItPromises) {
-    Project office = NewProject(DefaultBuilding::Office, catalogue());
+class EachMeasureAlone : public testing::TestWithParam<DefaultBuilding> {};
+
+TEST_P(EachMeasureAlone, SavesWhatItPromises) {
+    Project office = NewProject(GetParam(), catalogue());
     office.building.doors.Bv_PortArea = {4, 2, 2, 4};
     const std::vector<Promise> promises = everyType();
     TotalAnalysClass package = packageOf(promises);
@@ -119,6 +121,10 @@ TEST(MeasuresAnalysis, EachMeasureAloneSavesWhatItPromises) {
     EXPECT_EQ(failed.EnergiResult(0), 0);
     EXPECT_EQ(state.ÅtgärdGenomförd[6], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DefaultBuildings, EachMeasureAlone,
+                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
+                                         DefaultBuilding::School));
 
 TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
     const Project office = NewProject(DefaultBuilding::Office, catalogue());

@@ -45,3 +45,42 @@ TEST(MeasureDescription, LinesByKind) {
 }
 
 }  // namespace
+
+#include "measures/result_rows.h"
+#include "project/measures/measure_package.h"
+
+namespace {
+
+TEST(ResultRows, BaseCaseAndSteps) {
+    useSwedish();
+    TotalAnalysClass package;
+    AnalysisState state;
+    state.slot(0).EnergiResult(1) = 1000;
+    state.slot(0).DriftKostnad(1) = 123456;
+    state.slot(0).EnergiResult(17) = 0.4F;
+    WriteResult(package, state, 0, 0, 0);
+    const ResultRow& base = state.candidateRows.at(0);
+    EXPECT_EQ(base[0], "0 - S0");
+    EXPECT_EQ(base[1], "Byggnad före åtgärd");
+    EXPECT_EQ(base[10], "123456");
+    EXPECT_EQ(base[21], "0,400");
+    state.slot(4).ValdÅtgärd = 2;
+    state.slot(4).kostnad = 40000;
+    WriteResultFin(package, state, 0, 2);
+    EXPECT_TRUE(state.candidateRows.empty());
+    EXPECT_EQ(state.resultRows.at(0)[10], "123");  // thousands of kronor
+    WriteResultFin(package, state, 4, 5);
+    EXPECT_EQ(state.resultRows.at(1)[0], "4 - S5");
+    EXPECT_EQ(state.resultRows.at(1)[1], NamnCmx(package, 2));
+    EXPECT_EQ(state.resultRows.at(1)[3], "40");
+    WriteResultFin(package, state, 4, 3);
+    EXPECT_EQ(state.resultRows.at(2)[0], "4 - Internränta är mindre än kravet");
+
+    const TotalAnalysClass before = package;
+    BytÅtgärd(package, 2, 5);
+    EXPECT_EQ(package.Åtgärd(2), before.Åtgärd(5));
+    BytÅtgärd(package, 2, 5);
+    EXPECT_EQ(package, before);
+}
+
+}  // namespace
