@@ -184,8 +184,11 @@ struct Application {
             case SystemType::ConstantAirVolume:
             case SystemType::VariableAirVolume:
             case SystemType::WaterBorneCooling:
-                day.flows.Bl_UserFlowSel = DesignFlowChoice::ComputedUpToMax;
-                day.flows.Bv_SupplyAirFlow_Dim = flow;
+                // The new flow is the design flow as typed; a flow that the run works out would ignore it.
+                day.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
+                day.flows.Bv_SupplyAirFlow_Dim = day.flows.Bv_SupplyAirFlow_Max = flow;
+                day.flows.Bv_FlowExcData(FlowInput::Max) = numberText(flow);
+                day.flows.Bv_FlowExcSort(FlowInput::Max) = AirFlowUnit{};
                 break;
             case SystemType::ExhaustAir:
                 day.flows.Bl_UserFlowSel = DesignFlowChoice::ComputedUpToMax;

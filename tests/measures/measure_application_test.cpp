@@ -116,6 +116,13 @@ TEST(MeasureApplication, ClimateControl) {
     EXPECT_THAT(work.Bv_HygienFlow, testing::ElementsAre(0.7F, 0.7F));
     EXPECT_EQ(work.Bv_FlowExcData(FlowInput::HygieneNight), numberText(0.7F));
     ASSERT_EQ(flows.notes.size(), 1U);  // the weekend's natural draught has no flow to set
+
+    // A supply-air system gets the flow as its design flow, typed, so that the run does not work out its own.
+    building.control(DayType::Workday).Bv_Systemval = SystemType::ConstantAirVolume;
+    apply(building, measureOf(6, 3, {"1,5"}));
+    EXPECT_EQ(work.Bl_UserFlowSel, DesignFlowChoice::Max);
+    EXPECT_EQ(work.Bv_SupplyAirFlow_Max, 1.5F);
+    EXPECT_EQ(work.Bv_FlowExcData(FlowInput::Max), numberText(1.5F));
     EXPECT_EQ(building.control(DayType::Weekend).flows.Bv_HygienFlow(DayPart::Day), weekendFlow);
 }
 
