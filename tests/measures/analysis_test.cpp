@@ -147,6 +147,7 @@ TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
     }
     // The package's saving against the base case: electricity, heat and cooling, the chillers inside them.
     const SlotResults& base = state.slot(0);
+    EXPECT_NE(base.Besparing(4), 0);  // less lighting, less cooling
     EXPECT_FLOAT_EQ(base.Besparing(0), base.Besparing(1) + base.Besparing(2) + base.Besparing(3));
     const int last = state.AntalÅtgärderValda;
     EXPECT_NEAR(state.slot(last).EnergiBesparingTot(0),
