@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "measures/measures_analysis.h"
 #include "measures/result_rows.h"
 #include "project/defaults/new_project.h"
@@ -202,6 +204,94 @@ TEST(CombinationAnalysis, LevelsTakeTheMostProfitable) {
     MeasuresAnalysis one(package, alone, environment);
     ASSERT_TRUE(one.Analys(office));
     for (int slot = 0; slot <= 6; ++slot) EXPECT_EQ(alone.slot(slot), state.slot(slot)) << slot;
+}
+
+}  // namespace
+
+namespace {
+
+/// Five cheap measures of different kinds, each of which saves something on the office.
+TotalAnalysClass fiveMeasures() {
+    const std::vector<Promise> promises = everyType();
+    return packageOf({promises[1], promises[3], promises[4], promises[8], promises[12]});
+}
+
+std::vector<int> chosenSteps(const AnalysisState& state) {
+    std::vector<int> chosen;
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s) chosen.push_back(state.slot(s).ValdÅtgärd);
+    return chosen;
+}
+
+TEST(MeasuresAnalysis, FixedPlaces) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package = fiveMeasures();
+    package.Åtgärd(1).prioritet = package.Åtgärd(2).prioritet = 1;  // first
+    package.Åtgärd(3).prioritet = package.Åtgärd(4).prioritet = 2;  // last
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0, true);
+    const AnalysisState& state = result->state;
+    EXPECT_THAT(std::vector(state.PlatsAvÅtgärd.begin() + 1, state.PlatsAvÅtgärd.begin() + 6),
+                testing::ElementsAre(1, 2, 5, 4, 0));
+    EXPECT_THAT(chosenSteps(state), testing::ElementsAre(1, 2, 5, 4, 3));
+    EXPECT_EQ(state.SimuleringsAntal(0), 2 + 5 * 8 / 2);
+}
+
+TEST(MeasuresAnalysis, GroupsOfMeasures) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass excluding = fiveMeasures();
+    excluding.Åtgärd(2).EjKombinationsIndex = excluding.Åtgärd(3).EjKombinationsIndex = 1;
+    const std::unique_ptr<Analysed> exclusion = analyse(office, std::move(excluding), 0, true);
+    const std::vector<int> taken = chosenSteps(exclusion->state);
+    EXPECT_EQ(taken.size(), 4U);
+    EXPECT_NE(std::ranges::count(taken, 2) + std::ranges::count(taken, 3), 2);
+    EXPECT_EQ(exclusion->state.TotalAnalysOrdning[std::ranges::count(taken, 2) ? 3 : 2], 999);
+
+    TotalAnalysClass combining = fiveMeasures();
+    combining.Combine = 0;
+    combining.Åtgärd(1).KombinationsIndex = combining.Åtgärd(4).KombinationsIndex = 2;
+    const std::unique_ptr<Analysed> combination = analyse(office, std::move(combining), 0, true);
+    const AnalysisState& state = combination->state;
+    EXPECT_EQ(state.AntalÅtgärderValda, 4);  // the two go as one
+    EXPECT_EQ(state.TotalAnalysOrdning[1], state.TotalAnalysOrdning[4]);
+    EXPECT_EQ(state.ÅtgärdLåst[4], 1);
+    const int step = state.TotalAnalysOrdning[1];
+    // The group's investment is that of both: 150 and 10 thousand kronor.
+    EXPECT_EQ(state.slot(step).kostnad, 160000);
+    EXPECT_EQ(combination->package.Åtgärd(4).OrdningsPlats, step);
+}
+
+TEST(MeasuresAnalysis, HeatingMeasuresLast) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    ASSERT_GE(office.HeatingSystem.UnitNr(), 1);
+    TotalAnalysClass package = fiveMeasures();
+    TotalAnalysÅtgärdClass& heating = package.measures.emplace_back(
+        measureOf("Without the last unit", 8, 3,
+                  {"", "", "", "", "0", QString::number(office.HeatingSystem.UnitNr())}, 1));
+    heating.nr = 6;
+    package.TaVärmeSist = 1;
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0, true);
+    const std::vector<int> taken = chosenSteps(result->state);
+    ASSERT_EQ(taken.size(), 6U);
+    EXPECT_EQ(taken.back(), 6);
+    EXPECT_EQ(result->state.slot(6).CalcPart, 2);
+    EXPECT_EQ(result->state.slot(5).CalcPart, 1);
+}
+
+TEST(MeasuresAnalysis, TheUserCanStopBetweenSimulations) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::atomic<int> asked = 0;  // asked from every thread
+    int stopAt = 1 << 30;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.stopRequested = [&] { return ++asked > stopAt; };
+    environment.UseAllMeasure = 1;
+    TotalAnalysClass package = fiveMeasures();
+    AnalysisState whole;
+    ASSERT_TRUE(MeasuresAnalysis(package, whole, environment).AutoAnalys(office));
+    stopAt = asked / 2;
+    asked = 0;
+    AnalysisState stopped;
+    EXPECT_FALSE(MeasuresAnalysis(package, stopped, environment).AutoAnalys(office));
+    EXPECT_LT(stopped.ActualSimulations, whole.ActualSimulations);
+    EXPECT_GT(stopped.ActualSimulations, 1);
 }
 
 }  // namespace
