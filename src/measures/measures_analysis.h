@@ -37,7 +37,7 @@ struct AnalysisEnvironment {
     std::int16_t ExitIfError_Auto = 0;  ///< 1: a measure that fails stops the analysis
     MeasureCost investment = enteredInvestment;
     MeasureCost runningCost = enteredRunningCost;
-    /// The user's wish to stop, asked between simulations.
+    /// The user's wish to stop, asked between simulations and between the passes of each, from every thread.
     std::function<bool()> stopRequested;
     /// Told after every simulation, with the progress text and the rows so far.
     std::function<void(const AnalysisState&)> progressed;
@@ -124,6 +124,11 @@ private:
     void combinationFigures(int n, const Project& building, const Run& run);
     void KombinationsSteg(int m, int& s, const Simulation& simulation);
 };
+
+/// Tells that an analysis of one measure is not combined, when `Åtgärd_2` is 0.
+void AnalysStep(int Åtgärd_1, int Åtgärd_2, Messages& messages);
+/// A reference state of its own is not yet made for a co-run; tells so for one.
+void SkapaReferens(bool CombinedBuilding, Messages& messages);
 
 /// The progress line of a running analysis; updates the time estimate of `state`.
 QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now);
