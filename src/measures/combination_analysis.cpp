@@ -146,7 +146,7 @@ bool MeasuresAnalysis::Analys(const Project& building) {
         used[chosen] = true;
         Simulation added{combined, nullptr, true, {}, {}};
         added.applications.emplace_back(
-            chosen, applyMeasure(added.building, measure(chosen), chosen, environment_.sources));
+            chosen, SetTotalAnalysFaktorer(added.building, measure(chosen), chosen, environment_.sources));
         if (report(added)) return false;
         combined = std::move(added.building);
         states_[L] = combined;

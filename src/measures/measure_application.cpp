@@ -498,8 +498,8 @@ bool hasChange(int typ, int UnderTyp) {
     }
 }
 
-MeasureApplication applyMeasure(Project& building, const TotalAnalysÅtgärdClass& measure, int n,
-                                const MeasureSources& sources) {
+MeasureApplication SetTotalAnalysFaktorer(Project& building, const TotalAnalysÅtgärdClass& measure, int n,
+                                          const MeasureSources& sources) {
     Application application{building, measure, n, sources, {}};
     if (!hasChange(measure.typ, measure.UnderTyp)) {
         application.result.applied = false;

@@ -34,6 +34,18 @@ float kilowattHours(const PrimärEnergiUnits& unit) {
     return unit.Energy;
 }
 
+/// What unit `u` bought in the year, kWh.
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
+}
+
+/// The unit's highest bought power, kW; 0 for a unit without fuel.
+float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return unit.FuelNr == -1
+               ? 0
+               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
+}
+
 void clearFiled(SlotResults& slot) {
     for (CarrierValues* values : {&slot.EnergiResult, &slot.EffektResult, &slot.DriftKostnad,
                                   &slot.EnergiBesparing, &slot.EffektBesparing, &slot.Besparing})
@@ -99,7 +111,7 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m) const {
     if (m > 0) {
         for (const int i : groupMembers(m)) {
             MeasureApplication application =
-                applyMeasure(simulation.building, measure(i), i, environment_.sources);
+                SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources);
             if (!application.applied && simulation.applied) {
                 simulation.applied = false;
                 simulation.failure = application.failure;
@@ -211,10 +223,8 @@ void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& buildin
     for (std::size_t u = 0; u < units.size() && u < run.supply.units.size(); ++u) {
         const PrimärEnergiUnits& unit = units[u];
         const UnitResults& result = run.supply.units[u];
-        const float energy = result.yearly(EnergyStep::Bought) * kilowattHours(unit);
-        const float peak = unit.FuelNr == -1 ? 0
-                                             : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) *
-                                                   kilowattHours(unit);
+        const float energy = GetEne(unit, result);
+        const float peak = GetEff(unit, result);
         switch (unit.FuelNr) {
             case 1:
             case 2: e12 += energy, p12 += peak; break;

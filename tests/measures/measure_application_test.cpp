@@ -26,7 +26,7 @@ TotalAnalysÅtgärdClass measureOf(int typ, int UnderTyp, std::vector<QString> d
 }
 
 MeasureApplication apply(Project& building, const TotalAnalysÅtgärdClass& measure) {
-    return applyMeasure(building, measure, 1, {.catalogue = &catalogue()});
+    return SetTotalAnalysFaktorer(building, measure, 1, {.catalogue = &catalogue()});
 }
 
 struct UCase {
