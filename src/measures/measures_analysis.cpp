@@ -34,18 +34,6 @@ float kilowattHours(const PrimärEnergiUnits& unit) {
     return unit.Energy;
 }
 
-/// What unit `u` bought in the year, kWh.
-float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
-    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
-}
-
-/// The unit's highest bought power, kW; 0 for a unit without fuel.
-float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
-    return unit.FuelNr == -1
-               ? 0
-               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
-}
-
 void clearFiled(SlotResults& slot) {
     for (CarrierValues* values : {&slot.EnergiResult, &slot.EffektResult, &slot.DriftKostnad,
                                   &slot.EnergiBesparing, &slot.EffektBesparing, &slot.Besparing})
@@ -53,6 +41,16 @@ void clearFiled(SlotResults& slot) {
 }
 
 }  // namespace
+
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
+}
+
+float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return unit.FuelNr == -1
+               ? 0
+               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
+}
 
 float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project&) {
     switch (measure.KostnadSort) {

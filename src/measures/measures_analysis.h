@@ -19,6 +19,14 @@ struct ClimateClass;
 struct Run;
 class Messages;
 
+struct PrimärEnergiUnits;
+struct UnitResults;
+
+/// What a supply unit bought in the year, kWh, whatever it counts its fuel in.
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result);
+/// Its highest bought power, kW; 0 for a unit without fuel.
+float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
+
 /// What a measure costs: its investment, kr, or its yearly running cost, kr.
 using MeasureCost = std::function<float(const TotalAnalysÅtgärdClass&, const Project&)>;
 

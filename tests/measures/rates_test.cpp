@@ -69,3 +69,26 @@ TEST(ProgressText, EstimateAndCounts) {
 }
 
 }  // namespace
+
+#include "results/supply_results.h"
+
+namespace {
+
+TEST(SupplyUnitEnergy, InKilowattHours) {
+    PrimärEnergiUnits unit;
+    UnitResults result;
+    result.Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 2.5F;
+    result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) = 0.5F;
+    unit.sort = "MWh";
+    EXPECT_EQ(GetEne(unit, result), 2500);
+    EXPECT_EQ(GetEff(unit, result), 500);
+    unit.sort = "m³";
+    unit.Energy = 10;
+    result.Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 100;
+    EXPECT_EQ(GetEne(unit, result), 1000);
+    unit.FuelNr = -1;
+    EXPECT_EQ(GetEff(unit, result), 0);
+    EXPECT_EQ(GetEne(unit, result), 1000);
+}
+
+}  // namespace
