@@ -295,3 +295,31 @@ TEST(MeasuresAnalysis, TheUserCanStopBetweenSimulations) {
 }
 
 }  // namespace
+
+namespace {
+
+class StandardPackage : public testing::TestWithParam<DefaultBuilding> {};
+
+/// A new package's own measures. Its facade and window measures need their detailed definitions, which are
+/// not given here: they fail, are said to fail, and the analysis goes on without them.
+TEST_P(StandardPackage, RunsOnEachDefaultBuilding) {
+    const Project building = NewProject(GetParam(), catalogue());
+    const std::unique_ptr<Analysed> result = analyse(building, TotalAnalysClass{}, 0, true);
+    const AnalysisState& state = result->state;
+    EXPECT_EQ(state.ÅtgärdGenomförd[1], 0);
+    EXPECT_EQ(state.ÅtgärdGenomförd[2], 0);
+    EXPECT_FALSE(result->messages.told.isEmpty());
+    EXPECT_EQ(state.AntalÅtgärderValda, 3);
+    for (int s = 1; s <= 3; ++s) EXPECT_GT(state.slot(s).ValdÅtgärd, 2);
+    // Hot water saved is heat saved.
+    for (int s = 1; s <= 3; ++s)
+        if (state.slot(s).ValdÅtgärd == 3) {
+            EXPECT_GT(state.slot(s).EnergiBesparing(2), 0);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBuildings, StandardPackage,
+                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
+                                         DefaultBuilding::School));
+
+}  // namespace
