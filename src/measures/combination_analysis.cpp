@@ -1,0 +1,188 @@
+// The combination analysis: every measure alone, then the most profitable added to the building, every
+// remaining measure simulated on top of that, and so on until one measure is left.
+
+#include "core/messages.h"
+#include "core/texts.h"
+#include "measures/measures_analysis.h"
+#include "results/run.h"
+
+namespace {
+
+/// Slots 1..255 carry the text of their measure, so the levels of 21 measures are the most there is room for.
+constexpr int mostCombined = 21;
+
+float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
+float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
+
+}  // namespace
+
+void MeasuresAnalysis::combinationFigures(int n, const Project& building, const Run& run) {
+    SlotResults& slot = state_.slot(n);
+    const ResultatClass& set = run.RunResult;
+    const float area = building.building.Bv_Totalyta / 1000;
+    float el = 0;
+    float elPower = 0;
+    for (const Term term : {Term::LightPart, Term::AuxPart, Term::ExtraEl, Term::FanPart,
+                            Term::CoolMachWaterEl, Term::CoolMachEl}) {
+        el += wholeYear(set, term);
+        elPower += power(set, term);
+    }
+    slot.EnergiResult(1) = el * area;
+    slot.EffektResult(1) = elPower * area;
+    // The heat that the supply units are asked for, which is in kWh whatever they burn.
+    float need = 0;
+    for (const UnitResults& unit : run.supply.units) need += unit.yearly(EnergyStep::Need);
+    slot.EnergiResult(2) = need;
+    const bool bought = coolingBought(building);
+    slot.EnergiResult(3) = bought ? wholeYear(set, Term::CoolTotal) * area : 0;
+    slot.EffektResult(3) = bought ? power(set, Term::CoolTotal) * area : 0;
+    slot.EnergiResult(4) = 0;
+    slot.EnergiResult(5) = (wholeYear(set, Term::CoolMachWaterEl) + wholeYear(set, Term::CoolMachEl)) * area;
+    slot.EffektResult(5) = (power(set, Term::CoolMachWaterEl) + power(set, Term::CoolMachEl)) * area;
+    slot.EnergiResult(0) =
+        slot.EnergiResult(1) + slot.EnergiResult(2) + slot.EnergiResult(3) + slot.EnergiResult(4);
+    state_.MaxTal = std::max<std::int16_t>(state_.MaxTal, static_cast<std::int16_t>(n));
+}
+
+void MeasuresAnalysis::KombinationsSteg(int m, int& s, const Simulation& simulation) {
+    ++s;
+    SlotResults& slot = state_.slot(s);
+    slot.ProcessSimulationText = QString::number(m);
+    if (!simulation.applied) {
+        // A measure that cannot be applied is filed as failed, so that no level is built on it.
+        state_.ÅtgärdGenomförd[m] = 0;
+        slot.EnergiResult = slot.EnergiBesparing = slot.Besparing = {};
+        slot.kostnad = marker::failedInvestment;
+        slot.Lönsamhet = slot.Besparing(0) = slot.EnergiBesparing(0) = marker::failed;
+        progress();
+        return;
+    }
+    combinationFigures(s, simulation.building, *simulation.run);
+    const SlotResults& base = state_.slot(0);
+    for (int k = 0; k <= 25; ++k) slot.EnergiBesparing(k) = base.EnergiResult(k) - slot.EnergiResult(k);
+    const AnalysisPrices price = prices();
+    auto saving = [&](const char* carrier, int k, HeatUses uses, float old) {
+        return price.GetPriceOfSaving(carrier, base.EffektResult(k), slot.EffektResult(k),
+                                      base.EnergiResult(k), slot.EnergiResult(k), 0, uses, old,
+                                      simulation.building, *simulation.run);
+    };
+    slot.Besparing(1) = saving("El", 1, {}, 0);
+    slot.Besparing(2) = saving("Värme", 2, HeatUses::all(), base.DriftKostnad(2));
+    slot.Besparing(3) = saving("Kyla", 3, {}, 0);
+    slot.Besparing(4) = 0;
+    slot.Besparing(5) = saving("El", 5, {}, 0);
+    slot.Besparing(0) = slot.Besparing(1) + slot.Besparing(2) + slot.Besparing(3) + slot.Besparing(4);
+    slot.kostnad = TotalKostnad(m, simulation.building) + state_.BasKostnad;
+    slot.Brukstid = package_.lifetimes(measure(m).Brukstid).BrukstidsTid;
+    slot.Lönsamhet = std::abs(slot.kostnad) > 0.00001F ? slot.Besparing(0) / slot.kostnad : 1E+20F;
+    current_ = simulation.run;
+    progress();
+}
+
+bool MeasuresAnalysis::Analys(const Project& building) {
+    const int n = count();
+    Messages* messages = environment_.messages;
+    if (package_.CombinedBuilding) {
+        if (messages) messages->warn(Strings(11721));
+        return false;
+    }
+    if (n > mostCombined) {
+        if (messages)
+            messages->warn(Strings(11723).arg(mostCombined));  // At most %1 measures can be combined
+        return false;
+    }
+    state_ = AnalysisState{};
+    states_.clear();
+    states_[-1] = building;
+    for (int i = 1; i <= n; ++i)
+        if (settleMissingChange(i)) return false;
+    state_.AntalSimulations = static_cast<std::int16_t>(n * (n + 1) / 2);
+    state_.SimuleringsAntal = {state_.AntalSimulations, state_.AntalSimulations, 1};
+    state_.StepWidthA = state_.AntalSimulations ? 1.0F / state_.AntalSimulations : 0;
+    state_.Starttid = environment_.clock ? environment_.clock() : 0;
+
+    // The base case, priced as the savings will be.
+    const Simulation base = simulate(building, 0);
+    if (!base.applied) {
+        if (messages) messages->warn(base.failure);
+        return false;
+    }
+    combinationFigures(0, building, *base.run);
+    SlotResults& zero = state_.slot(0);
+    const AnalysisPrices price = prices();
+    for (const auto& [carrier, k] : {std::pair{"El", 1}, {"Värme", 2}, {"Kyla", 3}, {"El", 5}}) {
+        const HeatUses uses = k == 2 ? HeatUses::all() : HeatUses{};
+        zero.DriftKostnad(k) =
+            price.GetPrice(carrier, zero.EffektResult(k), zero.EnergiResult(k), 0, uses, building, *base.run);
+    }
+    zero.DriftKostnad(0) = zero.DriftKostnad(1) + zero.DriftKostnad(2) + zero.DriftKostnad(3);
+    current_ = base.run;
+    state_.ProcessSimulation = 1;
+
+    std::vector<int> order(Slots::size);
+    int s = 0;
+    auto level = [&](const Project& reference, const std::vector<int>& measures) {
+        const std::vector<Simulation> simulations = simulateAll(reference, measures);
+        for (std::size_t i = 0; i < measures.size(); ++i) {
+            if (report(simulations[i]) || stopped()) return false;
+            order[s + 1] = measures[i];
+            KombinationsSteg(measures[i], s, simulations[i]);
+        }
+        return true;
+    };
+    std::vector<int> all;
+    for (int e = 1; e <= n; ++e) all.push_back(e);
+    if (!level(building, all)) return false;
+    for (int e = 1; e <= n; ++e) state_.slot(e).Beskrivning = measure(e).Namn;
+
+    std::vector<bool> used(n + 1);
+    Project combined = building;
+    QString prefix = "Kombination ";
+    for (int L = 2, a = 1, b = n; L <= n; ++L) {
+        int best = a;
+        for (int slot = a + 1; slot <= b; ++slot)
+            if (state_.slot(slot).Lönsamhet > state_.slot(best).Lönsamhet) best = slot;
+        const int chosen = order[best];
+        used[chosen] = true;
+        Simulation added{combined, nullptr, true, {}, {}};
+        added.applications.emplace_back(
+            chosen, SetTotalAnalysFaktorer(added.building, measure(chosen), chosen, environment_.sources));
+        if (report(added)) return false;
+        combined = std::move(added.building);
+        states_[L] = combined;
+        prefix += QString::number(chosen);
+        state_.slot(s + 1).NollStällning = 1;
+        state_.BasKostnad += TotalKostnad(chosen, combined);
+        std::vector<int> free;
+        for (int e = 1; e <= n; ++e)
+            if (!used[e]) free.push_back(e);
+        const int first = s + 1;
+        if (!level(combined, free)) return false;
+        for (int slot = first; slot <= s; ++slot)
+            state_.slot(slot).Beskrivning = prefix + " ," + QString::number(order[slot]);
+        prefix += " ,";
+        const int next = b + 1;
+        b = b + (b - a);
+        a = next;
+    }
+    state_.AntalSimulations = static_cast<std::int16_t>(s);
+    states_[n + 1] = combined;
+
+    state_.TotalBesparing = state_.TotalInvestering = 0;
+    float weighted = 0;
+    float years = 0;
+    for (int i = 1; i <= n; ++i) {
+        state_.TotalBesparing += state_.slot(i).Besparing(0);
+        const float cost = TotalKostnad(i, building);
+        const float lifetime = package_.lifetimes(measure(i).Brukstid).BrukstidsTid;
+        state_.TotalInvestering += cost;
+        weighted += cost * lifetime;
+        years += lifetime;
+    }
+    // Measures that cost nothing have their plain mean lifetime.
+    state_.MedelBrukstid = state_.TotalInvestering != 0 ? weighted / state_.TotalInvestering
+                           : n > 0                      ? years / n
+                                                        : 0;
+    if (environment_.progressed) environment_.progressed(state_);
+    return true;
+}

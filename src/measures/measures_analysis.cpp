@@ -1,0 +1,509 @@
+#include "measures/measures_analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "engine/calculate.h"
+#include "engine/rules/mean_u_value.h"
+#include "measures/rates.h"
+#include "measures/result_rows.h"
+#include "project/envelope/surface_parts.h"
+#include "results/run.h"
+
+namespace {
+
+constexpr int heatingType = 8;
+constexpr int manualType = 1;
+
+float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
+float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
+
+/// kWh for one amount of the unit's fuel.
+float kilowattHours(const PrimärEnergiUnits& unit) {
+    const QString sort = unit.sort.toLower();
+    if (sort == "wh") return 0.001F;
+    if (sort == "kwh") return 1;
+    if (sort == "mwh") return 1000;
+    if (sort == "gwh") return 1000000;
+    return unit.Energy;
+}
+
+void clearFiled(SlotResults& slot) {
+    for (CarrierValues* values : {&slot.EnergiResult, &slot.EffektResult, &slot.DriftKostnad,
+                                  &slot.EnergiBesparing, &slot.EffektBesparing, &slot.Besparing})
+        *values = {};
+}
+
+}  // namespace
+
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
+}
+
+float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
+    return unit.FuelNr == -1
+               ? 0
+               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
+}
+
+float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project&) {
+    switch (measure.KostnadSort) {
+        case 0: return measure.kostnad;
+        case 1: return measure.kostnad * 1000;
+        case 2: return measure.kostnad * 1000000;
+        default: return measure.kostnad;
+    }
+}
+
+float enteredRunningCost(const TotalAnalysÅtgärdClass& measure, const Project&) {
+    switch (measure.DriftKostnadSort) {
+        case 0: return measure.DriftKostnad;
+        case 1: return measure.DriftKostnad * 1000;
+        case 2: return measure.DriftKostnad * 1000000;
+        case 3: return measure.DriftKostnad * 12;
+        case 4: return measure.DriftKostnad * 12000;
+        default: return measure.DriftKostnad;
+    }
+}
+
+MeasuresAnalysis::MeasuresAnalysis(TotalAnalysClass& package, AnalysisState& state,
+                                   const AnalysisEnvironment& environment)
+    : package_(package), state_(state), environment_(environment) {}
+
+bool MeasuresAnalysis::stopped() const { return environment_.stopRequested && environment_.stopRequested(); }
+
+const Project& MeasuresAnalysis::buildingState(int nr) const { return states_.at(nr); }
+
+bool MeasuresAnalysis::coolingBought(const Project& building) const {
+    return building.control(DayType::Workday).cooling.Bv_CoolFactor == 1 ||
+           (building.HVACDAY && building.control(DayType::Weekend).cooling.Bv_CoolFactor == 1);
+}
+
+bool MeasuresAnalysis::onlyOwnMeasure(int group) const {
+    return roundToInt(NumValueH(package_.groups(MeasureGroupKind::Combination, group).GruppVal)) == 1;
+}
+
+std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
+    const int group = measure(m).KombinationsIndex;
+    if (group == 0 || onlyOwnMeasure(group)) return {m};
+    std::vector<int> members;
+    for (int i = 1; i <= count(); ++i)
+        if (measure(i).KombinationsIndex == group) members.push_back(i);
+    return members;
+}
+
+float MeasuresAnalysis::TotalKostnad(int m, const Project& building) const {
+    return environment_.investment(measure(m), building);
+}
+
+// ---------------------------------------------------------------- simulations
+
+Simulation MeasuresAnalysis::simulate(const Project& reference, int m) const {
+    Simulation simulation{reference, nullptr, true, {}, {}};
+    if (m > 0) {
+        for (const int i : groupMembers(m)) {
+            MeasureApplication application =
+                SetTotalAnalysFaktorer(simulation.building, measure(i), i, environment_.sources);
+            if (!application.applied && simulation.applied) {
+                simulation.applied = false;
+                simulation.failure = application.failure;
+            }
+            simulation.applications.emplace_back(i, std::move(application));
+        }
+    }
+    if (!simulation.applied) return simulation;
+    RunOptions options;
+    options.cancelled = environment_.stopRequested;
+    try {
+        simulation.run =
+            std::make_shared<const Run>(calculate(simulation.building, *environment_.climate, options));
+    } catch (const std::exception& error) {
+        simulation.applied = false;
+        simulation.failure = QString::fromUtf8(error.what());
+    }
+    return simulation;
+}
+
+std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference,
+                                                      const std::vector<int>& m) const {
+    std::vector<std::optional<Simulation>> done(m.size());
+    std::atomic<std::size_t> next = 0;
+    auto work = [&] {
+        for (std::size_t i = next++; i < m.size(); i = next++) done[i] = simulate(reference, m[i]);
+    };
+    const int cores = environment_.threads > 0
+                          ? environment_.threads
+                          : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const std::size_t helpers = std::min<std::size_t>(cores, m.size());
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    threads.clear();
+    std::vector<Simulation> simulations;
+    for (std::optional<Simulation>& simulation : done) simulations.push_back(std::move(*simulation));
+    return simulations;
+}
+
+bool MeasuresAnalysis::report(const Simulation& simulation) {
+    bool stop = false;
+    for (const auto& [n, application] : simulation.applications) {
+        state_.ÅtgärdGenomförd[n] = application.applied;
+        state_.ÅtgärdFelText[n] = application.failure;
+        for (const MeasureNote& note : application.notes) {
+            switch (note.kind) {
+                case MeasureNote::Kind::Plain:
+                    if (environment_.messages) environment_.messages->inform(note.text);
+                    break;
+                case MeasureNote::Kind::InputError: {
+                    std::int16_t& shown = state_.FelVisat[n][note.inputError];
+                    if (shown) break;
+                    shown = 1;
+                    if (environment_.messages) environment_.messages->warn(note.text);
+                    stop |= environment_.ExitIfError_Auto == 1;
+                    break;
+                }
+                case MeasureNote::Kind::Failure:
+                    if (environment_.messages) environment_.messages->warn(note.text);
+                    stop |= environment_.ExitIfError_Auto == 1;
+                    break;
+            }
+        }
+    }
+    return stop;
+}
+
+bool MeasuresAnalysis::settleMissingChange(int m) {
+    TotalAnalysÅtgärdClass& changed = package_.Åtgärd(m);
+    if (hasChange(changed.typ, changed.UnderTyp)) return false;
+    const QString question = Strings(11717).arg(m).arg(changed.typ).arg(changed.UnderTyp) + " " +
+                             Strings(11720);  // Do you want to stop?
+    if (environment_.messages && environment_.messages->askYesNo(question)) return true;
+    changed.UnderTyp = 1;
+    if (!hasChange(changed.typ, changed.UnderTyp)) changed.typ = manualType;
+    return false;
+}
+
+// ---------------------------------------------------------------- filing a step
+
+void MeasuresAnalysis::HämtaEnergiResultat(int n, int m, const Project& building, const Run& run) {
+    SlotResults& slot = state_.slot(n);
+    const ResultatClass& set = run.RunResult;
+    const float area = building.building.Bv_Totalyta / 1000;
+    const bool bought = coolingBought(building);
+    float el = 0;
+    float elPower = 0;
+    for (const Term term : {Term::LightPart, Term::AuxPart, Term::ExtraEl, Term::FanPart}) {
+        el += wholeYear(set, term);
+        elPower += power(set, term);
+    }
+    slot.EnergiResult(14) = el * area;
+    slot.EffektResult(14) = elPower * area;
+    const float chillers = wholeYear(set, Term::CoolMachWaterEl) + wholeYear(set, Term::CoolMachEl);
+    const float chillerPower = power(set, Term::CoolMachWaterEl) + power(set, Term::CoolMachEl);
+    if (!bought) el += chillers, elPower += chillerPower;
+    if (m != 0 && state_.ÅtgärdLåst[m] == 0 && (measure(m).typ == 15 || measure(m).typ == heatingType)) {
+        el -= wholeYear(set, Term::SolCellPart);
+        elPower -= power(set, Term::SolCellPart);
+    }
+    slot.EnergiResult(1) = el * area;
+    slot.EffektResult(1) = elPower * area;
+
+    float e12 = 0, p12 = 0, e3 = 0, p3 = 0, e15 = 0, p15 = 0, eo = 0, po = 0;
+    int noted = 0;
+    bool mixed = false;
+    const std::vector<PrimärEnergiUnits>& units = building.HeatingSystem.units;
+    for (std::size_t u = 0; u < units.size() && u < run.supply.units.size(); ++u) {
+        const PrimärEnergiUnits& unit = units[u];
+        const UnitResults& result = run.supply.units[u];
+        const float energy = GetEne(unit, result);
+        const float peak = GetEff(unit, result);
+        switch (unit.FuelNr) {
+            case 1:
+            case 2: e12 += energy, p12 += peak; break;
+            case 3: e3 += energy, p3 += peak; break;
+            case 15: e15 += energy, p15 += peak; break;
+            default:
+                eo += energy, po += peak;
+                if (noted == 0)
+                    noted = unit.FuelNr;
+                else if (noted != unit.FuelNr)
+                    mixed = true;
+        }
+    }
+    slot.EnergiResult(1) += e3;
+    slot.EffektResult(1) += p3;
+    slot.EnergiResult(2) = eo + e12;
+    slot.EffektResult(2) = p12 + po;
+    slot.EnergiResult(11) = e12, slot.EffektResult(11) = p12;
+    slot.EnergiResult(12) = e3, slot.EffektResult(12) = p3;
+    slot.EnergiResult(15) = eo, slot.EffektResult(15) = po;
+    const float single =
+        noted == 0 || noted == -1 || mixed ? marker::noSingleFuel : static_cast<float>(noted);
+    slot.EnergiResult(16) = slot.EffektResult(16) = single;
+    slot.EnergiResult(17) = CalcMeanUValueBBR(building.thermalBridges, surfacePartsOf(building.building));
+    if (bought) {
+        slot.EnergiResult(3) = wholeYear(set, Term::CoolTotal) * area;
+        slot.EffektResult(3) = power(set, Term::CoolTotal) * area;
+        slot.EnergiResult(13) = slot.EffektResult(13) = 0;
+    } else {
+        slot.EnergiResult(3) = slot.EffektResult(3) = 0;
+        slot.EnergiResult(13) = chillers * area;
+        slot.EffektResult(13) = chillerPower * area;
+    }
+    slot.EnergiResult(5) = chillers * area;
+    slot.EffektResult(5) = chillerPower * area;
+    slot.EnergiResult(18) = wholeYear(set, Term::SolCellPart) * area;
+    slot.EffektResult(18) = power(set, Term::SolCellPart) * area;
+    slot.EnergiResult(19) = e15, slot.EffektResult(19) = p15;
+}
+
+void MeasuresAnalysis::SättManuellBesparing(int n, int m, const Project& building) {
+    const TotalAnalysÅtgärdClass& stated = measure(m);
+    if (stated.typ != manualType) return;
+    SlotResults& slot = state_.slot(n);
+    // electricity, heat, cooling: amount and unit of each
+    static constexpr int places[3][3] = {{1, 2, 6}, {2, 1, 5}, {3, 3, 7}};
+    for (const auto& [k, amount, unit] : places) {
+        float& energy = slot.EnergiResult(k);
+        const double v = NumValueH(stated.Data(amount));
+        const QString code = stated.Data(unit);
+        if (code == "0")
+            energy = static_cast<float>(energy * (1 - v * 0.01));
+        else if (code == "1")
+            energy = static_cast<float>(energy - v * 1000);
+        else if (code == "2")
+            energy = static_cast<float>(energy - v * building.building.Bv_Totalyta);
+        if (energy < 0) energy = 0;
+    }
+}
+
+void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run) {
+    HämtaEnergiResultat(n, m, building, run);
+    SlotResults& slot = state_.slot(n);
+    slot.EnergiResult(4) = 0;
+    if (m > 0) {
+        const int group = measure(m).KombinationsIndex;
+        if (group != 0 && !onlyOwnMeasure(group)) {
+            for (int i = 1; i <= count(); ++i)
+                if (measure(i).KombinationsIndex == group) SättManuellBesparing(n, i, building);
+        } else {
+            SättManuellBesparing(n, m, building);
+        }
+    }
+    for (int i = 1; i <= count(); ++i)
+        if (state_.TotalAnalysOrdning[i] > 0 && state_.TotalAnalysOrdning[i] < n)
+            SättManuellBesparing(n, i, building);
+    for (int j = 1; j < n; ++j) {
+        const int chosen = state_.slot(j).ValdÅtgärd;
+        if (chosen > 0 && chosen <= count() && measure(chosen).typ == manualType)
+            for (const int k : {1, 2, 3, 5}) slot.EnergiResult(k) = std::max(slot.EnergiResult(k), 0.0F);
+    }
+    slot.EnergiResult(0) =
+        slot.EnergiResult(2) + slot.EnergiResult(1) + slot.EnergiResult(3) + slot.EnergiResult(4);
+
+    const AnalysisPrices price = prices();
+    auto cost = [&](const char* carrier, int k) {
+        const HeatUses uses = QString(carrier) == "Värme" ? HeatUses::all() : HeatUses{};
+        return price.GetPrice(carrier, slot.EffektResult(k), slot.EnergiResult(k), 0, uses, building, run);
+    };
+    CarrierValues& running = slot.DriftKostnad;
+    running(5) = cost("El", 5);
+    running(1) = cost("El", 1);
+    running(2) = cost("Värme", 2);
+    running(3) = cost("Kyla", 3);
+    running(4) = 0;
+    running(0) = running(2) + running(1) + running(3) + running(4);
+    running(11) = cost("Värme", 11);
+    running(12) = cost("El", 12);
+    running(13) = cost("El", 13);
+    running(14) = cost("El", 14);
+    running(15) = slot.EnergiResult(15);
+
+    const SlotResults& reference = state_.slot(nr);
+    for (int k = 0; k <= 25; ++k)
+        slot.EnergiBesparing(k) = n < 1 ? 0 : reference.EnergiResult(k) - slot.EnergiResult(k);
+    auto saving = [&](const char* carrier, int k, float old = 0) {
+        const HeatUses uses = QString(carrier) == "Värme" ? HeatUses::all() : HeatUses{};
+        return price.GetPriceOfSaving(carrier, reference.EffektResult(k), slot.EffektResult(k),
+                                      reference.EnergiResult(k), slot.EnergiResult(k), 0, uses, old, building,
+                                      run);
+    };
+    CarrierValues& saved = slot.Besparing;
+    saved(1) = saving("El", 1);
+    saved(2) = saving("Värme", 2, reference.DriftKostnad(2));
+    saved(3) = saving("Kyla", 3);
+    saved(4) = 0;
+    saved(5) = saving("El", 5);
+    const float running_cost = m > 0 ? environment_.runningCost(measure(m), building) : 0;
+    saved(0) = saved(2) + saved(1) + saved(3) + saved(4) - running_cost;
+    saved(11) = saving("Värme", 11, reference.DriftKostnad(11));
+    saved(12) = saving("El", 12);
+    saved(13) = saving("El", 13);
+    saved(14) = saving("El", 14);
+    saved(15) = slot.EnergiBesparing(15);
+    slot.KostnadTot = 0;
+
+    if (n == 0) {
+        slot.kostnad = slot.Lönsamhet = slot.IntRänta = slot.Brukstid = slot.EnergiLönsamhet = 0;
+        return;
+    }
+    if (I != 0) {
+        slot.kostnad = I;
+        if (I < 0) {
+            slot.Lönsamhet = slot.EnergiLönsamhet = marker::failedInvestment;
+        } else if (I <= 0.00001F) {
+            slot.Lönsamhet = saved(0) * 1E+20F;
+            slot.EnergiLönsamhet = slot.EnergiBesparing(0) * 1E+20F;
+        } else {
+            slot.Lönsamhet = saved(0) / I;
+            slot.EnergiLönsamhet = slot.EnergiBesparing(0) / I;
+        }
+        slot.IntRänta = GetRent(slot.Lönsamhet, slot.Brukstid);
+        if (n == 1) slot.IntRäntaTot = slot.IntRänta;
+        return;
+    }
+    slot.kostnad = 0;
+    for (int k = 0; k <= 25; ++k) {
+        float money = 0, energy = 0;
+        for (int i = 1; i <= n; ++i) {
+            money += state_.slot(i).Besparing(k);
+            energy += state_.slot(i).EnergiBesparing(k);
+        }
+        slot.BesparingTot(k) = money;
+        slot.EnergiBesparingTot(k) = energy;
+    }
+    slot.Lönsamhet = slot.IntRänta = slot.BesparingTot(0) > 0 ? marker::freeSaving : 0;
+    slot.EnergiLönsamhet = slot.EnergiBesparingTot(0) > 0 ? marker::freeSaving : 0;
+}
+
+void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation& simulation) {
+    SlotResults& slot = state_.slot(n);
+    if (!simulation.applied) {
+        // A measure that could not be applied is not calculated, and is filed as failed: its values do not
+        // come from some other building's year.
+        if (m > 0) {
+            state_.ÅtgärdGenomförd[m] = 0;
+            if (state_.ÅtgärdFelText[m].isEmpty()) state_.ÅtgärdFelText[m] = simulation.failure;
+        }
+        clearFiled(slot);
+        slot.kostnad = marker::failedInvestment;
+        slot.EnergiBesparing(0) = slot.EffektBesparing(0) = slot.Besparing(0) = marker::failed;
+        slot.EnergiLönsamhet = slot.Lönsamhet = slot.IntRänta = marker::failed;
+        progress();
+        return;
+    }
+    if (m > 0 && n != 0) {
+        const int must = measure(m).SkallGrupp;
+        const int group = measure(m).KombinationsIndex;
+        const float lifetime = package_.lifetimes(measure(m).Brukstid).BrukstidsTid;
+        if (must > 0 || group > 0) {
+            float investment = 0;
+            float weighted = 0;
+            bool same = true;
+            for (int i = 1; i <= count(); ++i) {
+                if (!((group > 0 && measure(i).KombinationsIndex == group) ||
+                      (must > 0 && measure(i).SkallGrupp == must)))
+                    continue;
+                const float cost = TotalKostnad(i, simulation.building);
+                const float years = package_.lifetimes(measure(i).Brukstid).BrukstidsTid;
+                investment += cost;
+                weighted += std::abs(cost) * years;
+                same &= years == lifetime;
+            }
+            slot.kostnad = investment;
+            slot.Brukstid = same ? lifetime : investment > 0 ? weighted / std::abs(investment) : weighted;
+        } else {
+            slot.kostnad = TotalKostnad(m, simulation.building);
+            slot.Brukstid = lifetime;
+        }
+    } else {
+        slot.kostnad = 0;
+        slot.Lönsamhet = 0;
+    }
+    clearFiled(slot);
+    SättResultat(n, nr, slot.kostnad, m, simulation.building, *simulation.run);
+    current_ = simulation.run;
+    progress();
+}
+
+void MeasuresAnalysis::progress() {
+    ++state_.ActualSimulations;
+    state_.StepWidthSI = state_.ActualSimulations * state_.StepWidthA;
+    const double now = environment_.clock ? environment_.clock() : 0;
+    state_.RunindicSiffX = InfoOfAnalyticText(state_, package_.CombinedBuilding, state_.StepWidthSI, 0, now);
+    if (environment_.progressed) environment_.progressed(state_);
+}
+
+void MeasuresAnalysis::file(int n, int nr, int m, const Simulation& simulation) {
+    RunAndSetResultat(n, nr, m, simulation);
+}
+
+void MeasuresAnalysis::KeepStep(int n) { kept_[n] = state_.slot(n); }
+
+void MeasuresAnalysis::RestoreStep(int n) {
+    const auto found = kept_.find(n);
+    if (found == kept_.end()) return;
+    SlotResults& slot = state_.slot(n);
+    const SlotResults& kept = found->second;
+    slot.EnergiResult = kept.EnergiResult;
+    slot.EnergiResultTot = kept.EnergiResultTot;
+    slot.Besparing = kept.Besparing;
+    slot.BesparingTot = kept.BesparingTot;
+    slot.EnergiBesparing = kept.EnergiBesparing;
+    slot.EnergiBesparingTot = kept.EnergiBesparingTot;
+    slot.DriftKostnad = kept.DriftKostnad;
+    slot.kostnad = kept.kostnad;
+    slot.KostnadTot = kept.KostnadTot;
+    slot.Lönsamhet = kept.Lönsamhet;
+    slot.LönsamhetTot = kept.LönsamhetTot;
+    slot.IntRänta = kept.IntRänta;
+    slot.IntRäntaTot = kept.IntRäntaTot;
+    slot.Brukstid = kept.Brukstid;
+    slot.BruksTidTot = kept.BruksTidTot;
+    slot.EnergiLönsamhet = kept.EnergiLönsamhet;
+    slot.EnergiLönsamhetTot = kept.EnergiLönsamhetTot;
+}
+
+void AnalysStep(int, int Åtgärd_2, Messages& messages) {
+    if (Åtgärd_2 == 0) messages.inform(Strings(11724));  // Uncombined analysis with measure no.
+}
+
+void SkapaReferens(bool CombinedBuilding, Messages& messages) {
+    if (CombinedBuilding) messages.inform(Strings(11725));  // This does not work yet!
+}
+
+// ---------------------------------------------------------------- progress text
+
+QString TidVisning(std::int32_t Sekunderi) {
+    if (Sekunderi <= 59) return QString::number(Sekunderi) + "sek ";
+    const std::int32_t minutes = Sekunderi / 60;
+    if (minutes <= 59)
+        return QString::number(minutes) + "min " + QString::number(Sekunderi - 60 * minutes) + "sek ";
+    const std::int32_t hours = minutes / 60;
+    return QString::number(hours) + "tim " + QString::number(minutes - 60 * hours) + "min ";
+}
+
+QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now) {
+    float done = Combinationer * state.StepWidthSAA + TotAnalys;
+    done = done > 1 ? 1 : done >= 0 ? done : 0;
+    const double seconds = std::floor(now - state.Starttid);
+    if (done > 0.001F) {
+        state.TotalTid = roundToInt(seconds / done * 0.25 + state.TotalTid * 0.75);
+        state.KvarTid = roundToInt((1 - done) * state.TotalTid);
+    }
+    QString text = "Genomförd analys = " + formatNumber(done, u"0%") + ". " +
+                   " Totalt tid = " + TidVisning(state.TotalTid) +
+                   " Kvarvarande tid = " + TidVisning(state.KvarTid) +
+                   QString::number(state.ActualSimulations + Combinationer) +
+                   " årssimuleringar klara av totalt " + QString::number(state.SimuleringsAntal(0)) + "st. ";
+    if (coRun)
+        text += "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
+                QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
+    return text;
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+// The analysis of a measure package on a building. Every building state is a Project value: applying a
+// measure gives a new one, and the building that the user has open is never touched. The simulations of one
+// step are independent, so they run side by side; they are filed in the order of the measures, so the
+// results do not depend on the number of threads.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "measures/analysis_state.h"
+#include "measures/measure_application.h"
+#include "measures/prices.h"
+#include "project/project.h"
+
+struct ClimateClass;
+struct Run;
+class Messages;
+
+struct PrimärEnergiUnits;
+struct UnitResults;
+
+/// What a supply unit bought in the year, kWh, whatever it counts its fuel in.
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result);
+/// Its highest bought power, kW; 0 for a unit without fuel.
+float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
+
+/// What a measure costs: its investment, kr, or its yearly running cost, kr.
+using MeasureCost = std::function<float(const TotalAnalysÅtgärdClass&, const Project&)>;
+
+/// The investment in kronor of a measure entered in kronor, thousands or millions.
+float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project& building);
+/// The yearly running cost in kronor of one entered by the year or by the month.
+float enteredRunningCost(const TotalAnalysÅtgärdClass& measure, const Project& building);
+
+/// What an analysis needs beyond the package and the building.
+struct AnalysisEnvironment {
+    const ClimateClass* climate = nullptr;
+    Messages* messages = nullptr;
+    MeasureSources sources;
+    AnalysisTariffs tariffs;
+    std::int16_t UseAllMeasure = 0;     ///< not 0: steps go on whatever the rates
+    std::int16_t ExitIfError_Auto = 0;  ///< 1: a measure that fails stops the analysis
+    MeasureCost investment = enteredInvestment;
+    MeasureCost runningCost = enteredRunningCost;
+    /// The user's wish to stop, asked between simulations and between the passes of each, from every thread.
+    std::function<bool()> stopRequested;
+    /// Told after every simulation, with the progress text and the rows so far.
+    std::function<void(const AnalysisState&)> progressed;
+    /// Seconds on any steady clock, for the time estimate.
+    std::function<double()> clock;
+    int threads = 0;  ///< 0: as many as the machine has cores
+};
+
+/// One building state after a measure, and its year.
+struct Simulation {
+    Project building;
+    std::shared_ptr<const Run> run;  ///< null where the measure failed
+    bool applied = true;
+    QString failure;
+    /// The measures applied, each with what its application has to tell.
+    std::vector<std::pair<int, MeasureApplication>> applications;
+};
+
+class MeasuresAnalysis {
+public:
+    MeasuresAnalysis(TotalAnalysClass& package, AnalysisState& state, const AnalysisEnvironment& environment);
+
+    /// The automatic step-wise analysis of the package on `building`. Gives false when it was stopped.
+    bool AutoAnalys(const Project& building);
+
+    /// The combination analysis: each measure alone, then the most profitable added level by level.
+    bool Analys(const Project& building);
+
+    /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
+    Simulation simulate(const Project& reference, int m) const;
+    /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`.
+    std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m) const;
+
+    /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
+    void file(int n, int nr, int m, const Simulation& simulation);
+
+    /// The building states: -1 before the analysis, s after step s.
+    const Project& buildingState(int nr) const;
+    /// The last year filed, that of the building the analysis leaves.
+    const Run* lastRun() const { return current_.get(); }
+
+    // Pieces of the analysis, public for their tests.
+    void HämtaEnergiResultat(int n, int m, const Project& building, const Run& run);
+    void SättManuellBesparing(int n, int m, const Project& building);
+    void SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run);
+    float TotalKostnad(int m, const Project& building) const;
+    void KeepStep(int n);
+    void RestoreStep(int n);
+
+private:
+    struct Kept;
+    TotalAnalysClass& package_;
+    AnalysisState& state_;
+    const AnalysisEnvironment& environment_;
+    std::map<int, Project> states_;
+    std::shared_ptr<const Run> current_;
+    std::map<int, SlotResults> kept_;
+
+    const TotalAnalysÅtgärdClass& measure(int m) const { return package_.Åtgärd(m); }
+    int count() const { return package_.AntalÅtgärder(); }
+    AnalysisPrices prices() const { return {package_, environment_.tariffs, environment_.messages}; }
+    bool stopped() const;
+    bool coolingBought(const Project& building) const;
+    bool onlyOwnMeasure(int group) const;
+    std::vector<int> groupMembers(int m) const;
+
+    /// Shows what the applications have to tell, each input error once a run. True: the user asked to stop.
+    bool report(const Simulation& simulation);
+    /// Asks about a measure whose type has no change. True: stop. Otherwise the measure is now of subtype 1
+    /// or, once asked, of type 1.
+    bool settleMissingChange(int m);
+    void RunAndSetResultat(int n, int nr, int m, const Simulation& simulation);
+    void progress();
+
+    // The step-wise analysis
+    bool prepare(const Project& building);
+    void spreadPriorities();
+    void placeFixed();
+    void acceptStep(int s);
+    void stepTotals(int s);
+    void close();
+
+    // The combination analysis
+    void combinationFigures(int n, const Project& building, const Run& run);
+    void KombinationsSteg(int m, int& s, const Simulation& simulation);
+};
+
+/// Tells that an analysis of one measure is not combined, when `Åtgärd_2` is 0.
+void AnalysStep(int Åtgärd_1, int Åtgärd_2, Messages& messages);
+/// A reference state of its own is not yet made for a co-run; tells so for one.
+void SkapaReferens(bool CombinedBuilding, Messages& messages);
+
+/// The progress line of a running analysis; updates the time estimate of `state`.
+QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now);
+/// A duration as "1tim 2min ".
+QString TidVisning(std::int32_t Sekunderi);

@@ -1,0 +1,411 @@
+// The automatic step-wise analysis: each step takes the best of the measures still free.
+
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "measures/measures_analysis.h"
+#include "measures/rates.h"
+#include "measures/result_rows.h"
+#include "results/run.h"
+
+namespace {
+
+constexpr int heatingType = 8;
+constexpr int excluded = 999;
+constexpr int setAside = 9999;
+
+}  // namespace
+
+void MeasuresAnalysis::spreadPriorities() {
+    const int n = count();
+    for (int i = 1; i <= n; ++i) {
+        const TotalAnalysÅtgärdClass& source = measure(i);
+        if (source.prioritet > 0 && source.KombinationsIndex > 0)
+            for (int j = 1; j <= n; ++j)
+                if (measure(j).KombinationsIndex == source.KombinationsIndex)
+                    package_.Åtgärd(j).prioritet = source.prioritet;
+        if (source.prioritet > 0 && source.SkallGrupp > 0)
+            for (int j = 1; j <= n; ++j)
+                if (measure(j).SkallGrupp == source.SkallGrupp)
+                    package_.Åtgärd(j).prioritet = source.prioritet;
+    }
+}
+
+void MeasuresAnalysis::placeFixed() {
+    const int n = count();
+    auto taken = [&](int q) { return q >= 1 && q <= 255 && state_.ÅtgärdPåPlats[q] != 0; };
+    auto upward = [&](int wanted) {
+        int q = wanted;
+        while (taken(q) && q < n - 1) ++q;
+        if (!taken(q) && q >= 1) return q;
+        for (q = wanted - 1; q >= 1; --q)
+            if (!taken(q)) return q;
+        return 0;
+    };
+    auto downward = [&](int wanted) {
+        for (int q = wanted; q >= 1; --q)
+            if (!taken(q)) return q;
+        return 0;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const float p = measure(i).prioritet;
+        int place = 0;
+        // The editor's list: 1 first, 2 last, then the places from the beginning, then those from the end.
+        if (p == 1)
+            place = upward(1);
+        else if (p == 2)
+            place = downward(n);
+        else if (p > 2 && p <= n)
+            place = upward(roundToInt(p - 1));
+        else if (p > n && p <= 2 * n - 2)
+            place = downward(roundToInt(2 * n - p));
+        if (place < 1 || place > 255) continue;
+        ++state_.AntalFastaPlatser;
+        state_.PlatsAvÅtgärd[i] = static_cast<std::int16_t>(place);
+        state_.ÅtgärdPåPlats[place] = static_cast<std::int16_t>(i);
+    }
+}
+
+bool MeasuresAnalysis::prepare(const Project& building) {
+    const int n = count();
+    Messages* messages = environment_.messages;
+    state_ = AnalysisState{};
+    for (const MeasureGroupKind kind : MeasureGroupKinds{})
+        for (const int group : MeasureGroupNumbers{}) package_.groups(kind, group).GruppVal = "0";
+    for (int i = 1; i <= n; ++i)
+        if (settleMissingChange(i)) return false;
+    spreadPriorities();
+
+    std::vector<bool> counted(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        if (counted[i]) continue;
+        ++state_.AntalProv;
+        for (int j = 1; j <= n; ++j) {
+            const bool must = measure(i).SkallGrupp != 0 && measure(j).SkallGrupp == measure(i).SkallGrupp;
+            const bool combined = measure(i).KombinationsIndex != 0 &&
+                                  measure(j).KombinationsIndex == measure(i).KombinationsIndex;
+            if (j == i || must || combined) counted[j] = true;
+        }
+    }
+    placeFixed();
+
+    if (package_.CombinedBuilding) {
+        if (messages) messages->warn(Strings(11721));  // A co-run is analysed zone by zone elsewhere
+        return false;
+    }
+    int planned = 1;
+    for (int i = 1; i <= n; ++i) {
+        package_.Åtgärd(i).OrdningsPlats = 0;
+        if (measure(i).KombinationsIndex > 0 && measure(i).typ == heatingType && package_.TaVärmeSist == 1) {
+            if (messages) messages->warn(Strings(11722));  // a heating measure in a combination, heating last
+            return false;
+        }
+        planned += n + 2 - i;
+    }
+    state_.AntalSimulations = static_cast<std::int16_t>(planned + 1);
+    state_.StepWidthA = state_.AntalSimulations ? 1.0F / state_.AntalSimulations : 0;
+    state_.SimuleringsAntal = {state_.AntalSimulations, state_.AntalSimulations, 1};
+    state_.Starttid = environment_.clock ? environment_.clock() : 0;
+    state_.TotalTid = state_.KvarTid = state_.AntalSimulations;
+    state_.RunindicSiffX = InfoOfAnalyticText(state_, false, 0, 0, state_.Starttid);
+
+    states_.clear();
+    kept_.clear();
+    states_[-1] = building;
+    states_[0] = building;
+    const Simulation base = simulate(building, 0);
+    if (!base.applied) {
+        if (messages) messages->warn(base.failure);
+        return false;
+    }
+    RunAndSetResultat(0, 0, 0, base);
+    if (stopped()) return false;
+    WriteResult(package_, state_, 0, 0, 0);
+    state_.Calcmode = 1;
+    return true;
+}
+
+bool MeasuresAnalysis::AutoAnalys(const Project& building) {
+    if (!prepare(building)) return false;
+    const int n = count();
+    int heatingMeasures = 0;
+    for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
+    const bool heatingLast = package_.TaVärmeSist == 1 && heatingMeasures > 0 && heatingMeasures < n;
+    int phase = 1;
+
+    auto eligible = [&](int i, bool heatingAllowed) {
+        return state_.ÅtgärdGenomförd[i] > 0 && state_.PlatsAvÅtgärd[i] == 0 &&
+               (measure(i).typ != heatingType || heatingAllowed) && state_.TotalAnalysOrdning[i] == 0;
+    };
+
+    // One step: true when a measure was taken, false when the selection ends; nothing when stopped.
+    auto step = [&](int s) -> std::optional<bool> {
+        SlotResults& slot = state_.slot(s);
+        slot.ValdÅtgärd = 0;
+        const Project& reference = states_.at(s - 1);
+        if (const int fixed = s <= 255 ? state_.ÅtgärdPåPlats[s] : 0; fixed != 0) {
+            Simulation simulation = simulate(reference, fixed);
+            if (report(simulation)) return std::nullopt;
+            RunAndSetResultat(s, s - 1, fixed, simulation);
+            // A fixed measure that cannot be applied leaves its place to the others.
+            if (simulation.applied) {
+                KeepStep(s);
+                slot.ValdÅtgärd = static_cast<std::int16_t>(fixed);
+                state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
+                state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
+                states_[s] = std::move(simulation.building);
+                acceptStep(s);
+                return true;
+            }
+        }
+        state_.ElBehov = state_.slot(0).EnergiResult(1);
+        const bool heatingAllowed = !heatingLast || phase == 2;
+        state_.BästaVärden.fill(-1000000);
+
+        std::vector<int> tag(n + 1);
+        int pending = 0;
+        for (int i = 1; i < n && pending == 0; ++i) {
+            const int group = measure(i).SkallGrupp;
+            if (!eligible(i, heatingAllowed) || group <= 0) continue;
+            for (int j = i + 1; j <= n; ++j)
+                if (measure(j).SkallGrupp == group) tag[j] = group, pending = group;
+            tag[i] = group;
+        }
+        std::vector<int> candidates;
+        std::vector<bool> represented(256);
+        for (int m = 1; m <= n; ++m) {
+            const int group = measure(m).KombinationsIndex;
+            if (!eligible(m, heatingAllowed) || (pending != 0 && tag[m] != pending)) continue;
+            if (group > 0 && represented[group]) continue;
+            if (group > 0) represented[group] = true;
+            candidates.push_back(m);
+        }
+        std::vector<Simulation> simulations = simulateAll(reference, candidates);
+        std::optional<std::size_t> best;
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            const int m = candidates[c];
+            if (report(simulations[c])) return std::nullopt;
+            RunAndSetResultat(s, s - 1, m, simulations[c]);
+            if (stopped()) return std::nullopt;
+            WriteResult(package_, state_, s, m, s);
+            if (!simulations[c].applied) continue;  // a failed measure is never the best
+            std::array<float, 6>& top = state_.BästaVärden;
+            bool better = false;
+            switch (package_.ValKod) {
+                case MeasureRanking::InternalRate: better = slot.IntRänta > top[5]; break;
+                case MeasureRanking::SavingPerKrona:
+                    better =
+                        slot.Lönsamhet > top[1] || (slot.Lönsamhet == top[1] && slot.Besparing(0) > top[2]);
+                    break;
+                case MeasureRanking::EnergyPerKrona:
+                    better = slot.EnergiLönsamhet > top[3] ||
+                             (slot.EnergiLönsamhet == top[3] && slot.EnergiBesparing(0) > top[4]);
+                    break;
+            }
+            if (!better) continue;
+            KeepStep(s);
+            slot.ValdÅtgärd = static_cast<std::int16_t>(m);
+            top = {0,
+                   slot.Lönsamhet,
+                   slot.Besparing(0),
+                   slot.EnergiLönsamhet,
+                   slot.EnergiBesparing(0),
+                   slot.IntRänta};
+            best = c;
+        }
+        if (!best) return false;
+
+        state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
+        const int chosen = slot.ValdÅtgärd;
+        const TotalAnalysÅtgärdClass& taken = measure(chosen);
+        for (int i = 1; i <= n; ++i)
+            if ((taken.SkallGrupp > 0 && measure(i).SkallGrupp == taken.SkallGrupp) ||
+                (taken.KombinationsIndex > 0 && measure(i).KombinationsIndex == taken.KombinationsIndex))
+                state_.TotalAnalysOrdning[i] = static_cast<std::int16_t>(s);
+        if (environment_.UseAllMeasure == 0) {
+            const SlotResults& kept = kept_.at(s);
+            // The package's rate with this step, from the steps taken and the best candidate.
+            std::vector<SlotResults> steps(state_.table.begin() + 1, state_.table.begin() + s);
+            steps.push_back(kept);
+            const float rate = kept.IntRänta;
+            const float packageRate = CalculateRent_Acc_TV(steps);
+            const int code = rate == 0                                ? 2
+                             : rate < package_.LägstaLönsamhetInd     ? 3
+                             : packageRate < package_.LägstaLönsamhet ? 4
+                                                                      : 0;
+            if (code != 0) {
+                RestoreStep(s);
+                WriteResultFin(package_, state_, s, code);
+                state_.AntalÅtgärderValda = static_cast<std::int16_t>(s - 1);
+                return false;
+            }
+        }
+        state_.TotalAnalysOrdning[chosen] = static_cast<std::int16_t>(s);
+        if (taken.KombinationsIndex != 0)
+            for (int i = 1; i <= n; ++i)
+                if (measure(i).KombinationsIndex == taken.KombinationsIndex) {
+                    state_.TotalAnalysOrdning[i] = static_cast<std::int16_t>(s);
+                    package_.Åtgärd(i).OrdningsPlats = static_cast<std::int16_t>(s);
+                }
+        states_[s] = std::move(simulations[*best].building);
+        current_ = simulations[*best].run;
+        acceptStep(s);
+        return true;
+    };
+
+    int s = 1;
+    while (true) {
+        for (; s <= n && s <= lastSlot; ++s) {
+            const std::optional<bool> taken = step(s);
+            if (!taken) return false;
+            if (!*taken) break;
+        }
+        // Measures fixed at places that the analysis never reached follow the last step taken.
+        for (bool appended = true; appended;) {
+            appended = false;
+            for (int place = 1; place <= n && place <= 255; ++place) {
+                const int m = state_.ÅtgärdPåPlats[place];
+                if (state_.slot(place).ValdÅtgärd != 0 || m == 0 || state_.TotalAnalysOrdning[m] != 0)
+                    continue;
+                const int next = state_.AntalÅtgärderValda + 1;
+                if (next > lastSlot) break;
+                state_.TotalAnalysOrdning[m] = static_cast<std::int16_t>(next);
+                Simulation simulation = simulate(states_.at(next - 1), m);
+                if (report(simulation)) return false;
+                RunAndSetResultat(next, next - 1, m, simulation);
+                if (!simulation.applied) continue;
+                state_.slot(next).ValdÅtgärd = static_cast<std::int16_t>(m);
+                KeepStep(next);
+                state_.AntalÅtgärderValda = static_cast<std::int16_t>(next);
+                states_[next] = std::move(simulation.building);
+                current_ = simulation.run;
+                acceptStep(next);
+                appended = true;
+                break;
+            }
+        }
+        if (heatingLast && phase == 1) {
+            for (int i = 1; i <= n; ++i)
+                if (measure(i).typ != heatingType && state_.TotalAnalysOrdning[i] == 0)
+                    state_.TotalAnalysOrdning[i] = setAside;
+            phase = 2;
+            state_.Calcmode = 2;
+            s = state_.AntalÅtgärderValda + 1;
+            continue;
+        }
+        break;
+    }
+    close();
+    return true;
+}
+
+void MeasuresAnalysis::acceptStep(int s) {
+    SlotResults& slot = state_.slot(s);
+    slot.CalcPart = state_.Calcmode;
+    const int c = slot.ValdÅtgärd;
+    const TotalAnalysÅtgärdClass& taken = measure(c);
+    const int n = count();
+    auto inGroups = [&](int i) {
+        return (taken.KombinationsIndex != 0 && measure(i).KombinationsIndex == taken.KombinationsIndex) ||
+               (taken.SkallGrupp != 0 && measure(i).SkallGrupp == taken.SkallGrupp);
+    };
+    if (taken.KombinationsIndex != 0 || taken.SkallGrupp != 0) {
+        for (int i = 1; i <= n; ++i)
+            if (inGroups(i)) package_.Åtgärd(i).OrdningsPlats = static_cast<std::int16_t>(s);
+    } else {
+        package_.Åtgärd(c).OrdningsPlats = static_cast<std::int16_t>(s);
+    }
+    stepTotals(s);
+    if (const int group = taken.EjKombinationsIndex; group != 0)
+        for (int i = 1; i <= n; ++i)
+            if (state_.TotalAnalysOrdning[i] == 0 && measure(i).EjKombinationsIndex == group)
+                state_.TotalAnalysOrdning[i] = excluded;
+    WriteResultFin(package_, state_, s, 5);
+    state_.ÅtgärdLåst[c] = 1;
+    for (int i = 1; i <= n; ++i)
+        if (inGroups(i)) state_.ÅtgärdLåst[i] = 1;
+}
+
+void MeasuresAnalysis::stepTotals(int s) {
+    const int c = state_.slot(s).ValdÅtgärd;
+    if (measure(c).typ == 14 || measure(c).typ == 15) state_.SolarArea -= measure(c).SolarAreaÅtgärd(1);
+    RestoreStep(s);
+    SlotResults& slot = state_.slot(s);
+    ++state_.AntalImplementeringar;
+    slot.BruksTidTot = slot.Brukstid;
+    if (s == 1) {
+        slot.KostnadTot = slot.KostnadI = slot.kostnad;
+        slot.EnergiResultTot = slot.EnergiResult;
+        slot.BesparingTot = slot.BesparingI = slot.Besparing;
+        slot.EnergiBesparingTot = slot.EnergiBesparing;
+        slot.LönsamhetTot = slot.LönsamhetI = slot.Lönsamhet;
+        slot.IntRäntaTot = slot.IntRäntaI = slot.IntRänta;
+        slot.BruksTidTot = slot.BrukstidI = slot.Brukstid;
+        return;
+    }
+    const SlotResults& previous = state_.slot(s - 1);
+    slot.KostnadTot = previous.KostnadTot + slot.kostnad;
+    slot.KostnadI = slot.kostnad;
+    for (int k = 0; k <= 25; ++k) {
+        slot.EnergiResultTot(k) = slot.EnergiResult(k);
+        slot.BesparingTot(k) = previous.BesparingTot(k) + slot.Besparing(k);
+        slot.BesparingI(k) = slot.Besparing(k);
+        slot.EnergiBesparingTot(k) = previous.EnergiBesparingTot(k) + slot.EnergiBesparing(k);
+    }
+    if (slot.KostnadTot == 0 || slot.kostnad == 0) {
+        slot.LönsamhetTot = slot.LönsamhetI = slot.IntRäntaTot = slot.IntRäntaI = 9999;
+        slot.BruksTidTot = slot.Brukstid;
+    } else {
+        slot.LönsamhetTot = slot.BesparingTot(0) / slot.KostnadTot;
+        slot.LönsamhetI = slot.Besparing(0) / slot.kostnad;
+        slot.IntRäntaTot = CalculateRent_Acc_TV({state_.table.begin() + 1, state_.table.begin() + s + 1});
+        slot.IntRäntaI = slot.IntRänta;
+        slot.BrukstidI = slot.Brukstid;
+        float weighted = 0;
+        for (int i = 1; i <= s; ++i) weighted += state_.slot(i).BrukstidI * state_.slot(i).KostnadI;
+        slot.BruksTidTot = weighted / slot.KostnadTot;
+    }
+    slot.BrukstidI = slot.Brukstid;
+}
+
+void MeasuresAnalysis::close() {
+    const int taken = state_.AntalImplementeringar;
+    state_.AntalSimulations = static_cast<std::int16_t>(taken);
+    state_.AntalÅtgärderValda = static_cast<std::int16_t>(taken);
+    SlotResults& base = state_.slot(0);
+    SlotResults& last = state_.slot(taken);
+    state_.MedelBrukstid = last.BruksTidTot;
+    state_.TotalInvestering = 0;
+    state_.TotalBesparing = 0;
+    for (int i = 1; i <= taken; ++i) {
+        state_.TotalInvestering += TotalKostnad(state_.slot(i).ValdÅtgärd, states_.at(i));
+        state_.TotalBesparing += state_.slot(i).Besparing(0);
+    }
+    for (int k = 0; k <= 25; ++k)
+        base.EnergiBesparing(k) = last.EnergiBesparingTot(k) = base.EnergiResult(k) - last.EnergiResult(k);
+    if (current_) {
+        const AnalysisPrices price = prices();
+        const Project& building = states_.at(taken);
+        auto saving = [&](const char* carrier, int k, HeatUses uses, float old) {
+            return price.GetPriceOfSaving(carrier, base.EffektResult(k), last.EffektResult(k),
+                                          base.EnergiResult(k), last.EnergiResult(k), 0, uses, old, building,
+                                          *current_);
+        };
+        base.Besparing(1) = saving("El", 1, {}, 0);
+        base.Besparing(2) = saving("Värme", 2, HeatUses::all(), base.DriftKostnad(2));
+        base.Besparing(3) = saving("Kyla", 3, {}, 0);
+        base.Besparing(4) = saving("El", 5, {}, 0);
+        // The chillers' electricity is part of the electricity wherever cooling is not bought, and is not
+        // bought at all where it is: their saving is shown apart, but not added again.
+        base.Besparing(0) = base.Besparing(2) + base.Besparing(1) + base.Besparing(3);
+    }
+    state_.ResCoop = summaryText(state_, taken);
+    const double now = environment_.clock ? environment_.clock() : 0;
+    state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%") + ". " + " Totalt tid = " +
+                           TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid))) +
+                           "Totalt " + QString::number(state_.SimuleringsAntal(0)) + "st. årssimuleringar ";
+    if (environment_.progressed) environment_.progressed(state_);
+}

@@ -1,0 +1,325 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "measures/measures_analysis.h"
+#include "measures/result_rows.h"
+#include "project/defaults/new_project.h"
+#include "project/file/project_file.h"
+#include "project/library/energy_catalogue_file.h"
+#include "results/run.h"
+#include "support/climates/climates.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+const PrimEnergyData& catalogue() {
+    static const PrimEnergyData shipped = shippedEnergyCatalogue();
+    return shipped;
+}
+
+TotalAnalysÅtgärdClass measureOf(const QString& name, int typ, int UnderTyp, std::vector<QString> data,
+                                 float kkr = 50) {
+    TotalAnalysÅtgärdClass measure;
+    measure.Namn = name;
+    measure.typ = static_cast<std::int16_t>(typ);
+    measure.UnderTyp = static_cast<std::int16_t>(UnderTyp);
+    measure.data = std::move(data);
+    measure.kostnad = kkr;
+    return measure;
+}
+
+/// A measure of every type that changes the building, with the saving that it promises.
+struct Promise {
+    TotalAnalysÅtgärdClass measure;
+    int carrier;  ///< whose energy it lowers, or 0 where it promises nothing
+};
+
+std::vector<Promise> everyType() {
+    return {
+        {measureOf("Stated saving", 1, 1, {"10", "0", "0", "0", "0", "0", "0"}, 20), 2},
+        {measureOf("Attic insulation", 4, 5, {"200"}, 150), 2},
+        {measureOf("Base insulation", 5, 4, {"50"}, 300), 2},
+        {measureOf("Lower fan power", 6, 4, {"0.5"}, 40), 1},
+        {measureOf("Lighting", 7, 4, {"30", "30", "30", "30"}, 60), 1},
+        {measureOf("New boiler", 8, 1, {"missing.qhh", "", "", "", "0", "0"}, 100), 0},
+        {measureOf("Appliances", 9, 1, {"0.8", "0.8", "0.8", "0.8"}, 30), 1},
+        {measureOf("Lower indoor temperature", 10, 1, {"0", "0", "0", "0", "-1", "0", "0"}, 5), 2},
+        {measureOf("Less hot water", 11, 4, {"20"}, 10), 2},
+        {measureOf("Awnings", 12, 3, {"0.3", "0.5", "0.3", "0.5", "10", "15"}, 80), 0},
+        {measureOf("Losses", 14, 1, {"2", "2"}, 10), 0},
+        {measureOf("Fewer persons", 15, 4, {"20", "20", "20", "20"}, 0), 0},
+        {measureOf("Sealing", 16, 4, {"40"}, 40), 2},
+        {measureOf("New doors", 17, 1, {"0.8"}, 25), 2},
+    };
+}
+
+TotalAnalysClass packageOf(const std::vector<Promise>& promises) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    for (const Promise& promise : promises) {
+        TotalAnalysÅtgärdClass& measure = package.measures.emplace_back(promise.measure);
+        measure.nr = static_cast<std::int16_t>(package.measures.size());
+    }
+    return package;
+}
+
+struct Analysed {
+    AnalysisState state;
+    TotalAnalysClass package;
+    RecordedMessages messages;
+};
+
+std::unique_ptr<Analysed> analyse(const Project& building, TotalAnalysClass package, int threads,
+                                  bool useAll = false) {
+    auto result = std::make_unique<Analysed>();
+    result->package = std::move(package);
+    AnalysisEnvironment environment;
+    environment.climate = &shippedClimate("Göteborg");
+    environment.messages = &result->messages;
+    environment.sources.catalogue = &catalogue();
+    environment.threads = threads;
+    environment.UseAllMeasure = useAll;
+    MeasuresAnalysis analysis(result->package, result->state, environment);
+    EXPECT_TRUE(analysis.AutoAnalys(building));
+    return result;
+}
+
+class EachMeasureAlone : public testing::TestWithParam<DefaultBuilding> {};
+
+TEST_P(EachMeasureAlone, SavesWhatItPromises) {
+    Project office = NewProject(GetParam(), catalogue());
+    office.building.doors.Bv_PortArea = {4, 2, 2, 4};
+    const std::vector<Promise> promises = everyType();
+    TotalAnalysClass package = packageOf(promises);
+    AnalysisState state;
+    RecordedMessages messages;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg"), .messages = &messages};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    analysis.file(0, 0, 0, analysis.simulate(office, 0));
+    std::vector<int> all;
+    for (int m = 1; m <= package.AntalÅtgärder(); ++m) all.push_back(m);
+    const std::vector<Simulation> simulations = analysis.simulateAll(office, all);
+    for (int m = 1; m <= package.AntalÅtgärder(); ++m) {
+        analysis.file(m, 0, m, simulations[m - 1]);
+        const SlotResults& slot = state.slot(m);
+        const int carrier = promises[m - 1].carrier;
+        if (carrier != 0) {
+            EXPECT_GT(slot.EnergiBesparing(carrier), 0) << package.Åtgärd(m).Namn.toStdString();
+        }
+        if (state.ÅtgärdGenomförd[m]) {
+            EXPECT_NEAR(slot.EnergiBesparing(0), state.slot(0).EnergiResult(0) - slot.EnergiResult(0), 0.5);
+        }
+    }
+    // The stated 10 % off the heat is 10 % of the base case's heat.
+    EXPECT_NEAR(state.slot(1).EnergiBesparing(2), state.slot(0).EnergiResult(2) * 0.1, 1);
+    EXPECT_EQ(state.slot(1).kostnad, 20000);
+    // The boiler's file is missing: the step is failed, not filed with some other year's figures.
+    const SlotResults& failed = state.slot(6);
+    EXPECT_EQ(failed.kostnad, 999999);
+    EXPECT_EQ(failed.IntRänta, -999999);
+    EXPECT_EQ(failed.EnergiResult(0), 0);
+    EXPECT_EQ(state.ÅtgärdGenomförd[6], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBuildings, EachMeasureAlone,
+                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
+                                         DefaultBuilding::School));
+
+TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    const QString path = freshFolder() + "/office.qh5";
+    const QByteArray before = projectFileBytes(office, path);
+    std::vector<Promise> promises = everyType();
+    promises.resize(7);
+    const std::unique_ptr<Analysed> one = analyse(office, packageOf(promises), 1, true);
+    const std::unique_ptr<Analysed> eight = analyse(office, packageOf(promises), 8, true);
+    EXPECT_EQ(one->state.resultRows, eight->state.resultRows);
+    EXPECT_EQ(one->state.AntalÅtgärderValda, eight->state.AntalÅtgärderValda);
+    EXPECT_EQ(projectFileBytes(office, path), before);
+
+    const AnalysisState& state = eight->state;
+    // All but the failed boiler are taken, as all measures are to be added.
+    EXPECT_EQ(state.AntalÅtgärderValda, 6);
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s) {
+        EXPECT_NE(state.slot(s).ValdÅtgärd, 6);
+        EXPECT_EQ(state.resultRows[s - 1][0], QString::number(s) + " - S5");
+    }
+    // The package's saving against the base case: electricity, heat and cooling, the chillers inside them.
+    const SlotResults& base = state.slot(0);
+    EXPECT_NE(base.Besparing(4), 0);  // less lighting, less cooling
+    EXPECT_FLOAT_EQ(base.Besparing(0), base.Besparing(1) + base.Besparing(2) + base.Besparing(3));
+    const int last = state.AntalÅtgärderValda;
+    EXPECT_NEAR(state.slot(last).EnergiBesparingTot(0),
+                base.EnergiResult(0) - state.slot(last).EnergiResult(0), 0.5);
+    EXPECT_THAT(state.ResCoop.toStdString(), testing::StartsWith("Totalt antal åtgärder 6 "));
+}
+
+TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::vector<Promise> promises = everyType();
+    promises.resize(5);
+    TotalAnalysClass package = packageOf(promises);
+    package.LägstaLönsamhetInd = 1000;  // no measure earns 1000 % a year
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0);
+    EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
+    ASSERT_EQ(result->state.resultRows.size(), 1U);
+    EXPECT_EQ(result->state.resultRows[0][0], "1 - Internränta är mindre än kravet");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CombinationAnalysis, LevelsTakeTheMostProfitable) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::vector<Promise> promises = everyType();
+    // Lighting, the most profitable; the roof; the lower indoor temperature, which costs next to nothing.
+    TotalAnalysClass package = packageOf({promises[4], promises[1], promises[7]});
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    ASSERT_TRUE(analysis.Analys(office));
+    EXPECT_EQ(state.AntalSimulations, 6);  // 3 + 2 + 1
+    EXPECT_THAT(
+        std::vector({state.slot(1).NollStällning, state.slot(4).NollStällning, state.slot(6).NollStällning}),
+        testing::ElementsAre(0, 1, 1));
+    int best = 1;
+    for (int slot = 2; slot <= 3; ++slot)
+        if (state.slot(slot).Lönsamhet > state.slot(best).Lönsamhet) best = slot;
+    const QString level2 = "Kombination " + QString::number(best) + " ,";
+    EXPECT_THAT(state.slot(4).Beskrivning.toStdString(), testing::StartsWith(level2.toStdString()));
+    // A combination's investment holds those of the measures chosen before it.
+    const int added = state.slot(4).ProcessSimulationText.toInt();
+    EXPECT_EQ(state.slot(4).kostnad,
+              package.Åtgärd(best).kostnad * 1000 + package.Åtgärd(added).kostnad * 1000);
+    EXPECT_NEAR(state.TotalBesparing,
+                state.slot(1).Besparing(0) + state.slot(2).Besparing(0) + state.slot(3).Besparing(0), 1);
+
+    AnalysisState alone;
+    environment.threads = 1;
+    MeasuresAnalysis one(package, alone, environment);
+    ASSERT_TRUE(one.Analys(office));
+    for (int slot = 0; slot <= 6; ++slot) EXPECT_EQ(alone.slot(slot), state.slot(slot)) << slot;
+}
+
+}  // namespace
+
+namespace {
+
+/// Five cheap measures of different kinds, each of which saves something on the office.
+TotalAnalysClass fiveMeasures() {
+    const std::vector<Promise> promises = everyType();
+    return packageOf({promises[1], promises[3], promises[4], promises[8], promises[12]});
+}
+
+std::vector<int> chosenSteps(const AnalysisState& state) {
+    std::vector<int> chosen;
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s) chosen.push_back(state.slot(s).ValdÅtgärd);
+    return chosen;
+}
+
+TEST(MeasuresAnalysis, FixedPlaces) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package = fiveMeasures();
+    package.Åtgärd(1).prioritet = package.Åtgärd(2).prioritet = 1;  // first
+    package.Åtgärd(3).prioritet = package.Åtgärd(4).prioritet = 2;  // last
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0, true);
+    const AnalysisState& state = result->state;
+    EXPECT_THAT(std::vector(state.PlatsAvÅtgärd.begin() + 1, state.PlatsAvÅtgärd.begin() + 6),
+                testing::ElementsAre(1, 2, 5, 4, 0));
+    EXPECT_THAT(chosenSteps(state), testing::ElementsAre(1, 2, 5, 4, 3));
+    EXPECT_EQ(state.SimuleringsAntal(0), 2 + 5 * 8 / 2);
+}
+
+TEST(MeasuresAnalysis, GroupsOfMeasures) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass excluding = fiveMeasures();
+    excluding.Åtgärd(2).EjKombinationsIndex = excluding.Åtgärd(3).EjKombinationsIndex = 1;
+    const std::unique_ptr<Analysed> exclusion = analyse(office, std::move(excluding), 0, true);
+    const std::vector<int> taken = chosenSteps(exclusion->state);
+    EXPECT_EQ(taken.size(), 4U);
+    EXPECT_NE(std::ranges::count(taken, 2) + std::ranges::count(taken, 3), 2);
+    EXPECT_EQ(exclusion->state.TotalAnalysOrdning[std::ranges::count(taken, 2) ? 3 : 2], 999);
+
+    TotalAnalysClass combining = fiveMeasures();
+    combining.Combine = 0;
+    combining.Åtgärd(1).KombinationsIndex = combining.Åtgärd(4).KombinationsIndex = 2;
+    const std::unique_ptr<Analysed> combination = analyse(office, std::move(combining), 0, true);
+    const AnalysisState& state = combination->state;
+    EXPECT_EQ(state.AntalÅtgärderValda, 4);  // the two go as one
+    EXPECT_EQ(state.TotalAnalysOrdning[1], state.TotalAnalysOrdning[4]);
+    EXPECT_EQ(state.ÅtgärdLåst[4], 1);
+    const int step = state.TotalAnalysOrdning[1];
+    // The group's investment is that of both: 150 and 10 thousand kronor.
+    EXPECT_EQ(state.slot(step).kostnad, 160000);
+    EXPECT_EQ(combination->package.Åtgärd(4).OrdningsPlats, step);
+}
+
+TEST(MeasuresAnalysis, HeatingMeasuresLast) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    ASSERT_GE(office.HeatingSystem.UnitNr(), 1);
+    TotalAnalysClass package = fiveMeasures();
+    TotalAnalysÅtgärdClass& heating = package.measures.emplace_back(
+        measureOf("Without the last unit", 8, 3,
+                  {"", "", "", "", "0", QString::number(office.HeatingSystem.UnitNr())}, 1));
+    heating.nr = 6;
+    package.TaVärmeSist = 1;
+    const std::unique_ptr<Analysed> result = analyse(office, std::move(package), 0, true);
+    const std::vector<int> taken = chosenSteps(result->state);
+    ASSERT_EQ(taken.size(), 6U);
+    EXPECT_EQ(taken.back(), 6);
+    EXPECT_EQ(result->state.slot(6).CalcPart, 2);
+    EXPECT_EQ(result->state.slot(5).CalcPart, 1);
+}
+
+TEST(MeasuresAnalysis, TheUserCanStopBetweenSimulations) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    std::atomic<int> asked = 0;  // asked from every thread
+    int stopAt = 1 << 30;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.stopRequested = [&] { return ++asked > stopAt; };
+    environment.UseAllMeasure = 1;
+    TotalAnalysClass package = fiveMeasures();
+    AnalysisState whole;
+    ASSERT_TRUE(MeasuresAnalysis(package, whole, environment).AutoAnalys(office));
+    stopAt = asked / 2;
+    asked = 0;
+    AnalysisState stopped;
+    EXPECT_FALSE(MeasuresAnalysis(package, stopped, environment).AutoAnalys(office));
+    EXPECT_LT(stopped.ActualSimulations, whole.ActualSimulations);
+    EXPECT_GT(stopped.ActualSimulations, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class StandardPackage : public testing::TestWithParam<DefaultBuilding> {};
+
+/// A new package's own measures. Its facade and window measures need their detailed definitions, which are
+/// not given here: they fail, are said to fail, and the analysis goes on without them.
+TEST_P(StandardPackage, RunsOnEachDefaultBuilding) {
+    const Project building = NewProject(GetParam(), catalogue());
+    const std::unique_ptr<Analysed> result = analyse(building, TotalAnalysClass{}, 0, true);
+    const AnalysisState& state = result->state;
+    EXPECT_EQ(state.ÅtgärdGenomförd[1], 0);
+    EXPECT_EQ(state.ÅtgärdGenomförd[2], 0);
+    EXPECT_FALSE(result->messages.told.isEmpty());
+    EXPECT_EQ(state.AntalÅtgärderValda, 3);
+    for (int s = 1; s <= 3; ++s) EXPECT_GT(state.slot(s).ValdÅtgärd, 2);
+    // Hot water saved is heat saved.
+    for (int s = 1; s <= 3; ++s)
+        if (state.slot(s).ValdÅtgärd == 3) {
+            EXPECT_GT(state.slot(s).EnergiBesparing(2), 0);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultBuildings, StandardPackage,
+                         testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
+                                         DefaultBuilding::School));
+
+}  // namespace

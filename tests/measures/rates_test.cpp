@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "measures/analysis_state.h"
+#include "measures/measures_analysis.h"
+#include "measures/rates.h"
+
+namespace {
+
+std::vector<SlotResults> stepsOf(std::initializer_list<std::array<float, 3>> steps) {
+    std::vector<SlotResults> table;
+    for (const auto& [investment, saving, lifetime] : steps) {
+        SlotResults& slot = table.emplace_back();
+        slot.kostnad = investment;
+        slot.Besparing(0) = saving;
+        slot.Brukstid = lifetime;
+    }
+    return table;
+}
+
+TEST(Rates, PresentValueFactor) {
+    EXPECT_NEAR(CalculateFactor_TV(0.05F, 10), (1 - std::pow(1.05, -10)) / 0.05, 1e-4);
+    EXPECT_EQ(CalculateFactor_TV(0, 10), 9999);
+    EXPECT_NEAR(CalculateFactor_TV(-2, 10), (1 - std::exp(-10)) / -2, 1e-5);
+}
+
+TEST(Rates, RateOfTheStepsTogether) {
+    // 1000 paid back by 150 a year over 10 years: (1 - 1.0814^-10) / 0.0814 = 6.667 = 1000 / 150.
+    EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{1000, 150, 10}})), 8.14, 0.01);
+    EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{1000, 200, 10}})), 15.1, 0.05);
+    // 50 a year never pays 1000 back in 10 years: the factor of the rate found is still 20.
+    const float negative = CalculateRent_Acc_TV(stepsOf({{1000, 50, 10}}));
+    EXPECT_LT(negative, 0);
+    EXPECT_NEAR(CalculateFactor_TV(negative / 100, 10), 20, 0.02);
+    // Two steps of the same rate give that rate.
+    EXPECT_NEAR(CalculateRent_Acc_TV(stepsOf({{1000, 150, 10}, {2000, 300, 10}})), 8.14, 0.01);
+    EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{0, 150, 10}})), 99999);
+    EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, 0, 10}})), -9999);
+    EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, -10, 10}})), -9999);
+}
+
+TEST(Rates, RateOfOneStep) {
+    EXPECT_EQ(GetRent(0.1F, 20), 7.8125F);
+    EXPECT_EQ(GetRent(0.005F, 20), 0);
+    EXPECT_EQ(GetRent(1, 7), 100);
+    EXPECT_NEAR(GetRent(0.15F, 10), 8.14, 0.1);
+}
+
+TEST(ProgressText, Durations) {
+    EXPECT_EQ(TidVisning(59), "59sek ");
+    EXPECT_EQ(TidVisning(60), "1min 0sek ");
+    EXPECT_EQ(TidVisning(3600), "1tim 0min ");
+    EXPECT_EQ(TidVisning(3725), "1tim 2min ");
+}
+
+TEST(ProgressText, EstimateAndCounts) {
+    AnalysisState state;
+    state.SimuleringsAntal = {16, 16, 1};
+    state.ActualSimulations = 8;
+    const QString text = InfoOfAnalyticText(state, false, 0.5F, 0, 100);
+    EXPECT_EQ(state.TotalTid, 50);  // a quarter of the projected 200 s
+    EXPECT_EQ(state.KvarTid, 25);
+    EXPECT_THAT(text.toStdString(), testing::StartsWith("Genomförd analys = 50%. "));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("8 årssimuleringar klara av totalt 16st. "));
+    InfoOfAnalyticText(state, false, 0.0005F, 0, 200);
+    EXPECT_EQ(state.TotalTid, 50);
+    InfoOfAnalyticText(state, true, 2, 0, 200);
+    EXPECT_EQ(state.KvarTid, 0);
+    EXPECT_THAT(InfoOfAnalyticText(state, true, 2, 0, 200).toStdString(), testing::EndsWith("1st. zoner)"));
+}
+
+}  // namespace
+
+#include "results/supply_results.h"
+
+namespace {
+
+TEST(SupplyUnitEnergy, InKilowattHours) {
+    PrimärEnergiUnits unit;
+    UnitResults result;
+    result.Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 2.5F;
+    result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) = 0.5F;
+    unit.sort = "MWh";
+    EXPECT_EQ(GetEne(unit, result), 2500);
+    EXPECT_EQ(GetEff(unit, result), 500);
+    unit.sort = "m³";
+    unit.Energy = 10;
+    result.Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 100;
+    EXPECT_EQ(GetEne(unit, result), 1000);
+    unit.FuelNr = -1;
+    EXPECT_EQ(GetEff(unit, result), 0);
+    EXPECT_EQ(GetEne(unit, result), 1000);
+}
+
+}  // namespace
