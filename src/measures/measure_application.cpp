@@ -473,8 +473,6 @@ struct Application {
 
 }  // namespace
 
-double NumValueH(const QString& text) { return leadingNumber(QString(text).replace(',', '.')); }
-
 bool hasChange(int typ, int UnderTyp) {
     switch (typ) {
         case 1:

@@ -46,7 +46,3 @@ bool hasChange(int typ, int UnderTyp);
 /// Applies `measure`, number `n` of its package, to `building`.
 MeasureApplication SetTotalAnalysFaktorer(Project& building, const TotalAnalysÅtgärdClass& measure, int n,
                                           const MeasureSources& sources);
-
-/// The package's reading of a measure's data value: every comma is a decimal point, and the number that
-/// the text begins with counts; 0 when it begins with none.
-double NumValueH(const QString& text);

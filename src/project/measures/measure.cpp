@@ -104,3 +104,5 @@ void TotalAnalysÅtgärdClass::SetStandardDetalj() {
     for (const Preset& preset : presets) details(preset.index).Detalj = preset.value;
     details(6).DetaljText = "ingen";
 }
+
+double NumValueH(const QString& text) { return leadingNumber(QString(text).replace(',', '.')); }

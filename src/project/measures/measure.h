@@ -97,3 +97,7 @@ struct TotalAnalysÅtgärdClass {
 
     bool operator==(const TotalAnalysÅtgärdClass&) const = default;
 };
+
+/// A measure's data value as a number: its leading number, with a comma read as the decimal point; 0 for a
+/// text that does not begin with one.
+double NumValueH(const QString& text);

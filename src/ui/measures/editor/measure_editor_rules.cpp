@@ -240,33 +240,6 @@ QString f2(double value) { return formatNumber(value, u"0.00"); }
 
 }  // namespace
 
-double NumValueH(const QString& text) {
-    const QString point = QString(text).replace(',', '.');
-    int at = 0;
-    const auto more = [&] { return at < point.size(); };
-    while (more() && (point[at] == ' ' || point[at] == '\t' || point[at] == '\n' || point[at] == '\r')) ++at;
-    const int start = at;
-    if (more() && (point[at] == '+' || point[at] == '-')) ++at;
-    int digits = 0;
-    while (more() && point[at].isDigit() && point[at].unicode() < 128) ++at, ++digits;
-    if (more() && point[at] == '.') {
-        ++at;
-        while (more() && point[at].isDigit() && point[at].unicode() < 128) ++at, ++digits;
-    }
-    if (digits == 0) return 0;
-    int end = at;
-    if (more() && (point[at] == 'E' || point[at] == 'e')) {
-        int exponent = at + 1;
-        if (exponent < point.size() && (point[exponent] == '+' || point[exponent] == '-')) ++exponent;
-        int exponentDigits = 0;
-        while (exponent < point.size() && point[exponent].isDigit() && point[exponent].unicode() < 128)
-            ++exponent, ++exponentDigits;
-        if (exponentDigits > 0) end = exponent;
-    }
-    const double value = point.mid(start, end - start).toDouble();
-    return std::isfinite(value) ? value : 0;
-}
-
 QString Num(const QString& text) { return numberText(NumValueH(text)); }
 
 int choiceOf(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/measures/measure.h"
+
 // What the measure editor shows and stores, as functions of its draft. Nothing here draws.
 
 #include <QString>
@@ -41,8 +43,6 @@ struct MeasureEditorServices {
     std::function<void(TotalAnalysÅtgärdClass&)> standardDetails;
 };
 
-/// The number at the start of a text: either decimal sign, blanks skipped; 0 where there is none.
-double NumValueH(const QString& text);
 /// That number as the user's decimal sign writes it.
 QString Num(const QString& text);
 /// The whole number of a stored choice; one that does not fit counts as 0.
