@@ -318,8 +318,9 @@ LegacyEnergyTable legacyEnergyTable(const LegacyChoices& choices, const Run& run
     specific.night = heat.night + property.night + district.night;
     specific.whole = heat.whole + property.whole + district.whole;
     if (estonia) {
-        table[PropertyUnweighted] = {.whole = property.whole, .dayAndNight = false};
-        table[PropertySum].whole = property.whole * estonianElectricityWeight;
+        // The day and the night count the property electricity once.
+        table[PropertyUnweighted] = property;
+        table[PropertySum] = {.whole = property.whole * estonianElectricityWeight, .dayAndNight = false};
         specific.whole = static_cast<float>(double(property.whole) * estonianElectricityWeight + heat.whole +
                                             district.whole);
     }

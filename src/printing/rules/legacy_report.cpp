@@ -19,6 +19,8 @@ bool hasFourZones(int version) {
 
 QString fixed(float value, int decimals) { return formatFixed(value, decimals); }
 QString general(double value) { return numberText(value); }
+/// Single figures in their own precision, so that 0.6 stays 0.6.
+QString general(float value) { return numberText(value); }
 
 /// Short names of the building types in the report's heading.
 QString shortTypeName(int type) {

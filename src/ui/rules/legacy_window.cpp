@@ -114,6 +114,10 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     addReport(form().group({}, 1).visibleIf([this] { return !settingsShown_; }));
     addSettings(form().group(Strings(314), 1).visibleIf([this] { return settingsShown_; }));  // Settings
 
+    QPushButton* settingsButton =
+        addButton(Strings(314) + "…", [this] { settingsShown_ = true; });  // Settings
+    settingsButton->setObjectName("ShowSetting");
+    bindings().showIf(settingsButton, [this] { return !settingsShown_; });
     QPushButton* printButton = addButton(Strings(38), [this] { printReport(); });  // Print
     printButton->setObjectName("CmdPrint");
     bindings().enableIf(printButton, [this] { return !printWait_ && workspace_.run(); });
@@ -206,7 +210,6 @@ void LegacyRuleWindow::addReport(Form form) {
     addLines("Spec", &LegacyReport::otherLines, 4);
     form.note([this] { return report_.lightingShare; }).named("LightPartSelLa");
     form.note([this] { return report_.machineShare; }).named("AuxPartSelLa");
-    form.button(Strings(314) + "…", [this] { settingsShown_ = true; }).named("ShowSetting");  // Settings
 }
 
 void LegacyRuleWindow::addSettings(Form form) {

@@ -21,6 +21,10 @@ TestWorkspace& withChoices(TestWorkspace& workspace, LegacyVersion version, Lega
         choices.electricHeating = electric;
         choices.zoneOption = zone;
         choices.lightingShare = 30;
+        choices.showRequirements = true;
+        choices.ownFreeCooling = 1;
+        choices.airFlowChoice = 3;
+        choices.ownMeanFlow = 0.6f;
         choices.designFlow = 0.5f;
         storeLegacyChoices(project.legacyRules, choices);
         project.site.Pl_ClimateZoneCode = LegacyClimateZone::Unspecified;
