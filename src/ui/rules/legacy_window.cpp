@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <memory>
 
 #include "climate/climate.h"
 #include "core/number_format.h"
@@ -95,6 +96,57 @@ QString requirementsOfBBR19(bool premises) {
                  numberText(limitRates(RuleEdition::BBR19, {premises ? Premises : Flats}).U_medel) + " W/m²K";
     return lines.join('\n');
 }
+
+/// What the version asks of premises or dwellings in each of its zones, with and without electric heating.
+QString requirementsOf(const LegacyChoices& choices, const Project& project, const Run& run, bool premises) {
+    LegacyChoices asked = choices;
+    asked.buildingType =
+        static_cast<int>(premises ? LegacyBuildingType::Premises : LegacyBuildingType::Flats);
+    QStringList lines{Strings(7447), ""};
+    const QStringList zones = legacyZoneCaptions(choices.version);
+    for (int option = static_cast<int>(zones.size()) - 1; option >= 0; --option) {
+        asked.zoneOption = option;
+        asked.electricHeating = false;
+        const LegacyRequirement other = legacyRequirement(asked, project, run);
+        asked.electricHeating = true;
+        const LegacyRequirement electric = legacyRequirement(asked, project, run);
+        const auto energy = [](const LegacyRequirement& r) {
+            return r.isRequired() ? numberText(r.energy) + " kWh/m²" : QString("Inget krav");
+        };
+        QString text = zones[option] + ": " + energy(other) + ", med elvärme " + energy(electric);
+        if (electric.hasPowerLimit)
+            text += "; installerad eleffekt " + numberText(electric.powerBase) + " kW + " +
+                    numberText(electric.powerAreaFactor) + " kW/m² över 130 m²";
+        if (premises && other.flowFactor > 0)
+            text += "; tillägg " + numberText(other.flowFactor) + " (med elvärme " +
+                    numberText(electric.flowFactor) + ") kWh/m² per l/s,m² över 0,35 l/s,m²";
+        lines << text;
+    }
+    return lines.join('\n');
+}
+
+/// The requirements of the building rules for premises or dwellings, with a way over to the other kind.
+class RequirementPanel : public Dialog {
+public:
+    RequirementPanel(const LegacyChoices& choices, const Project& project, const Run& run, bool premises,
+                     QWidget* parent)
+        : Dialog({}, parent, Buttons::Close), premises_(premises) {
+        const auto title = [this] {
+            return premises_ ? QString("Byggnadstyp: LOKALER") : QString("Byggnadstyp:BOSTÄDER");
+        };
+        bindings().watch(this, [this, title] { setWindowTitle(title()); });
+        form().heading(title);
+        form()
+            .note([=, this] { return requirementsOf(choices, project, run, premises_); })
+            .named("TextInHelp");
+        addButton([this] { return premises_ ? QString("Visa för bostäder") : QString("Visa för lokaler"); },
+                  [this] { premises_ = !premises_; })
+            ->setObjectName("Helpok");
+    }
+
+private:
+    bool premises_;
+};
 
 }  // namespace
 
@@ -225,9 +277,14 @@ void LegacyRuleWindow::addSettings(Form form) {
         .visibleIf([this] { return draft().version >= 2 && draft().version <= 4; });
     addZones(left);
     addBuildingType(left);
-    left.check("Visa BBR's krav för denna byggnad", draft().showRequirements)
-        .named("BBRhelp")
-        .help(Strings(7447));
+    QPushButton* panel = bindings().button("?", [this] {
+        if (const Run* run = workspace_.run())
+            std::unique_ptr<Dialog>(
+                newLegacyRequirementPanel(draft(), *run, isPremises(draft().buildingType), this))
+                ->exec();
+    });
+    panel->setObjectName("Help4");
+    left.check("Visa BBR's krav för denna byggnad", draft().showRequirements).named("BBRhelp").append(panel);
     left.check("Använd data från värmeproducerande enheter", draft().useHeatingUnits)
         .named("Primenergy")
         .help(Strings(7449));
@@ -400,6 +457,11 @@ void LegacyRuleWindow::printReport() {
 
 void LegacyRuleWindow::showBBR19Requirements() {
     showInformation(this, "Information BBR19", requirementsOfBBR19(isPremises(draft().buildingType)));
+}
+
+Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,
+                                  QWidget* parent) {
+    return new RequirementPanel(choices, *run.inputs, run, premises, parent);
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {

@@ -4,6 +4,7 @@
 #include "ui/kit/dialog.h"
 
 class Workspace;
+struct Run;
 
 /// The older report of the specific energy use, for BBR 15 to BBR 24 and the Estonian rules. Its choices are
 /// the project's older rule record, which its OK buttons store.
@@ -34,6 +35,10 @@ private:
     bool settingsShown_ = false;
     bool printWait_ = false;  ///< the print command pauses for the developer
 };
+
+/// What the rules ask of premises or of dwellings under the chosen version, zone by zone.
+Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,
+                                  QWidget* parent);
 
 /// Opens the window, or brings it forward where it is open already.
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace);

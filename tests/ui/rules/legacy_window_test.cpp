@@ -110,3 +110,5 @@ GALLERY_WINDOW(LegacyReportSettings, settingsOf(workspace))
 GALLERY_PRINTOUT(LegacySheet24, sheetOf(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true))
 GALLERY_PRINTOUT(LegacySheetDwelling20,
                  sheetOf(workspace, LegacyVersion::BBR20, LegacyBuildingType::Flats, true))
+GALLERY_WINDOW(LegacyRequirementsOfPremises,
+               newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr))
