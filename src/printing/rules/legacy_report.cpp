@@ -219,7 +219,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
     const QString household = premises ? S(7426) : S(7427);
     report.lightingCaption = S(7429);
     report.machineCaption = S(7430);
-    report.restCaption = premises ? S(7431) + S(7426) : S(7426) + " / " + S(7427);
+    report.restCaption = premises ? S(7431) + S(7426).toLower() : S(7426) + " / " + S(7427);
     report.lightingShare = shareText(choices.lightingShare, 7421, household);
     report.machineShare = shareText(choices.machineShare, 7467, household);
 

@@ -199,7 +199,17 @@ void LegacyRuleWindow::settle() {
 
 void LegacyRuleWindow::addReport(Form form) {
     const auto rules = [this] { return report_.showsRules; };
-    form.heading([this] { return report_.title; }).named("ShowType");
+    // The zone's badge, in its colour on the map
+    QLabel* badge = bindings().label([this] { return QString::number(4 - draft().zoneOption); });
+    badge->setObjectName("ZonD");
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setMinimumWidth(24);
+    badge->setAutoFillBackground(true);
+    bindings().watch(badge,
+                     [this, badge] { setColours(badge, Qt::black, legacyZoneColour(draft().zoneOption)); });
+    bindings().showIf(badge, [this] { return hasFourZones(draft().version); });
+    mayHide(badge);
+    form.heading([this] { return report_.title; }).named("ShowType").append(badge);
     form.note([this] { return report_.buildingType; }).named("BuildingTypesLa").visibleIf(rules);
     form.note([this] { return report_.zone; }).named("ZonSelLa").visibleIf(rules);
     form.note("Byggreglernas krav visas inte. Kryssa i ”Visa BBR's krav för denna byggnad” under " +
