@@ -21,6 +21,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/rules/commands.h"
+#include "ui/rules/legacy_rule_texts.h"
 
 namespace {
 
@@ -285,6 +286,14 @@ void LegacyRuleWindow::addSettings(Form form) {
     left.button(literalCaption("Information BBR19"), [this] { showBBR19Requirements(); })
         .named("ViewInfo")
         .visibleIf([this] { return draft().version >= 2 && draft().version <= 4; });
+    left.button("BBR 2006:12",
+                [this] {
+                    auto* texts = new LegacyRuleTextWindow(this);
+                    texts->setAttribute(Qt::WA_DeleteOnClose);
+                    texts->setModal(false);
+                    texts->show();
+                })
+        .named("bbr");
     addZones(left);
     addBuildingType(left);
     QPushButton* panel = bindings().button("?", [this] {

@@ -5,6 +5,7 @@
 #include "results/run.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
+#include "ui/rules/legacy_rule_texts.h"
 
 namespace {
 
@@ -112,3 +113,4 @@ GALLERY_PRINTOUT(LegacySheetDwelling20,
                  sheetOf(workspace, LegacyVersion::BBR20, LegacyBuildingType::Flats, true))
 GALLERY_WINDOW(LegacyRequirementsOfPremises,
                newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr))
+GALLERY_WINDOW(LegacyRuleTexts, new LegacyRuleTextWindow(nullptr))
