@@ -1,5 +1,6 @@
 #include "ui/rules/legacy_window.h"
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/rules/legacy_report.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -94,6 +95,23 @@ TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
     EXPECT_TRUE(pressOk(window));
     EXPECT_EQ(workspace.project().legacyRules.BBRMinne.zone, 2);
     EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    window.showSettings();
+    type(window, "LightPartFVal", "0,5");
+    EXPECT_TRUE(window.report().lightingShare.contains(numberText(99.5f)))
+        << window.report().lightingShare.toStdString();
+    type(window, "LightPartFVal", "0");
+    const QString none = window.report().lightingShare;
+    type(window, "LightPartFVal", "100");
+    const QString all = window.report().lightingShare;
+    // One sentence is the other with the two kinds of electricity exchanged.
+    const QString property = Strings(7418).toLower(), tenants = Strings(7426).toLower();
+    EXPECT_EQ(QString(all).replace(property, "#").replace(tenants, property).replace("#", tenants), none);
 }
 
 }  // namespace
