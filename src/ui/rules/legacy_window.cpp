@@ -2,9 +2,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <memory>
 
@@ -137,9 +137,20 @@ public:
         };
         bindings().watch(this, [this, title] { setWindowTitle(title()); });
         form().heading(title);
-        form()
-            .note([=, this] { return requirementsOf(choices, project, run, premises_); })
-            .named("TextInHelp");
+        QWidget* text = form()
+                            .note([=, this] { return requirementsOf(choices, project, run, premises_); })
+                            .named("TextInHelp")
+                            .control();
+        // Room for the longer of the two texts, so that the panel keeps its size when it turns to the other.
+        constexpr int width = 640;
+        int height = 0;
+        for (bool kind : {true, false})
+            height = std::max(height, text->fontMetrics()
+                                          .boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap,
+                                                        requirementsOf(choices, project, run, kind))
+                                          .height());
+        text->setFixedWidth(width);
+        text->setMinimumHeight(height + text->fontMetrics().height());
         addButton([this] { return premises_ ? QString("Visa för bostäder") : QString("Visa för lokaler"); },
                   [this] { premises_ = !premises_; })
             ->setObjectName("Helpok");
@@ -164,8 +175,16 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     settle();
     bindings().afterEdit([this] { settle(); });
 
-    addReport(form().group({}, 1).visibleIf([this] { return !settingsShown_; }));
-    addSettings(form().group(Strings(314), 1).visibleIf([this] { return settingsShown_; }));  // Settings
+    // The settings lie over the report while they are open.
+    auto* faces = new QStackedWidget;
+    auto* reportFace = new QWidget;
+    auto* settingsFace = new QWidget;
+    addReport(Form(bindings(), reportFace));
+    addSettings(Form(bindings(), settingsFace).group(Strings(314), 1));  // Settings
+    faces->addWidget(reportFace);
+    faces->addWidget(settingsFace);
+    bindings().watch(faces, [this, faces] { faces->setCurrentIndex(settingsShown_ ? 1 : 0); });
+    form().add(faces, 1);
 
     QPushButton* settingsButton =
         addButton(Strings(314) + "…", [this] { settingsShown_ = true; });  // Settings
@@ -221,7 +240,7 @@ void LegacyRuleWindow::addReport(Form form) {
     auto* table = new QWidget;
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins({});
-    grid->setVerticalSpacing(1);
+    grid->setVerticalSpacing(0);
     grid->setColumnMinimumWidth(0, 56);
     grid->setColumnMinimumWidth(1, 280);
     for (int column = 2; column < 5; ++column) grid->setColumnMinimumWidth(column, 80);
@@ -257,7 +276,7 @@ void LegacyRuleWindow::addReport(Form form) {
                 grid->addWidget(cell, row, column, column == 1 ? Qt::AlignLeft : Qt::AlignRight);
             }
         }
-        grid->setRowMinimumHeight(row++, 4);
+        grid->setRowMinimumHeight(row++, 2);
     }
     form.add(table);
 
@@ -484,13 +503,5 @@ Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, 
 }
 
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace) {
-    static QPointer<LegacyRuleWindow> open;
-    if (!open) {
-        open = new LegacyRuleWindow(workspace, parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        open->setModal(false);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    LegacyRuleWindow(workspace, parent).exec();
 }

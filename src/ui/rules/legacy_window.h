@@ -40,5 +40,5 @@ private:
 Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,
                                   QWidget* parent);
 
-/// Opens the window, or brings it forward where it is open already.
+/// Opens the window over the main window.
 void showLegacyRuleReport(QWidget* parent, Workspace& workspace);
