@@ -24,6 +24,7 @@
 #include "ui/results/power_duration_window.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
+#include "ui/rules/legacy_window.h"
 #include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/dialogs/quick_start_dialog.h"
@@ -341,8 +342,9 @@ void MainMenu::addHelpMenu(Menu help) {
     help.separator();
     Menu administration = help.submenu(18081);  // Program management
     administration.add(56, [this] { workspace_.recalculate(); })
-        .shortcut(QKeySequence::Refresh);               // Recalculate
-    administration.add(18082);                          // Older report of specific energy use
+        .shortcut(QKeySequence::Refresh);  // Recalculate
+    administration.add(18082, [this] { showLegacyRuleReport(&window_, workspace_); })
+        .enabledIf(calculated_);                        // Older report of specific energy use
     administration.add(18083, cleanRegistry);           // Registry settings
     administration.add(18084);                          // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/rules/legacy_report.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct Run;
+
+/// The older report of the specific energy use, for BBR 15 to BBR 24 and the Estonian rules. Its choices are
+/// the project's older rule record, which its OK buttons store.
+class LegacyRuleWindow : public DraftDialog<LegacyChoices> {
+public:
+    LegacyRuleWindow(Workspace& workspace, QWidget* parent);
+
+    const LegacyReport& report() const { return report_; }
+    /// Shows the settings in place of the report.
+    void showSettings();
+
+private:
+    void settle();
+    void addReport(Form form);
+    void addSettings(Form form);
+    void addZones(Form form);
+    void addBuildingType(Form form);
+    void addPowerAndFlow(Form form);
+    void addShares(Form form);
+    /// Keeps the choices in the project and shows the report again.
+    void store();
+    void printReport();
+    void showBBR19Requirements();
+
+    Workspace& workspace_;
+    int site_ = 0;  ///< the Sveby site of the climate
+    LegacyReport report_;
+    bool settingsShown_ = false;
+    bool printWait_ = false;  ///< the print command pauses for the developer
+};
+
+/// What the rules ask of premises or of dwellings under the chosen version, zone by zone.
+Dialog* newLegacyRequirementPanel(const LegacyChoices& choices, const Run& run, bool premises,
+                                  QWidget* parent);
+
+/// Opens the window over the main window.
+void showLegacyRuleReport(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,134 @@
+#include "ui/rules/legacy_window.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/rules/legacy_report.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/rules/legacy_rule_texts.h"
+
+namespace {
+
+constexpr int index(LegacyVersion version) { return static_cast<int>(version); }
+
+/// The project keeps the older report's choices, until a calculation writes the newer rules' into them.
+TestWorkspace& withChoices(TestWorkspace& workspace, LegacyVersion version, LegacyBuildingType type,
+                           bool electric, int zone) {
+    Project project = workspace.project();
+    {
+        LegacyChoices choices = legacyChoicesOf(project.legacyRules, 0, 0, 0);
+        choices.version = index(version);
+        choices.buildingType = static_cast<int>(type);
+        choices.electricHeating = electric;
+        choices.zoneOption = zone;
+        choices.lightingShare = 30;
+        choices.showRequirements = true;
+        choices.ownFreeCooling = 1;
+        choices.airFlowChoice = 3;
+        choices.ownMeanFlow = 0.6f;
+        choices.designFlow = 0.5f;
+        storeLegacyChoices(project.legacyRules, choices);
+        project.site.Pl_ClimateZoneCode = LegacyClimateZone::Unspecified;
+    }
+    workspace.amend(project);
+    return workspace;
+}
+
+QWidget* settingsOf(TestWorkspace& workspace) {
+    auto* window = new LegacyRuleWindow(
+        withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true, 1), nullptr);
+    window->showSettings();
+    return window;
+}
+
+Printout sheetOf(TestWorkspace& workspace, LegacyVersion version, LegacyBuildingType type, bool electric) {
+    LegacyRuleWindow window(withChoices(workspace, version, type, electric, 1), nullptr);
+    return [report = window.report()](PrintJob& job) { printLegacyReport(job, report); };
+}
+
+TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditions) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.building.Bv_Totalyta = 1000; });
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    choose(window, "Site", index(LegacyVersion::BBR24));
+    click(window, "ZonSel1");  // zone III
+    choose(window, "BuildType_Combo", static_cast<int>(LegacyBuildingType::Premises));
+    if (!control<QCheckBox>(window, "ElectricHeat").isChecked()) click(window, "ElectricHeat");
+    if (control<QCheckBox>(window, "qsame").isChecked()) click(window, "qsame");
+    type(window, "q", "0,5");
+    click(window, "OK_Settings");
+    const QString power = shownText(window, "mx0");
+    EXPECT_TRUE(power.endsWith(formatFixed(29.55, 2))) << power.toStdString();
+    EXPECT_TRUE(power.contains(formatFixed(21.75, 2) + " + " + formatFixed(3.3, 2))) << power.toStdString();
+
+    // The settings' OK kept the choices in the project; the window is still open.
+    const LegacyRules& kept = workspace.project().legacyRules;
+    EXPECT_EQ(kept.BBRMinne.version, index(LegacyVersion::BBR24));
+    EXPECT_EQ(kept.BBRMinne.zone, 1);
+    EXPECT_EQ(kept.BBRMinne.buildingCode, static_cast<int>(LegacyBuildingType::Premises));
+    EXPECT_TRUE(kept.BBRMinne.electricHeating);
+    EXPECT_FLOAT_EQ(kept.BBRMinne.designAirFlow, 0.5f);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
+    TestWorkspace workspace;
+    withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Flats, false, 0);
+    const LegacyRules before = workspace.project().legacyRules;
+    {
+        LegacyRuleWindow window(workspace, nullptr);
+        window.show();
+        window.showSettings();
+        click(window, "ZonSel2");
+        pressCancel(window);
+    }
+    EXPECT_EQ(workspace.project().legacyRules, before);
+
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    window.showSettings();
+    click(window, "ZonSel2");
+    EXPECT_TRUE(shownText(window, "ZonSelLa").startsWith("Klimatzonen I ("));
+    EXPECT_TRUE(pressOk(window));
+    EXPECT_EQ(workspace.project().legacyRules.BBRMinne.zone, 2);
+    EXPECT_EQ(workspace.project().site.Pl_ClimateZoneCode, LegacyClimateZone::North);
+}
+
+TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    window.showSettings();
+    type(window, "LightPartFVal", "0,5");
+    EXPECT_TRUE(window.report().lightingShare.contains(numberText(99.5f)))
+        << window.report().lightingShare.toStdString();
+    type(window, "LightPartFVal", "0");
+    const QString none = window.report().lightingShare;
+    type(window, "LightPartFVal", "100");
+    const QString all = window.report().lightingShare;
+    // One sentence is the other with the two kinds of electricity exchanged.
+    const QString property = Strings(7418).toLower(), tenants = Strings(7426).toLower();
+    EXPECT_EQ(QString(all).replace(property, "#").replace(tenants, property).replace("#", tenants), none);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(LegacyReport24, new LegacyRuleWindow(withChoices(workspace, LegacyVersion::BBR24,
+                                                                LegacyBuildingType::Premises, true, 1),
+                                                    nullptr))
+GALLERY_WINDOW(LegacyReportDwelling16, new LegacyRuleWindow(withChoices(workspace, LegacyVersion::BBR16,
+                                                                        LegacyBuildingType::Flats, true, 1),
+                                                            nullptr))
+GALLERY_WINDOW(LegacyReportEstonia, new LegacyRuleWindow(withChoices(workspace, LegacyVersion::Estonia,
+                                                                     LegacyBuildingType::Premises, false, 1),
+                                                         nullptr))
+GALLERY_WINDOW(LegacyReportSettings, settingsOf(workspace))
+GALLERY_PRINTOUT(LegacySheet24, sheetOf(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true))
+GALLERY_PRINTOUT(LegacySheetDwelling20,
+                 sheetOf(workspace, LegacyVersion::BBR20, LegacyBuildingType::Flats, true))
+GALLERY_WINDOW(LegacyRequirementsOfPremises,
+               newLegacyRequirementPanel(LegacyChoices{}, *workspace.run(), true, nullptr))
+GALLERY_WINDOW(LegacyRuleTexts, new LegacyRuleTextWindow(nullptr))
