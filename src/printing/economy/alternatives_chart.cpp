@@ -20,9 +20,10 @@ QString barLabel(const MultiCalkyl& model, int alternative) {
     if (parseNumber(description)) return ' ' + description;
     if (model.NrCol <= 1) {
         switch (static_cast<AlternativesChart>(model.ShowGraph)) {
-            case AlternativesChart::TotalPresentValues: return Strings(3660);    // Total present value
-            case AlternativesChart::RunningPresentValues: return Strings(3661);  // Present value of running costs
-            case AlternativesChart::YearlyRunningCosts: return Strings(3662);    // Running costs per year
+            case AlternativesChart::TotalPresentValues: return Strings(3660);  // Total present value
+            case AlternativesChart::RunningPresentValues:
+                return Strings(3661);  // Present value of running costs
+            case AlternativesChart::YearlyRunningCosts: return Strings(3662);  // Running costs per year
             default: return {};
         }
     }
@@ -36,8 +37,9 @@ Chart alternativesChart(const MultiCalkyl& model, const AlternativeResults& resu
     const auto kind = static_cast<AlternativesChart>(model.ShowGraph);
     const bool totals = kind == AlternativesChart::TotalPresentValues;
     Chart chart;
-    chart.y.title = (kind == AlternativesChart::YearlyRunningCosts ? Strings(-7) + Strings(711) : Strings(-5));
-    chart.x.title = Strings(3663);  // Alternative
+    chart.y.title =
+        (kind == AlternativesChart::YearlyRunningCosts ? Strings(-7) + Strings(711) : Strings(-5));
+    chart.x.title = Strings(3663);                              // Alternative
     chart.y.title = Strings(716) + " [" + chart.y.title + "]";  // Cost
     using Value = float (*)(const Alternative&, const AlternativeResult&);
     struct Piece {
@@ -76,9 +78,12 @@ Chart alternativesChart(const MultiCalkyl& model, const AlternativeResults& resu
     const int count = std::clamp<int>(model.NrCol, 1, alternativeCount);
     for (int i = 0; i < count; ++i) chart.categories << barLabel(model, i);
     for (const Piece& piece : pieces) {
-        BarSeries series{.name = piece.name, .fill = {.colour = Colorit(piece.colour)}, .edge = {Qt::black, 0.7}};
+        BarSeries series{
+            .name = piece.name, .fill = {.colour = Colorit(piece.colour)}, .edge = {Qt::black, 0.7}};
         for (int i = 0; i < count; ++i)
-            series.values << (kind == AlternativesChart::None ? 0 : piece.value(model.alternatives(i), results(i)));
+            series.values << (kind == AlternativesChart::None
+                                  ? 0
+                                  : piece.value(model.alternatives(i), results(i)));
         chart.bars << series;
     }
     return chart;

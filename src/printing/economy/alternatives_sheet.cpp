@@ -36,22 +36,27 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
         {Strings(717), perKwh,
          [&model](int i) {
              const Alternative& a = model.alternatives(i);
-             return a.energivh == typedCost ? QString()
-                                            : fieldText(a.EnergyCostHPrim > 0 ? a.EnergyCostHPrim : a.EnergyCostH);
+             return a.energivh == typedCost
+                        ? QString()
+                        : fieldText(a.EnergyCostHPrim > 0 ? a.EnergyCostHPrim : a.EnergyCostH);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningH)},
         {Strings(716), perYear, in(&Alternative::kostnadh)},
         {Strings(715), "MWh", energy(&Alternative::energivE)},  // Electricity
-        {Strings(717), perKwh, [&model](int i) {
-             return model.alternatives(i).energivE == typedCost ? QString()
-                                                                 : fieldText(model.alternatives(i).EnergyCostE);
+        {Strings(717), perKwh,
+         [&model](int i) {
+             return model.alternatives(i).energivE == typedCost
+                        ? QString()
+                        : fieldText(model.alternatives(i).EnergyCostE);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningE)},
         {Strings(716), perYear, in(&Alternative::kostnadE)},
         {Strings(713), "MWh", energy(&Alternative::energivC)},  // Cooling
-        {Strings(717), perKwh, [&model](int i) {
-             return model.alternatives(i).energivC == typedCost ? QString()
-                                                                 : fieldText(model.alternatives(i).EnergyCostC);
+        {Strings(717), perKwh,
+         [&model](int i) {
+             return model.alternatives(i).energivC == typedCost
+                        ? QString()
+                        : fieldText(model.alternatives(i).EnergyCostC);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningC)},
         {Strings(716), perYear, in(&Alternative::kostnadC)},
@@ -63,7 +68,8 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
         {Strings(710), money, out(&AlternativeResult::nuvärde)},
         {Strings(721), money, in(&Alternative::InvestCost)},
         {Strings(707), money, out(&AlternativeResult::NuvärdeTotalt)},
-        {Strings(731), {},
+        {Strings(731),
+         {},
          [&model](int i) {
              return i == model.Reference ? Strings(7122)
                                          : alternativeLetter(i) + " - " + alternativeLetter(model.Reference);
@@ -101,9 +107,11 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
                 canvas.line({left, y - 0.05}, {unitX + 1.2, y - 0.05}, {.width = 0.7});
                 y += 0.1;
             }
-            if (r < 12 && r % 4 == 0) canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 1.7)}, {.colour = bands[r / 4]});
+            if (r < 12 && r % 4 == 0)
+                canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 1.7)}, {.colour = bands[r / 4]});
             if (r == 12) canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 0.85)}, {.colour = bands[3]});
-            if (row.comparison) canvas.box({{left, y - 0.21}, QSizeF(unitX + 1.2 - left, 0.42)}, {.colour = {255, 255, 192}});
+            if (row.comparison)
+                canvas.box({{left, y - 0.21}, QSizeF(unitX + 1.2 - left, 0.42)}, {.colour = {255, 255, 192}});
             canvas.text({left + 0.1, y}, row.label, (r < 12 && r % 4 == 0) || r == 13 ? bold : plain);
             for (int i = 0; i < count; ++i)
                 canvas.text({left + labelWidth + column * (i + 1) - 0.1, y}, row.cell(i), right);

@@ -63,11 +63,11 @@ struct ObjectValues {
 
 void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool cooling) {
     bands(b, colour, 720, cooling, 3975);
-    b.label(0, 0 - 120, v.title, 12);
+    b.label(0, -240, v.title, 12);
     b.line(840, 10080, 120);
-    b.label(1800, 360, Strings(717));   // Energy price
-    b.label(4680, 360, Strings(716));   // Cost
-    b.label(6120, 360, Strings(786));   // Real change
+    b.label(1800, 360, Strings(717));  // Energy price
+    b.label(4680, 360, Strings(716));  // Cost
+    b.label(6120, 360, Strings(786));  // Real change
     costRow(b, 720, Strings(722), v.rows(CostRow::Heat));
     costRow(b, 1080, Strings(715), v.rows(CostRow::Electricity));
     if (cooling) costRow(b, 1440, Strings(713), v.rows(CostRow::Cooling));
@@ -76,13 +76,14 @@ void objectBlock(const Block& b, const ObjectValues& v, bool colour, bool coolin
     costRow(b, 1800, {}, maintenance);
     b.label(2040, 1800, Strings(712));  // Other maintenance
     b.line(3600, 6720, 2160);
-    b.label(1800, 2280, Strings(766)), b.value(5640, 2280, v.opCost), b.label(5640, 2280, Strings(-7) + Strings(711));
+    b.label(1800, 2280, Strings(766)), b.value(5640, 2280, v.opCost),
+        b.label(5640, 2280, Strings(-7) + Strings(711));
     b.label(1800, 2640, Strings(710)), b.value(5640, 2640, v.opNuValue), b.label(5640, 2640, Strings(-5));
-    b.label(0, 2760, Strings(770)), b.value(1680, 2760, v.interest), b.label(1680, 2760, "%");  // Rate
-    b.label(2400, 3000, Strings(721)), b.value(5640, 3000, v.investment), b.label(5640, 3000, Strings(-5));
-    b.label(0, 3240, Strings(719)), b.value(1680, 3240, v.period), b.label(1680, 3240, Strings(-4));
+    b.label(0, 3000, Strings(770)), b.value(2100, 3000, v.interest), b.label(2100, 3000, "%");  // Rate
+    b.label(2700, 3000, Strings(721)), b.value(5640, 3000, v.investment), b.label(5640, 3000, Strings(-5));
+    b.label(0, 3360, Strings(719)), b.value(2100, 3360, v.period), b.label(2100, 3360, Strings(-4));
     b.line(3480, 6720, 3300);
-    b.label(2400, 3360, Strings(707)), b.value(5640, 3360, v.total), b.label(5640, 3360, Strings(-5));
+    b.label(2700, 3360, Strings(707)), b.value(5640, 3360, v.total), b.label(5640, 3360, Strings(-5));
     if (!v.comment.isEmpty() && v.comment != Strings(723)) {
         b.canvas.box({b.at(7320, 360), b.at(7320 + 2535, 360 + 3375)}, {.colour = Qt::white}, {.width = 0.7});
         b.label(7560, 240 - 120, Strings(787));  // Comments
@@ -97,7 +98,8 @@ ObjectValues buildingValues(const EconomyPage& page) {
     for (CostRow row : EnergyCostRows{})
         v.rows(row) = {numberText(f.energyMWh(row)), fieldText(in.EnergyCost(row)), money(f.costs(row)),
                        fieldText(in.Energiprisökning(row))};
-    v.rows(CostRow::Maintenance) = {{}, {}, fieldText(in.kostnadt), fieldText(in.Energiprisökning(CostRow::Maintenance))};
+    v.rows(CostRow::Maintenance) = {
+        {}, {}, fieldText(in.kostnadt), fieldText(in.Energiprisökning(CostRow::Maintenance))};
     v.opCost = money(f.opCost), v.opNuValue = money(f.opNuValue), v.interest = fieldText(in.Kalkylränta);
     v.investment = fieldText(in.InvestCost), v.period = fieldText(in.Kalkylperiod), v.total = money(f.total);
     v.comment = in.Comment;
@@ -112,7 +114,8 @@ ObjectValues referenceValues(const EconomyPage& page) {
     for (CostRow row : EnergyCostRows{})
         v.rows(row) = {twoDecimals(energies(row)), twoDecimals(ref.pris(row)), money(f.refCosts(row)),
                        twoDecimals(ref.ökning(row))};
-    v.rows(CostRow::Maintenance) = {{}, {}, twoDecimals(ref.Pv_EkoRefMaintenance), twoDecimals(ref.ökning(CostRow::Maintenance))};
+    v.rows(CostRow::Maintenance) = {
+        {}, {}, twoDecimals(ref.Pv_EkoRefMaintenance), twoDecimals(ref.ökning(CostRow::Maintenance))};
     v.opCost = money(f.refOpCost), v.opNuValue = money(f.refOpNuValue), v.interest = twoDecimals(ref.Ränta);
     v.investment = twoDecimals(ref.Pv_EkoRefInvestment), v.period = twoDecimals(ref.Period);
     v.total = money(f.refTotal), v.comment = ref.Comment;
@@ -122,7 +125,7 @@ ObjectValues referenceValues(const EconomyPage& page) {
 void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& own, const EconomyPage& page,
                  bool cooling) {
     bands(b, page.colour, 840, cooling, 4695);
-    b.label(0, 120 - 120, Strings(741), 12);  // RESULT = Reference object - Current object
+    b.label(0, -120, Strings(741), 12);  // RESULT = Reference object - Current object
     b.line(720, 9960, 240 + 120);
     b.label(1320, 600, Strings(779)), b.label(4440, 600, Strings(782)), b.label(6360, 600, Strings(780));
     const auto difference = [&](CostRow row) {
@@ -141,12 +144,15 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
     b.label(5640, 2400, Strings(-7) + Strings(711));
     b.label(0, 2760, Strings(783)), b.value(5640, 2760, SubString(ref.opNuValue, own.opNuValue, 2));
     b.label(5640, 2760, Strings(-5));
-    b.label(0, 3000, Strings(777)), b.value(1680, 3000, SubString(ref.interest, own.interest, 2)), b.label(1680, 3000, "%");
-    b.label(2400, 3120, Strings(781)), b.value(5640, 3120, money(f.diffInvestment)), b.label(5640, 3120, Strings(-5));
+    b.label(2400, 3120, Strings(781)), b.value(5640, 3120, money(f.diffInvestment)),
+        b.label(5640, 3120, Strings(-5));
     b.line(3480, 6720, 3400);
-    b.label(2400, 3480, Strings(7125))  // Result
-       , b.value(5640, 3480, money(f.diffTotal)), b.label(5640, 3480, Strings(-5));
-    b.label(0, 3600, Strings(778)), b.value(1680, 3600, SubString(ref.period, own.period, 2)), b.label(1680, 3600, Strings(-4));
+    b.label(2400, 3480, Strings(7125));  // Result
+    b.value(5640, 3480, money(f.diffTotal)), b.label(5640, 3480, Strings(-5));
+    b.label(0, 3840, Strings(777)), b.value(3480, 3840, SubString(ref.interest, own.interest, 2));  // rate
+    b.label(3480, 3840, "%");
+    b.label(0, 4200, Strings(778)), b.value(3480, 4200, SubString(ref.period, own.period, 2));  // period
+    b.label(3480, 4200, Strings(-4));
     b.canvas.box({b.at(7560, 2760), b.at(7560 + 1935, 2760 + 1095)}, {.colour = Qt::white}, {.width = 0.7});
     b.label(7680, 2640 - 120, Strings(7123));  // Payback time
     b.value(8760, 3360, f.payOff ? formatFixed(*f.payOff, 1) : "-"), b.label(8760, 3360, Strings(-4));

@@ -5,7 +5,7 @@
 
 /// What the economy window shows, as its printout takes it.
 struct EconomyPage {
-    EconomyInputs building;           ///< as typed
+    EconomyInputs building;            ///< as typed
     EconomyReferenceInputs reference;  ///< as adopted
     EconomyComparison figures;
     bool compare = false;           ///< with the reference object and the result

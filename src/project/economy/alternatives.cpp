@@ -34,9 +34,13 @@ void MultiCalkyl::SetSameEnergyCost(int index) {
                  &Alternative::EnergyCostC);
 }
 
-void MultiCalkyl::SetSameEqualPeriod(int index) { copyToOthers(alternatives, index, &Alternative::Kalkylperiod); }
+void MultiCalkyl::SetSameEqualPeriod(int index) {
+    copyToOthers(alternatives, index, &Alternative::Kalkylperiod);
+}
 
-void MultiCalkyl::SetSameEqualRänta(int index) { copyToOthers(alternatives, index, &Alternative::Kalkylränta); }
+void MultiCalkyl::SetSameEqualRänta(int index) {
+    copyToOthers(alternatives, index, &Alternative::Kalkylränta);
+}
 
 void MultiCalkyl::SetEqual(const MultiCalkyl& other) {
     NrCol = other.NrCol;

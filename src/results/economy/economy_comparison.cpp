@@ -30,7 +30,8 @@ EconomyComparison compareEconomy(const EconomyInputs& building, const EconomyRef
                                  const BuildingEnergies& energies) {
     EconomyComparison c;
     const EconomyLocks& locks = reference.locks;
-    const Array<float, EnergyCostRows> refEnergies{reference.värmemängd, reference.elmängd, reference.kylmängd};
+    const Array<float, EnergyCostRows> refEnergies{reference.värmemängd, reference.elmängd,
+                                                   reference.kylmängd};
     for (CostRow row : EnergyCostRows{}) {
         c.refPrices(row) = locks.prisfix ? reference.pris(row) : building.EnergyCost(row);
         c.refCosts(row) = std::floor(double(refEnergies(row)) * c.refPrices(row) * 1000);
@@ -82,7 +83,8 @@ EconomyReferenceInputs adoptAsReference(const EconomyInputs& building, const Bui
         reference.Kost(row) = kept ? std::floor(building.EnergyCost(row) * energies.bought(row) / 1000) : 0;
     }
     for (CostRow row : CostRows{})
-        reference.ökning(row) = row != CostRow::Cooling || reference.Cool ? building.Energiprisökning(row) : 0;
+        reference.ökning(row) =
+            row != CostRow::Cooling || reference.Cool ? building.Energiprisökning(row) : 0;
     reference.Pv_EkoRefMaintenance = building.kostnadt;
     reference.Pv_EkoRefInvestment = building.InvestCost;
     reference.Ränta = building.Kalkylränta;

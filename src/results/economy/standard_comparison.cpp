@@ -12,7 +12,9 @@ void Economi::Calc(const ResultatClass& year, float floorArea, float refInvestme
     struct Row {
         float energy, refEnergy, price, refPrice, change, refChange;
     };
-    const auto chosen = [](float locked, float own, float reference) { return locked != 0 ? reference : own; };
+    const auto chosen = [](float locked, float own, float reference) {
+        return locked != 0 ? reference : own;
+    };
     const Row rows[4]{
         {0, RefHeatEnergy, HeatPrice, RefHeatPrice, HeatAlteration, RefHeatAlteration},
         {0, RefElectricalEnergy, ElectricalPrice, RefElectricalPrice, ElectricalAlteration,
@@ -34,9 +36,9 @@ void Economi::Calc(const ResultatClass& year, float floorArea, float refInvestme
     for (int k = 0; k < 4; ++k) {
         const Row& row = rows[k];
         const float change = chosen(IncreaseFix, row.change, row.refChange);
-        const float refCost = k < 3 ? std::floor(double(row.refEnergy) *
-                                                 chosen(PriceFix, row.price, row.refPrice) * 1000)
-                                    : RefMantinencePrice;
+        const float refCost =
+            k < 3 ? std::floor(double(row.refEnergy) * chosen(PriceFix, row.price, row.refPrice) * 1000)
+                  : RefMantinencePrice;
         refCosts += refCost;
         refPresent += presentValue(refCost, change, Refränta, Refkalkylperiod, ShortPeriod::YearlyCost);
         const float cost = k < 3 ? std::floor(double(energies[k]) * 1000 * row.price) : Mantinence;

@@ -27,10 +27,10 @@ struct Economi {
     float TotalCost = 0, RefTotalCost = 0;
     float Rent = 0, RefRent = 0;
 
-    float PayBackTime = 0;      ///< years
-    float NuValues = 0;         ///< present value of the building's running costs
-    float RefNuValues = 0;      ///< present value of the reference's running costs
-    float NuValueTotalt = 0;    ///< the building's running costs and investment, present value
+    float PayBackTime = 0;        ///< years
+    float NuValues = 0;           ///< present value of the building's running costs
+    float RefNuValues = 0;        ///< present value of the reference's running costs
+    float NuValueTotalt = 0;      ///< the building's running costs and investment, present value
     float DiffOperatingCost = 0;  ///< running costs a year, reference less building
     float PresentValueOperatingCost = 0, TotalPrecentValue = 0, TotalOperationCost = 0;
 

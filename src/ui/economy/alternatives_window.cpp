@@ -59,12 +59,14 @@ OptionsDialog::OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidg
     several = model.NrCol > 1;
     addHelp(Strings(3655));
     Form analysis = form().group(Strings(5605));  // Type of analysis
-    analysis.radios({}, {[this] { return several ? 1 : 0; },
-                         [this](int choice) {
-                             several = choice == 1;
-                             draft().NrCol = several ? std::max<std::int16_t>(draft().NrCol, 2) : 1;
-                         }},
-                    {{0, Strings(5606)}, {1, Strings(5607)}})
+    analysis
+        .radios({},
+                {[this] { return several ? 1 : 0; },
+                 [this](int choice) {
+                     several = choice == 1;
+                     draft().NrCol = several ? std::max<std::int16_t>(draft().NrCol, 2) : 1;
+                 }},
+                {{0, Strings(5606)}, {1, Strings(5607)}})
         .named("AnalyseType")
         .help(Strings(3648));
     analysis
@@ -73,23 +75,28 @@ OptionsDialog::OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidg
         .named("NrOfSim")
         .visibleIf([this] { return several; });
     Form fetch = form().group(Strings(5602));  // Fetch data
-    fetch.radios({}, {[this] { return int(draft().FetchOption); }, [this](int c) { draft().FetchOption = c; }},
-                 {{0, Strings(5603)}, {1, Strings(5604)}})
+    fetch
+        .radios({}, {[this] { return int(draft().FetchOption); }, [this](int c) { draft().FetchOption = c; }},
+                {{0, Strings(5603)}, {1, Strings(5604)}})
         .named("FetchShoice")
         .help(Strings(3649) + "\n\n" + Strings(3650));
     Form chart = form().group(Strings(5597));  // Chart
-    chart.radios({}, {[this] { return int(draft().ShowGraph); }, [this](int c) { draft().ShowGraph = c; }},
-                 {{1, Strings(5598)}, {2, Strings(5599)}, {3, Strings(5600)}, {0, Strings(5601)}})
+    chart
+        .radios({}, {[this] { return int(draft().ShowGraph); }, [this](int c) { draft().ShowGraph = c; }},
+                {{1, Strings(5598)}, {2, Strings(5599)}, {3, Strings(5600)}, {0, Strings(5601)}})
         .named("DiagraphOption")
         .help(Strings(3651) + "\n\n" + Strings(3652) + "\n\n" + Strings(3653) + "\n\n" + Strings(3654));
     const auto option = [this](float MultiCalkyl::*member) {
         return Bound<bool>([this, member] { return draft().*member != 0; },
                            [this, member](bool on) { draft().*member = on ? 1 : 0; });
     };
-    form().check(Strings(5596), option(&MultiCalkyl::EqualEnergyprice)).named("EqualEnergyprice").enabledIf([centralPrices] {
-        return !centralPrices;
-    });
-    form().check(Strings(5595), option(&MultiCalkyl::EqualRealPriceAlternation)).named("EqualRealPriceAlternation");
+    form()
+        .check(Strings(5596), option(&MultiCalkyl::EqualEnergyprice))
+        .named("EqualEnergyprice")
+        .enabledIf([centralPrices] { return !centralPrices; });
+    form()
+        .check(Strings(5595), option(&MultiCalkyl::EqualRealPriceAlternation))
+        .named("EqualRealPriceAlternation");
     form().check(Strings(5594), option(&MultiCalkyl::EqualPeriod)).named("EqualPeriod");
     form().check(Strings(5593), option(&MultiCalkyl::EqualRänta)).named("EqualRent");
 }
@@ -117,7 +124,7 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(1);
     addRows(grid);
-    MSChart_ = new ChartView({380, 420});
+    MSChart_ = new ChartView({460, 420});
     MSChart_->setObjectName("MSChart");
     auto* body = new QWidget;
     auto* columns = new QHBoxLayout(body);
@@ -143,8 +150,8 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
 
 QLineEdit* AlternativesWindow::input(int i, float Alternative::*member, bool plainReading) {
     auto* box = new EntryBox;
-    box->setMinimumWidth(70);
-    box->setMaximumWidth(110);
+    box->setMinimumWidth(60);
+    box->setMaximumWidth(90);
     box->setAlignment(Qt::AlignRight);
     connect(box, &QLineEdit::textEdited, this, [this, box] {
         colour(box, pendingColour);
@@ -163,17 +170,20 @@ void AlternativesWindow::confirm(int i, float Alternative::*member, const QStrin
     Alternative& a = Calk_.alternatives(i);
     const float value = plainReading ? static_cast<float>(TextToValue(text)) : localeValue(text, a.*member);
     using A = Alternative;
-    if (member == &A::kostnadh) typeCost(i, &A::energivh, member, value);
-    else if (member == &A::kostnadE) typeCost(i, &A::energivE, member, value);
-    else if (member == &A::kostnadC) typeCost(i, &A::energivC, member, value);
+    if (member == &A::kostnadh)
+        typeCost(i, &A::energivh, member, value);
+    else if (member == &A::kostnadE)
+        typeCost(i, &A::energivE, member, value);
+    else if (member == &A::kostnadC)
+        typeCost(i, &A::energivC, member, value);
     else {
         a.*member = value;
         if (member == &A::EnergyCostH || member == &A::EnergyCostE || member == &A::EnergyCostC) {
             if (member == &A::EnergyCostH) a.EnergyCostHPrim = 0;
             if (Calk_.EqualEnergyprice != 0) Calk_.SetSameEnergyCost(i);
         }
-        if (member == &A::EnergiprisökningH || member == &A::EnergiprisökningE || member == &A::EnergiprisökningC ||
-            member == &A::EnergiprisökningF)
+        if (member == &A::EnergiprisökningH || member == &A::EnergiprisökningE ||
+            member == &A::EnergiprisökningC || member == &A::EnergiprisökningF)
             Calk_.SetSameEqualRealPriceAlternation(i);
     }
     calculate();
@@ -210,7 +220,9 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         grid->addWidget(caption, line, 1 + alternativeCount);
         return caption;
     };
-    const auto help = [&](const QString& text) { grid->addWidget(helpButton(text), line, 2 + alternativeCount); };
+    const auto help = [&](const QString& text) {
+        grid->addWidget(helpButton(text), line, 2 + alternativeCount);
+    };
     const auto column = [this](QWidget* widget, int i, std::function<bool()> shown = {}) {
         mayHide(widget);
         showers_ << [this, widget, i, shown] { widget->setVisible(i < Calk_.NrCol && (!shown || shown())); };
@@ -221,7 +233,8 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
 
     // Fetch and describe
     for (int i = 0; i < alternativeCount; ++i) {
-        QPushButton* fetch = named("SetData" + QString::number(i), new QPushButton(Strings(7124)));  // Enter data
+        QPushButton* fetch =
+            named("SetData" + QString::number(i), new QPushButton(Strings(7124)));  // Enter data
         connect(fetch, &QPushButton::clicked, this, [this, i] { SetData(i); });
         grid->addWidget(fetch, line, 1 + i);
         column(fetch, i);
@@ -230,7 +243,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
     ++line;
     for (int i = 0; i < alternativeCount; ++i) {
         auto* box = named("Descript" + QString::number(i), new EntryBox);
-        box->setMaximumWidth(110);
+        box->setMaximumWidth(150);
         connect(box, &QLineEdit::textEdited, this, [this, box, i] {
             Calk_.alternatives(i).Descript = box->text();
             Descripttimer_.start();
@@ -262,8 +275,10 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             auto* cell = new QWidget;
             auto* both = new QHBoxLayout(cell);
             both->setContentsMargins(0, 0, 0, 0);
-            QLineEdit* energy = named("energy" + suffix + "_" + QString::number(i), input(i, kind.energy, true));
-            QPushButton* backButton = named("back" + suffix + "_" + QString::number(i), new QPushButton(Strings(7110)));
+            QLineEdit* energy =
+                named("energy" + suffix + "_" + QString::number(i), input(i, kind.energy, true));
+            QPushButton* backButton =
+                named("back" + suffix + "_" + QString::number(i), new QPushButton(Strings(7110)));
             connect(backButton, &QPushButton::clicked, this, [this, i, e = kind.energy] { back(i, e); });
             both->addWidget(energy);
             both->addWidget(backButton);
@@ -320,7 +335,8 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         ++line;
         label(Strings(786));  // Real change
         for (int i = 0; i < alternativeCount; ++i) {
-            QLineEdit* change = named("change" + suffix + "_" + QString::number(i), input(i, kind.change, heat));
+            QLineEdit* change =
+                named("change" + suffix + "_" + QString::number(i), input(i, kind.change, heat));
             grid->addWidget(change, line, 1 + i);
             column(change, i, sameOption(&MultiCalkyl::EqualRealPriceAlternation, i));
         }
@@ -364,10 +380,10 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
                                                      : resultText(results_(i).*member));
             };
             grid->addWidget(figure, line, 1 + i);
-            column(figure, i, comparison ? std::function<bool()>([this, i] {
-                return Calk_.NrCol > 1 && i != Calk_.Reference;
-            })
-                                         : std::function<bool()>());
+            column(figure, i,
+                   comparison
+                       ? std::function<bool()>([this, i] { return Calk_.NrCol > 1 && i != Calk_.Reference; })
+                       : std::function<bool()>());
         }
     };
     const auto finance = [&](const QString& name, float A::*member) {
@@ -375,12 +391,13 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             QLineEdit* box = named(name + QString::number(i), input(i, member, false));
             grid->addWidget(box, line, 1 + i);
             column(box, i,
-                   member == &A::Kalkylränta   ? sameOption(&MultiCalkyl::EqualRänta, i)
+                   member == &A::Kalkylränta    ? sameOption(&MultiCalkyl::EqualRänta, i)
                    : member == &A::Kalkylperiod ? sameOption(&MultiCalkyl::EqualPeriod, i)
                                                 : std::function<bool()>());
         }
     };
-    label(Strings(709), true), result("summakostnad", &R::summakostnad), unit(Strings(-7) + Strings(711)), ++line;
+    label(Strings(709), true), result("summakostnad", &R::summakostnad), unit(Strings(-7) + Strings(711)),
+        ++line;
     label(Strings(720)), finance("Kalkylränta", &A::Kalkylränta), unit("%"), ++line;
     label(Strings(719)), finance("Kalkylperiod", &A::Kalkylperiod), unit(Strings(718)), ++line;
     label(Strings(710), true), result("nuvärde", &R::nuvärde), unit(Strings(-5)), ++line;
@@ -410,14 +427,16 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         QLabel* pair = named("Destcsk" + QString::number(i), plainLabel());
         pair->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         showers_ << [this, pair, i] {
-            pair->setText(i == Calk_.Reference ? Strings(7122)
-                                               : alternativeLetter(i) + " - " + alternativeLetter(Calk_.Reference));
+            pair->setText(i == Calk_.Reference
+                              ? Strings(7122)
+                              : alternativeLetter(i) + " - " + alternativeLetter(Calk_.Reference));
         };
         grid->addWidget(pair, line, 1 + i);
         column(pair, i, [this] { return Calk_.NrCol > 1; });
     }
     ++line;
-    const auto comparisonRow = [&](int caption, const QString& name, float R::*member, const QString& unitText) {
+    const auto comparisonRow = [&](int caption, const QString& name, float R::*member,
+                                   const QString& unitText) {
         comparisonLabels << label(Strings(caption));
         result(name, member, true);
         comparisonLabels << unit(unitText);
@@ -452,7 +471,8 @@ void AlternativesWindow::SetForm() {
         }
     for (const auto& show : showers_) show();
     MSChart_->setVisible(Calk_.ShowGraph >= 1);
-    if (Calk_.ShowGraph >= 1) MSChart_->setChart(alternativesChart(Calk_, results_, Strings(721)));  // Investment
+    if (Calk_.ShowGraph >= 1)
+        MSChart_->setChart(alternativesChart(Calk_, results_, Strings(721)));  // Investment
 }
 
 void AlternativesWindow::SetData(int i) {
@@ -469,8 +489,10 @@ void AlternativesWindow::SetData(int i) {
     CostSettings& central = workspace_.settings().costs;
     Alternative& a = Calk_.alternatives(i);
     a.EnergyCostHPrim = 0;
-    if (Calk_.EqualEnergyprice == 1) a.EnergyCostH = Calk_.alternatives(i == 4 ? 0 : 4).EnergyCostH;
-    else if (central.CostSame) a.EnergyCostH = central.EnergyCostHeat;
+    if (Calk_.EqualEnergyprice == 1)
+        a.EnergyCostH = Calk_.alternatives(i == 4 ? 0 : 4).EnergyCostH;
+    else if (central.CostSame)
+        a.EnergyCostH = central.EnergyCostHeat;
     a.energivE = mwh({Term::ElTotal});
     a.energivC = mwh({Term::CoolMachDi, Term::CoolMachWaterDi});
     const std::vector<PrimärEnergiUnits>& units = project.HeatingSystem.units;
@@ -479,10 +501,14 @@ void AlternativesWindow::SetData(int i) {
     } else if (Calk_.FetchOption == 1 && units.size() == 1 && !run->supply.units.empty()) {
         const float bought = run->supply.units[0].yearly(EnergyStep::Bought);
         const QString sort = units[0].sort.toLower();
-        if (sort == "wh") a.energivh = bought / 1e6f;
-        else if (sort == "kwh") a.energivh = bought / 1000;
-        else if (sort == "mwh") a.energivh = bought;
-        else if (sort == "gwh") a.energivh = bought * 1000;
+        if (sort == "wh")
+            a.energivh = bought / 1e6f;
+        else if (sort == "kwh")
+            a.energivh = bought / 1000;
+        else if (sort == "mwh")
+            a.energivh = bought;
+        else if (sort == "gwh")
+            a.energivh = bought * 1000;
         else {
             a.energivh = bought;
             a.EnergyCostHPrim = units[0].Price.Value;

@@ -42,7 +42,7 @@ private:
     MultiCalkyl Calk_;
     AlternativeResults results_;
     Array<std::array<float, 3>, AlternativeSlots> BackEnergy{};  ///< heat, electricity and cooling, MWh
-    QList<std::function<void()>> showers_;                      ///< what SetForm runs for each control
+    QList<std::function<void()>> showers_;                       ///< what SetForm runs for each control
     QLabel* Minihelp_;
     ChartView* MSChart_;
     QTimer Descripttimer_;

@@ -10,9 +10,9 @@ class Workspace;
 struct EconomyDraft {
     EconomyInputs building;
     EconomyReferenceInputs reference;
-    bool ShowAll = false;  ///< compare with the reference object
-    bool pcolor = false;   ///< print in colour
-    bool kyla = false;     ///< the reference adopted in this opening took the building's cooling
+    bool ShowAll = false;        ///< compare with the reference object
+    bool pcolor = false;         ///< print in colour
+    bool kyla = false;           ///< the reference adopted in this opening took the building's cooling
     bool showReference = false;  ///< the reference object is shown in place of the building
 };
 

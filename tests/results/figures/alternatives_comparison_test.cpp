@@ -10,12 +10,18 @@ MultiCalkyl heatPumpQuestion() {
     MultiCalkyl model;
     model.NrCol = 3;
     Alternative& a = model.alternatives(0);
-    a = {.Descript = "Fjärrvärme", .InvestCost = 0, .Kalkylränta = 5, .Kalkylperiod = 20, .energivh = 100,
-         .EnergyCostH = 0.8f, .energivE = 20, .EnergyCostE = 1.5f};
-    model.alternatives(1) = {.Descript = "Värmepump", .InvestCost = 300'000, .energivh = 0, .energivE = 50,
-                             .kostnadt = 5000};
-    model.alternatives(2) = {.Descript = "Pellets", .InvestCost = 150'000, .energivh = 110, .energivE = 22,
-                             .kostnadt = 8000};
+    a = {.Descript = "Fjärrvärme",
+         .InvestCost = 0,
+         .Kalkylränta = 5,
+         .Kalkylperiod = 20,
+         .energivh = 100,
+         .EnergyCostH = 0.8f,
+         .energivE = 20,
+         .EnergyCostE = 1.5f};
+    model.alternatives(1) = {
+        .Descript = "Värmepump", .InvestCost = 300'000, .energivh = 0, .energivE = 50, .kostnadt = 5000};
+    model.alternatives(2) = {
+        .Descript = "Pellets", .InvestCost = 150'000, .energivh = 110, .energivE = 22, .kostnadt = 8000};
     model.EqualEnergyprice = 0;
     model.alternatives(2).EnergyCostH = 0.6f;
     model.alternatives(1).EnergyCostE = model.alternatives(2).EnergyCostE = 1.5f;

@@ -20,12 +20,26 @@ MultiCalkyl heatPumpQuestion() {
     MultiCalkyl model;
     model.NrCol = 3;
     model.EqualEnergyprice = 0;
-    model.alternatives(0) = {.Descript = "Fjärrvärme", .InvestCost = 0, .Kalkylperiod = 20, .energivh = 100,
-                             .EnergyCostH = 0.8f, .energivE = 20, .EnergyCostE = 1.5f};
-    model.alternatives(1) = {.Descript = "Värmepump", .InvestCost = 300'000, .energivh = 0, .energivE = 50,
-                             .EnergyCostE = 1.5f, .kostnadt = 5000};
-    model.alternatives(2) = {.Descript = "Pellets", .InvestCost = 150'000, .energivh = 110, .EnergyCostH = 0.6f,
-                             .energivE = 22, .EnergyCostE = 1.5f, .kostnadt = 8000};
+    model.alternatives(0) = {.Descript = "Fjärrvärme",
+                             .InvestCost = 0,
+                             .Kalkylperiod = 20,
+                             .energivh = 100,
+                             .EnergyCostH = 0.8f,
+                             .energivE = 20,
+                             .EnergyCostE = 1.5f};
+    model.alternatives(1) = {.Descript = "Värmepump",
+                             .InvestCost = 300'000,
+                             .energivh = 0,
+                             .energivE = 50,
+                             .EnergyCostE = 1.5f,
+                             .kostnadt = 5000};
+    model.alternatives(2) = {.Descript = "Pellets",
+                             .InvestCost = 150'000,
+                             .energivh = 110,
+                             .EnergyCostH = 0.6f,
+                             .energivE = 22,
+                             .EnergyCostE = 1.5f,
+                             .kostnadt = 8000};
     return model;
 }
 
@@ -188,7 +202,8 @@ TEST_F(AlternativesWindows, EnterDataTakesTheEnergiesOfTheLastRun) {
     const ::Run& run = *workspace.run();
     const double area = workspace.project().building.Bv_Totalyta;
     const auto& heat = run.RunResult[Term::TotalHeat];
-    const double mwh = std::floor(area * (double(heat.Ene(DayPart::Day)) + heat.Ene(DayPart::Night)) / 1000) / 1000;
+    const double mwh =
+        std::floor(area * (double(heat.Ene(DayPart::Day)) + heat.Ene(DayPart::Night)) / 1000) / 1000;
     EXPECT_FLOAT_EQ(window.Calk().alternatives(2).energivh, float(mwh));
     EXPECT_GT(mwh, 1);
 }
