@@ -179,7 +179,6 @@ void AlternativesWindow::confirm(int i, float Alternative::*member, const QStrin
     else {
         a.*member = value;
         if (member == &A::EnergyCostH || member == &A::EnergyCostE || member == &A::EnergyCostC) {
-            if (member == &A::EnergyCostH) a.EnergyCostHPrim = 0;
             if (Calk_.EqualEnergyprice != 0) Calk_.SetSameEnergyCost(i);
         }
         if (member == &A::EnergiprisökningH || member == &A::EnergiprisökningE ||

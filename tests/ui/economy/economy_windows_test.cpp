@@ -80,7 +80,10 @@ struct EconomyWindows : testing::Test {
 };
 
 TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
+    const float before = EconomyWindow(workspace, nullptr).figures().costs(CostRow::Heat);
+    workspace.change([](Project& p) { p.building.Bv_Totalyta *= 2; });
     EconomyWindow window(workspace, nullptr);
+    EXPECT_NE(window.figures().costs(CostRow::Heat), before) << "the building has changed";
     window.show();
     type(window, "row01", "1,25");  // heat price
     type(window, "Kalkylperiod", "20");
