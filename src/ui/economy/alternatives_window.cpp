@@ -415,6 +415,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
         showers_ << [this, choose, i] {
             choose->setText(i == Calk_.Reference ? alternativeLetter(i) + " (" + Strings(7122) + ")"
                                                  : alternativeLetter(i));
+            choose->setEnabled(i != Calk_.Reference);
         };
         grid->addWidget(choose, line, 1 + i);
         column(choose, i, [this] { return Calk_.NrCol > 1; });
@@ -564,9 +565,9 @@ void AlternativesWindow::store() {
 
 void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
     QPointer<AlternativesWindow>& open = openWindow();
-    if (!open) {
+    if (open && !open->isVisible()) open->deleteLater();  // closed by OK or Cancel: a fresh copy of the model
+    if (!open || !open->isVisible()) {
         open = new AlternativesWindow(workspace, parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
         open->setModal(false);
     }
     open->show();

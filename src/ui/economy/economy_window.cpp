@@ -1,6 +1,7 @@
 #include "ui/economy/economy_window.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -49,9 +50,19 @@ EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent)
         .named("ShowAll")
         .help(helpText(0));  // Compare with reference
     QList<Form> sides = form().columns({1, 0});
-    Form panels = sides[0];
-    addBuilding(panels.group(Strings(705)).visibleIf([this] { return !draft().showReference; }));
-    addReference(panels.group(Strings(728)).visibleIf([this] { return draft().showReference; }));
+    // The building and the reference object share one place.
+    auto* panels = new QStackedWidget;
+    for (const bool reference : {false, true}) {
+        auto* host = new QWidget;
+        Form panel(bindings(), host);
+        if (reference)
+            addReference(panel.group(Strings(728)));  // Reference object
+        else
+            addBuilding(panel.group(Strings(705)));  // Current object
+        panels->addWidget(host);
+    }
+    bindings().watch(panels, [this, panels] { panels->setCurrentIndex(draft().showReference ? 1 : 0); });
+    sides[0].add(panels, 1);
     addResult(sides[1].group(Strings(730)).visibleIf([this] { return draft().ShowAll; }));
     form().check(Strings(3406), draft().pcolor).named("pcolor");  // Print in colour
 
