@@ -47,12 +47,12 @@ float localeValue(const QString& text, float old) {
     return value ? static_cast<float>(*value) : old;
 }
 
-/// The options of the comparison, on a copy that OK hands back.
-class OptionsDialog : public DraftDialog<MultiCalkyl> {
-public:
-    OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidget* parent);
-    bool several = true;  ///< more than one alternative
-};
+QPointer<AlternativesWindow>& openWindow() {
+    static QPointer<AlternativesWindow> open;
+    return open;
+}
+
+}  // namespace
 
 OptionsDialog::OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
     : DraftDialog(Strings(5592), model, parent) {  // Settings of the economy function
@@ -100,13 +100,6 @@ OptionsDialog::OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidg
     form().check(Strings(5594), option(&MultiCalkyl::EqualPeriod)).named("EqualPeriod");
     form().check(Strings(5593), option(&MultiCalkyl::EqualRänta)).named("EqualRent");
 }
-
-QPointer<AlternativesWindow>& openWindow() {
-    static QPointer<AlternativesWindow> open;
-    return open;
-}
-
-}  // namespace
 
 AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(701), parent), workspace_(workspace) {  // Comparison of alternatives

@@ -48,6 +48,14 @@ private:
     QTimer Descripttimer_;
 };
 
+/// The options of the comparison, on a copy that OK hands back. `centralPrices`: every alternative takes the
+/// central prices, so they are the same anyway.
+class OptionsDialog : public DraftDialog<MultiCalkyl> {
+public:
+    OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidget* parent);
+    bool several = true;  ///< more than one alternative
+};
+
 /// Opens the window beside the main window, or brings it forward where it is open already.
 void showAlternativesWindow(Workspace& workspace, QWidget* parent);
 /// Hands central prices that the user changed to the window, where it is open.
