@@ -13,7 +13,7 @@ QString payOffText(float years) { return formatFixed(years, 1); }
 
 QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const AlternativeResults& results) {
     const auto in = [&model](float Alternative::*member) {
-        return [&model, member](int i) { return fieldText(model.alternatives(i).*member); };
+        return [&model, member](int i) { return typedText(model.alternatives(i).*member); };
     };
     const auto out = [&results](float AlternativeResult::*member) {
         return [&results, member](int i) { return resultText(results(i).*member); };
@@ -27,7 +27,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
     const auto energy = [&model](float Alternative::*member) {
         return [&model, member](int i) {
             const float value = model.alternatives(i).*member;
-            return value == typedCost ? QString() : fieldText(value);
+            return value == typedCost ? QString() : typedText(value);
         };
     };
     const QString perYear = Strings(-7) + Strings(711), perKwh = Strings(-6), money = Strings(-5);
@@ -38,7 +38,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
              const Alternative& a = model.alternatives(i);
              return a.energivh == typedCost
                         ? QString()
-                        : fieldText(a.EnergyCostHPrim > 0 ? a.EnergyCostHPrim : a.EnergyCostH);
+                        : typedText(a.EnergyCostHPrim > 0 ? a.EnergyCostHPrim : a.EnergyCostH);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningH)},
         {Strings(716), perYear, in(&Alternative::kostnadh)},
@@ -47,7 +47,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
          [&model](int i) {
              return model.alternatives(i).energivE == typedCost
                         ? QString()
-                        : fieldText(model.alternatives(i).EnergyCostE);
+                        : typedText(model.alternatives(i).EnergyCostE);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningE)},
         {Strings(716), perYear, in(&Alternative::kostnadE)},
@@ -56,7 +56,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
          [&model](int i) {
              return model.alternatives(i).energivC == typedCost
                         ? QString()
-                        : fieldText(model.alternatives(i).EnergyCostC);
+                        : typedText(model.alternatives(i).EnergyCostC);
          }},
         {Strings(786), "%", in(&Alternative::EnergiprisökningC)},
         {Strings(716), perYear, in(&Alternative::kostnadC)},

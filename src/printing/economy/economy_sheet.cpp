@@ -96,12 +96,12 @@ ObjectValues buildingValues(const EconomyPage& page) {
     const EconomyComparison& f = page.figures;
     ObjectValues v{.title = Strings(705)};  // Current object
     for (CostRow row : EnergyCostRows{})
-        v.rows(row) = {numberText(f.energyMWh(row)), fieldText(in.EnergyCost(row)), money(f.costs(row)),
-                       fieldText(in.Energiprisökning(row))};
+        v.rows(row) = {numberText(f.energyMWh(row)), typedText(in.EnergyCost(row)), money(f.costs(row)),
+                       typedText(in.Energiprisökning(row))};
     v.rows(CostRow::Maintenance) = {
-        {}, {}, fieldText(in.kostnadt), fieldText(in.Energiprisökning(CostRow::Maintenance))};
-    v.opCost = money(f.opCost), v.opNuValue = money(f.opNuValue), v.interest = fieldText(in.Kalkylränta);
-    v.investment = fieldText(in.InvestCost), v.period = fieldText(in.Kalkylperiod), v.total = money(f.total);
+        {}, {}, typedText(in.kostnadt), typedText(in.Energiprisökning(CostRow::Maintenance))};
+    v.opCost = money(f.opCost), v.opNuValue = money(f.opNuValue), v.interest = typedText(in.Kalkylränta);
+    v.investment = typedText(in.InvestCost), v.period = typedText(in.Kalkylperiod), v.total = money(f.total);
     v.comment = in.Comment;
     return v;
 }
@@ -161,7 +161,7 @@ void resultBlock(const Block& b, const ObjectValues& ref, const ObjectValues& ow
 
 }  // namespace
 
-QString fieldText(float value) { return numberText(value); }
+QString typedText(float value) { return numberText(value); }
 
 QString SubString(const QString& string1, const QString& string2, int decimals) {
     const QChar sign = decimalSign();

@@ -18,6 +18,6 @@ struct EconomyPage {
 Printout economySheet(const EconomyPage& page);
 
 /// `value` as a field shows it: as many digits as it needs.
-QString fieldText(float value);
+QString typedText(float value);
 /// The difference of two shown values, with `decimals` where either carries decimals.
 QString SubString(const QString& string1, const QString& string2, int decimals);

@@ -54,7 +54,7 @@ QPointer<AlternativesWindow>& openWindow() {
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
+AlternativesOptions::AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent)
     : DraftDialog(Strings(5592), model, parent) {  // Settings of the economy function
     several = model.NrCol > 1;
     addHelp(Strings(3655));
@@ -153,7 +153,7 @@ QLineEdit* AlternativesWindow::input(int i, float Alternative::*member, bool pla
     connect(box, &QLineEdit::returnPressed, this,
             [this, box, i, member, plainReading] { confirm(i, member, box->text(), plainReading); });
     showers_ << [this, box, i, member] {
-        box->setText(fieldText(Calk_.alternatives(i).*member));
+        box->setText(typedText(Calk_.alternatives(i).*member));
         colour(box, confirmedColour);
     };
     return box;
@@ -302,7 +302,7 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
             if (heat)
                 showers_ << [this, price, i] {
                     const Alternative& a = Calk_.alternatives(i);
-                    if (a.EnergyCostHPrim > 0) price->setText(fieldText(a.EnergyCostHPrim));
+                    if (a.EnergyCostHPrim > 0) price->setText(typedText(a.EnergyCostHPrim));
                 };
             showers_ << [this, price, i, e = kind.energy] {
                 price->setEnabled(!(workspace_.settings().costs.CostSame && i == 0));
@@ -524,7 +524,7 @@ void AlternativesWindow::SetData(int i) {
 }
 
 void AlternativesWindow::editOptions() {
-    OptionsDialog options(Calk_, workspace_.settings().costs.CostSame, this);
+    AlternativesOptions options(Calk_, workspace_.settings().costs.CostSame, this);
     if (options.exec() != QDialog::Accepted) return;
     const MultiCalkyl& chosen = options.draft();
     Calk_.EqualEnergyprice = chosen.EqualEnergyprice;

@@ -50,9 +50,9 @@ private:
 
 /// The options of the comparison, on a copy that OK hands back. `centralPrices`: every alternative takes the
 /// central prices, so they are the same anyway.
-class OptionsDialog : public DraftDialog<MultiCalkyl> {
+class AlternativesOptions : public DraftDialog<MultiCalkyl> {
 public:
-    OptionsDialog(const MultiCalkyl& model, bool centralPrices, QWidget* parent);
+    AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent);
     bool several = true;  ///< more than one alternative
 };
 

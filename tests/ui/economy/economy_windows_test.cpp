@@ -69,7 +69,7 @@ GALLERY_WINDOW(Alternatives, [&] {
     workspace.change([](Project& p) { p.economy.MultiCalc = heatPumpQuestion(); });
     return new AlternativesWindow(workspace, nullptr);
 }())
-GALLERY_WINDOW(AlternativesOptions, new OptionsDialog(heatPumpQuestion(), false, nullptr))
+GALLERY_WINDOW(AlternativesOptions, new AlternativesOptions(heatPumpQuestion(), false, nullptr))
 GALLERY_PRINTOUT(AlternativesSheet, [&] {
     MultiCalkyl model = heatPumpQuestion();
     const AlternativeResults results = Calc(model);
