@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/indices.h"
+#include "project/economy/alternatives.h"
 #include "project/supply/tariff.h"
 
 enum class CostRow { Heat = 0, Electricity, Cooling, Maintenance };
@@ -55,5 +56,7 @@ struct Economy {
     /// The electricity tariff, price per Wh. Not in the file.
     Array<float, DayParts, TariffSeasons> Pv_ElPrice{0.00036F,  0.000174F, 0.000108F,
                                                      0.000192F, 0.000144F, 0.000096F};
+    /// The alternatives that the building is compared with. Not in the file.
+    MultiCalkyl MultiCalc;
     bool operator==(const Economy&) const = default;
 };

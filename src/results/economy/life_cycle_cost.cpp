@@ -16,8 +16,7 @@ EconomiClass withCosts(EconomiClass record, float maintenance) {
     for (CostRow row : EnergyCostRows{})
         record.lines(row).Cost = std::floor(record.lines(row).Price * record.lines(row).Energy);
     record.lines(CostRow::Maintenance).Cost = maintenance;
-    for (CostLine& line : record.lines)
-        line.NuValue = presentValue(line.Cost, line.Alteration, record.InterestRate, record.LifeTime);
+    record.Calc();
     return record;
 }
 
@@ -31,10 +30,36 @@ float EconomiClass::PayBackTime(const EconomiClass& Ref) const {
     return Investment <= 0.01f ? 0 : (Ref.TotalNuvalue() - TotalNuvalue()) / Investment;
 }
 
-float presentValue(float cost, float change, float interest, float years) {
-    const double ratio = static_cast<float>((interest / 100.0 + 1) / (change / 100.0 + 1));
+EconomiClass EconomiClass::Diff(const EconomiClass& Ref) const {
+    EconomiClass difference;
+    for (CostRow row : CostRows{}) {
+        const CostLine &mine = lines(row), &theirs = Ref.lines(row);
+        difference.lines(row) = {theirs.Energy - mine.Energy, theirs.Price - mine.Price,
+                                 theirs.Alteration - mine.Alteration, theirs.Cost - mine.Cost,
+                                 theirs.NuValue - mine.NuValue};
+    }
+    difference.InterestRate = Ref.InterestRate - InterestRate;
+    difference.LifeTime = Ref.LifeTime - LifeTime;
+    difference.Investment = Ref.Investment - Investment;
+    difference.Rent = Ref.Rent - Rent;
+    return difference;
+}
+
+void EconomiClass::Calc() {
+    for (CostLine& line : lines) {
+        line.NuValue = presentValue(line.Cost, line.Alteration, InterestRate, LifeTime);
+        Rent = discountRatio(line.Alteration, InterestRate);
+    }
+}
+
+float discountRatio(float change, float interest) {
+    return static_cast<float>((interest / 100.0 + 1) / (change / 100.0 + 1));
+}
+
+float presentValue(float cost, float change, float interest, float years, ShortPeriod shortPeriod) {
+    const double ratio = discountRatio(change, interest);
     if (ratio == 1) return std::floor(years * cost);
-    if (years < 1) return 0;
+    if (years < 1) return shortPeriod == ShortPeriod::YearlyCost ? cost : 0;
     const auto value = static_cast<float>(std::floor((1 - std::pow(ratio, -years)) * cost / (ratio - 1)));
     if (!std::isfinite(value)) throw Error(Strings(17102));  // No present value can be calculated
     return value;
@@ -69,4 +94,11 @@ EconomiClass SetRef(const EconomyReferenceInputs& inputs, const EconomiClass& Pr
     if (inputs.locks.rentfix) record.InterestRate = inputs.Ränta;
     if (inputs.locks.periodfix) record.LifeTime = inputs.Period;
     return withCosts(record, inputs.Pv_EkoRefMaintenance);
+}
+
+EconomyRecords refreshEconomy(const Economy& economy, const ResultatClass& year, float floorArea) {
+    EconomyRecords records;
+    records.EconomyCurrent = SetPrecent(economy.KalkylInst, year, floorArea);
+    records.EconomyReference = SetRef(economy.RefKalkyl, records.EconomyCurrent);
+    return records;
 }

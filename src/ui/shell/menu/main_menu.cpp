@@ -9,6 +9,8 @@
 #include "project/hvac/climate_control_draft.h"
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
+#include "ui/economy/alternatives_window.h"
+#include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/hvac/commands.h"
@@ -309,9 +311,12 @@ void MainMenu::addPresentationMenu(Menu presentation) {
 }
 
 void MainMenu::addEconomyMenu(Menu economy) {
-    economy.add(7100);          // Life-cycle cost
-    economy.add(5231, [this] {  // Prices
-        if (editPrices(&window_, workspace_)) redraw_();
+    economy.add(7100, [this] { editEconomy(workspace_, &window_); });            // Life-cycle cost
+    economy.add(701, [this] { showAlternativesWindow(workspace_, &window_); });  // Comparison of alternatives
+    economy.add(5231, [this] {                                                   // Prices
+        if (!editPrices(&window_, workspace_)) return;
+        passCentralPricesToAlternatives();
+        redraw_();
     });
 }
 

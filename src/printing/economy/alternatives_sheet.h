@@ -1,0 +1,23 @@
+#pragma once
+
+#include "printing/economy/alternatives_chart.h"
+#include "printing/pages/print_job.h"
+
+/// The letter of an alternative, "A" to "E".
+QString alternativeLetter(int alternative);
+/// A result as the comparison shows it: two decimals; a payback time one.
+QString resultText(float value);
+QString payOffText(float years);
+
+/// The rows of the comparison that the window and its printout share: what the cell of alternative `i`
+/// shows, row by row, with a null text where the row has nothing for it.
+struct AlternativeRow {
+    QString label;
+    QString unit;
+    std::function<QString(int i)> cell;
+    bool comparison = false;  ///< against the reference, under the table proper
+};
+QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const AlternativeResults& results);
+
+/// One page: the table of the compared alternatives, and their chart below it.
+Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& results);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QTimer>
+
+#include "results/economy/alternatives_comparison.h"
+#include "ui/kit/dialog.h"
+
+class ChartView;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Workspace;
+
+/// Up to five alternatives of the building, compared by life-cycle cost beside a chart. It works on a copy of
+/// the project's comparison, which OK stores. A typed value counts once Enter is pressed.
+class AlternativesWindow : public Dialog {
+public:
+    AlternativesWindow(Workspace& workspace, QWidget* parent);
+
+    MultiCalkyl& Calk() { return Calk_; }
+    const AlternativeResults& results() const { return results_; }
+    /// The central prices changed: every alternative takes them.
+    void takeCentralPrices();
+    /// Fills alternative `i` from the last run and the heating system.
+    void SetData(int i);
+
+private:
+    struct Cell;
+    void addRows(QGridLayout* grid);
+    QLineEdit* input(int i, float Alternative::*member, bool plainReading);
+    void confirm(int i, float Alternative::*member, const QString& text, bool plainReading);
+    void typeCost(int i, float Alternative::*energy, float Alternative::*cost, float value);
+    void back(int i, float Alternative::*energy);
+    void editOptions();
+    void store();
+    void calculate();
+    /// Shows the model: values, results, which columns and rows are there, and the chart.
+    void SetForm();
+
+    Workspace& workspace_;
+    MultiCalkyl Calk_;
+    AlternativeResults results_;
+    Array<std::array<float, 3>, AlternativeSlots> BackEnergy{};  ///< heat, electricity and cooling, MWh
+    QList<std::function<void()>> showers_;                       ///< what SetForm runs for each control
+    QLabel* Minihelp_;
+    ChartView* MSChart_;
+    QTimer Descripttimer_;
+};
+
+/// The options of the comparison, on a copy that OK hands back. `centralPrices`: every alternative takes the
+/// central prices, so they are the same anyway.
+class AlternativesOptions : public DraftDialog<MultiCalkyl> {
+public:
+    AlternativesOptions(const MultiCalkyl& model, bool centralPrices, QWidget* parent);
+    bool several = true;  ///< more than one alternative
+};
+
+/// Opens the window beside the main window, or brings it forward where it is open already.
+void showAlternativesWindow(Workspace& workspace, QWidget* parent);
+/// Hands central prices that the user changed to the window, where it is open.
+void passCentralPricesToAlternatives();

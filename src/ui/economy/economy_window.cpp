@@ -1,0 +1,227 @@
+#include "ui/economy/economy_window.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QString shown(float value) { return numberText(value); }
+
+/// The help of a "?" of the window, by its place in the window's order.
+QString helpText(int index) {
+    if (index <= 12) return Strings(745 + index);
+    if (index == 20) return Strings(758);
+    return Strings(302);
+}
+
+EconomyDraft draftOf(Workspace& workspace) {
+    const Project& project = workspace.project();
+    EconomyDraft draft{.building = project.economy.KalkylInst, .reference = project.economy.RefKalkyl};
+    draft.ShowAll = workspace.settings().EkonomiMode != 0;
+    draft.pcolor = workspace.settings().EkonomiFärg == 1;
+    return draft;
+}
+
+bool cooledByDistrictCooling(const Project& project) {
+    return project.control(DayType::Workday).cooling.Bv_CoolFactor == 1;
+}
+
+}  // namespace
+
+EconomyWindow::EconomyWindow(Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(740), draftOf(workspace), parent),  // Life-cycle cost
+      workspace_(workspace),
+      buildingCooling_(cooledByDistrictCooling(workspace.project())) {
+    if (const Run* run = workspace.run())
+        energies_ = buildingEnergies(run->RunResult, run->inputs->building.Bv_Totalyta);
+    if (!buildingCooling_) draft().building.EnergyCost(CostRow::Cooling) = 0;
+
+    form()
+        .check(Strings(3407), draft().ShowAll)
+        .named("ShowAll")
+        .help(helpText(0));  // Compare with reference
+    QList<Form> sides = form().columns({1, 0});
+    // The building and the reference object share one place.
+    auto* panels = new QStackedWidget;
+    for (const bool reference : {false, true}) {
+        auto* host = new QWidget;
+        Form panel(bindings(), host);
+        if (reference)
+            addReference(panel.group(Strings(728)));  // Reference object
+        else
+            addBuilding(panel.group(Strings(705)));  // Current object
+        panels->addWidget(host);
+    }
+    bindings().watch(panels, [this, panels] { panels->setCurrentIndex(draft().showReference ? 1 : 0); });
+    sides[0].add(panels, 1);
+    addResult(sides[1].group(Strings(730)).visibleIf([this] { return draft().ShowAll; }));
+    form().check(Strings(3406), draft().pcolor).named("pcolor");  // Print in colour
+
+    addPrintButton(*this, workspace, [this](PrintJob& job) { economySheet(page())(job); });
+    bindings().afterEdit([this] { calculate(); });
+    calculate();
+}
+
+void EconomyWindow::addBuilding(Form form) {
+    EconomyInputs& in = draft().building;
+    form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]",
+                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]", Strings(786) + " [%]"});
+    const QList<int> labels{722, 715, 713};  // Heating, Electricity, Cooling
+    for (CostRow row : EnergyCostRows{}) {
+        const int k = static_cast<int>(row);
+        Row line = form.cells(Strings(labels[k]),
+                              {bindings().figure([this, row] { return shown(figures_.energyMWh(row)); }),
+                               bindings().number(in.EnergyCost(row)),
+                               bindings().figure([this, row] { return shown(figures_.costs(row)); }),
+                               bindings().number(in.Energiprisökning(row))})
+                       .named("row" + QString::number(k));
+        if (k == 0) line.help(helpText(1));
+        if (row == CostRow::Cooling) line.visibleIf([this] { return buildingCooling_; });
+    }
+    form.cells(Strings(712),
+               {nullptr, nullptr, named("kostnadt", bindings().number(in.kostnadt)),  // Other maintenance
+                named("maintenanceChange", bindings().number(in.Energiprisökning(CostRow::Maintenance)))})
+        .help(helpText(7));
+    form.figure(
+            Strings(709), [this] { return shown(figures_.opCost); }, Strings(-7) + Strings(711))
+        .named("summakostnad");
+    form.figure(
+            Strings(710), [this] { return shown(figures_.opNuValue); }, Strings(-5))
+        .named("nuvärde");
+    form.number(Strings(720), in.Kalkylränta, {.unit = "%"}).named("Kalkylränta").help(helpText(8));
+    form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
+    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(718)})
+        .named("Kalkylperiod")
+        .help(helpText(10));
+    form.figure(
+            Strings(707), [this] { return shown(figures_.total); }, Strings(-5))
+        .named("NuvärdeTotalt");
+    form.text(Strings(723), in.Comment).named("Komentarstext0");
+    form.line({bindings().button(Strings(704), [this] { adopt(); }),  // Use as reference object
+               bindings().button(Strings(703), [this] { draft().showReference = true; })})
+        .visibleIf([this] { return draft().ShowAll; });
+}
+
+void EconomyWindow::addReference(Form form) {
+    EconomyReferenceInputs& ref = draft().reference;
+    form.headings({"MWh", Strings(717) + " [" + Strings(-6) + "]", Strings(729) + " [%]",
+                   Strings(716) + " [" + Strings(-7) + Strings(711) + "]"});
+    const QList<int> labels{722, 715, 713};
+    const auto energy = [this](CostRow row) {
+        const EconomyReferenceInputs& r = draft().reference;
+        return shown(row == CostRow::Heat          ? r.värmemängd
+                     : row == CostRow::Electricity ? r.elmängd
+                                                   : r.kylmängd);
+    };
+    for (CostRow row : EnergyCostRows{}) {
+        const int k = static_cast<int>(row);
+        Row line = form.figures(Strings(labels[k]), {[=] { return energy(row); },
+                                                     [this, row] {
+                                                         return draft().reference.locks.prisfix
+                                                                    ? shown(figures_.refPrices(row))
+                                                                    : formatFixed(figures_.refPrices(row), 2);
+                                                     },
+                                                     [this, row] { return shown(figures_.refChanges(row)); },
+                                                     [this, row] { return shown(figures_.refCosts(row)); }})
+                       .named("ref" + QString::number(k));
+        if (row == CostRow::Cooling) line.visibleIf([this] { return draft().reference.Cool; });
+    }
+    form.figures(Strings(712), {[] { return QString(); }, [] { return QString(); },
+                                [this] { return shown(figures_.refChanges(CostRow::Maintenance)); },
+                                [this] { return shown(figures_.refCosts(CostRow::Maintenance)); }});
+    form.figure(
+            Strings(709), [this] { return shown(figures_.refOpCost); }, Strings(-7) + Strings(711))
+        .named("Refkostnad4");
+    form.figure(
+            Strings(710), [this] { return shown(figures_.refOpNuValue); }, Strings(-5))
+        .named("Refkostnad5");
+    form.figure(
+            Strings(721), [this] { return shown(figures_.refInvestment); }, Strings(-5))
+        .named("Refkostnad6");
+    form.figure(
+            Strings(707), [this] { return shown(figures_.refTotal); }, Strings(-5))
+        .named("RefNuvärdeTotalt");
+    form.figure(
+            Strings(720), [this] { return shown(figures_.refInterest); }, "%")
+        .named("Refränta");
+    form.figure(
+            Strings(719), [this] { return shown(figures_.refPeriod); }, Strings(718))
+        .named("Refkalkylperiod");
+    form.line({bindings().check(Strings(3412), ref.locks.prisfix),
+               bindings().check(Strings(3409), ref.locks.Ökningsfix),
+               bindings().check(Strings(3411), ref.locks.rentfix),
+               bindings().check(Strings(3410), ref.locks.periodfix)})
+        .help(helpText(12));
+    form.text(Strings(723), ref.Comment).named("Komentarstext1");
+    form.line(
+        {bindings().button(Strings(727), [this] { draft().showReference = false; })});  // Show current object
+}
+
+void EconomyWindow::addResult(Form form) {
+    form.note(Strings(732));  // Result = Reference object - Current object
+    form.heading(Strings(731));
+    form.figure(
+            Strings(734), [this] { return shown(figures_.diffOpCost); }, Strings(-7) + Strings(711))
+        .named("Refkostnad10");
+    form.figure(
+            Strings(733), [this] { return shown(figures_.diffOpNuValue); }, Strings(-5))
+        .named("Refkostnad8");
+    form.figure(
+            Strings(721), [this] { return shown(figures_.diffInvestment); }, Strings(-5))
+        .named("Refkostnad9");
+    form.figure(
+            Strings(707), [this] { return shown(figures_.diffTotal); }, Strings(-5))
+        .named("Refkostnad7");
+    form.figure(
+            Strings(7123), [this] { return figures_.payOff ? shown(*figures_.payOff) : QString("-"); },
+            Strings(735))
+        .named("PayOff")
+        .help(helpText(20));
+    form.add(new QWidget, 1);
+}
+
+void EconomyWindow::calculate() {
+    try {
+        figures_ = compareEconomy(draft().building, draft().reference, energies_);
+    } catch (const Error&) {
+        // A rate without a present value: the figures of the last inputs that had one stay.
+    }
+}
+
+void EconomyWindow::adopt() {
+    draft().kyla = buildingCooling_;
+    draft().reference = adoptAsReference(draft().building, energies_, buildingCooling_, draft().reference);
+}
+
+EconomyPage EconomyWindow::page() const {
+    return {.building = draft().building,
+            .reference = draft().reference,
+            .figures = figures_,
+            .compare = draft().ShowAll,
+            .colour = draft().pcolor,
+            .buildingCooling = buildingCooling_,
+            .referenceCooling = draft().kyla || draft().reference.Cool};
+}
+
+void EconomyWindow::store() {
+    Project project = workspace_.project();
+    project.economy.KalkylInst = draft().building;
+    project.economy.RefKalkyl = draft().reference;
+    workspace_.settings().EkonomiMode = draft().ShowAll;
+    workspace_.settings().EkonomiFärg = draft().pcolor;
+    workspace_.amend(project);
+}
+
+void editEconomy(Workspace& workspace, QWidget* parent) {
+    EconomyWindow window(workspace, parent);
+    if (window.exec() == QDialog::Accepted) window.store();
+}

@@ -1,0 +1,215 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "printing/economy/alternatives_sheet.h"
+#include "project/project.h"
+#include "results/economy/life_cycle_cost.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/economy/alternatives_window.h"
+#include "ui/economy/economy_window.h"
+
+namespace {
+
+/// Is the heat pump worth it over 20 years? District heating, a heat pump and a pellet boiler.
+MultiCalkyl heatPumpQuestion() {
+    MultiCalkyl model;
+    model.NrCol = 3;
+    model.EqualEnergyprice = 0;
+    model.alternatives(0) = {.Descript = "Fjärrvärme",
+                             .InvestCost = 0,
+                             .Kalkylperiod = 20,
+                             .energivh = 100,
+                             .EnergyCostH = 0.8f,
+                             .energivE = 20,
+                             .EnergyCostE = 1.5f};
+    model.alternatives(1) = {.Descript = "Värmepump",
+                             .InvestCost = 300'000,
+                             .energivh = 0,
+                             .energivE = 50,
+                             .EnergyCostE = 1.5f,
+                             .kostnadt = 5000};
+    model.alternatives(2) = {.Descript = "Pellets",
+                             .InvestCost = 150'000,
+                             .energivh = 110,
+                             .EnergyCostH = 0.6f,
+                             .energivE = 22,
+                             .EnergyCostE = 1.5f,
+                             .kostnadt = 8000};
+    return model;
+}
+
+EconomyWindow* comparingWindow(TestWorkspace& workspace) {
+    workspace.settings().EkonomiMode = 1;
+    workspace.change([](Project& p) {
+        p.economy.RefKalkyl = {.värmemängd = 150, .elmängd = 40, .Pv_EkoRefInvestment = 0};
+        p.economy.KalkylInst.InvestCost = 250'000;
+    });
+    return new EconomyWindow(workspace, nullptr);
+}
+
+GALLERY_WINDOW(EconomyBuilding, new EconomyWindow(workspace, nullptr))
+GALLERY_WINDOW(EconomyComparison, comparingWindow(workspace))
+GALLERY_WINDOW(EconomyReference, [&] {
+    EconomyWindow* window = comparingWindow(workspace);
+    window->draft().showReference = true;
+    window->refresh();
+    return window;
+}())
+GALLERY_PRINTOUT(EconomySheet, [&] {
+    const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
+    window->draft().pcolor = true;
+    return economySheet(window->page());
+}())
+GALLERY_WINDOW(Alternatives, [&] {
+    workspace.change([](Project& p) { p.economy.MultiCalc = heatPumpQuestion(); });
+    return new AlternativesWindow(workspace, nullptr);
+}())
+GALLERY_WINDOW(AlternativesOptions, new AlternativesOptions(heatPumpQuestion(), false, nullptr))
+GALLERY_PRINTOUT(AlternativesSheet, [&] {
+    MultiCalkyl model = heatPumpQuestion();
+    const AlternativeResults results = Calc(model);
+    return alternativesSheet(model, results);
+}())
+
+struct EconomyWindows : testing::Test {
+    TestWorkspace workspace;
+};
+
+TEST_F(EconomyWindows, TheWindowShowsWhatTheNextRunWorksOutAndOkStoresIt) {
+    const float before = EconomyWindow(workspace, nullptr).figures().costs(CostRow::Heat);
+    workspace.change([](Project& p) { p.building.Bv_Totalyta *= 2; });
+    EconomyWindow window(workspace, nullptr);
+    EXPECT_NE(window.figures().costs(CostRow::Heat), before) << "the building has changed";
+    window.show();
+    type(window, "row01", "1,25");  // heat price
+    type(window, "Kalkylperiod", "20");
+    type(window, "InvestCost", "10000");
+    const ::Run& run = *workspace.run();
+    EconomyInputs expected = workspace.project().economy.KalkylInst;
+    expected.EnergyCost(CostRow::Heat) = 1.25f, expected.Kalkylperiod = 20, expected.InvestCost = 10'000;
+    EXPECT_EQ(window.draft().building.EnergyCost(CostRow::Heat), 1.25f);
+    ASSERT_TRUE(pressOk(window));
+    window.store();
+    EXPECT_EQ(workspace.project().economy.KalkylInst.Kalkylperiod, 20);
+
+    const EconomyRecords records =
+        refreshEconomy(workspace.project().economy, run.RunResult, workspace.project().building.Bv_Totalyta);
+    EXPECT_EQ(window.figures().costs(CostRow::Heat), records.EconomyCurrent.lines(CostRow::Heat).Cost);
+    EXPECT_EQ(window.figures().total, records.EconomyCurrent.TotalNuvalue());
+    EXPECT_GT(window.figures().costs(CostRow::Heat), 0);
+
+    workspace.saveAndOpen();
+    EconomyWindow reopened(workspace, nullptr);
+    EXPECT_EQ(reopened.figures().total, window.figures().total) << "the inputs are in the file";
+}
+
+TEST_F(EconomyWindows, AnAdoptedReferenceComparesUntilAnotherProjectIsOpened) {
+    workspace.settings().EkonomiMode = 1;
+    EconomyWindow window(workspace, nullptr);
+    window.show();
+    type(window, "kostnadt", "0");
+    click(window, Strings(704));  // Use as reference object
+    EXPECT_EQ(shownText(window, "Refkostnad7"), "0") << "the same building";
+    EXPECT_EQ(shownText(window, "PayOff"), "-");
+    type(window, "InvestCost", "30000");
+    type(window, "kostnadt", "-10000");  // ten thousand less a year to run
+    EXPECT_EQ(shownText(window, "Refkostnad10"), "10000");
+    EXPECT_EQ(shownText(window, "Refkostnad9"), "-30000");
+    EXPECT_EQ(shownText(window, "PayOff"), "3");
+    ASSERT_TRUE(pressOk(window));
+    window.store();
+    EXPECT_EQ(workspace.project().economy.RefKalkyl.Pv_EkoRefInvestment, 0);
+    EXPECT_EQ(workspace.settings().EkonomiMode, 1);
+
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().economy.RefKalkyl.Pv_EkoRefInvestment, 0);
+    EXPECT_EQ(workspace.project().economy.RefKalkyl.Pv_EkoRefMaintenance, 0)
+        << "what the file does not hold starts afresh with the project";
+}
+
+TEST_F(EconomyWindows, ThePrintedPageCarriesTheThreeBlocks) {
+    const std::unique_ptr<EconomyWindow> window(comparingWindow(workspace));
+    const std::string text = printedText(workspace, economySheet(window->page())).toStdString();
+    EXPECT_THAT(text, testing::HasSubstr(Strings(728).toStdString()));
+    EXPECT_THAT(text, testing::HasSubstr(Strings(705).toStdString()));
+    EXPECT_THAT(text, testing::HasSubstr(Strings(741).toStdString()));
+}
+
+TEST(EconomySheet, DifferencesKeepTheDecimalsOfTheirValues) {
+    const QString sign(decimalSign());
+    EXPECT_EQ(SubString("12" + sign + "5", "10", 2), "2" + sign + "50");
+    EXPECT_EQ(SubString("12", "10", 2), "2");
+    EXPECT_EQ(SubString("x", "1", 2), "-1");
+    EXPECT_EQ(SubString("1" + sign + "5", "1", 7), "");
+    EXPECT_EQ(SubString("1" + sign + "5", "1", -2), "0" + sign + "50");
+}
+
+/// Types into a box of the alternatives window and confirms it with Enter.
+void enter(QWidget& window, const QString& name, const QString& text) {
+    type(window, name, text);
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&control<QLineEdit>(window, name), &event);
+}
+
+struct AlternativesWindows : testing::Test {
+    TestWorkspace workspace;
+    void SetUp() override {
+        workspace.change([](Project& p) { p.economy.MultiCalc = heatPumpQuestion(); });
+    }
+};
+
+TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "PayOff1"), "10" + QString(decimalSign()) + "0");
+    type(window, "energy715_1", "12");
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, 50) << "not before Enter";
+    EXPECT_TRUE(control(window, "Minihelp").isVisibleTo(&window));
+    enter(window, "energy715_1", "40");  // the heat pump uses less
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 60'000);
+    // 300 000 more to build, 110 000 - 65 000 = 45 000 less a year to run
+    EXPECT_EQ(shownText(window, "PayOff1"), "6" + QString(decimalSign()) + "7");
+    EXPECT_FALSE(control(window, "Kalkylperiod1").isVisibleTo(&window)) << "the period of A serves all";
+    EXPECT_FALSE(control(window, "SetReference3").isVisibleTo(&window)) << "three are compared";
+    click(window, "SetReference1");
+    EXPECT_EQ(shownText(window, "Destcsk0"), "A - B");
+    window.accept();
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives(1).energivE, 40);
+    EXPECT_EQ(workspace.project().economy.MultiCalc.Reference, 1);
+}
+
+TEST_F(AlternativesWindows, ATypedCostStandsUntilBack) {
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    enter(window, "cost715_1", "70000");
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, typedCost);
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 70'000);
+    EXPECT_FALSE(control(window, "energy715_1").isVisibleTo(&window));
+    EXPECT_TRUE(control(window, "back715_1").isVisibleTo(&window));
+    enter(window, "cost715_1", "71000");
+    click(window, "back715_1");
+    EXPECT_EQ(window.Calk().alternatives(1).energivE, 50) << "the energy before the first typed cost";
+    EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 75'000);
+    window.reject();
+    EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives, heatPumpQuestion().alternatives);
+}
+
+TEST_F(AlternativesWindows, EnterDataTakesTheEnergiesOfTheLastRun) {
+    AlternativesWindow window(workspace, nullptr);
+    window.Calk().FetchOption = 0;
+    window.SetData(2);
+    const ::Run& run = *workspace.run();
+    const double area = workspace.project().building.Bv_Totalyta;
+    const auto& heat = run.RunResult[Term::TotalHeat];
+    const double mwh =
+        std::floor(area * (double(heat.Ene(DayPart::Day)) + heat.Ene(DayPart::Night)) / 1000) / 1000;
+    EXPECT_FLOAT_EQ(window.Calk().alternatives(2).energivh, float(mwh));
+    EXPECT_GT(mwh, 1);
+}
+
+}  // namespace
