@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -12,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "project/hvac/system_file.h"
+#include "project/measures/facade_window_measures.h"
 #include "project/project.h"
 #include "project/supply/unit_files.h"
 
@@ -441,6 +443,26 @@ struct Application {
         losses.Bl_LossChoice = false;
     }
 
+    /// A facade or window measure by its detailed definition; what it cannot interpret is the reason it
+    /// fails.
+    QString envelopeMeasure() {
+        struct Refusals : Messages {
+            QStringList said;
+            void inform(const QString& text) override { said << text; }
+            void warn(const QString& text) override { said << text; }
+            bool askYesNo(const QString&) override { return false; }
+            Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+            std::optional<int> choose(const QString&, const QStringList&, int) override {
+                return std::nullopt;
+            }
+        } refusals;
+        if (measure.typ == 2)
+            ImplementFacadeMeasure(measure, building.building, refusals);
+        else
+            ImplementWindowMeasure(measure, building.building, refusals);
+        return refusals.said.join('\n');
+    }
+
     bool switchOf(int k) const {
         const double value = TextToValue(measure.Data(k));
         if (std::abs(value) > 32767) throw Error(Strings(11715).arg(measure.Data(k)));  // not a switch
@@ -451,8 +473,11 @@ struct Application {
         switch (measure.typ) {
             case 2:
             case 3:
-                if (!sources.envelopeDetail) return fail(Strings(11716));  // No detailed definition
-                sources.envelopeDetail(building, measure);
+                if (sources.envelopeDetail) {
+                    sources.envelopeDetail(building, measure);
+                } else if (const QString refused = envelopeMeasure(); !refused.isEmpty()) {
+                    return fail(refused);
+                }
                 break;
             case 4: roof(); break;
             case 5: base(); break;

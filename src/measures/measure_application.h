@@ -35,7 +35,8 @@ struct MeasureApplication {
 /// What the application needs beyond the building.
 struct MeasureSources {
     const PrimEnergyData* catalogue = nullptr;  ///< completes supply units read from files
-    /// Applies a facade or window measure by its detailed definition. Without one such a measure fails.
+    /// Applies a facade or window measure by its detailed definition, where another way than the measure's
+    /// own is wanted.
     std::function<void(Project&, const TotalAnalysÅtgärdClass&)> envelopeDetail;
 };
 

@@ -11,9 +11,11 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/rules/mean_u_value.h"
+#include "measures/packages/interest.h"
 #include "measures/rates.h"
 #include "measures/result_rows.h"
 #include "project/envelope/surface_parts.h"
+#include "project/measures/measure_costs.h"
 #include "results/run.h"
 
 namespace {
@@ -52,24 +54,12 @@ float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
                : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
 }
 
-float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project&) {
-    switch (measure.KostnadSort) {
-        case 0: return measure.kostnad;
-        case 1: return measure.kostnad * 1000;
-        case 2: return measure.kostnad * 1000000;
-        default: return measure.kostnad;
-    }
+float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project& building) {
+    return TotalKostnad(measure, {.building = building.building});
 }
 
-float enteredRunningCost(const TotalAnalysÅtgärdClass& measure, const Project&) {
-    switch (measure.DriftKostnadSort) {
-        case 0: return measure.DriftKostnad;
-        case 1: return measure.DriftKostnad * 1000;
-        case 2: return measure.DriftKostnad * 1000000;
-        case 3: return measure.DriftKostnad * 12;
-        case 4: return measure.DriftKostnad * 12000;
-        default: return measure.DriftKostnad;
-    }
+float enteredRunningCost(const TotalAnalysÅtgärdClass& measure, const Project& building) {
+    return NormDriftKostnad(measure, {.building = building.building});
 }
 
 MeasuresAnalysis::MeasuresAnalysis(TotalAnalysClass& package, AnalysisState& state,

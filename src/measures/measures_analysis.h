@@ -30,9 +30,9 @@ float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
 /// What a measure costs: its investment, kr, or its yearly running cost, kr.
 using MeasureCost = std::function<float(const TotalAnalysÅtgärdClass&, const Project&)>;
 
-/// The investment in kronor of a measure entered in kronor, thousands or millions.
+/// The investment of a measure in kronor, by its cost basis on the building as it stands.
 float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project& building);
-/// The yearly running cost in kronor of one entered by the year or by the month.
+/// Its yearly running cost beside the energy, kronor, by its basis.
 float enteredRunningCost(const TotalAnalysÅtgärdClass& measure, const Project& building);
 
 /// What an analysis needs beyond the package and the building.

@@ -76,18 +76,3 @@ float CalculateRent_Acc_TV(std::span<const SlotResults> steps) {
     }
     return r * 100;
 }
-
-float GetRent(float Lönsamhet, float Brukstid) {
-    if (Lönsamhet <= 0.005F) return 0;
-    if (Lönsamhet == 1) return 100;
-    double rate = 20;
-    double step = 10;
-    for (int i = 0; i < 101; ++i) {
-        const double d = 1 - std::pow(1 + rate, -static_cast<double>(Brukstid));
-        const double recovery = std::abs(d) <= 1E-10 ? d : rate / d;
-        if (std::abs(recovery - Lönsamhet) < 0.001) break;
-        rate += recovery > Lönsamhet ? -step : step;
-        step /= 2;
-    }
-    return static_cast<float>(rate * 100);
-}

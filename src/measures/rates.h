@@ -15,7 +15,3 @@ float CalculateFactorHole_TV(float TestRent, std::span<const SlotResults> steps)
 /// The internal rate, %, at which the savings of `steps` (slot 1 first), each over its own lifetime, pay
 /// back their investments. -9999 when they save nothing, 99999 when they cost practically nothing.
 float CalculateRent_Acc_TV(std::span<const SlotResults> steps);
-
-/// The internal rate, %, at which the capital recovery factor over `Brukstid` years equals `Lönsamhet`, the
-/// yearly saving per invested krona. 0 for a profitability of 0.005 or less.
-float GetRent(float Lönsamhet, float Brukstid);

@@ -300,19 +300,16 @@ namespace {
 
 class StandardPackage : public testing::TestWithParam<DefaultBuilding> {};
 
-/// A new package's own measures. Its facade and window measures need their detailed definitions, which are
-/// not given here: they fail, are said to fail, and the analysis goes on without them.
+/// A new package's own measures, its facade and window measures by their own detailed definitions.
 TEST_P(StandardPackage, RunsOnEachDefaultBuilding) {
     const Project building = NewProject(GetParam(), catalogue());
     const std::unique_ptr<Analysed> result = analyse(building, TotalAnalysClass{}, 0, true);
     const AnalysisState& state = result->state;
-    EXPECT_EQ(state.ÅtgärdGenomförd[1], 0);
-    EXPECT_EQ(state.ÅtgärdGenomförd[2], 0);
-    EXPECT_FALSE(result->messages.told.isEmpty());
-    EXPECT_EQ(state.AntalÅtgärderValda, 3);
-    for (int s = 1; s <= 3; ++s) EXPECT_GT(state.slot(s).ValdÅtgärd, 2);
+    EXPECT_EQ(state.ÅtgärdGenomförd[1], 1) << "the facade measure";
+    EXPECT_EQ(state.ÅtgärdGenomförd[2], 1) << "the window measure";
+    EXPECT_GE(state.AntalÅtgärderValda, 3);
     // Hot water saved is heat saved.
-    for (int s = 1; s <= 3; ++s)
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s)
         if (state.slot(s).ValdÅtgärd == 3) {
             EXPECT_GT(state.slot(s).EnergiBesparing(2), 0);
         }

@@ -38,13 +38,6 @@ TEST(Rates, RateOfTheStepsTogether) {
     EXPECT_EQ(CalculateRent_Acc_TV(stepsOf({{1000, -10, 10}})), -9999);
 }
 
-TEST(Rates, RateOfOneStep) {
-    EXPECT_EQ(GetRent(0.1F, 20), 7.8125F);
-    EXPECT_EQ(GetRent(0.005F, 20), 0);
-    EXPECT_EQ(GetRent(1, 7), 100);
-    EXPECT_NEAR(GetRent(0.15F, 10), 8.14, 0.1);
-}
-
 TEST(ProgressText, Durations) {
     EXPECT_EQ(TidVisning(59), "59sek ");
     EXPECT_EQ(TidVisning(60), "1min 0sek ");
@@ -70,6 +63,7 @@ TEST(ProgressText, EstimateAndCounts) {
 
 }  // namespace
 
+#include "measures/packages/interest.h"
 #include "results/supply_results.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "project/measures/measure_costs.h"
 #include "project/measures/measure_types.h"
 #include "project/project.h"
 
@@ -422,7 +423,24 @@ std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClas
     return values;
 }
 
-MeasureEditorServices programMeasureServices() { return {}; }
+MeasureEditorServices programMeasureServices() {
+    const auto scene = [](const Project& project) { return MeasureScene{.building = project.building}; };
+    return {
+        .costBasisLabel = [](int, int basis) { return KostnadsLabelI(basis); },
+        .runningCostBasisLabel = [](int, int basis) { return DriftKostnadsLabelI(basis); },
+        .costFactor = [scene](const TotalAnalysÅtgärdClass& measure, const Project& project,
+                              int basis) { return NormKostnadsFaktorI(measure, scene(project), basis); },
+        .investment = [scene](const TotalAnalysÅtgärdClass& measure,
+                              const Project& project) { return TotalKostnad(measure, scene(project)); },
+        .costArea = [scene](const TotalAnalysÅtgärdClass& measure, const Project& project,
+                            int basis) { return NormAreaI(measure, scene(project), basis); },
+        .runningCost = [scene](const TotalAnalysÅtgärdClass& measure,
+                               const Project& project) { return NormDriftKostnad(measure, scene(project)); },
+        .runningCostArea = [scene](const TotalAnalysÅtgärdClass& measure, const Project& project,
+                                   int basis) { return NormDriftAreaI(measure, scene(project), basis); },
+        .treatedArea = [scene](const TotalAnalysÅtgärdClass& measure,
+                               const Project& project) { return CalcArea(measure, scene(project)); }};
+}
 
 void prepareForEditing(TotalAnalysClass& package, int place) {
     while (package.AntalÅtgärder() < place) {

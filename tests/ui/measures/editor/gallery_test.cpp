@@ -15,7 +15,7 @@ QWidget* editorOf(TestWorkspace& workspace, int typ, int subtype, std::vector<QS
     measure.UnderTyp = static_cast<std::int16_t>(subtype);
     if (!data.empty()) measure.data = std::move(data);
     measure.Help = {"", "", "Uppgifter från leverantören", "Tilläggsisolering av fasaden"};
-    return new MeasureEditor(workspace, package, {.ÅtgärdsNr = 1}, {}, {}, nullptr);
+    return new MeasureEditor(workspace, package, {.ÅtgärdsNr = 1}, programMeasureServices(), {}, nullptr);
 }
 
 }  // namespace
