@@ -135,6 +135,20 @@ CoRunResult combineZones(const CoRunLayout& layout, const ZoneGrid& zones, const
     return result;
 }
 
+Run coRunAsRun(const CoRunResult& result) {
+    Run run;
+    Project building;
+    if (const auto& first = result.zones(1, 1); first && first->project) building = *first->project;
+    building.building.Bv_Totalyta = result.Bv_Totalyta;
+    run.inputs = std::make_shared<const Project>(std::move(building));
+    run.RunResult = result.RunResult;
+    run.supply = result.supply;
+    run.Lv_BBRFlows = result.Lv_BBRFlows;
+    run.ruleCheck = result.ruleCheck;
+    run.warnings = result.warnings;
+    return run;
+}
+
 namespace {
 
 ZoneResult calculateRead(Project project, const ClimateClass& climate, const RunOptions& options) {
@@ -147,7 +161,8 @@ ZoneResult calculateRead(Project project, const ClimateClass& climate, const Run
                     .Lv_BBRFlows = run.Lv_BBRFlows,
                     .ruleCheck = run.ruleCheck,
                     .fileArea = project.building.Bv_Totalyta,
-                    .climateName = climate.Name};
+                    .climateName = climate.Name,
+                    .project = std::make_shared<const Project>(project)};
     // The project has never been changed
     zone.FileId = project.Pv_ChangeTime == neverChanged ? Strings(2470)
                                                         : QString::number(project.Pv_ChangeTime, 'f', 0);

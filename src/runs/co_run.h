@@ -13,6 +13,7 @@
 #include "project/corun/co_run_layout.h"
 #include "results/result_set.h"
 #include "results/rules/rule_check.h"
+#include "results/run.h"
 #include "results/run_means.h"
 #include "results/supply_results.h"
 
@@ -24,9 +25,10 @@ struct ZoneResult {
     SupplyResults supply;                      ///< whole-building energies of the zone file, kWh
     Array<float, FlowAverages> Lv_BBRFlows{};  ///< the rules' mean flows, l/s·m²
     std::optional<RuleCheck> ruleCheck;
-    float fileArea = 0;   ///< the zone file's floor area, m²
-    QString climateName;  ///< of the climate that the zone was calculated in
-    QString FileId;       ///< the file's change stamp as a text
+    float fileArea = 0;                      ///< the zone file's floor area, m²
+    QString climateName;                     ///< of the climate that the zone was calculated in
+    QString FileId;                          ///< the file's change stamp as a text
+    std::shared_ptr<const Project> project;  ///< as it was calculated
 };
 
 using TimeZones = Range<1, mostTimeZones>;
@@ -48,6 +50,10 @@ struct CoRunResult {
     QStringList warnings;   ///< without repeats
     ZoneGrid zones;         ///< the cells as they were combined
 };
+
+/// The co-run's building as a run, for the windows and sheets of a run: the project of the first zone cell
+/// with the combined floor area, and the combined results.
+Run coRunAsRun(const CoRunResult& result);
 
 /// Factor that turns an area zone's results per m² of its file into results per m² of the total area.
 /// `fileArea` is the floor area of the zone's file.
