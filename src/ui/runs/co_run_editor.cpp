@@ -206,12 +206,18 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
                     return options;
                 })
         .help(Strings(300));
-    area.number(Strings(23381), Bound<double>(typedTotal_), {.unit = "m²", .min = 0})  // Total area
+    const Bound<double> total{[this] { return grid_.totalEditable ? typedTotal_ : double(grid_.total); },
+                              [this](double area) {
+                                  typedTotal_ = area;
+                                  redraw();
+                              }};
+    area.number(Strings(23381), total, {.unit = "m²", .min = 0, .applyOnLeave = true})  // Total area
         .help(Strings(302))
         .enabledIf([this] { return grid_.totalEditable; })
         .visibleIf([this] { return draft_.areaZones() > 1; });
-    area.figure({}, [this] { return grid_.totalEditable ? QString() : grid_.totalText; }).visibleIf([this] {
-        return draft_.areaZones() > 1 && !grid_.totalEditable;
+    // In file-area mode, the zone whose files give no area
+    area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
+        return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
     });
     Form time = counts[1].group(Strings(23309));  // TIME
     time.choice(Strings(23382),
@@ -230,7 +236,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     cells_ = new QGridLayout(cellHost_);
     cells_->setHorizontalSpacing(4);
     cells_->setVerticalSpacing(2);
-    form().add(cellHost_);
+    form().add(cellHost_, 1);
     form().add(warningNotice(Strings(23384))).visibleIf([this] {
         return missingFileProblem(draft_).has_value();
     });
@@ -376,7 +382,11 @@ bool CoRunEditor::confirm() {
 
 void CoRunEditor::fillGrid() {
     while (QLayoutItem* item = cells_->takeAt(0)) {
-        delete item->widget();
+        // A button may be the one whose click led here.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     const int A = draft_.areaZones();
@@ -438,6 +448,7 @@ void CoRunEditor::fillGrid() {
         bar->setParts(parts);
         cells_->addWidget(bar, 2, T + 2, A, 1);
     }
+    for (int row = 0; row <= mostAreaZones + 2; ++row) cells_->setRowStretch(row, row == A + 2 ? 1 : 0);
     cells_->setColumnStretch(T + 4, 1);
 }
 
