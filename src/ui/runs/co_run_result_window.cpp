@@ -15,6 +15,7 @@
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_session.h"
 #include "ui/runs/co_run_workspace.h"
+#include "ui/runs/result_tables.h"
 
 CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     : Dialog(Strings(3232), parent, Buttons::Close),  // Results of the co-run
@@ -47,29 +48,11 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
     form().figure(Strings(2914), last.FileId);                                             // Changed:
 
     auto sides = form().columns({1, 1, 0});
-    const auto table = [this, &result](Form side, bool energy) {
-        // Energy: day, night, total; peak power: day, night, max
-        side.heading(Strings(energy ? 2871 : (building_->project().EffDim.Fixed ? 3231 : 2875)));
-        side.headings({Strings(481), Strings(480), Strings(energy ? 2872 : 3228)}, {});
-        for (const CoRunTableGroup& group : coRunTableGroups()) {
-            side.heading([this, group, energy] {
-                return Strings(group.name) + "  " + (energy ? energyUnit(format()) : powerUnit(format()));
-            });
-            for (const CoRunTableRow& row : group.rows) {
-                const Term term = row.term;
-                QList<LiveText> cells;
-                for (int i = 0; i < 3; ++i)
-                    cells << LiveText([this, &result, term, energy, i] {
-                        return (energy ? energyCells : powerCells)(result.RunResult[term], format())[i];
-                    });
-                side.figures(Strings(row.name), cells)
-                    .help(Strings(energy ? row.energyHelp : row.powerHelp))
-                    .visibleIf([this, row] { return rowShown(row, systemType_); });
-            }
-        }
-    };
-    table(sides[0], true);
-    table(sides[1], false);
+    addResultTables(sides[0], sides[1],
+                    {.set = [this]() -> const ResultatClass& { return session_.result->RunResult; },
+                     .format = [this] { return format(); },
+                     .shown = [this](const CoRunTableRow& row) { return rowShown(row, systemType_); },
+                     .lockedPower = building_->project().EffDim.Fixed});
 
     Form options = sides[2];
     const Bound<int> whole{[&settings] { return settings.ResPer_m2Co ? 1 : 0; },
@@ -159,15 +142,17 @@ void CoRunResultWindow::print(bool wholeBuilding) {
             coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()));
 }
 
-void CoRunResultWindow::showSupply() {
+Dialog* CoRunResultWindow::supplyWindow() {
     auto* window = new Dialog(Strings(7329), this, Buttons::Close);  // Energy supply
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->form().add(supplyFiguresPanel(window->bindings(), *building_));
     window->form().add(supplyChartPanel(window->bindings(), *building_), 1);
     window->refresh();
-    window->show();
+    return window;
 }
+
+void CoRunResultWindow::showSupply() { supplyWindow()->show(); }
 
 void CoRunResultWindow::showRuleReport() { ::showRuleReport(this, *building_); }
 

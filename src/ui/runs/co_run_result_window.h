@@ -21,6 +21,8 @@ public:
     void copy() const;
     void exportToWorkbook();
     void print(bool wholeBuilding);
+    /// What the heat supply of the co-run's building made, bought and cost.
+    Dialog* supplyWindow();
     void showSupply();
     void showRuleReport();
     /// Closes the window and opens the editor on the same layout.

@@ -15,6 +15,7 @@
 #include "ui/runs/co_run_output.h"
 #include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/result_figures_window.h"
 #include "ui/runs/zone_result_editor.h"
 
 namespace {
@@ -107,6 +108,16 @@ TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
 }
 
+TEST(ResultFiguresWindow, ShowsTheLatestRun) {
+    TestWorkspace workspace;
+    ResultFiguresWindow window(workspace, nullptr);
+    const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
+    const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
+    EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
+}
+
 TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     TestWorkspace workspace;
     CoRunSession& session = calculatedSession(workspace);
@@ -130,6 +141,8 @@ GALLERY_WINDOW(CoRunEditorZoneByZone, [&] {
     return new CoRunEditor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
 }())
 GALLERY_WINDOW(CoRunResults, new CoRunResultWindow(calculatedSession(workspace), nullptr))
+GALLERY_WINDOW(CoRunSupply, (new CoRunResultWindow(calculatedSession(workspace), nullptr))->supplyWindow())
+GALLERY_WINDOW(ResultFigures, new ResultFiguresWindow(workspace, nullptr))
 GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
 GALLERY_PRINTOUT(CoRunPrintout, [&] {
     CoRunSession& session = calculatedSession(workspace);

@@ -22,6 +22,7 @@
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/result_figures_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/translation_window.h"
@@ -130,7 +131,13 @@ const std::vector<Key>& keys() {
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", later},  // the report generator
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
-        {"NUMERICAL PRESENTATION", noAction},
+        {"NUMERICAL PRESENTATION",  // the latest run in figures
+         [](Panel& panel) {
+             auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->setModal(false);
+             window->show();
+         }},
         {"7101",
          [](Panel& panel) {
              Project project = panel.workspace.project();
