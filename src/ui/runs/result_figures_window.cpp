@@ -31,7 +31,9 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
     form().figure(Strings(23403), [&workspace] {  // Project file
         return workspace.projectPath().isEmpty() ? Strings(2893) : workspace.projectPath();
     });
-    form().figure(Strings(2914), QString::number(workspace.project().Pv_ChangeTime, 'f', 0));  // Changed:
+    const double stamp = workspace.project().Pv_ChangeTime;
+    form().figure(Strings(2914),
+                  stamp == neverChanged ? Strings(2470) : QString::number(stamp, 'f', 0));  // Changed:
 
     auto sides = form().columns({1, 1, 0});
     addResultTables(sides[0], sides[1],
