@@ -14,8 +14,9 @@
 #include "ui/runs/co_run_result_window.h"
 
 CoRunSession& CoRunSession::of(QWidget& mainWindow, Workspace& workspace) {
-    if (auto* session = mainWindow.findChild<CoRunSession*>(QString(), Qt::FindDirectChildrenOnly))
-        return *session;
+    // The session has no meta-object of its own, so it is told from the window's other children by its type.
+    for (QObject* child : mainWindow.children())
+        if (auto* session = dynamic_cast<CoRunSession*>(child)) return *session;
     return *new CoRunSession(mainWindow, workspace);
 }
 

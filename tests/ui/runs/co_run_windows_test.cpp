@@ -54,6 +54,7 @@ CoRunSession& calculatedSession(TestWorkspace& workspace) {
 TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     TestWorkspace workspace;
     QWidget host;
+    new QObject(&host);  // the window has other children too
     CoRunSession& session = CoRunSession::of(host, workspace);
     EXPECT_EQ(&CoRunSession::of(host, workspace), &session);  // one session for the main window
     session.layout.Bv_ZonAntalArea = 2;
@@ -65,6 +66,26 @@ TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
     EXPECT_EQ(editor.draft().timeZones(), 3);
     editor.reject();
     EXPECT_EQ(session.layout, before);
+}
+
+TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout = schoolLayout(workspace, folder.path());
+    const QString path = folder.filePath("skola.qhs");
+    {
+        User user;
+        user.picksFile(path);
+        session.saveLayout();
+    }
+    const CoRunLayout saved = session.layout;
+    session.layout = {};
+    User user;
+    user.picksFile(path).cancelsTheRest();
+    session.loadLayout();
+    EXPECT_EQ(session.layout, saved);
 }
 
 TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
