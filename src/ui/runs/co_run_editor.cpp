@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
@@ -194,8 +195,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         warning.visibleIf([this] { return !warningHidden_; });
     }
 
-    auto counts = form().columns({1, 1});
-    Form area = counts[0].group(Strings(23308));  // AREA
+    Form area = form().group(Strings(23308));  // AREA
     area.choice(Strings(23380),
                 Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
                 [this] {
@@ -219,7 +219,7 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
         return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
     });
-    Form time = counts[1].group(Strings(23309));  // TIME
+    Form time = form().group(Strings(23309));  // TIME
     time.choice(Strings(23382),
                 Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
                 [this] {
@@ -236,7 +236,14 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
     cells_ = new QGridLayout(cellHost_);
     cells_->setHorizontalSpacing(4);
     cells_->setVerticalSpacing(2);
-    form().add(cellHost_, 1);
+    // Seventy cells do not fit every screen.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(cellHost_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumSize(640, 120);
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    form().add(scroll, 1);
     form().add(warningNotice(Strings(23384))).visibleIf([this] {
         return missingFileProblem(draft_).has_value();
     });

@@ -161,6 +161,13 @@ GALLERY_WINDOW(CoRunEditorZoneByZone, [&] {
     session.layout.Bv_ZonAntalTime = 1;
     return new CoRunEditor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
 }())
+GALLERY_WINDOW(CoRunEditorTenAreaZones, [&] {
+    CoRunSession& session = calculatedSession(workspace);
+    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor->chooseTimeZones(1);
+    editor->chooseAreaZones(10);
+    return editor;
+}())
 GALLERY_WINDOW(CoRunResults, new CoRunResultWindow(calculatedSession(workspace), nullptr))
 GALLERY_WINDOW(CoRunSupply, (new CoRunResultWindow(calculatedSession(workspace), nullptr))->supplyWindow())
 GALLERY_WINDOW(ResultFigures, new ResultFiguresWindow(workspace, nullptr))
