@@ -67,10 +67,14 @@ void CoRunSession::run(const CoRunLayout& edited) {
     auto ran = std::make_shared<CoRunLayout>(edited);
     auto combined = std::make_shared<std::optional<CoRunResult>>();
     auto failure = std::make_shared<QString>();
-    const CoRunInputs zoneInputs = inputs();
+    // The thread works on copies, so that the windows may go on changing the libraries and settings.
+    const auto catalogue = std::make_shared<const PrimEnergyData>(workspace_.libraries().EnergyCatalogue);
+    const CoRunInputs given = inputs();
     const QDateTime start = QDateTime::currentDateTime();
     QThread* thread = QThread::create([=] {
         try {
+            const CoRunInputs zoneInputs{
+                .catalogue = *catalogue, .climateFolders = given.climateFolders, .options = given.options};
             *combined = runCoRun(*ran, zoneInputs, start);
         } catch (const std::exception& error) {
             *failure = QString::fromUtf8(error.what());
