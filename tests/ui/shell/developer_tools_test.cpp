@@ -78,7 +78,7 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     EXPECT_EQ(button(panel, 43).text(), "SOLARCELLS 2");
     EXPECT_EQ(button(panel, 31).text(), "BBR 5");
     // A window that is still to be built leaves its button disabled.
-    EXPECT_FALSE(button(panel, 0).isEnabled());
+    EXPECT_FALSE(button(panel, 2).isEnabled());
     EXPECT_TRUE(button(panel, 9).isEnabled());
     EXPECT_TRUE(button(panel, 27).isEnabled());
 }
@@ -104,7 +104,7 @@ TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
         EXPECT_EQ(user.messages.last(), "Not implemented jet");
         EXPECT_TRUE(panelOpen()) << notImplemented;
     }
-    for (const int nothing : {7, 14, 16, 30, 31, 36}) {
+    for (const int nothing : {14, 16, 30, 31, 36}) {
         const Project before = project();
         openPanel().press(testMenuKeys()[nothing]);
         EXPECT_FALSE(panelOpen()) << nothing;

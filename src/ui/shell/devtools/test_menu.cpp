@@ -23,6 +23,8 @@
 #include "ui/results/indoor_commands.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
+#include "ui/runs/co_run_session.h"
+#include "ui/runs/result_figures_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/locality_list.h"
 #include "ui/shell/devtools/translation_window.h"
@@ -138,14 +140,21 @@ Command restore(int generation) {
 const std::vector<Key>& keys() {
     static const std::vector<Key> table{
         {"Exit", noAction},
-        {"Control batch", later},  // the co-run editor
+        {"Control batch",  // the co-run editor that calculates each zone as its file is chosen
+         [](Panel& panel) { CoRunSession::of(panel.window, panel.workspace).editZoneByZone(); }},
         {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
         {"SideBuilding", later},          // the controlled adjacent area
         {"StandardClimateFiles", later},  // the post-code and municipality viewer
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", later},  // the report generator
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
-        {"NUMERICAL PRESENTATION", noAction},
+        {"NUMERICAL PRESENTATION",  // the latest run in figures
+         [](Panel& panel) {
+             auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->setModal(false);
+             window->show();
+         }},
         {"7101",
          [](Panel& panel) {
              Project project = panel.workspace.project();

@@ -1,6 +1,7 @@
 // An entry without a command is disabled. To connect one, give `add` its function from ui/<topic>/commands.h.
 
 #include "ui/shell/menu/main_menu.h"
+#include "ui/runs/co_run_session.h"
 
 #include <QMenuBar>
 
@@ -27,6 +28,7 @@
 #include "ui/results/results_window.h"
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
+#include "ui/runs/co_run_session.h"
 #include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/dialogs/quick_start_dialog.h"
@@ -75,10 +77,15 @@ void MainMenu::addFileMenu(Menu file) {
     file.add(32, [this] { chooseAndOpenProject(&window_, workspace_); }).shortcut(QKeySequence::Open);
     file.add(125, [this] { QuickStartDialog(workspace_, &window_).exec(); });  // Quick input
 
-    Menu coRun = file.submenu(34);          // Co-run
-    coRun.add(10045).shortcut(Qt::Key_F9);  // Edit
-    coRun.add(5225);                        // Load layout
-    coRun.add(5226);                        // Save layout
+    const auto coRuns = [this] {
+        CoRunSession& session = CoRunSession::of(window_, workspace_);
+        session.askSaveChanges = [this] { return workspace_.AskSaveChanges(); };
+        return &session;
+    };
+    Menu coRun = file.submenu(34);                                     // Co-run
+    coRun.add(10045, [=] { coRuns()->edit(); }).shortcut(Qt::Key_F9);  // Edit
+    coRun.add(5225, [=] { coRuns()->loadLayout(); });                  // Load layout
+    coRun.add(5226, [=] { coRuns()->saveLayout(); });                  // Save layout
     file.separator();
 
     file.add(36, [this] { window_.saveProject(); }).shortcut(QKeySequence::Save);

@@ -1,0 +1,147 @@
+#include "printing/runs/co_run_sheets.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "printing/pages/page_frame.h"
+#include "project/project.h"
+
+namespace {
+
+QString whole(float value) { return QString::number(std::round(static_cast<double>(value)), 'f', 0); }
+
+QString timeShare(const CoRunLayout& layout, int t) {
+    const CoRunEntry& zone = layout.timeZone(t);
+    return whole(zone.Time) + (zone.TimeSort == 0 ? "/7*(" : "% *(");
+}
+
+QString areaShare(const CoRunSheetData& coRun, int a) {
+    const CoRunEntry& zone = coRun.layout.areaZone(a);
+    if (zone.AreaSort == 1) return "(" + whole(zone.Area) + Strings(2465);
+    if (zone.Area != 100) return "(" + whole(zone.Area) + "% *(" + whole(coRun.ZoneAreas(a)) + Strings(2465);
+    return "(" + whole(coRun.ZoneAreas(a)) + Strings(2465);
+}
+
+QString fileOf(const CoRunLayout& layout, int t, int a) {
+    return QFileInfo(layout.entry(t, a).Filname).fileName();
+}
+
+QString headerLabel(const ProgramSettings& settings, int row) {
+    return settings.header.rows(row).BlanketHeader;
+}
+
+}  // namespace
+
+double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Project& project,
+                        const ProgramSettings& settings) {
+    const CoRunLayout& layout = coRun.layout;
+    const CellStyle label8{.size = 8};
+    page.PrintLabelBoxFilled(Strings(2461), {}, {1, 28, 7, 0.5}, {.size = 8, .frame = Frame::None});
+
+    QString label = Strings(2466);
+    QString value;
+    if (layout.areaZones() == 1 && layout.timeZones() == 2) {
+        label = Strings(2462);
+        value = timeShare(layout, 1) + fileOf(layout, 1, 1) + Strings(2463) + timeShare(layout, 2) +
+                fileOf(layout, 2, 1) + ")";
+    } else if (layout.areaZones() == 2 && layout.timeZones() == 1) {
+        label = Strings(2462);
+        value = areaShare(coRun, 1) + fileOf(layout, 1, 1) + Strings(2463) + areaShare(coRun, 2) +
+                fileOf(layout, 1, 2) + ")";
+    } else {
+        value = whole(layout.timeZones()) + Strings(2467) + whole(layout.Bv_ZonAntalArea) + Strings(2468);
+    }
+    page.PrintCell(label, value, {1.5, 1.2, 18.1, 0.6}, label8, {.size = 9});
+
+    const auto& texts = project.identification.Bs_beskriv;
+    const auto text = [&](int index) { return texts(static_cast<IdText>(index)); };
+    const CellStyle value12{.size = 12};
+    const struct {
+        int header, text;
+        double x, y, width;
+    } grid[] = {{4, 0, 1.5, 3.1, 6}, {5, 1, 7.5, 3.1, 6}, {6, 9, 13.5, 3.1, 6.1},
+                {7, 2, 1.5, 3.7, 6}, {8, 3, 7.5, 3.7, 6}, {9, 4, 13.5, 3.7, 6.1}};
+    for (const auto& cell : grid)
+        page.PrintCell(headerLabel(settings, cell.header), text(cell.text), {cell.x, cell.y, cell.width, 0.6},
+                       label8, value12);
+    page.PrintCell({}, {}, {1.5, 4.3, 18.1, 1.2}, label8, value12);
+    page.PrintCell(headerLabel(settings, 10), {}, {1.5, 4.3, 18.1, 0.6}, {.size = 8, .frame = Frame::None},
+                   value12);
+
+    const QString description = text(7);
+    const QStringList lines = QString(description).replace("\r\n", "\r").split('\r');
+    if (lines.size() == 1) {
+        page.PrintCell(headerLabel(settings, 10), description, {1.5, 4, 18.1, 1.2},
+                       {.size = 8, .frame = Frame::None}, value12);
+    } else if (lines.size() <= 3) {
+        const CellStyle small{.size = 8, .frame = Frame::None};
+        page.PrintCell(lines[0], {}, {1.5, 4.4, 18.1, 0.6}, small, {.size = 8});
+        page.PrintCell(lines.mid(1).join("\r\n"), {}, {1.5, 4.9, 18.1, 0.6}, small, {.size = 8});
+    }
+    return 5.5;
+}
+
+void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Project& project,
+                           const ProgramSettings& settings) {
+    CoRunSheetData coRun = data;
+    CoRunLayout& layout = coRun.layout;
+    const int T = layout.timeZones();
+    const int A = layout.areaZones();
+    // One zone of a kind stands for all of the time or of the area.
+    if (T == 1) layout.timeZone(1) = {.TimeSort = 1, .Time = 100};
+    if (A == 1) {
+        layout.areaZone(1).Area = 100;
+        layout.areaZone(1).AreaSort = 0;
+    }
+    const bool severalPages = T * A > 40;
+    int pageNumber = 0;
+    const auto newPage = [&] {
+        ++pageNumber;
+        // The zone files of the co-run; continued
+        const QString title = pageNumber == 1 ? Strings(2487) : Strings(2492);
+        Page page = job.newPage({title + " " + coRun.RunLabel, std::nullopt, PageHead::Layout::Plain});
+        printCoRunHeader(page, coRun, project, settings);
+        // The sheet's own system line: one page, or which of several.
+        page.PrintCell(Strings(2456), severalPages ? Strings(pageNumber == 1 ? 2454 : 2455) : QString(),
+                       {1.5, 1.8, 18.1, 0.5}, {.size = 8, .frame = Frame::None}, {.size = 8});
+        const CellStyle heading{.size = 10, .bold = true, .frame = Frame::None};
+        const struct {
+            int text;
+            double x;
+        } headings[] = {{2488, 1.5}, {2489, 11}, {2490, 14}, {2491, 15}, {1048, 16}, {2491, 17}};
+        for (const auto& h : headings) page.PrintCell(Strings(h.text), {}, {h.x, 6.5, 4, 0.6}, heading);
+        return page;
+    };
+    Page page = newPage();
+    double y = 7;
+    int rowsOnPage = 0;
+    const CellStyle cellLabel{.size = 10, .bold = true, .frame = Frame::None};
+    const CellStyle cellValue{.size = 12, .bold = true};
+    for (int t = 1; t <= T; ++t)
+        for (int a = 1; a <= A; ++a) {
+            if (++rowsOnPage > 40) {
+                page = newPage();
+                y = 7;
+                rowsOnPage = 1;
+            }
+            y += 0.5;
+            const CoRunEntry& cell = layout.entry(t, a);
+            const CoRunEntry& area = layout.areaZone(a);
+            const CoRunEntry& time = layout.timeZone(t);
+            const auto print = [&](const QString& text, double x, double width) {
+                page.PrintCell(text, {}, {x, y, width, 0.6}, cellLabel, cellValue);
+            };
+            print(QDir::toNativeSeparators(cell.Filname) + " (" + whole(coRun.ZoneAreas(a)) + "m²)", 1.5, 9);
+            print(cell.FileId, 11, 3);
+            if (area.AreaSort == 0 && area.Area == 100) {
+                print(Strings(2494), 14, 2);  // the whole area
+            } else if (area.AreaSort == 0 || area.AreaSort == 1) {
+                print(whole(area.Area), 14, 1);
+                print(area.AreaSort == 0 ? "%" : "m²", 15, 1);
+            }
+            print(QLocale().toString(time.Time), 16, 1);
+            print(time.TimeSort == 0 ? Strings(255) : time.TimeSort == 1 ? QString("%") : QString(), 17, 2);
+        }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The printed sheets of a co-run: the zone files with their shares, under a header that tells how the
+// building is composed.
+
+#include "printing/pages/print_job.h"
+#include "project/corun/co_run_layout.h"
+
+struct ProgramSettings;
+struct Project;
+struct StoredRun;
+
+/// What the sheets need of a co-run.
+struct CoRunSheetData {
+    CoRunLayout layout;
+    Array<float, AreaZoneIndex> ZoneAreas{};  ///< m² of each area zone as the co-run found them
+    QString RunLabel;
+};
+
+/// How the building is composed of zone files, and the project's description, from `top` down; gives the
+/// lower edge, cm.
+double printCoRunHeader(const Page& page, const CoRunSheetData& coRun, const Project& project,
+                        const ProgramSettings& settings);
+
+/// The zone files, at most 40 to a page. One time zone counts as the whole time and one area zone as the
+/// whole area.
+void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& coRun, const Project& project,
+                           const ProgramSettings& settings);

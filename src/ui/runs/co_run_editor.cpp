@@ -1,0 +1,486 @@
+#include "ui/runs/co_run_editor.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/corun/co_run_editing.h"
+#include "project/file/project_file.h"
+#include "project/library/libraries.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/runs/co_run_session.h"
+#include "ui/runs/zone_result_editor.h"
+
+namespace {
+
+/// The colour of each area zone's band, and of its part of the share bar.
+QColor zoneColour(int zone) {
+    static const QColor colours[] = {{255, 0, 0},     {0, 0, 255},  {0, 255, 0},     {255, 255, 0},
+                                     {128, 128, 255}, {192, 64, 0}, {255, 255, 255}, {255, 0, 255},
+                                     {0, 255, 255},   {64, 64, 0}};
+    return colours[(zone - 1) % 10];
+}
+
+/// A bar of stacked parts, each a share of the whole, drawn from the top down or from the left.
+class ShareBar : public QWidget {
+public:
+    struct Part {
+        float share;
+        QColor colour;
+    };
+    ShareBar(Qt::Orientation orientation, QWidget* parent = nullptr)
+        : QWidget(parent), orientation_(orientation) {
+        if (orientation == Qt::Vertical)
+            setFixedWidth(28);
+        else
+            setFixedHeight(20);
+        setMinimumHeight(20);
+    }
+    void setParts(QList<Part> parts) {
+        parts_ = std::move(parts);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRectF whole = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.fillRect(whole, Qt::white);
+        double from = 0;
+        for (const Part& part : parts_) {
+            const double to = from + part.share;
+            const QRectF piece = orientation_ == Qt::Vertical
+                                     ? QRectF(whole.left(), whole.top() + from * whole.height(),
+                                              whole.width(), part.share * whole.height())
+                                     : QRectF(whole.left() + from * whole.width(), whole.top(),
+                                              part.share * whole.width(), whole.height());
+            painter.fillRect(piece.intersected(whole), part.colour);  // parts beyond the whole are cut off
+            from = to;
+        }
+        painter.setPen(Qt::black);
+        painter.drawRect(whole);
+    }
+
+private:
+    Qt::Orientation orientation_;
+    QList<Part> parts_;
+};
+
+/// A cell button, which tells the editor about presses of the other mouse buttons too.
+class CellButton : public QPushButton {
+public:
+    std::function<void()> secondary;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton && secondary) {
+            secondary();
+            return;
+        }
+        QPushButton::mousePressEvent(event);
+    }
+};
+
+struct AreaDraft {
+    int choice = 0;  ///< an AreaChoice
+    double value = 0;
+};
+
+/// The share of one area zone.
+class AreaPanel : public DraftDialog<AreaDraft> {
+public:
+    AreaPanel(const CoRunLayout& layout, int zone, QWidget* parent)
+        : DraftDialog(Strings(23360).arg(zone),
+                      {static_cast<int>(areaChoiceOf(layout, zone)), layout.areaZone(zone).Area}, parent) {
+        const Condition percent = [this] { return draft().choice == int(AreaChoice::Percent); };
+        // % of a given merged area; m² of the building that the file stands for; each file's own area
+        form()
+            .radios(Strings(23361), draft().choice,
+                    {{AreaChoice::Percent, Strings(23362)},
+                     {AreaChoice::SquareMetres, Strings(23363)},
+                     {AreaChoice::FileArea, Strings(23364)}})
+            .help(Strings(298));
+        form()
+            .number(Strings(23365), draft().value,
+                    {.unit = [this] { return draft().choice == int(AreaChoice::SquareMetres) ? "m²" : "%"; }})
+            .visibleIf([this] { return draft().choice != int(AreaChoice::FileArea); });
+        form()
+            .button(Strings(23366),  // make the files add up to 100 %
+                    [this, layout, zone] {
+                        if (const std::optional<float> rest = completeTo100(layout, zone))
+                            draft().value = *rest;
+                        else
+                            prompts().warn(Strings(23367));  // the others exceed 100 %
+                    })
+            .visibleIf(percent);
+    }
+};
+
+struct TimeDraft {
+    int kind = 0;  ///< a TimeKind
+    double value = 0;
+};
+
+/// The share of one time zone, with a bar of all the time zones as they are stored.
+class TimePanel : public DraftDialog<TimeDraft> {
+public:
+    TimePanel(const CoRunLayout& layout, int zone, QWidget* parent)
+        : DraftDialog(Strings(23368).arg(zone),
+                      {layout.timeZone(zone).TimeSort == 1 ? 1 : 0, layout.timeZone(zone).Time}, parent) {
+        auto* bar = new ShareBar(Qt::Horizontal);
+        QList<ShareBar::Part> parts;
+        for (int t = 1; t <= layout.timeZones(); ++t)
+            parts << ShareBar::Part{timeSharePercent(layout.timeZone(t)) / 100,
+                                    t == zone ? QColor(255, 0, 0) : QColor(255, 255, 255)};
+        bar->setParts(parts);
+        bar->setMinimumWidth(300);
+        form().add(bar);
+        // Share of the time that this file's data stands for; unit
+        form().number(Strings(23369), draft().value).help(Strings(299));
+        form().radios(Strings(23370), draft().kind, {{0, Strings(23371)}, {1, "%"}}, Qt::Horizontal);
+    }
+};
+
+/// The file of one zone cell.
+class FileBox : public DraftDialog<QString> {
+public:
+    FileBox(const QString& caption, QString path, Adress& folders, QWidget* parent)
+        : DraftDialog(Strings(23307), std::move(path), parent) {
+        form().note(caption);
+        form().text(Strings(23372), draft());             // File
+        form().button(Strings(23373), [this, &folders] {  // Choose file
+            FileChoice(this, folders, fileType(Strings(214), "qh5"), Strings(220))
+                .load([this](const QString& chosen) { draft() = chosen; });
+        });
+    }
+};
+
+}  // namespace
+
+CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
+    : Dialog(Strings(23307), parent), session_(session), mode_(mode), draft_(session.layout) {
+    // A layout never defined gets one zone of each kind; the editor offers no fewer.
+    if (draft_.areaZones() < 1) draft_.Bv_ZonAntalArea = 1;
+    if (draft_.timeZones() < 1) draft_.Bv_ZonAntalTime = 1;
+    if (draft_.areaZones() == 1 && draft_.timeZones() == 1) draft_.Bv_ZonAntalTime = 2;
+    typedTotal_ = draft_.totalArea();
+    areaCount_ = draft_.areaZones();
+    timeCount_ = draft_.timeZones();
+
+    if (mode_ == Mode::RunAtOk) {
+        QMenu* file = addMenu(Strings(23374));   // File
+        addEntry(file, Strings(23375), [this] {  // Save as a file
+            FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
+                       Strings(7487))
+                .save([this](const QString& path) { WriteCoRunLayout(draft_, path); });
+        });
+        addEntry(file, Strings(23376), [this] {  // Load from a file
+            FileChoice(this, session_.workspace().settings().folders, CoRunSession::layoutFiles(),
+                       Strings(7491))
+                .load([this](const QString& path) { loadFrom(path); });
+        });
+        // Mind that the heating systems of the files must be the same for the bought energy to be right.
+        Form warning = form().group(Strings(23377));
+        warning.note(Strings(23378));
+        warning.button(Strings(23379), [this] { warningHidden_ = true; });  // hide
+        warning.visibleIf([this] { return !warningHidden_; });
+    }
+
+    Form area = form().group(Strings(23308));  // AREA
+    area.choice(Strings(23380),
+                Bound<int>([this] { return areaCount_; }, [this](int n) { chooseAreaZones(n); }),
+                [this] {
+                    Options options;
+                    // One area zone is offered only beside several time zones.
+                    for (int n = draft_.timeZones() > 1 ? 1 : 2; n <= mostAreaZones; ++n)
+                        options << Option(n, QString::number(n));
+                    return options;
+                })
+        .help(Strings(300));
+    const Bound<double> total{[this] { return grid_.totalEditable ? typedTotal_ : double(grid_.total); },
+                              [this](double area) {
+                                  typedTotal_ = area;
+                                  redraw();
+                              }};
+    area.number(Strings(23381), total, {.unit = "m²", .min = 0, .applyOnLeave = true})  // Total area
+        .help(Strings(302))
+        .enabledIf([this] { return grid_.totalEditable; })
+        .visibleIf([this] { return draft_.areaZones() > 1; });
+    // In file-area mode, the zone whose files give no area
+    area.figure({}, [this] { return grid_.totalText; }).visibleIf([this] {
+        return draft_.areaZones() > 1 && grid_.zoneWithoutArea > 0;
+    });
+    Form time = form().group(Strings(23309));  // TIME
+    time.choice(Strings(23382),
+                Bound<int>([this] { return timeCount_; }, [this](int n) { chooseTimeZones(n); }),
+                [this] {
+                    Options options;
+                    for (int n = draft_.areaZones() > 1 ? 1 : 2; n <= mostTimeZones; ++n)
+                        options << Option(n, QString::number(n));
+                    return options;
+                })
+        .help(Strings(301));
+    time.button(Strings(23383), [this] { checkTime(); })  // Check the time shares
+        .visibleIf([this] { return draft_.timeZones() > 1; });
+
+    cellHost_ = new QWidget;
+    cells_ = new QGridLayout(cellHost_);
+    cells_->setHorizontalSpacing(4);
+    cells_->setVerticalSpacing(2);
+    // Seventy cells do not fit every screen.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(cellHost_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumSize(640, 120);
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    form().add(scroll, 1);
+    form().add(warningNotice(Strings(23384))).visibleIf([this] {
+        return missingFileProblem(draft_).has_value();
+    });
+    form()
+        .add(warningNotice(Strings(23385)))  // The times do not add up to 100 %
+        .visibleIf([this] { return !missingFileProblem(draft_) && timeSharesOff(draft_); });
+
+    form().add(statusPanel()).visibleIf([this] { return statusShown_; });
+    addButton(Strings(23386), [this] { statusShown_ = !statusShown_; });  // Status
+    if (mode_ == Mode::ZoneByZone) addButton("RUN", [this] { combine(); });
+    redraw();
+}
+
+void CoRunEditor::redraw() {
+    grid_ = updateGrid(draft_, static_cast<float>(typedTotal_));
+    if (grid_.unknownKind) prompts().warn(Strings(23387));  // This kind of area is not handled
+    fillGrid();
+    fillStatus();
+    refresh();
+}
+
+void CoRunEditor::chooseAreaZones(int count) {
+    areaCount_ = count;
+    setAreaZoneCount(draft_, count);
+    redraw();
+}
+
+void CoRunEditor::chooseTimeZones(int count) {
+    timeCount_ = count;
+    setTimeZoneCount(draft_, count);
+    redraw();
+}
+
+void CoRunEditor::editAreaZone(int zone) {
+    if (const std::optional<AreaDraft> edited = AreaPanel(draft_, zone, this).edit()) {
+        confirmAreaZone(draft_, zone, static_cast<AreaChoice>(edited->choice),
+                        static_cast<float>(edited->value));
+        redraw();
+    }
+}
+
+void CoRunEditor::editTimeZone(int zone) {
+    if (const std::optional<TimeDraft> edited = TimePanel(draft_, zone, this).edit()) {
+        confirmTimeZone(draft_, zone, static_cast<TimeKind>(edited->kind), static_cast<float>(edited->value));
+        redraw();
+    }
+}
+
+void CoRunEditor::editCell(int t, int a) {
+    if (const std::optional<QString> path = FileBox(fileBoxCaption(draft_, t, a), draft_.entry(t, a).Filname,
+                                                    session_.workspace().settings().folders, this)
+                                                .edit())
+        confirmCell(t, a, *path);
+}
+
+void CoRunEditor::confirmCell(int t, int a, const QString& path) {
+    draft_.entry(t, a).Filname = path;
+    if (!path.isEmpty()) {
+        if (mode_ == Mode::RunAtOk) {
+            Prompts messages = prompts();
+            const float area = GetProjectFileArea(path, draft_.entry(t, a).TotArea, messages);
+            draft_.areaZone(a).TotArea = draft_.entry(t, a).TotArea = area;
+        } else {
+            const BusyCursor busy;
+            try {
+                ZoneResult zone = calculateZone(path, session_.inputs());
+                draft_.areaZone(a).TotArea = draft_.entry(t, a).TotArea = zone.fileArea;
+                draft_.entry(t, a).FileId = zone.FileId;
+                zoneResults_(t, a) = std::move(zone);
+            } catch (const Error& error) {
+                // A file that cannot be calculated gets no results.
+                zoneResults_(t, a).reset();
+                prompts().warn(error.message());
+            }
+        }
+    }
+    redraw();
+}
+
+void CoRunEditor::checkTime() {
+    const int T = draft_.timeZones();
+    if (T <= 1) return;
+    if (cellAreasDiffer(draft_)) {
+        prompts().warn(Strings(23388));  // Different areas give wrong figures
+        return;
+    }
+    const float sum = timeShareSum(draft_);
+    if (std::abs(sum - 1) <= 0.005f) return;
+    QStringList answers;
+    for (int t = 1; t <= T; ++t) {
+        const CoRunEntry& zone = draft_.timeZone(t);
+        const QString unit = zone.TimeSort == 1 ? QString("%") : Strings(290);
+        answers << Strings(307) + QString::number(t) + Strings(304) + QString::number(std::round(zone.Time)) +
+                       unit + Strings(305) + QLocale().toString(correctedTimeShare(draft_, t, sum), 'f', 1) +
+                       unit;
+    }
+    answers << Strings(306);  // No change
+    // The whole time is not represented by the input
+    const std::optional<int> chosen = prompts().choose(Strings(23389), answers, T);
+    if (chosen && *chosen < T) {
+        CoRunEntry& zone = draft_.timeZone(*chosen + 1);
+        zone.Time = correctedTimeShare(draft_, *chosen + 1, sum);
+    }
+    redraw();
+}
+
+void CoRunEditor::combine() {
+    try {
+        const CoRunResult combined = combineZones(draft_, zoneResults_, QDateTime::currentDateTime());
+        if (const auto edited = ZoneResultEditor({combined.RunResult, combined.Bv_Totalyta}, this).edit()) {
+            CoRunResult kept = combined;
+            kept.RunResult = edited->set;
+            kept.Bv_Totalyta = edited->area;
+            session_.result = std::move(kept);
+        }
+    } catch (const Error& error) {
+        prompts().warn(error.message());
+    }
+}
+
+void CoRunEditor::loadFrom(const QString& path) {
+    draft_ = ReadCoRunLayout(path, draft_);
+    typedTotal_ = draft_.totalArea();
+    areaCount_ = draft_.areaZones();
+    timeCount_ = draft_.timeZones();
+    redraw();
+}
+
+bool CoRunEditor::confirm() {
+    if (mode_ == Mode::ZoneByZone) return true;
+    if (const auto problem = missingFileProblem(draft_)) {
+        prompts().warn(*problem);
+        return false;
+    }
+    draft_.entry(0, 0).TotArea = static_cast<float>(grid_.totalEditable ? typedTotal_ : grid_.total);
+    if (const auto problem = zoneAreaProblem(draft_)) {
+        prompts().warn(*problem);
+        return false;
+    }
+    if (draft_.timeZones() > 1 && cellAreasDiffer(draft_)) prompts().warn(Strings(23388));
+    return true;
+}
+
+void CoRunEditor::fillGrid() {
+    while (QLayoutItem* item = cells_->takeAt(0)) {
+        // A button may be the one whose click led here.
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const int A = draft_.areaZones();
+    const int T = draft_.timeZones();
+    if (T > 1) cells_->addWidget(headingLabel(Strings(23390)), 0, 2, 1, T);  // Time shares
+    if (A > 1) cells_->addWidget(headingLabel(Strings(23391)), 1, 0);        // Area shares
+    for (int t = 1; t <= T && T > 1; ++t) {
+        auto* zone = new QPushButton(Strings(23368).arg(t) + "\n" + timeZoneCaption(draft_.timeZone(t)));
+        connect(zone, &QPushButton::clicked, this, [this, t] { editTimeZone(t); });
+        cells_->addWidget(zone, 1, t + 1);
+    }
+    QList<ShareBar::Part> parts;
+    for (int a = 1; a <= A; ++a) {
+        if (A > 1) {
+            auto* zone = new QPushButton(Strings(23393).arg(a) + " " + areaZoneCaption(draft_.areaZone(a)));
+            connect(zone, &QPushButton::clicked, this, [this, a] { editAreaZone(a); });
+            cells_->addWidget(zone, a + 1, 0);
+            auto* band = new QLabel;
+            band->setFixedWidth(10);
+            band->setAutoFillBackground(true);
+            setColours(band, Qt::black, zoneColour(a));
+            cells_->addWidget(band, a + 1, 1);
+            parts << ShareBar::Part{grid_.shares(a), zoneColour(a)};
+        }
+        for (int t = 1; t <= T; ++t) {
+            auto* cell = new CellButton;
+            const CoRunEntry& entry = draft_.entry(t, a);
+            cell->setText(entry.Filname.isEmpty() ? QString() : Strings(289));
+            cell->setToolTip(entry.Filname.isEmpty() ? fileBoxCaption(draft_, t, a)
+                                                     : QDir::toNativeSeparators(entry.Filname));
+            cell->setMinimumWidth(90);
+            connect(cell, &QPushButton::clicked, this, [this, t, a] { editCell(t, a); });
+            if (mode_ == Mode::ZoneByZone)
+                cell->secondary = [this, t, a] {
+                    if (!zoneResults_(t, a)) return editCell(t, a);
+                    ZoneResult& zone = *zoneResults_(t, a);
+                    if (const auto edited =
+                            ZoneResultEditor({zone.RunResult, draft_.entry(t, a).TotArea}, this).edit()) {
+                        zone.RunResult = edited->set;
+                        draft_.entry(t, a).TotArea = edited->area;
+                        redraw();
+                    }
+                };
+            cells_->addWidget(cell, a + 1, t + 1);
+        }
+        if (A > 1 && T == 1) {
+            const CoRunEntry& cell = draft_.entry(1, a);
+            const bool exists = !cell.Filname.isEmpty() && QFileInfo::exists(cell.Filname);
+            // Area share = …%, file name = … (area = … m²), or no file
+            QString text = Strings(6997) + " = " + QString::number(std::round(grid_.shares(a) * 100)) + "%";
+            text += exists ? " " + Strings(6995) + " = " + QFileInfo(cell.Filname).fileName() + " (" +
+                                 Strings(2496) + "=" + QLocale().toString(cell.TotArea) + " m²)"
+                           : " " + Strings(6996);
+            cells_->addWidget(plainLabel(text), a + 1, T + 3);
+        }
+    }
+    if (A > 1) {
+        auto* bar = new ShareBar(Qt::Vertical);
+        bar->setParts(parts);
+        cells_->addWidget(bar, 2, T + 2, A, 1);
+    }
+    for (int row = 0; row <= mostAreaZones + 2; ++row) cells_->setRowStretch(row, row == A + 2 ? 1 : 0);
+    cells_->setColumnStretch(T + 4, 1);
+}
+
+QWidget* CoRunEditor::statusPanel() {
+    auto* panel = new QGroupBox(Strings(23386));  // Status
+    auto* layout = new QVBoxLayout(panel);
+    statusHeadings_ = plainLabel();
+    status_ = new QListWidget;
+    status_->setMinimumHeight(90);
+    layout->addWidget(statusHeadings_);
+    layout->addWidget(plainLabel(Strings(23394)));  // Part calculations
+    layout->addWidget(status_);
+    return panel;
+}
+
+void CoRunEditor::fillStatus() {
+    const CoRunSummary summary = summarise(draft_);
+    QStringList lines;
+    if (!summary.timeLines.isEmpty()) lines << summary.timeHeading << summary.timeLines;
+    if (!summary.areaLines.isEmpty()) lines << summary.areaHeading << summary.areaLines;
+    statusHeadings_->setText(lines.join('\n'));
+    status_->clear();
+    for (qsizetype i = 0; i < summary.cellLines.size(); ++i) {
+        auto* item = new QListWidgetItem(summary.cellLines[i], status_);
+        if (!summary.cellHasFile[i])
+            item->setForeground(QColor(255, 0, 0));  // a cell without a file stands out
+    }
+}

@@ -1,0 +1,168 @@
+#include "ui/runs/co_run_result_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/results/supply_panel.h"
+#include "ui/rules/commands.h"
+#include "ui/runs/co_run_output.h"
+#include "ui/runs/co_run_session.h"
+#include "ui/runs/co_run_workspace.h"
+#include "ui/runs/result_tables.h"
+
+CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
+    : Dialog(Strings(3232), parent, Buttons::Close),  // Results of the co-run
+      session_(session),
+      building_(std::make_unique<CoRunWorkspace>(session.workspace(), coRunAsRun(*session.result))) {
+    setModal(false);
+    ResultSettings& settings = session_.workspace().settings().results;
+    const int stored = settings.ResDecimals;
+    digits_ = int(stored > 0 ? Digits::Decimals : stored < 0 ? Digits::Significant : Digits::None);
+    if (stored > 0) decimals_ = stored;
+    if (stored < 0) significant_ = -stored;
+    systemType_ = static_cast<int>(building_->project().control(DayType::Workday).Bv_Systemval);
+
+    QMenu* printMenu = addMenu(Strings(38));                       // Print
+    addEntry(printMenu, Strings(3226), [this] { print(false); });  // per m²
+    addEntry(printMenu, Strings(3224), [this] { print(true); });   // for the whole building
+    QMenu* edit = addMenu(Strings(48));                            // Copy
+    addEntry(edit, Strings(48), [this] { copy(); });
+    addEntry(edit, Strings(3540), [this] { exportToWorkbook(); });  // to a spreadsheet
+    QMenu* views = addMenu(Strings(7329));                          // Energy supply
+    addEntry(views, Strings(7329), [this] { showSupply(); });
+    addEntry(views, Strings(7450), [this] { showRuleReport(); });  // Specific energy use
+    QMenu* again = addMenu(Strings(3225));                         // New co-run
+    addEntry(again, Strings(3225), [this] { newRun(); });
+
+    const CoRunResult& result = *session_.result;
+    const CoRunLayout& layout = session_.layout;
+    const CoRunEntry& last = layout.entry(layout.timeZones(), layout.areaZones());
+    // How the building is composed: one file, or zones of area, of time or of both
+    const int composition = layout.timeZones() == 1 ? (layout.areaZones() == 1 ? 3237 : 3238)
+                                                    : (layout.areaZones() == 1 ? 3239 : 3240);
+    form().heading(Strings(composition) +
+                   (composition == 3237 ? QFileInfo(layout.entry(1, 1).Filname).fileName() : QString()));
+    form().figure(Strings(23401), last.Filname.isEmpty() ? Strings(2893) : last.Filname);  // Last zone file
+    form().figure(Strings(2914), last.FileId);                                             // Changed:
+
+    auto sides = form().columns({1, 1, 0});
+    addResultTables(sides[0], sides[1],
+                    {.set = [this]() -> const ResultatClass& { return session_.result->RunResult; },
+                     .format = [this] { return format(); },
+                     .shown = [this](const CoRunTableRow& row) { return rowShown(row, systemType_); },
+                     .lockedPower = building_->project().EffDim.Fixed});
+
+    Form options = sides[2];
+    const Bound<int> whole{[&settings] { return settings.ResPer_m2Co ? 1 : 0; },
+                           [&settings](int code) { settings.ResPer_m2Co = code == 1; }};
+    // Per m²; for the whole house
+    options.radios({}, whole, {{0, Strings(2881)}, {1, Strings(2884)}});
+    Form digits = options.group(Strings(7469));  // Digits
+    const auto store = [this, &settings] {
+        settings.ResDecimals = static_cast<std::int16_t>(NrOfDecimals());
+    };
+    digits.radios({},
+                  Bound<int>([this] { return digits_; },
+                             [this, store](int d) {
+                                 digits_ = d;
+                                 store();
+                             }),
+                  {{Digits::None, Strings(7468)},
+                   {Digits::Decimals, Strings(7470)},
+                   {Digits::Significant, Strings(7471)}});
+    digits.number(Strings(7470),
+                  Bound<double>([this] { return decimals_; },
+                                [this, store](double n) {
+                                    decimals_ = n;
+                                    digits_ = int(Digits::Decimals);
+                                    store();
+                                }),
+                  {.decimals = 0, .min = 0, .max = 30});
+    digits.number(Strings(7471),
+                  Bound<double>([this] { return significant_; },
+                                [this, store](double n) {
+                                    significant_ = n;
+                                    digits_ = int(Digits::Significant);
+                                    store();
+                                }),
+                  {.decimals = 0, .min = 0, .max = 30});
+    options
+        .check(Strings(3457), Bound<bool>([&settings] { return settings.ResPrefixCo == 1; },
+                                          [&settings](bool on) { settings.ResPrefixCo = on ? 1 : 0; }))
+        .visibleIf([&settings] { return settings.ResPrefixCo == 1; });
+    // The building's total floor area; a figure of 0.001 m² or less is not taken.
+    options.number(Strings(376),
+                   Bound<double>([this] { return session_.result->Bv_Totalyta; },
+                                 [this](double area) {
+                                     if (area > 0.001) session_.result->Bv_Totalyta = float(area);
+                                 }),
+                   {.unit = "m²", .min = 0});
+    form().note(Strings(23402) + result.climateText);  // Climate file for:
+    refresh();
+}
+
+CoRunResultWindow::~CoRunResultWindow() = default;
+
+int CoRunResultWindow::NrOfDecimals() const {
+    switch (static_cast<Digits>(digits_)) {
+        case Digits::Decimals: return static_cast<int>(decimals_);
+        case Digits::Significant: return -static_cast<int>(significant_);
+        default: return 0;
+    }
+}
+
+CoRunTableFormat CoRunResultWindow::format() const {
+    const ResultSettings& settings = session_.workspace().settings().results;
+    return {.wholeBuilding = settings.ResPer_m2Co,
+            .decimals = NrOfDecimals(),
+            .autoPrefix = settings.ResPrefixCo == 1,
+            .area = session_.result->Bv_Totalyta};
+}
+
+QString CoRunResultWindow::clipboardText() const {
+    const CoRunLayout& layout = session_.layout;
+    return coRunClipboardText(session_.result->RunResult, format(),
+                              layout.entry(layout.timeZones(), layout.areaZones()).FileId);
+}
+
+void CoRunResultWindow::copy() const { QApplication::clipboard()->setText(clipboardText()); }
+
+void CoRunResultWindow::exportToWorkbook() {
+    const CoRunLayout& layout = session_.layout;
+    exportWorkbook(this, session_.workspace(),
+                   {coRunWorkbookSheet(session_.result->RunResult, format(),
+                                       layout.entry(layout.timeZones(), layout.areaZones()).FileId)});
+}
+
+void CoRunResultWindow::print(bool wholeBuilding) {
+    session_.workspace().settings().results.ResPer_m2 = !wholeBuilding;
+    ::print(this, *building_,
+            coRunPrintout(session_.layout, *session_.result, session_.workspace().settings()));
+}
+
+Dialog* CoRunResultWindow::supplyWindow() {
+    auto* window = new Dialog(Strings(7329), this, Buttons::Close);  // Energy supply
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->form().add(supplyFiguresPanel(window->bindings(), *building_));
+    window->form().add(supplyChartPanel(window->bindings(), *building_), 1);
+    window->refresh();
+    return window;
+}
+
+void CoRunResultWindow::showSupply() { supplyWindow()->show(); }
+
+void CoRunResultWindow::showRuleReport() { ::showRuleReport(this, *building_); }
+
+void CoRunResultWindow::newRun() {
+    close();
+    QTimer::singleShot(0, &session_, [session = &session_] { session->edit(); });
+}

@@ -1,0 +1,104 @@
+#include "ui/runs/co_run_session.h"
+
+#include <QDateTime>
+#include <QThread>
+
+#include "climate/climate_folders.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/library/libraries.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/runs/co_run_editor.h"
+#include "ui/runs/co_run_result_window.h"
+
+CoRunSession& CoRunSession::of(QWidget& mainWindow, Workspace& workspace) {
+    // The session has no meta-object of its own, so it is told from the window's other children by its type.
+    for (QObject* child : mainWindow.children())
+        if (auto* session = dynamic_cast<CoRunSession*>(child)) return *session;
+    return *new CoRunSession(mainWindow, workspace);
+}
+
+CoRunSession::CoRunSession(QWidget& mainWindow, Workspace& workspace)
+    : QObject(&mainWindow), mainWindow_(mainWindow), workspace_(workspace) {}
+
+FileType CoRunSession::layoutFiles() {
+    return fileType("QH5 " + Strings(7489) + " (*.qhs)", "qhs");  // co-run layout
+}
+
+void CoRunSession::edit() {
+    if (!askSaveChanges()) return;
+    CoRunEditor editor(*this, CoRunEditor::Mode::RunAtOk, &mainWindow_);
+    if (const std::optional<CoRunLayout> edited = editor.edit()) {
+        layout = *edited;
+        run(layout);
+    }
+}
+
+void CoRunSession::editZoneByZone() {
+    CoRunEditor editor(*this, CoRunEditor::Mode::ZoneByZone, &mainWindow_);
+    if (const std::optional<CoRunLayout> edited = editor.edit()) layout = *edited;
+}
+
+void CoRunSession::loadLayout() {
+    FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7491))  // Load a layout
+        .load([this](const QString& path) {
+            layout = ReadCoRunLayout(path, layout);
+            edit();
+        });
+}
+
+void CoRunSession::saveLayout() {
+    FileChoice(&mainWindow_, workspace_.settings().folders, layoutFiles(), Strings(7487))  // Save the layout
+        .save([this](const QString& path) { WriteCoRunLayout(layout, path); });
+}
+
+CoRunInputs CoRunSession::inputs() const {
+    return {.catalogue = workspace_.libraries().EnergyCatalogue,
+            .climateFolders = climateFolders(workspace_.settings().folders),
+            .options = {.Pl_ShowStoredHeat = workspace_.settings().results.Pl_ShowStoredHeat}};
+}
+
+void CoRunSession::run(const CoRunLayout& edited) {
+    if (running_) return;
+    running_ = true;
+    workspace_.settings().coRun.Batch_minne = true;
+    auto ran = std::make_shared<CoRunLayout>(edited);
+    auto combined = std::make_shared<std::optional<CoRunResult>>();
+    auto failure = std::make_shared<QString>();
+    // The thread works on copies, so that the windows may go on changing the libraries and settings.
+    const auto catalogue = std::make_shared<const PrimEnergyData>(workspace_.libraries().EnergyCatalogue);
+    const CoRunInputs given = inputs();
+    const QDateTime start = QDateTime::currentDateTime();
+    QThread* thread = QThread::create([=] {
+        try {
+            const CoRunInputs zoneInputs{
+                .catalogue = *catalogue, .climateFolders = given.climateFolders, .options = given.options};
+            *combined = runCoRun(*ran, zoneInputs, start);
+        } catch (const std::exception& error) {
+            *failure = QString::fromUtf8(error.what());
+        }
+    });
+    mainWindow_.setCursor(Qt::BusyCursor);
+    connect(thread, &QThread::finished, this, [=, this] {
+        mainWindow_.unsetCursor();
+        finish(*ran, std::move(*combined), *failure);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+void CoRunSession::finish(CoRunLayout ran, std::optional<CoRunResult> combined, const QString& failure) {
+    running_ = false;
+    if (!combined) {
+        Prompts(&mainWindow_, Strings(23307)).warn(failure);  // Co-run of files
+        return;
+    }
+    layout = std::move(ran);  // with the zones' change stamps
+    result = std::move(combined);
+    for (const QString& warning : result->warnings) Prompts(&mainWindow_, Strings(23307)).warn(warning);
+    auto* window = new CoRunResultWindow(*this, &mainWindow_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The co-run as the program holds it: the layout being worked on, the latest combined building, and the
+// windows that edit, run and show them. One session belongs to the main window.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "project/corun/co_run_layout.h"
+#include "runs/co_run.h"
+
+class QWidget;
+class Workspace;
+
+class CoRunSession : public QObject {
+public:
+    /// The main window's session, made at its first use.
+    static CoRunSession& of(QWidget& mainWindow, Workspace& workspace);
+
+    CoRunSession(QWidget& mainWindow, Workspace& workspace);
+
+    Workspace& workspace() const { return workspace_; }
+    QWidget& mainWindow() const { return mainWindow_; }
+
+    /// The co-run table and its counts; empty until a co-run is defined or loaded.
+    CoRunLayout layout;
+    /// The latest co-run, while its results are shown.
+    std::optional<CoRunResult> result;
+    /// Before the editor opens: the open project is saved, or the user lets its changes go.
+    std::function<bool()> askSaveChanges = [] { return true; };
+
+    /// The editor that runs the co-run at OK.
+    void edit();
+    /// The editor that calculates each zone as its file is chosen and combines them at RUN.
+    void editZoneByZone();
+    /// Asks for a layout file and reads it, then opens the editor.
+    void loadLayout();
+    /// Asks for a file name and writes the layout there.
+    void saveLayout();
+
+    /// Calculates every zone of `edited` side by side, away from the windows, and shows the building.
+    void run(const CoRunLayout& edited);
+    bool running() const { return running_; }
+    CoRunInputs inputs() const;
+
+    /// The file dialogs' type for layouts.
+    static struct FileType layoutFiles();
+
+private:
+    void finish(CoRunLayout ran, std::optional<CoRunResult> result, const QString& failure);
+
+    QWidget& mainWindow_;
+    Workspace& workspace_;
+    bool running_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+/// The co-run's building seen as a calculated project, so that the windows of a run can show it. It reads
+/// the program's settings and libraries and changes no project.
+class CoRunWorkspace : public Workspace {
+public:
+    CoRunWorkspace(Workspace& program, Run run) : program_(program), run_(std::move(run)) {}
+
+    const Project& project() const override { return *run_.inputs; }
+    QString projectPath() const override { return {}; }
+    const ClimateClass& climate() const override { return program_.climate(); }
+    const Run* run() const override { return &run_; }
+    Libraries& libraries() override { return program_.libraries(); }
+    ProgramSettings& settings() override { return program_.settings(); }
+    void commit(const Project&, const QString&) override {}
+    void amend(const Project&) override {}
+
+private:
+    Workspace& program_;
+    Run run_;
+};

@@ -1,0 +1,28 @@
+#include "ui/runs/result_tables.h"
+
+#include "core/texts.h"
+
+void addResultTables(Form energies, Form powers, const ResultTables& tables) {
+    for (const bool energy : {true, false}) {
+        Form side = energy ? energies : powers;
+        // Energy: day, night, total; peak power: day, night, max
+        side.heading(Strings(energy ? 2871 : (tables.lockedPower ? 3231 : 2875)));
+        side.headings({Strings(481), Strings(480), Strings(energy ? 2872 : 3228)}, {});
+        for (const CoRunTableGroup& group : coRunTableGroups()) {
+            side.heading([tables, group, energy] {
+                return Strings(group.name) + "  " +
+                       (energy ? energyUnit(tables.format()) : powerUnit(tables.format()));
+            });
+            for (const CoRunTableRow& row : group.rows) {
+                QList<LiveText> cells;
+                for (int i = 0; i < 3; ++i)
+                    cells << LiveText([tables, term = row.term, energy, i] {
+                        return (energy ? energyCells : powerCells)(tables.set()[term], tables.format())[i];
+                    });
+                side.figures(Strings(row.name), cells)
+                    .help(Strings(energy ? row.energyHelp : row.powerHelp))
+                    .visibleIf([tables, row] { return tables.shown(row); });
+            }
+        }
+    }
+}

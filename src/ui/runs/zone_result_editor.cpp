@@ -1,0 +1,90 @@
+#include "ui/runs/zone_result_editor.h"
+
+#include "core/texts.h"
+
+namespace {
+
+struct EditedRow {
+    int name;  ///< text number
+    Term term;
+};
+
+/// In the order shown; the gaps part heat, electricity, cooling and the building's net needs.
+const EditedRow rows[] = {
+    {23330, Term::HeatRad},
+    {23331, Term::HeatBatt},
+    {23332, Term::HotWater},
+    {23333, Term::TotalHeat},
+    {23334, Term::HeatHX},
+    {0, {}},
+    {23335, Term::CoolMachWaterEl},
+    {23336, Term::CoolMachEl},
+    {23337, Term::LightPart},
+    {23338, Term::AuxPart},
+    {23339, Term::FanPart},
+    {23340, Term::ExtraEl},
+    {23341, Term::ElTotal},
+    {0, {}},
+    {23342, Term::CoolMachWater},
+    {23343, Term::CoolBatt},
+    {23344, Term::CoolTotal},
+    {23345, Term::CoolHX},
+    {0, {}},
+    {23346, Term::BuildingHeat},
+    {23347, Term::BuildingCool},
+};
+
+constexpr DayPart shownParts[] = {DayPart::Day, DayPart::Night, DayPart::WholeDay};
+
+QString threeDecimals(double value) { return QLocale().toString(value, 'f', 3); }
+
+}  // namespace
+
+ZoneResultEditor::ZoneResultEditor(EditedResults results, QWidget* parent)
+    : DraftDialog(Strings(23348), std::move(results), parent) {  // Change results
+    Form table = form().group();
+    const Condition perM2 = [this] { return !wholeHouse_; };
+    const Condition whole = [this] { return wholeHouse_; };
+    // Energy: day, night, total; power: day, night, set
+    const QList<LiveText> headings{Strings(23349), Strings(23350), Strings(23351),
+                                   Strings(23352), Strings(23353), Strings(23354)};
+    table.headings(headings);
+    for (const EditedRow& row : rows) {
+        if (row.name == 0) {
+            table.note({});
+            continue;
+        }
+        const Term term = row.term;
+        // Per m²: the boxes edit kWh/m² and W/m².
+        QList<Bound<double>> values;
+        for (DayPart part : shownParts)
+            values << Bound<double>([this, term, part] { return draft().set[term].Ene(part) / 1000.0; },
+                                    [this, term, part](double kWh) {
+                                        draft().set[term].Ene(part) = static_cast<float>(kWh * 1000);
+                                    });
+        for (DayPart part : shownParts)
+            values << Bound<double>(
+                [this, term, part]() -> float& { return draft().set[term].MaxEff(part); });
+        table.numbers(Strings(row.name), values, {.unit = "kWh/m², W/m²", .decimals = 3, .keepZeros = true})
+            .visibleIf(perM2);
+        // For the whole house: MWh and kW, shown only.
+        QList<LiveText> figures;
+        for (DayPart part : shownParts)
+            figures << LiveText([this, term, part] {
+                return threeDecimals(draft().area * draft().set[term].Ene(part) / 1e6);
+            });
+        for (DayPart part : shownParts)
+            figures << LiveText([this, term, part] {
+                return threeDecimals(draft().area * draft().set[term].MaxEff(part) / 1e3);
+            });
+        table.figures(Strings(row.name), figures, "MWh, kW").visibleIf(whole);
+    }
+    form().number(Strings(23355), draft().area, {.unit = "m²", .min = 0});  // Total area
+    form().check(Strings(23356), Bound<bool>(wholeHouse_));                 // Show the whole house
+}
+
+bool ZoneResultEditor::confirm() {
+    if (!wholeHouse_) return true;
+    prompts().warn(Strings(23357));  // Choose the per-m² view first
+    return false;
+}

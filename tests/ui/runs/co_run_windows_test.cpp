@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "printing/runs/co_run_sheets.h"
+#include "project/file/project_file.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/runs/co_run_editor.h"
+#include "ui/runs/co_run_output.h"
+#include "ui/runs/co_run_result_window.h"
+#include "ui/runs/co_run_session.h"
+#include "ui/runs/result_figures_window.h"
+#include "ui/runs/zone_result_editor.h"
+
+namespace {
+
+/// A school of a teaching part and a sports hall, each with working days and weekends: four copies of the
+/// workspace's project in a folder of their own.
+CoRunLayout schoolLayout(TestWorkspace& workspace, const QString& folder) {
+    CoRunLayout layout;
+    layout.Bv_ZonAntalArea = 2;
+    layout.Bv_ZonAntalTime = 2;
+    layout.entry(0, 0).TotArea = 2000;
+    layout.areaZone(1) = {.AreaSort = 1, .Area = 1500};
+    layout.areaZone(2) = {.AreaSort = 1, .Area = 500};
+    layout.timeZone(1) = {.TimeSort = 0, .Time = 5};
+    layout.timeZone(2) = {.TimeSort = 0, .Time = 2};
+    for (int t = 1; t <= 2; ++t)
+        for (int a = 1; a <= 2; ++a) {
+            const QString path = folder + QString("/zon%1%2.qh5").arg(t).arg(a);
+            if (!QFile::exists(path)) WriteProjectFile(workspace.project(), path);
+            layout.entry(t, a).Filname = path;
+            layout.entry(t, a).TotArea = workspace.project().building.Bv_Totalyta;
+        }
+    return layout;
+}
+
+/// A session on a window of its own, with a co-run that has been calculated.
+CoRunSession& calculatedSession(TestWorkspace& workspace) {
+    static QTemporaryDir folder;
+    auto* host = new QWidget;
+    CoRunSession& session = CoRunSession::of(*host, workspace);
+    session.layout = schoolLayout(workspace, folder.path());
+    session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
+    return session;
+}
+
+TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
+    TestWorkspace workspace;
+    QWidget host;
+    new QObject(&host);  // the window has other children too
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    EXPECT_EQ(&CoRunSession::of(host, workspace), &session);  // one session for the main window
+    session.layout.Bv_ZonAntalArea = 2;
+    session.layout.Bv_ZonAntalTime = 1;
+    const CoRunLayout before = session.layout;
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor.chooseTimeZones(3);
+    editor.confirmCell(1, 1, "");
+    EXPECT_EQ(editor.draft().timeZones(), 3);
+    editor.reject();
+    EXPECT_EQ(session.layout, before);
+}
+
+TEST(CoRunSession, SavesAndLoadsTheLayoutThroughTheFileDialogs) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout = schoolLayout(workspace, folder.path());
+    const QString path = folder.filePath("skola.qhs");
+    {
+        User user;
+        user.picksFile(path);
+        session.saveLayout();
+    }
+    const CoRunLayout saved = session.layout;
+    session.layout = {};
+    User user;
+    user.picksFile(path).cancelsTheRest();
+    session.loadLayout();
+    EXPECT_EQ(session.layout, saved);
+}
+
+TEST(CoRunEditor, OkRefusesACellWithoutAFile) {
+    TestWorkspace workspace;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    CoRunEditor editor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    User user;
+    user.answers();
+    editor.accept();
+    EXPECT_FALSE(editor.result() == QDialog::Accepted);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], Strings(23306).arg(1).arg(1));
+}
+
+TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
+    TestWorkspace workspace;
+    const QTemporaryDir folder;
+    QWidget host;
+    CoRunSession& session = CoRunSession::of(host, workspace);
+    session.layout = schoolLayout(workspace, folder.path());
+    CoRunEditor editor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
+    editor.confirmCell(1, 1, session.layout.entry(1, 1).Filname);
+    EXPECT_EQ(editor.draft().entry(1, 1).TotArea, workspace.project().building.Bv_Totalyta);
+    EXPECT_FALSE(editor.draft().entry(1, 1).FileId.isEmpty());
+    // The open project is left alone.
+    EXPECT_EQ(workspace.project().building.Bv_Totalyta, TestWorkspace().project().building.Bv_Totalyta);
+}
+
+TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
+    TestWorkspace workspace;
+    CoRunSession& session = calculatedSession(workspace);
+    CoRunResultWindow window(session, nullptr);
+    const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    EXPECT_TRUE(lines[3].startsWith(Strings(1531) + '\t'));  // radiators come first
+    // Every copy of one project: the building's energies per m² are the project's.
+    const float heat = session.result->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
+    EXPECT_NEAR(heat, workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat * 0.001);
+    window.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), window.clipboardText());
+}
+
+TEST(ResultFiguresWindow, ShowsTheLatestRun) {
+    TestWorkspace workspace;
+    ResultFiguresWindow window(workspace, nullptr);
+    const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
+    // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
+    const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
+    EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
+}
+
+TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
+    TestWorkspace workspace;
+    CoRunSession& session = calculatedSession(workspace);
+    const QString text = printedText(workspace, [&](PrintJob& job) {
+        PrintBatchResultSheet(job, {session.layout, session.result->ZoneAreas, session.result->RunLabel},
+                              workspace.project(), workspace.settings());
+    });
+    for (const QString file : {"zon11.qh5", "zon12.qh5", "zon21.qh5", "zon22.qh5"})
+        EXPECT_EQ(text.count(file), 1) << file.toStdString();
+    EXPECT_TRUE(text.contains(Strings(2487)));
+}
+
+GALLERY_WINDOW(CoRunEditor, [&] {
+    CoRunSession& session = calculatedSession(workspace);
+    session.layout.entry(2, 2).Filname.clear();
+    return new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+}())
+GALLERY_WINDOW(CoRunEditorZoneByZone, [&] {
+    CoRunSession& session = calculatedSession(workspace);
+    session.layout.Bv_ZonAntalTime = 1;
+    return new CoRunEditor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
+}())
+GALLERY_WINDOW(CoRunEditorTenAreaZones, [&] {
+    CoRunSession& session = calculatedSession(workspace);
+    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+    editor->chooseTimeZones(1);
+    editor->chooseAreaZones(10);
+    return editor;
+}())
+GALLERY_WINDOW(CoRunResults, new CoRunResultWindow(calculatedSession(workspace), nullptr))
+GALLERY_WINDOW(CoRunSupply, (new CoRunResultWindow(calculatedSession(workspace), nullptr))->supplyWindow())
+GALLERY_WINDOW(ResultFigures, new ResultFiguresWindow(workspace, nullptr))
+GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
+GALLERY_PRINTOUT(CoRunPrintout, [&] {
+    CoRunSession& session = calculatedSession(workspace);
+    return coRunPrintout(session.layout, *session.result, workspace.settings());
+}())
+
+}  // namespace
