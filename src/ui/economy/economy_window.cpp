@@ -20,7 +20,7 @@ QString shown(float value) { return numberText(value); }
 QString helpText(int index) {
     if (index <= 12) return Strings(745 + index);
     if (index == 20) return Strings(758);
-    return Strings(302);
+    return Strings(7126);  // No help text for the field
 }
 
 EconomyDraft draftOf(Workspace& workspace) {
