@@ -6,11 +6,13 @@
 #include "climate/sites.h"
 #include "engine/calculate.h"
 #include "project/defaults/new_project.h"
+#include "project/hvac/climate_control_draft.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
 #include "project/rules/standard_links.h"
 #include "results/run.h"
+#include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
 namespace {
@@ -169,6 +171,19 @@ TEST(PassiveHouseVerdict, FollowsTheClimate) {
         const float number = check.VFTdvut();
         EXPECT_GT(number, last) << name;
         last = number;
+    }
+}
+
+}  // namespace
+namespace {
+
+TEST(PassiveHouseVerdict, TheSameHousePassesInMalmöButNotFurtherNorth) {
+    for (const auto& [site, passes] : {std::pair{"Malmö", true}, {"Stockholm", false}, {"Kiruna", false}}) {
+        const ClimateClass& climate = shippedClimate(site);
+        const auto run = calculate(nearlyPassiveFlats(site), climate);
+        FEBY12_PAM_Class record;
+        PassiveHouseCheck check(record, {*run.inputs, &run, passiveHouseSite(climate.identity, {})});
+        EXPECT_EQ(check.VFTdvut() <= check.Krav_Värmeförlusttal(), passes) << site;
     }
 }
 

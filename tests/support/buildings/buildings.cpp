@@ -1,5 +1,10 @@
 #include "support/buildings/buildings.h"
 
+#include "climate/sites.h"
+#include "project/defaults/new_project.h"
+#include "project/hvac/climate_control_draft.h"
+#include "project/library/energy_catalogue_file.h"
+
 Project plainBox(BoxOptions options) {
     constexpr float heaviness = 0.0235f;
     Project project;
@@ -57,4 +62,19 @@ void setLoad(Project& project, LoadKind kind, float day, float night, DayType da
 
 float yearlyKwh(const Run& run, Term term) {
     return run.RunResult[term].Ene(DayPart::WholeDay) * run.inputs->building.Bv_Totalyta / 1000;
+}
+
+Project nearlyPassiveFlats(const QString& site) {
+    Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+    project.site.climate = svebyIdentity(findSvebySite(site));
+    for (Wall& wall : project.building.walls.Bv_Wall) wall.uValue = 0.15f;
+    project.building.Bv_Roof.uValue = 0.08f;
+    project.building.Bv_Base.uValue = 0.08f;
+    for (Facade facade : facades) project.building.windows.Bv_Window(facade).uValue = 0.9f;
+    project.building.leakage.Bv_Leaking = project.building.leakage.Bv_Leaking2 = 0.05f;
+    for (ClimateControl& control : project.control) {
+        selectSystemType(control, SystemType::ConstantAirVolume);
+        control.recovery.Bv_Verkningsgrad = 85;
+    }
+    return project;
 }

@@ -17,6 +17,10 @@ Project plainBox(BoxOptions options = {});
 /// stands empty and less ventilated at weekends.
 Project ventilatedOffice(SystemType type = SystemType::VariableAirVolume, bool weekendSplit = false);
 
+/// The default flats at a Sveby site, built close to a passive house: well insulated, tight, with heat
+/// recovery. Their heat-loss number meets the passive-house limit in Malmö and not in Stockholm or Kiruna.
+Project nearlyPassiveFlats(const QString& site);
+
 /// Gives a load the same power in both seasons, W/m².
 void setLoad(Project& project, LoadKind kind, float day, float night, DayType dayType = DayType::Workday);
 

@@ -7,6 +7,7 @@
 #include "printing/rules/passive_house_sheet.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
+#include "support/buildings/buildings.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -132,6 +133,37 @@ TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Summa"));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Auto"));
     EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("Elvärmd byggnad")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PassiveHouseInMalmö, PassesOnScreenOnPaperAndAfterSavingAndOpening) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) { project = nearlyPassiveFlats("Malmö"); });
+    const auto passes = [&workspace](const PassiveHouseWindow& window) {
+        const PassiveHouseFigures figures = passiveHouseFigures(window.draft(), window.sources());
+        EXPECT_EQ(figures.heatLossLimit, 17);
+        return figures.heatLoss <= figures.heatLossLimit;
+    };
+    QString lines;
+    {
+        PassiveHouseWindow window(PassiveHouseLevel::Passivhus, workspace, nullptr);
+        window.show();
+        EXPECT_TRUE(passes(window));
+        lines = shownText(window, "Label62");  // the building's heat-loss number as the window shows it
+        const QString paper = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()));
+        EXPECT_TRUE(paper.contains(lines)) << paper.toStdString();
+        EXPECT_TRUE(pressOk(window));
+    }
+    const FEBY12_PAM_Class checked = workspace.project().passiveHouse.Passivhus;
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().passiveHouse.Passivhus, checked);
+    PassiveHouseWindow reopened(PassiveHouseLevel::Passivhus, workspace, nullptr);
+    reopened.show();
+    EXPECT_TRUE(passes(reopened));
+    EXPECT_EQ(shownText(reopened, "Label62"), lines);
 }
 
 }  // namespace
