@@ -278,27 +278,41 @@ Chart totalDiagramChart(const TotalDiagram& diagram) {
 Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
     return [diagram = totalDiagramOf(package, state), withTexts](const Canvas& canvas) {
         Chart chart = totalDiagramChart(diagram);
+        chart.lines.removeLast();  // the path goes over the labels of its steps
         if (!withTexts) {
             chart.x.title.clear();
             chart.y.title.clear();
         }
-        const Canvas plot = drawChart(canvas, chart);
-        const double radius = diagram.investment.top / 200 * plot.mapping().unit().width();
-        const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom};
+        const Canvas clipped = drawChart(canvas, chart);
+        // Labels at the frame's top and right side stand inside it, beside where their lines end.
+        const Canvas plot = Canvas(clipped.painter(), clipped.area())
+                                .scaled({diagram.investment.start, diagram.investment.top, diagram.saving.top,
+                                         diagram.saving.start});
+        const double topC = diagram.investment.top;
         if (withTexts) {
             for (const RateLine& line : diagram.rates) {
                 const QString label = line.required ? Strings(25503).arg(formatFixed(line.rate, 1) + "%")
                                                     : percentText(line.rate, 0);
-                plot.text(line.points.last(), label, labelStyle, {2, -2});
+                const QPointF end = line.points.last();
+                const bool atTop = end.y() >= diagram.saving.top * 0.999;
+                plot.text(end, label,
+                          {.size = 8, .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)},
+                          {-3, atTop ? 2.0 : -2.0});
             }
+            const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignVCenter};
             for (qsizetype i = 1; i < diagram.path.size(); ++i) {
                 const QPointF step = diagram.path[i] - diagram.path[i - 1];
-                const QPointF at = diagram.path[i] + step / 2 + QPointF(diagram.investment.top / 100, 0);
+                QPointF at = diagram.path[i - 1] + step / 2 + QPointF(topC / 100, 0);
                 const QSizeF size = plot.textSize(diagram.stepLabels[i - 1], labelStyle);
-                plot.box({at - QPointF(0, size.height()), size}, Fill{Qt::white});
+                // A label that would run out of the chart stands to the left of its segment instead.
+                if (plot.mapping().toPixels(at + QPointF(size.width(), 0)).x() > canvas.area().right())
+                    at -= QPointF(size.width() + topC / 50, 0);
+                plot.box({at - QPointF(0, size.height() / 2), size}, Fill{Qt::white});
                 plot.text(at, diagram.stepLabels[i - 1], labelStyle);
             }
         }
+        plot.polyline(QPolygonF(diagram.path), {darkRed, 2});
+        const double radius = topC / 200 * plot.mapping().unit().width();
         const bool markers =
             diagram.path.size() > 1 && diagram.path.last().x() > 0 && diagram.path.last().y() > 0;
         for (qsizetype i = 0; i < (markers ? diagram.path.size() : 1); ++i)
