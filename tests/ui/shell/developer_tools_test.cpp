@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -69,8 +71,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 61)
-        << "47, the locality tool and the thirteen windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 62)
+        << "47, the locality tool and the fourteen windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -94,6 +96,22 @@ TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProjec
     type(*editor, "Namn", "Bättre fasad");
     ASSERT_TRUE(pressOk(*editor));
     EXPECT_EQ(project().measurePackage.Åtgärd(1).Namn, "Bättre fasad");
+}
+
+TEST_F(TestPanel, ShowsTheChartsOfAnAnalysisOnTheDefaultOfficeWithoutWaitingForIt) {
+    startWith("new1");
+    openPanel().press("Åtgärdsdiagram");
+    const auto charts = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = dynamic_cast<MeasureChartsWindow*>(widget); found && found->isVisible())
+                return found;
+        return static_cast<MeasureChartsWindow*>(nullptr);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!charts() && waited.elapsed() < 60'000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(charts());
+    charts()->close();
 }
 
 TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {

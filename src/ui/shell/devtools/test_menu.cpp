@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
@@ -234,6 +235,7 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
     };
     return table;
 }
@@ -311,19 +313,21 @@ const QStringList& testMenuKeys() {
 }
 
 const QStringList& extraTestKeys() {
-    static const QStringList keys{"Myndighetstexter",
-                                  "Formhandler",
-                                  "Välkomstpanel",
-                                  "Start 2017",
-                                  "Inställningsdump",
-                                  "Läs inställningsbild",
-                                  "Läs äldsta inställningsbild",
-                                  "Detaljerad dag",
-                                  "Årsbalans per månad",
-                                  "Årsbalans, termer per månad",
-                                  "Åtgärdspaket",  // the measure package's lists, favourites and files
-                                  "Åtgärd",        // the measure editor, on the project's first measure
-                                  "Visa data"};    // the air chain's values in one class
+    static const QStringList keys{
+        "Myndighetstexter",
+        "Formhandler",
+        "Välkomstpanel",
+        "Start 2017",
+        "Inställningsdump",
+        "Läs inställningsbild",
+        "Läs äldsta inställningsbild",
+        "Detaljerad dag",
+        "Årsbalans per månad",
+        "Årsbalans, termer per månad",
+        "Åtgärdspaket",    // the measure package's lists, favourites and files
+        "Åtgärd",          // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",  // the charts of the project's package on the default office
+        "Visa data"};      // the air chain's values in one class
     return keys;
 }
 

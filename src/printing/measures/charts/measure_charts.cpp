@@ -1,0 +1,365 @@
+#include "printing/measures/charts/measure_charts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "measures/analysis_state.h"
+#include "measures/result_rows.h"
+#include "printing/charts/draw_chart.h"
+#include "project/measures/measure_package.h"
+
+// ---------------------------------------------------------------- money and axes
+
+float PresentValueFactor(float p, float n) {
+    if (std::abs(p) <= 0.0001f) return std::abs(n) <= 0.00001f ? 0.f : n;
+    if (std::abs(n) <= 0.00001f) return 0;
+    const double rate = p / 100.0;
+    return static_cast<float>((1 - std::pow(1 + rate, -static_cast<double>(n))) / rate);
+}
+
+std::optional<float> CalcInternalRate(float p, double n) {
+    if (n < 1e-22) return -9999.f;
+    if (std::abs(n) < 0.001) return -1e25f;
+    if (std::abs(p) < 0.001f) return 99999.f;
+    const double q = p / n;
+    if (q == 1) return 0.f;
+    double R = 100;
+    double D = 100.0001;
+    if (std::abs(q) > 1) {
+        // A negative rate: scan down from 10 % for the first rate whose factor passes the ratio.
+        bool found = false;
+        for (R = 0.0999; R >= -100; R -= 0.1) {
+            const double F = (1 - std::pow(1 + R, -n)) / R;
+            if (!std::isfinite(F)) return std::nullopt;
+            if (static_cast<float>(F) > p) {
+                D = 0.05;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            R = -100;
+            D = 50;
+        }
+    }
+    const bool whole = n == std::floor(n);
+    float result = 0;
+    while (true) {
+        double F = 0;
+        if (std::abs(R) >= 1e-22) {
+            if (!whole) {
+                F = (1 - std::pow(10.0, -n * std::log10(std::abs(1 + R)))) / R;
+            } else {
+                const double T = 1 + R;
+                if (std::abs(T) < 1 && n > 1 && R < 0 && n - std::log10(-R) > 60)
+                    return static_cast<float>(100 * R);
+                F = (1 - std::pow(T, -n)) / R;
+            }
+        }
+        if (!std::isfinite(F)) return std::nullopt;
+        result = static_cast<float>(100 * R);
+        const float R1 = static_cast<float>(R);
+        const float D1 = static_cast<float>(D);
+        const float up = R1 + D1;
+        const float down = R1 - D1;
+        const float single = static_cast<float>(F);
+        if (F < 0 || (F > 0 && R < -1))
+            R = single < p ? up : down;
+        else
+            R = single > p ? up : down;
+        D = D1 / 2.0;
+        const double E = std::abs((F - p) / p);
+        if (E < 1e-8 || std::abs(D) < 1e-8) break;
+    }
+    return result;
+}
+
+BarAxis AxisTopAndSteps(float v) {
+    if (std::abs(v) < 0.0001f) return {};
+    const float P = std::pow(10.f, std::floor(std::log10(std::abs(v)) + 1));
+    BarAxis steps;
+    if (0.2f * P > v) {
+        steps.top = 0.2f * P;
+        steps.major = steps.top / 2;
+    } else if (0.5f * P > v) {
+        steps.top = 0.5f * P;
+        steps.major = steps.top / 5;
+    } else {
+        steps.top = P;
+        steps.major = P / 10;
+    }
+    steps.minor = steps.major / 10;
+    return steps;
+}
+
+int NextNiceScaleValue(int value, float scale) {
+    int n = value + 1;
+    if (scale <= 0.001f) {
+        if (n > 6) n += 1;
+        if (n > 10) n += 3;
+        if (n > 30) n += 5;
+        return n;
+    }
+    if (n == 3) n = 5;
+    if (n == 6) n = 10;
+    if (n == 11) n = 15;
+    if (n == 16) n = 20;
+    if (n > 20) n += 9;
+    if (n > 30) n += 10;
+    return n;
+}
+
+std::vector<float> BuildNiceScaleTable(float scale) {
+    std::vector<float> table(101);
+    int v = 0;
+    for (float& entry : table) {
+        entry = static_cast<float>(v);
+        v = NextNiceScaleValue(v, scale);
+    }
+    return table;
+}
+
+NiceAxis NiceAxisSteps(float maximum, float minimum) {
+    NiceAxis axis;
+    if (std::abs(maximum) >= 1e-20f) {
+        const auto t = static_cast<int>(static_cast<float>(std::log(std::abs(maximum)) / std::log(10.f)));
+        const auto P = static_cast<float>(std::pow(10.0, t + 1));
+        const auto round = [](float value) { return static_cast<float>(RoundSignificant(value, 1)); };
+        if (0.2f * P >= maximum) {
+            axis = {round(0.2f * P), round(0.1f * P), round(0.02f * P)};
+        } else if (0.5f * P >= maximum) {
+            axis = {round(0.5f * P), round(0.1f * P), round(0.05f * P)};
+        } else {
+            axis = {round(P), round(0.1f * P), round(0.05f * P)};
+        }
+    }
+    while (minimum < axis.start) axis.start -= axis.major;
+    return axis;
+}
+
+// ---------------------------------------------------------------- step captions
+
+QString StepCaptions::caption(const TotalAnalysClass& package, const AnalysisState& state, int s) {
+    if (s == 0) return Strings(25506);  // Before measures
+    const int j = state.slot(s).ValdÅtgärd;
+    // A step applies its one measure, also where it belongs to a group of measures that exclude each other.
+    ++count_;
+    implemented_.at(static_cast<std::size_t>(j)) = true;
+    QStringList listed;
+    for (int b = 1; b <= std::min(package.AntalÅtgärder(), 355); ++b)
+        if (implemented_[static_cast<std::size_t>(b)]) listed << QString::number(b);
+    while (listed.size() < count_) listed << "0";
+    listed = listed.mid(0, count_);
+    if (count_ == 1) return Strings(25508).arg(listed[0]);  // After measure 4
+    const QString last = listed.takeLast();
+    return Strings(25509).arg(listed.join(", "), last);  // After measures 2, 4 and 7
+}
+
+// ---------------------------------------------------------------- total diagram
+
+namespace {
+
+const QColor silver(192, 192, 192);
+const QColor lightBlue(128, 128, 255);
+const QColor darkRed(128, 0, 0);
+
+AxisScale scaleOf(const NiceAxis& axis, int places) {
+    return {.min = axis.start,
+            .max = axis.top,
+            .divisions = std::max(1, static_cast<int>(std::lround((axis.top - axis.start) / axis.major))),
+            .subdivisions = std::max(1, static_cast<int>(std::lround(axis.major / axis.minor))),
+            .places = places};
+}
+
+/// The steps drawn: those the analysis took, no more than the path can hold.
+int stepsOf(const AnalysisState& state) { return std::clamp<int>(state.AntalImplementeringar, 0, 255); }
+
+QString percentText(float rate, int decimals) { return formatFixed(rate, decimals) + "%"; }
+
+}  // namespace
+
+TotalDiagram totalDiagramOf(const TotalAnalysClass& package, const AnalysisState& state) {
+    TotalDiagram diagram;
+    const int N = stepsOf(state);
+    const int M = std::clamp<int>(state.AntalÅtgärderValda, N, 255);
+    float maxC = 1, minC = 0, maxS = 1, minS = 0;
+    for (int n = 0; n <= M; ++n) {
+        maxC = std::max(maxC, state.slot(n).KostnadTot);
+        minC = std::min(minC, state.slot(n).KostnadTot);
+        maxS = std::max(maxS, state.slot(n).BesparingTot(0));
+        minS = std::min(minS, state.slot(n).BesparingTot(0));
+    }
+    diagram.investment = NiceAxisSteps(maxC, minC);
+    diagram.saving = NiceAxisSteps(maxS, minS);
+    const float topC = diagram.investment.top;
+    const float topS = diagram.saving.top;
+
+    for (int k = 0; k < N; ++k)
+        if (state.slot(k).IntRäntaTot >= 0)
+            diagram.guide += {state.slot(k).kostnad, state.slot(k).Besparing(0)};
+
+    diagram.path = {{0, 0}};
+    if (N == 0) return diagram;
+
+    // The rates 1, 2, 5, 10, 15, 20, 30, 50, 70 and 90 %, and the package's required rate.
+    const std::vector<float> nice = BuildNiceScaleTable(9);
+    for (int j = 1; j <= 10; ++j) diagram.rates.push_back({.rate = nice[static_cast<std::size_t>(j)]});
+    if (package.LägstaLönsamhetInd > 0)
+        diagram.rates.push_back({.rate = package.LägstaLönsamhetInd, .required = true});
+
+    for (RateLine& line : diagram.rates) {
+        QPointF end(0, 0);
+        double Z = 0;
+        line.points = {end};
+        for (int i = 1; i <= N; ++i) {
+            const SlotResults& step = state.slot(i);
+            const QPointF start = end;
+            const double S = step.Besparing(0);
+            const double V = PresentValueFactor(line.rate, step.Brukstid) * S;
+            Z += S;
+            double dx = V;
+            double dy = S;
+            if (i == N) {
+                // The last segment goes on along its direction to the top of the frame, or to its right side.
+                const double d = Z - start.y();
+                const double k = std::abs(d) > 0.0001 ? (topS - start.y()) / d : 1000;
+                if (start.x() + k * V > 1.001 * topC) {
+                    const double k2 = std::abs(k * V) > 0.0001 ? (topC - start.x()) / (k * V) : 1000;
+                    dx = k2 * k * V;
+                    dy = k2 * k * S;
+                } else {
+                    dx = k * V;
+                    dy = k * S;
+                }
+            }
+            dy = std::max(dy, 0.0);
+            end = start + QPointF(dx, dy);
+            if (end.x() > 1.001 * topC) {
+                const double k3 = (topC - start.x()) / (end.x() - start.x());
+                end = {topC, start.y() + k3 * dy};
+            }
+            line.points << end;
+        }
+    }
+
+    QPointF sum(0, 0);
+    for (int i = 1; i <= N; ++i) {
+        const SlotResults& step = state.slot(i);
+        sum += {step.kostnad, step.Besparing(0)};
+        diagram.path << sum;
+        diagram.stepLabels << QString::number(step.ValdÅtgärd) + " " + NamnCmx(package, step.ValdÅtgärd) +
+                                  "  (" + percentText(step.IntRäntaTot, 1) + ")";
+    }
+    return diagram;
+}
+
+Chart totalDiagramChart(const TotalDiagram& diagram) {
+    Chart chart;
+    chart.legend = false;
+    chart.x = {.title = Strings(25501), .scale = scaleOf(diagram.investment, 0)};  // Investment [kr]
+    chart.y = {.title = Strings(25502),                                            // Saving [kr/year]
+               .scale = scaleOf(diagram.saving, diagram.saving.top < 10 ? 2 : 0)};
+    const float topC = diagram.investment.top;
+    const float topS = diagram.saving.top;
+    for (const RateLine& line : diagram.rates)
+        chart.lines.push_back(
+            {.points = line.points, .stroke = line.required ? Stroke{darkRed, 3} : Stroke{silver, 1.5}});
+    chart.lines.push_back(
+        {.points = {{diagram.guide.x(), 0}, {diagram.guide.x(), topS}}, .stroke = {lightBlue, 1.5}});
+    chart.lines.push_back(
+        {.points = {{0, diagram.guide.y()}, {topC, diagram.guide.y()}}, .stroke = {lightBlue, 1.5}});
+    chart.lines.push_back({.points = diagram.path, .stroke = {darkRed, 2}});
+    return chart;
+}
+
+Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state, bool withTexts) {
+    return [diagram = totalDiagramOf(package, state), withTexts](const Canvas& canvas) {
+        Chart chart = totalDiagramChart(diagram);
+        chart.lines.removeLast();  // the path goes over the labels of its steps
+        if (!withTexts) {
+            chart.x.title.clear();
+            chart.y.title.clear();
+        }
+        const Canvas clipped = drawChart(canvas, chart);
+        // Labels at the frame's top and right side stand inside it, beside where their lines end.
+        const Canvas plot = Canvas(clipped.painter(), clipped.area())
+                                .scaled({diagram.investment.start, diagram.investment.top, diagram.saving.top,
+                                         diagram.saving.start});
+        const double topC = diagram.investment.top;
+        if (withTexts) {
+            for (const RateLine& line : diagram.rates) {
+                const QString label = line.required ? Strings(25503).arg(formatFixed(line.rate, 1) + "%")
+                                                    : percentText(line.rate, 0);
+                const QPointF end = line.points.last();
+                const bool atTop = end.y() >= diagram.saving.top * 0.999;
+                plot.text(end, label,
+                          {.size = 8, .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)},
+                          {-3, atTop ? 2.0 : -2.0});
+            }
+            const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignVCenter};
+            for (qsizetype i = 1; i < diagram.path.size(); ++i) {
+                const QPointF step = diagram.path[i] - diagram.path[i - 1];
+                QPointF at = diagram.path[i - 1] + step / 2 + QPointF(topC / 100, 0);
+                const QSizeF size = plot.textSize(diagram.stepLabels[i - 1], labelStyle);
+                // A label that would run out of the chart stands to the left of its segment instead.
+                if (plot.mapping().toPixels(at + QPointF(size.width(), 0)).x() > canvas.area().right())
+                    at -= QPointF(size.width() + topC / 50, 0);
+                plot.box({at - QPointF(0, size.height() / 2), size}, Fill{Qt::white});
+                plot.text(at, diagram.stepLabels[i - 1], labelStyle);
+            }
+        }
+        plot.polyline(QPolygonF(diagram.path), {darkRed, 2});
+        const double radius = topC / 200 * plot.mapping().unit().width();
+        const bool markers =
+            diagram.path.size() > 1 && diagram.path.last().x() > 0 && diagram.path.last().y() > 0;
+        for (qsizetype i = 0; i < (markers ? diagram.path.size() : 1); ++i)
+            plot.dot(diagram.path[i], std::max(radius, 2.5), Fill{Qt::white}, Stroke{darkRed, 1.5});
+    };
+}
+
+// ---------------------------------------------------------------- bought energy and running cost
+
+namespace {
+
+Chart stepBars(const TotalAnalysClass& package, const AnalysisState& state,
+               CarrierValues SlotResults::*values, const QString& title) {
+    const int K = std::clamp<int>(state.AntalImplementeringar, 0, lastSlot);
+    const BarAxis steps = AxisTopAndSteps((state.slot(0).*values)(0));
+    Chart chart;
+    chart.legend = false;
+    chart.y = {.title = title,
+               .scale = AxisScale{.min = 0,
+                                  .max = steps.top / 1000,
+                                  .divisions = static_cast<int>(std::lround(steps.top / steps.major)),
+                                  .subdivisions = static_cast<int>(std::lround(steps.major / steps.minor)),
+                                  .places = steps.top >= 2000 ? 0 : -1}};
+    BarSeries electricity{.name = Strings(25510), .fill = {QColor(0, 255, 0)}};
+    BarSeries heat{.name = Strings(25511), .fill = {QColor(255, 0, 0)}};
+    BarSeries cooling{.name = Strings(25512), .fill = {QColor(0, 0, 255)}};
+    BarSeries rest{.name = Strings(25513), .fill = {QColor(192, 192, 192)}};
+    StepCaptions captions;
+    for (int n = 0; n <= K; ++n) {
+        const CarrierValues& E = state.slot(n).*values;
+        chart.categories << captions.caption(package, state, n);
+        electricity.values << E(1) / 1000.0;
+        heat.values << E(2) / 1000.0;
+        const double cooled = E(3) > 0 ? E(3) : 0.0;
+        cooling.values << cooled / 1000.0;
+        rest.values << std::max(0.0, E(0) - E(1) - E(2) - cooled) / 1000.0;
+    }
+    chart.bars = {electricity, heat, cooling, rest};
+    return chart;
+}
+
+}  // namespace
+
+Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state) {
+    return stepBars(package, state, &SlotResults::EnergiResult, Strings(25504));  // Bought energy [MWh/year]
+}
+
+Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state) {
+    return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [kkr/year]
+}

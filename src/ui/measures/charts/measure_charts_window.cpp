@@ -1,0 +1,94 @@
+#include "ui/measures/charts/measure_charts_window.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QThread>
+
+#include "climate/climate.h"
+#include "core/messages.h"
+#include "core/texts.h"
+#include "measures/measures_analysis.h"
+#include "printing/measures/charts/measure_charts.h"
+#include "project/defaults/new_project.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/workspace.h"
+
+MeasureChartsWindow::MeasureChartsWindow(TotalAnalysClass package, AnalysisState state, QWidget* parent)
+    : Dialog(Strings(25517), parent, Buttons::Close) {  // Charts of the measures analysis
+    auto* tabs = new QTabWidget;
+    const QSize size(760, 480);
+    tabs->addTab(new CanvasView(totalDiagram(package, state), size), Strings(25514));  // Total diagram
+    auto* energy = new ChartView(size);
+    energy->setChart(boughtEnergyChart(package, state));
+    tabs->addTab(energy, Strings(25515));  // Bought energy
+    auto* cost = new ChartView(size);
+    cost->setChart(runningCostChart(package, state));
+    tabs->addTab(cost, Strings(25516));  // Running cost
+    form().add(tabs, 1);
+}
+
+namespace {
+
+/// Questions of the analysis find nobody to ask away from the window's thread: they take the default.
+class QuietMessages : public Messages {
+public:
+    void inform(const QString&) override {}
+    void warn(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    Answer askYesNoCancel(const QString&) override { return Answer::No; }
+    std::optional<int> choose(const QString&, const QStringList&, int preselected) override {
+        return preselected;
+    }
+};
+
+}  // namespace
+
+// GCC 12 takes the tariffs' default values for uninitialised where it inlines them here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+AnalysedPackage analysePackage(const ClimateClass& climate, const PrimEnergyData& catalogue,
+                               const Project& building, TotalAnalysClass package) {
+    AnalysedPackage analysed{std::move(package), {}};
+    QuietMessages messages;
+    AnalysisEnvironment environment;
+    environment.climate = &climate;
+    environment.messages = &messages;
+    environment.sources.catalogue = &catalogue;
+    MeasuresAnalysis(analysed.package, analysed.state, environment).AutoAnalys(building);
+    return analysed;
+}
+#pragma GCC diagnostic pop
+
+void showChartsOfDefaultOffice(Workspace& workspace, QWidget* parent) {
+    // The thread works on copies, so that the windows may go on changing the libraries and the project.
+    struct Work {
+        ClimateClass climate;
+        PrimEnergyData catalogue;
+        Project office;
+        TotalAnalysClass package;
+        AnalysedPackage analysed;
+    };
+    const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+    auto work = std::make_shared<Work>();
+    work->climate = workspace.climate();
+    work->catalogue = catalogue;
+    work->office = NewProject(DefaultBuilding::Office, catalogue);
+    work->package = workspace.project().measurePackage;
+    auto* waiting = new QLabel(Strings(25518), parent, Qt::Dialog);  // The analysis is being calculated …
+    waiting->setAttribute(Qt::WA_DeleteOnClose);
+    waiting->setMargin(24);
+    waiting->show();
+    QThread* thread = QThread::create([work] {
+        work->analysed = analysePackage(work->climate, work->catalogue, work->office, work->package);
+    });
+    QObject::connect(thread, &QThread::finished, waiting, [work, waiting, parent] {
+        auto* window = new MeasureChartsWindow(work->analysed.package, work->analysed.state, parent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        waiting->close();
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}

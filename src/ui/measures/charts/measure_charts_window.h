@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "measures/analysis_state.h"
+#include "project/measures/measure_package.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+struct ClimateClass;
+struct PrimEnergyData;
+struct Project;
+
+/// The three charts of an analysed package, a tab each: the total diagram, the bought energy and the running
+/// cost after each step.
+class MeasureChartsWindow : public Dialog {
+public:
+    MeasureChartsWindow(TotalAnalysClass package, AnalysisState state, QWidget* parent);
+};
+
+/// An analysed package and the state of its analysis.
+struct AnalysedPackage {
+    TotalAnalysClass package;
+    AnalysisState state;
+};
+
+/// The step-wise analysis of `package` on `building`. Questions of the analysis take their default answers,
+/// so that it may run on any thread.
+AnalysedPackage analysePackage(const ClimateClass& climate, const PrimEnergyData& catalogue,
+                               const Project& building, TotalAnalysClass package);
+
+/// Analyses the open project's package on the default office away from the window's thread, and then shows
+/// its charts.
+void showChartsOfDefaultOffice(Workspace& workspace, QWidget* parent);

@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "core/number_format.h"
+#include "measures/analysis_state.h"
+#include "printing/measures/charts/measure_charts.h"
+#include "project/measures/measure_package.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+TEST(PresentValueFactor, ByHand) {
+    EXPECT_FLOAT_EQ(PresentValueFactor(0, 10), 10);
+    EXPECT_FLOAT_EQ(PresentValueFactor(0.00005f, 0), 0);
+    EXPECT_FLOAT_EQ(PresentValueFactor(5, 0.000001f), 0);
+    // (1 - 1.05^-10) / 0.05 = (1 - 0.6139133) / 0.05
+    EXPECT_NEAR(PresentValueFactor(5, 10), 7.721735, 1e-5);
+}
+
+TEST(CalcInternalRate, FindsTheRateOfTheAnnuity) {
+    struct Case {
+        float p;
+        double n;
+        float rate;
+        float within;
+    };
+    for (const Case& c :
+         {Case{7.7217f, 10, 5.0001f, 0.0002f}, Case{3, 20, 33.226f, 0.001f}, Case{12, 10, -3.1846f, 0.0002f},
+          Case{5, 61, -0.0099f, 0.00005f}, Case{10, 10, 0, 0}}) {
+        const std::optional<float> rate = CalcInternalRate(c.p, c.n);
+        ASSERT_TRUE(rate) << c.p << " over " << c.n;
+        EXPECT_NEAR(*rate, c.rate, c.within) << c.p << " over " << c.n;
+    }
+    EXPECT_EQ(CalcInternalRate(5, 0), -9999);
+    EXPECT_EQ(CalcInternalRate(5, 0.0005), -1e25f);
+    EXPECT_EQ(CalcInternalRate(0.0005f, 10), 99999);
+}
+
+TEST(CalcInternalRate, ABrokenSearchGivesNoRateInsteadOfEnding) {
+    // A ratio far above a fractional period: the scan below -100 % takes powers of negative numbers.
+    EXPECT_EQ(CalcInternalRate(1e30f, 10.5), std::nullopt);
+}
+
+TEST(AxisTopAndSteps, RoundsUpToOneTwoOrFive) {
+    struct Case {
+        float v, top, major, minor;
+    };
+    for (const Case& c : {Case{0.00005f, 1, 0.1f, 0.01f}, Case{150, 200, 100, 10}, Case{250, 500, 100, 10},
+                          Case{600, 1000, 100, 10}, Case{0.05f, 0.1f, 0.01f, 0.001f}, Case{-50, 20, 10, 1}}) {
+        const BarAxis steps = AxisTopAndSteps(c.v);
+        EXPECT_FLOAT_EQ(steps.top, c.top) << c.v;
+        EXPECT_FLOAT_EQ(steps.major, c.major) << c.v;
+        EXPECT_FLOAT_EQ(steps.minor, c.minor) << c.v;
+    }
+}
+
+TEST(NiceAxisSteps, TopStepsAndStart) {
+    struct Case {
+        float maximum, minimum, top, major, minor, start;
+    };
+    for (const Case& c :
+         {Case{1, 0, 2, 1, 0.2f, 0}, Case{350, 0, 500, 100, 50, 0}, Case{150, 0, 200, 100, 20, 0},
+          Case{700, 0, 1000, 100, 50, 0}, Case{1000, 0, 2000, 1000, 200, 0},
+          Case{350, -150, 500, 100, 50, -200}, Case{0, 0, 1, 0.1f, 0.05f, 0}}) {
+        const NiceAxis axis = NiceAxisSteps(c.maximum, c.minimum);
+        EXPECT_FLOAT_EQ(axis.top, c.top) << c.maximum;
+        EXPECT_FLOAT_EQ(axis.major, c.major) << c.maximum;
+        EXPECT_FLOAT_EQ(axis.minor, c.minor) << c.maximum;
+        EXPECT_FLOAT_EQ(axis.start, c.start) << c.maximum;
+    }
+}
+
+TEST(NiceScaleTable, TheTwoSequences) {
+    const std::vector<float> chart = BuildNiceScaleTable(9);
+    EXPECT_THAT(std::vector<float>(chart.begin(), chart.begin() + 12),
+                ElementsAre(0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, 110));
+    EXPECT_EQ(chart[100], 1890);
+    const std::vector<float> fine = BuildNiceScaleTable(0.001f);
+    EXPECT_THAT(std::vector<float>(fine.begin(), fine.begin() + 16),
+                ElementsAre(0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50, 60));
+}
+
+TotalAnalysClass packageOf(int measures, float requiredRate = 0) {
+    TotalAnalysClass package;
+    package.measures.clear();
+    for (int m = 1; m <= measures; ++m) {
+        TotalAnalysÅtgärdClass& measure = package.measures.emplace_back();
+        measure.nr = static_cast<std::int16_t>(m);
+        measure.Namn = QString("Åtgärd %1").arg(m);
+    }
+    package.LägstaLönsamhetInd = requiredRate;
+    return package;
+}
+
+struct Step {
+    int measure;
+    float investment, saving, lifetime, rate;
+};
+
+AnalysisState analysed(const std::vector<Step>& steps) {
+    AnalysisState state;
+    float C = 0, S = 0;
+    int s = 0;
+    for (const Step& step : steps) {
+        SlotResults& slot = state.slot(++s);
+        slot.ValdÅtgärd = static_cast<std::int16_t>(step.measure);
+        slot.kostnad = step.investment;
+        slot.Besparing(0) = step.saving;
+        slot.Brukstid = step.lifetime;
+        slot.KostnadTot = C += step.investment;
+        slot.BesparingTot(0) = S += step.saving;
+        slot.IntRäntaTot = step.rate;
+    }
+    state.AntalImplementeringar = state.AntalÅtgärderValda = static_cast<std::int16_t>(s);
+    return state;
+}
+
+TEST(StepCaptions, NameTheMeasuresSoFar) {
+    const TotalAnalysClass package = packageOf(9);
+    const AnalysisState state = analysed({{4, 1, 1, 1, 0}, {2, 1, 1, 1, 0}, {7, 1, 1, 1, 0}});
+    StepCaptions captions;
+    EXPECT_EQ(captions.caption(package, state, 0), "Före åtgärder");
+    EXPECT_EQ(captions.caption(package, state, 1), "Efter åtgärd 4");
+    EXPECT_EQ(captions.caption(package, state, 2), "Efter åtgärder 2 och 4");
+    EXPECT_EQ(captions.caption(package, state, 3), "Efter åtgärder 2, 4 och 7");
+
+    const AnalysisState five =
+        analysed({{9, 1, 1, 1, 0}, {1, 1, 1, 1, 0}, {6, 1, 1, 1, 0}, {3, 1, 1, 1, 0}, {4, 1, 1, 1, 0}});
+    StepCaptions again;
+    for (int s = 0; s < 5; ++s) again.caption(package, five, s);
+    EXPECT_EQ(again.caption(package, five, 5), "Efter åtgärder 1, 3, 4, 6 och 9");
+
+    const AnalysisState none = analysed({{0, 1, 1, 1, 0}});
+    EXPECT_EQ(StepCaptions().caption(package, none, 1), "Efter åtgärd 0");
+}
+
+TEST(TotalDiagram, RateLinesMoveEachStepByThePresentValueOfItsSaving) {
+    // Two steps: 10 000 kr saving 1 000 kr/year over 20 years, then 20 000 kr saving 1 500 kr/year over 30.
+    const TotalAnalysClass package = packageOf(2, 8);
+    const AnalysisState state = analysed({{2, 10000, 1000, 20, 7.75f}, {1, 20000, 1500, 30, 4.3f}});
+    const TotalDiagram diagram = totalDiagramOf(package, state);
+    EXPECT_FLOAT_EQ(diagram.investment.top, 50000);  // 30 000 → P 100 000, half of it
+    EXPECT_FLOAT_EQ(diagram.saving.top, 5000);       // 2 500 → P 10 000, half of it
+    EXPECT_THAT(diagram.path, ElementsAre(QPointF(0, 0), QPointF(10000, 1000), QPointF(30000, 2500)));
+    EXPECT_EQ(diagram.stepLabels[0], QString("2 Åtgärd 2  (7") + decimalSign() + "8%)");
+
+    ASSERT_EQ(diagram.rates.size(), 11u);  // 1 … 90 % and the required 8 %
+    const RateLine& ten = diagram.rates[3];
+    EXPECT_FLOAT_EQ(ten.rate, 10);
+    // (1 - 1.1^-20) / 0.1 = 8.513564: the first step ends at 8 513.56 kr.
+    EXPECT_NEAR(ten.points[1].x(), 8513.56, 0.05);
+    EXPECT_NEAR(ten.points[1].y(), 1000, 1e-3);
+    // The last step, 1 500 × (1 - 1.1^-30) / 0.1 = 14 140.37 kr for 1 500 kr/year, goes on to the top, 5 000:
+    // k = (5 000 - 1 000) / 1 500.
+    const double k = 4000.0 / 1500;
+    EXPECT_NEAR(ten.points[2].x(), 8513.56 + k * 14140.37, 0.5);
+    EXPECT_NEAR(ten.points[2].y(), 5000, 1e-2);
+
+    const RateLine& one = diagram.rates[0];
+    EXPECT_FLOAT_EQ(one.rate, 1);
+    // At 1 % the line leaves through the right side: (1 - 1.01^-20) / 0.01 = 18.045553, so the first step
+    // ends at 18 045.55 kr; the second would add k × 1 500 × 25.807708 = 103 230.8 kr, and is cut at 50 000.
+    EXPECT_NEAR(one.points[1].x(), 18045.55, 0.05);
+    EXPECT_NEAR(one.points[2].x(), 50000, 1e-2);
+    EXPECT_NEAR(one.points[2].y(), 1000 + (50000 - 18045.55) / (k * 38711.56) * k * 1500, 0.5);
+
+    EXPECT_TRUE(diagram.rates.back().required);
+    EXPECT_FLOAT_EQ(diagram.rates.back().rate, 8);
+    // Guide lines: steps 0 and 1 (those before the last) whose rate is not negative.
+    EXPECT_EQ(diagram.guide, QPointF(10000, 1000));
+}
+
+TEST(TotalDiagram, WithoutStepsOnlyTheFrame) {
+    const TotalDiagram diagram = totalDiagramOf(packageOf(0, 5), AnalysisState{});
+    EXPECT_TRUE(diagram.rates.empty());
+    EXPECT_EQ(diagram.path.size(), 1);
+    EXPECT_FLOAT_EQ(diagram.investment.top, 2);
+    const Chart chart = totalDiagramChart(diagram);
+    EXPECT_EQ(chart.y.scale->places, 2);  // a saving axis below 10 shows two decimals
+    EXPECT_EQ(chart.x.title, "Investering [kr]");
+    EXPECT_EQ(chart.y.title, "Besparing [kr/år]");
+}
+
+TEST(StepBars, StackTheCarriersUnderTheRestOfTheTotal) {
+    const TotalAnalysClass package = packageOf(2);
+    AnalysisState state = analysed({{2, 1, 1, 1, 0}});
+    state.slot(0).EnergiResult(0) = 150'000;
+    state.slot(0).EnergiResult(1) = 40'000;
+    state.slot(0).EnergiResult(2) = 100'000;
+    state.slot(1).EnergiResult(0) = 120'000;
+    state.slot(1).EnergiResult(1) = 40'000;
+    state.slot(1).EnergiResult(2) = 70'000;
+    state.slot(1).EnergiResult(3) = 5'000;
+    state.slot(0).DriftKostnad(0) = 90'000;
+    const Chart energy = boughtEnergyChart(package, state);
+    EXPECT_THAT(energy.categories, ElementsAre("Före åtgärder", "Efter åtgärd 2"));
+    EXPECT_EQ(energy.y.title, "Energiförbrukning [MWh/år]");
+    // 150 000 kWh: top 200 000 in steps of 100 000 and 10 000, shown in MWh.
+    EXPECT_DOUBLE_EQ(energy.y.scale->max, 200);
+    EXPECT_EQ(energy.y.scale->divisions, 2);
+    EXPECT_EQ(energy.y.scale->subdivisions, 10);
+    ASSERT_EQ(energy.bars.size(), 4);
+    EXPECT_THAT(energy.bars[0].values, ElementsAre(40, 40));
+    EXPECT_THAT(energy.bars[1].values, ElementsAre(100, 70));
+    EXPECT_THAT(energy.bars[2].values, ElementsAre(0, 5));
+    EXPECT_THAT(energy.bars[3].values, ElementsAre(10, 5));
+    const Chart cost = runningCostChart(package, state);
+    EXPECT_EQ(cost.y.title, "Driftkostnad [Kkr/år]");
+    EXPECT_DOUBLE_EQ(cost.y.scale->max, 100);  // 90 000 kr: top 100 000, in kkr
+}
+
+}  // namespace
