@@ -28,7 +28,7 @@ const std::array<Column, 14> stepColumns{{
     {10440, 735, nullptr, 0, "Besparing"},
     {11280, 735, "Total energi [kWh]", 11280, "Förbruk."},
     {12000, 735, nullptr, 0, "Besparing"},
-    {12960, 855, "Total kostnad [kr]", 12960, "Förbruk."},
+    {12960, 855, "Total kostnad [kkr]", 12960, "Förbruk."},
     {13920, 855, nullptr, 0, "Besparing"},
     {14880, 855, "Kalkylränta", 14880, "Indiv."},
     {15840, 855, nullptr, 0, "Totalt"},
@@ -43,16 +43,16 @@ const std::array<Column, 8> leftOutColumns{{
     {10440, 735, "Direktkyla [kWh]", 9720, "Besparing"},
     {12000, 735, "Total energi [kWh]", 11280, "Besparing"},
     {13920, 855, "Total kostnad [kkr]", 12960, "Besparing"},
-    {14880, 855, "Kalkylränta", 14880, "Indiv."},
+    {14880, 855, "Kalkylränta", 14880, "Förbruk."},
 }};
 
 struct Sheet {
     const Page& page;
-    double scale;  ///< cm per twip
+    double scale;  ///< cm per twip across; the portrait page gives twice as much down
     QPointF origin;
 
     QRectF at(double left, double top, double width, double height) const {
-        return {origin.x() + left * scale, origin.y() + top * scale, width * scale, height * scale};
+        return {origin.x() + left * scale, origin.y() + top * 2 * scale, width * scale, height * 2 * scale};
     }
     void text(const QString& text, const QRectF& cell, bool bold = false) const {
         page.PrintTextBox(text, cell, {.size = 6, .bold = bold, .frame = Frame::None});
@@ -92,11 +92,13 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         const Page page =
             job.newPage({.title = "Resultat av totalanalys", .layout = PageHead::Layout::Plain});
         const QRectF body = page.body();
-        const Sheet sheet{page, body.width() / pageWidth, body.topLeft()};
-        sheet.text("Resultat av totalanalys", sheet.at(480, 0, 4000, 300), true);
-        if (charts)
-            page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize,
-                                 sheet.at(120, 360, 16455, 6015));
+        const Sheet head{page, body.width() / pageWidth, body.topLeft()};
+        head.text("Resultat av totalanalys", head.at(480, 0, 4000, 300), true);
+        // The chart keeps its proportions, and the tables follow right below it.
+        QRectF place = head.at(120, 360, 16455, 0);
+        place.setHeight(place.width() * analysisChartSize.height() / analysisChartSize.width());
+        if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
+        const Sheet sheet{page, head.scale, {body.left(), place.bottom() + 0.3 - 6360 * 2 * head.scale}};
         sheet.table(stepColumns, tables.steps, 6360, 12, 12);
         const bool leftOut = !tables.leftOut.empty();
         if (leftOut) sheet.table(leftOutColumns, tables.leftOut, 9360, 3, 3);
@@ -115,8 +117,12 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
     };
 }
 
-Printout analysisReport(const TotalAnalysClass& package, const Project& building, int simulationPoints,
+Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& state, const Project& building,
                         const AnalysisCharts& charts) {
+    // The total diagram shows the steps up to the last that chose a measure, as in the result window.
+    int simulationPoints = 0;
+    for (int s = 1; s <= state.AntalImplementeringar; ++s)
+        if (state.slot(s).ValdÅtgärd > 0) simulationPoints = s;
     Project described = building;
     described.measurePackage = package;
     const Printout descriptions = measurePackagePrintout(described);

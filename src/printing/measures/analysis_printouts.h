@@ -25,5 +25,5 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
                                 const Project& building, AnalysisChart chart, const AnalysisCharts& charts);
 
 /// The descriptions of the package's measures, then a page with its three charts.
-Printout analysisReport(const TotalAnalysClass& package, const Project& building, int simulationPoints,
+Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& state, const Project& building,
                         const AnalysisCharts& charts);
