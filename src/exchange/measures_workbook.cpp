@@ -103,7 +103,8 @@ void writeSheet(Sheet& sheet, const std::array<QString, 22>& headings, const std
 AnalysisExport analysisExport(const TotalAnalysClass& package, const AnalysisState& state) {
     AnalysisExport result;
     result.headings = columnHeadings();
-    const int last = std::min<int>(package.AntalÅtgärder(), lastSlot);
+    // The steps taken; a slot beyond them may name the best candidate of a step that was not taken.
+    const int last = std::min<int>(state.AntalImplementeringar, lastSlot);
     for (int s = 0; s <= last; ++s)
         if (state.slot(s).ValdÅtgärd > 0) result.LastStep = s;
     for (int s = 0; s <= result.LastStep; ++s) result.analysisOrder.push_back(rowOf(package, state, s));

@@ -135,17 +135,20 @@ Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& st
         } figures[]{{AnalysisChart::Total, "Figur: Totalanalys"},
                     {AnalysisChart::BoughtEnergy, "Figur: Före & Efter diagram Energiförbrukning"},
                     {AnalysisChart::RunningCost, "Figur: Före & Efter diagram Driftkostnader"}};
-        // Rows of 0.4 cm from the top of the body: the figures at rows 1, 22 and 43, their captions below.
-        const QPointF origin = page.body().topLeft();
+        // Rows of 0.4 cm from the top of the body, fewer where the frame leaves less than 64 of them: the
+        // figures at rows 1, 22 and 43, each 18 rows high, their captions below.
+        const QRectF body = page.body();
+        const double pitch = std::min(0.4, body.height() / 64);
+        const double height = 18 * pitch;
+        const double width =
+            std::min(body.width() - 0.6, height * analysisChartSize.width() / analysisChartSize.height());
         int row = 1;
         for (const auto& figure : figures) {
-            const double width = std::min(18.0, page.body().width() - 0.6);
-            const QRectF place(origin.x() + 0.6, origin.y() + 0.4 * row, width,
-                               width * analysisChartSize.height() / analysisChartSize.width());
+            const QRectF place(body.left() + 0.6, body.top() + pitch * row, width, height);
             if (charts)
                 page.PrintPictureBox(charts(figure.chart, simulationPoints), analysisChartSize, place);
             row += 19;
-            page.PrintTextBox(figure.caption, {origin.x() + 1, origin.y() + 0.4 * row, width, 0.4},
+            page.PrintTextBox(figure.caption, {body.left() + 1, body.top() + pitch * row, width, pitch},
                               {.frame = Frame::None});
             row += 2;
         }

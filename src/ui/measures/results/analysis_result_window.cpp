@@ -108,11 +108,12 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(steps, 2);
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    auto* buttons = new QDialogButtonBox;
     buttons->addButton(print, QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(1300, 740);
+    resize(1300, 700);
     if (!failure.isEmpty()) Prompts(this).inform(failure);
 }
 
