@@ -74,6 +74,11 @@ ExportRow rowOf(const TotalAnalysClass& package, const AnalysisState& state, int
         row.energy[k + 2] = slot.EnergiResult(k);
         row.costs[k + 2] = slot.DriftKostnad(k);
     }
+    if (s == 0) {
+        // The building before any measure saves nothing and has no rate.
+        for (std::array<float, 22>* values : {&row.energy, &row.costs})
+            for (const int c : {6, 8, 10, 12, 14, 17, 18}) (*values)[c] = 0;
+    }
     return row;
 }
 

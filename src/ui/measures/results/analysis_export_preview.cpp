@@ -12,11 +12,24 @@
 
 namespace {
 
+/// A heading broken at blanks into lines of about `width` characters, so that the column can stay narrow.
+QString wrapped(const QString& heading, int width = 14) {
+    QString text, line;
+    for (const QString& word : heading.split(' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            text += line + '\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? "" : " ") + word;
+    }
+    return text + line;
+}
+
 QTableWidget* tableOf(const QString& name, const AnalysisExport& rows, const std::vector<ExportRow>& order) {
     auto* table = new QTableWidget(static_cast<int>(order.size()), 21);
     table->setObjectName(name);
     QStringList headings;
-    for (int c = 1; c <= 21; ++c) headings << rows.headings[0][c];
+    for (int c = 1; c <= 21; ++c) headings << wrapped(rows.headings[0][c]);
     table->setHorizontalHeaderLabels(headings);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -34,8 +47,6 @@ QTableWidget* tableOf(const QString& name, const AnalysisExport& rows, const std
     table->horizontalHeader()->setDefaultSectionSize(110);
     table->setColumnWidth(0, 70);
     table->setColumnWidth(1, 200);
-    table->horizontalHeader()->setMinimumHeight(40);
-    table->setWordWrap(true);
     return table;
 }
 

@@ -259,7 +259,8 @@ const std::vector<Key>& keys() {
              AnalysisExportPreview(panel.workspace, analysed.package, analysed.state, &panel.window).exec();
          })},
         {"Totalanalys rapport", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
-             print(&panel.window, panel.workspace, analysisReport(analysed.package, analysed.state, analysed.building, {}));
+             print(&panel.window, panel.workspace,
+                   analysisReport(analysed.package, analysed.state, analysed.building, {}));
          })},
     };
     return table;
