@@ -15,9 +15,14 @@
 #include "project/file/settings_images.h"
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/results/analysis_export_preview.h"
+#include "ui/measures/results/analysis_result_window.h"
+#include "ui/measures/results/default_office_analysis.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
@@ -82,6 +87,16 @@ void showMeasureEditor(Panel& panel) {
         &panel.window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
+}
+
+/// The result windows of an analysis of the default office's standard measures.
+Command onAnalysedOffice(void (*open)(Panel&, const AnalysedPackage&)) {
+    return [open](Panel& panel) {
+        const BusyCursor busy;
+        const AnalysedPackage analysed =
+            analyseDefaultOffice(panel.workspace.libraries().EnergyCatalogue, panel.workspace.climate());
+        open(panel, analysed);
+    };
 }
 
 /// The text dump of the settings, as "QH5.INI" in a folder that the user chooses.
@@ -236,6 +251,19 @@ const std::vector<Key>& keys() {
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
+        {"Totalanalys resultat", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
+             auto* window = new AnalysisResultWindow(panel.workspace, analysed.package, analysed.state,
+                                                     analysed.building, {}, &panel.window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+         })},
+        {"Totalanalys export", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
+             AnalysisExportPreview(panel.workspace, analysed.package, analysed.state, &panel.window).exec();
+         })},
+        {"Totalanalys rapport", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
+             print(&panel.window, panel.workspace,
+                   analysisReport(analysed.package, analysed.state, analysed.building, {}));
+         })},
     };
     return table;
 }
@@ -324,10 +352,13 @@ const QStringList& extraTestKeys() {
         "Detaljerad dag",
         "Årsbalans per månad",
         "Årsbalans, termer per månad",
-        "Åtgärdspaket",    // the measure package's lists, favourites and files
-        "Åtgärd",          // the measure editor, on the project's first measure
-        "Åtgärdsdiagram",  // the charts of the project's package on the default office
-        "Visa data"};      // the air chain's values in one class
+        "Åtgärdspaket",          // the measure package's lists, favourites and files
+        "Åtgärd",                // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",        // the charts of the project's package on the default office
+        "Visa data",             // the air chain's values in one class
+        "Totalanalys resultat",  // the results of an analysis of the default office
+        "Totalanalys export",    // its workbook's preview
+        "Totalanalys rapport"};  // its printed report
     return keys;
 }
 

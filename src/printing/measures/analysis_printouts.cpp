@@ -1,0 +1,156 @@
+#include "printing/measures/analysis_printouts.h"
+
+#include "printing/measures/measure_description_printout.h"
+#include "project/project.h"
+
+namespace {
+
+/// The page is laid out in twips, 17,475 wide, and reduced to the width of the page's body.
+constexpr double pageWidth = 17475;
+constexpr double rowHeight = 200;
+
+struct Column {
+    double left, width;
+    const char* heading;     ///< over the column, or null for none of its own
+    double headingLeft = 0;  ///< where a heading over two columns begins
+    const char* sub = "";
+};
+
+// Steps taken: row text, investment, then pairs of consumption and saving.
+const std::array<Column, 14> stepColumns{{
+    {120, 4815, "Åtgärder"},
+    {5040, 1455, "Åtgärdskostnad [kkr]", 5040},
+    {6600, 735, " El [kWh]", 6600, "Förbruk."},
+    {7320, 735, nullptr, 0, "Besparing"},
+    {8160, 735, "Värme [kWh]", 8160, "Förbruk."},
+    {8880, 735, nullptr, 0, "Besparing"},
+    {9720, 735, "Direktkyla [kWh]", 9720, "Förbruk."},
+    {10440, 735, nullptr, 0, "Besparing"},
+    {11280, 735, "Total energi [kWh]", 11280, "Förbruk."},
+    {12000, 735, nullptr, 0, "Besparing"},
+    {12960, 855, "Total kostnad [kkr]", 12960, "Förbruk."},
+    {13920, 855, nullptr, 0, "Besparing"},
+    {14880, 855, "Kalkylränta", 14880, "Indiv."},
+    {15840, 855, nullptr, 0, "Totalt"},
+}};
+
+// Measures left out: the savings of each.
+const std::array<Column, 8> leftOutColumns{{
+    {120, 4815, "Ej lönsamma åtgärder"},
+    {5040, 1455, "Åtgärdskostnad [kkr]", 5040},
+    {7320, 735, " El [kWh]", 6600, "Besparing"},
+    {8880, 735, "Värme [kWh]", 8160, "Besparing"},
+    {10440, 735, "Direktkyla [kWh]", 9720, "Besparing"},
+    {12000, 735, "Total energi [kWh]", 11280, "Besparing"},
+    {13920, 855, "Total kostnad [kkr]", 12960, "Besparing"},
+    {14880, 855, "Kalkylränta", 14880, "Förbruk."},
+}};
+
+struct Sheet {
+    const Page& page;
+    double scale;  ///< cm per twip across; the portrait page gives twice as much down
+    QPointF origin;
+
+    QRectF at(double left, double top, double width, double height) const {
+        return {origin.x() + left * scale, origin.y() + top * 2 * scale, width * scale, height * 2 * scale};
+    }
+    void text(const QString& text, const QRectF& cell, bool bold = false) const {
+        page.PrintTextBox(text, cell, {.size = 6, .bold = bold, .frame = Frame::None});
+    }
+
+    /// Headings at `top`, then `valueRows` rows of values; the row texts run on to `textRows`.
+    template <std::size_t N>
+    void table(const std::array<Column, N>& columns, const std::vector<std::array<QString, N>>& rows,
+               double top, int valueRows, int textRows) const {
+        for (const Column& column : columns) {
+            if (column.heading && column.width > 1455)
+                text(column.heading, at(column.left, top + 360, column.width, rowHeight), true);
+            else if (column.heading)
+                text(column.heading, at(column.headingLeft, top, 1455, rowHeight), true);
+            if (*column.sub) text(column.sub, at(column.left, top + 240, 735, rowHeight));
+        }
+        for (std::size_t c = 0; c < N; ++c) {
+            const int shown = c == 0 ? textRows : valueRows;
+            for (int r = 0; r < shown && r < static_cast<int>(rows.size()); ++r)
+                text(rows[r][c], at(columns[c].left, top + 600 + r * rowHeight, columns[c].width, rowHeight));
+        }
+    }
+};
+
+}  // namespace
+
+Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisState& state,
+                                const Project& building, AnalysisChart chart, const AnalysisCharts& charts) {
+    return [=](PrintJob& job) {
+        AnalysisTables tables;
+        QString failure;
+        try {
+            fillAnalysisTables(tables, package, state, building, TableForm::Printout);
+        } catch (const Error& error) {
+            failure = error.message();  // the page shows what was filled, and why it stops there
+        }
+        const Page page =
+            job.newPage({.title = "Resultat av totalanalys", .layout = PageHead::Layout::Plain});
+        const QRectF body = page.body();
+        const Sheet head{page, body.width() / pageWidth, body.topLeft()};
+        head.text("Resultat av totalanalys", head.at(480, 0, 4000, 300), true);
+        // The chart keeps its proportions, and the tables follow right below it.
+        QRectF place = head.at(120, 360, 16455, 0);
+        place.setHeight(place.width() * analysisChartSize.height() / analysisChartSize.width());
+        if (charts) page.PrintPictureBox(charts(chart, tables.simulationPoints), analysisChartSize, place);
+        const Sheet sheet{page, head.scale, {body.left(), place.bottom() + 0.3 - 6360 * 2 * head.scale}};
+        sheet.table(stepColumns, tables.steps, 6360, 12, 12);
+        const bool leftOut = !tables.leftOut.empty();
+        if (leftOut) sheet.table(leftOutColumns, tables.leftOut, 9360, 3, 3);
+        // The footnotes: three lines under the table of measures left out, else twelve in its place, then a
+        // second column.
+        const int limit = leftOut ? 3 : 12;
+        const double top = leftOut ? 11040 : 9480;
+        const bool twoColumns = tables.comments.size() > limit;
+        for (int i = 0; i < tables.comments.size() && i < 2 * limit; ++i) {
+            const double left = i < limit ? 120 : 8520;
+            const double width = twoColumns ? 8055 : 16575;
+            sheet.text(tables.comments[i], sheet.at(left, top + (i % limit) * rowHeight, width, rowHeight));
+        }
+        if (!failure.isEmpty())
+            sheet.text(failure, sheet.at(120, top + limit * rowHeight, 16575, rowHeight), true);
+    };
+}
+
+Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& state, const Project& building,
+                        const AnalysisCharts& charts) {
+    // The total diagram shows the steps up to the last that chose a measure, as in the result window.
+    int simulationPoints = 0;
+    for (int s = 1; s <= state.AntalImplementeringar; ++s)
+        if (state.slot(s).ValdÅtgärd > 0) simulationPoints = s;
+    Project described = building;
+    described.measurePackage = package;
+    const Printout descriptions = measurePackagePrintout(described);
+    return [=](PrintJob& job) {
+        descriptions(job);
+        const Page page = job.newPage({.title = "Vizarudoruda"});
+        const struct {
+            AnalysisChart chart;
+            const char* caption;
+        } figures[]{{AnalysisChart::Total, "Figur: Totalanalys"},
+                    {AnalysisChart::BoughtEnergy, "Figur: Före & Efter diagram Energiförbrukning"},
+                    {AnalysisChart::RunningCost, "Figur: Före & Efter diagram Driftkostnader"}};
+        // Rows of 0.4 cm from the top of the body, fewer where the frame leaves less than 64 of them: the
+        // figures at rows 1, 22 and 43, each 18 rows high, their captions below.
+        const QRectF body = page.body();
+        const double pitch = std::min(0.4, body.height() / 64);
+        const double height = 18 * pitch;
+        const double width =
+            std::min(body.width() - 0.6, height * analysisChartSize.width() / analysisChartSize.height());
+        int row = 1;
+        for (const auto& figure : figures) {
+            const QRectF place(body.left() + 0.6, body.top() + pitch * row, width, height);
+            if (charts)
+                page.PrintPictureBox(charts(figure.chart, simulationPoints), analysisChartSize, place);
+            row += 19;
+            page.PrintTextBox(figure.caption, {body.left() + 1, body.top() + pitch * row, width, pitch},
+                              {.frame = Frame::None});
+            row += 2;
+        }
+    };
+}

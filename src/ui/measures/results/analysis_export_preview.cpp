@@ -1,0 +1,78 @@
+#include "ui/measures/results/analysis_export_preview.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "ui/kit/workbook_command.h"
+
+namespace {
+
+/// A heading broken at blanks into lines of about `width` characters, so that the column can stay narrow.
+QString wrapped(const QString& heading, int width = 14) {
+    QString text, line;
+    for (const QString& word : heading.split(' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            text += line + '\n';
+            line.clear();
+        }
+        line += (line.isEmpty() ? "" : " ") + word;
+    }
+    return text + line;
+}
+
+QTableWidget* tableOf(const QString& name, const AnalysisExport& rows, const std::vector<ExportRow>& order) {
+    auto* table = new QTableWidget(static_cast<int>(order.size()), 21);
+    table->setObjectName(name);
+    QStringList headings;
+    for (int c = 1; c <= 21; ++c) headings << wrapped(rows.headings[0][c]);
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int p = 0; p < table->rowCount(); ++p) {
+        const ExportRow& row = order[p];
+        table->setItem(p, 0, new QTableWidgetItem(row.number));
+        table->setItem(p, 1, new QTableWidgetItem(row.name));
+        for (int c = 3; c <= 21; ++c) {
+            const float value = row.energy[c];
+            auto* item = new QTableWidgetItem(std::isfinite(value) ? numberText(value) : QString());
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(p, c - 1, item);
+        }
+    }
+    table->horizontalHeader()->setDefaultSectionSize(110);
+    table->setColumnWidth(0, 70);
+    table->setColumnWidth(1, 200);
+    return table;
+}
+
+}  // namespace
+
+AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAnalysClass& package,
+                                             const AnalysisState& state, QWidget* parent)
+    : QDialog(parent), rows_(analysisExport(package, state)) {
+    setObjectName("PreView_Excel");
+    setWindowTitle("Förhandsgranska export");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tableOf("AnalysisOrder", rows_, rows_.analysisOrder));
+    layout->addWidget(tableOf("MeasureOrder", rows_, rows_.measureOrder));
+    auto* buttons = new QDialogButtonBox;
+    auto* toWorkbook = buttons->addButton("Exportera till excel", QDialogButtonBox::AcceptRole);
+    toWorkbook->setObjectName("ToExcel");
+    buttons->addButton("avbryt", QDialogButtonBox::RejectRole)->setObjectName("hideprewie");
+    // The preview stays while the workbook is written.
+    connect(toWorkbook, &QPushButton::clicked, this,
+            [this, &workspace] { exportWorkbook(this, workspace, analysisWorkbook(rows_)); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(1300, 700);
+}
+
+void exportAnalysisWorkbook(QWidget* parent, Workspace& workspace, const TotalAnalysClass& package,
+                            const AnalysisState& state) {
+    exportWorkbook(parent, workspace, analysisWorkbook(analysisExport(package, state)));
+}

@@ -1,0 +1,100 @@
+#include "exchange/measures_workbook.h"
+
+#include <gmock/gmock.h>
+
+#include "project/measures/measure_package.h"
+
+namespace {
+
+/// Steps 1, 2 and 3 chose measures 5, 2 and 7 of a package of eight.
+struct ThreeSteps {
+    TotalAnalysClass package;
+    AnalysisState state;
+
+    ThreeSteps() {
+        package.measures.assign(8, {});
+        for (int m = 1; m <= 8; ++m) package.Åtgärd(m).Namn = QString("M%1").arg(m);
+        package.Åtgärd(2).Brukstid = 3;  // 40 years
+        state.AntalImplementeringar = 3;
+        const std::array<int, 4> chosen{0, 5, 2, 7};
+        for (int s = 0; s <= 3; ++s) {
+            SlotResults& slot = state.slot(s);
+            slot.ValdÅtgärd = static_cast<std::int16_t>(chosen[s]);
+            slot.kostnad = 1000.0f * s;
+            slot.EnergiResult(11) = 100.0f - s;  // district heat bought
+            slot.DriftKostnad(11) = 80.0f - s;
+            slot.EnergiResult(16) = 7;
+            slot.DriftKostnad(16) = 6;
+            slot.IntRänta = 10.0f + s;
+            slot.EnergiResult(17) = 0.5f;
+            slot.DriftKostnad(17) = 0.25f;
+        }
+    }
+};
+
+QString textAt(const Sheet& sheet, int row, int column) {
+    const auto cell = sheet.cells.find({row, column});
+    return cell == sheet.cells.end() ? QString() : std::get<QString>(cell->second.value);
+}
+double numberAt(const Sheet& sheet, int row, int column) {
+    return std::get<double>(sheet.cells.at({row, column}).value);
+}
+
+TEST(AnalysisWorkbook, EachOrderOnceWithEnergiesAndOnceWithCosts) {
+    const ThreeSteps analysed;
+    const QList<Sheet> sheets = analysisWorkbook(analysisExport(analysed.package, analysed.state));
+    ASSERT_EQ(sheets.size(), 4);
+    EXPECT_EQ(sheets[0].name, "Lönsamhetsordning");
+    EXPECT_EQ(sheets[1].name, "Orginalordning");
+    EXPECT_EQ(sheets[2].name, "Kostnad lönsam.ord");
+    EXPECT_EQ(sheets[3].name, "Kostnad org.ord");
+    // Rows 5 to 7: by the analysis 5, 2, 7; by number 2, 5, 7, each with the results of its own step.
+    const std::vector<std::pair<int, std::array<int, 3>>> orders{{0, {5, 2, 7}}, {1, {2, 5, 7}}};
+    for (const auto& [sheet, measures] : orders)
+        for (int p = 0; p < 3; ++p) {
+            EXPECT_EQ(numberAt(sheets[sheet], p + 5, 1), measures[p]);
+            EXPECT_EQ(textAt(sheets[sheet], p + 5, 2), QString("M%1").arg(measures[p]));
+        }
+    const Sheet& byNumber = sheets[1];
+    EXPECT_EQ(numberAt(byNumber, 5, 4), 2000);  // measure 2 came at step 2
+    EXPECT_EQ(numberAt(byNumber, 5, 5), 98);
+    EXPECT_EQ(numberAt(byNumber, 5, 3), 40);
+    EXPECT_EQ(numberAt(sheets[3], 5, 5), 78);   // its heat cost
+    EXPECT_EQ(numberAt(sheets[3], 5, 17), 12);  // the rate, on the cost sheet too
+    EXPECT_EQ(numberAt(sheets[0], 5, 15), 7);   // column O: the one other fuel, without heading
+    EXPECT_EQ(numberAt(sheets[2], 5, 15), 6);
+    EXPECT_EQ(textAt(sheets[0], 3, 15), "");
+    EXPECT_EQ(numberAt(sheets[2], 5, 19), 0.25);  // the cost of kind 17 under the mean U-value's heading
+    EXPECT_EQ(textAt(sheets[0], 3, 5), "Köpt fjärrvärme [kWh]");
+    EXPECT_EQ(textAt(sheets[2], 3, 5), "Köpt fjärrvärme [kr]");
+    EXPECT_EQ(textAt(sheets[2], 3, 17), "Internränta för åtgärd [%]");
+    // Row 4: the building before any measure.
+    EXPECT_EQ(textAt(sheets[0], 4, 1), "-");
+    EXPECT_EQ(textAt(sheets[0], 4, 2), "ORGINAL");
+    EXPECT_EQ(numberAt(sheets[0], 4, 5), 100);
+    EXPECT_FALSE(sheets[0].cells.contains({8, 1}));
+}
+
+TEST(AnalysisWorkbook, AStepWithoutMeasureStaysWhereItIs) {
+    ThreeSteps analysed;
+    analysed.state.slot(2).ValdÅtgärd = 0;
+    const AnalysisExport rows = analysisExport(analysed.package, analysed.state);
+    ASSERT_EQ(rows.measureOrder.size(), 4);
+    EXPECT_EQ(rows.measureOrder[1].number, "5");
+    EXPECT_EQ(rows.measureOrder[2].number, "-");
+    EXPECT_EQ(rows.measureOrder[2].name, "ORGINAL");
+    EXPECT_EQ(rows.measureOrder[3].number, "7");
+}
+
+TEST(AnalysisWorkbook, NotAnalysedGivesHeadingsAndTheBuildingAlone) {
+    ThreeSteps analysed;
+    analysed.state = {};
+    const AnalysisExport rows = analysisExport(analysed.package, analysed.state);
+    EXPECT_EQ(rows.LastStep, 0);
+    EXPECT_EQ(rows.analysisOrder.size(), 1);
+    const QList<Sheet> sheets = analysisWorkbook(rows);
+    EXPECT_EQ(textAt(sheets[0], 3, 1), "Åtgärd nr");
+    EXPECT_FALSE(sheets[0].cells.contains({5, 1}));
+}
+
+}  // namespace

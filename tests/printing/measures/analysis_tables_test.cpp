@@ -1,0 +1,172 @@
+#include "printing/measures/analysis_tables.h"
+
+#include <gmock/gmock.h>
+
+#include "printing/measures/analysis_printouts.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+
+namespace {
+
+TEST(GetRough, RoundsDownToAStepThatGrowsWithTheSize) {
+    const std::vector<std::pair<float, const char*>> cases{
+        {0, "0"},          {0.004f, "0"},      {5.678f, "5,67"},   {12.345f, "12,3"},   {456.7f, "456"},
+        {1234.5f, "1230"}, {23456, "23400"},   {123456, "123000"}, {-1234.5f, "-1240"}, {100000, "100000"},
+        {10, "10,00"},     {100001, "100000"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(GetRough(value), text) << value;
+}
+
+/// Four measures A to D. The analysis took B, then C, which is the combination "Fönster"; D cannot be
+/// combined with B, and A saved too little to be taken.
+struct Analysed {
+    TotalAnalysClass package;
+    AnalysisState state;
+    Project building;
+
+    Analysed() {
+        package.measures.assign(4, {});
+        for (int m = 1; m <= 4; ++m) {
+            package.Åtgärd(m).Namn = QString(QChar('A' + m - 1));
+            package.Åtgärd(m).kostnad = 10.0f * m;  // kkr
+        }
+        package.Åtgärd(3).KombinationsIndex = 1;
+        package.groups(MeasureGroupKind::Combination, 1).Gruppnamn = "Fönster";
+        package.Åtgärd(2).EjKombinationsIndex = 2;
+        package.Åtgärd(4).EjKombinationsIndex = 2;
+        state.TotalAnalysOrdning[2] = 1;
+        state.TotalAnalysOrdning[3] = 2;
+        state.TotalAnalysOrdning[4] = 1;
+        state.AntalImplementeringar = 2;
+        state.TotalInvestering = 80000;
+        const auto set = [&](int s, int m, float el, float heat, float cost) {
+            SlotResults& slot = state.slot(s);
+            slot.ValdÅtgärd = static_cast<std::int16_t>(m);
+            slot.EnergiResult(1) = el;
+            slot.EnergiResult(2) = heat;
+            slot.EnergiResult(0) = el + heat;
+            slot.DriftKostnad(0) = cost;
+        };
+        set(0, 0, 20000, 150000, 200000);
+        set(1, 2, 20000, 140000, 190000);
+        set(2, 3, 18000, 137000, 185000);
+        SlotResults& first = state.slot(1);
+        first.kostnad = 50000;
+        first.EnergiBesparing(2) = 10000;
+        first.EnergiBesparing(0) = 10000;
+        first.Besparing(0) = 10000;
+        first.BesparingTot(0) = 10000;
+        first.IntRänta = 12.5f;
+        first.IntRäntaTot = 12.5f;
+        state.slot(2).IntRäntaTot = 9.25f;
+    }
+    AnalysisTables tables(TableForm form) const {
+        AnalysisTables tables;
+        fillAnalysisTables(tables, package, state, building, form);
+        return tables;
+    }
+};
+
+TEST(AnalysisTables, StepsTakenThenThePackage) {
+    const AnalysisTables tables = Analysed().tables(TableForm::Window);
+    ASSERT_EQ(tables.steps.size(), 5);  // the base case, two steps, the separator and the package
+    EXPECT_THAT(tables.steps[0], testing::ElementsAre("Utan åtgärder", "-", "20000", "-", "150000", "-", "0",
+                                                      "-", "170000", "-", "200", "-", "-", "-"));
+    EXPECT_THAT(tables.steps[1],
+                testing::ElementsAre("Åtgärd nr 2 B", "50,0", "20000", "0", "140000", "10000", "0", "0",
+                                     "160000", "10000", "190,00", "10,00 (10,00:1)", "12,50", "12,5"));
+    EXPECT_EQ(tables.steps[2][0], "Kombinationsåtgärd nr 1 Fönster här ingår åtgärder ( 3 )");
+    EXPECT_EQ(tables.steps[3][0], QString(35, '*'));
+    EXPECT_EQ(tables.steps[3][13], "*******");
+    // The package against the base case: 2000 kWh less electricity, 13000 kWh less heat, 15 kkr less cost.
+    EXPECT_THAT(tables.steps[4],
+                testing::ElementsAre("Med alla åtgärder (2 och 3)", "80,0", "18000", "2000", "137000",
+                                     "13000", "0", "0", "155000", "15000", "185,00", "0,00", "-", "9,25"));
+    EXPECT_EQ(tables.simulationPoints, 2);
+}
+
+TEST(AnalysisTables, MeasuresLeftOutSayWhy) {
+    const AnalysisTables tables = Analysed().tables(TableForm::Window);
+    ASSERT_EQ(tables.leftOut.size(), 2);
+    EXPECT_EQ(tables.leftOut[0][0], "Åtgärd nr 1 A ger för låg besparing!");
+    EXPECT_EQ(tables.leftOut[0][1], "10,00");  // 10 kkr: ten itself keeps two decimals
+    EXPECT_EQ(tables.leftOut[1][0], "Åtgärd nr 4 D kan inte kombineras med åtgärd 2");
+    EXPECT_EQ(tables.leftOut[1][1], "40,0");
+}
+
+TEST(AnalysisTables, ThePageMarksGroupStepsWithFootnotes) {
+    Analysed analysed;
+    analysed.package.Åtgärd(2).SkallGrupp = 1;
+    analysed.package.Åtgärd(1).SkallGrupp = 1;
+    analysed.package.groups(MeasureGroupKind::Must, 1).Gruppnamn = "Tak";
+    const AnalysisTables tables = analysed.tables(TableForm::Printout);
+    EXPECT_EQ(tables.steps[1][0], "SkallÅtgärd nr 1 Tak **");
+    EXPECT_EQ(tables.steps[2][0], "Kombinationsåtgärd nr 1 Fönster ***");
+    EXPECT_THAT(tables.comments,
+                testing::ElementsAre("** här ingår åtgärder ( 1 2 )", "*** här ingår åtgärder ( 3 )"));
+    EXPECT_EQ(tables.steps[1][11], "10,00");
+    // The package's saving is the fall of the running cost, and its rate stays empty.
+    EXPECT_EQ(tables.steps[4][0], "Med alla åtgärder (1,2 och 3)");
+    EXPECT_EQ(tables.steps[4][11], "15,00");
+    EXPECT_EQ(tables.steps[4][13], "");
+}
+
+TEST(AnalysisTables, PackageTextsOfFewMeasures) {
+    Analysed analysed;
+    analysed.package.Åtgärd(3).KombinationsIndex = 0;
+    analysed.state.slot(2).ValdÅtgärd = 0;  // a step after the last that chose a measure
+    AnalysisTables tables = analysed.tables(TableForm::Window);
+    EXPECT_EQ(tables.simulationPoints, 1);
+    ASSERT_EQ(tables.steps.size(), 4);
+    EXPECT_EQ(tables.steps[3][0], "Med åtgärd2");
+    EXPECT_EQ(tables.steps[3][2], "18000");  // read at the last step, 2
+
+    analysed.state = {};
+    tables = analysed.tables(TableForm::Window);
+    EXPECT_EQ(tables.steps.size(), 1);  // a package not analysed: the base case only
+    EXPECT_EQ(tables.leftOut.size(), 4);
+    EXPECT_EQ(tables.simulationPoints, 0);
+}
+
+TEST(AnalysisTables, TooManyRowsStopWithWhatWasFilled) {
+    Analysed analysed;
+    analysed.state.AntalImplementeringar = 300;
+    for (int s = 1; s <= 300; ++s) analysed.state.slot(s).ValdÅtgärd = 2;
+    AnalysisTables tables;
+    EXPECT_THROW(
+        fillAnalysisTables(tables, analysed.package, analysed.state, analysed.building, TableForm::Window),
+        Error);
+    EXPECT_EQ(tables.steps.size(), AnalysisTables::maxRows);
+}
+
+/// A chart stand-in that shows which chart is asked for, and over how many steps.
+Drawing namedChart(AnalysisChart chart, int steps) {
+    return [=](const Canvas& canvas) {
+        canvas.box(canvas.area(), {QColor(230, 235, 245)});
+        canvas.text(canvas.area().center(), QString("Diagram %1, steg 1 till %2").arg(int(chart)).arg(steps));
+    };
+}
+
+TEST(AnalysisResultPage, ShowsTheTablesAndTheChart) {
+    TestWorkspace workspace;
+    const Analysed analysed;
+    const QString text =
+        printedText(workspace, analysisResultPrintout(analysed.package, analysed.state, analysed.building,
+                                                      AnalysisChart::Total, namedChart));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Med alla åtgärder (2 och 3)"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Ej lönsamma åtgärder"));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
+}
+
+GALLERY_PRINTOUT(AnalysisResultPage, [] {
+    static const Analysed analysed;
+    return analysisResultPrintout(analysed.package, analysed.state, analysed.building, AnalysisChart::Total,
+                                  namedChart);
+}())
+
+GALLERY_PRINTOUT(AnalysisReport, [] {
+    static const Analysed analysed;
+    return analysisReport(analysed.package, analysed.state, analysed.building, namedChart);
+}())
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <QTableWidget>
+#include <chrono>
+
+#include "core/number_format.h"
+#include "printing/measures/analysis_tables.h"
+#include "project/library/energy_catalogue_file.h"
+#include "support/climates/climates.h"
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/measures/results/analysis_export_preview.h"
+#include "ui/measures/results/analysis_result_window.h"
+#include "ui/measures/results/default_office_analysis.h"
+
+namespace {
+
+/// The default office's standard measures, analysed once for all the tests.
+const AnalysedPackage& office() {
+    static const AnalysedPackage analysed = [] {
+        const auto start = std::chrono::steady_clock::now();
+        AnalysedPackage result = analyseDefaultOffice(shippedEnergyCatalogue(), shippedClimate("Göteborg"));
+        std::cout << "analysis of the default office: "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+                  << " s\n";
+        return result;
+    }();
+    return analysed;
+}
+
+QString cellOf(QWidget& window, const QString& table, int row, int column) {
+    return control<QTableWidget>(window, table).item(row, column)->text();
+}
+
+TEST(AnalysisResults, TheWorkbookHoldsTheFiguresOfTheWindow) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    ASSERT_GT(analysed.state.AntalImplementeringar, 0);
+    AnalysisResultWindow window(workspace, analysed.package, analysed.state, analysed.building, {}, nullptr);
+    const AnalysisExport rows = analysisExport(analysed.package, analysed.state);
+    const QList<Sheet> sheets = analysisWorkbook(rows);
+    const int steps = window.tables().simulationPoints;
+    ASSERT_EQ(rows.LastStep, steps);
+    for (int s = 1; s <= steps; ++s) {
+        const SlotResults& slot = analysed.state.slot(s);
+        const auto number = [&](int column) {
+            return static_cast<float>(std::get<double>(sheets[0].cells.at({s + 4, column}).value));
+        };
+        // The same measure, investment, bought cooling and rate, as the window rounds them.
+        EXPECT_EQ(cellOf(window, "Steps", s, 0).section(' ', 2, 2), QString::number(number(1)));
+        EXPECT_EQ(cellOf(window, "Steps", s, 1), GetRough(number(4) / 1000));
+        EXPECT_EQ(cellOf(window, "Steps", s, 6), GetRough(number(16)));
+        EXPECT_EQ(cellOf(window, "Steps", s, 12), formatNumber(number(17), u"0.00"));
+        EXPECT_EQ(number(4), slot.kostnad);
+    }
+}
+
+TEST(AnalysisResults, PreviewShowsBothOrders) {
+    TestWorkspace workspace;
+    const AnalysedPackage& analysed = office();
+    AnalysisExportPreview preview(workspace, analysed.package, analysed.state, nullptr);
+    const int rows = control<QTableWidget>(preview, "AnalysisOrder").rowCount();
+    EXPECT_EQ(rows, preview.rows().LastStep + 1);
+    EXPECT_EQ(cellOf(preview, "AnalysisOrder", 0, 1), "ORGINAL");
+    QStringList byAnalysis, byNumber;
+    for (int r = 1; r < rows; ++r) {
+        byAnalysis << cellOf(preview, "AnalysisOrder", r, 0);
+        byNumber << cellOf(preview, "MeasureOrder", r, 0);
+    }
+    QStringList sorted = byAnalysis;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(byNumber, sorted);
+}
+
+/// A chart stand-in that names the chart asked for.
+Drawing namedChart(AnalysisChart chart, int steps) {
+    return [=](const Canvas& canvas) {
+        canvas.box(canvas.area(), {QColor(230, 235, 245)});
+        canvas.text(canvas.area().center(), QString("Diagram %1, steg 1 till %2").arg(int(chart)).arg(steps));
+    };
+}
+
+GALLERY_WINDOW(AnalysisResultWindow, new AnalysisResultWindow(workspace, office().package, office().state,
+                                                              office().building, namedChart, nullptr))
+GALLERY_WINDOW(AnalysisExportPreview,
+               new AnalysisExportPreview(workspace, office().package, office().state, nullptr))
+GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
+                 analysisResultPrintout(office().package, office().state, office().building,
+                                        AnalysisChart::BoughtEnergy, namedChart))
+
+}  // namespace
