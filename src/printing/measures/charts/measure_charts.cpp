@@ -363,3 +363,20 @@ Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& st
 Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state) {
     return stepBars(package, state, &SlotResults::DriftKostnad, Strings(25505));  // Running cost [kkr/year]
 }
+
+AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state) {
+    return [package, state](AnalysisChart chart, int) -> Drawing {
+        switch (chart) {
+            case AnalysisChart::Total: return totalDiagram(package, state);
+            case AnalysisChart::BoughtEnergy:
+                return [bars = boughtEnergyChart(package, state)](const Canvas& canvas) {
+                    drawChart(canvas, bars);
+                };
+            case AnalysisChart::RunningCost:
+                return [bars = runningCostChart(package, state)](const Canvas& canvas) {
+                    drawChart(canvas, bars);
+                };
+        }
+        return {};
+    };
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/measures/analysis_printouts.h"
+
 // The charts of an analysed measure package: the total diagram of investment against saving with lines of
 // constant internal rate, and the bought energy and running cost after each step. They are descriptions of
 // the program's one chart, drawn on any canvas: screen, paper, PDF or clipboard.
@@ -82,3 +84,6 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
 /// heat and cooling stacked, with the rest of the total above them.
 Chart boughtEnergyChart(const TotalAnalysClass& package, const AnalysisState& state);
 Chart runningCostChart(const TotalAnalysClass& package, const AnalysisState& state);
+
+/// The three charts of an analysed package, as the result window, its page and the report draw them.
+AnalysisCharts analysisChartsOf(const TotalAnalysClass& package, const AnalysisState& state);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/measures/results/default_office_analysis.h"
+
 #include <functional>
 #include <memory>
 
@@ -18,17 +20,6 @@ class MeasureChartsWindow : public Dialog {
 public:
     MeasureChartsWindow(TotalAnalysClass package, AnalysisState state, QWidget* parent);
 };
-
-/// An analysed package and the state of its analysis.
-struct AnalysedPackage {
-    TotalAnalysClass package;
-    AnalysisState state;
-};
-
-/// The step-wise analysis of `package` on `building`. Questions of the analysis take their default answers,
-/// so that it may run on any thread.
-AnalysedPackage analysePackage(const ClimateClass& climate, const PrimEnergyData& catalogue,
-                               const Project& building, TotalAnalysClass package);
 
 /// Analyses the open project's package on the default office away from the window's thread, and then shows
 /// its charts.

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
+#include "printing/measures/charts/measure_charts.h"
 #include "project/file/settings_images.h"
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
@@ -252,8 +253,9 @@ const std::vector<Key>& keys() {
         {"Åtgärd", showMeasureEditor},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
         {"Totalanalys resultat", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
-             auto* window = new AnalysisResultWindow(panel.workspace, analysed.package, analysed.state,
-                                                     analysed.building, {}, &panel.window);
+             auto* window = new AnalysisResultWindow(
+                 panel.workspace, analysed.package, analysed.state, analysed.building,
+                 analysisChartsOf(analysed.package, analysed.state), &panel.window);
              window->setAttribute(Qt::WA_DeleteOnClose);
              window->show();
          })},
@@ -262,7 +264,8 @@ const std::vector<Key>& keys() {
          })},
         {"Totalanalys rapport", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
              print(&panel.window, panel.workspace,
-                   analysisReport(analysed.package, analysed.state, analysed.building, {}));
+                   analysisReport(analysed.package, analysed.state, analysed.building,
+                                  analysisChartsOf(analysed.package, analysed.state)));
          })},
     };
     return table;
