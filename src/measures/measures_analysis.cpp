@@ -515,8 +515,11 @@ QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, in
                    " Kvarvarande tid = " + TidVisning(state.KvarTid) +
                    QString::number(state.ActualSimulations + Combinationer) +
                    " årssimuleringar klara av totalt " + QString::number(state.SimuleringsAntal(0)) + "st. ";
-    if (coRun)
-        text += "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
-                QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
+    if (coRun) text += coRunCounts(state);
     return text;
+}
+
+QString coRunCounts(const AnalysisState& state) {
+    return "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
+           QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
 }

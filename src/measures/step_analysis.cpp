@@ -428,5 +428,6 @@ void MeasuresAnalysis::close() {
     state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%") + ". " + " Totalt tid = " +
                            TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid))) +
                            "Totalt " + QString::number(state_.SimuleringsAntal(0)) + "st. årssimuleringar ";
+    if (package_.CombinedBuilding) state_.RunindicSiffX += coRunCounts(state_);
     if (environment_.progressed) environment_.progressed(state_);
 }
