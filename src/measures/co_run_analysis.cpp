@@ -133,6 +133,7 @@ CoRunStep calculateCoRunStep(const CoRunBuilding& reference, const TotalAnalysCl
                                          .climateName = reference.climates(t, a)->Name,
                                          .FileId = zoneFileId(calculated->Pv_ChangeTime),
                                          .project = calculated};
+                after->layout.entry(t, a).FileId = zones(t, a)->FileId;
                 after->projects(t, a) = std::move(calculated);
             } catch (const std::exception& error) {
                 step.applied = false;

@@ -3,6 +3,7 @@
 #include "measures/co_run_analysis.h"
 #include "measures/measure_fixtures.h"
 #include "measures/measures_analysis.h"
+#include "measures/packages/co_run_step.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "results/run.h"
@@ -131,6 +132,30 @@ TEST(CoRunAnalysis, TheSchoolInZonesRanksAndSavesAsTheSchoolItself) {
         expectWithin(zoned.state.TotalInvestering, alone.state.TotalInvestering, "total investment");
         EXPECT_THAT(zoned.state.RunindicSiffX.toStdString(), testing::HasSubstr("st. zoner)"));
     }
+}
+
+TEST(CoRunAnalysis, ZonesOfTheirOwnAreaAddUpTheirWholeYears) {
+    // Two zones that each take their file's own floor area: twice the school.
+    CoRunBuilding twice = schoolAsCoRun(1, 2);
+    twice.layout.areaZone(1).Area = twice.layout.areaZone(2).Area = 100;
+    twice.layout.entry(0, 0).TotArea = 2 * school().building.Bv_Totalyta;
+    Analysed alone, zoned;
+    const AnalysisEnvironment environment = environmentOf(alone.messages);
+    MeasuresAnalysis one(alone.package, alone.state, environment);
+    one.file(0, 0, 0, one.simulate(school(), 0));
+    MeasuresAnalysis both(zoned.package, zoned.state, environment);
+    const Simulation base = both.simulate(school(), 0, &twice);
+    both.file(0, 0, 0, base);
+    EXPECT_EQ(base.building.building.Bv_Totalyta, 2 * school().building.Bv_Totalyta);
+    EXPECT_EQ(base.coRun->layout.entry(1, 2).FileId, zoneFileId(school().Pv_ChangeTime));
+    for (const int k : {0, 1, 2, 11, 12, 14, 15}) {
+        const float single = alone.state.slot(0).EnergiResult(k);
+        EXPECT_NEAR(zoned.state.slot(0).EnergiResult(k), 2 * single, single * 0.005F + 0.01F) << k;
+    }
+    EXPECT_GT(alone.state.slot(0).EnergiResult(2), 0);
+    // Per m² of roof, both roofs.
+    EXPECT_NEAR(both.TotalKostnad(1, base.building, base.coRun.get()),
+                2 * 250 * school().building.Bv_Roof.area, 1);
 }
 
 TEST(CoRunAnalysis, AMeasureLimitedToChosenZonesActsAndCostsOnlyThere) {
