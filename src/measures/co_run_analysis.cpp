@@ -6,6 +6,7 @@
 #include "climate/climate_loading.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "engine/envelope_check.h"
 #include "measures/packages/co_run_step.h"
 #include "project/file/project_file.h"
 #include "results/run.h"
@@ -69,14 +70,20 @@ CoRunBuilding readCoRunBuilding(const CoRunLayout& layout, const PrimEnergyData&
         for (int a = 1; a <= A; ++a) {
             const QString& path = layout.entry(t, a).Filname;
             try {
-                auto project = std::make_shared<const Project>(ReadProjectFile(path, catalogue));
+                Project project = ReadProjectFile(path, catalogue);
+                if (const QString problem = envelopeProblem(project); !problem.isEmpty())
+                    throw Error(problem);
                 const auto same = std::ranges::find_if(
-                    loaded, [&](const auto& climate) { return climate->identity == project->site.climate; });
-                if (same == loaded.end())
-                    loaded.push_back(std::make_shared<const ClimateClass>(
-                        LoadClimate(project->site.climate, climateFolders)));
-                building.climates(t, a) = same == loaded.end() ? loaded.back() : *same;
-                building.projects(t, a) = std::move(project);
+                    loaded, [&](const auto& climate) { return climate->identity == project.site.climate; });
+                const std::shared_ptr<const ClimateClass> climate =
+                    same != loaded.end() ? *same
+                                         : loaded.emplace_back(std::make_shared<const ClimateClass>(
+                                               LoadClimate(project.site.climate, climateFolders)));
+                // Each zone is calculated in the climate that was found for it, as the co-run does.
+                project.site.climate = climate->identity;
+                project.site.climateName = climate->Name;
+                building.climates(t, a) = climate;
+                building.projects(t, a) = std::make_shared<const Project>(std::move(project));
             } catch (const std::exception& error) {
                 throw zoneError(path, QString::fromUtf8(error.what()));
             }

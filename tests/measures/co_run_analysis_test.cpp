@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QTemporaryDir>
+
 #include "measures/co_run_analysis.h"
 #include "measures/measure_fixtures.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/co_run_step.h"
 #include "project/defaults/new_project.h"
+#include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
 #include "results/run.h"
 #include "support/climates/climates.h"
@@ -209,6 +212,23 @@ TEST(CoRunAnalysis, AStepThatFailsInOneZoneFailsWhole) {
     const Simulation second = analysis.simulate(school(), 6, &halves);
     EXPECT_FALSE(second.applied);
     EXPECT_EQ(second.run, nullptr);
+}
+
+TEST(CoRunAnalysis, TheZoneFilesAreReadOnceWithTheirClimates) {
+    QTemporaryDir folder;
+    CoRunLayout layout = schoolAsCoRun(1, 2).layout;
+    layout.areaZone(1).Area = layout.areaZone(2).Area = 50;
+    for (int a = 1; a <= 2; ++a) {
+        layout.entry(1, a).Filname = folder.filePath(QString("zone_%1.qh5").arg(a));
+        WriteProjectFile(school(), layout.entry(1, a).Filname);
+    }
+    const CoRunBuilding read = readCoRunBuilding(layout, catalogue(), {shippedClimateFolder()});
+    EXPECT_EQ(read.climates(1, 1), read.climates(1, 2));
+    EXPECT_EQ(read.projects(1, 2)->building, school().building);
+    Analysed analysed;
+    const AnalysisEnvironment environment = environmentOf(analysed.messages);
+    EXPECT_TRUE(MeasuresAnalysis(analysed.package, analysed.state, environment).AutoAnalys(read));
+    EXPECT_GT(analysed.state.AntalÅtgärderValda, 0);
 }
 
 TEST(CoRunAnalysis, AZoneFileThatCannotBeReadStopsTheAnalysisBeforeItBegins) {
