@@ -78,6 +78,8 @@ public:
 
     /// The combination analysis: each measure alone, then the most profitable added level by level.
     bool Analys(const Project& building);
+    /// The same over a co-run.
+    bool Analys(const CoRunBuilding& building);
 
     /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
     /// With `zones`, the reference is that co-run, and the measure is applied in each of its zone cells.
@@ -146,6 +148,7 @@ private:
     void close();
 
     // The combination analysis
+    bool combinations(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
     void combinationFigures(int n, const Project& building, const Run& run);
     void KombinationsSteg(int m, int& s, const Simulation& simulation);
 };

@@ -137,6 +137,23 @@ TEST(CoRunAnalysis, TheSchoolInZonesRanksAndSavesAsTheSchoolItself) {
     }
 }
 
+TEST(CoRunAnalysis, TheCombinationsOfTheSchoolInZonesAreThoseOfTheSchool) {
+    Analysed alone, zoned;
+    const AnalysisEnvironment environment = environmentOf(alone.messages);
+    ASSERT_TRUE(MeasuresAnalysis(alone.package, alone.state, environment).Analys(school()));
+    ASSERT_TRUE(MeasuresAnalysis(zoned.package, zoned.state, environment).Analys(halves().front().building));
+    ASSERT_EQ(zoned.state.AntalSimulations, alone.state.AntalSimulations);
+    for (int slot = 0; slot <= alone.state.AntalSimulations; ++slot) {
+        const SlotResults& mine = zoned.state.slot(slot);
+        const SlotResults& theirs = alone.state.slot(slot);
+        const std::string what = "slot " + std::to_string(slot);
+        EXPECT_EQ(mine.Beskrivning, theirs.Beskrivning) << what;
+        expectWithin(mine.EnergiBesparing(0), theirs.EnergiBesparing(0), what + " energy saved");
+        expectWithin(mine.Besparing(0), theirs.Besparing(0), what + " money saved");
+        expectWithin(mine.kostnad, theirs.kostnad, what + " investment");
+    }
+}
+
 TEST(CoRunAnalysis, ZonesOfTheirOwnAreaAddUpTheirWholeYears) {
     // Two zones that each take their file's own floor area: twice the school.
     CoRunBuilding twice = schoolAsCoRun(1, 2);
