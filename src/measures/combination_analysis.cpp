@@ -3,6 +3,7 @@
 
 #include "core/messages.h"
 #include "core/texts.h"
+#include "measures/co_run_analysis.h"
 #include "measures/measures_analysis.h"
 #include "results/run.h"
 
@@ -72,17 +73,24 @@ void MeasuresAnalysis::KombinationsSteg(int m, int& s, const Simulation& simulat
     slot.Besparing(4) = 0;
     slot.Besparing(5) = saving("El", 5, {}, 0);
     slot.Besparing(0) = slot.Besparing(1) + slot.Besparing(2) + slot.Besparing(3) + slot.Besparing(4);
-    slot.kostnad = TotalKostnad(m, simulation.building) + state_.BasKostnad;
+    slot.kostnad = TotalKostnad(m, simulation.building, simulation.coRun.get()) + state_.BasKostnad;
     slot.Brukstid = package_.lifetimes(measure(m).Brukstid).BrukstidsTid;
     slot.Lönsamhet = std::abs(slot.kostnad) > 0.00001F ? slot.Besparing(0) / slot.kostnad : 1E+20F;
     current_ = simulation.run;
     progress();
 }
 
-bool MeasuresAnalysis::Analys(const Project& building) {
+bool MeasuresAnalysis::Analys(const Project& building) { return combinations(building, nullptr); }
+
+bool MeasuresAnalysis::Analys(const CoRunBuilding& building) {
+    package_.CombinedBuilding = true;
+    return combinations(*building.projects(1, 1), std::make_shared<const CoRunBuilding>(building));
+}
+
+bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
     const int n = count();
     Messages* messages = environment_.messages;
-    if (package_.CombinedBuilding) {
+    if (package_.CombinedBuilding && !coRun) {
         if (messages) messages->warn(Strings(11721));
         return false;
     }
@@ -93,7 +101,9 @@ bool MeasuresAnalysis::Analys(const Project& building) {
     }
     state_ = AnalysisState{};
     states_.clear();
+    coRunStates_.clear();
     states_[-1] = building;
+    if (coRun) coRunStates_[-1] = coRun;
     for (int i = 1; i <= n; ++i)
         if (settleMissingChange(i)) return false;
     state_.AntalSimulations = static_cast<std::int16_t>(n * (n + 1) / 2);
@@ -102,18 +112,18 @@ bool MeasuresAnalysis::Analys(const Project& building) {
     state_.Starttid = environment_.clock ? environment_.clock() : 0;
 
     // The base case, priced as the savings will be.
-    const Simulation base = simulate(building, 0);
+    const Simulation base = simulate(building, 0, coRun.get());
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
         return false;
     }
-    combinationFigures(0, building, *base.run);
+    combinationFigures(0, base.building, *base.run);
     SlotResults& zero = state_.slot(0);
     const AnalysisPrices price = prices();
     for (const auto& [carrier, k] : {std::pair{"El", 1}, {"Värme", 2}, {"Kyla", 3}, {"El", 5}}) {
         const HeatUses uses = k == 2 ? HeatUses::all() : HeatUses{};
-        zero.DriftKostnad(k) =
-            price.GetPrice(carrier, zero.EffektResult(k), zero.EnergiResult(k), 0, uses, building, *base.run);
+        zero.DriftKostnad(k) = price.GetPrice(carrier, zero.EffektResult(k), zero.EnergiResult(k), 0, uses,
+                                              base.building, *base.run);
     }
     zero.DriftKostnad(0) = zero.DriftKostnad(1) + zero.DriftKostnad(2) + zero.DriftKostnad(3);
     current_ = base.run;
@@ -121,8 +131,8 @@ bool MeasuresAnalysis::Analys(const Project& building) {
 
     std::vector<int> order(Slots::size);
     int s = 0;
-    auto level = [&](const Project& reference, const std::vector<int>& measures) {
-        const std::vector<Simulation> simulations = simulateAll(reference, measures);
+    auto level = [&](const Project& reference, const CoRunBuilding* zones, const std::vector<int>& measures) {
+        const std::vector<Simulation> simulations = simulateAll(reference, measures, zones);
         for (std::size_t i = 0; i < measures.size(); ++i) {
             if (report(simulations[i]) || stopped()) return false;
             order[s + 1] = measures[i];
@@ -132,11 +142,12 @@ bool MeasuresAnalysis::Analys(const Project& building) {
     };
     std::vector<int> all;
     for (int e = 1; e <= n; ++e) all.push_back(e);
-    if (!level(building, all)) return false;
+    if (!level(building, coRun.get(), all)) return false;
     for (int e = 1; e <= n; ++e) state_.slot(e).Beskrivning = measure(e).Namn;
 
     std::vector<bool> used(n + 1);
     Project combined = building;
+    std::shared_ptr<const CoRunBuilding> combinedZones = coRun;
     QString prefix = "Kombination ";
     for (int L = 2, a = 1, b = n; L <= n; ++L) {
         int best = a;
@@ -144,20 +155,26 @@ bool MeasuresAnalysis::Analys(const Project& building) {
             if (state_.slot(slot).Lönsamhet > state_.slot(best).Lönsamhet) best = slot;
         const int chosen = order[best];
         used[chosen] = true;
-        Simulation added{combined, nullptr, true, {}, {}};
-        added.applications.emplace_back(
-            chosen, SetTotalAnalysFaktorer(added.building, measure(chosen), chosen, environment_.sources));
+        Simulation added{combined, nullptr, true, {}, {}, {}};
+        if (combinedZones)
+            added.coRun =
+                applyToCoRun(*combinedZones, package_, {chosen}, environment_.sources, added.applications);
+        else
+            added.applications.emplace_back(chosen, SetTotalAnalysFaktorer(added.building, measure(chosen),
+                                                                           chosen, environment_.sources));
         if (report(added)) return false;
         combined = std::move(added.building);
+        combinedZones = added.coRun;
         states_[L] = combined;
+        if (combinedZones) coRunStates_[L] = combinedZones;
         prefix += QString::number(chosen);
         state_.slot(s + 1).NollStällning = 1;
-        state_.BasKostnad += TotalKostnad(chosen, combined);
+        state_.BasKostnad += TotalKostnad(chosen, combined, combinedZones.get());
         std::vector<int> free;
         for (int e = 1; e <= n; ++e)
             if (!used[e]) free.push_back(e);
         const int first = s + 1;
-        if (!level(combined, free)) return false;
+        if (!level(combined, combinedZones.get(), free)) return false;
         for (int slot = first; slot <= s; ++slot)
             state_.slot(slot).Beskrivning = prefix + " ," + QString::number(order[slot]);
         prefix += " ,";
@@ -167,13 +184,14 @@ bool MeasuresAnalysis::Analys(const Project& building) {
     }
     state_.AntalSimulations = static_cast<std::int16_t>(s);
     states_[n + 1] = combined;
+    if (combinedZones) coRunStates_[n + 1] = combinedZones;
 
     state_.TotalBesparing = state_.TotalInvestering = 0;
     float weighted = 0;
     float years = 0;
     for (int i = 1; i <= n; ++i) {
         state_.TotalBesparing += state_.slot(i).Besparing(0);
-        const float cost = TotalKostnad(i, building);
+        const float cost = TotalKostnad(i, building, coRun.get());
         const float lifetime = package_.lifetimes(measure(i).Brukstid).BrukstidsTid;
         state_.TotalInvestering += cost;
         weighted += cost * lifetime;

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/rules/mean_u_value.h"
+#include "measures/co_run_analysis.h"
 #include "measures/packages/interest.h"
 #include "measures/rates.h"
 #include "measures/result_rows.h"
@@ -88,14 +89,33 @@ std::vector<int> MeasuresAnalysis::groupMembers(int m) const {
     return members;
 }
 
-float MeasuresAnalysis::TotalKostnad(int m, const Project& building) const {
+float MeasuresAnalysis::TotalKostnad(int m, const Project& building, const CoRunBuilding* zones) const {
+    if (zones) return coRunCost(measure(m), *zones, environment_.investment, false);
     return environment_.investment(measure(m), building);
+}
+
+const CoRunBuilding* MeasuresAnalysis::coRunState(int nr) const {
+    const auto found = coRunStates_.find(nr);
+    return found == coRunStates_.end() ? nullptr : found->second.get();
+}
+
+void MeasuresAnalysis::keepState(int s, Simulation& simulation) {
+    states_[s] = std::move(simulation.building);
+    if (simulation.coRun) coRunStates_[s] = simulation.coRun;
 }
 
 // ---------------------------------------------------------------- simulations
 
-Simulation MeasuresAnalysis::simulate(const Project& reference, int m) const {
-    Simulation simulation{reference, nullptr, true, {}, {}};
+Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoRunBuilding* zones) const {
+    if (zones) {
+        RunOptions options;
+        options.cancelled = environment_.stopRequested;
+        CoRunStep step = calculateCoRunStep(*zones, package_, m > 0 ? groupMembers(m) : std::vector<int>{},
+                                            environment_.sources, options);
+        return {std::move(step.building), std::move(step.run),          step.applied,
+                std::move(step.failure),  std::move(step.applications), std::move(step.after)};
+    }
+    Simulation simulation{reference, nullptr, true, {}, {}, {}};
     if (m > 0) {
         for (const int i : groupMembers(m)) {
             MeasureApplication application =
@@ -120,12 +140,12 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m) const {
     return simulation;
 }
 
-std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference,
-                                                      const std::vector<int>& m) const {
+std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference, const std::vector<int>& m,
+                                                      const CoRunBuilding* zones) const {
     std::vector<std::optional<Simulation>> done(m.size());
     std::atomic<std::size_t> next = 0;
     auto work = [&] {
-        for (std::size_t i = next++; i < m.size(); i = next++) done[i] = simulate(reference, m[i]);
+        for (std::size_t i = next++; i < m.size(); i = next++) done[i] = simulate(reference, m[i], zones);
     };
     const int cores = environment_.threads > 0
                           ? environment_.threads
@@ -273,7 +293,8 @@ void MeasuresAnalysis::SättManuellBesparing(int n, int m, const Project& buildi
     }
 }
 
-void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run) {
+void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run,
+                                    const CoRunBuilding* zones) {
     HämtaEnergiResultat(n, m, building, run);
     SlotResults& slot = state_.slot(n);
     slot.EnergiResult(4) = 0;
@@ -330,7 +351,9 @@ void MeasuresAnalysis::SättResultat(int n, int nr, float I, int m, const Projec
     saved(3) = saving("Kyla", 3);
     saved(4) = 0;
     saved(5) = saving("El", 5);
-    const float running_cost = m > 0 ? environment_.runningCost(measure(m), building) : 0;
+    const float running_cost = m <= 0  ? 0
+                               : zones ? coRunCost(measure(m), *zones, environment_.runningCost, true)
+                                       : environment_.runningCost(measure(m), building);
     saved(0) = saved(2) + saved(1) + saved(3) + saved(4) - running_cost;
     saved(11) = saving("Värme", 11, reference.DriftKostnad(11));
     saved(12) = saving("El", 12);
@@ -400,7 +423,7 @@ void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation&
                 if (!((group > 0 && measure(i).KombinationsIndex == group) ||
                       (must > 0 && measure(i).SkallGrupp == must)))
                     continue;
-                const float cost = TotalKostnad(i, simulation.building);
+                const float cost = TotalKostnad(i, simulation.building, simulation.coRun.get());
                 const float years = package_.lifetimes(measure(i).Brukstid).BrukstidsTid;
                 investment += cost;
                 weighted += std::abs(cost) * years;
@@ -409,7 +432,7 @@ void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation&
             slot.kostnad = investment;
             slot.Brukstid = same ? lifetime : investment > 0 ? weighted / std::abs(investment) : weighted;
         } else {
-            slot.kostnad = TotalKostnad(m, simulation.building);
+            slot.kostnad = TotalKostnad(m, simulation.building, simulation.coRun.get());
             slot.Brukstid = lifetime;
         }
     } else {
@@ -417,7 +440,7 @@ void MeasuresAnalysis::RunAndSetResultat(int n, int nr, int m, const Simulation&
         slot.Lönsamhet = 0;
     }
     clearFiled(slot);
-    SättResultat(n, nr, slot.kostnad, m, simulation.building, *simulation.run);
+    SättResultat(n, nr, slot.kostnad, m, simulation.building, *simulation.run, simulation.coRun.get());
     current_ = simulation.run;
     progress();
 }
@@ -492,8 +515,11 @@ QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, in
                    " Kvarvarande tid = " + TidVisning(state.KvarTid) +
                    QString::number(state.ActualSimulations + Combinationer) +
                    " årssimuleringar klara av totalt " + QString::number(state.SimuleringsAntal(0)) + "st. ";
-    if (coRun)
-        text += "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
-                QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
+    if (coRun) text += coRunCounts(state);
     return text;
+}
+
+QString coRunCounts(const AnalysisState& state) {
+    return "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
+           QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
 }

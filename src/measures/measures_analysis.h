@@ -16,6 +16,7 @@
 #include "project/project.h"
 
 struct ClimateClass;
+struct CoRunBuilding;
 struct Run;
 class Messages;
 
@@ -62,6 +63,8 @@ struct Simulation {
     QString failure;
     /// The measures applied, each with what its application has to tell.
     std::vector<std::pair<int, MeasureApplication>> applications;
+    /// Over a co-run: the zone cells after the measure; `building` and `run` are then the combined building.
+    std::shared_ptr<const CoRunBuilding> coRun;
 };
 
 class MeasuresAnalysis {
@@ -70,14 +73,20 @@ public:
 
     /// The automatic step-wise analysis of the package on `building`. Gives false when it was stopped.
     bool AutoAnalys(const Project& building);
+    /// The same over a co-run: every step calculates each zone cell and combines them.
+    bool AutoAnalys(const CoRunBuilding& building);
 
     /// The combination analysis: each measure alone, then the most profitable added level by level.
     bool Analys(const Project& building);
+    /// The same over a co-run.
+    bool Analys(const CoRunBuilding& building);
 
     /// Applies measure `m` (or its whole combination group) to `reference` and calculates the year. Pure.
-    Simulation simulate(const Project& reference, int m) const;
+    /// With `zones`, the reference is that co-run, and the measure is applied in each of its zone cells.
+    Simulation simulate(const Project& reference, int m, const CoRunBuilding* zones = nullptr) const;
     /// The simulations of the measures `m` on `reference`, side by side, in the order of `m`.
-    std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m) const;
+    std::vector<Simulation> simulateAll(const Project& reference, const std::vector<int>& m,
+                                        const CoRunBuilding* zones = nullptr) const;
 
     /// Files `simulation` of measure `m` into slot `n` against reference slot `nr`.
     void file(int n, int nr, int m, const Simulation& simulation);
@@ -90,8 +99,10 @@ public:
     // Pieces of the analysis, public for their tests.
     void HämtaEnergiResultat(int n, int m, const Project& building, const Run& run);
     void SättManuellBesparing(int n, int m, const Project& building);
-    void SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run);
-    float TotalKostnad(int m, const Project& building) const;
+    void SättResultat(int n, int nr, float I, int m, const Project& building, const Run& run,
+                      const CoRunBuilding* zones = nullptr);
+    /// The investment of measure `m` on `building`, or over a co-run on all its zones.
+    float TotalKostnad(int m, const Project& building, const CoRunBuilding* zones = nullptr) const;
     void KeepStep(int n);
     void RestoreStep(int n);
 
@@ -101,6 +112,8 @@ private:
     AnalysisState& state_;
     const AnalysisEnvironment& environment_;
     std::map<int, Project> states_;
+    std::map<int, std::shared_ptr<const CoRunBuilding>>
+        coRunStates_;  ///< the zones of each state of a co-run
     std::shared_ptr<const Run> current_;
     std::map<int, SlotResults> kept_;
 
@@ -120,8 +133,14 @@ private:
     void RunAndSetResultat(int n, int nr, int m, const Simulation& simulation);
     void progress();
 
+    /// The zones of state `nr` of a co-run; null for a single building.
+    const CoRunBuilding* coRunState(int nr) const;
+    /// Keeps the building after `simulation` as state `s`.
+    void keepState(int s, Simulation& simulation);
+
     // The step-wise analysis
-    bool prepare(const Project& building);
+    bool stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
+    bool prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
     void spreadPriorities();
     void placeFixed();
     void acceptStep(int s);
@@ -129,6 +148,7 @@ private:
     void close();
 
     // The combination analysis
+    bool combinations(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
     void combinationFigures(int n, const Project& building, const Run& run);
     void KombinationsSteg(int m, int& s, const Simulation& simulation);
 };
@@ -140,5 +160,7 @@ void SkapaReferens(bool CombinedBuilding, Messages& messages);
 
 /// The progress line of a running analysis; updates the time estimate of `state`.
 QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now);
+/// The building simulations and the zones of each, as the progress of a co-run's analysis shows them.
+QString coRunCounts(const AnalysisState& state);
 /// A duration as "1tim 2min ".
 QString TidVisning(std::int32_t Sekunderi);

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "measures/co_run_analysis.h"
 #include "measures/measures_analysis.h"
 #include "measures/rates.h"
 #include "measures/result_rows.h"
@@ -69,7 +70,7 @@ void MeasuresAnalysis::placeFixed() {
     }
 }
 
-bool MeasuresAnalysis::prepare(const Project& building) {
+bool MeasuresAnalysis::prepare(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
     const int n = count();
     Messages* messages = environment_.messages;
     state_ = AnalysisState{};
@@ -92,9 +93,16 @@ bool MeasuresAnalysis::prepare(const Project& building) {
     }
     placeFixed();
 
-    if (package_.CombinedBuilding) {
-        if (messages) messages->warn(Strings(11721));  // A co-run is analysed zone by zone elsewhere
+    if (package_.CombinedBuilding && !coRun) {
+        if (messages) messages->warn(Strings(11721));  // A co-run is analysed by the co-run's analysis
         return false;
+    }
+    // Each building simulation of a co-run runs its zone cells, counted as the progress shows them.
+    std::int32_t zones = 1;
+    if (coRun) {
+        const int T = coRun->layout.timeZones();
+        const float A = coRun->layout.Bv_ZonAntalArea;
+        zones = roundToInt(A > T ? (A + 1) * T : (T + 1) * A);
     }
     int planned = 1;
     for (int i = 1; i <= n; ++i) {
@@ -107,20 +115,25 @@ bool MeasuresAnalysis::prepare(const Project& building) {
     }
     state_.AntalSimulations = static_cast<std::int16_t>(planned + 1);
     state_.StepWidthA = state_.AntalSimulations ? 1.0F / state_.AntalSimulations : 0;
-    state_.SimuleringsAntal = {state_.AntalSimulations, state_.AntalSimulations, 1};
+    state_.StepCombineNrOf = zones;
+    state_.SimuleringsAntal = {static_cast<std::int16_t>(state_.AntalSimulations * zones),
+                               state_.AntalSimulations, static_cast<std::int16_t>(zones)};
     state_.Starttid = environment_.clock ? environment_.clock() : 0;
-    state_.TotalTid = state_.KvarTid = state_.AntalSimulations;
-    state_.RunindicSiffX = InfoOfAnalyticText(state_, false, 0, 0, state_.Starttid);
+    state_.TotalTid = state_.KvarTid = state_.AntalSimulations * zones;
+    state_.RunindicSiffX = InfoOfAnalyticText(state_, coRun != nullptr, 0, 0, state_.Starttid);
 
     states_.clear();
+    coRunStates_.clear();
     kept_.clear();
     states_[-1] = building;
-    states_[0] = building;
-    const Simulation base = simulate(building, 0);
+    Simulation base = simulate(building, 0, coRun.get());
     if (!base.applied) {
         if (messages) messages->warn(base.failure);
         return false;
     }
+    if (coRun) coRunStates_[-1] = coRun;
+    Simulation start = base;
+    keepState(0, start);
     RunAndSetResultat(0, 0, 0, base);
     if (stopped()) return false;
     WriteResult(package_, state_, 0, 0, 0);
@@ -128,8 +141,15 @@ bool MeasuresAnalysis::prepare(const Project& building) {
     return true;
 }
 
-bool MeasuresAnalysis::AutoAnalys(const Project& building) {
-    if (!prepare(building)) return false;
+bool MeasuresAnalysis::AutoAnalys(const Project& building) { return stepWise(building, nullptr); }
+
+bool MeasuresAnalysis::AutoAnalys(const CoRunBuilding& building) {
+    package_.CombinedBuilding = true;
+    return stepWise(*building.projects(1, 1), std::make_shared<const CoRunBuilding>(building));
+}
+
+bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const CoRunBuilding> coRun) {
+    if (!prepare(building, std::move(coRun))) return false;
     const int n = count();
     int heatingMeasures = 0;
     for (int i = 1; i <= n; ++i) heatingMeasures += measure(i).typ == heatingType;
@@ -146,8 +166,9 @@ bool MeasuresAnalysis::AutoAnalys(const Project& building) {
         SlotResults& slot = state_.slot(s);
         slot.ValdÅtgärd = 0;
         const Project& reference = states_.at(s - 1);
+        const CoRunBuilding* zones = coRunState(s - 1);
         if (const int fixed = s <= 255 ? state_.ÅtgärdPåPlats[s] : 0; fixed != 0) {
-            Simulation simulation = simulate(reference, fixed);
+            Simulation simulation = simulate(reference, fixed, zones);
             if (report(simulation)) return std::nullopt;
             RunAndSetResultat(s, s - 1, fixed, simulation);
             // A fixed measure that cannot be applied leaves its place to the others.
@@ -156,7 +177,7 @@ bool MeasuresAnalysis::AutoAnalys(const Project& building) {
                 slot.ValdÅtgärd = static_cast<std::int16_t>(fixed);
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(s);
                 state_.TotalAnalysOrdning[fixed] = static_cast<std::int16_t>(s);
-                states_[s] = std::move(simulation.building);
+                keepState(s, simulation);
                 acceptStep(s);
                 return true;
             }
@@ -183,7 +204,7 @@ bool MeasuresAnalysis::AutoAnalys(const Project& building) {
             if (group > 0) represented[group] = true;
             candidates.push_back(m);
         }
-        std::vector<Simulation> simulations = simulateAll(reference, candidates);
+        std::vector<Simulation> simulations = simulateAll(reference, candidates, zones);
         std::optional<std::size_t> best;
         for (std::size_t c = 0; c < candidates.size(); ++c) {
             const int m = candidates[c];
@@ -250,8 +271,8 @@ bool MeasuresAnalysis::AutoAnalys(const Project& building) {
                     state_.TotalAnalysOrdning[i] = static_cast<std::int16_t>(s);
                     package_.Åtgärd(i).OrdningsPlats = static_cast<std::int16_t>(s);
                 }
-        states_[s] = std::move(simulations[*best].building);
         current_ = simulations[*best].run;
+        keepState(s, simulations[*best]);
         acceptStep(s);
         return true;
     };
@@ -273,15 +294,15 @@ bool MeasuresAnalysis::AutoAnalys(const Project& building) {
                 const int next = state_.AntalÅtgärderValda + 1;
                 if (next > lastSlot) break;
                 state_.TotalAnalysOrdning[m] = static_cast<std::int16_t>(next);
-                Simulation simulation = simulate(states_.at(next - 1), m);
+                Simulation simulation = simulate(states_.at(next - 1), m, coRunState(next - 1));
                 if (report(simulation)) return false;
                 RunAndSetResultat(next, next - 1, m, simulation);
                 if (!simulation.applied) continue;
                 state_.slot(next).ValdÅtgärd = static_cast<std::int16_t>(m);
                 KeepStep(next);
                 state_.AntalÅtgärderValda = static_cast<std::int16_t>(next);
-                states_[next] = std::move(simulation.building);
                 current_ = simulation.run;
+                keepState(next, simulation);
                 acceptStep(next);
                 appended = true;
                 break;
@@ -381,7 +402,7 @@ void MeasuresAnalysis::close() {
     state_.TotalInvestering = 0;
     state_.TotalBesparing = 0;
     for (int i = 1; i <= taken; ++i) {
-        state_.TotalInvestering += TotalKostnad(state_.slot(i).ValdÅtgärd, states_.at(i));
+        state_.TotalInvestering += TotalKostnad(state_.slot(i).ValdÅtgärd, states_.at(i), coRunState(i));
         state_.TotalBesparing += state_.slot(i).Besparing(0);
     }
     for (int k = 0; k <= 25; ++k)
@@ -407,5 +428,6 @@ void MeasuresAnalysis::close() {
     state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%") + ". " + " Totalt tid = " +
                            TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid))) +
                            "Totalt " + QString::number(state_.SimuleringsAntal(0)) + "st. årssimuleringar ";
+    if (package_.CombinedBuilding) state_.RunindicSiffX += coRunCounts(state_);
     if (environment_.progressed) environment_.progressed(state_);
 }

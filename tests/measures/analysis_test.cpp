@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "measures/measure_fixtures.h"
 #include "measures/measures_analysis.h"
 #include "measures/result_rows.h"
 #include "project/defaults/new_project.h"
@@ -17,17 +18,6 @@ namespace {
 const PrimEnergyData& catalogue() {
     static const PrimEnergyData shipped = shippedEnergyCatalogue();
     return shipped;
-}
-
-TotalAnalysÅtgärdClass measureOf(const QString& name, int typ, int UnderTyp, std::vector<QString> data,
-                                 float kkr = 50) {
-    TotalAnalysÅtgärdClass measure;
-    measure.Namn = name;
-    measure.typ = static_cast<std::int16_t>(typ);
-    measure.UnderTyp = static_cast<std::int16_t>(UnderTyp);
-    measure.data = std::move(data);
-    measure.kostnad = kkr;
-    return measure;
 }
 
 /// A measure of every type that changes the building, with the saving that it promises.
