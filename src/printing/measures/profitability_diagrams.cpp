@@ -340,9 +340,15 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 }  // namespace
 
 float Calc(float factor, float years) {
-    if (!(years > 0) || factor * years <= 1) return 0;
-    const float rate = GetRent(factor, years);
-    return rate > 40 ? 0 : rate;
+    // The annuity factor grows with the rate: halve the range 0 to 40 % until it holds the factor.
+    if (!(years > 0) || factor <= annuityFactor(1e-7, years) || factor > annuityFactor(40, years)) return 0;
+    double low = 0;
+    double high = 40;
+    for (int pass = 0; pass < 60; ++pass) {
+        const double middle = (low + high) / 2;
+        (annuityFactor(middle, years) < factor ? low : high) = middle;
+    }
+    return static_cast<float>((low + high) / 2);
 }
 
 void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {

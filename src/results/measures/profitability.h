@@ -55,6 +55,8 @@ struct ProfitabilityForm {
     std::array<QString, 2> Pt_1{"0.1", "20"};  ///< the chart's own annuity factor and number of years
     std::int32_t Colur1 = 0x0000FF;            ///< colour of the chart's own curve
     QString Ct_1;                              ///< the rate that belongs to them, written by the chart
+    int lifetimeClassCount = 0;                ///< lifetime classes in use
+    bool colourByLifetime = false;             ///< measures take the colour of their lifetime class
 };
 
 /// The internal rate that `Itteration_1` gives: a rate in per cent, or one of its two markers.

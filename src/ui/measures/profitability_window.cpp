@@ -37,6 +37,8 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
     for (ProfitabilityMeasure& measure : form.measures)
         measure.MyTBespKvot = longest > 0 ? measure.MyTBesp * measure.MyBruk / longest : 0;
     form.Nro = QString::number(form.measures.size());
+    form.lifetimeClassCount = package.AntalBrukstider;
+    form.colourByLifetime = package.AnvändBrukstidsfärg == 1;
     for (int c = 1; c <= 10; ++c) {
         const LifetimeClass& lifetime = package.lifetimes(c);
         form.BrukTider[static_cast<std::size_t>(c)] = lifetime.BrukstidsTid;
@@ -63,6 +65,10 @@ ProfitabilityWindow::ProfitabilityWindow(ProfitabilityForm form, QWidget* parent
     calculation_.ShowTexts = 1;
     calculation_.CFC = 1;
     calculation_.CFB = 1;
+    // The lines of at most three lifetime classes, those that the measures have.
+    for (std::size_t c = 1; c <= 10; ++c) calculation_.LifetimeClasses[c - 1] = form_.BrukTider[c];
+    calculation_.LifetimeClassCount = static_cast<std::int16_t>(std::clamp(form_.lifetimeClassCount, 0, 3));
+    calculation_.ColourMode = static_cast<std::int16_t>(form_.colourByLifetime ? 1 : 0);
     QTabWidget* tabs = Dialog::form().tabs();
     const auto page = [&](int title, Drawing drawing) {
         auto* view = new CanvasView(std::move(drawing), {760, 520});

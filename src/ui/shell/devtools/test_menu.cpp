@@ -1,10 +1,13 @@
 #include "ui/shell/devtools/test_menu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+
+#include "measures/measures_analysis.h"
 
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -17,6 +20,7 @@
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/profitability_window.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
@@ -66,6 +70,20 @@ Command showWindow(Arguments... arguments) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };
+}
+
+/// The profitability diagrams of an analysis of the project's measure package at 4 %.
+void showProfitability(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    TotalAnalysClass package = workspace.project().measurePackage;
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &workspace.climate()};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MeasuresAnalysis(package, state, environment).AutoAnalys(workspace.project());
+    QApplication::restoreOverrideCursor();
+    auto* window = new ProfitabilityWindow(profitabilityForm(package, state, 4), &panel.window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 /// The editor of the project's measures, on the first of them. OK puts the package into the project.
@@ -234,6 +252,7 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Lönsamhetsdiagram", showProfitability},
     };
     return table;
 }
@@ -321,9 +340,10 @@ const QStringList& extraTestKeys() {
                                   "Detaljerad dag",
                                   "Årsbalans per månad",
                                   "Årsbalans, termer per månad",
-                                  "Åtgärdspaket",  // the measure package's lists, favourites and files
-                                  "Åtgärd",        // the measure editor, on the project's first measure
-                                  "Visa data"};    // the air chain's values in one class
+                                  "Åtgärdspaket",       // the measure package's lists, favourites and files
+                                  "Åtgärd",             // the measure editor, on the project's first measure
+                                  "Lönsamhetsdiagram",  // the profitability diagrams of an analysis
+                                  "Visa data"};         // the air chain's values in one class
     return keys;
 }
 

@@ -52,10 +52,11 @@ TEST(ProfitabilityForm, TakesTheStepsOfTheAnalysis) {
 }
 
 TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
-    // The analysis's rate search settles within 0.001 of the factor, some 0.1 % of rate.
-    EXPECT_NEAR(Calc(0.10F, 20), 7.75, 0.1);
-    EXPECT_EQ(Calc(0.05F, 20), 0) << "the factor at no interest";
-    EXPECT_EQ(Calc(0.25F, 4), 0);
+    EXPECT_NEAR(Calc(0.10F, 20), 7.7547, 0.001);
+    EXPECT_NEAR(Calc(0.25F, 50), 24.9996, 0.001) << "approaches 25 %";
+    EXPECT_NEAR(Calc(0.05F, 20), 0, 1e-4) << "the factor at no interest";
+    EXPECT_EQ(Calc(0.05F, 19), 0) << "below it";
+    EXPECT_NEAR(Calc(0.25F, 4), 0, 1e-4);
     EXPECT_EQ(Calc(0.5F, 50), 0) << "above 40 %";
     // The chart's own rate is written beside it.
     TotalAnalysCalcylClass calculation;
