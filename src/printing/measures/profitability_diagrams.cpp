@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "measures/packages/interest.h"
 
@@ -24,6 +25,7 @@ public:
     void clear(const QColor& colour = white) const { base_.box(base_.area(), {colour}); }
     void scale(double left, double top, double right, double bottom) {
         canvas_ = base_.scaled({.left = left, .right = right, .top = top, .bottom = bottom});
+        right_ = right;
     }
     void setWidth(double width) { width_ = width; }
     void setFontSize(double size) { fontSize_ = size; }
@@ -59,6 +61,7 @@ private:
     QPointF current_;
     double width_ = 1;
     double fontSize_ = 9;
+    std::optional<double> right_;
 };
 
 bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; }

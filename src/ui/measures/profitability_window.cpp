@@ -28,10 +28,12 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
     }
     float longest = 0;
     float investment = 0;
+    float presentValue = 0;
     float saving = 0;
     for (const ProfitabilityMeasure& measure : form.measures) {
         longest = std::max(longest, measure.MyBruk);
         investment += measure.My_Kost;
+        presentValue += measure.MyNuKost;
         saving += measure.MyTBesp;
     }
     for (ProfitabilityMeasure& measure : form.measures)
@@ -50,7 +52,7 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
         while (step * 10 < value) step *= 10;
         return std::max(step, std::ceil(value / step) * step);
     };
-    const float X = roundUp(std::max(1.0F, investment) * 1.2F);
+    const float X = roundUp(std::max({1.0F, investment, presentValue}) * 1.2F);
     const float Y = roundUp(std::max(1.0F, saving) * 1.2F);
     form.OptionVALUE.MsX0 = QString::number(X);
     form.OptionVALUE.MsX1 = QString::number(Y);

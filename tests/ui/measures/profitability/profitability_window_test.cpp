@@ -89,7 +89,7 @@ TEST(ProfitabilityDiagrams, KeepPaybackTimesAndTheLongestLifetime) {
     DrawInvestSavingDiagram(calculation, form, canvas);
     EXPECT_FLOAT_EQ(calculation.PaybackTime[0], 60000.0F / 9000);
     EXPECT_FLOAT_EQ(calculation.PaybackTime[2], 120000.0F / 13000);
-    EXPECT_EQ(calculation.AxisMaxX, 400000);
+    EXPECT_EQ(calculation.AxisMaxX, 500000) << "the present values, 392 000, and a fifth more, rounded up";
     EXPECT_EQ(form.PeriodText, "12");
     DrawQuotedSavingDiagram(calculation, form, canvas);
     EXPECT_EQ(form.PeriodText, "40") << "the longest lifetime, whatever the order";
