@@ -18,6 +18,9 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
         const SlotResults& slot = state.slot(step);
         ProfitabilityMeasure& measure = form.measures.emplace_back();
         measure.MyName = slot.Beskrivning;
+        const int chosen = slot.ValdÅtgärd;
+        if (measure.MyName.isEmpty() && chosen >= 1 && chosen <= static_cast<int>(package.measures.size()))
+            measure.MyName = package.Åtgärd(chosen).Namn;
         measure.My_Kost = slot.kostnad;
         measure.MyTBesp = slot.Besparing(static_cast<int>(Carrier::Total));
         measure.My_VBesp = slot.Besparing(static_cast<int>(Carrier::Heat));

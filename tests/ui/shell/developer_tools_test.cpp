@@ -18,6 +18,7 @@
 #include "support/gui/test_workspace.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/profitability_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -94,6 +95,20 @@ TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProjec
     type(*editor, "Namn", "Bättre fasad");
     ASSERT_TRUE(pressOk(*editor));
     EXPECT_EQ(project().measurePackage.Åtgärd(1).Namn, "Bättre fasad");
+}
+
+TEST_F(TestPanel, DrawsTheProfitabilityDiagramsOfAnAnalysisOfTheProjectsMeasures) {
+    startWith("new1");
+    openPanel().press("Lönsamhetsdiagram");
+    ProfitabilityWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<ProfitabilityWindow*>(widget); found && found->isVisible())
+            window = found;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->diagramForm().Nro, QString::number(window->diagramForm().measures.size()));
+    for (const ProfitabilityMeasure& measure : window->diagramForm().measures)
+        EXPECT_FALSE(measure.MyName.isEmpty()) << "each step by its measure's name";
+    window->close();
 }
 
 TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
