@@ -20,6 +20,7 @@
 #include "ui/kit/language_file_tool.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/profitability_window.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/locality_list.h"
@@ -71,8 +72,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 65)
-        << "47, the locality tool and the seventeen windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 66)
+        << "47, the locality tool and the eighteen windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -112,6 +113,20 @@ TEST_F(TestPanel, ShowsTheChartsOfAnAnalysisOnTheDefaultOfficeWithoutWaitingForI
     while (!charts() && waited.elapsed() < 60'000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(charts());
     charts()->close();
+}
+
+TEST_F(TestPanel, DrawsTheProfitabilityDiagramsOfAnAnalysisOfTheProjectsMeasures) {
+    startWith("new1");
+    openPanel().press("Lönsamhetsdiagram");
+    ProfitabilityWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<ProfitabilityWindow*>(widget); found && found->isVisible())
+            window = found;
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->diagramForm().Nro, QString::number(window->diagramForm().measures.size()));
+    for (const ProfitabilityMeasure& measure : window->diagramForm().measures)
+        EXPECT_FALSE(measure.MyName.isEmpty()) << "each step by its measure's name";
+    window->close();
 }
 
 TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {

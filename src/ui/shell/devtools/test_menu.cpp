@@ -1,10 +1,13 @@
 #include "ui/shell/devtools/test_menu.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+
+#include "measures/measures_analysis.h"
 
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -21,6 +24,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
+#include "ui/measures/profitability_window.h"
 #include "ui/measures/results/analysis_export_preview.h"
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/results/default_office_analysis.h"
@@ -73,6 +77,20 @@ Command showWindow(Arguments... arguments) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
     };
+}
+
+/// The profitability diagrams of an analysis of the project's measure package at 4 %.
+void showProfitability(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    TotalAnalysClass package = workspace.project().measurePackage;
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &workspace.climate()};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MeasuresAnalysis(package, state, environment).AutoAnalys(workspace.project());
+    QApplication::restoreOverrideCursor();
+    auto* window = new ProfitabilityWindow(profitabilityForm(package, state, 4), &panel.window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 /// The editor of the project's measures, on the first of them. OK puts the package into the project.
@@ -267,6 +285,7 @@ const std::vector<Key>& keys() {
                    analysisReport(analysed.package, analysed.state, analysed.building,
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
+        {"Lönsamhetsdiagram", showProfitability},
     };
     return table;
 }
@@ -359,6 +378,7 @@ const QStringList& extraTestKeys() {
         "Åtgärd",                // the measure editor, on the project's first measure
         "Åtgärdsdiagram",        // the charts of the project's package on the default office
         "Visa data",             // the air chain's values in one class
+        "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
         "Totalanalys rapport"};  // its printed report

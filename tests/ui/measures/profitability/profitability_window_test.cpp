@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "measures/packages/interest.h"
+#include "printing/measures/profitability_diagrams.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "ui/measures/profitability_window.h"
+
+namespace {
+
+/// An analysis that took three steps: a roof, windows and a heat pump.
+AnalysisState threeSteps() {
+    AnalysisState state;
+    struct Step {
+        const char* name;
+        float cost, heat, electricity, lifetime;
+    };
+    const Step steps[]{{"Tilläggsisolering tak", 60000, 9000, 0, 40},
+                       {"Fönsterbyte", 150000, 11000, 0, 30},
+                       {"Värmepump", 120000, 16000, -3000, 15}};
+    for (int k = 1; k <= 3; ++k) {
+        const Step& step = steps[k - 1];
+        SlotResults& slot = state.slot(k);
+        slot.Beskrivning = step.name;
+        slot.kostnad = step.cost;
+        slot.Brukstid = step.lifetime;
+        slot.Besparing(static_cast<int>(Carrier::Heat)) = step.heat;
+        slot.Besparing(static_cast<int>(Carrier::Electricity)) = step.electricity;
+        slot.Besparing(static_cast<int>(Carrier::Total)) = step.heat + step.electricity;
+    }
+    state.AntalÅtgärderValda = 3;
+    return state;
+}
+
+ProfitabilityForm sampleForm(const TotalAnalysClass& package) {
+    return profitabilityForm(package, threeSteps(), 4);
+}
+
+TEST(ProfitabilityForm, TakesTheStepsOfTheAnalysis) {
+    TotalAnalysClass package;
+    package.MedelBrukstid = 30;
+    const ProfitabilityForm form = sampleForm(package);
+    ASSERT_EQ(form.measures.size(), 3U);
+    EXPECT_EQ(form.Nro, "3");
+    EXPECT_EQ(form.measures[2].MyTBesp, 13000);
+    // The heat pump lasts 15 of the 30 years: once reinvested, 120000 (1 + 1 / 1.04^15) = 186631.8.
+    EXPECT_NEAR(form.measures[2].MyNuKost, 186631.8, 1);
+    EXPECT_NEAR(form.measures[0].MyNuKost, 60000 - 15000 / std::pow(1.04, 30), 1)
+        << "a quarter of its life left";
+    // Quoted by its share of the longest lifetime, 40 years.
+    EXPECT_NEAR(form.measures[1].MyTBespKvot, 11000 * 30 / 40.0, 0.01);
+}
+
+TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
+    EXPECT_NEAR(Calc(0.10F, 20), 7.7547, 0.001);
+    EXPECT_NEAR(Calc(0.25F, 50), 24.9996, 0.001) << "approaches 25 %";
+    EXPECT_NEAR(Calc(0.05F, 20), 0, 1e-4) << "the factor at no interest";
+    EXPECT_EQ(Calc(0.05F, 19), 0) << "below it";
+    EXPECT_NEAR(Calc(0.25F, 4), 0, 1e-4);
+    EXPECT_EQ(Calc(0.5F, 50), 0) << "above 40 %";
+    // The chart's own rate is written beside it.
+    TotalAnalysCalcylClass calculation;
+    calculation.Language = "Svenska";
+    ProfitabilityForm form;
+    QImage image(400, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
+    EXPECT_EQ(form.Ct_1, "Ränta = 7.8");
+}
+
+TEST(ProfitabilityDiagrams, RatesOfTheChainAgreeWithTheAnalysisRate) {
+    // Without reinvestments the halving search and the analysis's own rate find the same rate, within the
+    // 0.1 % to which the analysis's search settles.
+    for (const float saving : {80.0F, 150.0F, 400.0F}) {
+        const float rate = TotalAnalysCalcylClass::Itteration_1(1000, saving, 20, 20, 0, 0, 0, 0).value;
+        EXPECT_NEAR(rate, GetRent(saving / 1000, 20), 0.1) << saving;
+    }
+}
+
+TEST(ProfitabilityDiagrams, KeepPaybackTimesAndTheLongestLifetime) {
+    TotalAnalysClass package;
+    ProfitabilityForm form = sampleForm(package);
+    form.PeriodText = "12";
+    TotalAnalysCalcylClass calculation;
+    calculation.CFC = calculation.CFB = 1;
+    QImage image(600, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const Canvas canvas(painter, image.rect());
+    DrawInvestSavingDiagram(calculation, form, canvas);
+    EXPECT_FLOAT_EQ(calculation.PaybackTime[0], 60000.0F / 9000);
+    EXPECT_FLOAT_EQ(calculation.PaybackTime[2], 120000.0F / 13000);
+    EXPECT_EQ(calculation.AxisMaxX, 500000) << "the present values, 392 000, and a fifth more, rounded up";
+    EXPECT_EQ(form.PeriodText, "12");
+    DrawQuotedSavingDiagram(calculation, form, canvas);
+    EXPECT_EQ(form.PeriodText, "40") << "the longest lifetime, whatever the order";
+    form.Nro = "0";
+    DrawQuotedSavingDiagram(calculation, form, canvas);
+    EXPECT_EQ(form.PeriodText, "40") << "the first measure's, with none counted";
+}
+
+}  // namespace
+
+GALLERY_WINDOW(ProfitabilityWindow,
+               new ProfitabilityWindow(sampleForm(workspace.project().measurePackage), nullptr))
