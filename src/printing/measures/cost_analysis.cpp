@@ -269,7 +269,21 @@ CostAnalysis analysedPackage(const Project& building, const ClimateClass& climat
     environment.sources.catalogue = &catalogue;
     environment.UseAllMeasure = 1;
     MeasuresAnalysis(package, state, environment).AutoAnalys(building);
-    return costAnalysisOf(state, building.building.Bv_Totalyta);
+    CostAnalysis analysis = costAnalysisOf(state, building.building.Bv_Totalyta);
+    for (int s = 1; s <= static_cast<int>(analysis.measures.size()); ++s) {
+        const int m = state.slot(s).ValdÅtgärd;
+        if (m >= 1 && m <= package.AntalÅtgärder() && analysis.measures[s - 1].MyName.isEmpty())
+            analysis.measures[s - 1].MyName = package.Åtgärd(m).Namn;
+    }
+    // The package's lifetime classes colour the measures, as in its other charts.
+    analysis.ColourByLifetime = package.AnvändBrukstidsfärg == 1;
+    for (int c = 1; c <= 10 && package.lifetimes(c).BrukstidsTid > 0; ++c) {
+        analysis.LifetimeClasses[c - 1] = package.lifetimes(c).BrukstidsTid;
+        analysis.lifetimeColours[c - 1] = colourFromNumber(package.lifetimes(c).BrukstidsFärg);
+        analysis.LifetimeClassCount = c;
+    }
+    if (analysis.LifetimeClassCount == 0) analysis.ColourByLifetime = false;
+    return analysis;
 }
 
 float KalcylRäntaAccN(const std::vector<CostAnalysisMeasure>& measures, int nr) {
@@ -580,8 +594,8 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
     }
     const CostAnalysisTexts& t = analysis.texts;
     canvas.text({1, 1.05 * top}, "kWh/m²." + t.Year.toLower(), style);
-    canvas.text({27, -0.01 * top}, t.Före, style);
-    canvas.text({67, -0.01 * top}, t.Efter, style);
+    canvas.text({27, -0.1}, t.Före, style);
+    canvas.text({67, -0.1}, t.Efter, style);
     const auto bar = [&](double left, double from, double to, const QColor& colour) {
         canvas.box(QRectF(QPointF(left, from), QPointF(left + 20, to)).normalized(), {colour}, {black, 1});
     };

@@ -28,7 +28,7 @@ struct CostAnalysisMeasure {
 struct CostAnalysisOptions {
     float MsX0 = 10000, MsX1 = 1000;  ///< extent of the investment and the saving axis, axis units
     float MsP0 = 2000, MsP1 = 200;    ///< their grid steps
-    double Fontsize = 9;              ///< points
+    double Fontsize = 11;             ///< points
     int CFC = 0;                      ///< unit of the investment title: 0 kr, 1 thousands, 2 millions
     int CFB = 0;                      ///< unit of the saving title, the same way
     /// Rate levels by yearly capital costs: 2 no correction, 1 also the curves without it, 0 no 0 % curve.
@@ -69,7 +69,7 @@ struct CostAnalysis {
     std::array<QColor, 10> lifetimeColours{};  ///< colour of each lifetime class
     /// Rate levels, %: 1 to 9 (and 10 with a required-rate curve of its own) are read, 0 and the required
     /// rate's entry are written by the diagrams.
-    std::array<float, 12> rateLevels{0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 0};
+    std::array<float, 12> rateLevels{0, 1, 2, 3, 4, 5, 8, 10, 15, 20, 25, 0};
     std::array<float, 513> MeasureRatio{};  ///< investment over yearly saving, written by the diagrams
 };
 

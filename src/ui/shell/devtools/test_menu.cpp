@@ -13,9 +13,11 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/file/settings_images.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/cost_analysis_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
@@ -69,6 +71,15 @@ Command showWindow(Arguments... arguments) {
 }
 
 /// The editor of the project's measures, on the first of them. OK puts the package into the project.
+/// Analyses the project's measure package, or the built-in office package, and shows its diagrams.
+void showCostAnalysis(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    CostAnalysisWindow(
+        analysedPackage(workspace.project(), workspace.climate(), workspace.libraries().EnergyCatalogue),
+        &panel.window)
+        .exec();
+}
+
 void showMeasureEditor(Panel& panel) {
     ProgramWorkspace& workspace = panel.workspace;
     auto* editor = new MeasureEditor(
@@ -234,6 +245,7 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Lönsamhetsdiagram", showCostAnalysis},
     };
     return table;
 }
@@ -323,7 +335,9 @@ const QStringList& extraTestKeys() {
                                   "Årsbalans, termer per månad",
                                   "Åtgärdspaket",  // the measure package's lists, favourites and files
                                   "Åtgärd",        // the measure editor, on the project's first measure
-                                  "Visa data"};    // the air chain's values in one class
+                                  "Visa data",
+                                  "Lönsamhetsdiagram"};  // the profitability diagrams of the analysed package
+                                                         // // the air chain's values in one class
     return keys;
 }
 
