@@ -2,9 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <cmath>
 
+#include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/interest.h"
@@ -23,13 +24,10 @@ double PVF(double r, double n) {
 
 /// A number in groups of three digits parted by blanks, with `decimals` decimals.
 QString grouped(double value, int decimals = 0) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    QString text = locale.toString(value, 'f', decimals);
-    return text.replace(locale.groupSeparator(), " ");
+    return formatNumber(value, decimals == 0 ? u"#,##0" : u"#,##0.00");
 }
 
-QString fixed(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
 
 QString unitTitle(const QString& word, const QString& unit, int choice, const QString& perYear = {}) {
     static const char* prefixes[]{" [", " [k", " [M"};
@@ -99,7 +97,7 @@ struct Frame {
         const float first = m.empty() ? 0 : m[0].MyBruk;
         if (analysis.ShowTexts)
             print(notePlace(),
-                  common ? analysis.texts.LifeTime1 + fixed(first, 0) + " " + analysis.texts.Year
+                  common ? analysis.texts.LifeTime1 + numberText(first) + " " + analysis.texts.Year
                          : analysis.texts.DiffLifeTime,
                   true);
     }
@@ -186,7 +184,7 @@ void writeRatios(CostAnalysis& analysis) {
 }
 
 float requiredRateOf(const CostAnalysis& analysis) {
-    return QLocale::c().toFloat(QString(analysis.requiredRate).replace(',', '.'));
+    return static_cast<float>(TextToValue(analysis.requiredRate));
 }
 
 /// The bisection of the recovery searches: moves `x` by halved steps until `miss` is within `tolerance`.
@@ -492,9 +490,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
 }
 
 EnergyBars energyBars(const CostAnalysis& analysis) {
-    const auto value = [](const QString& text) {
-        return QLocale::c().toFloat(QString(text).replace(',', '.'));
-    };
+    const auto value = [](const QString& text) { return static_cast<float>(TextToValue(text)); };
     EnergyBars bars{.heatBefore = value(analysis.heatBefore), .elBefore = value(analysis.elBefore)};
     const float T = bars.heatBefore + bars.elBefore;
     float top = static_cast<float>(std::pow(10.0, std::trunc(std::log10(T) + 0.5)));

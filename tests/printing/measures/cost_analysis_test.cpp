@@ -4,11 +4,16 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
+
 namespace {
 
 CostAnalysisMeasure measure(float investment, float saving, float years) {
     return {.My_Kost = investment, .MyTBesp = saving, .MyBruk = years};
 }
+
+/// A label with the user's decimal sign.
+QString user(QString text) { return text.replace('.', decimalSign()); }
 
 /// Present value of 1 a year over `n` years at `r` %.
 double annuityFactor(double r, double n) { return (1 - std::pow(1 + r / 100, -n)) / (r / 100); }
@@ -80,7 +85,7 @@ TEST(RateCurvesByCapitalCost, TheCorrectedCurveOfTheAccumulatedRatePassesTheMeas
         ASSERT_EQ(curves.size(), own ? 12U : 11U);
         const RateCurve& required = curves.back();
         EXPECT_EQ(required.required, own);
-        EXPECT_EQ(required.label, own ? "Krav 7.8%" : "8%");
+        EXPECT_EQ(required.label, own ? user("Krav 7.8%") : "8%");
         EXPECT_NEAR(required.points[2].x(), 3000, 0.01);
         EXPECT_NEAR(required.points[2].y(), 350, 0.01) << "the end of the second segment";
         EXPECT_NEAR(required.points.back().x(), 100000, 0.1) << "stretched to the right edge";
@@ -116,11 +121,11 @@ TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
     analysis.requiredRate = "7.5";
     const std::vector<RateCurve> curves = rateCurvesAccN(analysis);
     EXPECT_EQ(curves[0].points[1], QPointF(1500, 150)) << "0 %: ten years of 150 kr";
-    EXPECT_EQ(curves[0].label, "0.0%");
+    EXPECT_EQ(curves[0].label, user("0.0%"));
     EXPECT_NEAR(curves[7].points[1].x(), 150 * annuityFactor(10, 10), 0.01);
     // The last step reaches the right edge before the top: 0 % would need 1500 + 4000 + 600·(100000-350)/40
     EXPECT_NEAR(curves[0].points.back().x(), 100000, 0.1);
-    EXPECT_EQ(curves.back().label, "Krav 7.5%");
+    EXPECT_EQ(curves.back().label, user("Krav 7.5%"));
     // The first two reach 7.5 % together (8.142 and 7.845), the three do not (7.164).
     EXPECT_EQ(requiredRateCross(analysis), QPointF(3000, 350));
     analysis.requiredRate = "8";
@@ -143,7 +148,7 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_NEAR(curves[3].points[1].y(), 1000, 1e-3);
     // 1 %: 10000 / 9.4713 = 1056 a year, also at the top
     EXPECT_NEAR(curves[0].points[1].x(), 1000 * annuityFactor(1, 10), 0.1);
-    EXPECT_EQ(curves.back().label, "s.Krav 10.0%");
+    EXPECT_EQ(curves.back().label, "s.Krav " + user("10.0%"));
     EXPECT_EQ(curves.back().points[1], curves[3].points[1]);
     EXPECT_EQ(problems, 0);
 }
