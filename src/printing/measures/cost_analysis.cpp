@@ -22,6 +22,13 @@ double PVF(double r, double n) {
     return (1 - std::pow(1 + r / 100, -n)) / (r / 100);
 }
 
+/// Yearly capital cost of a measure's investment at `r` %. A measure without a lifetime bears its whole
+/// investment in its one year, rather than a cost without end.
+double capitalCost(const CostAnalysisMeasure& m, double r) {
+    const double factor = PVF(r, m.MyBruk);
+    return factor > 0 ? m.My_Kost / factor : m.My_Kost;
+}
+
 /// A number in groups of three digits parted by blanks, with `decimals` decimals.
 QString grouped(double value, int decimals = 0) {
     return formatNumber(value, decimals == 0 ? u"#,##0" : u"#,##0.00");
@@ -327,8 +334,8 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
     double S = 0;
     for (int i = 0; i < n; ++i) {
         const double rho = m[i].MyProcAccA;
-        double C = m[i].My_Kost / PVF(rho, m[i].MyBruk);
-        for (int k = 0; k < i; ++k) C += m[k].My_Kost / PVF(rho, m[k].MyBruk) + D[k];
+        double C = capitalCost(m[i], rho);
+        for (int k = 0; k < i; ++k) C += capitalCost(m[k], rho) + D[k];
         S += m[i].MyTBesp;
         D[i] = okorr == 2 ? 0 : S - C;
         analysis.rateLevels[L] = requiredRateOf(analysis);
@@ -339,7 +346,7 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
                 curve.points = {{0, 0}},
                 curve.plain = okorr == 1 ? std::vector<QPointF>{{0, 0}} : std::vector<QPointF>{};
             const QPointF previous = main[a], previousPlain = plain[a];
-            const double q = i == 0 && r == 0 ? 0 : m[i].My_Kost / PVF(r, m[i].MyBruk) + D[i];
+            const double q = i == 0 && r == 0 ? 0 : capitalCost(m[i], r) + D[i];
             E[a] = i == 0 ? m[0].My_Kost : E[a] + m[i].My_Kost;
             double dx = m[i].My_Kost, dy = q, dz = q - D[i];
             if (i == n - 1) {
