@@ -88,7 +88,7 @@ struct Frame {
         if (analysis.ShowTexts) {
             print(size() <= 12 ? QPointF(-0.005 * X, 1.05 * Y) : QPointF(-0.01 * X, 1.1 * Y),
                   unitTitle(t.Besparing, t.Money, analysis.options.CFB, yearWord));
-            print({0.37 * X, size() <= 12 ? 1.1 * Y : 1.2 * Y}, analysis.title);
+            print({0.37 * X, size() <= 12 ? 1.1 * Y : 1.2 * Y}, analysis.TitleBox);
         }
         for (const auto& [a, b] :
              {std::pair{QPointF(0, 0), QPointF(0, Y)}, {{X, 0}, {X, Y}}, {{0, 0}, {X, 0}}, {{0, Y}, {X, Y}}})
@@ -113,7 +113,7 @@ struct Frame {
         int k = 0;
         for (int c = 1; c <= analysis.LifetimeClassCount; ++c)
             if (analysis.LifetimeClasses[c - 1] == analysis.measures[i].MyBruk) k = c - 1;
-        return analysis.lifetimeColours[k];
+        return analysis.DRKF[k];
     }
     /// The measure curve, its markers and labels; `labelAt` gives the label's place of measure i.
     void measureCurve(const std::function<QPointF(int, double, double)>& labelAt, bool boxed,
@@ -135,7 +135,7 @@ struct Frame {
             if (o.ShowNameInGraph) label += m[i].MyName + " ";
             if (o.ShowPercentInGraph && !o.ShowListInGraph)
                 label += " (" + fixed(percent(m[i]), percentDecimals) + "%)";
-            if (analysis.curveLabelSwitch && !label.isEmpty()) {
+            if (analysis.CurveLabelSwitch && !label.isEmpty()) {
                 TextStyle s = style;
                 const QPointF place = labelAt(i, CK, CB);
                 if (boxed) {
@@ -191,7 +191,7 @@ void writeRatios(CostAnalysis& analysis) {
 }
 
 float requiredRateOf(const CostAnalysis& analysis) {
-    return static_cast<float>(TextToValue(analysis.requiredRate));
+    return static_cast<float>(TextToValue(analysis.RequiredRateBox));
 }
 
 /// The bisection of the recovery searches: moves `x` by halved steps until `miss` is within `tolerance`.
@@ -248,8 +248,9 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
     for (int i = 0; i < static_cast<int>(analysis.measures.size()); ++i)
         analysis.measures[i].MyProcAccN = KalcylRäntaAccN(analysis.measures, i);
     const SlotResults& before = state.slot(0);
-    analysis.elBefore = QString::number(before.EnergiResult(static_cast<int>(Carrier::Electricity)) / area);
-    analysis.heatBefore = QString::number(before.EnergiResult(static_cast<int>(Carrier::Heat)) / area);
+    analysis.ElBeforeBox =
+        QString::number(before.EnergiResult(static_cast<int>(Carrier::Electricity)) / area);
+    analysis.HeatBeforeBox = QString::number(before.EnergiResult(static_cast<int>(Carrier::Heat)) / area);
     // A frame a little larger than the whole package, in round steps.
     float investment = 0, saving = 0;
     for (const auto& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
@@ -261,7 +262,7 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
     };
     analysis.options.MsX0 = round(investment * 1.1F), analysis.options.MsX1 = round(saving * 1.1F);
     analysis.options.MsP0 = analysis.options.MsX0 / 5, analysis.options.MsP1 = analysis.options.MsX1 / 5;
-    analysis.title = Strings(31871);  // Profitability of the measure package
+    analysis.TitleBox = Strings(31871);  // Profitability of the measure package
     return analysis;
 }
 
@@ -284,7 +285,7 @@ CostAnalysis analysedPackage(const Project& building, const ClimateClass& climat
     analysis.ColourByLifetime = package.AnvändBrukstidsfärg == 1;
     for (int c = 1; c <= 10 && package.lifetimes(c).BrukstidsTid > 0; ++c) {
         analysis.LifetimeClasses[c - 1] = package.lifetimes(c).BrukstidsTid;
-        analysis.lifetimeColours[c - 1] = colourFromNumber(package.lifetimes(c).BrukstidsFärg);
+        analysis.DRKF[c - 1] = colourFromNumber(package.lifetimes(c).BrukstidsFärg);
         analysis.LifetimeClassCount = c;
     }
     if (analysis.LifetimeClassCount == 0) analysis.ColourByLifetime = false;
@@ -323,14 +324,14 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
     const auto& m = analysis.measures;
     const int n = static_cast<int>(m.size());
     writeRatios(analysis);
-    const bool own = analysis.requiredRateSwitch;
+    const bool own = analysis.RequiredRateSwitch;
     const int L = own ? 11 : 10;
     const int okorr = analysis.options.OkorrPlym;
     const double XR = analysis.options.MsX0 / analysis.CFC, YR = analysis.options.MsX1 / analysis.CFB;
     std::vector<RateCurve> curves(n > 0 ? L + 1 : 0);
     std::vector<double> D(n), E(L + 1);
     std::vector<QPointF> main(L + 1), plain(L + 1);
-    analysis.rateLevels[0] = 0;
+    analysis.NiceValueTable[0] = 0;
     double S = 0;
     for (int i = 0; i < n; ++i) {
         const double rho = m[i].MyProcAccA;
@@ -338,9 +339,9 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
         for (int k = 0; k < i; ++k) C += capitalCost(m[k], rho) + D[k];
         S += m[i].MyTBesp;
         D[i] = okorr == 2 ? 0 : S - C;
-        analysis.rateLevels[L] = requiredRateOf(analysis);
+        analysis.NiceValueTable[L] = requiredRateOf(analysis);
         for (int a = 0; a <= L; ++a) {
-            const double r = analysis.rateLevels[a];
+            const double r = analysis.NiceValueTable[a];
             RateCurve& curve = curves[a];
             if (i == 0)
                 curve.points = {{0, 0}},
@@ -380,18 +381,18 @@ std::vector<RateCurve> rateCurvesAccN(CostAnalysis& analysis) {
     const auto& m = analysis.measures;
     const int n = static_cast<int>(m.size());
     writeRatios(analysis);
-    const bool own = analysis.requiredRateSwitch;
+    const bool own = analysis.RequiredRateSwitch;
     const int L = own ? 11 : 10;
     const double XR = analysis.options.MsX0 / analysis.CFC, YR = analysis.options.MsX1 / analysis.CFB;
     std::vector<RateCurve> curves(n > 0 ? L + 1 : 0);
     std::vector<QPointF> point(L + 1);
-    analysis.rateLevels[0] = 0;
+    analysis.NiceValueTable[0] = 0;
     double S = 0;
     for (int i = 0; i < n; ++i) {
-        analysis.rateLevels[L] = requiredRateOf(analysis);
+        analysis.NiceValueTable[L] = requiredRateOf(analysis);
         S += m[i].MyTBesp;
         for (int a = 0; a <= L; ++a) {
-            const double r = analysis.rateLevels[a];
+            const double r = analysis.NiceValueTable[a];
             RateCurve& curve = curves[a];
             if (i == 0) curve.points = {{0, 0}};
             const QPointF previous = point[a];
@@ -484,7 +485,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
         for (int i = 0; i < n; ++i) step(curve, i, r, true);
         curves.push_back(curve);
     }
-    if (analysis.requiredRateSwitch) {
+    if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
                         .label = "s.Krav " + fixed(R, 1) + "%",
@@ -498,7 +499,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
 
 EnergyBars energyBars(const CostAnalysis& analysis) {
     const auto value = [](const QString& text) { return static_cast<float>(TextToValue(text)); };
-    EnergyBars bars{.heatBefore = value(analysis.heatBefore), .elBefore = value(analysis.elBefore)};
+    EnergyBars bars{.heatBefore = value(analysis.HeatBeforeBox), .elBefore = value(analysis.ElBeforeBox)};
     const float T = bars.heatBefore + bars.elBefore;
     float top = static_cast<float>(std::pow(10.0, std::trunc(std::log10(T) + 0.5)));
     for (int k = 2; k <= 9; ++k)

@@ -55,21 +55,21 @@ struct CostAnalysis {
     std::vector<CostAnalysisMeasure> measures;
     CostAnalysisOptions options;
     CostAnalysisTexts texts = costAnalysisTexts();
-    QString title;
-    QString requiredRate = "6";      ///< required rate, %, as typed
-    bool requiredRateSwitch = true;  ///< the required rate gets a curve of its own
-    bool curveLabelSwitch = true;    ///< labels beside the segments of the measure curve
-    QString elBefore, heatBefore;    ///< bought electricity and heat before the measures, kWh/m² a year
+    QString TitleBox;                    ///< the diagram title
+    QString RequiredRateBox = "6";       ///< required rate, %, as typed
+    bool RequiredRateSwitch = true;      ///< the required rate gets a curve of its own
+    bool CurveLabelSwitch = true;        ///< labels beside the segments of the measure curve
+    QString ElBeforeBox, HeatBeforeBox;  ///< bought electricity and heat before the measures, kWh/m² a year
 
     float CFC = 1, CFB = 1;  ///< kronor to investment and to saving axis units
     bool ShowTexts = true;
     bool ColourByLifetime = false;
     std::array<float, 10> LifetimeClasses{};  ///< years of each lifetime class
     int LifetimeClassCount = 0;
-    std::array<QColor, 10> lifetimeColours{};  ///< colour of each lifetime class
+    std::array<QColor, 10> DRKF{};  ///< colour of each lifetime class
     /// Rate levels, %: 1 to 9 (and 10 with a required-rate curve of its own) are read, 0 and the required
     /// rate's entry are written by the diagrams.
-    std::array<float, 12> rateLevels{0, 1, 2, 3, 4, 5, 8, 10, 15, 20, 25, 0};
+    std::array<float, 12> NiceValueTable{0, 1, 2, 3, 4, 5, 8, 10, 15, 20, 25, 0};
     std::array<float, 513> MeasureRatio{};  ///< investment over yearly saving, written by the diagrams
 };
 

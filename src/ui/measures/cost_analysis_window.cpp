@@ -1,6 +1,7 @@
 #include "ui/measures/cost_analysis_window.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,10 @@ CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     tabs_->addTab(
         new CanvasView([shared](const Canvas& canvas) { DrawBeforeAfterBars(canvas, *shared); }, {900, 520}),
         Strings(31872));  // Energy before and after the measures
+    // Equal-rate curves that the frame cannot hold are told once, beside the diagrams, not at every painting.
+    int problems = 0;
+    equalRateCurves(*analysis_, &problems);
+    if (problems > 0) layout->addWidget(new QLabel("Fel i kurvritning"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* copy = buttons->addButton(Strings(31876), QDialogButtonBox::ActionRole);  // Copy the diagram
     connect(copy, &QPushButton::clicked, this, [this] {

@@ -79,8 +79,8 @@ TEST(RateCurvesByCapitalCost, TheCorrectedCurveOfTheAccumulatedRatePassesTheMeas
         analysis.measures[0].MyProcAccA = 8.142F;
         analysis.measures[1].MyProcAccA = 7.845F;
         analysis.options.OkorrPlym = 0;
-        analysis.requiredRate = "7,845";
-        analysis.requiredRateSwitch = own;
+        analysis.RequiredRateBox = "7,845";
+        analysis.RequiredRateSwitch = own;
         const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
         ASSERT_EQ(curves.size(), own ? 12U : 11U);
         const RateCurve& required = curves.back();
@@ -90,7 +90,7 @@ TEST(RateCurvesByCapitalCost, TheCorrectedCurveOfTheAccumulatedRatePassesTheMeas
         EXPECT_NEAR(required.points[2].y(), 350, 0.01) << "the end of the second segment";
         EXPECT_NEAR(required.points.back().x(), 100000, 0.1) << "stretched to the right edge";
         EXPECT_FALSE(curves[0].shown) << "the 0 % curve is left out";
-        EXPECT_EQ(analysis.rateLevels[own ? 11 : 10], 7.845F);
+        EXPECT_EQ(analysis.NiceValueTable[own ? 11 : 10], 7.845F);
     }
 }
 
@@ -118,7 +118,7 @@ TEST(RateCurvesByCapitalCost, ACurveIsCutAtTheTopEdge) {
 
 TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
     CostAnalysis analysis = largeFrame(threeMeasures());
-    analysis.requiredRate = "7.5";
+    analysis.RequiredRateBox = "7.5";
     const std::vector<RateCurve> curves = rateCurvesAccN(analysis);
     EXPECT_EQ(curves[0].points[1], QPointF(1500, 150)) << "0 %: ten years of 150 kr";
     EXPECT_EQ(curves[0].label, user("0.0%"));
@@ -128,7 +128,7 @@ TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
     EXPECT_EQ(curves.back().label, user("Krav 7.5%"));
     // The first two reach 7.5 % together (8.142 and 7.845), the three do not (7.164).
     EXPECT_EQ(requiredRateCross(analysis), QPointF(3000, 350));
-    analysis.requiredRate = "8";
+    analysis.RequiredRateBox = "8";
     EXPECT_EQ(requiredRateCross(analysis), QPointF(1000, 150)) << "the second brings the package below 8 %";
 }
 
@@ -139,7 +139,7 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     analysis.measures = {measure(1000, 150, 10)};
     analysis.options.MsX0 = 10000, analysis.options.MsX1 = 1000;
     analysis.options.Fontsize = 11;
-    analysis.requiredRate = "10";
+    analysis.RequiredRateBox = "10";
     int problems = -1;
     const std::vector<RateCurve> curves = equalRateCurves(analysis, &problems);
     ASSERT_EQ(curves.size(), 9U);
@@ -158,11 +158,11 @@ TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
                                           {3200, 10000}, {100, 100}, {150, 200}};
     for (const auto& [total, top] : cases) {
         CostAnalysis analysis;
-        analysis.heatBefore = QString::number(total - 10), analysis.elBefore = "10";
+        analysis.HeatBeforeBox = QString::number(total - 10), analysis.ElBeforeBox = "10";
         EXPECT_EQ(energyBars(analysis).top, top) << total;
     }
     CostAnalysis analysis;
-    analysis.heatBefore = "90", analysis.elBefore = "30";
+    analysis.HeatBeforeBox = "90", analysis.ElBeforeBox = "30";
     analysis.measures = {{.My_EBespkWhM2 = 5, .My_VBespkWhM2 = 20},
                          {.My_EBespkWhM2 = 40, .My_VBespkWhM2 = 10}};
     const EnergyBars bars = energyBars(analysis);

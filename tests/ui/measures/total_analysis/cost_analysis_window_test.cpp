@@ -19,7 +19,7 @@ const CostAnalysis& analysedOffice(TestWorkspace& workspace) {
 CostAnalysisWindow* windowOn(TestWorkspace& workspace) {
     CostAnalysis analysis = analysedOffice(workspace);
     analysis.texts = costAnalysisTexts();
-    analysis.title = Strings(31871);  // Profitability of the measure package
+    analysis.TitleBox = Strings(31871);  // Profitability of the measure package
     return new CostAnalysisWindow(analysis, nullptr);
 }
 
@@ -33,7 +33,7 @@ TEST(CostAnalysis, TheOfficesPackageCarriesTheAnalysedSteps) {
     for (const CostAnalysisMeasure& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
     EXPECT_GT(analysis.options.MsX0, investment) << "the frame holds the whole package";
     EXPECT_GT(analysis.options.MsX1, saving);
-    EXPECT_GT(analysis.heatBefore.toFloat() + analysis.elBefore.toFloat(), 0);
+    EXPECT_GT(analysis.HeatBeforeBox.toFloat() + analysis.ElBeforeBox.toFloat(), 0);
 }
 
 }  // namespace
