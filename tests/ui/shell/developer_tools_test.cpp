@@ -72,8 +72,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 66)
-        << "47, the locality tool and the eighteen windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 67)
+        << "47, the locality tool and the nineteen windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -222,6 +222,17 @@ TEST_F(TestPanel, OpensTheMeasurePackage) {
     });
     openPanel().press("Åtgärdspaket");
     EXPECT_THAT(rows.toStdString(), testing::StartsWith("1 - "));
+}
+
+TEST_F(TestPanel, OpensTheProfitabilityDiagramsOfTheAnalysedPackage) {
+    startWith("new1");
+    int tabs = 0;
+    user.inDialog([&](QDialog& diagrams) {
+        tabs = diagrams.findChild<QTabWidget*>()->count();
+        diagrams.reject();
+    });
+    openPanel().press("Räntenivådiagram");
+    EXPECT_EQ(tabs, 4);
 }
 
 TEST_F(TestPanel, NumericInputLeavesTheGraphicModel) {

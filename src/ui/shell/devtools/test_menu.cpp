@@ -17,12 +17,14 @@
 #include "platform/text_files.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/file/settings_images.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/measures/charts/measure_charts_window.h"
+#include "ui/measures/cost_analysis_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
 #include "ui/measures/results/analysis_export_preview.h"
@@ -94,6 +96,15 @@ void showProfitability(Panel& panel) {
 }
 
 /// The editor of the project's measures, on the first of them. OK puts the package into the project.
+/// Analyses the project's measure package, or the built-in office package, and shows its diagrams.
+void showCostAnalysis(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    CostAnalysisWindow(
+        analysedPackage(workspace.project(), workspace.climate(), workspace.libraries().EnergyCatalogue),
+        &panel.window)
+        .exec();
+}
+
 void showMeasureEditor(Panel& panel) {
     ProgramWorkspace& workspace = panel.workspace;
     auto* editor = new MeasureEditor(
@@ -286,6 +297,7 @@ const std::vector<Key>& keys() {
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
         {"Lönsamhetsdiagram", showProfitability},
+        {"Räntenivådiagram", showCostAnalysis},
     };
     return table;
 }
@@ -379,6 +391,7 @@ const QStringList& extraTestKeys() {
         "Åtgärdsdiagram",        // the charts of the project's package on the default office
         "Visa data",             // the air chain's values in one class
         "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
+        "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
         "Totalanalys rapport"};  // its printed report

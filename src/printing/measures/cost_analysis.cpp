@@ -1,0 +1,650 @@
+#include "printing/measures/cost_analysis.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/texts.h"
+#include "measures/measures_analysis.h"
+#include "measures/packages/interest.h"
+#include "project/measures/builtin_packages.h"
+
+namespace {
+
+const QColor white(255, 255, 255), grey(192, 192, 192), black(0, 0, 0);
+
+/// Present value of 1 a year over `n` years at `r` %: n itself at no rate, 0 over no time.
+double PVF(double r, double n) {
+    if (std::abs(n) <= 0.00001) return 0;
+    if (std::abs(r) <= 0.0001) return n;
+    return (1 - std::pow(1 + r / 100, -n)) / (r / 100);
+}
+
+/// Yearly capital cost of a measure's investment at `r` %. A measure without a lifetime bears its whole
+/// investment in its one year, rather than a cost without end.
+double capitalCost(const CostAnalysisMeasure& m, double r) {
+    const double factor = PVF(r, m.MyBruk);
+    return factor > 0 ? m.My_Kost / factor : m.My_Kost;
+}
+
+/// A number in groups of three digits parted by blanks, with `decimals` decimals.
+QString grouped(double value, int decimals = 0) {
+    return formatNumber(value, decimals == 0 ? u"#,##0" : u"#,##0.00");
+}
+
+QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
+
+QString unitTitle(const QString& word, const QString& unit, int choice, const QString& perYear = {}) {
+    static const char* prefixes[]{" [", " [k", " [M"};
+    if (choice < 0 || choice > 2) return {};
+    return word + prefixes[choice] + unit + (perYear.isEmpty() ? "" : "/" + perYear) + "]";
+}
+
+/// The common frame of the investment and saving diagrams, as far as it is the same for all three.
+struct Frame {
+    const CostAnalysis& analysis;
+    Canvas canvas;
+    double X, Y, stepX, stepY;
+    TextStyle style;
+
+    Frame(const Canvas& surface, const CostAnalysis& a)
+        : analysis(a),
+          canvas(surface),
+          X(a.options.MsX0),
+          Y(a.options.MsX1),
+          stepX(a.options.MsP0),
+          stepY(a.options.MsP1) {
+        canvas = surface.scaled({-0.2 * X, 1.1 * X, 1.1 * Y, -0.2 * Y});
+        style.size = a.options.Fontsize;
+        style.align = Qt::AlignLeft | Qt::AlignTop;
+        canvas.box(QRectF(QPointF(-0.2 * X, -0.2 * Y), QPointF(1.1 * X, 1.1 * Y)), {white});
+    }
+    double size() const { return style.size; }
+    void print(QPointF at, const QString& text, bool bold = false) const {
+        TextStyle s = style;
+        s.bold = bold;
+        canvas.text(at, text, s);
+    }
+    void grid(double yNumberLeft12, int yDecimals, const QString& yearWord) const {
+        if (stepX <= 0 || stepY <= 0) return;
+        for (double x = 0; x <= X * 1.000001; x += stepX / 2) canvas.line({x, 0}, {x, Y}, {grey, 1});
+        for (double y = 0; y <= Y * 1.000001; y += stepY / 2) canvas.line({0, y}, {X, y}, {grey, 1});
+        for (double x = 0; x <= X * 1.000001; x += stepX) {
+            canvas.line({x, -0.01 * Y}, {x, Y}, {grey, 2});
+            if (analysis.ShowTexts) print({x - (size() <= 12 ? 0.05 : 0.1) * X, -0.025 * Y}, grouped(x));
+        }
+        const CostAnalysisTexts& t = analysis.texts;
+        if (analysis.ShowTexts)
+            print({0.85 * X, -0.1 * Y}, unitTitle(t.Investering, t.Money, analysis.options.CFC));
+        for (double y = 0; y <= Y * 1.000001; y += stepY) {
+            canvas.line({-0.01 * X, y}, {X, y}, {grey, 2});
+            const QPointF place = size() <= 12   ? QPointF(yNumberLeft12 * X, y + 0.02 * Y)
+                                  : size() <= 18 ? QPointF(-0.16 * X, y + 0.02 * Y)
+                                                 : QPointF(-0.2 * X, y + 0.03 * Y);
+            if (analysis.ShowTexts) print(place, grouped(y, yDecimals));
+        }
+        if (analysis.ShowTexts) {
+            print(size() <= 12 ? QPointF(-0.005 * X, 1.05 * Y) : QPointF(-0.01 * X, 1.1 * Y),
+                  unitTitle(t.Besparing, t.Money, analysis.options.CFB, yearWord));
+            print({0.37 * X, size() <= 12 ? 1.1 * Y : 1.2 * Y}, analysis.TitleBox);
+        }
+        for (const auto& [a, b] :
+             {std::pair{QPointF(0, 0), QPointF(0, Y)}, {{X, 0}, {X, Y}}, {{0, 0}, {X, 0}}, {{0, Y}, {X, Y}}})
+            canvas.line(a, b, {black, 1});
+    }
+    QPointF notePlace() const {
+        return size() <= 12 ? QPointF(0.65 * X, 0.075 * Y) : QPointF(0.4 * X, 0.15 * Y);
+    }
+    void lifetimeNote() const {
+        const auto& m = analysis.measures;
+        const bool common =
+            std::all_of(m.begin(), m.end(), [&](const auto& e) { return e.MyBruk == m[0].MyBruk; });
+        const float first = m.empty() ? 0 : m[0].MyBruk;
+        if (analysis.ShowTexts)
+            print(notePlace(),
+                  common ? analysis.texts.LifeTime1 + numberText(first) + " " + analysis.texts.Year
+                         : analysis.texts.DiffLifeTime,
+                  true);
+    }
+    QColor colourOf(int i) const {
+        if (!analysis.ColourByLifetime) return analysis.options.LineColor;
+        int k = 0;
+        for (int c = 1; c <= analysis.LifetimeClassCount; ++c)
+            if (analysis.LifetimeClasses[c - 1] == analysis.measures[i].MyBruk) k = c - 1;
+        return analysis.DRKF[k];
+    }
+    /// The measure curve, its markers and labels; `labelAt` gives the label's place of measure i.
+    void measureCurve(const std::function<QPointF(int, double, double)>& labelAt, bool boxed,
+                      const std::function<float(const CostAnalysisMeasure&)>& percent,
+                      int percentDecimals) const {
+        const auto& m = analysis.measures;
+        double TK = 0, TB = 0;
+        for (const auto& e : m) TK += e.My_Kost, TB += e.MyTBesp;
+        const double IF = analysis.CFC, SF = analysis.CFB;
+        double CK = 0, CB = 0;
+        const bool drawn = TB > 0 && TK > 0;
+        for (int i = 0; i < static_cast<int>(m.size()); ++i) {
+            if (drawn)
+                canvas.line({IF * CK, SF * CB}, {IF * (CK + m[i].My_Kost), SF * (CB + m[i].MyTBesp)},
+                            {colourOf(i), 2});
+            QString label;
+            const auto& o = analysis.options;
+            if (o.ShowNrInGraph) label += QString::number(i) + " ";
+            if (o.ShowNameInGraph) label += m[i].MyName + " ";
+            if (o.ShowPercentInGraph && !o.ShowListInGraph)
+                label += " (" + fixed(percent(m[i]), percentDecimals) + "%)";
+            if (analysis.CurveLabelSwitch && !label.isEmpty()) {
+                TextStyle s = style;
+                const QPointF place = labelAt(i, CK, CB);
+                if (boxed) {
+                    const QSizeF extent = canvas.textSize(label, s);
+                    canvas.box(QRectF(place, QSizeF(extent.width(), -extent.height())), {white});
+                }
+                canvas.text(place, label, s);
+            }
+            CB += m[i].MyTBesp, CK += m[i].My_Kost;
+        }
+        const double radius = X / 200 * canvas.mapping().unit().width();
+        canvas.dot({0, 0}, radius, {white}, {m.empty() ? analysis.options.LineColor : colourOf(0), 2});
+        CK = CB = 0;
+        for (int i = 0; drawn && i < static_cast<int>(m.size()); ++i) {
+            CB += m[i].MyTBesp, CK += m[i].My_Kost;
+            canvas.dot({IF * CK, SF * CB}, radius, {white}, {colourOf(i), 2});
+        }
+    }
+    void list(double x, double y, const std::function<float(const CostAnalysisMeasure&)>& percent,
+              int decimals) const {
+        if (!analysis.options.ShowListInGraph) return;
+        const double line = canvas.textSize("H", style).height();
+        for (int i = 0; i < static_cast<int>(analysis.measures.size()); ++i) {
+            QString text = QString::number(i) + " " + analysis.measures[i].MyName;
+            if (analysis.options.ShowPercentage)
+                text += " (" + fixed(percent(analysis.measures[i]), decimals) + "%)";
+            print({x, y + i * line}, text);
+        }
+    }
+    void curves(const std::vector<RateCurve>& curves, const QColor& requiredColour,
+                double requiredWidth) const {
+        const double IF = analysis.CFC, SF = analysis.CFB;
+        for (const RateCurve& c : curves) {
+            const auto scaled = [&](const std::vector<QPointF>& points) {
+                QPolygonF line;
+                for (const QPointF& p : points) line << QPointF(p.x() * IF, p.y() * SF);
+                return line;
+            };
+            if (!c.plain.empty()) canvas.polyline(scaled(c.plain), {QColor(255, 192, 192), 2});
+            if (c.shown && c.points.size() > 1)
+                canvas.polyline(scaled(c.points),
+                                c.required ? Stroke{requiredColour, requiredWidth} : Stroke{grey, 2});
+            if (analysis.ShowTexts && c.points.size() > 1) print(scaled(c.points).last(), c.label);
+        }
+    }
+};
+
+void writeRatios(CostAnalysis& analysis) {
+    for (int i = 0; i < static_cast<int>(analysis.measures.size()) && i < 513; ++i) {
+        const auto& m = analysis.measures[i];
+        analysis.MeasureRatio[i] = m.MyTBesp > 0.001F ? m.My_Kost / m.MyTBesp : 0;
+    }
+}
+
+float requiredRateOf(const CostAnalysis& analysis) {
+    return static_cast<float>(TextToValue(analysis.RequiredRateBox));
+}
+
+/// The bisection of the recovery searches: moves `x` by halved steps until `miss` is within `tolerance`.
+double halving(double x, double step, double tolerance, const std::function<double(double)>& miss) {
+    for (int k = 0;;) {
+        const double d = miss(x);
+        if (std::abs(d) <= tolerance) return x;
+        ++k;
+        x += d > 0 ? -step / std::pow(2.0, k) : step / std::pow(2.0, k);
+        if (k > 500) return 0;
+    }
+}
+
+/// Capital recovery factor at `r` % over `n` years.
+double recovery(double r, double n) { return (r / 100) / (1 - std::pow(1 + r / 100, -n)); }
+
+}  // namespace
+
+CostAnalysisTexts costAnalysisTexts() {
+    return {.Investering = Strings(721),     // Investment
+            .Money = Strings(31868),         // kr
+            .Besparing = Strings(31867),     // Yearly saving
+            .Year = Strings(10024),          // Year
+            .LifeTime1 = Strings(31869),     // Common service life:
+            .DiffLifeTime = Strings(31870),  // different service lives
+            .Krav = Strings(19204),          // Requirement
+            .Före = Strings(14177),          // Before
+            .Efter = Strings(14179),         // After
+            .Värme = Strings(7016),          // Heat
+            .El = Strings(7017)};            // Electricity
+}
+
+CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
+    CostAnalysis analysis;
+    StepFigures steps;
+    steps.Besparing = {0}, steps.kostnad = {0}, steps.Brukstid = {0};
+    const float area = floorArea > 0 ? floorArea : 1;
+    for (int s = 1; s <= state.AntalÅtgärderValda; ++s) {
+        const SlotResults& slot = state.slot(s);
+        CostAnalysisMeasure m;
+        m.MyName = slot.Beskrivning;
+        m.My_Kost = slot.kostnad;
+        m.MyTBesp = slot.Besparing(static_cast<int>(Carrier::Total));
+        m.MyBruk = slot.Brukstid;
+        m.MyProc = slot.IntRänta;
+        m.My_EBespkWhM2 = slot.EnergiBesparing(static_cast<int>(Carrier::Electricity)) / area;
+        m.My_VBespkWhM2 = slot.EnergiBesparing(static_cast<int>(Carrier::Heat)) / area;
+        steps.Besparing.push_back(m.MyTBesp), steps.kostnad.push_back(m.My_Kost),
+            steps.Brukstid.push_back(m.MyBruk);
+        steps.AntalÅtgärderValda = s;
+        m.MyProcAccA = KalcylRäntaAccA(steps, s);
+        analysis.measures.push_back(m);
+    }
+    for (int i = 0; i < static_cast<int>(analysis.measures.size()); ++i)
+        analysis.measures[i].MyProcAccN = KalcylRäntaAccN(analysis.measures, i);
+    const SlotResults& before = state.slot(0);
+    analysis.ElBeforeBox =
+        QString::number(before.EnergiResult(static_cast<int>(Carrier::Electricity)) / area);
+    analysis.HeatBeforeBox = QString::number(before.EnergiResult(static_cast<int>(Carrier::Heat)) / area);
+    // A frame a little larger than the whole package, in round steps.
+    float investment = 0, saving = 0;
+    for (const auto& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
+    const auto round = [](float value) {
+        const float decade = std::pow(10.0F, std::floor(std::log10(std::max(value, 1.0F))));
+        for (const float k : {1.0F, 2.0F, 2.5F, 5.0F, 10.0F})
+            if (value <= k * decade) return k * decade;
+        return 10 * decade;
+    };
+    analysis.options.MsX0 = round(investment * 1.1F), analysis.options.MsX1 = round(saving * 1.1F);
+    analysis.options.MsP0 = analysis.options.MsX0 / 5, analysis.options.MsP1 = analysis.options.MsX1 / 5;
+    analysis.TitleBox = Strings(31871);  // Profitability of the measure package
+    return analysis;
+}
+
+CostAnalysis analysedPackage(const Project& building, const ClimateClass& climate,
+                             const PrimEnergyData& catalogue) {
+    TotalAnalysClass package = building.measurePackage;
+    if (package.AntalÅtgärder() == 0) Set_Kontor_Ombyggnad(package, building.building);
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &climate};
+    environment.sources.catalogue = &catalogue;
+    environment.UseAllMeasure = 1;
+    MeasuresAnalysis(package, state, environment).AutoAnalys(building);
+    CostAnalysis analysis = costAnalysisOf(state, building.building.Bv_Totalyta);
+    for (int s = 1; s <= static_cast<int>(analysis.measures.size()); ++s) {
+        const int m = state.slot(s).ValdÅtgärd;
+        if (m >= 1 && m <= package.AntalÅtgärder() && analysis.measures[s - 1].MyName.isEmpty())
+            analysis.measures[s - 1].MyName = package.Åtgärd(m).Namn;
+    }
+    // The package's lifetime classes colour the measures, as in its other charts.
+    analysis.ColourByLifetime = package.AnvändBrukstidsfärg == 1;
+    for (int c = 1; c <= 10 && package.lifetimes(c).BrukstidsTid > 0; ++c) {
+        analysis.LifetimeClasses[c - 1] = package.lifetimes(c).BrukstidsTid;
+        analysis.DRKF[c - 1] = colourFromNumber(package.lifetimes(c).BrukstidsFärg);
+        analysis.LifetimeClassCount = c;
+    }
+    if (analysis.LifetimeClassCount == 0) analysis.ColourByLifetime = false;
+    return analysis;
+}
+
+float KalcylRäntaAccN(const std::vector<CostAnalysisMeasure>& measures, int nr) {
+    StepFigures steps;
+    steps.Besparing = {0};
+    steps.kostnad = {0};
+    steps.measureYears = {0};
+    double SB = 0, SK = 0;
+    for (int i = 0; i <= nr && i < static_cast<int>(measures.size()); ++i) {
+        steps.Besparing.push_back(measures[i].MyTBesp);
+        steps.kostnad.push_back(measures[i].My_Kost);
+        steps.measureYears.push_back(measures[i].MyBruk);
+        SB += measures[i].MyTBesp, SK += measures[i].My_Kost;
+    }
+    if (SB < 0.001 || SK < 0.001) return 99999;
+    steps.AntalÅtgärderValda = static_cast<int>(steps.kostnad.size()) - 1;
+    return KalcylRäntaTotNx(steps, steps.AntalÅtgärderValda);
+}
+
+float Calc(double p, double n) {
+    const double z = 1e-10 / (1 - std::pow(1 + 1e-10, -n));
+    if (z > p) return 0;
+    return static_cast<float>(halving(20, 20, 5e-8, [&](double r) { return recovery(r, n) - p; }));
+}
+
+float Pcalc(double p) {
+    // A longer time lowers the factor: the step goes the other way.
+    return static_cast<float>(halving(20, 20, 5e-5, [&](double n) { return p - recovery(1e-8, n); }));
+}
+
+std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
+    const auto& m = analysis.measures;
+    const int n = static_cast<int>(m.size());
+    writeRatios(analysis);
+    const bool own = analysis.RequiredRateSwitch;
+    const int L = own ? 11 : 10;
+    const int okorr = analysis.options.OkorrPlym;
+    const double XR = analysis.options.MsX0 / analysis.CFC, YR = analysis.options.MsX1 / analysis.CFB;
+    std::vector<RateCurve> curves(n > 0 ? L + 1 : 0);
+    std::vector<double> D(n), E(L + 1);
+    std::vector<QPointF> main(L + 1), plain(L + 1);
+    analysis.NiceValueTable[0] = 0;
+    double S = 0;
+    for (int i = 0; i < n; ++i) {
+        const double rho = m[i].MyProcAccA;
+        double C = capitalCost(m[i], rho);
+        for (int k = 0; k < i; ++k) C += capitalCost(m[k], rho) + D[k];
+        S += m[i].MyTBesp;
+        D[i] = okorr == 2 ? 0 : S - C;
+        analysis.NiceValueTable[L] = requiredRateOf(analysis);
+        for (int a = 0; a <= L; ++a) {
+            const double r = analysis.NiceValueTable[a];
+            RateCurve& curve = curves[a];
+            if (i == 0)
+                curve.points = {{0, 0}},
+                curve.plain = okorr == 1 ? std::vector<QPointF>{{0, 0}} : std::vector<QPointF>{};
+            const QPointF previous = main[a], previousPlain = plain[a];
+            const double q = i == 0 && r == 0 ? 0 : capitalCost(m[i], r) + D[i];
+            E[a] = i == 0 ? m[0].My_Kost : E[a] + m[i].My_Kost;
+            double dx = m[i].My_Kost, dy = q, dz = q - D[i];
+            if (i == n - 1) {
+                const double G = E[a] - previous.x();
+                const double g = std::abs(G) > 0.0001 ? (XR - previous.x()) / G : 1000;
+                dx *= g, dy *= g, dz *= g;
+            }
+            if (dy < 0) dy = 0;
+            QPointF next = previous + QPointF(dx, dy), nextPlain = previousPlain + QPointF(dx, dz);
+            if (next.y() > 1.001 * YR) {
+                const double t = (YR - previous.y()) / (next.y() - previous.y());
+                next = {previous.x() + t * dx, YR};
+            }
+            if (nextPlain.y() > 1.001 * YR) {
+                const double t = (YR - previousPlain.y()) / (nextPlain.y() - previousPlain.y());
+                nextPlain = {previousPlain.x() + t * dx, YR};
+            }
+            main[a] = next, plain[a] = nextPlain;
+            curve.points.push_back(next);
+            if (okorr == 1) curve.plain.push_back(nextPlain);
+            curve.rate = static_cast<float>(r);
+            curve.required = own && a == L;
+            curve.shown = !(r == 0 && okorr == 0);
+            curve.label = curve.required ? "Krav " + fixed(r, 1) + "%" : fixed(r, a == 0 ? 1 : 0) + "%";
+        }
+    }
+    return curves;
+}
+
+std::vector<RateCurve> rateCurvesAccN(CostAnalysis& analysis) {
+    const auto& m = analysis.measures;
+    const int n = static_cast<int>(m.size());
+    writeRatios(analysis);
+    const bool own = analysis.RequiredRateSwitch;
+    const int L = own ? 11 : 10;
+    const double XR = analysis.options.MsX0 / analysis.CFC, YR = analysis.options.MsX1 / analysis.CFB;
+    std::vector<RateCurve> curves(n > 0 ? L + 1 : 0);
+    std::vector<QPointF> point(L + 1);
+    analysis.NiceValueTable[0] = 0;
+    double S = 0;
+    for (int i = 0; i < n; ++i) {
+        analysis.NiceValueTable[L] = requiredRateOf(analysis);
+        S += m[i].MyTBesp;
+        for (int a = 0; a <= L; ++a) {
+            const double r = analysis.NiceValueTable[a];
+            RateCurve& curve = curves[a];
+            if (i == 0) curve.points = {{0, 0}};
+            const QPointF previous = point[a];
+            const double PV = PVF(r, m[i].MyBruk) * m[i].MyTBesp;
+            double dx = PV, dy = m[i].MyTBesp;
+            if (i == n - 1) {
+                const double d = S - previous.y();
+                const double g = std::abs(d) > 0.0001 ? (YR - previous.y()) / d : 1000;
+                if (previous.x() + g * PV > 1.001 * XR) {
+                    const double h = std::abs(g * PV) > 0.0001 ? (XR - previous.x()) / (g * PV) : 1000;
+                    dx = h * g * PV, dy = h * g * m[i].MyTBesp;
+                } else {
+                    dx = g * PV, dy = g * m[i].MyTBesp;
+                }
+            }
+            if (dy < 0) dy = 0;
+            QPointF next = previous + QPointF(dx, dy);
+            if (next.x() > 1.001 * XR) {
+                const double t = (XR - previous.x()) / (next.x() - previous.x());
+                next = {XR, previous.y() + t * dy};
+            }
+            point[a] = next;
+            curve.points.push_back(next);
+            curve.rate = static_cast<float>(r);
+            curve.required = own && a == L;
+            curve.shown = analysis.options.OkorrPlym != 1;
+            curve.label = curve.required ? analysis.texts.Krav + " " + fixed(r, 1) + "%"
+                                         : fixed(r, a == 0 ? 1 : 0) + "%";
+        }
+    }
+    return curves;
+}
+
+QPointF requiredRateCross(const CostAnalysis& analysis) {
+    double SK = 0, SB = 0;
+    for (int nr = 0; nr < static_cast<int>(analysis.measures.size()); ++nr)
+        if (KalcylRäntaAccN(analysis.measures, nr) >= requiredRateOf(analysis))
+            SB += analysis.measures[nr].MyTBesp, SK += analysis.measures[nr].My_Kost;
+    return {SK, SB};
+}
+
+std::vector<int> equalRateLevels(double size) {
+    std::vector<int> levels;
+    for (int r = 1; r <= 50; ++r) {
+        if (size <= 10) {
+            if (r > 6) r += 1;
+            if (r > 10) r += 3;
+            if (r > 30) r += 5;
+        } else if (size <= 25) {
+            if (r == 3) r += 2;
+            if (r == 6) r += 4;
+            if (r == 11) r += 4;
+            if (r == 16) r += 4;
+            if (r > 20) r += 9;
+            if (r > 30) r += 10;
+        }
+        if (r <= 50) levels.push_back(r);
+    }
+    return levels;
+}
+
+std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* problems) {
+    const auto& m = analysis.measures;
+    const int n = static_cast<int>(m.size());
+    const double X = analysis.options.MsX0, Y = analysis.options.MsX1, IF = analysis.CFC, SF = analysis.CFB;
+    std::vector<RateCurve> curves;
+    if (problems) *problems = 0;
+    if (n == 0) return curves;
+    const auto step = [&](RateCurve& curve, int i, double r, bool limited) {
+        const double F = (1 - std::pow(1 + r / 100, -m[i].MyBruk)) / (r / 100);
+        const QPointF start = curve.points.back();
+        const double roomX = X - start.x() * IF, roomY = Y - start.y() * SF;
+        double dx = m[i].My_Kost * IF;
+        if (dx > roomX || i == n - 1) dx = roomX;
+        double dy = std::abs(F) < 1e-20 ? 0 : dx / F;
+        if (dy > roomY) dy = roomY, dx = dy * F;
+        if (limited && (dy > roomY || dx > roomX) && problems) ++*problems;
+        QPointF end(start.x() + dx / IF, start.y() + dy / SF);
+        if (limited && static_cast<float>(end.y() * SF) > static_cast<float>(1.001 * Y)) {
+            end.setX(F * Y / SF);
+            if (end.x() > 1.001 * X / IF)
+                end = {X / IF, start.y() + (X / IF - start.x()) / F};
+            else
+                end.setY(Y / SF);
+        }
+        curve.points.push_back(end);
+    };
+    for (const int r : equalRateLevels(analysis.options.Fontsize)) {
+        RateCurve curve{.rate = static_cast<float>(r), .label = QString::number(r) + "%", .points = {{0, 0}}};
+        for (int i = 0; i < n; ++i) step(curve, i, r, true);
+        curves.push_back(curve);
+    }
+    if (analysis.RequiredRateSwitch) {
+        const double R = requiredRateOf(analysis);
+        RateCurve curve{.rate = static_cast<float>(R),
+                        .label = "s.Krav " + fixed(R, 1) + "%",
+                        .required = true,
+                        .points = {{0, 0}}};
+        for (int i = 0; i < n; ++i) step(curve, i, R, false);
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+EnergyBars energyBars(const CostAnalysis& analysis) {
+    const auto value = [](const QString& text) { return static_cast<float>(TextToValue(text)); };
+    EnergyBars bars{.heatBefore = value(analysis.HeatBeforeBox), .elBefore = value(analysis.ElBeforeBox)};
+    const float T = bars.heatBefore + bars.elBefore;
+    float top = static_cast<float>(std::pow(10.0, std::trunc(std::log10(T) + 0.5)));
+    for (int k = 2; k <= 9; ++k)
+        if (T > top && T < top * k) {
+            top *= static_cast<float>(k);
+            break;
+        }
+    bars.top = top;
+    float SE = 0, SV = 0;
+    for (const auto& m : analysis.measures) SE += m.My_EBespkWhM2, SV += m.My_VBespkWhM2;
+    bars.heatAfter = bars.heatBefore - SV;
+    bars.elAfter = bars.elBefore - SE;
+    return bars;
+}
+
+void DrawRateCurvesAccA(const Canvas& surface, CostAnalysis& analysis) {
+    const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
+    const Frame frame(surface, analysis);
+    frame.grid(-0.1, 0, analysis.texts.Year);
+    frame.lifetimeNote();
+    frame.curves(curves, QColor(128, 255, 128), 2);
+    const double IF = analysis.CFC, SF = analysis.CFB;
+    frame.measureCurve(
+        [&](int i, double CK, double CB) {
+            const auto& e = analysis.measures[i];
+            return QPointF(IF * (CK + e.My_Kost / 2) + 100, SF * (CB + e.MyTBesp / 2));
+        },
+        false, [](const CostAnalysisMeasure& e) { return e.MyProcAccA; }, 1);
+    frame.list(
+        analysis.options.XPos, analysis.options.YPos, [](const auto& e) { return e.MyProcAccA; }, 1);
+}
+
+void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
+    const std::vector<RateCurve> curves = rateCurvesAccN(analysis);
+    const Frame frame(surface, analysis);
+    const double X = frame.X, Y = frame.Y, IF = analysis.CFC, SF = analysis.CFB;
+    const QPointF cross = requiredRateCross(analysis);
+    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.Year.toLower());
+    frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
+    frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
+    if (analysis.options.Advanced == 1) frame.lifetimeNote();
+    frame.curves(curves, QColor(128, 0, 0), 4);
+    const auto& o = analysis.options;
+    frame.measureCurve(
+        [&](int i, double CK, double CB) {
+            const auto& e = analysis.measures[i];
+            return QPointF(o.XposAtCurve * X / 100 + IF * (CK + e.My_Kost / 2),
+                           o.YposAtCurve + SF * (CB + e.MyTBesp / 2));
+        },
+        true, [](const CostAnalysisMeasure& e) { return e.MyProcAccN; }, 1);
+    if (o.ShowListInGraph && !analysis.measures.empty()) {
+        auto& options = analysis.options;
+        if (options.XPos > X) options.XPos = static_cast<float>(1.05 * X);
+        if (options.XPos < 0) options.XPos = 0;
+        if (options.YPos > Y) options.YPos = static_cast<float>(0.6 * Y);
+        if (options.YPos < 0) options.YPos = 0;
+    }
+    frame.list(
+        o.XPos, o.YPos, [](const auto& e) { return e.MyProcAccN; }, 1);
+}
+
+void DrawRateCurveDiagram(const Canvas& surface, CostAnalysis& analysis) {
+    const std::vector<RateCurve> curves = equalRateCurves(analysis);
+    const Frame frame(surface, analysis);
+    frame.grid(-0.12, 0, analysis.texts.Year.toLower());
+    if (analysis.ShowTexts) frame.print(frame.notePlace(), analysis.texts.DiffLifeTime, true);
+    frame.curves(curves, QColor(64, 0, 0), 4);
+    const auto& o = analysis.options;
+    const double IF = analysis.CFC, SF = analysis.CFB;
+    // The label offset is a tenth of a grid step of investment per unit.
+    frame.measureCurve(
+        [&](int i, double CK, double CB) {
+            const auto& e = analysis.measures[i];
+            return QPointF((e.My_Kost / 2 + CK) * IF + o.XposAtCurve * frame.X / 10,
+                           o.YposAtCurve + (e.MyTBesp / 2 + CB) * SF);
+        },
+        false, [](const CostAnalysisMeasure& e) { return e.MyProc; }, 3);
+    frame.list(
+        o.XPos, o.YPos, [](const auto& e) { return e.MyProc; }, 3);
+}
+
+void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
+    const EnergyBars bars = energyBars(analysis);
+    const double top = bars.top;
+    const Canvas canvas = surface.scaled({-20, 110, 1.1 * top, -0.2 * top});
+    canvas.box(QRectF(QPointF(-20, -0.2 * top), QPointF(110, 1.1 * top)), {white});
+    TextStyle style{.size = analysis.options.Fontsize, .align = Qt::AlignLeft | Qt::AlignTop};
+    const QColor light(224, 224, 224);
+    for (int k = 0; k <= 100; ++k) canvas.line({0, k * top / 100}, {100, k * top / 100}, {light, 2});
+    for (int k = 0; k <= 10; ++k) canvas.line({0, k * top / 10}, {100, k * top / 10}, {light, 4});
+    canvas.line({0, 0}, {0, top}, {black, 2});
+    for (int k = 0; k <= 10; ++k) {
+        canvas.line({-1, k * top / 10}, {0, k * top / 10}, {black, 2});
+        canvas.text({-5, k * top / 10 + top / 50}, fixed(k * top / 10, 0),
+                    {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
+    }
+    const CostAnalysisTexts& t = analysis.texts;
+    canvas.text({1, 1.05 * top}, "kWh/m²." + t.Year.toLower(), style);
+    canvas.text({27, -0.1}, t.Före, style);
+    canvas.text({67, -0.1}, t.Efter, style);
+    const auto bar = [&](double left, double from, double to, const QColor& colour) {
+        canvas.box(QRectF(QPointF(left, from), QPointF(left + 20, to)).normalized(), {colour}, {black, 1});
+    };
+    bar(20, 0, bars.heatBefore, QColor(255, 0, 0));
+    canvas.text({42, bars.heatBefore / 2}, t.Värme, {.size = style.size});
+    bar(20, bars.heatBefore, bars.heatBefore + bars.elBefore, QColor(0, 255, 0));
+    canvas.text({42, bars.heatBefore + bars.elBefore / 2}, t.El, {.size = style.size});
+    bar(60, 0, bars.heatAfter, QColor(255, 0, 0));
+    bar(60, bars.heatAfter, bars.heatAfter + bars.elAfter, QColor(0, 255, 0));
+}
+
+void MarkCommand3Active(CostAnalysisHost& host) { host.ActiveControlName = "Command3"; }
+void MarkDelActActive(CostAnalysisHost& host, int) { host.ActiveControlName = "DelAct"; }
+void MarkEbespActive(CostAnalysisHost& host, int) { host.ActiveControlName = "EBESP"; }
+
+void ApplyDeleteMark(CostAnalysisHost& host, int row) {
+    const int measure = host.ListOffset + row;
+    if (host.ActiveControlName == "DelAct" && row >= 0 && row < static_cast<int>(host.DelAct.size()) &&
+        measure < static_cast<int>(host.MyDelAct.size()))
+        host.MyDelAct[measure] = host.DelAct[row];
+    host.Command3Enabled = false;
+    for (int i = 0; i < host.Nro && i < static_cast<int>(host.MyDelAct.size()); ++i)
+        if (host.MyDelAct[i] == 1) host.Command3Enabled = true;
+}
+
+void ApplySavingSortChoice(CostAnalysisHost& host, int row) {
+    host.ebespSortIn[1] = host.ebespSortIn[0];
+    host.ebespSortTexts[1] = host.ebespSortTexts[0];
+    if (host.ActiveControlName == "EBESP" && row >= 0 && row < 2) {
+        if (row >= static_cast<int>(host.SOEBespData.size())) host.SOEBespData.resize(row + 1);
+        host.SOEBespData[row] = host.ebespSortIn[row];
+        if (host.KrPerKwh_V_Change) host.KrPerKwh_V_Change();
+        if (host.Autos_Click) host.Autos_Click();
+    }
+    host.SortLabel[3] = "[" + host.ebespSortTexts[0] + "]";
+    host.SortLabel[4] = "[" + host.ebespSortTexts[1] + "]";
+}
+
+void ClearErrorFlag(CostAnalysisHost& host) {
+    host.calculateEnabled = false;
+    host.CalcError = false;
+}
+
+void CopyDrawingToClipboard(const Drawing& drawing, QSize size) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(renderImage(drawing, size));
+}

@@ -1,0 +1,205 @@
+#include "printing/measures/cost_analysis.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "core/number_format.h"
+
+namespace {
+
+CostAnalysisMeasure measure(float investment, float saving, float years) {
+    return {.My_Kost = investment, .MyTBesp = saving, .MyBruk = years};
+}
+
+/// A label with the user's decimal sign.
+QString user(QString text) { return text.replace('.', decimalSign()); }
+
+/// Present value of 1 a year over `n` years at `r` %.
+double annuityFactor(double r, double n) { return (1 - std::pow(1 + r / 100, -n)) / (r / 100); }
+
+/// The package of the worked examples: 1000, 2000 and 500 kr saving 150, 200 and 40 kr a year over 10, 20 and
+/// 15 years.
+std::vector<CostAnalysisMeasure> threeMeasures() {
+    return {measure(1000, 150, 10), measure(2000, 200, 20), measure(500, 40, 15)};
+}
+
+TEST(PackageRate, SavingsOverTheirLifetimesPayTheInvestmentBack) {
+    struct Case {
+        std::vector<CostAnalysisMeasure> package;
+        int nr;
+        float rate;  ///< %, as the search stops
+    };
+    const Case cases[]{{{measure(1000, 150, 10)}, 0, 8.142F},  {{measure(1000, 200, 10)}, 0, 15.095F},
+                       {threeMeasures(), 1, 7.845F},           {threeMeasures(), 2, 7.164F},
+                       {{measure(1000, 100, 10)}, 0, 0.0019F},   // no more than paid back: the range's foot
+                       {{measure(1, 1000, 10)}, 0, 1999.998F}};  // and its top
+    for (const Case& c : cases) {
+        const float rate = KalcylRäntaAccN(c.package, c.nr);
+        EXPECT_NEAR(rate, c.rate, 0.002) << c.nr;
+        if (rate < 1 || rate > 1000) continue;
+        // By hand: at that rate the savings are worth the investment, to the 0.1 % that the search stops at.
+        double worth = 0, investment = 0;
+        for (int i = 0; i <= c.nr; ++i)
+            worth += c.package[i].MyTBesp * annuityFactor(rate, c.package[i].MyBruk),
+                investment += c.package[i].My_Kost;
+        EXPECT_NEAR(worth / investment, 1, 0.001) << c.nr;
+    }
+    EXPECT_EQ(KalcylRäntaAccN({measure(1000, 0.0005F, 10)}, 0), 99999) << "nothing saved";
+    EXPECT_EQ(KalcylRäntaAccN({measure(0, 150, 10)}, 0), 99999) << "nothing invested";
+}
+
+TEST(RecoverySearch, RateAndPaybackAgreeWithTheRecoveryFactor) {
+    // By hand: 15.098 % over 10 years recovers 0.2 a year, 8.144 % 0.15, 15.238 % over 5 years 0.3.
+    EXPECT_NEAR(Calc(0.2, 10), 15.098, 0.001);
+    EXPECT_NEAR(Calc(0.15, 10), 8.144, 0.001);
+    EXPECT_NEAR(Calc(0.3, 5), 15.238, 0.001);
+    EXPECT_NEAR(1 / annuityFactor(Calc(0.2, 10), 10), 0.2, 1e-6);
+    EXPECT_EQ(Calc(0.05, 10), 0) << "half the investment back in ten years";
+    EXPECT_EQ(Calc(0.5, 10), 0) << "some 49 %, above the searched 40 %";
+    // Without interest the payback time is 1 / p.
+    EXPECT_EQ(Pcalc(0.05), 20);
+    EXPECT_EQ(Pcalc(0.1), 10);
+    EXPECT_EQ(Pcalc(0.2), 5);
+    EXPECT_NEAR(Pcalc(0.07), 1 / 0.07, 0.01);
+    EXPECT_EQ(Pcalc(0.02), 0) << "50 years, beyond the searched 40";
+}
+
+CostAnalysis largeFrame(std::vector<CostAnalysisMeasure> measures) {
+    CostAnalysis analysis;
+    analysis.measures = std::move(measures);
+    analysis.options.MsX0 = analysis.options.MsX1 = 100000;
+    analysis.options.MsP0 = analysis.options.MsP1 = 20000;
+    return analysis;
+}
+
+TEST(RateCurvesByCapitalCost, TheCorrectedCurveOfTheAccumulatedRatePassesTheMeasureCurve) {
+    for (const bool own : {false, true}) {
+        CostAnalysis analysis = largeFrame(threeMeasures());
+        analysis.measures[0].MyProcAccA = 8.142F;
+        analysis.measures[1].MyProcAccA = 7.845F;
+        analysis.options.OkorrPlym = 0;
+        analysis.RequiredRateBox = "7,845";
+        analysis.RequiredRateSwitch = own;
+        const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
+        ASSERT_EQ(curves.size(), own ? 12U : 11U);
+        const RateCurve& required = curves.back();
+        EXPECT_EQ(required.required, own);
+        EXPECT_EQ(required.label, own ? user("Krav 7.8%") : "8%");
+        EXPECT_NEAR(required.points[2].x(), 3000, 0.01);
+        EXPECT_NEAR(required.points[2].y(), 350, 0.01) << "the end of the second segment";
+        EXPECT_NEAR(required.points.back().x(), 100000, 0.1) << "stretched to the right edge";
+        EXPECT_FALSE(curves[0].shown) << "the 0 % curve is left out";
+        EXPECT_EQ(analysis.NiceValueTable[own ? 11 : 10], 7.845F);
+    }
+}
+
+TEST(RateCurvesByCapitalCost, WithoutCorrectionsTheCurvesRiseByTheYearlyCapitalCost) {
+    CostAnalysis analysis = largeFrame(threeMeasures());
+    analysis.options.OkorrPlym = 2;
+    const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
+    // 0 %: flat over the first measure, then 2000 kr over 20 years
+    EXPECT_EQ(curves[0].points[1], QPointF(1000, 0));
+    EXPECT_NEAR(curves[0].points[2].y(), 100, 1e-3);
+    // 10 %: 1000 / 6.1446 + 2000 / 8.5136
+    EXPECT_NEAR(curves[7].points[2].y(), 1000 / annuityFactor(10, 10) + 2000 / annuityFactor(10, 20), 0.01);
+    EXPECT_FLOAT_EQ(analysis.MeasureRatio[0], 1000.0F / 150);
+}
+
+TEST(RateCurvesByCapitalCost, ACurveIsCutAtTheTopEdge) {
+    CostAnalysis analysis = largeFrame({measure(1000, 150, 10)});
+    analysis.options.MsX1 = 100;  // 100 kr a year
+    analysis.options.OkorrPlym = 2;
+    const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
+    // 10 %: from the origin towards (100000, 16274) it meets 100 kr a year at 6144.6 kr
+    EXPECT_NEAR(curves[7].points[1].y(), 100, 1e-3);
+    EXPECT_NEAR(curves[7].points[1].x(), 100 * annuityFactor(10, 10), 0.1);
+}
+
+TEST(RateCurvesByPresentValue, LevelsMoveRightByThePresentValueOfTheSavings) {
+    CostAnalysis analysis = largeFrame(threeMeasures());
+    analysis.RequiredRateBox = "7.5";
+    const std::vector<RateCurve> curves = rateCurvesAccN(analysis);
+    EXPECT_EQ(curves[0].points[1], QPointF(1500, 150)) << "0 %: ten years of 150 kr";
+    EXPECT_EQ(curves[0].label, user("0.0%"));
+    EXPECT_NEAR(curves[7].points[1].x(), 150 * annuityFactor(10, 10), 0.01);
+    // The last step reaches the right edge before the top: 0 % would need 1500 + 4000 + 600·(100000-350)/40
+    EXPECT_NEAR(curves[0].points.back().x(), 100000, 0.1);
+    EXPECT_EQ(curves.back().label, user("Krav 7.5%"));
+    // The first two reach 7.5 % together (8.142 and 7.845), the three do not (7.164).
+    EXPECT_EQ(requiredRateCross(analysis), QPointF(3000, 350));
+    analysis.RequiredRateBox = "8";
+    EXPECT_EQ(requiredRateCross(analysis), QPointF(1000, 150)) << "the second brings the package below 8 %";
+}
+
+TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
+    EXPECT_THAT(equalRateLevels(10), testing::ElementsAre(1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50));
+    EXPECT_THAT(equalRateLevels(11), testing::ElementsAre(1, 2, 5, 10, 15, 20, 30, 50));
+    CostAnalysis analysis;
+    analysis.measures = {measure(1000, 150, 10)};
+    analysis.options.MsX0 = 10000, analysis.options.MsX1 = 1000;
+    analysis.options.Fontsize = 11;
+    analysis.RequiredRateBox = "10";
+    int problems = -1;
+    const std::vector<RateCurve> curves = equalRateCurves(analysis, &problems);
+    ASSERT_EQ(curves.size(), 9U);
+    // 10 %: 10000 kr would need 1627 kr a year, more than the frame's 1000: it stops at the top.
+    EXPECT_NEAR(curves[3].points[1].x(), 1000 * annuityFactor(10, 10), 0.1);
+    EXPECT_NEAR(curves[3].points[1].y(), 1000, 1e-3);
+    // 1 %: 10000 / 9.4713 = 1056 a year, also at the top
+    EXPECT_NEAR(curves[0].points[1].x(), 1000 * annuityFactor(1, 10), 0.1);
+    EXPECT_EQ(curves.back().label, "s.Krav " + user("10.0%"));
+    EXPECT_EQ(curves.back().points[1], curves[3].points[1]);
+    EXPECT_EQ(problems, 0);
+}
+
+TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
+    const std::pair<float, float> cases[]{{40, 100},     {250, 300}, {3100, 4000},
+                                          {3200, 10000}, {100, 100}, {150, 200}};
+    for (const auto& [total, top] : cases) {
+        CostAnalysis analysis;
+        analysis.HeatBeforeBox = QString::number(total - 10), analysis.ElBeforeBox = "10";
+        EXPECT_EQ(energyBars(analysis).top, top) << total;
+    }
+    CostAnalysis analysis;
+    analysis.HeatBeforeBox = "90", analysis.ElBeforeBox = "30";
+    analysis.measures = {{.My_EBespkWhM2 = 5, .My_VBespkWhM2 = 20},
+                         {.My_EBespkWhM2 = 40, .My_VBespkWhM2 = 10}};
+    const EnergyBars bars = energyBars(analysis);
+    EXPECT_EQ(bars.heatAfter, 60);
+    EXPECT_EQ(bars.elAfter, -15) << "savings beyond the use are drawn as they come";
+}
+
+TEST(CostAnalysisHost, MarksAreStoredOnlyFromTheirOwnControl) {
+    CostAnalysisHost host{.DelAct = {0, 0, 1}, .MyDelAct = {0, 0, 0}, .Nro = 3};
+    MarkCommand3Active(host);
+    ApplyDeleteMark(host, 2);
+    EXPECT_EQ(host.MyDelAct[2], 0);
+    EXPECT_FALSE(host.Command3Enabled);
+    MarkDelActActive(host, 2);
+    ApplyDeleteMark(host, 2);
+    EXPECT_EQ(host.MyDelAct[2], 1);
+    EXPECT_TRUE(host.Command3Enabled);
+    host.Nro = 0;
+    ApplyDeleteMark(host, 2);
+    EXPECT_FALSE(host.Command3Enabled) << "no measures";
+
+    int redrawn = 0;
+    host.ebespSortIn = {2, 0};
+    host.ebespSortTexts = {"kWh", "kr"};
+    host.Autos_Click = [&] { ++redrawn; };
+    ApplySavingSortChoice(host, 0);
+    EXPECT_EQ(host.ebespSortIn[1], 2);
+    EXPECT_TRUE(host.SOEBespData.empty());
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_EQ(host.SortLabel[4], "[kWh]");
+    MarkEbespActive(host, 0);
+    ApplySavingSortChoice(host, 0);
+    EXPECT_EQ(host.SOEBespData[0], 2);
+    EXPECT_EQ(redrawn, 1);
+    host.CalcError = true;
+    ClearErrorFlag(host);
+    EXPECT_FALSE(host.CalcError);
+}
+
+}  // namespace

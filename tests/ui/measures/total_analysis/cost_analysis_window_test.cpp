@@ -1,0 +1,39 @@
+#include "ui/measures/cost_analysis_window.h"
+
+#include <gmock/gmock.h>
+
+#include "core/texts.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+
+namespace {
+
+/// The office's measure package analysed once for all pictures and both languages' captions.
+const CostAnalysis& analysedOffice(TestWorkspace& workspace) {
+    static const CostAnalysis analysed =
+        analysedPackage(workspace.project(), workspace.climate(), workspace.libraries().EnergyCatalogue);
+    return analysed;
+}
+
+CostAnalysisWindow* windowOn(TestWorkspace& workspace) {
+    CostAnalysis analysis = analysedOffice(workspace);
+    analysis.texts = costAnalysisTexts();
+    analysis.TitleBox = Strings(31871);  // Profitability of the measure package
+    return new CostAnalysisWindow(analysis, nullptr);
+}
+
+GALLERY_WINDOW(CostAnalysisDiagrams, windowOn(workspace))
+
+TEST(CostAnalysis, TheOfficesPackageCarriesTheAnalysedSteps) {
+    TestWorkspace workspace;
+    const CostAnalysis& analysis = analysedOffice(workspace);
+    ASSERT_FALSE(analysis.measures.empty());
+    float investment = 0, saving = 0;
+    for (const CostAnalysisMeasure& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;
+    EXPECT_GT(analysis.options.MsX0, investment) << "the frame holds the whole package";
+    EXPECT_GT(analysis.options.MsX1, saving);
+    EXPECT_GT(analysis.HeatBeforeBox.toFloat() + analysis.ElBeforeBox.toFloat(), 0);
+}
+
+}  // namespace
