@@ -123,24 +123,20 @@ void TotalAnalyse_Simple_Measure_Class::LoadTextFile(const QStringList& lines, q
 
 TotalAnalyse_Simple_Class::TotalAnalyse_Simple_Class() {
     for (const int index : {-1, 0, 1}) {
-        place(index).emplace().SetNewIndex(index < 0 ? -1 : Stage, index);
+        MeasureTable[index].SetNewIndex(index < 0 ? -1 : Stage, index);
     }
 }
 
 TotalAnalyse_Simple_Measure_Class* TotalAnalyse_Simple_Class::Measures(int index) {
     if (index < firstPlace || index > lastPlace) return nullptr;
-    auto& entry = place(index);
-    if (!entry) entry.emplace();
-    return &*entry;
+    return &MeasureTable[index];
 }
 
-bool TotalAnalyse_Simple_Class::hasEntry(int index) const {
-    return index >= firstPlace && index <= lastPlace && place(index).has_value();
-}
+bool TotalAnalyse_Simple_Class::hasEntry(int index) const { return place(index) != nullptr; }
 
 void TotalAnalyse_Simple_Class::setMeasure(int index, const TotalAnalyse_Simple_Measure_Class& entry) {
     if (index < 0 || index > lastPlace) return;
-    place(index) = entry;
+    MeasureTable[index] = entry;
 }
 
 void TotalAnalyse_Simple_Class::setMeasures_NrOf(int n) {
@@ -151,7 +147,7 @@ void TotalAnalyse_Simple_Class::setMeasures_NrOf(int n) {
 
 void TotalAnalyse_Simple_Class::CheckMeasure(int number) {
     if (number < firstPlace || number > lastPlace) return;
-    if (!place(number)) place(number).emplace().SetNewIndex(Stage, number);
+    if (!place(number)) MeasureTable[number].SetNewIndex(Stage, number);
 }
 
 void TotalAnalyse_Simple_Class::CopyOf(const TotalAnalyse_Simple_Class& other) {
@@ -163,14 +159,30 @@ void TotalAnalyse_Simple_Class::CopyOf(const TotalAnalyse_Simple_Class& other) {
 
 void TotalAnalyse_Simple_Class::RemoveItem(int number) {
     if (number < 1 || number > MeasureCount) return;
-    for (int i = number; i < MeasureCount; ++i) place(i) = std::move(place(i + 1));
-    place(MeasureCount).reset();
+    for (int i = number; i < MeasureCount; ++i) {
+        if (auto next = MeasureTable.extract(i + 1)) {
+            next.key() = i;
+            MeasureTable.insert_or_assign(i, std::move(next.mapped()));
+        } else {
+            MeasureTable.erase(i);
+        }
+    }
+    MeasureTable.erase(MeasureCount);
     --MeasureCount;
 }
 
 void TotalAnalyse_Simple_Class::SwitchItem(int first, int second) {
     if (first < firstPlace || first > lastPlace || second < firstPlace || second > lastPlace) return;
-    std::swap(place(first), place(second));
+    auto one = MeasureTable.extract(first);
+    auto other = MeasureTable.extract(second);
+    if (one) {
+        one.key() = second;
+        MeasureTable.insert(std::move(one));
+    }
+    if (other) {
+        other.key() = first;
+        MeasureTable.insert(std::move(other));
+    }
 }
 
 void TotalAnalyse_Simple_Class::GetResult(const ResultatClass& year, const SupplyResults& supply,
@@ -220,9 +232,8 @@ void TotalAnalyse_Simple_Class::GetResult(const ResultatClass& year, const Suppl
 
 void TotalAnalyse_Simple_Class::SetGround(const ResultatClass& year, const SupplyResults& supply,
                                           float Bv_Totalyta) {
-    auto& ground = GroundTable[MeasureLevel - firstPlace];
-    ground.emplace();
-    GetResult(year, supply, Bv_Totalyta, &*ground, nullptr);
+    TotalAnalyse_Simple_Measure_Class& ground = GroundTable[MeasureLevel] = {};
+    GetResult(year, supply, Bv_Totalyta, &ground, nullptr);
 }
 
 QByteArray TotalAnalyse_Simple_Class::Save(std::int32_t version, const ComparisonFolder& folder) const {

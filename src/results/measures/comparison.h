@@ -6,8 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "results/measures/comparison_status.h"
@@ -111,13 +110,12 @@ public:
 
 private:
     int MeasureCount = 0;
-    std::array<std::optional<TotalAnalyse_Simple_Measure_Class>, lastPlace - firstPlace + 1> MeasureTable;
-    std::array<std::optional<TotalAnalyse_Simple_Measure_Class>, lastPlace - firstPlace + 1> GroundTable;
-    std::optional<TotalAnalyse_Simple_Measure_Class>& place(int index) {
-        return MeasureTable[index - firstPlace];
-    }
-    const std::optional<TotalAnalyse_Simple_Measure_Class>& place(int index) const {
-        return MeasureTable[index - firstPlace];
+    /// By place, -1..255; a place without an entry is empty.
+    std::map<int, TotalAnalyse_Simple_Measure_Class> MeasureTable;
+    std::map<int, TotalAnalyse_Simple_Measure_Class> GroundTable;  ///< base cases; nothing reads them
+    const TotalAnalyse_Simple_Measure_Class* place(int index) const {
+        const auto found = MeasureTable.find(index);
+        return found == MeasureTable.end() ? nullptr : &found->second;
     }
 };
 

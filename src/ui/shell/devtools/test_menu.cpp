@@ -16,6 +16,7 @@
 #include "project/project.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/prompts.h"
+#include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/total_analysis/package_window.h"
 #include "ui/results/balance_detailed_day_window.h"
@@ -196,8 +197,8 @@ const std::vector<Key>& keys() {
         {"Skuggmodell 5", noAction},
         {"BBR 5", noAction},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
-        {"TAXA", later},            // the district-heating tariff; no button carries the key
-        {"TotalAnalys II", later},  // the simple measure comparison
+        {"TAXA", later},  // the district-heating tariff; no button carries the key
+        {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov", later},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
