@@ -63,7 +63,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     connect(mnu_arkiv->addAction(Strings(30753)), &QAction::triggered, this, [this] {  // Fetch from a file
         const QString path = Prompts(this, Strings(30776))
                                  .fileToOpen(workspace_.settings().folders.DirName(FileKind::Project),
-                                             Strings(30774) + " (*.tos);;" + Strings(10056) + " (*.*)");
+                                             Strings(30781) + " (*.tos);;" + Strings(10056) + " (*.*)");
         if (path.isEmpty()) return;
         workspace_.settings().folders.remember(FileKind::Project, path);
         fetchFromFile(path);
