@@ -24,6 +24,7 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/measures/charts/measure_charts_window.h"
+#include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
 #include "ui/measures/editor/measure_editor.h"
 #include "ui/measures/profitability_window.h"
@@ -242,8 +243,8 @@ const std::vector<Key>& keys() {
         {"Skuggmodell 5", noAction},
         {"BBR 5", noAction},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
-        {"TAXA", later},            // the district-heating tariff; no button carries the key
-        {"TotalAnalys II", later},  // the simple measure comparison
+        {"TAXA", later},  // the district-heating tariff; no button carries the key
+        {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov", later},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
