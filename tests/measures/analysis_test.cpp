@@ -8,6 +8,7 @@
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
+#include "project/measures/builtin_packages.h"
 #include "results/run.h"
 #include "support/climates/climates.h"
 #include "support/common/recorded_messages.h"
@@ -308,5 +309,34 @@ TEST_P(StandardPackage, RunsOnEachDefaultBuilding) {
 INSTANTIATE_TEST_SUITE_P(DefaultBuildings, StandardPackage,
                          testing::Values(DefaultBuilding::Office, DefaultBuilding::Apartments,
                                          DefaultBuilding::School));
+
+}  // namespace
+
+namespace {
+
+/// Every built-in package on every default building: the analysis runs, and no measure on the facades,
+/// windows, roof or tightness makes the heat rise.
+TEST(BuiltInPackages, RunOnEachDefaultBuildingAndInsulationNeverRaisesTheHeat) {
+    using Fill = void (*)(TotalAnalysClass&, const Building&);
+    for (const Fill fill :
+         {Set_Kontor_Nybyggnation, Set_Kontor_Ombyggnad, Set_Skola_Nybyggnation, Set_Skola_Ombyggnad,
+          Set_Flerbostadshus_Nybyggnation, Set_Flerbostadshus_Ombyggnad})
+        for (DefaultBuilding kind :
+             {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
+            const Project building = NewProject(kind, catalogue());
+            TotalAnalysClass package;
+            fill(package, building.building);
+            const std::unique_ptr<Analysed> result = analyse(building, package, 0, true);
+            const AnalysisState& state = result->state;
+            EXPECT_GT(state.AntalÅtgärderValda, 0);
+            for (int s = 1; s <= state.AntalÅtgärderValda; ++s) {
+                const int measure = state.slot(s).ValdÅtgärd;
+                const int typ = result->package.Åtgärd(measure).typ;
+                if (typ == 2 || typ == 3 || typ == 4 || typ == 16) {
+                    EXPECT_GE(state.slot(s).EnergiBesparing(2), -1e-3) << "type " << typ << " in step " << s;
+                }
+            }
+        }
+}
 
 }  // namespace
