@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "printing/measures/analysis_tables.h"
+#include "printing/measures/charts/measure_charts.h"
 #include "project/library/energy_catalogue_file.h"
 #include "support/climates/climates.h"
 #include "support/gui/gallery.h"
@@ -73,20 +74,14 @@ TEST(AnalysisResults, PreviewShowsBothOrders) {
     EXPECT_EQ(byNumber, sorted);
 }
 
-/// A chart stand-in that names the chart asked for.
-Drawing namedChart(AnalysisChart chart, int steps) {
-    return [=](const Canvas& canvas) {
-        canvas.box(canvas.area(), {QColor(230, 235, 245)});
-        canvas.text(canvas.area().center(), QString("Diagram %1, steg 1 till %2").arg(int(chart)).arg(steps));
-    };
-}
-
-GALLERY_WINDOW(AnalysisResultWindow, new AnalysisResultWindow(workspace, office().package, office().state,
-                                                              office().building, namedChart, nullptr))
+GALLERY_WINDOW(AnalysisResultWindow,
+               new AnalysisResultWindow(workspace, office().package, office().state, office().building,
+                                        analysisChartsOf(office().package, office().state), nullptr))
 GALLERY_WINDOW(AnalysisExportPreview,
                new AnalysisExportPreview(workspace, office().package, office().state, nullptr))
 GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
                  analysisResultPrintout(office().package, office().state, office().building,
-                                        AnalysisChart::BoughtEnergy, namedChart))
+                                        AnalysisChart::BoughtEnergy,
+                                        analysisChartsOf(office().package, office().state)))
 
 }  // namespace
