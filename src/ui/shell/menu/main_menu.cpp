@@ -17,6 +17,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/copy_graph_dialog.h"
@@ -187,7 +188,7 @@ void MainMenu::addProjectMenu(Menu project) {
     project.add(5229, editProjectIdentity);  // Project identification
     project.add(18044, editNotes);           // Notes
     project.separator();
-    project.add(18045);  // Total analysis
+    project.add(18045, openTotalAnalysis);  // Total analysis
 }
 
 void MainMenu::addSiteMenu(Menu site) {
