@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <cmath>
+#include <mutex>
 
 #include "climate/climate.h"
 #include "core/messages.h"
@@ -47,18 +48,22 @@ double leadingNumber(const QString& text) {
 /// Minutes cut down to one decimal, in the platform's decimal sign.
 QString minutes(double tenths) { return QLocale().toString(tenths / 10, 'g', 12); }
 
-/// Tells the window's user from the analysis's thread, and waits for the answer.
+/// Tells the window's user from the analysis's thread, and waits for the answer. Once the user has asked
+/// the run to stop, what it still has to tell is not shown: it would only say that it stopped.
 class ForwardedMessages : public Messages {
 public:
-    explicit ForwardedMessages(QWidget* window) : window_(window) {}
+    ForwardedMessages(QWidget* window, std::shared_ptr<std::atomic<bool>> stop)
+        : window_(window), stop_(std::move(stop)) {}
 
     void inform(const QString& text) override {
+        if (stop_->load()) return;
         onWindow([&](Prompts prompts) {
             prompts.inform(text);
             return 0;
         });
     }
     void warn(const QString& text) override {
+        if (stop_->load()) return;
         onWindow([&](Prompts prompts) {
             prompts.warn(text);
             return 0;
@@ -85,6 +90,7 @@ private:
         return result;
     }
     QPointer<QWidget> window_;
+    std::shared_ptr<std::atomic<bool>> stop_;
 };
 
 QStringList columnHeadings() {
@@ -237,6 +243,13 @@ void MeasureStateDialog::keepPicked() {
 
 // The window
 
+/// What the window shows of a running analysis.
+struct TotalAnalysisWindow::Progress {
+    float share = 0;
+    QString status, summary;
+    std::vector<ResultRow> chosen, tried;
+};
+
 /// What the analysis's thread works on: copies, so that nothing it reads changes under it.
 struct TotalAnalysisWindow::Job {
     TotalAnalysClass package;
@@ -251,13 +264,9 @@ struct TotalAnalysisWindow::Job {
     std::unique_ptr<ForwardedMessages> messages;
     bool completed = false;
     QString failure;
-};
-
-/// What the window shows of a running analysis.
-struct TotalAnalysisWindow::Progress {
-    float share = 0;
-    QString status, summary;
-    std::vector<ResultRow> chosen, tried;
+    std::mutex progressLock;
+    Progress latest;              ///< under the lock
+    bool progressPosted = false;  ///< under the lock: the window has yet to show `latest`
 };
 
 namespace {
@@ -293,15 +302,6 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     pages_->addWidget(runPanel());
     form().add(pages_, 1);
 
-    auto* goTo =
-        named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
-            const int row = findChild<QListWidget*>("MeasureList")->currentRow();
-            if (row >= 0) putIntoBuilding(row + 1, true);
-        }));
-    auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
-    bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
-    bindings().enableIf(goTo, [this] { return !isRunning(); });
-    form().line({goTo, show});
     refresh();
 }
 
@@ -372,6 +372,21 @@ QWidget* TotalAnalysisWindow::settings() {
                 return CheckAnalyseTime(QString::number(workingPackage().AntalÅtgärder()), stepping_).text;
             })
         .named("CalcTid");
+    form.check(Strings(28889), sortAfter_).named("Sortafter");
+    Form combine = form.group(Strings(28890));  // Procedure
+    combine
+        .radios({}, Bound<int>([this] { return stepping_ ? 0 : 1; }, [this](int i) { stepping_ = i == 0; }),
+                {{0, Strings(28891)}, {1, Strings(28892)}})
+        .named("Combine");
+    auto* goTo =
+        named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
+            const int row = findChild<QListWidget*>("MeasureList")->currentRow();
+            if (row >= 0) putIntoBuilding(row + 1, true);
+        }));
+    auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
+    bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
+    bindings().enableIf(goTo, [this] { return !isRunning(); });
+    form.line({goTo, show});
     return host;
 }
 
@@ -424,12 +439,6 @@ QWidget* TotalAnalysisWindow::options() {
             .named(QString("LowestRent%1").arg(r))
             .visibleIf([this, r, shown] { return shown() && (r >= 2 || stopRule_[r]); });
     }
-    form.check(Strings(28889), sortAfter_).named("Sortafter");
-    Form combine = form.group(Strings(28890));  // Procedure
-    combine
-        .radios({}, Bound<int>([this] { return stepping_ ? 0 : 1; }, [this](int i) { stepping_ = i == 0; }),
-                {{0, Strings(28891)}, {1, Strings(28892)}})
-        .named("Combine");
     return host;
 }
 
@@ -479,10 +488,11 @@ void TotalAnalysisWindow::analyse() {
             return;
         }
     }
-    auto job = std::make_shared<Job>(Job{.package = package,
-                                         .building = workspace().project(),
-                                         .climate = workspace().climate(),
-                                         .catalogue = workspace().libraries().EnergyCatalogue});
+    auto job = std::make_shared<Job>();
+    job->package = package;
+    job->building = workspace().project();
+    job->climate = workspace().climate();
+    job->catalogue = workspace().libraries().EnergyCatalogue;
     const PackageTariffs& given = tariffs();
     job->tariffs = {.PrisVärmeTaxeUseSystem = given.TaxeUseSystem(PricedCarrier::Heat) != 0,
                     .PrisElTaxeUseSystem = given.TaxeUseSystem(PricedCarrier::Electricity) != 0,
@@ -493,9 +503,8 @@ void TotalAnalysisWindow::analyse() {
     job->UseAllMeasure = measureList().UseAllMeasure();
     job->ExitIfError_Auto = findChild<QAction*>("ExitIfError_AutoChBxOn")->isChecked() ? 1 : 0;
     job->stepping = stepping_;
-    job->messages = std::make_unique<ForwardedMessages>(this);
-
     stopFlag_ = std::make_shared<std::atomic<bool>>(false);
+    job->messages = std::make_unique<ForwardedMessages>(this, stopFlag_);
     stopped_ = false;
     *state_ = {};
     bar_->setValue(0);
@@ -514,15 +523,25 @@ void TotalAnalysisWindow::analyse() {
         environment.UseAllMeasure = job->UseAllMeasure;
         environment.ExitIfError_Auto = job->ExitIfError_Auto;
         environment.stopRequested = [stop] { return stop->load(); };
-        environment.progressed = [window](const AnalysisState& state) {
-            auto progress =
-                std::make_shared<Progress>(Progress{state.StepWidthSI, state.RunindicSiffX, state.ResCoop,
-                                                    state.resultRows, state.candidateRows});
+        // The window shows the latest progress only: a fast analysis never floods its event queue.
+        environment.progressed = [window, job](const AnalysisState& state) {
+            {
+                const std::lock_guard lock(job->progressLock);
+                job->latest = Progress{state.StepWidthSI, state.RunindicSiffX, state.ResCoop,
+                                       state.resultRows, state.candidateRows};
+                if (std::exchange(job->progressPosted, true)) return;
+            }
             if (QObject* target = window.data())
                 QMetaObject::invokeMethod(
                     target,
-                    [window, progress] {
-                        if (window) window->showProgress(*progress);
+                    [window, job] {
+                        Progress progress;
+                        {
+                            const std::lock_guard lock(job->progressLock);
+                            progress = std::move(job->latest);
+                            job->progressPosted = false;
+                        }
+                        if (window) window->showProgress(progress);
                     },
                     Qt::QueuedConnection);
         };
@@ -578,7 +597,7 @@ void TotalAnalysisWindow::finishRun() {
     showRows(chosenTable_, state_->resultRows);
     status_->setText(state_->RunindicSiffX);
     summary_->setText(state_->ResCoop);
-    stopped_ = !job->completed || stopFlag_->load();
+    stopped_ = !job->completed;
     if (closeAfterRun_) {
         MeasurePackageWindow::reject();
         return;

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -133,18 +135,52 @@ TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(), steps);
 }
 
-TEST(TotalAnalysisWindow, StopEndsTheRunWithWhatItFinished) {
+TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
+    // Twenty measures taken step by step: the base case, 21 + 20 + ... + 2 candidates and the last year make
+    // 232 year simulations.
     AnalysisWindow given;
+    TotalAnalysClass twenty = fiveMeasures();
+    for (int copy = 1; copy < 4; ++copy)
+        for (int place = 1; place <= 5; ++place) {
+            TotalAnalysÅtgärdClass measure = twenty.Åtgärd(place);
+            measure.Namn += QString(" %1").arg(copy);
+            measure.kostnad += static_cast<float>(copy);
+            twenty.measures.push_back(measure);
+        }
+    given.workspace.change([&](Project& project) { project.measurePackage = twenty; });
+    given.window = std::make_unique<TotalAnalysisWindow>(
+        given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
+    given.window->show();
+    click(*given.window, Strings(28891));
     click(*given.window, "UseAllMeasures");
+
+    QElapsedTimer clock;
+    qint64 last = 0, longestWait = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
     click(*given.window, "AutoAnalyse0");
-    // Half-way: once the bar has moved.
-    ASSERT_TRUE(
-        waitFor([&] { return control<QProgressBar>(*given.window, "Runindic").value() > 0; }, 120'000));
+    clock.start();
+    beat.start(10);
+    ASSERT_TRUE(given.finished());
+    beat.stop();
+    EXPECT_LT(longestWait, 100);
+    EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
+
+    // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
+    // so.
+    click(*given.window, "CancelCalc");
+    click(*given.window, "AutoAnalyse0");
     click(*given.window, "CancelCalc");
     ASSERT_TRUE(given.finished());
     EXPECT_TRUE(given.window->wasStopped());
-    EXPECT_LT(given.window->state().AntalImplementeringar, 5);
-    EXPECT_EQ(given.resultsShown, 0);
+    EXPECT_LT(given.window->state().AntalImplementeringar, 20);
+    EXPECT_EQ(control<QLabel>(*given.window, "RunindicSiffX").text(), Strings(28937));
+    // What it finished stays shown.
+    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(),
+              static_cast<int>(given.window->state().resultRows.size()));
 }
 
 TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
@@ -196,4 +232,14 @@ GALLERY_WINDOW(MeasureStateDialog, [&] {
     dialog->showPicking();
     dialog->refresh();
     return dialog;
+}())
+GALLERY_WINDOW(TotalAnalysisRun, [&] {
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    auto* window = new TotalAnalysisWindow(workspace, {}, {}, nullptr);
+    window->show();
+    click(*window, Strings(28891));
+    click(*window, "UseAllMeasures");
+    click(*window, "AutoAnalyse0");
+    waitFor([&] { return !window->isRunning(); }, 240'000);
+    return window;
 }())
