@@ -108,6 +108,7 @@ QTableWidget* resultTable(const QString& name) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setMinimumHeight(110);
     return table;
 }
@@ -456,7 +457,7 @@ QWidget* TotalAnalysisWindow::runPanel() {
     connect(cancel, &QPushButton::clicked, this, [this] { stop(); });
     auto* top = new QHBoxLayout;
     top->addWidget(bar_, 1);
-    top->addWidget(cancel);
+    top->addWidget(cancel, 0, Qt::AlignRight);
     layout->addLayout(top);
     layout->addWidget(status_);
     layout->addWidget(summary_);
