@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
@@ -25,6 +26,8 @@
 #include "measures/packages/result_columns.h"
 #include "measures/result_rows.h"
 #include "project/library/libraries.h"
+#include "project/measures/measure_package_file.h"
+#include "ui/kit/file_choice.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
@@ -240,6 +243,74 @@ void MeasureStateDialog::keepPicked() {
     applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
                   messages);
     finish(building, "Totalanalys Reset 1");
+}
+
+// Measures from a package
+
+TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(28941), parent, Buttons::Close),  // Choose the measures of the total analysis
+      workspace_(workspace),
+      package_(workspace.project().measurePackage) {
+    setObjectName("Set_totalmeasures");
+    form()
+        .figure(
+            {},
+            [this] { return Strings(28944).arg(workspace_.settings().folders.DirName(FileKind::Project)); })
+        .named("Dir_Label");
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumSize(420, 300);
+    rows_ = new QWidget;
+    (new QVBoxLayout(rows_))->setAlignment(Qt::AlignTop);
+    scroll->setWidget(rows_);
+    form().add(scroll, 1);
+    auto* choose = named("Command1", bindings().button(Strings(28942), [this] { choosePackage(); }));
+    auto* implement = named("Implement", bindings().button(Strings(28943), [this] { this->implement(); }));
+    form().line({choose, implement});
+    fillRows();
+}
+
+void TemplateMeasuresDialog::fillRows() {
+    // Ticks stay where they were; a longer package gets its new rows unticked.
+    ticked_.resize(package_.AntalÅtgärder(), false);
+    qDeleteAll(rows_->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly));
+    for (int i = 0; i < package_.AntalÅtgärder(); ++i) {
+        auto* row =
+            named(QString("Check1%1").arg(i),
+                  new QCheckBox(
+                      literalCaption(QString("%1 - %2").arg(i + 1).arg(package_.Åtgärd(i + 1).Namn)), rows_));
+        row->setChecked(ticked_[i]);
+        connect(row, &QCheckBox::clicked, this, [this, i](bool on) { ticked_[i] = on; });
+        rows_->layout()->addWidget(row);
+    }
+}
+
+void TemplateMeasuresDialog::choosePackage() {
+    FileChoice(this, workspace_.settings().folders, fileType(Strings(28544), "tot"), Strings(28543))
+        .load(
+            [this](const QString& path) {  // QH5 measure package, Open measure package
+                TotalAnalysClass read = loadMeasurePackage(path);
+                read.SparaMall_filnamn = path;
+                package_ = std::move(read);
+                fillRows();
+            },
+            Strings(28582));  // Cannot read the measure package.
+}
+
+void TemplateMeasuresDialog::implement() {
+    std::vector<int> places;
+    for (int i = 0; i < static_cast<int>(ticked_.size()); ++i)
+        if (ticked_[i]) places.push_back(i + 1);
+    Project building = workspace_.project();
+    Prompts messages = prompts();
+    applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
+                  messages);
+    workspace_.commit(building, "Totalanalys kopletering");
+    accept();
+}
+
+void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
+    TemplateMeasuresDialog(workspace, parent).exec();
 }
 
 // The window

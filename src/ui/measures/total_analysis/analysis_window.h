@@ -68,6 +68,25 @@ private:
     bool picking_ = false;
 };
 
+/// Puts chosen measures of the project's package, or of a package file, into the building as one change.
+class TemplateMeasuresDialog : public Dialog {
+public:
+    TemplateMeasuresDialog(Workspace& workspace, QWidget* parent);
+
+    void choosePackage();
+    void implement();
+    const TotalAnalysClass& package() const { return package_; }
+    std::vector<bool>& ticked() { return ticked_; }
+
+private:
+    void fillRows();
+
+    Workspace& workspace_;
+    TotalAnalysClass package_;
+    std::vector<bool> ticked_;
+    QWidget* rows_ = nullptr;
+};
+
 /// The project's measure package with its analysis. The measures, settings and results are the window's
 /// own until OK gives the package back to the project.
 class TotalAnalysisWindow : public MeasurePackageWindow {
@@ -134,3 +153,5 @@ private:
 
 /// The total analysis of the project's package, from the main window's menu.
 void openTotalAnalysis(QWidget* parent, Workspace& workspace);
+/// Measures of a package put into the building, from the main window's menu.
+void addTemplateMeasures(QWidget* parent, Workspace& workspace);

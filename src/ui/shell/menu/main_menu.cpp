@@ -121,7 +121,7 @@ void MainMenu::addPartMenus(Menu file) {
     load.add(18027, LoadClimateControlSystem);                        // Climate-control system
     load.add(18028, LoadHeatingSystem);                               // Heating system
     load.add(18029);                                                  // Add part of a heating system
-    load.add(18030);                                                  // Add measures from a template
+    load.add(18030, addTemplateMeasures);                             // Add measures from a template
 
     Menu save = file.submenu(18031);            // Save part of the building
     save.add(18027, SaveClimateControlSystem);  // Climate-control system

@@ -243,3 +243,23 @@ GALLERY_WINDOW(TotalAnalysisRun, [&] {
     waitFor([&] { return !window->isRunning(); }, 240'000);
     return window;
 }())
+
+TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    const Project before = workspace.project();
+    TemplateMeasuresDialog dialog(workspace, nullptr);
+    dialog.show();
+    click(dialog, "Check11");
+    click(dialog, "Check13");
+    click(dialog, "Implement");
+
+    Project expected = before;
+    const MeasureSources sources{.catalogue = &workspace.libraries().EnergyCatalogue};
+    SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(2), 2, sources);
+    SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(4), 4, sources);
+    EXPECT_EQ(workspace.project().building, expected.building);
+    EXPECT_THAT(workspace.actions, testing::ElementsAre("Totalanalys kopletering"));
+}
+
+GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
