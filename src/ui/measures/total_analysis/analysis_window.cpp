@@ -594,6 +594,8 @@ void TotalAnalysisWindow::analyse() {
         environment.tariffs = job->tariffs;
         environment.UseAllMeasure = job->UseAllMeasure;
         environment.ExitIfError_Auto = job->ExitIfError_Auto;
+        // One core stays with the window, so that it answers at once while the years are calculated.
+        environment.threads = std::max(1, QThread::idealThreadCount() - 1);
         environment.stopRequested = [stop] { return stop->load(); };
         // The window shows the latest progress only: a fast analysis never floods its event queue.
         environment.progressed = [window, job](const AnalysisState& state) {
@@ -628,7 +630,7 @@ void TotalAnalysisWindow::analyse() {
     job_ = job;
     connect(thread_, &QThread::finished, this, [this] { finishRun(); });
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    thread_->start();
+    thread_->start(QThread::LowPriority);
     refresh();
 }
 
