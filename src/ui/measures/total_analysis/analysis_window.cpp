@@ -305,7 +305,7 @@ void TemplateMeasuresDialog::implement() {
     Prompts messages = prompts();
     applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
                   messages);
-    workspace_.commit(building, "Totalanalys kopletering");
+    workspace_.commit(building, "Totalanalys komplettering");
     accept();
 }
 

@@ -260,7 +260,7 @@ TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
     SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(2), 2, sources);
     SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(4), 4, sources);
     EXPECT_EQ(workspace.project().building, expected.building);
-    EXPECT_THAT(workspace.actions, testing::ElementsAre("Totalanalys kopletering"));
+    EXPECT_THAT(workspace.actions, testing::ElementsAre("Totalanalys komplettering"));
 }
 
 GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
