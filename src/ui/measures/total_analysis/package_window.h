@@ -34,6 +34,11 @@ public:
 
 protected:
     bool confirm() override;
+    TotalAnalysClass& workingPackage() { return package_; }
+    const PackageTariffs& tariffs() const { return tariffs_; }
+    Workspace& workspace() { return workspace_; }
+    MeasureList& measureList() { return *list_; }
+    void markResetOnOk() { resetOnOk_ = true; }
 
 private:
     void addFileMenu();

@@ -17,6 +17,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
 #include "ui/results/copy_graph_dialog.h"
@@ -120,7 +121,7 @@ void MainMenu::addPartMenus(Menu file) {
     load.add(18027, LoadClimateControlSystem);                        // Climate-control system
     load.add(18028, LoadHeatingSystem);                               // Heating system
     load.add(18029);                                                  // Add part of a heating system
-    load.add(18030);                                                  // Add measures from a template
+    load.add(18030, addTemplateMeasures);                             // Add measures from a template
 
     Menu save = file.submenu(18031);            // Save part of the building
     save.add(18027, SaveClimateControlSystem);  // Climate-control system
@@ -187,7 +188,7 @@ void MainMenu::addProjectMenu(Menu project) {
     project.add(5229, editProjectIdentity);  // Project identification
     project.add(18044, editNotes);           // Notes
     project.separator();
-    project.add(18045);  // Total analysis
+    project.add(18045, openTotalAnalysis);  // Total analysis
 }
 
 void MainMenu::addSiteMenu(Menu site) {

@@ -1,0 +1,770 @@
+#include "ui/measures/total_analysis/analysis_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <cmath>
+#include <mutex>
+
+#include "climate/climate.h"
+#include "core/messages.h"
+#include "core/texts.h"
+#include "measures/measures_analysis.h"
+#include "measures/packages/result_columns.h"
+#include "measures/result_rows.h"
+#include "project/library/libraries.h"
+#include "project/measures/measure_package_file.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr double secondsPerSimulation = 1.35;
+
+/// The number at the start of a text, with a point as decimal sign; 0 where it starts with none.
+double leadingNumber(const QString& text) {
+    int end = 0;
+    bool point = false;
+    while (end < text.size() && (text[end].isDigit() || (text[end] == '.' && !point))) {
+        point = point || text[end] == '.';
+        ++end;
+    }
+    bool read = false;
+    const double value = text.left(end).toDouble(&read);
+    return read ? value : 0;
+}
+
+/// Minutes cut down to one decimal, in the platform's decimal sign.
+QString minutes(double tenths) { return QLocale().toString(tenths / 10, 'g', 12); }
+
+/// Tells the window's user from the analysis's thread, and waits for the answer. Once the user has asked
+/// the run to stop, what it still has to tell is not shown: it would only say that it stopped.
+class ForwardedMessages : public Messages {
+public:
+    ForwardedMessages(QWidget* window, std::shared_ptr<std::atomic<bool>> stop)
+        : window_(window), stop_(std::move(stop)) {}
+
+    void inform(const QString& text) override {
+        if (stop_->load()) return;
+        onWindow([&](Prompts prompts) {
+            prompts.inform(text);
+            return 0;
+        });
+    }
+    void warn(const QString& text) override {
+        if (stop_->load()) return;
+        onWindow([&](Prompts prompts) {
+            prompts.warn(text);
+            return 0;
+        });
+    }
+    bool askYesNo(const QString& question) override {
+        return onWindow([&](Prompts prompts) { return prompts.askYesNo(question); });
+    }
+    Answer askYesNoCancel(const QString& question) override {
+        return onWindow([&](Prompts prompts) { return prompts.askYesNoCancel(question); }, Answer::Cancel);
+    }
+    std::optional<int> choose(const QString& question, const QStringList& answers, int preselected) override {
+        return onWindow([&](Prompts prompts) { return prompts.choose(question, answers, preselected); });
+    }
+
+private:
+    /// A window that is gone gets no question, and the answer is `otherwise`.
+    template <class Ask, class Result = std::invoke_result_t<Ask, Prompts>>
+    Result onWindow(Ask ask, Result otherwise = {}) {
+        Result result = otherwise;
+        if (QWidget* window = window_.data())
+            QMetaObject::invokeMethod(
+                window, [&] { result = ask(Prompts(window)); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+    QPointer<QWidget> window_;
+    std::shared_ptr<std::atomic<bool>> stop_;
+};
+
+QStringList columnHeadings() {
+    QStringList headings;
+    for (const int text : {28910, 28911, 28912, 28913, 28914, 28915, 28916, 28915, 28917, 28915, 28918,
+                           28919, 28920, 28919, 28921, 28919, 28922, 28923, 28924, 28925, 28926, 28927})
+        headings << Strings(text);
+    return headings;
+}
+
+QTableWidget* resultTable(const QString& name) {
+    auto* table = named(name, new QTableWidget(0, 22));
+    table->setHorizontalHeaderLabels(columnHeadings());
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMinimumHeight(110);
+    return table;
+}
+
+}  // namespace
+
+AnalysisTime CheckAnalyseTime(const QString& countText, bool stepping) {
+    const double n = leadingNumber(countText);
+    double N = n;
+    if (!stepping) {
+        const double whole = std::nearbyint(n);  // half to even, as the rounding mode stands
+        N = whole < 1 ? 0 : whole * (whole + 1) / 2;
+    }
+    const double tenths = std::floor(N * secondsPerSimulation / 6);
+    const auto seconds = static_cast<long long>(std::floor(N * secondsPerSimulation));
+    const QString count = QString::number(static_cast<long long>(N));
+    AnalysisTime time;
+    time.simulations = static_cast<std::int16_t>(N);
+    if (stepping)
+        time.text = tenths / 10 > 1 ? Strings(28903).arg(minutes(tenths)) : Strings(28904).arg(seconds);
+    else
+        time.text = tenths / 10 > 1 ? Strings(28905).arg(count, minutes(tenths))
+                                    : Strings(28906).arg(count).arg(seconds);
+    return time;
+}
+
+int reassessSteps(const TotalAnalysClass& package, AnalysisState& state) {
+    const auto passes = [&](int s, float single, float together) {
+        return !(state.slot(s).IntRänta < single) && !(state.slot(s).IntRäntaTot < together);
+    };
+    const int stored = state.AntalImplementeringar;
+    int kept = 0;
+    for (int s = 1; s <= stored; ++s) {
+        if (state.slot(s).CalcPart != 1) continue;
+        if (!passes(s, package.LägstaLönsamhetInd, package.LägstaLönsamhet)) break;
+        ++kept;
+    }
+    if (package.TaVärmeSist == 1)
+        for (int s = 1; s <= stored; ++s) {
+            if (state.slot(s).CalcPart != 2) continue;
+            if (!passes(s, package.LägstaLönsamhetIndVärme, package.LägstaLönsamhetVärme)) break;
+            ++kept;
+            // The heating step moves up behind the ordinary steps kept, with its row.
+            if (s != kept) {
+                std::swap(state.slot(s), state.slot(kept));
+                if (s <= static_cast<int>(state.resultRows.size()) &&
+                    kept <= static_cast<int>(state.resultRows.size()))
+                    std::swap(state.resultRows[s - 1], state.resultRows[kept - 1]);
+            }
+        }
+    state.AntalImplementeringar = static_cast<std::int16_t>(kept);
+    state.AntalÅtgärderValda = static_cast<std::int16_t>(kept);
+    if (static_cast<int>(state.resultRows.size()) > kept) state.resultRows.resize(kept);
+    return kept;
+}
+
+void applyMeasures(Project& building, const TotalAnalysClass& package, const std::vector<int>& places,
+                   const MeasureSources& sources, Messages& messages) {
+    for (const int place : places) {
+        if (place < 1 || place > package.AntalÅtgärder()) continue;
+        const MeasureApplication application =
+            SetTotalAnalysFaktorer(building, package.Åtgärd(place), place, sources);
+        for (const MeasureNote& note : application.notes) messages.warn(note.text);
+        if (!application.applied && !application.failure.isEmpty()) messages.warn(application.failure);
+    }
+}
+
+// The reset dialog
+
+MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
+                                       bool offerAnalysed, QWidget* parent)
+    : Dialog(Strings(28870), parent, Buttons::Close),  // Total analysis
+      workspace_(workspace),
+      package_(std::move(package)),
+      states_(std::move(states)) {
+    setObjectName("TotalAnalys_Reset");
+    const int rows = std::min(maxRows, package_.AntalÅtgärder());
+    for (int i = 1; i <= rows; ++i) ticked_.push_back(package_.Åtgärd(i).OrdningsPlats != 0);
+
+    form().note(Strings(28933));  // Which building do you want the program to hold?
+    auto* original = named("ValAvByggnadDo0", bindings().button(Strings(28934), [this] { keepOriginal(); }));
+    auto* analysed = named("ValAvByggnadDo1", bindings().button(Strings(28935), [this] { keepAnalysed(); }));
+    auto* partly = named("ValAvByggnadDo2", bindings().button(Strings(28936), [this] { showPicking(); }));
+    analysed->setVisible(offerAnalysed);
+    form().line({original, analysed, partly});
+
+    auto* panel = named("AllaÅtgärder", new QWidget);
+    Form picking(bindings(), panel);
+    for (int i = 0; i < rows; ++i)
+        named(QString("Åtg%1").arg(i), picking
+                                           .check(literalCaption(package_.Åtgärd(i + 1).Namn),
+                                                  Bound<bool>([this, i] { return bool(ticked_[i]); },
+                                                              [this, i](bool on) { ticked_[i] = on; }))
+                                           .control());
+    auto* ok = named("ok", bindings().button(Strings(28939), [this] { keepPicked(); }));
+    auto* cancel = named("Cancel", bindings().button(Strings(28907), [this] { picking_ = false; }));
+    picking.line({ok, cancel});
+    bindings().showIf(panel, [this] { return picking_; });
+    form().add(panel, 1);
+}
+
+void MeasureStateDialog::finish(const Project& building, const QString& action) {
+    workspace_.commit(building, action);
+    accept();
+}
+
+void MeasureStateDialog::keepOriginal() { finish(states_.before, "Totalanalys Reset 2"); }
+
+void MeasureStateDialog::keepAnalysed() {
+    Project building = workspace_.project();
+    Prompts messages = prompts();
+    applyMeasures(building, package_, states_.chosen, {.catalogue = &workspace_.libraries().EnergyCatalogue},
+                  messages);
+    finish(building, "Totalanalys Reset 3");
+}
+
+void MeasureStateDialog::showPicking() {
+    const int rows = static_cast<int>(ticked_.size());
+    for (int i = 0; i < rows; ++i) ticked_[i] = package_.Åtgärd(i + 1).OrdningsPlats != 0;
+    picking_ = true;
+}
+
+void MeasureStateDialog::keepPicked() {
+    Project building = states_.before;
+    std::vector<int> places;
+    for (int i = 0; i < static_cast<int>(ticked_.size()); ++i)
+        if (ticked_[i]) places.push_back(i + 1);
+    Prompts messages = prompts();
+    applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
+                  messages);
+    finish(building, "Totalanalys Reset 1");
+}
+
+// Measures from a package
+
+TemplateMeasuresDialog::TemplateMeasuresDialog(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(28941), parent, Buttons::Close),  // Choose the measures of the total analysis
+      workspace_(workspace),
+      package_(workspace.project().measurePackage) {
+    setObjectName("Set_totalmeasures");
+    form()
+        .figure(
+            {},
+            [this] { return Strings(28944).arg(workspace_.settings().folders.DirName(FileKind::Project)); })
+        .named("Dir_Label");
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumSize(420, 300);
+    rows_ = new QWidget;
+    (new QVBoxLayout(rows_))->setAlignment(Qt::AlignTop);
+    scroll->setWidget(rows_);
+    form().add(scroll, 1);
+    auto* choose = named("Command1", bindings().button(Strings(28942), [this] { choosePackage(); }));
+    auto* implement = named("Implement", bindings().button(Strings(28943), [this] { this->implement(); }));
+    form().line({choose, implement});
+    fillRows();
+}
+
+void TemplateMeasuresDialog::fillRows() {
+    // Ticks stay where they were; a longer package gets its new rows unticked.
+    ticked_.resize(package_.AntalÅtgärder(), false);
+    qDeleteAll(rows_->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly));
+    for (int i = 0; i < package_.AntalÅtgärder(); ++i) {
+        auto* row =
+            named(QString("Check1%1").arg(i),
+                  new QCheckBox(
+                      literalCaption(QString("%1 - %2").arg(i + 1).arg(package_.Åtgärd(i + 1).Namn)), rows_));
+        row->setChecked(ticked_[i]);
+        connect(row, &QCheckBox::clicked, this, [this, i](bool on) { ticked_[i] = on; });
+        rows_->layout()->addWidget(row);
+    }
+}
+
+void TemplateMeasuresDialog::choosePackage() {
+    FileChoice(this, workspace_.settings().folders, fileType(Strings(28544), "tot"), Strings(28543))
+        .load(
+            [this](const QString& path) {  // QH5 measure package, Open measure package
+                TotalAnalysClass read = loadMeasurePackage(path);
+                read.SparaMall_filnamn = path;
+                package_ = std::move(read);
+                fillRows();
+            },
+            Strings(28582));  // Cannot read the measure package.
+}
+
+void TemplateMeasuresDialog::implement() {
+    std::vector<int> places;
+    for (int i = 0; i < static_cast<int>(ticked_.size()); ++i)
+        if (ticked_[i]) places.push_back(i + 1);
+    Project building = workspace_.project();
+    Prompts messages = prompts();
+    applyMeasures(building, package_, places, {.catalogue = &workspace_.libraries().EnergyCatalogue},
+                  messages);
+    workspace_.commit(building, "Totalanalys komplettering");
+    accept();
+}
+
+void addTemplateMeasures(QWidget* parent, Workspace& workspace) {
+    TemplateMeasuresDialog(workspace, parent).exec();
+}
+
+// The window
+
+/// What the window shows of a running analysis.
+struct TotalAnalysisWindow::Progress {
+    float share = 0;
+    QString status, summary;
+    std::vector<ResultRow> chosen, tried;
+};
+
+/// What the analysis's thread works on: copies, so that nothing it reads changes under it.
+struct TotalAnalysisWindow::Job {
+    TotalAnalysClass package;
+    AnalysisState state;
+    Project building;
+    ClimateClass climate;
+    PrimEnergyData catalogue;
+    AnalysisTariffs tariffs;
+    std::int16_t UseAllMeasure = 0;
+    std::int16_t ExitIfError_Auto = 1;
+    bool stepping = true;
+    std::unique_ptr<ForwardedMessages> messages;
+    bool completed = false;
+    QString failure;
+    std::mutex progressLock;
+    Progress latest;              ///< under the lock
+    bool progressPosted = false;  ///< under the lock: the window has yet to show `latest`
+};
+
+namespace {
+MeasurePackageWindow::Services withPutIn(MeasurePackageWindow::Services services,
+                                         TotalAnalysisWindow* window) {
+    services.listActions.putIntoBuilding = [window](int place) { window->putIntoBuilding(place, false); };
+    return services;
+}
+}  // namespace
+
+TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services, ResultWindow results,
+                                         QWidget* parent)
+    : MeasurePackageWindow(workspace, withPutIn(std::move(services), this), parent),
+      results_(std::move(results)) {
+    TotalAnalysClass& package = workingPackage();
+    setWindowTitle(package.SparaMall_filnamn.isEmpty() ? Strings(28870)  // Total analysis
+                                                       : Strings(28577).arg(package.SparaMall_filnamn));
+    stepping_ = package.KombineraÅtgärder != 0;
+    stopRule_ = {package.LägstaLönsamhetInd != 0, package.LägstaLönsamhet != 0,
+                 package.LägstaLönsamhetIndVärme != 0, package.LägstaLönsamhetVärme != 0};
+    if (package.SolarAreaRoof == 1) package.SolarArea = workspace.project().building.Bv_Roof.area;
+    if (package.ValKod == MeasureRanking::EnergyPerKrona) package.ValKod = MeasureRanking::InternalRate;
+    ResultStepCount_ = package.lastAnalysis.AntalImplementeringar;
+    addErrorMenu();
+
+    pages_ = new QStackedWidget;
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addWidget(settings(), 1);
+    columns->addWidget(options(), 1);
+    pages_->addWidget(page);
+    pages_->addWidget(runPanel());
+    form().add(pages_, 1);
+
+    refresh();
+}
+
+TotalAnalysisWindow::~TotalAnalysisWindow() {
+    // A run still under way stops at its next check and ends on its own copies.
+    stopFlag_->store(true);
+    if (thread_) thread_->disconnect(this);
+}
+
+void TotalAnalysisWindow::addErrorMenu() {
+    errorMenu_ = addMenu(Strings(28881));  // Stop at an error
+    errorMenu_->setObjectName("ExitIfError_AutoChBx");
+    QAction* on = named("ExitIfError_AutoChBxOn", errorMenu_->addAction(Strings(28882)));
+    QAction* off = named("ExitIfError_AutoChBxOff", errorMenu_->addAction(Strings(28883)));
+    on->setCheckable(true);
+    off->setCheckable(true);
+    on->setChecked(true);
+    connect(on, &QAction::triggered, this, [=, this] {
+        on->setChecked(true);
+        off->setChecked(false);
+        errorMenu_->setTitle(Strings(28881));
+    });
+    connect(off, &QAction::triggered, this, [=, this] {
+        off->setChecked(true);
+        on->setChecked(false);
+        errorMenu_->setTitle(Strings(28884));  // Stop at an error (off)
+    });
+}
+
+QWidget* TotalAnalysisWindow::settings() {
+    TotalAnalysClass& package = workingPackage();
+    auto* host = new QWidget;
+    Form form(bindings(), host);
+    Form method = form.group(Strings(28871));  // Analysis method
+    method
+        .radios({},
+                Bound<int>([&package] { return static_cast<int>(package.typ); },
+                           [&package](int i) {
+                               package.typ = static_cast<AnalysisBasis>(i);
+                               package.CombinedBuilding = i == 1;
+                           }),
+                {{0, Strings(28872)}, {1, Strings(28873)}, {2, Strings(28874)}})
+        .named("Analysmetod");
+    const auto coRun = [&package] { return package.typ == AnalysisBasis::CoRun; };
+    method
+        .check(Strings(28875), Bound<bool>([&package] { return package.BATCH_UseFile == 1; },
+                                           [&package](bool on) { package.BATCH_UseFile = on ? 1 : 0; }))
+        .named("BatchFile")
+        .visibleIf(coRun);
+    method.text(Strings(28876), package.BatchRunDescriptionFile)
+        .named("BatchRunDescriptionFile")
+        .visibleIf([&package, coRun] { return coRun() && package.BATCH_UseFile == 1; });
+    form.radios({},
+                Bound<int>([&package] { return package.ValKod == MeasureRanking::SavingPerKrona ? 1 : 0; },
+                           [&package](int i) {
+                               package.ValKod =
+                                   i == 0 ? MeasureRanking::InternalRate : MeasureRanking::SavingPerKrona;
+                           }),
+                {{0, Strings(28877)}, {1, Strings(28878)}})
+        .named("ValKod");
+    auto* analyse = named("AutoAnalyse0", bindings().button(Strings(28879), [this] { this->analyse(); }));
+    auto* again = named("AutoAnalyse1", bindings().button(Strings(28880), [this] { reassess(); }));
+    bindings().showIf(again, [this] { return state_->AntalImplementeringar > 0; });
+    form.line({analyse, again});
+    form.figure(
+            {},
+            [this] {
+                return CheckAnalyseTime(QString::number(workingPackage().AntalÅtgärder()), stepping_).text;
+            })
+        .named("CalcTid");
+    form.check(Strings(28889), sortAfter_).named("Sortafter");
+    Form combine = form.group(Strings(28890));  // Procedure
+    combine
+        .radios({}, Bound<int>([this] { return stepping_ ? 0 : 1; }, [this](int i) { stepping_ = i == 0; }),
+                {{0, Strings(28891)}, {1, Strings(28892)}})
+        .named("Combine");
+    auto* goTo =
+        named("GoTox", bindings().button(Strings(28929), [this] {  // Put these data into the building
+            const int row = findChild<QListWidget*>("MeasureList")->currentRow();
+            if (row >= 0) putIntoBuilding(row + 1, true);
+        }));
+    auto* show = named("ShowResult", bindings().button(Strings(28928), [this] { results_(*this); }));
+    bindings().showIf(show, [this] { return results_ && ResultStepCount_ > 0 && !isRunning(); });
+    bindings().enableIf(goTo, [this] { return !isRunning(); });
+    form.line({goTo, show});
+    return host;
+}
+
+QWidget* TotalAnalysisWindow::options() {
+    TotalAnalysClass& package = workingPackage();
+    auto* host = new QWidget;
+    Form form(bindings(), host);
+    Form solar = form.group(Strings(28885));  // Area for solar collectors and solar cells
+    solar.number(Strings(28886), package.SolarArea, {.unit = "m2", .min = 0})
+        .named("SolfångarArea")
+        .enabledIf([&package] { return package.SolarAreaRoof != 1; });
+    solar
+        .check(Strings(28887), Bound<bool>([&package] { return package.SolarAreaRoof == 1; },
+                                           [this, &package](bool on) {
+                                               package.SolarAreaRoof = on ? 1 : 0;
+                                               if (on)
+                                                   package.SolarArea =
+                                                       workspace().project().building.Bv_Roof.area;
+                                           }))
+        .named("SolfångarAreaRoof");
+
+    struct Rule {
+        float TotalAnalysClass::*value;
+        int ticked, unticked;
+    };
+    const std::array<Rule, 4> rules{{{&TotalAnalysClass::LägstaLönsamhetInd, 28895, 28896},
+                                     {&TotalAnalysClass::LägstaLönsamhet, 28897, 28898},
+                                     {&TotalAnalysClass::LägstaLönsamhetIndVärme, 28899, 28900},
+                                     {&TotalAnalysClass::LägstaLönsamhetVärme, 28901, 28902}}};
+    Form ordinary = form.group(Strings(28893));  // When the analysis stops
+    Form heating = form.group(Strings(28894));   // When the analysis of heat production stops
+    heating
+        .check(Strings(28888), Bound<bool>([&package] { return package.TaVärmeSist == 1; },
+                                           [&package](bool on) { package.TaVärmeSist = on ? 1 : 0; }))
+        .named("SplitHeat");
+    for (int r = 0; r < 4; ++r) {
+        const Rule rule = rules[r];
+        Form& group = r < 2 ? ordinary : heating;
+        const auto shown = [this, r, &package] { return r < 2 || package.TaVärmeSist == 1; };
+        group
+            .check([this, r, rule] { return Strings(stopRule_[r] ? rule.ticked : rule.unticked); },
+                   Bound<bool>([this, r] { return stopRule_[r]; },
+                               [this, r, rule, &package](bool on) {
+                                   stopRule_[r] = on;
+                                   if (!on) package.*rule.value = 0;
+                               }))
+            .named(QString("LowestRentAct%1").arg(r))
+            .visibleIf(shown);
+        group.number({}, package.*rule.value, {.unit = "%"})
+            .named(QString("LowestRent%1").arg(r))
+            .visibleIf([this, r, shown] { return shown() && (r >= 2 || stopRule_[r]); });
+    }
+    return host;
+}
+
+QWidget* TotalAnalysisWindow::runPanel() {
+    auto* panel = named("RunIndikator", new QWidget);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    bar_ = named("Runindic", new QProgressBar);
+    bar_->setRange(0, 1000);
+    status_ = named("RunindicSiffX", new QLabel);
+    summary_ = named("ResCoop", new QLabel);
+    status_->setWordWrap(true);
+    summary_->setWordWrap(true);
+    auto* cancel = named("CancelCalc", new QPushButton(Strings(28907)));  // Stop
+    connect(cancel, &QPushButton::clicked, this, [this] { stop(); });
+    auto* top = new QHBoxLayout;
+    top->addWidget(bar_, 1);
+    top->addWidget(cancel, 0, Qt::AlignRight);
+    layout->addLayout(top);
+    layout->addWidget(status_);
+    layout->addWidget(summary_);
+    chosenTable_ = resultTable("Resultatlista");
+    triedTable_ = resultTable("Resultatlistap");
+    connect(chosenTable_, &QTableWidget::cellClicked, this, [this](int row, int) { showStep(row); });
+    layout->addWidget(new QLabel(Strings(28908)));  // Chosen measures
+    layout->addWidget(chosenTable_, 1);
+    layout->addWidget(new QLabel(Strings(28909)));  // Measures tried
+    layout->addWidget(triedTable_, 1);
+    return panel;
+}
+
+MeasureSources TotalAnalysisWindow::sources() const {
+    return {.catalogue = &const_cast<TotalAnalysisWindow*>(this)->workspace().libraries().EnergyCatalogue};
+}
+
+void TotalAnalysisWindow::analyse() {
+    if (isRunning()) return;
+    TotalAnalysClass& package = workingPackage();
+    before_ = workspace().project();
+    markResetOnOk();
+    package.KombineraÅtgärder = stepping_ ? -1 : 0;
+    if (package.typ == AnalysisBasis::CoRun) {
+        if (package.BatchRunDescriptionFile.isEmpty() ||
+            !QFileInfo(package.BatchRunDescriptionFile).isFile()) {
+            // You must enter a correct composite-building file to analyse!
+            prompts().warn(Strings(28932));
+            return;
+        }
+    }
+    auto job = std::make_shared<Job>();
+    job->package = package;
+    job->building = workspace().project();
+    job->climate = workspace().climate();
+    job->catalogue = workspace().libraries().EnergyCatalogue;
+    const PackageTariffs& given = tariffs();
+    job->tariffs = {.PrisVärmeTaxeUseSystem = given.TaxeUseSystem(PricedCarrier::Heat) != 0,
+                    .PrisElTaxeUseSystem = given.TaxeUseSystem(PricedCarrier::Electricity) != 0,
+                    .PrisKylaTaxeUseSystem = given.TaxeUseSystem(PricedCarrier::Cooling) != 0,
+                    .PrisVärmeTaxeSystem = given.TaxeSystem(PricedCarrier::Heat),
+                    .PrisElTaxeSystem = given.TaxeSystem(PricedCarrier::Electricity),
+                    .PrisKylaTaxeSystem = given.TaxeSystem(PricedCarrier::Cooling)};
+    job->UseAllMeasure = measureList().UseAllMeasure();
+    job->ExitIfError_Auto = findChild<QAction*>("ExitIfError_AutoChBxOn")->isChecked() ? 1 : 0;
+    job->stepping = stepping_;
+    stopFlag_ = std::make_shared<std::atomic<bool>>(false);
+    job->messages = std::make_unique<ForwardedMessages>(this, stopFlag_);
+    stopped_ = false;
+    *state_ = {};
+    bar_->setValue(0);
+    bar_->show();
+    status_->clear();
+    summary_->clear();
+    chosenTable_->setRowCount(0);
+    triedTable_->setRowCount(0);
+    pages_->setCurrentIndex(1);
+
+    QPointer<TotalAnalysisWindow> window(this);
+    thread_ = QThread::create([job, stop = stopFlag_, window] {
+        AnalysisEnvironment environment{.climate = &job->climate, .messages = job->messages.get()};
+        environment.sources.catalogue = &job->catalogue;
+        environment.tariffs = job->tariffs;
+        environment.UseAllMeasure = job->UseAllMeasure;
+        environment.ExitIfError_Auto = job->ExitIfError_Auto;
+        // One core stays with the window, so that it answers at once while the years are calculated.
+        environment.threads = std::max(1, QThread::idealThreadCount() - 1);
+        environment.stopRequested = [stop] { return stop->load(); };
+        // The window shows the latest progress only: a fast analysis never floods its event queue.
+        environment.progressed = [window, job](const AnalysisState& state) {
+            {
+                const std::lock_guard lock(job->progressLock);
+                job->latest = Progress{state.StepWidthSI, state.RunindicSiffX, state.ResCoop,
+                                       state.resultRows, state.candidateRows};
+                if (std::exchange(job->progressPosted, true)) return;
+            }
+            if (QObject* target = window.data())
+                QMetaObject::invokeMethod(
+                    target,
+                    [window, job] {
+                        Progress progress;
+                        {
+                            const std::lock_guard lock(job->progressLock);
+                            progress = std::move(job->latest);
+                            job->progressPosted = false;
+                        }
+                        if (window) window->showProgress(progress);
+                    },
+                    Qt::QueuedConnection);
+        };
+        try {
+            MeasuresAnalysis analysis(job->package, job->state, environment);
+            job->completed =
+                job->stepping ? analysis.AutoAnalys(job->building) : analysis.Analys(job->building);
+        } catch (const std::exception& error) {
+            job->failure = QString::fromUtf8(error.what());
+        }
+    });
+    job_ = job;
+    connect(thread_, &QThread::finished, this, [this] { finishRun(); });
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    thread_->start(QThread::LowPriority);
+    refresh();
+}
+
+void TotalAnalysisWindow::showProgress(const Progress& progress) {
+    bar_->setValue(static_cast<int>(std::clamp(progress.share, 0.0F, 1.0F) * 1000));
+    status_->setText(progress.status);
+    summary_->setText(progress.summary);
+    if (static_cast<int>(progress.chosen.size()) != chosenTable_->rowCount())
+        showRows(chosenTable_, progress.chosen);
+    showRows(triedTable_, progress.tried);
+}
+
+void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<ResultRow>& rows) {
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        for (int column = 0; column < 22; ++column)
+            table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+}
+
+void TotalAnalysisWindow::showStep(int row) {
+    if (row < 0 || row >= chosenTable_->rowCount()) return;
+    const int step = row + 1;
+    if (step < static_cast<int>(state_->ResultatRader.size()))
+        showRows(triedTable_, state_->ResultatRader[step]);
+}
+
+void TotalAnalysisWindow::stop() {
+    stopFlag_->store(true);
+    if (!isRunning()) pages_->setCurrentIndex(0);
+}
+
+void TotalAnalysisWindow::finishRun() {
+    const std::shared_ptr<Job> job = std::exchange(job_, nullptr);
+    thread_ = nullptr;
+    TotalAnalysClass& package = workingPackage();
+    package = job->package;
+    *state_ = std::move(job->state);
+    showRows(chosenTable_, state_->resultRows);
+    status_->setText(state_->RunindicSiffX);
+    summary_->setText(state_->ResCoop);
+    stopped_ = !job->completed;
+    if (closeAfterRun_) {
+        MeasurePackageWindow::reject();
+        return;
+    }
+    if (!job->failure.isEmpty()) prompts().warn(job->failure);
+    if (stopped_) {
+        // The analysis was stopped. The tables show the steps that were finished.
+        status_->setText(Strings(28937));
+        bar_->hide();
+        refresh();
+        return;
+    }
+    finishResults();
+}
+
+void TotalAnalysisWindow::finishResults() {
+    TotalAnalysClass& package = workingPackage();
+    bar_->hide();
+    const int steps = state_->AntalImplementeringar;
+    if (sortAfter_ && steps > 1) {
+        std::vector<float> profitability(steps + 1);
+        for (int s = 1; s <= steps; ++s) profitability[s] = state_->slot(s).Lönsamhet;
+        const std::vector<int> order = Sortera(profitability, steps, true);
+        std::vector<ResultRow> sorted;
+        for (const int s : order)
+            if (s >= 1 && s <= static_cast<int>(state_->resultRows.size()))
+                sorted.push_back(state_->resultRows[s - 1]);
+        if (sorted.size() == state_->resultRows.size()) showRows(chosenTable_, sorted);
+    }
+    package.lastAnalysis.AntalImplementeringar = static_cast<std::int16_t>(steps);
+    package.lastAnalysis.CalcPart.assign(static_cast<std::size_t>(steps) + 1, 0);
+    for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state_->slot(s).CalcPart;
+    ResultStepCount_ = static_cast<std::int16_t>(steps);
+    refresh();
+    if (results_) results_(*this);
+}
+
+void TotalAnalysisWindow::reassess() {
+    if (isRunning()) return;
+    markResetOnOk();
+    if (!before_) before_ = workspace().project();
+    reassessSteps(workingPackage(), *state_);
+    pages_->setCurrentIndex(1);
+    showRows(chosenTable_, state_->resultRows);
+    triedTable_->setRowCount(0);
+    finishResults();
+}
+
+void TotalAnalysisWindow::putIntoBuilding(int place, bool andClose) {
+    if (place < 1 || place > workingPackage().AntalÅtgärder() || isRunning()) return;
+    Project building = workspace().project();
+    Prompts messages = prompts();
+    applyMeasures(building, workingPackage(), {place}, sources(), messages);
+    workspace().commit(building, "Totalanalys 1");
+    if (andClose) close();
+}
+
+void TotalAnalysisWindow::accept() {
+    if (isRunning()) return;
+    const bool reset = ResetOnOk();
+    MeasurePackageWindow::accept();
+    if (result() != Accepted || !reset) return;
+    AnalysedStates states{.before = before_ ? *before_ : workspace().project()};
+    for (int s = 1; s <= state_->AntalÅtgärderValda; ++s) states.chosen.push_back(state_->slot(s).ValdÅtgärd);
+    MeasureStateDialog(workspace(), workspace().project().measurePackage, std::move(states),
+                       ResultStepCount_ > 0, parentWidget())
+        .exec();
+}
+
+void TotalAnalysisWindow::reject() {
+    if (isRunning()) {
+        // The analysis is running. The window closes once it has stopped.
+        closeAfterRun_ = true;
+        stopFlag_->store(true);
+        return;
+    }
+    MeasurePackageWindow::reject();
+}
+
+void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isRunning()) {
+        reject();
+        return;
+    }
+    // Do you want to keep the values?
+    switch (Prompts(this, Strings(28931)).askYesNoCancel(Strings(28930))) {
+        case Answer::Yes: accept(); break;
+        case Answer::No: reject(); break;
+        case Answer::Cancel: break;
+    }
+}
+
+void openTotalAnalysis(QWidget* parent, Workspace& workspace) {
+    TotalAnalysisWindow(workspace, {}, {}, parent).exec();
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+// The total analysis: the package window with the settings of the analysis, its run beside the window's
+// thread with a progress bar and a stop button, and the ways of putting measures into the building.
+
+#include <QPointer>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "measures/analysis_state.h"
+#include "measures/measure_application.h"
+#include "project/project.h"
+#include "ui/measures/total_analysis/package_window.h"
+
+class Messages;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+class QThread;
+
+/// The estimate of an analysis of `countText` measures at 1.35 s a simulation: its label and the number
+/// of simulations. `stepping`: from the most to the least profitable; otherwise every combination.
+struct AnalysisTime {
+    QString text;
+    std::int16_t simulations = 0;
+};
+AnalysisTime CheckAnalyseTime(const QString& countText, bool stepping);
+
+/// Keeps the stored steps that the present stop rules pass, the heating steps taken last moved up behind
+/// the ordinary ones. Gives the number of steps kept.
+int reassessSteps(const TotalAnalysClass& package, AnalysisState& state);
+
+/// Applies the measures at `places` of `package` to `building` in that order, telling what their
+/// applications have to tell. A measure that fails leaves the building as it was and the others go on.
+void applyMeasures(Project& building, const TotalAnalysClass& package, const std::vector<int>& places,
+                   const MeasureSources& sources, Messages& messages);
+
+/// What an analysis leaves for putting its measures into the building.
+struct AnalysedStates {
+    Project before;           ///< the building when the analysis started
+    std::vector<int> chosen;  ///< the measure of each step kept, in step order
+};
+
+/// Asks which building the program shall keep after an analysis: the one before it, the one with the
+/// measures it chose, or one with the measures the user ticks. Each button makes one change of the project.
+class MeasureStateDialog : public Dialog {
+public:
+    MeasureStateDialog(Workspace& workspace, TotalAnalysClass package, AnalysedStates states,
+                       bool offerAnalysed, QWidget* parent);
+
+    static constexpr int maxRows = 40;
+
+    void keepOriginal();
+    void keepAnalysed();
+    void showPicking();
+    void keepPicked();
+
+private:
+    void finish(const Project& building, const QString& action);
+
+    Workspace& workspace_;
+    TotalAnalysClass package_;
+    AnalysedStates states_;
+    std::vector<bool> ticked_;
+    bool picking_ = false;
+};
+
+/// Puts chosen measures of the project's package, or of a package file, into the building as one change.
+class TemplateMeasuresDialog : public Dialog {
+public:
+    TemplateMeasuresDialog(Workspace& workspace, QWidget* parent);
+
+    void choosePackage();
+    void implement();
+    const TotalAnalysClass& package() const { return package_; }
+    std::vector<bool>& ticked() { return ticked_; }
+
+private:
+    void fillRows();
+
+    Workspace& workspace_;
+    TotalAnalysClass package_;
+    std::vector<bool> ticked_;
+    QWidget* rows_ = nullptr;
+};
+
+/// The project's measure package with its analysis. The measures, settings and results are the window's
+/// own until OK gives the package back to the project.
+class TotalAnalysisWindow : public MeasurePackageWindow {
+public:
+    /// Opens the result window over the last analysis.
+    using ResultWindow = std::function<void(TotalAnalysisWindow&)>;
+
+    TotalAnalysisWindow(Workspace& workspace, Services services, ResultWindow results, QWidget* parent);
+    ~TotalAnalysisWindow() override;
+
+    const AnalysisState& state() const { return *state_; }
+    bool isRunning() const { return thread_ != nullptr; }
+    bool wasStopped() const { return stopped_; }
+    std::int16_t ResultStepCount() const { return ResultStepCount_; }
+
+    void analyse();
+    void reassess();
+    void stop();
+    /// Puts the measure of the list's current row into the building; `andClose` also closes the window.
+    void putIntoBuilding(int place, bool andClose);
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Job;
+    struct Progress;
+
+    QWidget* settings();
+    QWidget* options();
+    QWidget* runPanel();
+    void addErrorMenu();
+    void showProgress(const Progress& progress);
+    void finishRun();
+    void finishResults();
+    void showRows(QTableWidget* table, const std::vector<ResultRow>& rows);
+    void showStep(int row);
+    MeasureSources sources() const;
+
+    ResultWindow results_;
+    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
+    std::shared_ptr<Job> job_;
+    QThread* thread_ = nullptr;
+    std::shared_ptr<std::atomic<bool>> stopFlag_ = std::make_shared<std::atomic<bool>>(false);
+    std::optional<Project> before_;
+    bool stopped_ = false;
+    bool closeAfterRun_ = false;
+    bool sortAfter_ = false;
+    bool stepping_ = true;
+    std::int16_t ResultStepCount_ = 0;
+    std::array<bool, 4> stopRule_{};
+
+    QStackedWidget* pages_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTableWidget* chosenTable_ = nullptr;
+    QTableWidget* triedTable_ = nullptr;
+    QMenu* errorMenu_ = nullptr;
+};
+
+/// The total analysis of the project's package, from the main window's menu.
+void openTotalAnalysis(QWidget* parent, Workspace& workspace);
+/// Measures of a package put into the building, from the main window's menu.
+void addTemplateMeasures(QWidget* parent, Workspace& workspace);

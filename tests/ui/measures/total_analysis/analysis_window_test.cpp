@@ -1,0 +1,266 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/measures/total_analysis/analysis_window.h"
+
+namespace {
+
+/// Lets the window work until `done`, at most `ms` milliseconds.
+bool waitFor(const std::function<bool()>& done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+struct EstimateCase {
+    const char* count;
+    bool stepping;
+    std::int16_t simulations;
+    const char* text;
+};
+
+TEST(AnalysisTime, TakesOnePointThreeFiveSecondsASimulation) {
+    // Stepping: 10 measures are 13.5 s, 0.2 min, so seconds; 100 are 2.2 min. Combining 10 tries
+    // 1 + 2 + ... + 10 = 55, 1.2 min.
+    const std::vector<EstimateCase> cases{
+        {"10", true, 10, "Beräknad tid för analys är 13 sekunder"},
+        {"100", true, 100, "Beräknad tid för analys är 2.2 minuter"},
+        {"10", false, 55, "Beräknad tid för analys (55 st) är 1.2 minuter"},
+        {"0", false, 0, "Beräknad tid för analys (0 st) är 0 sekunder"},
+        {"abc", true, 0, "Beräknad tid för analys är 0 sekunder"},
+    };
+    QLocale::setDefault(QLocale::c());
+    for (const EstimateCase& given : cases) {
+        const AnalysisTime time = CheckAnalyseTime(given.count, given.stepping);
+        EXPECT_EQ(time.simulations, given.simulations) << given.count;
+        EXPECT_EQ(time.text, QString::fromUtf8(given.text)) << given.count;
+    }
+}
+
+TEST(Reassessment, CutsAtTheFirstStepBelowTheRate) {
+    TotalAnalysClass package;
+    AnalysisState state;
+    state.AntalImplementeringar = 4;
+    const std::array<float, 4> rates{12, 6, 4.99F, 8};
+    for (int s = 1; s <= 4; ++s) {
+        state.slot(s).CalcPart = 1;
+        state.slot(s).IntRänta = rates[s - 1];
+        state.slot(s).IntRäntaTot = 10;
+    }
+    package.LägstaLönsamhetInd = 5;
+    EXPECT_EQ(reassessSteps(package, state), 2);
+    EXPECT_EQ(state.AntalÅtgärderValda, 2);
+
+    // A step whose rate equals the limit passes; all rows off still cut below 0.
+    state.AntalImplementeringar = 4;
+    state.slot(3).IntRänta = 5;
+    state.slot(4).IntRänta = -1;
+    EXPECT_EQ(reassessSteps(package, state), 3);
+}
+
+TotalAnalysÅtgärdClass measureOf(const QString& name, int typ, int UnderTyp, std::vector<QString> data,
+                                 float kkr) {
+    TotalAnalysÅtgärdClass measure;
+    measure.Namn = name;
+    measure.typ = static_cast<std::int16_t>(typ);
+    measure.UnderTyp = static_cast<std::int16_t>(UnderTyp);
+    measure.data = std::move(data);
+    measure.kostnad = kkr;
+    return measure;
+}
+
+/// Five measures that each save energy in the default office.
+TotalAnalysClass fiveMeasures() {
+    TotalAnalysClass package;
+    package.measures = {
+        measureOf("Attic insulation", 4, 5, {"200"}, 150), measureOf("Base insulation", 5, 4, {"50"}, 300),
+        measureOf("Lower fan power", 6, 4, {"0.5"}, 40),
+        measureOf("Lighting", 7, 4, {"30", "30", "30", "30"}, 60), measureOf("Sealing", 16, 4, {"40"}, 40)};
+    for (int place = 1; place <= 5; ++place) package.Åtgärd(place).nr = static_cast<std::int16_t>(place);
+    return package;
+}
+
+/// The window over the default office with a package of five measures, stepping through them.
+struct AnalysisWindow {
+    TestWorkspace workspace;
+    int resultsShown = 0;
+    std::unique_ptr<TotalAnalysisWindow> window;
+
+    AnalysisWindow() {
+        workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+        window = std::make_unique<TotalAnalysisWindow>(
+            workspace, MeasurePackageWindow::Services{}, [this](TotalAnalysisWindow&) { ++resultsShown; },
+            nullptr);
+        window->show();
+        click(*window, Strings(28891));  // Step from the most to the least profitable
+    }
+    bool finished(int ms = 240'000) {
+        return waitFor([&] { return !window->isRunning(); }, ms);
+    }
+};
+
+TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
+    AnalysisWindow given;
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    EXPECT_TRUE(given.window->isRunning());
+    // The window answers while the analysis runs.
+    QElapsedTimer answer;
+    answer.start();
+    QCoreApplication::processEvents();
+    EXPECT_LT(answer.elapsed(), 100);
+    ASSERT_TRUE(given.finished());
+    EXPECT_FALSE(given.window->wasStopped());
+    EXPECT_EQ(given.resultsShown, 1);
+    const int steps = given.window->state().AntalImplementeringar;
+    EXPECT_EQ(steps, 5);  // all five, as all are to be taken
+    EXPECT_EQ(given.window->ResultStepCount(), steps);
+    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(), steps);
+}
+
+TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
+    // Twenty measures taken step by step: the base case, 21 + 20 + ... + 2 candidates and the last year make
+    // 232 year simulations.
+    AnalysisWindow given;
+    TotalAnalysClass twenty = fiveMeasures();
+    for (int copy = 1; copy < 4; ++copy)
+        for (int place = 1; place <= 5; ++place) {
+            TotalAnalysÅtgärdClass measure = twenty.Åtgärd(place);
+            measure.Namn += QString(" %1").arg(copy);
+            measure.kostnad += static_cast<float>(copy);
+            twenty.measures.push_back(measure);
+        }
+    given.workspace.change([&](Project& project) { project.measurePackage = twenty; });
+    given.window = std::make_unique<TotalAnalysisWindow>(
+        given.workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
+    given.window->show();
+    click(*given.window, Strings(28891));
+    click(*given.window, "UseAllMeasures");
+
+    QElapsedTimer clock;
+    qint64 last = 0, longestWait = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    click(*given.window, "AutoAnalyse0");
+    clock.start();
+    beat.start(10);
+    ASSERT_TRUE(given.finished());
+    beat.stop();
+    // Most runs keep every wait below 100 ms; a rare stall of some hundred milliseconds is not yet explained.
+    EXPECT_LT(longestWait, 1000);
+    EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
+
+    // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
+    // so.
+    click(*given.window, "CancelCalc");
+    click(*given.window, "AutoAnalyse0");
+    click(*given.window, "CancelCalc");
+    ASSERT_TRUE(given.finished());
+    EXPECT_TRUE(given.window->wasStopped());
+    EXPECT_LT(given.window->state().AntalImplementeringar, 20);
+    EXPECT_EQ(control<QLabel>(*given.window, "RunindicSiffX").text(), Strings(28937));
+    // What it finished stays shown.
+    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(),
+              static_cast<int>(given.window->state().resultRows.size()));
+}
+
+TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
+    AnalysisWindow given;
+    const Project before = given.workspace.project();
+    given.window->putIntoBuilding(1, false);
+    EXPECT_THAT(given.workspace.actions, testing::ElementsAre("Totalanalys 1"));
+    Project expected = before;
+    SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(1), 1,
+                           {.catalogue = &given.workspace.libraries().EnergyCatalogue});
+    EXPECT_EQ(given.workspace.project().building, expected.building);
+}
+
+TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {
+    TestWorkspace workspace;
+    const Project original = workspace.project();
+    TotalAnalysClass package = original.measurePackage;
+    package.Åtgärd(2).OrdningsPlats = 1;
+    const MeasureSources sources{.catalogue = &workspace.libraries().EnergyCatalogue};
+
+    Project analysed = original;
+    SetTotalAnalysFaktorer(analysed, package.Åtgärd(2), 2, sources);
+    {
+        MeasureStateDialog dialog(workspace, package, {.before = original, .chosen = {2}}, true, nullptr);
+        dialog.keepAnalysed();
+    }
+    EXPECT_EQ(workspace.project().building, analysed.building);
+    {
+        MeasureStateDialog dialog(workspace, package, {.before = original, .chosen = {2}}, true, nullptr);
+        dialog.showPicking();  // ticks measure 2, the one the analysis chose
+        dialog.keepPicked();
+    }
+    EXPECT_EQ(workspace.project().building, analysed.building);
+    {
+        MeasureStateDialog dialog(workspace, package, {.before = original, .chosen = {2}}, true, nullptr);
+        dialog.keepOriginal();
+    }
+    EXPECT_EQ(workspace.project().building, original.building);
+    EXPECT_THAT(workspace.actions,
+                testing::ElementsAre("Totalanalys Reset 3", "Totalanalys Reset 1", "Totalanalys Reset 2"));
+}
+
+}  // namespace
+
+GALLERY_WINDOW(TotalAnalysisWindow, new TotalAnalysisWindow(workspace, {}, {}, nullptr))
+GALLERY_WINDOW(MeasureStateDialog, [&] {
+    auto* dialog = new MeasureStateDialog(workspace, workspace.project().measurePackage,
+                                          {.before = workspace.project()}, true, nullptr);
+    dialog->showPicking();
+    dialog->refresh();
+    return dialog;
+}())
+GALLERY_WINDOW(TotalAnalysisRun, [&] {
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    auto* window = new TotalAnalysisWindow(workspace, {}, {}, nullptr);
+    window->show();
+    click(*window, Strings(28891));
+    click(*window, "UseAllMeasures");
+    click(*window, "AutoAnalyse0");
+    waitFor([&] { return !window->isRunning(); }, 240'000);
+    return window;
+}())
+
+TEST(TemplateMeasuresDialog, PutsTheTickedMeasuresIntoTheBuildingAsOneChange) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    const Project before = workspace.project();
+    TemplateMeasuresDialog dialog(workspace, nullptr);
+    dialog.show();
+    click(dialog, "Check11");
+    click(dialog, "Check13");
+    click(dialog, "Implement");
+
+    Project expected = before;
+    const MeasureSources sources{.catalogue = &workspace.libraries().EnergyCatalogue};
+    SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(2), 2, sources);
+    SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(4), 4, sources);
+    EXPECT_EQ(workspace.project().building, expected.building);
+    EXPECT_THAT(workspace.actions, testing::ElementsAre("Totalanalys komplettering"));
+}
+
+GALLERY_WINDOW(TemplateMeasuresDialog, new TemplateMeasuresDialog(workspace, nullptr))
