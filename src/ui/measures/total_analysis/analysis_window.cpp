@@ -372,7 +372,12 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     columns->addWidget(options(), 1);
     pages_->addWidget(page);
     pages_->addWidget(runPanel());
-    form().add(pages_, 1);
+    // On the smallest screen the settings or the run's tables scroll rather than make the window taller.
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(pages_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    form().add(scroll, 1);
 
     refresh();
 }
