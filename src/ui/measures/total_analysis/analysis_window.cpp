@@ -98,8 +98,10 @@ private:
 
 QStringList columnHeadings() {
     QStringList headings;
-    for (const int text : {28910, 28911, 28912, 28913, 28914, 28915, 28916, 28915, 28917, 28915, 28918,
-                           28919, 28920, 28919, 28921, 28919, 28922, 28923, 28924, 28925, 28926, 28927})
+    // The rows hold the carriers in their own order, electricity, heat and district cooling, and so do the
+    // headings.
+    for (const int text : {28910, 28911, 28912, 28913, 28916, 28915, 28914, 28915, 28917, 28915, 28920,
+                           28919, 28918, 28919, 28921, 28919, 28922, 28923, 28924, 28925, 28926, 28927})
         headings << Strings(text);
     return headings;
 }
