@@ -315,7 +315,8 @@ INSTANTIATE_TEST_SUITE_P(DefaultBuildings, StandardPackage,
 namespace {
 
 /// Every built-in package on every default building: the analysis runs, and no measure on the facades,
-/// windows, roof or tightness makes the heat rise.
+/// windows, roof or tightness makes the heat rise. The base measure is left out: it sets the base's U-value
+/// to 0.10 W/m²K, which is worse than the 0.05 of the default buildings, so there it rightly costs heat.
 TEST(BuiltInPackages, RunOnEachDefaultBuildingAndInsulationNeverRaisesTheHeat) {
     using Fill = void (*)(TotalAnalysClass&, const Building&);
     for (const Fill fill :
