@@ -3,7 +3,7 @@
 packages=(
   g++ cmake ninja-build ccache mold clang-format pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-charts-dev qt6-svg-dev libgl-dev
-  libxlsxwriter-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev libquazip1-qt6-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation poppler-utils
 )
 
