@@ -13,30 +13,61 @@
 #include "exchange/pasted_text.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/private_library.h"
 
 namespace {
+
+/// The functions of the workbook library that the writer calls, from a copy of the library of its own.
+struct XlsxWriter {
+    PrivateLibrary library{QStringLiteral(XLSXWRITER_FILE_NAME)};
+    decltype(&workbook_new) newWorkbook = library.function<decltype(workbook_new)>("workbook_new");
+    decltype(&workbook_validate_sheet_name) validateSheetName =
+        library.function<decltype(workbook_validate_sheet_name)>("workbook_validate_sheet_name");
+    decltype(&workbook_add_worksheet) addWorksheet =
+        library.function<decltype(workbook_add_worksheet)>("workbook_add_worksheet");
+    decltype(&workbook_add_format) addFormat =
+        library.function<decltype(workbook_add_format)>("workbook_add_format");
+    decltype(&workbook_close) close = library.function<decltype(workbook_close)>("workbook_close");
+    decltype(&lxw_workbook_free) freeWorkbook =
+        library.function<decltype(lxw_workbook_free)>("lxw_workbook_free");
+    decltype(&worksheet_set_column) setColumn =
+        library.function<decltype(worksheet_set_column)>("worksheet_set_column");
+    decltype(&worksheet_write_string) writeString =
+        library.function<decltype(worksheet_write_string)>("worksheet_write_string");
+    decltype(&worksheet_write_number) writeNumber =
+        library.function<decltype(worksheet_write_number)>("worksheet_write_number");
+    decltype(&format_set_bold) setBold = library.function<decltype(format_set_bold)>("format_set_bold");
+    decltype(&format_set_num_format) setNumberFormat =
+        library.function<decltype(format_set_num_format)>("format_set_num_format");
+};
+
+/// Loaded at the first workbook; a failure to load is told then, and tried again at the next.
+const XlsxWriter& xlsx() {
+    static const XlsxWriter loaded;
+    return loaded;
+}
 
 /// A workbook on its way to a file. The first failure is kept until it is closed.
 class Writer {
 public:
-    explicit Writer(const QString& path) : book_(workbook_new(QFile::encodeName(path).constData())) {}
+    explicit Writer(const QString& path) : book_(xlsx().newWorkbook(QFile::encodeName(path).constData())) {}
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
     ~Writer() {
-        if (book_) lxw_workbook_free(book_);
+        if (book_) xlsx().freeWorkbook(book_);
     }
 
     void add(const Sheet& sheet) {
         lxw_worksheet* target = book_ ? addWorksheet(sheet.name) : nullptr;
         if (!target) return check(LXW_ERROR_MEMORY_MALLOC_FAILED);
         for (const auto& [column, width] : sheet.columnWidths)
-            check(worksheet_set_column(target, column - 1, column - 1, width, nullptr));
+            check(xlsx().setColumn(target, column - 1, column - 1, width, nullptr));
         for (const auto& [place, cell] : sheet.cells) write(target, place.first - 1, place.second - 1, cell);
     }
 
     bool close() {
         if (!book_) return false;
-        check(workbook_close(std::exchange(book_, nullptr)));
+        check(xlsx().close(std::exchange(book_, nullptr)));
         return !failed_;
     }
 
@@ -48,23 +79,23 @@ private:
         static const QRegularExpression forbidden(R"([\[\]:*?/\\])");
         const QByteArray utf8 = name.replace(forbidden, " ").left(LXW_SHEETNAME_MAX).toUtf8();
         const bool usable =
-            !utf8.isEmpty() && workbook_validate_sheet_name(book_, utf8.constData()) == LXW_NO_ERROR;
-        return workbook_add_worksheet(book_, usable ? utf8.constData() : nullptr);
+            !utf8.isEmpty() && xlsx().validateSheetName(book_, utf8.constData()) == LXW_NO_ERROR;
+        return xlsx().addWorksheet(book_, usable ? utf8.constData() : nullptr);
     }
 
     void write(lxw_worksheet* sheet, int row, int column, const SheetCell& cell) {
         if (const auto* text = std::get_if<QString>(&cell.value))
-            check(worksheet_write_string(sheet, row, column, text->toUtf8().constData(), formatOf(cell)));
+            check(xlsx().writeString(sheet, row, column, text->toUtf8().constData(), formatOf(cell)));
         else
-            check(worksheet_write_number(sheet, row, column, std::get<double>(cell.value), formatOf(cell)));
+            check(xlsx().writeNumber(sheet, row, column, std::get<double>(cell.value), formatOf(cell)));
     }
 
     lxw_format* formatOf(const SheetCell& cell) {
         lxw_format*& format = formats_[{cell.bold, cell.format}];
         if (format) return format;
-        format = workbook_add_format(book_);
-        if (cell.bold) format_set_bold(format);
-        if (!cell.format.isEmpty()) format_set_num_format(format, cell.format.toUtf8().constData());
+        format = xlsx().addFormat(book_);
+        if (cell.bold) xlsx().setBold(format);
+        if (!cell.format.isEmpty()) xlsx().setNumberFormat(format, cell.format.toUtf8().constData());
         return format;
     }
 
@@ -116,6 +147,11 @@ void writeWorkbook(const QString& path, const QList<Sheet>& sheets) {
     const QTemporaryDir folder;
     const FileError failure(Strings(17090).arg(path));  // The workbook could not be made
     if (!folder.isValid()) throw failure;
+    try {
+        xlsx();
+    } catch (const Error& missing) {
+        throw FileError(failure.message() + '\n' + missing.message());
+    }
     const QString draft = folder.filePath("workbook.xlsx");
     Writer writer(draft);
     for (const Sheet& sheet : sheets) writer.add(sheet);
