@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "measures/packages/interest.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -345,13 +346,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 float Calc(float factor, float years) {
     // The annuity factor grows with the rate: halve the range 0 to 40 % until it holds the factor.
     if (!(years > 0) || factor <= annuityFactor(1e-7, years) || factor > annuityFactor(40, years)) return 0;
-    double low = 0;
-    double high = 40;
-    for (int pass = 0; pass < 60; ++pass) {
-        const double middle = (low + high) / 2;
-        (annuityFactor(middle, years) < factor ? low : high) = middle;
-    }
-    return static_cast<float>((low + high) / 2);
+    const HalvingResult found = halvingSearch([years](double rate) { return annuityFactor(rate, years); },
+                                              factor, {.start = 20, .step = 10, .mostMoves = 60});
+    return static_cast<float>(found.x);
 }
 
 void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {
