@@ -68,6 +68,12 @@ struct Frame {
         s.bold = bold;
         canvas.text(at, text, s);
     }
+    /// A text that would run past the right edge of the picture moves left to end there.
+    void printInside(QPointF at, const QString& text) const {
+        const double right = canvas.mapping().toUser(canvas.area().topRight() - QPointF(2, 0)).x();
+        at.setX(std::min(at.x(), right - canvas.textSize(text, style).width()));
+        print(at, text);
+    }
     void grid(double yNumberLeft12, int yDecimals, const QString& yearWord) const {
         if (stepX <= 0 || stepY <= 0) return;
         for (double x = 0; x <= X * 1.000001; x += stepX / 2) canvas.line({x, 0}, {x, Y}, {grey, 1});
@@ -179,7 +185,7 @@ struct Frame {
             if (c.shown && c.points.size() > 1)
                 canvas.polyline(scaled(c.points),
                                 c.required ? Stroke{requiredColour, requiredWidth} : Stroke{grey, 2});
-            if (analysis.ShowTexts && c.points.size() > 1) print(scaled(c.points).last(), c.label);
+            if (analysis.ShowTexts && c.points.size() > 1) printInside(scaled(c.points).last(), c.label);
         }
     }
 };
