@@ -50,6 +50,7 @@ TEST(ProfitabilityDiagrams, DrawTheStepsOfEachDefaultBuildingsAnalysis) {
         const CostAnalysis levels = costAnalysisOf(a.state, a.building.building.Bv_Totalyta);
         ASSERT_EQ(form.measures.size(), static_cast<std::size_t>(steps));
         ASSERT_EQ(levels.measures.size(), static_cast<std::size_t>(steps));
+        int compared = 0;
         for (int k = 1; k <= steps; ++k) {
             const SlotResults& slot = a.state.slot(k);
             const ProfitabilityMeasure& drawn = form.measures[static_cast<std::size_t>(k - 1)];
@@ -67,8 +68,10 @@ TEST(ProfitabilityDiagrams, DrawTheStepsOfEachDefaultBuildingsAnalysis) {
                                                                         slot.Brukstid, 0, 0, 0, 0)
                                        .value;
                 EXPECT_NEAR(rate, slot.IntRänta, 0.1) << slot.Beskrivning.toStdString();
+                ++compared;
             }
         }
+        EXPECT_GT(compared, 0) << static_cast<int>(kind);
     }
 }
 
