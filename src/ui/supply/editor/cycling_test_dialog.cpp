@@ -25,20 +25,26 @@ QString clock(int seconds) {
 
 /// The hours that the chart spans, and how many cycles it draws: 0 for as many as fit.
 struct Frame {
-    double hours;
+    double hours;  ///< 0: three of the longest cycle
     int cycles;
-    int gridLines;
 };
 Frame frameOf(int displayType) {
     switch (displayType) {
-        case 0: return {24, 3, 3};
-        case 4: return {1, 0, 1};
-        default: return {24, 0, 24};
+        case 0: return {0, 3};
+        case 3:
+        case 4: return {1, 0};
+        default: return {24, 0};
     }
 }
 
 Chart cycleChart(const CyclingTest& test) {
-    const Frame frame = frameOf(test.Displaytype);
+    Frame frame = frameOf(test.Displaytype);
+    if (frame.hours == 0) {
+        std::size_t longest = 60;
+        for (std::size_t k = 0; k < test.cycles.size(); ++k)
+            if (test.cycles[k] && test.Draw[k]) longest = std::max(longest, test.cycles[k]->curve.size());
+        frame.hours = 3.0 * static_cast<double>(longest) / 3600;
+    }
     Chart chart;
     chart.legend = false;
     chart.x.title = Strings(29950);  // Time [h]
@@ -175,7 +181,11 @@ void HeatPumpTest::addStatic(Form form) {
         .named("Autos");
 
     Form table = form.group();
+    // Radiators and ventilation together leave the ventilation's cells empty.
     const auto ventilationShown = [this] { return !test_.RadVent; };
+    const auto own = [this](HeatConsumer consumer, const QString& text) {
+        return consumer == Ventilation && test_.RadVent ? QString("-") : text;
+    };
     table.headings({[this] { return Strings(test_.RadVent ? 29961 : 29467); }, Strings(29468), Strings(29469),
                     Strings(5448)});
     // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
@@ -185,9 +195,8 @@ void HeatPumpTest::addStatic(Form form) {
         for (DayPart part : dayParts) {
             QList<QWidget*> cells;
             for (HeatConsumer consumer : heatConsumers) {
-                QLabel* figure = bindings.figure([value, part, consumer] { return value(part, consumer); });
-                if (consumer == Ventilation) bindings.showIf(figure, ventilationShown);
-                cells << figure;
+                cells << bindings.figure(
+                    [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
             }
             if (withSum) cells << bindings.figure([value, part] { return value(part, All); });
             const QString label =
@@ -195,10 +204,9 @@ void HeatPumpTest::addStatic(Form form) {
             table.cells(label, cells, unit).named(name + (part == DayPart::Day ? "Day" : "Night"));
         }
     };
-    table.figures(Strings(29962),
-                  {[this] { return formatFixed(test_.outdoor(DayPart::Day), 2); },  // Outdoor temperature
-                   [this] { return formatFixed(test_.outdoor(DayPart::Night), 2); }},
-                  "°C");
+    for (DayPart part : dayParts)  // Outdoor temperature
+        table.figures(Strings(29962) + " " + Strings(part == DayPart::Day ? 29465 : 29466),
+                      {[this, part] { return formatFixed(test_.outdoor(part), 2); }}, "°C");
     for (DayPart part : dayParts) {
         QList<QWidget*> cells;
         for (HeatConsumer consumer : heatConsumers) {
@@ -208,8 +216,9 @@ void HeatPumpTest::addStatic(Form form) {
                                                recalculate();
                                            }},
                                           {.applyOnLeave = true});
-            if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
-            bindings.enableIf(field, [this] { return !test_.Autos; });
+            bindings.enableIf(field, [this, consumer] {
+                return !test_.Autos && (consumer != Ventilation || !test_.RadVent);
+            });
             cells << field;
         }
         cells << bindings.figure([this, part] { return formatFixed(sumOf(test_.need, part), 3); });
@@ -226,7 +235,7 @@ void HeatPumpTest::addStatic(Form form) {
                                            recalculate();
                                        }},
                                       {.min = 0, .applyOnLeave = true});
-        if (consumer == Ventilation) bindings.showIf(field, ventilationShown);
+        if (consumer == Ventilation) bindings.enableIf(field, ventilationShown);
         volumes << field;
     }
     table.cells(Strings(29964), volumes, Strings(29965))
@@ -290,7 +299,7 @@ void HeatPumpTest::addDynamic(Form form) {
                                             }});
         setColours(box, runColours[k]);
         box->setObjectName(QString("Draw%1").arg(k));
-        bindings.showIf(box, [shownRun, k] { return shownRun(k); });
+        bindings.enableIf(box, [shownRun, k] { return shownRun(k); });
         boxes << box;
     }
     table.headings(headings);
@@ -314,11 +323,10 @@ void HeatPumpTest::addDynamic(Form form) {
     for (const auto& [caption, unit, figure] : rows) {
         QList<QWidget*> cells;
         for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
-            QLabel* cell = bindings.figure([this, k, figure] {
+            QLabel* cell = bindings.figure([this, k, figure, shownRun] {
                 const auto& cycle = test_.cycles[k];
-                return cycle ? figure(*cycle) : QString("-");
+                return cycle && test_.Draw[k] && shownRun(k) ? figure(*cycle) : QString("-");
             });
-            bindings.showIf(cell, [this, shownRun, k] { return test_.Draw[k] && shownRun(k); });
             cells << cell;
         }
         table.cells(Strings(caption), cells, unit).named(QString("dynamic%1").arg(caption));

@@ -152,7 +152,7 @@ void System::addCircuits(Form frame) {
 }
 
 void System::addTable(PlantLayout layout) {
-    Form table = form().group({}, 1);
+    Form table = form().group();
     table.visibleIf([this, layout] { return shownLayout() == layout; });
     const auto updated = [&](Form block) {
         block

@@ -62,7 +62,8 @@ void addPointGrid(Form form, PointGrid grid, int countCaption) {
         .append(named("IncMinus" + shared->prefix, bindings.button("-", [shared] {
             if (shared->count() > 0) shared->lastShown() = --shared->count();
         })));
-    auto* bar = new QScrollBar(Qt::Vertical);
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setMinimumWidth(200);
     bar->setObjectName("Scroll" + shared->prefix);
     bindings.watch(bar, [bar, shared] {
         const QSignalBlocker blocker(bar);
@@ -107,7 +108,10 @@ void addLimit(Form form, LiveText title, LiveText caption, std::int16_t& check,
 PlantUnitDialog::PlantUnitDialog(PlantUnitDraft draft, Workspace& workspace, QWidget* parent)
     : DraftDialog(Strings(29660), std::move(draft), parent),
       workspace_(workspace),
-      stored_(this->draft().unit) {  // Heat source
+      stored_(this->draft().unit) {
+    // Grids of more than three points show the last three.
+    this->draft().lastShownP = stored_.curves.NrOfSetPointP;
+    this->draft().lastShownE = stored_.curves.NrOfSetPointE;  // Heat source
     form().heading([this] { return Strings(29661).arg(this->draft().place); }).named("idtext");  // System %1
     Form simple = form().group();
     simple.visibleIf([this] { return !this->draft().advanced; });
