@@ -1,6 +1,8 @@
 #include "support/gui/gallery.h"
 
 #include "plant.h"
+#include "printing/supply/heat_plant_sheet.h"
+#include "project/supply/circuit_temperatures.h"
 #include "results/run.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
@@ -114,3 +116,10 @@ GALLERY_WINDOW(PartLoadSeven,
 GALLERY_WINDOW(PartSaveSeven,
                (installUnits(workspace, 7),
                 new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, nullptr)))
+GALLERY_PRINTOUT(HeatPlantSheet, [](PrintJob& job) {
+    CircuitTemperatures circuits;
+    circuits.FrRadCurv.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
+    circuits.FrRadCurv.ReturShow = true;
+    circuits.FrVentCurv.HighConst = true;
+    printCircuitTemperatures(job, circuits);
+})

@@ -1,6 +1,7 @@
 #include "ui/supply/editor/cycling_test_dialog.h"
 
 #include <QTabWidget>
+#include <cmath>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -43,7 +44,8 @@ Chart cycleChart(const CyclingTest& test) {
         std::size_t longest = 60;
         for (std::size_t k = 0; k < test.cycles.size(); ++k)
             if (test.cycles[k] && test.Draw[k]) longest = std::max(longest, test.cycles[k]->curve.size());
-        frame.hours = 3.0 * static_cast<double>(longest) / 3600;
+        frame.hours =
+            std::ceil(3.0 * static_cast<double>(longest) / 3600 * 4) / 4;  // to a quarter of an hour
     }
     Chart chart;
     chart.legend = false;
@@ -198,15 +200,17 @@ void HeatPumpTest::addStatic(Form form) {
                 cells << bindings.figure(
                     [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
             }
-            if (withSum) cells << bindings.figure([value, part] { return value(part, All); });
+            cells << (withSum ? bindings.figure([value, part] { return value(part, All); }) : nullptr);
             const QString label =
                 Strings(caption) + " " + Strings(part == DayPart::Day ? 29465 : 29466);  // Day, Night
             table.cells(label, cells, unit).named(name + (part == DayPart::Day ? "Day" : "Night"));
         }
     };
     for (DayPart part : dayParts)  // Outdoor temperature
-        table.figures(Strings(29962) + " " + Strings(part == DayPart::Day ? 29465 : 29466),
-                      {[this, part] { return formatFixed(test_.outdoor(part), 2); }}, "°C");
+        table.cells(Strings(29962) + " " + Strings(part == DayPart::Day ? 29465 : 29466),
+                    {bindings.figure([this, part] { return formatFixed(test_.outdoor(part), 2); }), nullptr,
+                     nullptr, nullptr},
+                    "°C");
     for (DayPart part : dayParts) {
         QList<QWidget*> cells;
         for (HeatConsumer consumer : heatConsumers) {
@@ -238,6 +242,7 @@ void HeatPumpTest::addStatic(Form form) {
         if (consumer == Ventilation) bindings.enableIf(field, ventilationShown);
         volumes << field;
     }
+    volumes << nullptr;
     table.cells(Strings(29964), volumes, Strings(29965))
         .named("volume");  // Volume of the heat-carrier circuit; litres
     perPart(

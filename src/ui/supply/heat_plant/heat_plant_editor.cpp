@@ -4,10 +4,12 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
+#include "printing/supply/heat_plant_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
@@ -149,6 +151,13 @@ void System::addCircuits(Form frame) {
                     HotWaterFlowDialog(circuits.FrWaterFram, this).editInto(circuits.FrWaterFram);
                 })
         .named("Framledninsopt2");
+    frame
+        .button(Strings(38),
+                [this, &circuits] {  // Print
+                    print(this, workspace_,
+                          [circuits](PrintJob& job) { printCircuitTemperatures(job, circuits); });
+                })
+        .named("PrintBuild");
 }
 
 void System::addTable(PlantLayout layout) {

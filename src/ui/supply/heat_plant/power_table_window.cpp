@@ -73,7 +73,13 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
     }
     table.heading({});
     table.figures(Strings(29470), cells(peaks.sum, HeatConsumer::All), "kW").named("sum");  // Sum of powers
-    scroll->setMinimumWidth(std::min(host->sizeHint().width() + 24, 1300));
+    // Wide enough for the longest unit name and every column, whatever the height.
+    int nameWidth = 0;
+    for (const PrimärEnergiUnits& unit : system.units)
+        nameWidth =
+            std::max(nameWidth, scroll->fontMetrics().horizontalAdvance(unit.Name + " " + Strings(29469)));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(std::min(nameWidth + 80 * int(columns.size()) + 80, 1300));
     scroll->setMinimumHeight(std::min(host->sizeHint().height() + 8, 600));
 }
 
