@@ -123,3 +123,5 @@ GALLERY_PRINTOUT(HeatPlantSheet, [](PrintJob& job) {
     circuits.FrVentCurv.HighConst = true;
     printCircuitTemperatures(job, circuits);
 })
+GALLERY_WINDOW(HeatPlantLibrary,
+               new ChangeFrame({"Nytt", "Pelletspanna 20 kW", "Bergvärmepump 12 kW"}, nullptr))

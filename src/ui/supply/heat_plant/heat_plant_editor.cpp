@@ -1,14 +1,19 @@
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 
+#include <QDir>
+
 #include "climate/climate.h"
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "printing/supply/heat_plant_sheet.h"
 #include "project/library/libraries.h"
 #include "project/library/standard_units.h"
 #include "project/project.h"
+#include "project/supply/heat_plant_file.h"
 #include "results/run.h"
+#include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -268,8 +273,21 @@ void System::addBlock(Form block, std::function<int()> unit, LiveText title, Liv
             return (!dayPart || draft().DayAndNight) && (!bought || buysFuel());
         });
     }
-    block.button(Strings(29875), [this, unit] { OpenSystem(std::max(unit(), 1)); })
-        .named("UnitOptionSet");  // Properties
+    // Properties…, Change…
+    block.line(
+        {named("UnitOptionSet",
+               bindings().button(Strings(29875), [this, unit] { OpenSystem(std::max(unit(), 1)); })),
+         named("Change", bindings().button(Strings(29994), [this, unit] { change(std::max(unit(), 1)); }))});
+}
+
+void System::change(int place) {
+    const QString folder = workspace_.settings().folders.DirName(FileKind::HeatPlant);
+    const auto chosen = ChangeFrame(libraryNames(folder), this).edit();
+    // Only "New" leads on: the library knows its units by name alone.
+    if (chosen != 0) return;
+    fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
+    draft().system.units[std::size_t(place - 1)].retained.Advance = 1;
+    OpenSystem(place);
 }
 
 void System::OpenSystem(int place) {
@@ -287,6 +305,25 @@ void System::OpenSystem(int place) {
     // The test run of the layout that is shown, now with the unit as stored.
     if (shownLayout() == PlantLayout::None) return refresh();
     testRun();
+}
+
+/// The unit library: "Nytt", then the names of the heat-plant text files in the heat-plant folder.
+QStringList libraryNames(const QString& folder) {
+    QStringList names{Strings(29991)};  // New
+    for (const QString& file : QDir(folder).entryList({"*.qh5heatp"}, QDir::Files, QDir::Name))
+        if (const auto entry = LoadLong(folder + "/" + file); entry && !entry->Name.isEmpty())
+            names << entry->Name;
+    return names;
+}
+
+ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
+    : DraftDialog(Strings(29992), -1, parent) {  // Unit library
+    QList<QStringList> rows;
+    for (const QString& name : names) rows << QStringList{name};
+    form().add(named("BaseEnergyProd",
+                     boundList(bindings(), {{Strings(29993)}}, rows, draft(), [this] { accept(); })),
+               1);  // Units
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
 }
 
 void editHeatPlant(QWidget* parent, Workspace& workspace) {

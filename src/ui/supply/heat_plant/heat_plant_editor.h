@@ -30,6 +30,8 @@ public:
     void testRun();
     /// Opens the unit at a place in its panel.
     void OpenSystem(int place);
+    /// Offers the unit library for the unit at a place; its entry "New" opens the unit in its detailed form.
+    void change(int place);
     /// The copy's units of the test run, or nothing before the first.
     const std::optional<SupplyResults>& results() const { return results_; }
     /// The heating system that OK gives.
@@ -50,6 +52,15 @@ private:
     Workspace& workspace_;
     std::optional<SupplyResults> results_;
     PrimärEnergiUnits blank_;
+};
+
+/// "New", then the names of the heat-plant text files in a folder.
+QStringList libraryNames(const QString& folder);
+
+/// Chooses an entry of the unit library.
+class ChangeFrame : public DraftDialog<int> {
+public:
+    ChangeFrame(const QStringList& names, QWidget* parent);
 };
 
 /// Opens the editor on the project's heating system; OK makes the copy the project's and calculates it.
