@@ -113,6 +113,9 @@ GALLERY_WINDOW(PartLoadFive,
 GALLERY_WINDOW(PartLoadSeven,
                (installUnits(workspace, 7),
                 new LoadHeatSystemParForm(workspace.project().HeatingSystem, workspace, nullptr)))
+GALLERY_WINDOW(PartSaveFive,
+               (installUnits(workspace, 5),
+                new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, nullptr)))
 GALLERY_WINDOW(PartSaveSeven,
                (installUnits(workspace, 7),
                 new SaveHeatSystemParForm(workspace.project().HeatingSystem, workspace, nullptr)))
