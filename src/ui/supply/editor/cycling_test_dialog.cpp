@@ -136,7 +136,6 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
       test_{.unit = unit},
       run_(run) {  // Test of heat-pump operation
     test_.RadVent = unit.Connect == WorkMode::RadiatorsWithVentilation;
-    test_.Kompressoreffekt = unit.Limited ? unit.compressorPower() : test_.Kompressoreffekt;
     QTabWidget* tabs = form().tabs();
     addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
     addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
@@ -144,7 +143,10 @@ HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidg
 }
 
 void HeatPumpTest::recalculate() {
-    if (run_) takeFromRun(test_, *run_);
+    if (run_)
+        takeFromRun(test_, *run_);
+    else
+        test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
     const QStringList faults = calculateCycling(test_);
     refresh();
     if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
