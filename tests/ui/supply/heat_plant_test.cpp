@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "engine/supply/heat_pump_cop.h"
 #include "plant.h"
@@ -10,6 +11,7 @@
 #include "support/common/sandbox.h"
 #include "support/gui/steps.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
+#include "ui/supply/heat_plant/flow_curve_dialog.h"
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/part_dialogs.h"
 #include "ui/supply/heat_plant/power_table_window.h"
@@ -185,6 +187,69 @@ TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
     const QStringList names = libraryNames(folder);
     ASSERT_EQ(names.size(), 2);
     EXPECT_EQ(names[1], "Pump 1");
+}
+
+}  // namespace
+
+namespace {
+
+class HeatPlantPanels : public testing::Test {
+protected:
+    PlantUnitDraft boiler() {
+        PlantUnitDraft draft{.unit = standardUnit(workspace.libraries().EnergyCatalogue, oilBoiler)};
+        draft.unit.curves.PowerType = 2;
+        draft.unit.curves.NrOfSetPointP = 12;
+        for (int i = 1; i <= 12; ++i) draft.unit.curves.POwer(i) = float(i);
+        draft.advanced = true;
+        return draft;
+    }
+    TestWorkspace workspace;
+};
+
+TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollBar) {
+    PlantUnitDialog dialog(boiler(), workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "10");  // points 10, 11 and 12
+    control<QScrollBar>(dialog, "ScrollP").setValue(10);
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "8");
+    type(dialog, "MValueP0", "0,85");
+    EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(8), 0.85f);
+    // Fewer points keep the others for later.
+    type(dialog, "NrOfPointP", "5");
+    click(dialog, "IncPlusP");
+    EXPECT_EQ(dialog.draft().unit.curves.NrOfSetPointP, 6);
+    EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(6), 6);
+}
+
+TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
+    PlantUnitDraft draft = boiler();
+    draft.advanced = false;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    type(dialog, "OptionText1", "Panna");
+    type(dialog, "SEffisim", "0,9");
+    ASSERT_TRUE(pressOk(dialog));
+    const PrimärEnergiUnits unit = dialog.accepted();
+    EXPECT_EQ(unit.Name, "Panna");
+    EXPECT_FLOAT_EQ(unit.curves.SEffi, 0.9f);
+    EXPECT_EQ(unit.curves.PowerType, 0);
+    EXPECT_EQ(unit.retained.Advance, 0);
+    EXPECT_EQ(unit.curves.NrOfSetPointP, 12);  // the points stay as they were
+}
+
+TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {
+    FlowCurve curve;
+    curve.breakPoints = {{-5, 55, 45}};
+    User user;
+    user.acknowledges();
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    type(dialog, "breakOut", "-18,4");  // below the cold end's whole number, -18
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_EQ(user.messages.size(), 1);
+    type(dialog, "breakOut", "-17,6");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_FLOAT_EQ(dialog.draft().breakPoints[0].outdoor, -17.6f);
 }
 
 }  // namespace
