@@ -1,5 +1,7 @@
 #include "ui/supply/editor/cycling_test_dialog.h"
 
+#include <QColorDialog>
+#include <QHBoxLayout>
 #include <QTabWidget>
 #include <cmath>
 
@@ -13,9 +15,6 @@
 namespace {
 
 using enum HeatConsumer;
-
-const std::array<QColor, 6> runColours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
-                                       QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
 
 QString clock(int seconds) {
     return QString("%1:%2:%3")
@@ -49,15 +48,18 @@ Chart cycleChart(const CyclingTest& test) {
     }
     Chart chart;
     chart.legend = false;
-    chart.x.title = Strings(29950);  // Time [h]
-    chart.y.title = Strings(29951);  // Temperature of the circuit [°C]
+    // A day in hours, anything shorter in minutes.
+    const bool day = frame.hours >= 24;
+    const double perSecond = day ? 1.0 / 3600 : 1.0 / 60;
+    chart.x.title = Strings(day ? 29950 : 29996);  // Time [h], Time [min]
+    chart.y.title = Strings(29951);                // Temperature of the circuit [°C]
     chart.x.scale =
-        AxisScale{.min = 0, .max = frame.hours, .divisions = frame.hours > 1 ? 24 : 4, .subdivisions = 1};
+        day ? AxisScale{.min = 0, .max = 24, .divisions = 24} : automaticScale(0, frame.hours * 60);
     chart.y.scale = AxisScale{.min = -20, .max = 70, .divisions = 9};
     for (std::size_t k = 0; k < test.cycles.size(); ++k) {
         const auto& cycle = test.cycles[k];
         if (!cycle || cycle->curve.empty() || !test.Draw[k]) continue;
-        LineSeries line{.stroke = {.colour = runColours[k], .width = 1.5}};
+        LineSeries line{.stroke = {.colour = test.colours[k], .width = 1.5}};
         const double end = frame.hours * 3600;
         const int cycles = frame.cycles > 0 ? frame.cycles : std::numeric_limits<int>::max();
         const auto length = static_cast<double>(cycle->curve.size());
@@ -67,7 +69,7 @@ Chart cycleChart(const CyclingTest& test) {
             for (std::size_t s = 0; s < cycle->curve.size(); s += static_cast<std::size_t>(step)) {
                 const double second = n * length + static_cast<double>(s);
                 if (second > end) break;
-                line.points << QPointF(second / 3600, cycle->curve[s]);
+                line.points << QPointF(second * perSecond, cycle->curve[s]);
             }
         chart.lines << line;
     }
@@ -304,10 +306,26 @@ void HeatPumpTest::addDynamic(Form form) {
                                                 test_.Draw[k] = on;
                                                 recalculate();
                                             }});
-        setColours(box, runColours[k]);
         box->setObjectName(QString("Draw%1").arg(k));
         bindings.enableIf(box, [shownRun, k] { return shownRun(k); });
-        boxes << box;
+        bindings.watch(box, [this, box, k] { setColours(box, test_.colours[k]); });
+        // The curve's colour: a click on the box's swatch chooses another.
+        auto* swatch = named(QString("Colorch%1").arg(k), bindings.button({}, [this, k] {
+            const QColor chosen = QColorDialog::getColor(test_.colours[k], this);
+            if (chosen.isValid()) test_.colours[k] = chosen;
+        }));
+        swatch->setFixedWidth(swatch->sizeHint().height());
+        swatch->setToolTip(Strings(29995));  // Colour of the curve
+        bindings.watch(swatch, [this, swatch, k] {
+            swatch->setStyleSheet(QString("background-color: %1").arg(test_.colours[k].name()));
+        });
+        auto* cell = new QWidget;
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(swatch);
+        line->addWidget(box);
+        line->addStretch();
+        boxes << cell;
     }
     table.headings(headings);
     table.cells({}, boxes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <optional>
 
 #include "engine/supply/heat_pump_cop.h"
@@ -24,6 +25,9 @@ struct CyclingTest {
     std::array<bool, 6>
         Draw{};           ///< the runs to simulate: radiators, ventilation, hot water by day, then by night
     int Displaytype = 0;  ///< the time that the chart spans
+    /// The colour of each run's curve.
+    std::array<QColor, 6> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                                  QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
 
     PerDayPart<HeatPumpPoint> points;                    ///< the pump at each day part
     std::array<std::optional<HeatPumpCycle>, 6> cycles;  ///< of the runs that were simulated
