@@ -48,6 +48,8 @@
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
+#include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/heat_pump_dialog.h"
 #include "ui/supply/heat_production/heat_production_window.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
@@ -231,7 +233,7 @@ const std::vector<Key>& keys() {
              showPassiveHouseWindow(PassiveHouseLevel::Passivhus, panel.workspace, &panel.window);
          }},
         {"Sol och person värme", later},  // the person and solar load summary
-        {"3545", later},                  // the older heat-plant editor
+        {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"103", {}, true},
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
@@ -253,7 +255,7 @@ const std::vector<Key>& keys() {
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", later},  // the hourly radiation
-        {"HEATPUMP", later},           // the heat-pump editor
+        {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
