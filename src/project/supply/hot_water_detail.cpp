@@ -129,11 +129,11 @@ TapBasis SelTappStällen(float floorArea, const BuildingUse& use) {
             basis.ApartmentCount = floorArea / 60;
         }
         basis.ProbableFlow = static_cast<float>(Flow(basis.ApartmentCount));
-        basis.TappingText = Strings(27353).arg(formatNumber(basis.ApartmentCount, u"0"));  // %1 flats
+        basis.TappingText = Strings(31173).arg(formatNumber(basis.ApartmentCount, u"0"));  // %1 flats
     } else {
         basis.TappingPoints = floorArea / 100;
         basis.ProbableFlow = static_cast<float>(Flow(basis.TappingPoints / 3));
-        basis.TappingText = Strings(27354).arg(formatNumber(basis.TappingPoints, u"0"));  // %1 taps
+        basis.TappingText = Strings(31174).arg(formatNumber(basis.TappingPoints, u"0"));  // %1 taps
     }
     return basis;
 }
@@ -289,7 +289,7 @@ void GetConsume(HotWater_Class& model, HotWaterDetail& detail, float floorArea) 
     }
     // This corresponds in total for hot water to %1 kWh/m²·year of heat
     detail.DescriptionOfConsume =
-        Strings(27352).arg(formatNumber(divideOr(detail.YearHeat, floorArea), u"0"));
+        Strings(31172).arg(formatNumber(divideOr(detail.YearHeat, floorArea), u"0"));
 }
 
 /// What the accumulator's tank and the draw-off say of the design power (the tank block).
@@ -304,20 +304,20 @@ void tankBlock(const HotWater_Class& model, HotWaterDetail& detail, float maxFlo
     detail.DimPowerCalc = static_cast<float>(power);
 
     // The accumulator lasts %1 hours at the mean flow and %2 hours at the maximum flow
-    detail.ShowAckTime = Strings(27348).arg(formatNumber(detail.TankHoursMean, u"0.0"),
+    detail.ShowAckTime = Strings(31168).arg(formatNumber(detail.TankHoursMean, u"0.0"),
                                             formatNumber(detail.TankHoursMax, u"0.0"));
     if (periodVolume < dayFlow) {
         if (detail.TankHoursMin <= 8760)  // and %1 hours at the minimum flow (%2)
             detail.ShowAckTime +=
-                Strings(27349).arg(formatNumber(detail.TankHoursMin, u"0.0"), WaterFlow(detail.MinFlow * 60));
+                Strings(31169).arg(formatNumber(detail.TankHoursMin, u"0.0"), WaterFlow(detail.MinFlow * 60));
         detail.durationWarning = false;
     }
     // The design power of the accumulator heater is %1
     if (model.DimEffektAuto) {
-        detail.ShowDimPw = Strings(27347).arg(ShowPower(detail.DimPowerCalc));
+        detail.ShowDimPw = Strings(31167).arg(ShowPower(detail.DimPowerCalc));
         detail.dimPower = shownNumber(formatNumber(detail.DimPowerCalc, u"0.0"));
     } else {
-        detail.ShowDimPw = Strings(27347).arg(ShowPower(model.DimEffekt));
+        detail.ShowDimPw = Strings(31167).arg(ShowPower(model.DimEffekt));
     }
     detail.durationGroup = true;
 }
@@ -382,14 +382,14 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     // 2. Heat to the building
     detail.MeanColdTemp = (model.ColdWaterTempWinter + model.ColdWaterTempSummer) / 2;
     detail.TempRise = model.HotWatertemp - detail.MeanColdTemp;
-    detail.HeatBalanceRes = Strings(27340);  // The hot water adds no heat to the building zone.
+    detail.HeatBalanceRes = Strings(31160);  // The hot water adds no heat to the building zone.
     if (detail.TempRise > 0.01f) {
         detail.HeatPerLitre = static_cast<float>(detail.TempRise * waterHeat);
         const float toBuilding = model.HeatBalance_i + (model.UA_Int ? model.UA : 0);
         if (toBuilding > 0.01f) {
             detail.HeatToBuilding = toBuilding * detail.TempRise / 1000;
             // The hot water gives %1 of heat to the building.
-            detail.HeatBalanceRes = Strings(27341).arg(ShowPower(detail.HeatToBuilding));
+            detail.HeatBalanceRes = Strings(31161).arg(ShowPower(detail.HeatToBuilding));
         }
     }
 
@@ -428,7 +428,7 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     const float meanFlowLh = detail.YearWater / 8.76f;
     const float meanFlowLs = meanFlowLh / 3600;
     // (%1 m³/year) the mean flow over the year is %2 l/h or %3
-    detail.ShowAverageFlow = Strings(27342).arg(formatNumber(detail.YearWater, u"0"),
+    detail.ShowAverageFlow = Strings(31162).arg(formatNumber(detail.YearWater, u"0"),
                                                 formatNumber(meanFlowLh, u"0.0"), WaterFlow(meanFlowLs * 60));
     const float dayFlow = meanFlowLh * 24;  // litres
     const float peakVolume = static_cast<float>(maxFlowSeconds) * maxFlowLs;
@@ -462,20 +462,20 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
 
     // 7. The dimensioning type
     detail.LowestPowerCaption =
-        Strings(27343).arg(ShowPower(detail.LowestPower));  // The lowest possible power is %1
+        Strings(31163).arg(ShowPower(detail.LowestPower));  // The lowest possible power is %1
     const auto tankOrNot = [&](bool simple) {
         if (model.Volume != 0) {
             if (simple && maxFlowLs < 0.001f) maxFlowLs = 0.001f;
             // Without an accumulator tank the design power would have to be %1
-            detail.DurationOfMaxflowConsequence = Strings(27344).arg(ShowPower(detail.MaxFlowPower));
+            detail.DurationOfMaxflowConsequence = Strings(31164).arg(ShowPower(detail.MaxFlowPower));
             tankBlock(model, detail, maxFlowLs, maxFlowSeconds, dayFlow);
         } else {
             detail.DurationOfMaxflowConsequence =
-                Strings(27345).arg(ShowPower(detail.MaxFlowPower));  // Design power %1
-            detail.ShowAckTime = Strings(27346);                     // No accumulation
+                Strings(31165).arg(ShowPower(detail.MaxFlowPower));  // Design power %1
+            detail.ShowAckTime = Strings(31166);                     // No accumulation
             detail.durationGroup = false;
             detail.DimPowerCalc = detail.MaxFlowPower;
-            detail.ShowDimPw = Strings(27347).arg(ShowPower(detail.DimPowerCalc));
+            detail.ShowDimPw = Strings(31167).arg(ShowPower(detail.DimPowerCalc));
             if (model.DimEffektAuto) detail.dimPower = shownNumber(formatNumber(detail.DimPowerCalc, u"0.0"));
         }
     };
@@ -525,7 +525,7 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
         if (model.MaxFlowAuto) {
             detail.showDurationConsequence = true;
             detail.MaxFlowConsequence =
-                Strings(27350).arg(detail.taps.TappingText);  // Based on the building having %1
+                Strings(31170).arg(detail.taps.TappingText);  // Based on the building having %1
         }
         detail.showDimPower = !model.DimEffektAuto;
     }
@@ -534,7 +534,7 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     if (std::abs(detail.DimPowerCalc) > 0.00001f)
         detail.HeaterMinutes = detail.HotWaterEnergy / 8760 / detail.DimPowerCalc * 60;
     // The water heater runs %1 minutes an hour on average
-    detail.ShowResult = Strings(27351).arg(formatNumber(detail.HeaterMinutes, u"0.0"));
+    detail.ShowResult = Strings(31171).arg(formatNumber(detail.HeaterMinutes, u"0.0"));
     return detail;
 }
 

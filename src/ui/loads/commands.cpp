@@ -5,6 +5,7 @@
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
+#include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/standard_input_window.h"
 
@@ -26,12 +27,37 @@ void editExtraElectricity(QWidget* parent, Workspace& workspace) {
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {
-    const std::optional<HotWaterDraft> draft =
-        HotWaterDialog(hotWaterDraftOf(workspace.project()), parent).edit();
-    if (!draft) return;
+    HotWaterDialog dialog(hotWaterDraftOf(workspace.project()), parent);
+    const std::optional<HotWaterDraft> draft = dialog.edit();
+    if (!draft) {
+        if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
+        return;
+    }
     Project project = workspace.project();
     storeHotWater(project, *draft);
     workspace.commit(project, Strings(16200));  // Hot water
+}
+
+void editHotWaterModel(QWidget* parent, Workspace& workspace) {
+    const Project& current = workspace.project();
+    HotWaterModelDialog dialog(current.hotWaterModel, hotWaterSiteOf(workspace.run()),
+                               current.building.Bv_Totalyta, current.Bv_Byggnad_Typ, parent);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (!confirmed && !(dialog.handsOver() && dialog.keepOnHandOver())) {
+        if (dialog.handsOver()) editHotWater(parent, workspace);
+        return;
+    }
+    HotWater_Class model = dialog.confirmed();
+    if (model != dialog.opened()) {
+        Project project = current;
+        model.Menu = confirmed ? 1 : 0;
+        project.hotWaterModel = model;
+        project.hotWaterOptions.Pl_HotWaterDaySplit =
+            !model.PartWeekendTimeAuto &&
+            std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;
+        workspace.commit(project, Strings(31299));  // Hot water II
+    }
+    if (dialog.handsOver()) editHotWater(parent, workspace);
 }
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {

@@ -149,7 +149,7 @@ TEST(HotWaterModel, TheHeaterIsSizedByItsType) {
     model.Ackumlatorberäkning = 4;
     model.Volume = 0;
     const HotWaterDetail none = Calc(model, evenSite(), 1200, flats);
-    EXPECT_EQ(none.ShowAckTime, Strings(27346));
+    EXPECT_EQ(none.ShowAckTime, Strings(31166));
     EXPECT_NEAR(none.DimPowerCalc, none.MaxFlowPower, 1e-4);
     EXPECT_EQ(model.UA, 0);  // no tank, no tank losses
 
