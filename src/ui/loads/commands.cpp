@@ -4,6 +4,8 @@
 #include "project/project.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
+#include "project/supply/hot_water_ben.h"
+#include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
@@ -58,6 +60,17 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace) {
         workspace.commit(project, Strings(31299));  // Hot water II
     }
     if (dialog.handsOver()) editHotWater(parent, workspace);
+}
+
+void editHotWaterBen(QWidget* parent, Workspace& workspace) {
+    const BenDraft opened = benDraftOf(workspace.project());
+    const std::optional<BenDraft> draft = HotWaterBenDialog(opened, parent).edit();
+    if (!draft) return;
+    Project before = workspace.project();
+    Project project = before;
+    storeBen(before, opened);
+    storeBen(project, *draft);
+    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
 }
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {

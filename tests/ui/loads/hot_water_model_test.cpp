@@ -1,4 +1,5 @@
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
+#include "ui/loads/hot_water/hot_water_ben_dialog.h"
 
 #include "core/number_format.h"
 #include "project/project.h"
@@ -33,3 +34,5 @@ GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
                                                 project.building.Bv_Totalyta, project.Bv_Byggnad_Typ);
     return new HotWaterEnergyGrid(model, detail, project.building.Bv_Totalyta, nullptr);
 }())
+
+GALLERY_WINDOW(HotWaterBen, new HotWaterBenDialog(benDraftOf(workspace.project()), nullptr))

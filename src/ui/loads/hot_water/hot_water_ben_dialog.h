@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project/supply/hot_water_ben.h"
+#include "ui/kit/dialog.h"
+
+/// Domestic hot water by the normalised user input of the building rules.
+class HotWaterBenDialog : public DraftDialog<BenDraft> {
+public:
+    HotWaterBenDialog(const BenDraft& draft, QWidget* parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void addBuilding(Form form);
+    void addPower(Form form);
+    void addEnergy(Form form);
+    void addTemperatures(Form form);
+    void addDay(Form form);
+    void addWeek(Form form);
+    void addYear(Form form);
+    void addMonth(Form form);
+    void showWizard();
+    void editDetails();
+    /// The energy of a share, as the energy boxes show it.
+    QString shareEnergy(double share, bool weekend) const;
+    QString energyUnit() const;
+};
