@@ -21,10 +21,10 @@ ChainInput inputOf(const QVV_Class& record) {
 
 /// The summer half-year and the winter half-year of a monthly profile; April and October go halves.
 std::pair<double, double> halfYears(const PerMonth<float>& profile) {
-    const double summer = profile(4) / 2.0 + profile(5) + profile(6) + profile(7) + profile(8) + profile(9) +
-                          profile(10) / 2.0;
-    const double winter = profile(10) / 2.0 + profile(11) + profile(12) + profile(1) + profile(2) + profile(3) +
-                          profile(4) / 2.0;
+    const double summer =
+        profile(4) / 2.0 + profile(5) + profile(6) + profile(7) + profile(8) + profile(9) + profile(10) / 2.0;
+    const double winter = profile(10) / 2.0 + profile(11) + profile(12) + profile(1) + profile(2) +
+                          profile(3) + profile(4) / 2.0;
     return {summer, winter};
 }
 
@@ -33,34 +33,27 @@ std::pair<double, double> halfYears(const PerMonth<float>& profile) {
 HotWaterBuilding recordBuildingOf(BenBuilding building) {
     switch (building) {
         case BenBuilding::SmallHouse:
-        case BenBuilding::BlockOfFlats:
-            return HotWaterBuilding::Dwellings;
-        case BenBuilding::Office:
-            return HotWaterBuilding::Office;
-        default:
-            return HotWaterBuilding::Other;
+        case BenBuilding::BlockOfFlats: return HotWaterBuilding::Dwellings;
+        case BenBuilding::Office: return HotWaterBuilding::Office;
+        default: return HotWaterBuilding::Other;
     }
 }
 
 BenBuilding benBuildingOf(HotWaterBuilding building, const BuildingUse& use) {
     switch (building) {
         case HotWaterBuilding::Dwellings:
-            return use.kind == BuildingKind::DetachedHouse ? BenBuilding::SmallHouse : BenBuilding::BlockOfFlats;
-        case HotWaterBuilding::Office:
-            return BenBuilding::Office;
-        default:
-            return BenBuilding::Other;
+            return use.kind == BuildingKind::DetachedHouse ? BenBuilding::SmallHouse
+                                                           : BenBuilding::BlockOfFlats;
+        case HotWaterBuilding::Office: return BenBuilding::Office;
+        default: return BenBuilding::Other;
     }
 }
 
 float standardEnergy(BenBuilding building) {
     switch (building) {
-        case BenBuilding::SmallHouse:
-            return 20;
-        case BenBuilding::BlockOfFlats:
-            return 25;
-        default:
-            return 2;
+        case BenBuilding::SmallHouse: return 20;
+        case BenBuilding::BlockOfFlats: return 25;
+        default: return 2;
     }
 }
 
@@ -92,8 +85,7 @@ double BenDraft::yearFromMonth() const {
         case YearSpread::TypicalFlow:
             for (int m : months) mean += flowProfile(m) * lift(m) / 12.0;
             return divideOr(12 * monthValue * mean, double{flowProfile(month)} * lift(month));
-        default:
-            return 12 * monthValue;
+        default: return 12 * monthValue;
     }
 }
 
@@ -107,7 +99,8 @@ double BenDraft::peakPower() const {
     }
     const auto [summer, winter] = halfYears(profile);
     const double half = (summer + winter) / 2;
-    const std::array seasons{1 + 1.5 * divideOr(summer - half, half), 1 + 1.5 * divideOr(winter - half, half)};
+    const std::array seasons{1 + 1.5 * divideOr(summer - half, half),
+                             1 + 1.5 * divideOr(winter - half, half)};
     const double week = workdayShare * 7 / 500.0, day = dayShare * 24 / 1000.0;
     double peak = 0;
     for (double season : seasons)

@@ -37,17 +37,17 @@ struct BenDraft {
     double specificEnergy = 0;  ///< kWh/m² a year
     float losses = 0;           ///< of the circulation, on top of the use, kWh/m² a year
 
-    float hotWaterTemp = 55;     ///< °C
-    float coldSummer = 5;        ///< °C
-    float coldWinter = 5;        ///< °C
-    float dayShare = 41.67f;     ///< of the day's hot water, in the ten hours from 08 to 18, %
-    float workdayShare = 71.43f; ///< of the week's, on the five working days, %
+    float hotWaterTemp = 55;      ///< °C
+    float coldSummer = 5;         ///< °C
+    float coldWinter = 5;         ///< °C
+    float dayShare = 41.67f;      ///< of the day's hot water, in the ten hours from 08 to 18, %
+    float workdayShare = 71.43f;  ///< of the week's, on the five working days, %
     bool evenDay = false;
     bool evenWeek = false;
     YearSpread spread = YearSpread::ConstantFlow;
 
-    int month = 8;            ///< of the month's value, 1..12
-    double monthValue = 0;    ///< MWh that month
+    int month = 8;          ///< of the month's value, 1..12
+    double monthValue = 0;  ///< MWh that month
     bool standardLock = false;
     bool wholeBuilding = false;  ///< results for the whole building rather than per m²
 

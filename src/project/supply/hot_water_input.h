@@ -63,7 +63,8 @@ void UpdateLinkedValues(HotWaterDraft& draft);
 /// hot-water window would show them for the building as it is now.
 void renewLinkedValues(Project& project);
 
-/// The probable simultaneous flow of a building whose norm flow is `normFlow`, l/s; within 0 and the norm flow.
+/// The probable simultaneous flow of a building whose norm flow is `normFlow`, l/s; within 0 and the norm
+/// flow.
 double probableFlow(const FlowParameters& parameters, double normFlow);
 
 /// The parameters of one of the methods before ownValuesMethod.

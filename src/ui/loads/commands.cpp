@@ -2,9 +2,9 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "project/supply/hot_water_ben.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
-#include "project/supply/hot_water_ben.h"
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
@@ -29,15 +29,19 @@ void editExtraElectricity(QWidget* parent, Workspace& workspace) {
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {
-    HotWaterDialog dialog(hotWaterDraftOf(workspace.project()), parent);
+    const HotWaterDraft opened = hotWaterDraftOf(workspace.project());
+    HotWaterDialog dialog(opened, parent);
     const std::optional<HotWaterDraft> draft = dialog.edit();
     if (!draft) {
         if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
         return;
     }
-    Project project = workspace.project();
+    // What the dialog derives on opening is stored with the first edit, not by an OK that changes nothing.
+    Project before = workspace.project();
+    Project project = before;
+    storeHotWater(before, opened);
     storeHotWater(project, *draft);
-    workspace.commit(project, Strings(16200));  // Hot water
+    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
 }
 
 void editHotWaterModel(QWidget* parent, Workspace& workspace) {

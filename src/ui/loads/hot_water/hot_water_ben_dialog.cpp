@@ -7,8 +7,8 @@
 #include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/texts.h"
-#include "ui/kit/canvas_view.h"
 #include "project/supply/hot_water_detail.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 
 namespace {
@@ -74,7 +74,8 @@ void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
     const Canvas canvas = whole.scaled({0, 13, 1.4, -0.1});
     const bool chosen = draft.spread == spread;
     const QColor gridColour = chosen ? midGrey : lightGrey, ink = chosen ? Qt::black : midGrey;
-    const QColor main = chosen ? red : midGrey, second = chosen ? blue : midGrey, third = chosen ? green : midGrey;
+    const QColor main = chosen ? red : midGrey, second = chosen ? blue : midGrey,
+                 third = chosen ? green : midGrey;
     for (int m : months) canvas.line({double(m), 0}, {double(m), 1.3}, {gridColour});
     canvas.line({1, 1}, {12, 1}, {gridColour});
     canvas.line({1, 0}, {12, 0}, {ink});
@@ -85,19 +86,16 @@ void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
             canvas.line({double(m), from}, {m + 1.0, to}, {colour, 2});
         };
         switch (spread) {
-            case YearSpread::Even:
-                segment(1, 1, main);
-                break;
+            case YearSpread::Even: segment(1, 1, main); break;
             case YearSpread::TypicalEnergy:
                 segment(QVV_Class::Profile_Energy_UnCalc(m), QVV_Class::Profile_Energy_UnCalc(m + 1), main);
                 break;
-            case YearSpread::ConstantFlow:
-                segment(lift(m), lift(m + 1), main);
-                break;
+            case YearSpread::ConstantFlow: segment(lift(m), lift(m + 1), main); break;
             case YearSpread::TypicalFlow:
                 segment(lift(m), lift(m + 1), second);
                 segment(QVV_Class::Profile_Flow(m), QVV_Class::Profile_Flow(m + 1), third);
-                segment(QVV_Class::Profile_Flow(m) * lift(m), QVV_Class::Profile_Flow(m + 1) * lift(m + 1), main);
+                segment(QVV_Class::Profile_Flow(m) * lift(m), QVV_Class::Profile_Flow(m + 1) * lift(m + 1),
+                        main);
                 break;
         }
     }
@@ -122,22 +120,24 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
     bindings().afterEdit([this] { updateBen(this->draft()); });
     QList<Form> columns = form().columns({1, 1, 1}, 1);
     addBuilding(columns[0]);
-    addPower(columns[0].group(Strings(989)));        // Power
-    addEnergy(columns[1].group(Strings(2786)));      // Energy
+    addPower(columns[0].group(Strings(989)));           // Power
+    addEnergy(columns[1].group(Strings(2786)));         // Energy
     addTemperatures(columns[1].group(Strings(31314)));  // Temperature profile
-    addDay(columns[2].group(Strings(2810)));         // Over the day
-    addWeek(columns[2].group(Strings(31323)));       // Over the week
-    addYear(columns[2].group(Strings(31331)));       // Over the year
-    addMonth(columns[0].group(Strings(31337)));      // The year from one month
+    addDay(columns[2].group(Strings(2810)));            // Over the day
+    addWeek(columns[2].group(Strings(31323)));          // Over the week
+    addYear(columns[2].group(Strings(31331)));          // Over the year
+    addMonth(columns[0].group(Strings(31337)));         // The year from one month
     // Normalised input: lock the data to the rules' standard use
-    form().check(Strings(31352), {[this] { return this->draft().standardLock; },
-                                  [this](bool on) { setStandardLock(this->draft(), on); }})
+    form()
+        .check(Strings(31352), {[this] { return this->draft().standardLock; },
+                                [this](bool on) { setStandardLock(this->draft(), on); }})
         .named("UseBen");
     addHelp(Strings(3507));
 }
 
 QString HotWaterBenDialog::energyUnit() const {
-    return draft().energyInput == EnergyInput::Volume ? Strings(31212) : Strings(31210);  // MWh/year, kWh/m²·year
+    return draft().energyInput == EnergyInput::Volume ? Strings(31212)
+                                                      : Strings(31210);  // MWh/year, kWh/m²·year
 }
 
 void HotWaterBenDialog::addBuilding(Form form) {
@@ -156,14 +156,14 @@ void HotWaterBenDialog::addBuilding(Form form) {
     form.radios({}, draft().wholeBuilding, {{false, Strings(2809)}, {true, Strings(2808)}}, Qt::Horizontal)
         .named("sorv");
     form.note([this] {
-                   const BenBuilding type = draft().building;
-                   if (type == BenBuilding::Other) return QString();
-                   const bool flats = type != BenBuilding::Office;
-                   // Standard values: %1 typically %2 kWh/m²·year (%3)
-                   return Strings(31355) + ": " +
-                          Strings(16201).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
+        const BenBuilding type = draft().building;
+        if (type == BenBuilding::Other) return QString();
+        const bool flats = type != BenBuilding::Office;
+        // Standard values: %1 typically %2 kWh/m²·year (%3)
+        return Strings(31355) + ": " +
+               Strings(16201).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
     });
-    form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),  // Calculate
+    form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),    // Calculate
                bindings().button(Strings(2807) + "…", [this] { editDetails(); })})  // Detailed input
         .named("Wizard");
 }
@@ -174,14 +174,11 @@ void HotWaterBenDialog::addPower(Form form) {
     const auto input = [this] { return draft().input; };
     const auto flats = [this] { return draft().building != BenBuilding::Office; };
     const auto unlocked = [this] { return !draft().standardLock; };
-    Options inputs{{Area, Strings(16208)},
-                   {Flats, Strings(966)},
-                   {NormFlow, Strings(16211)},
-                   {ProbableFlow, Strings(16212)},
-                   {Power, Strings(989)},
-                   {SpecificPower, Strings(31349)}};
-    form.choice(Strings(31305), {[this] { return draft().input; },
-                                 [this](int code) { draft().input = static_cast<ChainInput>(code); }},
+    Options inputs{{Area, Strings(16208)},         {Flats, Strings(966)}, {NormFlow, Strings(16211)},
+                   {ProbableFlow, Strings(16212)}, {Power, Strings(989)}, {SpecificPower, Strings(31349)}};
+    form.choice(Strings(31305),
+                {[this] { return draft().input; },
+                 [this](int code) { draft().input = static_cast<ChainInput>(code); }},
                 [flats, inputs]() mutable {
                     inputs[1].caption = Strings(flats() ? 966 : 2861);  // Number of flats, of taps
                     return inputs;
@@ -215,7 +212,8 @@ void HotWaterBenDialog::addPower(Form form) {
     form.number(Strings(31348), d.hot.tank, {.unit = "l", .decimals = 0, .min = 0})  // Accumulator tank
         .visibleIf(upTo(ProbableFlow))
         .named("HotWaterAcumulator");
-    form.number(Strings(16213), {[this] { return draft().power(); }, [this](double kw) { draft().setPower(kw); }},
+    form.number(Strings(16213),
+                {[this] { return draft().power(); }, [this](double kw) { draft().setPower(kw); }},
                 {.unit = "kW", .decimals = 2, .min = 0})  // Design power
         .enabledIf([input] { return input() == Power; })
         .named("Power_Building")
@@ -227,7 +225,9 @@ void HotWaterBenDialog::addPower(Form form) {
 
 void HotWaterBenDialog::addEnergy(Form form) {
     BenDraft& d = draft();
-    const auto typed = [this](EnergyInput input) { return [=, this] { return draft().energyInput == input; }; };
+    const auto typed = [this](EnergyInput input) {
+        return [=, this] { return draft().energyInput == input; };
+    };
     form.choice(Strings(31305),
                 {[this] { return draft().energyInput; },
                  [this](int code) { draft().energyInput = static_cast<EnergyInput>(code); }},
@@ -255,10 +255,13 @@ void HotWaterBenDialog::addEnergy(Form form) {
 void HotWaterBenDialog::addTemperatures(Form form) {
     BenDraft& d = draft();
     form.number(Strings(31315), d.hotWaterTemp, {.unit = "°C", .min = 0, .max = 100}).named("TempVarmvatten");
-    form.number(Strings(31316), d.coldSummer, {.unit = "°C", .min = -10, .max = 40}).named("TempKallvatten_s");
-    form.number(Strings(31317), d.coldWinter, {.unit = "°C", .min = -10, .max = 40}).named("TempKallvatten_v");
+    form.number(Strings(31316), d.coldSummer, {.unit = "°C", .min = -10, .max = 40})
+        .named("TempKallvatten_s");
+    form.number(Strings(31317), d.coldWinter, {.unit = "°C", .min = -10, .max = 40})
+        .named("TempKallvatten_v");
     form.note(Strings(31336));  // The cold water over the year
-    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawColdWater(canvas, draft()); }, {220, 60}))
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawColdWater(canvas, draft()); },
+                          {220, 60}))
         .named("DedoVEVU_Pic4");
 }
 
@@ -297,25 +300,29 @@ void HotWaterBenDialog::addDay(Form form) {
 void HotWaterBenDialog::addWeek(Form form) {
     BenDraft& d = draft();
     form.check(Strings(31324), d.evenWeek).named("Same_WeekDistrub");  // Even over the week
-    const Bound<double> weekend{[this] { return 100 - draft().workdayShare; },
-                                [this](double share) { draft().workdayShare = static_cast<float>(100 - share); }};
+    const Bound<double> weekend{
+        [this] { return 100 - draft().workdayShare; },
+        [this](double share) { draft().workdayShare = static_cast<float>(100 - share); }};
     form.headings({Strings(31325), Strings(31326)});  // Working days, Weekend days
-    form.numbers(Strings(31327), {d.workdayShare, weekend}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+    form.numbers(Strings(31327), {d.workdayShare, weekend},
+                 {.unit = "%", .decimals = 2, .min = 0, .max = 100})
         .visibleIf([this] { return !draft().evenWeek; })
         .named("ford2");
-    form.figures([this] { return Strings(31328).arg(energyUnit()); },
-                 {[this] {
-                      const BenDraft& b = draft();
-                      const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
-                      return formatFixed(basis * b.workdayShare / 100, 2);
-                  },
-                  [this] {
-                      const BenDraft& b = draft();
-                      const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
-                      return formatFixed(basis * (100 - b.workdayShare) / 100, 2);
-                  }})
+    form.figures(
+            [this] { return Strings(31328).arg(energyUnit()); },
+            {[this] {
+                 const BenDraft& b = draft();
+                 const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
+                 return formatFixed(basis * b.workdayShare / 100, 2);
+             },
+             [this] {
+                 const BenDraft& b = draft();
+                 const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
+                 return formatFixed(basis * (100 - b.workdayShare) / 100, 2);
+             }})
         .named("Energi3");
-    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawWeekBars(canvas, draft().workdayShare); },
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) { drawWeekBars(canvas, draft().workdayShare); },
                           {220, 60}))
         .named("Visw");
 }
@@ -325,18 +332,18 @@ void HotWaterBenDialog::addYear(Form form) {
     for (int option = 0; option < 4; ++option) {
         Form half = form;
         const auto spread = static_cast<YearSpread>(option);
-        QRadioButton* radio = bindings().radio(
-            Option(spread, Strings(names[option])),
-            {[this] { return draft().spread; }, [this](int code) { draft().spread = static_cast<YearSpread>(code); }});
+        QRadioButton* radio =
+            bindings().radio(Option(spread, Strings(names[option])),
+                             {[this] { return draft().spread; },
+                              [this](int code) { draft().spread = static_cast<YearSpread>(code); }});
         radio->setObjectName(QString("DedoVEVU_Option%1").arg(option));
-        bindings().enableIf(radio, [this, spread] {
-            return !draft().standardLock || spread == YearSpread::ConstantFlow;
-        });
+        bindings().enableIf(
+            radio, [this, spread] { return !draft().standardLock || spread == YearSpread::ConstantFlow; });
         radio->setToolTip(Strings(names[option]));
         half.line({radio});
-        half.add(boundDrawing(
-                     bindings(), [this, spread](const Canvas& canvas) { drawSpread(canvas, draft(), spread); },
-                     {220, 30}))
+        half.add(boundDrawing(bindings(),
+                              [this, spread](const Canvas& canvas) { drawSpread(canvas, draft(), spread); },
+                              {220, 30}))
             .named(QString("DedoVEVU_Pic%1").arg(option));
     }
 }
@@ -350,14 +357,19 @@ void HotWaterBenDialog::addMonth(Form form) {
     form.number(Strings(31339), d.monthValue, {.unit = Strings(31340), .decimals = 2, .min = 0})
         .named("Minput_textbox");
     form.note([this] {
-        const BenDraft& b = draft();
-        // With %1 MWh in %2 the year's use is %3 MWh
-        return Strings(31343).arg(formatFixed(b.monthValue, 2), MonthName(b.month), formatFixed(b.yearFromMonth(), 2));
-    }).named("resultat");
-    form.button(Strings(31341), [this] {  // Use
-        draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
-        draft().energyInput = EnergyInput::YearEnergy;
-    }).enabledIf([this] { return !draft().standardLock; }).named("Command2");
+            const BenDraft& b = draft();
+            // With %1 MWh in %2 the year's use is %3 MWh
+            return Strings(31343).arg(formatFixed(b.monthValue, 2), MonthName(b.month),
+                                      formatFixed(b.yearFromMonth(), 2));
+        })
+        .named("resultat");
+    form.button(Strings(31341),
+                [this] {  // Use
+                    draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
+                    draft().energyInput = EnergyInput::YearEnergy;
+                })
+        .enabledIf([this] { return !draft().standardLock; })
+        .named("Command2");
 }
 
 void HotWaterBenDialog::showWizard() {
@@ -375,11 +387,15 @@ void HotWaterBenDialog::showWizard() {
     Form form = wizard.form();
     form.number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
     form.number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0}).named("HelpTT1");
-    form.figure(Strings(3635), [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat), 1); }, Strings(3642))
+    form.figure(
+            Strings(3635), [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat), 1); },
+            Strings(3642))
         .named("HelpTT2");
     form.number(Strings(3636), w.share, {.unit = "%", .min = 0, .max = 100}).named("HelpTT3");
-    form.figure(Strings(3637), [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat) * w.share / 100, 1); },
-                Strings(3642))
+    form.figure(
+            Strings(3637),
+            [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat) * w.share / 100, 1); },
+            Strings(3642))
         .named("HelpTT4");
     form.number(Strings(3638), w.energy, {.unit = Strings(3643), .min = 0}).named("HelpTT5");
     form.number(Strings(3639), w.specific, {.unit = Strings(3644), .min = 0}).named("HelpTT6");
