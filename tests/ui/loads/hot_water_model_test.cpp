@@ -2,6 +2,7 @@
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
@@ -147,4 +148,19 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
     double shares = 0;
     for (int y = 1; y <= 2; ++y) shares += detail.DistrubPower(y, 0, 0);
     EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
+}
+GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
+
+TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
+    SizingTipsDialog tips(20, nullptr);
+    EXPECT_THAT(shownText(tips, "Help1_Tips").toStdString(), testing::HasSubstr(" 24 "));  // 0.4 l/s
+    type(tips, "Help1_AntLag", "0");
+    EXPECT_EQ(shownText(tips, "Help1_Tips"), Strings(31267));
+}
+
+TEST(HotWaterBen, TheWizardCountsTheWater) {
+    WaterUseWizard wizard(20, 100, 45, nullptr);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
 }

@@ -373,33 +373,29 @@ void HotWaterBenDialog::addMonth(Form form) {
 }
 
 void HotWaterBenDialog::showWizard() {
-    struct Wizard {
-        double flats = 0;
-        double perFlat = 100;
-        double share = 45;
-        double energy = 0, specific = 0;
-    };
-    DraftDialog<Wizard> wizard(Strings(31337), {}, this);
-    Wizard& w = wizard.draft();
-    w.flats = draft().hot.record.Lägenh;
-    w.perFlat = draft().hot.waterPerFlat;
-    w.share = draft().hot.hotWaterShare * 100;
-    Form form = wizard.form();
-    form.number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
-    form.number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0}).named("HelpTT1");
-    form.figure(
-            Strings(3635), [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat), 1); },
-            Strings(3642))
+    const HotWaterDraft& hot = draft().hot;
+    WaterUseWizard(hot.record.Lägenh, hot.waterPerFlat, hot.hotWaterShare * 100, this).exec();  // an aid only
+}
+
+WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, QWidget* parent)
+    : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
+    Wizard& w = draft();
+    form().number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
+    form()
+        .number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0})
+        .named("HelpTT1");
+    const auto water = [&w] { return w.flats * std::nearbyint(w.perFlat); };
+    form()
+        .figure(
+            Strings(3635), [water] { return formatFixed(water(), 1); }, Strings(3642))
         .named("HelpTT2");
-    form.number(Strings(3636), w.share, {.unit = "%", .min = 0, .max = 100}).named("HelpTT3");
-    form.figure(
-            Strings(3637),
-            [&w] { return formatFixed(w.flats * std::nearbyint(w.perFlat) * w.share / 100, 1); },
-            Strings(3642))
+    form().number(Strings(3636), w.share, {.unit = "%", .min = 0, .max = 100}).named("HelpTT3");
+    form()
+        .figure(
+            Strings(3637), [water, &w] { return formatFixed(water() * w.share / 100, 1); }, Strings(3642))
         .named("HelpTT4");
-    form.number(Strings(3638), w.energy, {.unit = Strings(3643), .min = 0}).named("HelpTT5");
-    form.number(Strings(3639), w.specific, {.unit = Strings(3644), .min = 0}).named("HelpTT6");
-    wizard.exec();  // an aid only: nothing of it is kept
+    form().number(Strings(3638), w.energy, {.unit = Strings(3643), .min = 0}).named("HelpTT5");
+    form().number(Strings(3639), w.specific, {.unit = Strings(3644), .min = 0}).named("HelpTT6");
 }
 
 void HotWaterBenDialog::editDetails() {

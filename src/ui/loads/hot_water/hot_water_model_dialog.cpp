@@ -332,27 +332,25 @@ void HotWaterModelDialog::handOver() {
     reject();
 }
 
-void HotWaterModelDialog::showTips() {
-    struct Tips {
-        float flats = 0;
-    };
-    DraftDialog<Tips> tips(Strings(31261), {static_cast<float>(use_.apartments)}, this);  // Sizing tips
-    tips.buttonBox()->setStandardButtons(QDialogButtonBox::Cancel);
-    tips.form().note(Strings(31265));  // Design hot-water flow for a number of flats
-    tips.form()
-        .number(Strings(966), tips.draft().flats, {.unit = Strings(3640), .decimals = 0, .min = 0})
+void HotWaterModelDialog::showTips() { SizingTipsDialog(use_.apartments, this).exec(); }
+
+SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
+    : DraftDialog(Strings(31261), flats, parent) {  // Sizing tips
+    buttonBox()->setStandardButtons(QDialogButtonBox::Cancel);
+    form().note(Strings(31265));  // Design hot-water flow for a number of flats
+    form()
+        .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0, .min = 0})
         .named("Help1_AntLag");  // Number of flats
-    tips.form()
-        .note([&tips] {
-            const float n = tips.draft().flats;
+    form()
+        .note([this] {
+            const float n = draft();
             const double flow = Flow(n);
             return flow < 1e9
                        ? Strings(31266).arg(formatNumber(n, u"0"), formatNumber(flow * 60, u"0"))
                        : Strings(31267);  // For %1 the design flow is %2 l/min; Type the number of flats
         })
         .named("Help1_Tips");
-    tips.form().note(Strings(31268));
-    tips.exec();
+    form().note(Strings(31268));
 }
 
 void HotWaterModelDialog::editLimits() {

@@ -54,6 +54,12 @@ private:
     bool keepOnHandOver_ = false;
 };
 
+/// The design flow of a number of flats, as a rule of thumb.
+class SizingTipsDialog : public DraftDialog<float> {
+public:
+    SizingTipsDialog(float flats, QWidget* parent);
+};
+
 /// The shares of the year's hot water and the mean powers behind the detailed model, side by side.
 class HotWaterEnergyGrid : public Dialog {
 public:
