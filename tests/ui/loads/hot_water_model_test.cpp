@@ -164,3 +164,21 @@ TEST(HotWaterBen, TheWizardCountsTheWater) {
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
     EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
 }
+
+TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    type(*dialog, "HeatBalance0", "4");
+    clickAndAnswer(*dialog, "InputMenu0", "Nej");
+    EXPECT_TRUE(dialog->draft().DetaledInputs);
+    EXPECT_FLOAT_EQ(dialog->draft().HeatBalance_i, 4);
+
+    clickAndAnswer(*dialog, "InputMenu0", "Ja");
+    const HotWater_Class& model = dialog->draft();
+    EXPECT_FALSE(model.DetaledInputs);
+    EXPECT_FLOAT_EQ(model.HeatBalance_i, 0);
+    EXPECT_FLOAT_EQ(model.ColdWaterTempSummer, 8);
+    EXPECT_FLOAT_EQ(model.ColdWaterTempWinter, 8);
+    EXPECT_EQ(model.Ackumlatorberäkning, 1);
+    EXPECT_TRUE(model.MaxFlowAuto && model.VolumeAuto && model.PartSummerTimeAuto && model.PartNightTimeAuto);
+}
