@@ -61,7 +61,12 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
       use_(use) {
     recalculate();
     opened_ = draft();
-    bindings().afterEdit([this] { recalculate(); });
+    bindings().afterEdit([this] {
+        const bool warned = detail_.lossesAboveUse;
+        recalculate();
+        // The total UA of the hot water cannot be larger than its use
+        if (detail_.lossesAboveUse && !warned) prompts().inform(Strings(31175));
+    });
 
     tabs_ = form().tabs();
     addSummary(form().page(tabs_, Strings(31200)));       // Summary
