@@ -59,21 +59,22 @@ HotWaterTables::ColdWaterLine FitColdWaterLine(const PerMonth<float>& outdoor,
 HotWaterRunTables presetTables(const Project& project, const Run& run) {
     const ClassStatistics& statistics = run.statistics;
     HotWaterRunTables tables;
-    tables.indoorTemp.fill(20);
+    tables.Lv_ClassIndoorTemp.fill(20);
     for (int c : tempClasses) {
         for (DayPart part : dayPartsAndWhole) {
-            tables.runHours(part, c) = run.operation.Kv_ClassRunHours(part, c);
-            tables.cumulativePercent(part, c) = statistics.Kv_FikPartOfYear(part, c);
+            tables.Lv_ClassRunHours(part, c) = run.operation.Kv_ClassRunHours(part, c);
+            tables.Kv_FikPartOfYear(part, c) = statistics.Kv_FikPartOfYear(part, c);
         }
-        for (DayPart part : dayParts) tables.outdoorTemp(part, c) = statistics.Kv_ClassTemp(part, c);
+        for (DayPart part : dayParts) tables.Kv_ClassTemp(part, c) = statistics.Kv_ClassTemp(part, c);
         for (int month : months)
-            tables.monthHours(month, c) =
+            tables.Kv_ClassMonthHours(month, c) =
                 statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
     }
     const OperatingPeriods& periods = project.operatingPeriods;
     if (periods.MonthDistrub_Control.inUse)
         for (int month : months)
-            tables.monthShare(month) = periods.MonthDistrub_Factors(OperatingRow::HotWater, month);
+            tables.Lv_MonthOperatingShare(month) =
+                periods.MonthDistrub_Factors(OperatingRow::HotWater, month);
     return tables;
 }
 

@@ -293,20 +293,20 @@ void GetConsume(HotWater_Class& model, HotWaterDetail& detail, float floorArea) 
 }
 
 /// What the accumulator's tank and the draw-off say of the design power (the tank block).
-void tankBlock(const HotWater_Class& model, HotWaterDetail& detail, float maxFlowLs, int maxFlowSeconds,
-               float dayFlow) {
-    const double periodVolume = maxFlowSeconds * double{maxFlowLs};
-    const double periodHeat = (model.HotWatertemp - detail.MeanColdTemp) * periodVolume * waterHeat;
-    const double periodTime = divideOr(periodVolume, double{maxFlowLs});
-    const double refillTime = divideOr(double{model.Volume}, double{maxFlowLs}) + periodTime;
-    double power = refillTime <= 0.0001 ? 1e20 : periodHeat / refillTime;
+void tankBlock(const HotWater_Class& model, HotWaterDetail& detail, float MaxFlowLs, int MaxFlowSeconds,
+               float DayFlow) {
+    const double PeriodVolume = MaxFlowSeconds * double{MaxFlowLs};
+    const double PeriodHeat = (model.HotWatertemp - detail.MeanColdTemp) * PeriodVolume * waterHeat;
+    const double PeriodTime = divideOr(PeriodVolume, double{MaxFlowLs});
+    const double RefillTime = divideOr(double{model.Volume}, double{MaxFlowLs}) + PeriodTime;
+    double power = RefillTime <= 0.0001 ? 1e20 : PeriodHeat / RefillTime;
     power = std::max(power, double{detail.LowestPower}) + (model.HotWatertemp - 20) * model.UA / 1000;
     detail.DimPowerCalc = static_cast<float>(power);
 
     // The accumulator lasts %1 hours at the mean flow and %2 hours at the maximum flow
     detail.ShowAckTime = Strings(31168).arg(formatNumber(detail.TankHoursMean, u"0.0"),
                                             formatNumber(detail.TankHoursMax, u"0.0"));
-    if (periodVolume < dayFlow) {
+    if (PeriodVolume < DayFlow) {
         if (detail.TankHoursMin <= 8760)  // and %1 hours at the minimum flow (%2)
             detail.ShowAckTime +=
                 Strings(31169).arg(formatNumber(detail.TankHoursMin, u"0.0"), WaterFlow(detail.MinFlow * 60));
@@ -385,9 +385,9 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     detail.HeatBalanceRes = Strings(31160);  // The hot water adds no heat to the building zone.
     if (detail.TempRise > 0.01f) {
         detail.HeatPerLitre = static_cast<float>(detail.TempRise * waterHeat);
-        const float toBuilding = model.HeatBalance_i + (model.UA_Int ? model.UA : 0);
-        if (toBuilding > 0.01f) {
-            detail.HeatToBuilding = toBuilding * detail.TempRise / 1000;
+        const float UaToBuilding = model.HeatBalance_i + (model.UA_Int ? model.UA : 0);
+        if (UaToBuilding > 0.01f) {
+            detail.HeatToBuilding = UaToBuilding * detail.TempRise / 1000;
             // The hot water gives %1 of heat to the building.
             detail.HeatBalanceRes = Strings(31161).arg(ShowPower(detail.HeatToBuilding));
         }
@@ -422,42 +422,42 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     detail.LowestPower = peak + (model.HotWatertemp - 20) * model.UA / 1000;
 
     // 5. Flows and the tank's times
-    float maxFlowLs = maxFlow / 60;
-    detail.MaxFlowPower = maxFlowLs * detail.HeatPerLitre + (model.HotWatertemp - 20) * model.UA / 1000;
-    const int maxFlowSeconds = model.DurationOfMaxflow * 60;
-    const float meanFlowLh = detail.YearWater / 8.76f;
-    const float meanFlowLs = meanFlowLh / 3600;
+    float MaxFlowLs = maxFlow / 60;
+    detail.MaxFlowPower = MaxFlowLs * detail.HeatPerLitre + (model.HotWatertemp - 20) * model.UA / 1000;
+    const int MaxFlowSeconds = model.DurationOfMaxflow * 60;
+    const float MeanFlowLh = detail.YearWater / 8.76f;
+    const float MeanFlowLs = MeanFlowLh / 3600;
     // (%1 m³/year) the mean flow over the year is %2 l/h or %3
     detail.ShowAverageFlow = Strings(31162).arg(formatNumber(detail.YearWater, u"0"),
-                                                formatNumber(meanFlowLh, u"0.0"), WaterFlow(meanFlowLs * 60));
-    const float dayFlow = meanFlowLh * 24;  // litres
-    const float peakVolume = static_cast<float>(maxFlowSeconds) * maxFlowLs;
-    detail.MinFlow = peakVolume >= dayFlow ? 0 : (dayFlow - peakVolume) / (86400.0f - maxFlowSeconds);
-    const float recoverySeconds = std::abs(detail.LowestPower) > 0.0001f
-                                      ? maxFlowSeconds * detail.MaxFlowPower / detail.LowestPower
+                                                formatNumber(MeanFlowLh, u"0.0"), WaterFlow(MeanFlowLs * 60));
+    const float DayFlow = MeanFlowLh * 24;  // litres
+    const float PeakVolume = static_cast<float>(MaxFlowSeconds) * MaxFlowLs;
+    detail.MinFlow = PeakVolume >= DayFlow ? 0 : (DayFlow - PeakVolume) / (86400.0f - MaxFlowSeconds);
+    const float RecoverySeconds = std::abs(detail.LowestPower) > 0.0001f
+                                      ? MaxFlowSeconds * detail.MaxFlowPower / detail.LowestPower
                                       : 0;
     const auto tankSeconds = [&](float flow) { return flow > 0 ? model.Volume / flow : 100000000.0f; };
-    detail.TankHoursMean = tankSeconds(meanFlowLs) / 3600;
-    detail.TankHoursMax = tankSeconds(maxFlowLs) / 3600;
+    detail.TankHoursMean = tankSeconds(MeanFlowLs) / 3600;
+    detail.TankHoursMax = tankSeconds(MaxFlowLs) / 3600;
     detail.TankHoursMin = tankSeconds(detail.MinFlow) / 3600;
 
     // 6. The design power that the tank allows
-    if (maxFlowSeconds < 0.01f || maxFlowSeconds > tankSeconds(meanFlowLs) || recoverySeconds <= 0) {
+    if (MaxFlowSeconds < 0.01f || MaxFlowSeconds > tankSeconds(MeanFlowLs) || RecoverySeconds <= 0) {
         detail.DimPowerCalc = detail.MaxFlowPower;
-    } else if (maxFlowSeconds > tankSeconds(maxFlowLs)) {
-        const float peakHeat = static_cast<float>(detail.TempRise * peakVolume * waterHeat);
-        const float tankHeat = static_cast<float>(detail.TempRise * model.Volume * waterHeat);
+    } else if (MaxFlowSeconds > tankSeconds(MaxFlowLs)) {
+        const float PeakHeat = static_cast<float>(detail.TempRise * PeakVolume * waterHeat);
+        const float TankHeat = static_cast<float>(detail.TempRise * model.Volume * waterHeat);
         detail.DimPowerCalc =
-            ((peakHeat - tankHeat) * detail.MaxFlowPower + tankHeat * detail.LowestPower) / peakHeat;
-    } else if (model.Volume < peakVolume) {
+            ((PeakHeat - TankHeat) * detail.MaxFlowPower + TankHeat * detail.LowestPower) / PeakHeat;
+    } else if (model.Volume < PeakVolume) {
         detail.DimPowerCalc = detail.MaxFlowPower;
     } else {
-        const float mixTemp =
-            ((model.Volume - peakVolume) * model.HotWatertemp + peakVolume * detail.MeanColdTemp) /
+        const float TankMixTemp =
+            ((model.Volume - PeakVolume) * model.HotWatertemp + PeakVolume * detail.MeanColdTemp) /
             model.Volume;
-        detail.DimPowerCalc =
-            static_cast<float>((model.HotWatertemp - mixTemp) * model.Volume * waterHeat / recoverySeconds +
-                               (model.HotWatertemp - detail.MeanColdTemp) * model.UA / 1000);
+        detail.DimPowerCalc = static_cast<float>(
+            (model.HotWatertemp - TankMixTemp) * model.Volume * waterHeat / RecoverySeconds +
+            (model.HotWatertemp - detail.MeanColdTemp) * model.UA / 1000);
     }
 
     // 7. The dimensioning type
@@ -465,10 +465,10 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
         Strings(31163).arg(ShowPower(detail.LowestPower));  // The lowest possible power is %1
     const auto tankOrNot = [&](bool simple) {
         if (model.Volume != 0) {
-            if (simple && maxFlowLs < 0.001f) maxFlowLs = 0.001f;
+            if (simple && MaxFlowLs < 0.001f) MaxFlowLs = 0.001f;
             // Without an accumulator tank the design power would have to be %1
             detail.DurationOfMaxflowConsequence = Strings(31164).arg(ShowPower(detail.MaxFlowPower));
-            tankBlock(model, detail, maxFlowLs, maxFlowSeconds, dayFlow);
+            tankBlock(model, detail, MaxFlowLs, MaxFlowSeconds, DayFlow);
         } else {
             detail.DurationOfMaxflowConsequence =
                 Strings(31165).arg(ShowPower(detail.MaxFlowPower));  // Design power %1
@@ -512,11 +512,11 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
             detail.dimPowerAutoForced = true;
             const float power = model.DimEffekt - (model.HotWatertemp - 20) * model.UA / 1000;
             detail.DimPowerCalc = power;
-            const double periodVolume = maxFlowSeconds * double{maxFlowLs};
-            const double periodHeat = (model.HotWatertemp - detail.MeanColdTemp) * periodVolume * waterHeat;
-            const double periodTime = power <= 0.0001f ? 1e20 : periodHeat / power;
-            const double needed = periodTime * maxFlowLs;
-            detail.volume = shownNumber(formatNumber(std::max(needed - periodVolume, 0.0), u"0"));
+            const double PeriodVolume = MaxFlowSeconds * double{MaxFlowLs};
+            const double PeriodHeat = (model.HotWatertemp - detail.MeanColdTemp) * PeriodVolume * waterHeat;
+            const double PeriodTime = power <= 0.0001f ? 1e20 : PeriodHeat / power;
+            const double NeededVolume = PeriodTime * MaxFlowLs;
+            detail.volume = shownNumber(formatNumber(std::max(NeededVolume - PeriodVolume, 0.0), u"0"));
             detail.showVolume = false;
             detail.durationGroup = detail.ackGroup = true;
         }
@@ -618,122 +618,124 @@ HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, fl
     if (model.PartSummerTimeAuto) model.PartSummerTime = 50;
     if (model.PartNightTimeAuto) model.PartNightTime = 14.0f / 24 * 100;
 
-    constexpr float waterHeatFactor = static_cast<float>(4177.43 / 3.6 / 1000);
+    constexpr float WaterHeatFactor = static_cast<float>(4177.43 / 3.6 / 1000);
     const float riseWinter = std::max(model.HotWatertemp - model.ColdWaterTempWinter, 0.0f);
     const float riseSummer = std::max(model.HotWatertemp - model.ColdWaterTempSummer, 0.0f);
-    const float meanRise =
+    const float MeanTempRise =
         ((100 - model.PartSummerTime) * riseSummer + model.PartSummerTime * riseWinter) / 100;
     const float inside = model.HeatBalance_i + (model.UA_Int ? model.UA : 0);
     const float outside = model.HeatBalance_o + (model.UA_Int ? 0 : model.UA);
 
-    auto& T = result.power;
-    const auto hours = [&](DayPart part, int c) { return tables.runHours(part, c); };
+    auto& T = result.Lv_HotWaterClassPower;
+    const auto hours = [&](DayPart part, int c) { return tables.Lv_ClassRunHours(part, c); };
     using enum DayPart;
     for (int c : tempClasses) {
         for (DayPart part : dayParts) {
-            T(1, part, c) =
-                std::max((model.HotWatertemp - tables.indoorTemp(part, c)) * inside / floorArea, 0.0f);
+            T(1, part, c) = std::max(
+                (model.HotWatertemp - tables.Lv_ClassIndoorTemp(part, c)) * inside / floorArea, 0.0f);
             T(2, part, c) =
-                std::max((model.HotWatertemp - tables.outdoorTemp(part, c)) * outside / floorArea, 0.0f);
-            result.lossEnergy(0, part) += T(1, part, c) * hours(part, c);
-            result.lossEnergy(1, part) += T(2, part, c) * hours(part, c);
+                std::max((model.HotWatertemp - tables.Kv_ClassTemp(part, c)) * outside / floorArea, 0.0f);
+            result.Lv_HotWaterLossEnergy(0, part) += T(1, part, c) * hours(part, c);
+            result.Lv_HotWaterLossEnergy(1, part) += T(2, part, c) * hours(part, c);
         }
         T(1, WholeDay, c) = std::max(T(1, Day, c), T(1, Night, c));
         T(2, WholeDay, c) = std::max(T(2, Day, c), T(2, Night, c));
     }
     for (int place = 0; place <= 1; ++place)
-        result.lossEnergy(place, WholeDay) = result.lossEnergy(place, Day) + result.lossEnergy(place, Night);
-    result.lossTotal = result.lossEnergy(0, WholeDay) + result.lossEnergy(1, WholeDay);
+        result.Lv_HotWaterLossEnergy(place, WholeDay) =
+            result.Lv_HotWaterLossEnergy(place, Day) + result.Lv_HotWaterLossEnergy(place, Night);
+    result.Lv_HotWaterLossTotal =
+        result.Lv_HotWaterLossEnergy(0, WholeDay) + result.Lv_HotWaterLossEnergy(1, WholeDay);
     // The losses are Wh/m²; as a volume they are the water that the whole building's heat would warm.
-    const float lossKwh = result.lossTotal * floorArea / 1000;
-    const float lossVolume = static_cast<float>(divideOr(lossKwh, meanRise * waterHeatFactor));
+    const float lossKwh = result.Lv_HotWaterLossTotal * floorArea / 1000;
+    const float LossVolume = static_cast<float>(divideOr(lossKwh, MeanTempRise * WaterHeatFactor));
 
-    float yearVolume = 0;
+    float YearVolume = 0;
     switch (model.ConsumeSort) {
-        case ConsumptionUnit::CubicMetres: yearVolume = lossVolume + model.Consume; break;
+        case ConsumptionUnit::CubicMetres: YearVolume = LossVolume + model.Consume; break;
         case ConsumptionUnit::KwhPerSquareMetre:
         case ConsumptionUnit::Kwh:
         case ConsumptionUnit::Mwh: {
             float energy = model.ConsumeSort == ConsumptionUnit::KwhPerSquareMetre ? model.Consume * floorArea
                            : model.ConsumeSort == ConsumptionUnit::Kwh             ? model.Consume
                                                                                    : model.Consume * 1000;
-            if (meanRise == 0) {
-                yearVolume = 0;
+            if (MeanTempRise == 0) {
+                YearVolume = 0;
             } else if (!model.HeatBalance_inc) {
                 energy += lossKwh;
-                yearVolume = energy / meanRise / waterHeatFactor;
+                YearVolume = energy / MeanTempRise / WaterHeatFactor;
             } else {
-                yearVolume = energy < 0 ? 0 : energy / meanRise / waterHeatFactor;
+                YearVolume = energy < 0 ? 0 : energy / MeanTempRise / WaterHeatFactor;
             }
             break;
         }
-        case ConsumptionUnit::CubicMetresOfAllWater: yearVolume = model.Consume * 0.3f + lossVolume; break;
+        case ConsumptionUnit::CubicMetresOfAllWater: YearVolume = model.Consume * 0.3f + LossVolume; break;
         default: result.problem = "Cant reqognite Hotwatertype"; return result;
     }
 
-    const float winterEnergy =
-        (model.HotWatertemp - model.ColdWaterTempWinter) * waterHeatFactor * yearVolume;
-    const float summerEnergy =
-        (model.HotWatertemp - model.ColdWaterTempSummer) * waterHeatFactor * yearVolume;
-    float winterPower = winterEnergy * model.PartSummerTime / 100 / 8.76f / floorArea;
-    float summerPower = (100 - model.PartSummerTime) * summerEnergy / 100 / 8.76f / floorArea;
-    if (std::abs(summerPower + winterPower) < 0.01f) winterPower = summerPower = 1;
+    const float WinterTempEnergy =
+        (model.HotWatertemp - model.ColdWaterTempWinter) * WaterHeatFactor * YearVolume;
+    const float SummerTempEnergy =
+        (model.HotWatertemp - model.ColdWaterTempSummer) * WaterHeatFactor * YearVolume;
+    float WinterPower = WinterTempEnergy * model.PartSummerTime / 100 / 8.76f / floorArea;
+    float SummerPower = (100 - model.PartSummerTime) * SummerTempEnergy / 100 / 8.76f / floorArea;
+    if (std::abs(SummerPower + WinterPower) < 0.01f) WinterPower = SummerPower = 1;
 
     // The day and the night part take their shares of the day's use.
-    const float dayFactor = 24 * (1 - model.PartNightTime / 100),
-                nightFactor = 24 * model.PartNightTime / 100;
+    const float DayFactor = 24 * (1 - model.PartNightTime / 100),
+                NightFactor = 24 * model.PartNightTime / 100;
     const auto sums = [&](int c) {
         T(3, Day, c) = T(1, Day, c) + T(0, Day, c) + T(2, Day, c);
         T(3, Night, c) = T(1, Night, c) + T(0, Night, c) + T(2, Night, c);
         T(3, WholeDay, c) = T(3, Night, c) + T(3, Day, c);
     };
-    float dayEnergy = 0, nightEnergy = 0;
-    if (std::abs(summerPower - winterPower) / std::abs(summerPower + winterPower) < 0.01f) {
+    float DayEnergy = 0, NightEnergy = 0;
+    if (std::abs(SummerPower - WinterPower) / std::abs(SummerPower + WinterPower) < 0.01f) {
         for (int c : tempClasses) {
-            T(0, Day, c) = T(0, Night, c) = T(0, WholeDay, c) = winterPower;
+            T(0, Day, c) = T(0, Night, c) = T(0, WholeDay, c) = WinterPower;
             sums(c);
         }
         model.q(HotWaterFigure::DayPower) =
             model.PartNightTime < 100 ? model.DimEffekt / floorArea * 1000 : 0;
         model.q(HotWaterFigure::NightPower) =
             model.PartNightTime > 0 ? model.DimEffekt / floorArea * 1000 : 0;
-        dayEnergy = winterEnergy * model.PartSummerTime / 100 / 8.76f / floorArea * dayFactor;
-        nightEnergy = winterEnergy * model.PartSummerTime / 100 / 8.76f / floorArea * nightFactor;
+        DayEnergy = WinterTempEnergy * model.PartSummerTime / 100 / 8.76f / floorArea * DayFactor;
+        NightEnergy = WinterTempEnergy * model.PartSummerTime / 100 / 8.76f / floorArea * NightFactor;
     } else {
-        double shapeSum = 0;
+        double ShapeSum = 0;
         for (int c : tempClasses) {
-            T(0, Day, c) = static_cast<float>(InterpolClamped(tables.cumulativePercent(Day, c), 20, 70,
-                                                              winterPower, summerPower)) *
-                           dayFactor / 10;
-            T(0, Night, c) = static_cast<float>(InterpolClamped(tables.cumulativePercent(Night, c), 20, 70,
-                                                                winterPower, summerPower)) *
-                             nightFactor / 14;
-            shapeSum += double{T(0, Day, c)} * hours(Day, c) + double{T(0, Night, c)} * hours(Night, c);
+            T(0, Day, c) = static_cast<float>(InterpolClamped(tables.Kv_FikPartOfYear(Day, c), 20, 70,
+                                                              WinterPower, SummerPower)) *
+                           DayFactor / 10;
+            T(0, Night, c) = static_cast<float>(InterpolClamped(tables.Kv_FikPartOfYear(Night, c), 20, 70,
+                                                                WinterPower, SummerPower)) *
+                             NightFactor / 14;
+            ShapeSum += double{T(0, Day, c)} * hours(Day, c) + double{T(0, Night, c)} * hours(Night, c);
         }
-        if (shapeSum <= 0) return result;
-        const float shapeScale =
-            static_cast<float>((winterEnergy + summerEnergy) / 2 / shapeSum * 1000 * 100);
-        float dayMax = 0, nightMax = 0, dayHours = 0, nightHours = 0;
+        if (ShapeSum <= 0) return result;
+        const float ShapeScale =
+            static_cast<float>((WinterTempEnergy + SummerTempEnergy) / 2 / ShapeSum * 1000 * 100);
+        float DayMaxPower = 0, NightMaxPower = 0, DayHours = 0, NightHours = 0;
         for (int c : tempClasses) {
-            T(0, Day, c) *= shapeScale;
-            T(0, Night, c) *= shapeScale;
+            T(0, Day, c) *= ShapeScale;
+            T(0, Night, c) *= ShapeScale;
             T(0, WholeDay, c) = T(0, Night, c) + T(0, Day, c);
             sums(c);
             if (hours(Day, c) + hours(Night, c) > 0) {
-                dayMax = std::max(dayMax, T(3, Day, c));
-                nightMax = std::max(nightMax, T(3, Night, c));
-                dayEnergy += T(3, Day, c) * hours(Day, c);
-                nightEnergy += T(3, Night, c) * hours(Night, c);
-                dayHours += hours(Day, c);
-                nightHours += hours(Night, c);
+                DayMaxPower = std::max(DayMaxPower, T(3, Day, c));
+                NightMaxPower = std::max(NightMaxPower, T(3, Night, c));
+                DayEnergy += T(3, Day, c) * hours(Day, c);
+                NightEnergy += T(3, Night, c) * hours(Night, c);
+                DayHours += hours(Day, c);
+                NightHours += hours(Night, c);
             }
         }
-        model.q(HotWaterFigure::DayPower) = dayMax > 0 ? model.DimEffekt / floorArea * 1000 : 0;
-        model.q(HotWaterFigure::NightPower) = nightMax > 0 ? model.DimEffekt / floorArea * 1000 : 0;
-        dayEnergy = static_cast<float>(divideOr(dayEnergy * 3600, dayHours));
-        nightEnergy = static_cast<float>(divideOr(nightEnergy * 5260, nightHours));
+        model.q(HotWaterFigure::DayPower) = DayMaxPower > 0 ? model.DimEffekt / floorArea * 1000 : 0;
+        model.q(HotWaterFigure::NightPower) = NightMaxPower > 0 ? model.DimEffekt / floorArea * 1000 : 0;
+        DayEnergy = static_cast<float>(divideOr(DayEnergy * 3600, DayHours));
+        NightEnergy = static_cast<float>(divideOr(NightEnergy * 5260, NightHours));
     }
-    if (std::abs(dayEnergy + nightEnergy) < 0.01f) dayEnergy = nightEnergy = 1;
+    if (std::abs(DayEnergy + NightEnergy) < 0.01f) DayEnergy = NightEnergy = 1;
 
     switch (model.ConsumeSort) {
         case ConsumptionUnit::KwhPerSquareMetre:
@@ -742,30 +744,30 @@ HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, fl
             float energy = model.ConsumeSort == ConsumptionUnit::KwhPerSquareMetre ? model.Consume * 1000
                            : model.ConsumeSort == ConsumptionUnit::Kwh ? model.Consume * 1000 / floorArea
                                                                        : model.Consume * 1000000 / floorArea;
-            if (!model.HeatBalance_inc) energy += result.lossTotal;
-            const float perShare = energy / (dayEnergy + nightEnergy);
-            model.q(HotWaterFigure::DayEnergy) = perShare * dayEnergy;
-            model.q(HotWaterFigure::NightEnergy) = perShare * nightEnergy;
+            if (!model.HeatBalance_inc) energy += result.Lv_HotWaterLossTotal;
+            const float perShare = energy / (DayEnergy + NightEnergy);
+            model.q(HotWaterFigure::DayEnergy) = perShare * DayEnergy;
+            model.q(HotWaterFigure::NightEnergy) = perShare * NightEnergy;
             break;
         }
         default:
-            model.q(HotWaterFigure::DayEnergy) = dayEnergy;
-            model.q(HotWaterFigure::NightEnergy) = nightEnergy;
+            model.q(HotWaterFigure::DayEnergy) = DayEnergy;
+            model.q(HotWaterFigure::NightEnergy) = NightEnergy;
     }
 
     for (int m : months) {
-        float dayMax = -1000, nightMax = -1000, dayUse = 0, nightUse = 0;
-        const float share = tables.monthShare(m);
+        float DayMaxPower = -1000, NightMaxPower = -1000, dayUse = 0, nightUse = 0;
+        const float share = tables.Lv_MonthOperatingShare(m);
         for (int c : tempClasses) {
-            const float monthHours = tables.monthHours(m, c);
+            const float monthHours = tables.Kv_ClassMonthHours(m, c);
             if (monthHours <= 0 || share <= 0) continue;
-            dayMax = std::max(dayMax, T(3, Day, c));
-            nightMax = std::max(nightMax, T(3, Night, c));
+            DayMaxPower = std::max(DayMaxPower, T(3, Day, c));
+            NightMaxPower = std::max(NightMaxPower, T(3, Night, c));
             dayUse += T(3, Day, c) * monthHours * share;
             nightUse += T(3, Night, c) * monthHours * share;
         }
-        model.Qm(m, HotWaterFigure::DayPower) = dayMax;
-        model.Qm(m, HotWaterFigure::NightPower) = nightMax;
+        model.Qm(m, HotWaterFigure::DayPower) = DayMaxPower;
+        model.Qm(m, HotWaterFigure::NightPower) = NightMaxPower;
         model.Qm(m, HotWaterFigure::DayEnergy) = dayUse;
         model.Qm(m, HotWaterFigure::NightEnergy) = nightUse;
     }

@@ -152,21 +152,23 @@ float GetLoss_4(float UA, float floorArea);
 /// What the run takes of the detailed model, for one day type.
 struct HotWaterPreset {
     /// W/m²: kind 0 the drawn water, 1 the loss to the heated zone, 2 to unheated surroundings, 3 their sum.
-    Array<float, Range<0, 3>, DayPartsAndWhole, TempClasses> power;
-    Array<float, Range<0, 1>, DayPartsAndWhole> lossEnergy;  ///< to the heated zone, to outside; Wh/m²
-    float lossTotal = 0;                                     ///< Wh/m²
+    Array<float, Range<0, 3>, DayPartsAndWhole, TempClasses> Lv_HotWaterClassPower;
+    Array<float, Range<0, 1>, DayPartsAndWhole>
+        Lv_HotWaterLossEnergy;       ///< to the heated zone, to outside; Wh/m²
+    float Lv_HotWaterLossTotal = 0;  ///< Wh/m²
     bool complete = false;  ///< false when it stopped before the drawn water; q and Qm are then untouched
     QString problem;        ///< a consumption unit that it does not know
 };
 
 /// What the pre-set reads of the site and the run.
 struct HotWaterRunTables {
-    Array<float, DayPartsAndWhole, TempClasses> runHours;           ///< hours counted per day part
-    Array<float, DayParts, TempClasses> outdoorTemp;                ///< °C
-    Array<float, DayPartsAndWhole, TempClasses> cumulativePercent;  ///< share at or below the class, %
-    Array<float, Months, TempClasses> monthHours;    ///< hours of the class in the month, whole day
-    Array<float, DayParts, TempClasses> indoorTemp;  ///< of the day type, °C
-    PerMonth<float> monthShare = PerMonth<float>::filledWith(1);  ///< operating share of the hot water
+    Array<float, DayPartsAndWhole, TempClasses> Lv_ClassRunHours;  ///< hours counted per day part
+    Array<float, DayParts, TempClasses> Kv_ClassTemp;              ///< °C
+    Array<float, DayPartsAndWhole, TempClasses> Kv_FikPartOfYear;  ///< share at or below the class, %
+    Array<float, Months, TempClasses> Kv_ClassMonthHours;    ///< hours of the class in the month, whole day
+    Array<float, DayParts, TempClasses> Lv_ClassIndoorTemp;  ///< of the day type, °C
+    PerMonth<float> Lv_MonthOperatingShare =
+        PerMonth<float>::filledWith(1);  ///< operating share of the hot water
 };
 
 /// The detailed model's powers for a run, and its year's figures q and Qm. Nothing while Menu is 0.

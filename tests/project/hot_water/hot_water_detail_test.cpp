@@ -177,13 +177,13 @@ TEST(HotWaterModel, PreSetWaitsForTheModelToBeInUse) {
     const HotWaterSite site = evenSite();
     for (int c : tempClasses)
         for (DayPart part : dayParts) {
-            tables.runHours(part, c) = site.runHours(part, c);
-            tables.indoorTemp(part, c) = 20;
+            tables.Lv_ClassRunHours(part, c) = site.runHours(part, c);
+            tables.Lv_ClassIndoorTemp(part, c) = 20;
         }
     const HotWaterPreset preset = PreSet(model, tables, 1200);
     ASSERT_TRUE(preset.complete);
     // 100 m³ warmed by 50 K, half of it in winter, over the year's 8760 hours
     const float power = 100 * 50 * 4177.43f / 3.6f / 1000 * 50 / 100 / 8.76f / 1200;
-    EXPECT_NEAR(preset.power(0, DayPart::Day, 0), power, 1e-5);
+    EXPECT_NEAR(preset.Lv_HotWaterClassPower(0, DayPart::Day, 0), power, 1e-5);
     EXPECT_FLOAT_EQ(model.q(HotWaterFigure::DayPower), 10);
 }

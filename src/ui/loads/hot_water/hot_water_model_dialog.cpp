@@ -141,7 +141,7 @@ void HotWaterModelDialog::addUse(Form form) {
     form.radios({}, m.Distrub_Sort, {{0, Strings(31217)}, {1, Strings(31218)}}, Qt::Horizontal)
         .named("Distrub_Sort");
     form.add(boundDrawing(bindings(),
-                          [this](const Canvas& canvas) { drawDistribution(canvas, draft(), detail_, site_); },
+                          [this](const Canvas& canvas) { Draw_Distrub(canvas, draft(), detail_, site_); },
                           {560, 230}),
              1)
         .named("Distrub_graph");
@@ -271,7 +271,7 @@ void HotWaterModelDialog::addLosses(Form form) {
             .named(QString("Additional_Loss_from_ack%1").arg(place));
     form.note(Strings(31253)).visibleIf([this] { return !detailed(); }).named("NoLossis");  // No losses
     form.add(boundDrawing(bindings(),
-                          [this](const Canvas& canvas) { drawLosses(canvas, draft(), site_, floorArea_); },
+                          [this](const Canvas& canvas) { Draw_Lossis(canvas, draft(), site_, floorArea_); },
                           {560, 280}),
              1)
         .visibleIf([this] { return detailed() && hasLosses(draft(), site_, floorArea_); })
@@ -294,7 +294,7 @@ void HotWaterModelDialog::addTemperatures(Form form) {
     form.number(Strings(31257), m.HotWatertemp,
                 {.unit = "°C", .min = 0, .max = 100})  // Hot-water temperature
         .named("HotWatertemp");
-    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawWaterTemps(canvas, draft()); },
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_WaterTemp(canvas, draft()); },
                           {560, 260}),
              1)
         .named("Watertempgraph");
@@ -384,7 +384,7 @@ SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWat
     form().note([this] { return seasonConsequence(draft(), 2); }).named("TempDefConseq2");
     form().note(Strings(31271)).visibleIf(wrong).named("ErrorPic");  // INPUT ERROR
     form()
-        .add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawDuration(canvas, draft(), site_); },
+        .add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_Temp(canvas, draft(), site_); },
                           {560, 300}),
              1)
         .named("OutDoorTemp");

@@ -72,8 +72,8 @@ Canvas drawFrame(const Canvas& whole, const Frame& frame, const HotWater_Class& 
 
 /// A curve at the winter level below the winter limit and at the summer level above the summer limit, with
 /// its legend entry at (x, y).
-void drawCurve(const Canvas& canvas, const HotWater_Class& model, const QString& text, const QColor& colour,
-               double x, double y, double winter, double summer, bool curve) {
+void DrawMyText(const Canvas& canvas, const HotWater_Class& model, const QString& text, const QColor& colour,
+                double x, double y, double winter, double summer, bool curve) {
     const QSizeF size = canvas.textSize(text, topLeft);
     const double wt = size.width(), ht = std::abs(size.height());
     const Stroke stroke{colour, 3};
@@ -128,7 +128,7 @@ std::pair<double, int> lossScale(double total) {
 
 }  // namespace
 
-void drawWaterTemps(const Canvas& whole, const HotWater_Class& model) {
+void Draw_WaterTemp(const Canvas& whole, const HotWater_Class& model) {
     const Frame frame{105,
                       -15,
                       100,
@@ -159,7 +159,8 @@ bool hasLosses(const HotWater_Class& model, const HotWaterSite& site, float floo
     return floorArea > 0 && lossTotal(model, site, floorArea) > 0;
 }
 
-void drawLosses(const Canvas& whole, const HotWater_Class& model, const HotWaterSite& site, float floorArea) {
+void Draw_Lossis(const Canvas& whole, const HotWater_Class& model, const HotWaterSite& site,
+                 float floorArea) {
     if (!hasLosses(model, site, floorArea)) return;
     const auto [S, NS] = lossScale(lossTotal(model, site, floorArea));
     const double h = textHeight(whole.scaled({-60, 60, S + S / 10, -S / 10}));
@@ -203,13 +204,13 @@ void drawLosses(const Canvas& whole, const HotWater_Class& model, const HotWater
     double y = (1 - 0.1 * static_cast<double>(std::ranges::count(marked, true))) * S;
     for (int k = 0; k < 4; ++k) {
         if (!marked[k]) continue;
-        drawCurve(canvas, model, names[k], colours[k], 30, y, 0, 0, false);
+        DrawMyText(canvas, model, names[k], colours[k], 30, y, 0, 0, false);
         y += 0.1 * S;
     }
 }
 
-void drawDistribution(const Canvas& whole, const HotWater_Class& model, const HotWaterDetail& detail,
-                      const HotWaterSite& site) {
+void Draw_Distrub(const Canvas& whole, const HotWater_Class& model, const HotWaterDetail& detail,
+                  const HotWaterSite& site) {
     struct Curve {
         int text;  ///< 0 for none
         QColor colour;
@@ -269,11 +270,12 @@ void drawDistribution(const Canvas& whole, const HotWater_Class& model, const Ho
             canvas.line({(c - 1) / 2.0, site.runHours(DayPart::WholeDay, c - 1) / busiest * 0.75 * M},
                         {c / 2.0, site.runHours(DayPart::WholeDay, c) / busiest * 0.75 * M}, {lightGrey});
     for (const Curve& curve : curves)
-        drawCurve(canvas, model, curve.text ? Strings(curve.text) : QString(), curve.colour, 30,
-                  curve.height * M, source(1, curve.week, curve.day), source(2, curve.week, curve.day), true);
+        DrawMyText(canvas, model, curve.text ? Strings(curve.text) : QString(), curve.colour, 30,
+                   curve.height * M, source(1, curve.week, curve.day), source(2, curve.week, curve.day),
+                   true);
 }
 
-void drawDuration(const Canvas& whole, const HotWater_Class& model, const HotWaterSite& site) {
+void Draw_Temp(const Canvas& whole, const HotWater_Class& model, const HotWaterSite& site) {
     const Canvas canvas = whole.scaled({-1000, 9700, 40, -30});
     const bool wrongOrder = model.SommerTemp < model.WinterTemp;
     const QColor background = wrongOrder ? QColor(192, 64, 0) : white;
