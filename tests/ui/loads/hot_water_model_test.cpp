@@ -14,10 +14,16 @@ HotWaterModelDialog* modelDialog(TestWorkspace& workspace, bool detailed) {
     const Project& project = workspace.project();
     HotWater_Class model = project.hotWaterModel;
     model.DetaledInputs = detailed;
-    model.HeatBalance_i = detailed ? 3 : 0;
-    model.Ackumlatorberäkning = detailed ? 4 : 0;
     model.DurationOfMaxflow = 10;
     model.MaxFlow = 12;
+    if (detailed) {
+        model.HeatBalance_i = 3;
+        model.Ackumlatorberäkning = 4;
+    } else {  // the standard values of the simple mode
+        model.ColdWaterTempSummer = model.ColdWaterTempWinter = 8;
+        model.ColdWatertempAuto = model.MaxFlowAuto = model.VolumeAuto = true;
+        model.Ackumlatorberäkning = 1;
+    }
     return new HotWaterModelDialog(model, hotWaterSiteOf(workspace.run()), project.building.Bv_Totalyta,
                                    project.Bv_Byggnad_Typ, nullptr);
 }
@@ -181,4 +187,28 @@ TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
     EXPECT_FLOAT_EQ(model.ColdWaterTempWinter, 8);
     EXPECT_EQ(model.Ackumlatorberäkning, 1);
     EXPECT_TRUE(model.MaxFlowAuto && model.VolumeAuto && model.PartSummerTimeAuto && model.PartNightTimeAuto);
+}
+
+TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = workspace.project();
+    HotWaterModelDialog dialog(project.hotWaterModel, hotWaterSiteOf(workspace.run()),
+                               project.building.Bv_Totalyta, project.Bv_Byggnad_Typ, nullptr);
+    // 15 °C of cold water in summer is not the simple mode's 8 °C, so it may not be hidden.
+    EXPECT_TRUE(dialog.draft().DetaledInputs);
+    EXPECT_FLOAT_EQ(dialog.draft().ColdWaterTempSummer, 15);
+    std::unique_ptr<HotWaterModelDialog> simple(modelDialog(workspace, false));
+    EXPECT_FALSE(simple->draft().DetaledInputs);
+}
+
+TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    User user;
+    bool reached = false;
+    user.inDialog([](QDialog& older) { click(older, "Menu"); }).inDialog([&reached](QDialog& model) {
+        reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
+        pressCancel(model);
+    });
+    editHotWater(nullptr, workspace);
+    EXPECT_TRUE(reached);
 }

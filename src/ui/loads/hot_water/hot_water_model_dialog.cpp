@@ -59,6 +59,15 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
       site_(site),
       floorArea_(floorArea),
       use_(use) {
+    // The simple mode holds the detailed inputs at standard values. Where a project holds others, they count,
+    // so they are shown rather than replaced unasked.
+    if (!draft().DetaledInputs) {
+        HotWater_Class standard = draft();
+        applyStandardValues();
+        std::swap(standard, draft());
+        standard.Volume = draft().Volume;
+        draft().DetaledInputs = !(standard == draft());
+    }
     recalculate();
     opened_ = draft();
     bindings().afterEdit([this] {
