@@ -372,8 +372,8 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
     GetDistrub(model, detail);
     detail.taps = SelTappStällen(floorArea, use);
 
-    // 1. The automatic design flow follows from the taps.
-    if (model.DimEffektAuto && model.MaxFlowAuto)
+    // 1. An automatic design flow follows from the taps, whether the power is typed or not.
+    if (model.MaxFlowAuto)
         detail.maxFlow = use.kind == BuildingKind::Dwelling
                              ? shownNumber(formatNumber(detail.taps.ProbableFlow * 60, u"0.0"))
                              : 10.0f;
