@@ -212,3 +212,24 @@ TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
     editHotWater(nullptr, workspace);
     EXPECT_TRUE(reached);
 }
+
+TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.hotWaterRecord.TempKallvatten = 5;
+        project.hotWaterRecord.TempVarmvatten = 55;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    click(dialog, "UseBen");
+    const BenDraft& draft = dialog.draft();
+    EXPECT_EQ(draft.energyInput, EnergyInput::Standard);
+    EXPECT_EQ(draft.spread, YearSpread::ConstantFlow);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Spec")), 25);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 25);
+    // 50 K at 4.18 kJ/l·K is 58.06 kWh/m³
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Volym")), 431);
+    EXPECT_TRUE(draft.standardLock);
+    EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
+    EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
+}

@@ -85,6 +85,18 @@ HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotW
     addLosses(form().page(tabs_, Strings(31204)));        // Losses
     addTemperatures(form().page(tabs_, Strings(31205)));  // Water temperatures
     tabs_->setCurrentIndex(std::clamp<int>(model.MenuTab, 0, tabs_->count() - 1));
+    // The pages take the colour of the mode: light red for the detailed inputs and while asking to leave
+    // them, light yellow for the simple mode.
+    bindings().watch(tabs_, [this] {
+        const QColor colour = detailed() || asking_ ? QColor(255, 192, 192) : QColor(255, 255, 192);
+        for (int page = 0; page < tabs_->count(); ++page) {
+            QWidget* widget = tabs_->widget(page);
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, colour);
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+        }
+    });
 
     form()
         .line({bindings().check(Strings(31259),  // Detailed inputs
