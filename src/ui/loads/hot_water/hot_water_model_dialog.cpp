@@ -228,7 +228,9 @@ void HotWaterModelDialog::addDimensioning(Form form) {
         .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
         .named("DurationOfMaxflow");
     form.note([this] { return detail_.LowestPowerCaption; }).named("LowestPowerCaption");
-    form.note([this] { return detail_.ShowAckTime; }).named("ShowAckTime");
+    form.note([this] { return detail_.ShowAckTime; })
+        .visibleIf([this] { return detail_.ackGroup; })
+        .named("ShowAckTime");
     form.note([this] { return detail_.DurationOfMaxflowConsequence; }).named("DurationOfMaxflowConsequence");
     form.add(new QWidget, 1);
 }
@@ -255,7 +257,9 @@ void HotWaterModelDialog::addAccumulator(Form form) {
     form.check(Strings(31246), m.UA_Int)  // in heated space
         .visibleIf([this] { return detailed(); })
         .named("UA_OfAcumulatorToHeatedSpace");
-    form.note([this] { return detail_.ShowDimPw; }).named("ShowDimPw");
+    form.note([this] { return detail_.ShowDimPw; })
+        .visibleIf([this] { return detail_.ackGroup; })
+        .named("ShowDimPw");
     form.note([this] { return detail_.ShowAverageFlow; }).named("ShowAverageFlow");
     form.note([this] { return detail_.MaxFlowConsequence; })
         .visibleIf([this] { return detail_.showDurationConsequence; })
