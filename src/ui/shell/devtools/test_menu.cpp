@@ -23,6 +23,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
+#include "ui/loads/commands.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
@@ -238,7 +239,7 @@ const std::vector<Key>& keys() {
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
         {"Uppvärmningsenheter", {}, true},
-        {"Varmvatten version 2017", later},  // the older hot-water dialog
+        {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
         {"76", {}, true},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
         {"Egen klimatfil", later},                     // the added climate files
