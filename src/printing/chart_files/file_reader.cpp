@@ -34,7 +34,7 @@ template float FileReader::converted(double);
 
 bool FileReader::load(const QString& FileName, Messages& messages) {
     if (!QFileInfo(FileName).isFile()) {
-        messages.warn(Strings(36730) + FileName);  // Cant find the file:
+        messages.warn(Strings(29630) + FileName);  // Cant find the file:
         return false;
     }
     QStringList read;

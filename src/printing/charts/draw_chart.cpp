@@ -425,8 +425,8 @@ class Oblique {
 public:
     Oblique(const Chart& chart, const Scales& scales, const QRectF& area, int rows)
         : rows_(std::max(rows, 1)) {
-        const double depth = std::clamp(std::min(area.width(), area.height()) * 0.09 * rows_, 12.0,
-                                        std::min(area.width(), area.height()) * 0.4);
+        const double side = std::min(area.width(), area.height());
+        const double depth = std::clamp(side * 0.06 * rows_, 10.0, side * 0.3);
         shift_ = QPointF(depth * 0.8, -depth * 0.6);
         front_ = area.adjusted(0, -shift_.y(), -shift_.x(), 0);
         const auto mapping = [&](const AxisScale& y) {
@@ -524,29 +524,22 @@ void drawRibbon(const Canvas& pixels, const Oblique& view, const LineSeries& lin
 
 /// Draws the plot in an oblique projection, and gives its front plane.
 QRectF drawOblique(const Canvas& pixels, const Chart& chart, const Scales& scales, const QRectF& area) {
-    QList<int> stacks;
-    for (const BarSeries& series : chart.bars)
-        if (!stacks.contains(series.stack)) stacks << series.stack;
-    const auto barRows = static_cast<int>(stacks.size());
-    const Oblique view(chart, scales, area, barRows + static_cast<int>(chart.lines.size()));
+    // The bars stand side by side in the front row, and each line in a row of its own behind them, the first
+    // furthest back.
+    const int barRows = chart.bars.isEmpty() ? 0 : 1;
+    const auto lines = static_cast<int>(chart.lines.size());
+    const Oblique view(chart, scales, area, barRows + lines);
     drawWalls(pixels, view, scales.x, scales.y);
 
     QPainter& painter = pixels.painter();
     painter.save();
     painter.setClipRect(area.adjusted(-1, -1, 1, 1));
     const bool categories = !chart.categories.isEmpty();
-    for (qsizetype line = chart.lines.size() - 1; line >= 0; --line)
-        drawRibbon(pixels, view, drawnLine(chart.lines[line], categories),
-                   barRows + static_cast<double>(line));
-    const QList<BarPiece> pieces = barPieces(chart);
-    for (int row = barRows - 1; row >= 0; --row)
-        for (const BarPiece& piece : pieces) {
-            const BarSeries& series = chart.bars[piece.series];
-            if (stacks.indexOf(series.stack) != row) continue;
-            const QRectF bar(QPointF(piece.category - 0.32, piece.from),
-                             QPointF(piece.category + 0.32, piece.to));
-            drawBlock(pixels, view, bar, row, series.fill.colour);
-        }
+    for (int line = 0; line < lines; ++line)
+        drawRibbon(pixels, view, drawnLine(chart.lines[line], categories), barRows + lines - 1 - line);
+    for (const BarPiece& piece : barPieces(chart))
+        drawBlock(pixels, view, QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)), 0,
+                  chart.bars[piece.series].fill.colour);
     painter.restore();
     pixels.polyline({view.front().topLeft(), view.front().bottomLeft(), view.front().bottomRight()},
                     {colours::axis});

@@ -21,7 +21,7 @@ bool within(int index, int low, int high) { return index >= low && index <= high
 
 QStringList graphTypeNames() {
     QStringList names;
-    for (int index = 0; index < graphKindCount; ++index) names << Strings(36601 + index);  // 3D Bar … 2D XY
+    for (int index = 0; index < graphKindCount; ++index) names << Strings(29501 + index);  // 3D Bar … 2D XY
     return names;
 }
 

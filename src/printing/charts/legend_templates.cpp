@@ -48,10 +48,10 @@ QString tenths(double value) { return formatNumber(value, u"0.0"); }
 
 }  // namespace
 
-QStringList legendHorzAlignmentNames() { return texts(36621, 5); }
-QStringList legendOrientationNames() { return texts(36626, 4); }
-QStringList legendVertAlignmentNames() { return texts(36630, 3); }
-QStringList legendLocationNames() { return texts(36633, 9); }
+QStringList legendHorzAlignmentNames() { return texts(29521, 5); }
+QStringList legendOrientationNames() { return texts(29526, 4); }
+QStringList legendVertAlignmentNames() { return texts(29530, 3); }
+QStringList legendLocationNames() { return texts(29533, 9); }
 
 Legends::Legends() {
     for (int slot : {0, 1}) {
@@ -149,7 +149,7 @@ void Legends::Additem() {
 void Legends::SubItem(int Index, Messages& messages) {
     if (Index < 1 || Index > Count) return;
     if (Count == 1) {
-        messages.inform(Strings(36738));  // You cant delete the last legend!
+        messages.inform(Strings(29638));  // You cant delete the last legend!
         return;
     }
     for (int position = Index; position <= Count - 1; ++position) Copyitem(position + 1, position);
@@ -211,7 +211,7 @@ void Legends::SetToChart(ChartControl& Chart, int StartObject) {
     if (const auto horizontal = horizontalOf(HorzAlignment_[i]))
         layout.align = *horizontal | (layout.align & Qt::AlignVertical_Mask);
     if (const int orientation = Orientation_[i]; orientation >= 0 && orientation <= 3)
-        layout.column = orientation != 1;  // text that does not run across stands in a column
+        layout.column = orientation == 3;  // vertical: the entries stand under each other
     if (const auto vertical = verticalOf(VertAlignment_[i]))
         layout.align = *vertical | (layout.align & Qt::AlignHorizontal_Mask);
     layout.wrap = WordWrap_[i] != 0;
