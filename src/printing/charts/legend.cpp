@@ -64,7 +64,7 @@ LegendRows rowsOf(const Canvas& pixels, const QList<LegendEntry>& entries, const
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const double need =
             rows.widths[index] + (rows.rows.isEmpty() || rows.rows.last().isEmpty() ? 0 : entryGap);
-        if (rows.rows.isEmpty() || look.column || used + need > width - 2 * padding) {
+        if (rows.rows.isEmpty() || look.column || used + need > width - 2 * padding + 0.5) {
             rows.rows.append(QList<qsizetype>{});
             used = 0;
         }

@@ -70,6 +70,7 @@ GraphOption::GraphOption(QString reportsFolder, QWidget* parent)
     setObjectName("GraphOption");
     setWindowTitle(Strings(29561));  // GraphOption
     SSTab = named("SSTab", new QTabWidget);
+    SSTab->setUsesScrollButtons(false);
     SSTab->addTab(withHandle(axisTab(1, prim_), 6), Strings(29562));  // Prim Axis
     SSTab->addTab(withHandle(axisTab(2, sec_), 4), Strings(29563));   // Sec axis
     SSTab->addTab(withHandle(catAxisTab(), 5), Strings(29564));       // Cat axis
