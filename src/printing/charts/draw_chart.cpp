@@ -246,7 +246,8 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
             turned.align = (angle > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             pixels.text({x(index + 0.5), top}, name, turned);
         } else {
-            pixels.paragraph({x(index) + 1, top, width, room.bottom() - top}, name, style);
+            const double height = chart.labelFont ? categoryHeight(pixels, chart, style, name, width) : lineHeight;
+            pixels.paragraph({x(index) + 1, top, width, height}, name, style);
         }
     }
     pixels.paragraph({plot.left(), top, plot.width(), room.bottom() - top}, chart.x.title,
