@@ -36,16 +36,6 @@ Widget* named(const QString& name, Widget* widget) {
     return widget;
 }
 
-QComboBox* namedList(const QString& name) { return named(name, new QComboBox); }
-QCheckBox* namedBox(const QString& name, const QString& caption) {
-    return named(name, new QCheckBox(caption));
-}
-
-void fill(QComboBox* list, const QStringList& entries) {
-    list->clear();
-    list->addItems(entries);
-}
-
 QStringList textsFrom(int first, int count) {
     QStringList texts;
     for (int number = first; number < first + count; ++number) texts << Strings(number);

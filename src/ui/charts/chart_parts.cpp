@@ -1,6 +1,8 @@
 #include "ui/charts/chart_parts.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLineEdit>
 
 ColourSwatch::ColourSwatch(const QString& name) {
@@ -28,4 +30,21 @@ QLineEdit* namedEdit(const QString& name, const QString& text, int width) {
     edit->setObjectName(name);
     edit->setMinimumWidth(width);
     return edit;
+}
+
+QComboBox* namedList(const QString& name) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    return list;
+}
+
+QCheckBox* namedBox(const QString& name, const QString& caption) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
+void fill(QComboBox* list, const QStringList& entries) {
+    list->clear();
+    list->addItems(entries);
 }

@@ -5,7 +5,8 @@
 #include <QColor>
 #include <QLabel>
 
-class QBoxLayout;
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 /// A patch of colour.
@@ -23,3 +24,7 @@ private:
 QColor chosenColour(QWidget* parent, const QColor& start);
 /// A line edit with its object name.
 QLineEdit* namedEdit(const QString& name, const QString& text = {}, int width = 70);
+QComboBox* namedList(const QString& name);
+QCheckBox* namedBox(const QString& name, const QString& caption);
+/// Replaces the entries of a list.
+void fill(QComboBox* list, const QStringList& entries);

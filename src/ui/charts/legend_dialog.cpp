@@ -21,18 +21,6 @@
 
 namespace {
 
-QComboBox* namedList(const QString& name) {
-    auto* list = new QComboBox;
-    list->setObjectName(name);
-    return list;
-}
-
-QCheckBox* namedBox(const QString& name, const QString& caption) {
-    auto* box = new QCheckBox(caption);
-    box->setObjectName(name);
-    return box;
-}
-
 QToolButton* namedTool(const QString& name, const QString& caption) {
     auto* button = new QToolButton;
     button->setText(caption);
@@ -44,11 +32,6 @@ QPushButton* namedButton(const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     return button;
-}
-
-void fill(QComboBox* list, const QStringList& entries) {
-    list->clear();
-    list->addItems(entries);
 }
 
 }  // namespace
