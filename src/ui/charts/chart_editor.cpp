@@ -51,7 +51,7 @@ std::int16_t countOf(const QString& text, int most) {
 QString general(double value) { return numberText(static_cast<float>(value)); }
 
 /// The widest a chart can stand in the window, in pixels.
-constexpr QSize largestChart{820, 600};
+constexpr QSize largestChart{720, 540};
 
 }  // namespace
 
@@ -717,8 +717,8 @@ void GraphOption::redraw() {
     chartView_->setChart(mschart_.chart);
     const QSize size = mschart_.place.size().toSize().expandedTo({120, 80}).boundedTo(largestChart);
     chartView_->setFixedSize(size);
-    chartFrame_->layout()->setContentsMargins(std::clamp(int(mschart_.place.left()), 0, 200),
-                                              std::clamp(int(mschart_.place.top()), 0, 200), 0, 0);
+    chartFrame_->layout()->setContentsMargins(std::clamp(int(mschart_.place.left()), 0, 100),
+                                              std::clamp(int(mschart_.place.top()), 0, 100), 0, 0);
 }
 
 QImage GraphOption::copiedPicture() {
