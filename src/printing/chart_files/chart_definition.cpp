@@ -174,10 +174,11 @@ QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, con
 
 bool loadChartDefinition(const QString& path, FileReader& reader, Graph& graph, Legends& legends,
                          Messages& messages) {
-    const bool read = reader.load(path, messages);
+    // A file that cannot be read would give a description of zeros in place of the one being edited.
+    if (!reader.load(path, messages)) return false;
     graph.load(chartSplitSign, reader);
     legends.load(chartSplitSign, reader);
-    return read;
+    return true;
 }
 
 void saveChartDefinition(const QString& path, const Graph& graph, const Legends& legends,

@@ -16,7 +16,7 @@ inline const QString chartDefinitionSuffix = "QH5ReportDiagram";
 QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, const FileReader& reader);
 
 /// Reads a file into the reader, then the description and the templates from it. A missing or unreadable file
-/// is told to `messages`, and both are then read from what the reader held before.
+/// is told to `messages`, and leaves all three as they were.
 bool loadChartDefinition(const QString& path, FileReader& reader, Graph& graph, Legends& legends,
                          Messages& messages);
 /// Writes the file through a safe save: a failure leaves the old file and throws a FileError.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -195,4 +196,27 @@ TEST(LegendTemplateDialog, EditsGoIntoThePresentTemplateAndCancelBringsItBack) {
     EXPECT_TRUE(redrawn);
     EXPECT_EQ(legends.Name(2), "Legend nr 2");
     EXPECT_EQ(legends.LocationType(2), 0);
+}
+
+TEST(ChartEditor, SavesLoadsAndSaysWhenAFileIsMissing) {
+    std::unique_ptr<GraphOption> editor(sampleEditor());
+    const QString path = QDir(freshFolder()).filePath("chart.QH5ReportDiagram");
+    User user;
+    user.picksFile(path);
+    editor->Mnusave_Click();  // no file yet: Save As
+    ASSERT_TRUE(QFile::exists(path));
+    editor->graph().SerieCount = 2;
+    editor->Mnusave_Click();
+    editor->graph().SerieCount = 3;
+    editor->FileToLoad = path;
+    editor->mnuLoad_Click();
+    EXPECT_EQ(editor->graph().SerieCount, 2);
+    EXPECT_EQ(shownText(*editor, "SerieCount"), "2");
+
+    user.acknowledges();
+    editor->FileToLoad = QDir(freshFolder()).filePath("none.QH5ReportDiagram");
+    editor->mnuLoad_Click();
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("Hittar inte filen:"));
+    EXPECT_EQ(editor->graph().SerieCount, 2);
 }
