@@ -375,6 +375,8 @@ QWidget* GraphOption::fontTab() {
     auto* form = new QFormLayout(tab);
     FontNameList = namedList("FontNameList");
     FontNameList->setEditable(true);
+    FontNameList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FontNameList->setMinimumContentsLength(24);
     GFontSize = namedEdit("GFontSize", "10", 50);
     GFontBold = namedBox("GFontBold", Strings(29606));                // Bold
     GFontItalic = namedBox("GFontItalic", Strings(29607));            // Italic

@@ -73,9 +73,11 @@ QWidget* twoValueAxes() {
     legends.BackgroundColor(1) = 0xF0F0F0;
     RecordedMessages messages;
     ChartControl control;
+    graph.CatAxLabOrient = 0;  // down
     graph.DrawGraph(control, legends, messages);
     QList<Chart> charts{control.chart};
     graph.GraphType = 8;
+    graph.CatAxLabOrient = 2;  // up
     graph.StoreFont("DejaVu Serif", 11, 0, 0, 2);
     graph.DrawGraph(control, legends, messages);
     charts << control.chart;
