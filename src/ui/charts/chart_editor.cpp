@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include "core/rounding.h"
 #include "core/texts.h"
 #include "platform/error.h"
+#include "platform/paths.h"
 #include "printing/chart_files/chart_definition.h"
 #include "printing/charts/draw_chart.h"
 #include "ui/charts/chart_parts.h"
@@ -517,6 +519,8 @@ void GraphOption::InitMe() {
     redraw();
     ProgramStatus = 1;
 }
+
+void GraphOption::InitMe2() { FileToLoad = QDir(userFolder()).filePath("LegendTest.crt"); }
 
 void GraphOption::SetSelectebly() {
     fill(TextOrientCatLabel, textsFrom(29545, 4));  // Down, Horizontal, Up, Vertical

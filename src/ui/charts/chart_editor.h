@@ -44,6 +44,8 @@ public:
 
     /// Fills every control from the description and draws it.
     void InitMe();
+    /// Points Load at the legend test chart in the user's own folder, and fills nothing.
+    void InitMe2();
     void Legent_Click();
     void MNUPreView_Click();
     void mnuLoad_Click();
