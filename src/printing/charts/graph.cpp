@@ -116,6 +116,9 @@ QString Graph::GetVariableValue(int i, int j) const {
 }
 
 void Graph::SetData() {
+    // Counts beyond what a description holds are brought within it.
+    SerieCount = std::clamp<std::int16_t>(SerieCount, 0, mostSeries);
+    FileCount = std::clamp<std::int16_t>(FileCount, 0, mostFiles);
     std::array<QString, 100> labels;
     Datatograph_.assign(FileCount + 1, std::vector<QVariant>(std::max(0, int(SerieCount)) + 1));
     for (int s = 1; s <= SerieCount; ++s) {

@@ -200,6 +200,12 @@ TEST(Graph, TheDataMatrixTakesLabelsAndValuesFromTheReport) {
     graph.SetData();
     EXPECT_EQ(graph.DatatographRows(), 4);
     EXPECT_FALSE(graph.Datatograph(1, 1).isValid());
+
+    graph.SerieCount = 200;  // more than a description holds
+    graph.FileCount = -3;
+    graph.SetData();
+    EXPECT_EQ(graph.SerieCount, Graph::mostSeries);
+    EXPECT_EQ(graph.DatatographRows(), 1);
 }
 
 TEST(ChartDefinition, ReadsBackWhatItSaved) {
