@@ -246,7 +246,8 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
             turned.align = (angle > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             pixels.text({x(index + 0.5), top}, name, turned);
         } else {
-            const double height = chart.labelFont ? categoryHeight(pixels, chart, style, name, width) : lineHeight;
+            const double height =
+                chart.labelFont ? categoryHeight(pixels, chart, style, name, width) : lineHeight;
             pixels.paragraph({x(index) + 1, top, width, height}, name, style);
         }
     }
