@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/charts/chart_editor.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -302,6 +303,14 @@ const std::vector<Key>& keys() {
          })},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
+        {"Diagramredigerare",
+         [](Panel& panel) {
+             auto* editor = new GraphOption(panel.workspace.settings().folders.DirName(FileKind::Reports),
+                                            &panel.window);
+             editor->setAttribute(Qt::WA_DeleteOnClose);
+             editor->InitMe();
+             editor->show();
+         }},
     };
     return table;
 }
@@ -398,7 +407,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Diagramredigerare"};    // the chart editor, on a new chart of a report without data
     return keys;
 }
 
