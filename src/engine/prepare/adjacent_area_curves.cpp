@@ -17,7 +17,8 @@ AdjacentCurves adjacentAreaCurves(const ExternalBuildingPart& area, const Projec
                                             }};
     AdjacentCurves curves;
     for (DayPart part : {DayPart::Night, DayPart::Day}) {
-        for (int c = statistics.Kl_LowClass(DayPart::WholeDay); c <= statistics.Kl_HighClass(DayPart::WholeDay); ++c) {
+        for (int c = statistics.Kl_LowClass(DayPart::WholeDay);
+             c <= statistics.Kl_HighClass(DayPart::WholeDay); ++c) {
             const float building = tables.system.Lv_ClassIndoorTemp(part, c);
             const AdjacentState state = GetATemp(area, surroundings, building, part, c);
             curves.points(part).push_back({statistics.Kv_ClassTemp(part, c), state, returnTemp(part, c)});

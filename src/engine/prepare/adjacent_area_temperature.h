@@ -17,9 +17,9 @@ struct AdjacentSurroundings {
 
 /// The adjacent area in one class and day part.
 struct AdjacentState {
-    float temperature = 0;  ///< °C
-    float Heat = 0;         ///< power that holds it at its lowest accepted temperature, W
-    float Cool = 0;         ///< power that holds it at its highest, W
+    float temperature = 0;      ///< °C
+    float Heat = 0;             ///< power that holds it at its lowest accepted temperature, W
+    float Cool = 0;             ///< power that holds it at its highest, W
     AdjacentOperation working;  ///< the set-points as the season's blend gives them in the class
 };
 

@@ -40,7 +40,8 @@ void drawAdjacentArea(const Canvas& whole, const AdjacentCurves& curves) {
                  {&AdjacentOperation::LowTemp, &AdjacentOperation::StartAirtempcooltemp,
                   &AdjacentOperation::StopAirtempcooltemp, &AdjacentOperation::MaxTemp})
                 segment(from.state.working.*value, to.state.working.*value, {setPoints, 1});
-            segment(from.state.temperature, to.state.temperature, {night ? QColor(128, 128, 128) : Qt::black, 2});
+            segment(from.state.temperature, to.state.temperature,
+                    {night ? QColor(128, 128, 128) : Qt::black, 2});
             segment(from.returnTemp, to.returnTemp, {night ? QColor(255, 0, 0) : QColor(128, 0, 0), 2});
         }
     }

@@ -51,17 +51,17 @@ FloorHeatCaptions floorHeatCaptions(const FloorHeatWalk& walk, bool basementShow
     const auto degrees = [](float value) { return formatFixed(value, 1) + "°C"; };
     FloorHeatCaptions captions;
     if (basementShown)
-        captions.basement = walk.basement.span() > 0.1F
-                                ? "Temp i källare. Max=" + degrees(walk.basement.max) + " Min=" +
-                                      degrees(walk.basement.min)
-                                : "Temp i källare. Konstant=" + degrees(walk.basement.max) + " (ingen graf)";
-    captions.medium = walk.medium.span() > 0.1F
-                          ? "Mediatemperatur. Max=" + degrees(walk.medium.max) + " Min=" + degrees(walk.medium.min)
-                          : "Mediatemperatur. Konstant=" + degrees(walk.medium.max);
-    captions.power = walk.power.span() > 0.1F ? "Golvvärmeeffekt. Max=" + FKM_Format(walk.power.max) + "W Min=" +
-                                                    FKM_Format(walk.power.min) + "W"
-                                              : "Golvvärmeeffekt. Konstant=" + FKM_Format(walk.power.max) +
-                                                    "W (ingen graf)";
+        captions.basement =
+            walk.basement.span() > 0.1F
+                ? "Temp i källare. Max=" + degrees(walk.basement.max) + " Min=" + degrees(walk.basement.min)
+                : "Temp i källare. Konstant=" + degrees(walk.basement.max) + " (ingen graf)";
+    captions.medium = walk.medium.span() > 0.1F ? "Mediatemperatur. Max=" + degrees(walk.medium.max) +
+                                                      " Min=" + degrees(walk.medium.min)
+                                                : "Mediatemperatur. Konstant=" + degrees(walk.medium.max);
+    captions.power = walk.power.span() > 0.1F
+                         ? "Golvvärmeeffekt. Max=" + FKM_Format(walk.power.max) +
+                               "W Min=" + FKM_Format(walk.power.min) + "W"
+                         : "Golvvärmeeffekt. Konstant=" + FKM_Format(walk.power.max) + "W (ingen graf)";
     return captions;
 }
 
@@ -79,7 +79,8 @@ void drawFloorHeat(const Canvas& canvas, const FloorHeatWalk& walk, const Floorh
     else
         plot.line({0, foot}, {width, foot}, {groundColours::medium, 2});
     if (walk.power.span() > 0.1F)
-        curve(plot, across, high, values.HeatingPower, walk.power.min, walk.power.span(), groundColours::power);
+        curve(plot, across, high, values.HeatingPower, walk.power.min, walk.power.span(),
+              groundColours::power);
     outdoorEnds(canvas, low, high);
 }
 
@@ -96,7 +97,8 @@ void drawBasementTemp(const Canvas& canvas, const Basement_Value_Class& period, 
         for (double lineWidth : {1, 2}) {
             const int every = lineWidth == 1 ? 5 : 10;
             for (int t = -50; t <= 50; t += every) plot.line({0, y(t)}, {width, y(t)}, {grey, lineWidth});
-            for (int c = -50; c <= 50; c += every) plot.line({across.x(c), 0}, {across.x(c), height}, {grey, lineWidth});
+            for (int c = -50; c <= 50; c += every)
+                plot.line({across.x(c), 0}, {across.x(c), height}, {grey, lineWidth});
         }
         plot.line({0, y(0)}, {width, y(0)}, {Qt::red, 1});
         plot.line({across.x(0), 0}, {across.x(0), height}, {Qt::red, 1});

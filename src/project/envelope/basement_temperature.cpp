@@ -19,15 +19,18 @@ BasementConductances basementConductances(const BaseOfBuilding_Class& base, DayT
     const float area = ownSlab ? basement.GroundSlab.Area : base.GroundSlab.Area;
     const float uValue = ownSlab ? basement.GroundSlab.Uval : base.GroundSlab.Uval;
 
+    // Each surface's conductance is worked out from its area and U-value, which the dialogs may have changed
+    // since its UA was last set.
+    const auto ua = [](const Area_Class& surface) { return surface.Area * surface.Uval; };
     const float outdoorAir = entry.FromOutAir_Flow * airHeat / 1000 * area;
     const float zoneAir = entry.FromZone_Flow * airHeat / 1000 * area;
     float heated = 0;
-    float ground = uValue * area + basement.Ground.UA;
+    float ground = uValue * area + ua(basement.Ground);
     if (floorHeat.Enabled) {
         heated = floorHeat.PartOfGround * area * floorHeat.UpperUVAL;
-        ground = (1 - floorHeat.PartOfGround) * area * uValue + basement.Ground.UA;
+        ground = (1 - floorHeat.PartOfGround) * area * uValue + ua(basement.Ground);
     }
-    const float sum = outdoorAir + zoneAir + basement.Outdoor.UA + basement.BuildingZon.UA + ground;
+    const float sum = outdoorAir + zoneAir + ua(basement.Outdoor) + ua(basement.BuildingZon) + ground;
     return {.slabArea = area, .floorHeat = heated, .sum = sum};
 }
 

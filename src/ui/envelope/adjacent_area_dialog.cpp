@@ -32,7 +32,8 @@ AdjacentSide sideOf(int i) { return static_cast<AdjacentSide>(i); }
 }  // namespace
 
 AdjacentOperation& AdjacentAreaDialog::column(ExternalBuildingPart& area, int k) {
-    return area.operation(k < 2 ? Season::Winter : Season::Summer, k % 2 == 0 ? DayPart::Day : DayPart::Night);
+    return area.operation(k < 2 ? Season::Winter : Season::Summer,
+                          k % 2 == 0 ? DayPart::Day : DayPart::Night);
 }
 
 AdjacentAreaDialog::AdjacentAreaDialog(Workspace& workspace, QWidget* parent)
@@ -47,21 +48,27 @@ AdjacentAreaDialog::AdjacentAreaDialog(Workspace& workspace, QWidget* parent)
 
 void AdjacentAreaDialog::addSides(Form form) {
     ExternalBuildingPart& area = draft();
-    QList<QWidget*> copy, set, zero;
+    QList<QWidget*> copy;
     for (int i = 0; i < 7; ++i) {
         auto* buttons = new QWidget;
-        auto* row = new QHBoxLayout(buttons);
+        auto* row = new QGridLayout(buttons);
         row->setContentsMargins({});
+        row->setSpacing(2);
+        const auto compact = [](QPushButton* button) {
+            button->setAutoDefault(false);
+            return button;
+        };
         if (i < 5) {
-            QPushButton* button = bindings().button("Copy", [this, i] { copyColumn_ = i; });
+            QPushButton* button = compact(bindings().button("Copy", [this, i] { copyColumn_ = i; }));
             button->setObjectName(QString("Copy%1").arg(i));
-            row->addWidget(button);
+            row->addWidget(button, 0, 0, 1, 2);
         }
         if (i < 6) {
             QPushButton* setButton = bindings().button("Set", [this, &area, i] {
                 if (copyColumn_ < 0) throw Error("Copy a column first");
                 const AdjacentSide from = sideOf(copyColumn_), to = sideOf(i);
-                for (auto* values : {&area.Area, &area.Uval, &area.GlasPart, &area.ShadeWarm, &area.ShadeCold})
+                for (auto* values :
+                     {&area.Area, &area.Uval, &area.GlasPart, &area.ShadeWarm, &area.ShadeCold})
                     (*values)(to) = (*values)(from);
             });
             setButton->setObjectName(QString("Set%1").arg(i));
@@ -70,8 +77,8 @@ void AdjacentAreaDialog::addSides(Form form) {
                 area.ShadeWarm(sideOf(i)) = area.ShadeCold(sideOf(i)) = 1;
             });
             zeroButton->setObjectName(QString("Zero%1").arg(i));
-            row->addWidget(setButton);
-            row->addWidget(zeroButton);
+            row->addWidget(compact(setButton), 1, 0);
+            row->addWidget(compact(zeroButton), 1, 1);
         }
         copy << buttons;
     }
@@ -100,7 +107,9 @@ void AdjacentAreaDialog::addSides(Form form) {
     row("Glas part", area.GlasPart, "GlasPart", {}, {5}, share);
     row("Shade sommer", area.ShadeWarm, "ShadeWarm", {}, {5}, share);
     row("Shade winter", area.ShadeCold, "ShadeCold", {}, {5}, share);
-    row("temp", area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] { return !area.BuildingTempLogic; });
+    row("temp", area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
+        return !area.BuildingTempLogic;
+    });
     form.check("Use buildingtemp", area.BuildingTempLogic).named("BuildingtempLoc");
 }
 
@@ -160,12 +169,11 @@ void AdjacentAreaDialog::addDiagram(Form form) {
         };
     };
     form.button("Draw", [] {}).named("DrawEffekts");
-    form.add(boundDrawing(
-                 bindings(),
-                 [curves](const Canvas& canvas) {
-                     if (const auto drawn = curves()) drawAdjacentArea(canvas, *drawn);
-                 },
-                 {420, 360}),
+    form.add(boundDrawing(bindings(),
+                          [curves](const Canvas& canvas) {
+                              if (const auto drawn = curves()) drawAdjacentArea(canvas, *drawn);
+                          },
+                          {420, 360}),
              1);
     form.headings({"Day", "Night"});
     form.figures("Heating [MWh]", {sum(DayPart::Day, true), sum(DayPart::Night, true)}).named("Heating");

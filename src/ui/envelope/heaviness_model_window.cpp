@@ -28,13 +28,15 @@ void drawNetwork(const Canvas& whole) {
     node(instant, Strings(3074));   // At once
     node(hour, Strings(3075));      // One hour
     node(day, Strings(3076));       // 24 hours
-    canvas.text({88, 14}, Strings(3077), {.size = 8, .align = Qt::AlignHCenter | Qt::AlignVCenter});  // Heat store
+    canvas.text({88, 14}, Strings(3077),
+                {.size = 8, .align = Qt::AlignHCenter | Qt::AlignVCenter});  // Heat store
     canvas.line({75, 48}, {88, 18}, {colours::axis, 1, Qt::DashLine});
 }
 
 }  // namespace
 
-HeavinessModelWindow::HeavinessModelWindow(QWidget* parent) : Dialog(Strings(2517), parent) {  // Inner heaviness
+HeavinessModelWindow::HeavinessModelWindow(QWidget* parent)
+    : Dialog(Strings(2517), parent) {  // Inner heaviness
     QList<Form> columns = form().columns({0, 1});
     Form left = columns[0];
     left.radios(Strings(3073), preview_, {{0, Strings(3070)}, {1, Strings(3069)}})
@@ -44,7 +46,8 @@ HeavinessModelWindow::HeavinessModelWindow(QWidget* parent) : Dialog(Strings(251
     present.visibleIf([this] { return preview_ == 0; });
     Form typed = left.group();
     const int captions[] = {3062, 3063, 3064, 3065, 3066, 2591, 3067, 3064, 3068};
-    for (int i = 0; i < 9; ++i) typed.number(Strings(captions[i]), values_[i + 1]).named(QString("dataV%1").arg(i + 1));
+    for (int i = 0; i < 9; ++i)
+        typed.number(Strings(captions[i]), values_[i + 1]).named(QString("dataV%1").arg(i + 1));
     left.radios(Strings(3071), setting_,
                 {{0, Strings(3072)}, {1, Strings(369)}, {2, Strings(370)}, {3, Strings(371)}})
         .named("sett");  // Set the model's values: own, light, medium, heavy

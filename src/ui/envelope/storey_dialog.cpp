@@ -8,9 +8,11 @@
 StoreyDialog::StoreyDialog(const Storeys& storeys, QWidget* parent)
     : DraftDialog(Strings(1917), storeys, parent) {  // Storeys
     // Neither can be nought or less: a building has a floor and at least one storey.
-    form().number(Strings(350), draft().areaPerStorey, {.unit = "m²", .min = 0.01})
+    form()
+        .number(Strings(350), draft().areaPerStorey, {.unit = "m²", .min = 0.01})
         .named("fvarde0");  // Floor area per storey
-    form().number(Strings(355), draft().aboveGround, {.unit = Strings(4147), .min = 1, .max = 1000})
+    form()
+        .number(Strings(355), draft().aboveGround, {.unit = Strings(4147), .min = 1, .max = 1000})
         .named("fvarde3");  // Number of storeys above ground
     addHelp(Strings(24103));
     addCalculator();

@@ -48,7 +48,8 @@ GALLERY_WINDOW(Ground, new GroundDialog(envelopeOf(workspace.project()), workspa
 GALLERY_WINDOW(GroundExploring,
                new GroundDialog(described(workspace), workspace, nullptr, true, GroundLayout::Slab))
 GALLERY_WINDOW(GroundConstruction, new GroundDialog(described(workspace), workspace, nullptr, true))
-GALLERY_WINDOW(GroundFloorHeat, new FloorHeatDialog({}, described(workspace).groundConstructions.Base, nullptr))
+GALLERY_WINDOW(GroundFloorHeat,
+               new FloorHeatDialog({}, described(workspace).groundConstructions.Base, nullptr))
 GALLERY_WINDOW(GroundFloorHeatComputed, [&] {
     BaseOfBuilding_Class ground = described(workspace).groundConstructions.Base;
     ground.FloorHeat.Enabled = ground.FloorHeat.AutoTemp = true;

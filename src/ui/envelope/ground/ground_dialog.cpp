@@ -27,7 +27,8 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
     : DraftDialog(Strings(1904), envelope, parent),
       workspace_(workspace),
       exploring_(exploring),
-      layout_(layout.value_or(exploring ? GroundLayout::Construction : GroundLayout::Slab)) {  // Slab on ground
+      layout_(
+          layout.value_or(exploring ? GroundLayout::Construction : GroundLayout::Slab)) {  // Slab on ground
     if (layout_ == GroundLayout::Construction) setWindowTitle(Strings(24102));  // Ground construction
     prepareGroundInput(draft());
     QList<Form> column = form().columns({1, 1});
@@ -35,7 +36,7 @@ GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, 
     if (layout_ == GroundLayout::Slab) {
         addBasement(column[1].group(Strings(21001), 1));  // Basement
     } else {
-        Form walls = column[1].group(Strings(21001), 1);  // Basement
+        Form walls = column[1].group(Strings(21001), 1);                      // Basement
         addWallPart(walls, ground().Basement.Ground, 21003, "above", 4421);   // Walls above ground
         addWallPart(walls, ground().Basement.Outdoor, 21004, "below", 4434);  // Walls below ground
         addZoneSwitch(walls);
@@ -69,7 +70,8 @@ void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const 
     form.button(Strings(1905),
                 [this, &walls] {  // Calculate U-value: of the slab and of the walls below ground
                     GroundSlab_Class& slab = ground().GroundSlab;
-                    if (const auto u = SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate()) {
+                    if (const auto u =
+                            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate()) {
                         slab.Uval = *u;
                         walls.Uval = *u;
                     }
@@ -84,10 +86,11 @@ void GroundDialog::addZoneSwitch(Form form) {
     form.check(Strings(21010), basement.DifferentZoneEnabled)
         .named("BasementZon")
         .help(Strings(4422));  // Basement as a zone of its own
-    form.button(Strings(21011),
-                [this, &basement] {  // Settings of the zone
-                    BasementDialog(basement, ground().GroundSlab, this, classSpans(), false).editInto(basement);
-                })
+    form.button(
+            Strings(21011),
+            [this, &basement] {  // Settings of the zone
+                BasementDialog(basement, ground().GroundSlab, this, classSpans(), false).editInto(basement);
+            })
         .named("BasementSettings")
         .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
 }

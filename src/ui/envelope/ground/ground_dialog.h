@@ -6,7 +6,8 @@
 
 class Workspace;
 
-/// Whether the user's settings folder holds the marker file that unlocks input which is still being tried out.
+/// Whether the user's settings folder holds the marker file that unlocks input which is still being tried
+/// out.
 bool isExploring();
 
 /// The slab on ground, with walls of a basement that the building has or has not; or the ground construction,

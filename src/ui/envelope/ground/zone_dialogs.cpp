@@ -1,8 +1,8 @@
 #include "ui/envelope/ground/zone_dialogs.h"
 
 #include "core/texts.h"
-#include "project/envelope/ground_input.h"
 #include "printing/envelope/ground_diagrams.h"
+#include "project/envelope/ground_input.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -92,7 +92,9 @@ void TimedSettingsDialog<Settings>::splitWeek(bool split) {
 
 FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBuilding_Class& ground,
                                  QWidget* parent, ClassSpans classes)
-    : TimedSettingsDialog(Strings(4413), floorHeat, parent), ground_(ground), classes_(classes) {  // Floor heating
+    : TimedSettingsDialog(Strings(4413), floorHeat, parent),
+      ground_(ground),
+      classes_(classes) {  // Floor heating
     using Values = Floorheat_Value_Class;
     const bool inBasement = ground.Basement.Enabled;
     QList<Form> column = form().columns({0, 1});
@@ -114,33 +116,33 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
     QList<Bound<double>> high{field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)};
     run.numbers(Strings(4414), high, temperature).named("High").enabledIf(std::not_fn(follows));  // Design
     run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, temperature)
-        .named("Low");                                                                          // Lowest
+        .named("Low");  // Lowest
     run.check(Strings(21065), field(&Values::FloorTemp_HighAuto))
         .named("FloorTemp_HighAuto")
-        .visibleIf(computed);  // Automatic
+        .visibleIf(computed);                                                   // Automatic
     run.check(Strings(4420), field(&Values::CoolingEnabled)).named("Cooling");  // Cooling is possible
 
     Form typed = column[1].group();
-    typed.add(boundChart(
-                  bindings(),
-                  [this] { return curveChart(Strings(21064), [this](int c) { return shown().MediaTemp(c); }); },
-                  {360, 260}),
-              1);
+    typed.add(
+        boundChart(
+            bindings(),
+            [this] { return curveChart(Strings(21064), [this](int c) { return shown().MediaTemp(c); }); },
+            {360, 260}),
+        1);
     typed.visibleIf(std::not_fn(computed));
     Form drawn = column[1].group(Strings(24101), 1);  // Computed temperatures
-    drawn.add(boundDrawing(
-                  bindings(),
-                  [this](const Canvas& canvas) {
-                      drawFloorHeat(canvas, walk(), shown(), ground_.Basement.Enabled,
-                                    classes_.low(shownPart()), classes_.high(shownPart()));
-                  },
-                  {360, 200}),
+    drawn.add(boundDrawing(bindings(),
+                           [this](const Canvas& canvas) {
+                               drawFloorHeat(canvas, walk(), shown(), ground_.Basement.Enabled,
+                                             classes_.low(shownPart()), classes_.high(shownPart()));
+                           },
+                           {360, 200}),
               1);
-    const auto caption = [this](QString FloorHeatCaptions::* line) {
+    const auto caption = [this](QString FloorHeatCaptions::*line) {
         return [this, line] { return floorHeatCaptions(walk(), ground_.Basement.Enabled).*line; };
     };
     const struct {
-        QString FloorHeatCaptions::* line;
+        QString FloorHeatCaptions::*line;
         QColor colour;
         const char* name;
     } lines[] = {{&FloorHeatCaptions::basement, groundColours::basement, "LineInfo0"},
@@ -161,7 +163,8 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
 FloorHeatWalk FloorHeatDialog::walk() const {
     BaseOfBuilding_Class ground = ground_;
     ground.FloorHeat = draft();
-    return walkFloorHeat(ground, shownDay(), shownPart(), classes_.low(shownPart()), classes_.high(shownPart()));
+    return walkFloorHeat(ground, shownDay(), shownPart(), classes_.low(shownPart()),
+                         classes_.high(shownPart()));
 }
 
 void FloorHeatDialog::followMedium() {
@@ -194,13 +197,14 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
         .named("FromOutAir_Flow");  // Outdoor air
     column[0].alignGroups();
 
-    column[1].group(Strings(21070), 1)  // Lowest temperature
-        .add(boundDrawing(
-                 bindings(),
-                 [this, classes](const Canvas& canvas) {
-                     drawBasementTemp(canvas, shown(), classes.low(shownPart()), classes.high(shownPart()));
-                 },
-                 {360, 220}),
+    column[1]
+        .group(Strings(21070), 1)  // Lowest temperature
+        .add(boundDrawing(bindings(),
+                          [this, classes](const Canvas& canvas) {
+                              drawBasementTemp(canvas, shown(), classes.low(shownPart()),
+                                               classes.high(shownPart()));
+                          },
+                          {360, 220}),
              1);
     addHelp(Strings(4422));
 }
@@ -208,7 +212,8 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
 void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab, bool ownSlab) {
     Basement_Class& basement = draft();
     if (!ownSlab) {
-        form.number(Strings(21077), basement.BuildingZon.Area, area).named("partitionArea");  // Towards the building
+        form.number(Strings(21077), basement.BuildingZon.Area, area)
+            .named("partitionArea");  // Towards the building
         form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
         return;
     }
