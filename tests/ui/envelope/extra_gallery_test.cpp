@@ -1,4 +1,5 @@
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -47,6 +48,12 @@ GALLERY_WINDOW(HeavinessModel, new HeavinessModelWindow(nullptr))
 GALLERY_WINDOW(ControlledArea, new AdjacentAreaDialog(withGlazedYard(workspace), nullptr))
 GALLERY_WINDOW(WallUValue, [] {
     auto* dialog = new WallUValueDialog(nullptr);
+    dialog->show();
+    type(*dialog, "NrOfPane", "4");
+    dialog->pointAt({40, 50});
+    type(*dialog, "NameText", "Yttervägg");
+    type(*dialog, "AreaText", "120");
+    type(*dialog, "UValText", "0,18");
     return dialog;
 }())
 GALLERY_WINDOW(DrawnLayers, new LayerEditor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr))

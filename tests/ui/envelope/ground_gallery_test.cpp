@@ -54,7 +54,8 @@ GALLERY_WINDOW(GroundFloorHeatComputed, [&] {
     BaseOfBuilding_Class ground = described(workspace).groundConstructions.Base;
     ground.FloorHeat.Enabled = ground.FloorHeat.AutoTemp = true;
     ground.FloorHeat.Value(DayType::Workday, DayPart::Day).FloorTemp_HighAuto = true;
-    ground.Basement.Value(DayType::Workday, DayPart::Day).FromOutAir_Flow = 5;
+    ground.Basement.GroundSlabAuto = false;
+    ground.Basement.Value(DayType::Workday, DayPart::Day).FromOutAir_Flow = 1;
     return new FloorHeatDialog(ground.FloorHeat, ground, nullptr);
 }())
 GALLERY_WINDOW(GroundBasementOwnZone, [&] {
