@@ -5,6 +5,7 @@
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/commands.h"
 #include "ui/envelope/ground/ground_dialog.h"
 #include "ui/envelope/layer_editor.h"
 #include "ui/envelope/layer_table_dialog.h"
@@ -179,4 +180,15 @@ TEST(WallUValueDialog, MeanOfTheElementsNeedsSomeArea) {
     type(dialog, "AreaText", "30");
     type(dialog, "UValText", "0,5");
     EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0.44, 2));
+}
+
+TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const auto roofOf99 = [](QDialog& dialog) { type(dialog, "Area0", "99"); };
+    open(workspace, editControlledArea, cancelled(roofOf99));
+    EXPECT_EQ(workspace.project(), before);
+    open(workspace, editControlledArea, confirmed(roofOf99));
+    EXPECT_EQ(workspace.project().adjacentArea.Area(AdjacentSide::Roof), 99);
+    EXPECT_EQ(workspace.actions.last(), "Byggnadsyta");
 }
