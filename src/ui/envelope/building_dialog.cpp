@@ -68,11 +68,14 @@ void BuildingDialog::addFloorArea(Form form) {
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
                 {.unit = Strings(4147), .min = 1, .max = 1000})
         .named("storeys")
-        .append(bindings().button(Strings(1917) + "…",
-                                  [this] {  // Storeys
-                                      if (const auto storeys = StoreyDialog(building().Bv_Floor, this).edit())
-                                          applyStoreys(building(), *storeys);
-                                  }))
+        .append([this] {
+            QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
+                if (const auto edited = StoreyDialog(building().Bv_Floor, this).edit())
+                    applyStoreys(building(), *edited);
+            });
+            storeys->setObjectName("storeyDialog");
+            return storeys;
+        }())
         .enabledIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
         .named("areaPerStorey")  // Floor area per storey

@@ -24,7 +24,7 @@ void drawNetwork(const Canvas& whole) {
         const QPointF middle = (from + to) / 2;
         canvas.box({middle - QPointF(3, 1.5), middle + QPointF(3, 1.5)}, {colours::glass}, line);
     };
-    const QPointF outdoors(12, 14), rooms(50, 14), instant(25, 44), hour(50, 44), day(75, 44);
+    const QPointF outdoors(17, 14), rooms(50, 14), instant(25, 44), hour(50, 44), day(75, 44);
     resistor(outdoors + QPointF(7, 0), rooms - QPointF(7, 0));
     for (QPointF store : {instant, hour, day}) resistor(rooms + QPointF(0, 4), store - QPointF(0, 4));
     node(outdoors, Strings(3064), true);  // Outdoor temperature

@@ -192,3 +192,18 @@ TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     EXPECT_EQ(workspace.project().adjacentArea.Area(AdjacentSide::Roof), 99);
     EXPECT_EQ(workspace.actions.last(), "Byggnadsyta");
 }
+
+TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, confirmed([](QDialog& building) {
+             open(building, "storeyDialog",
+                  cancelled([](QDialog& storeys) { type(storeys, "fvarde0", "999"); }));
+             open(building, "storeyDialog",
+                  confirmed([](QDialog& storeys) { type(storeys, "fvarde0", "250"); }));
+         }));
+    workspace.saveAndOpen();
+    const Building& building = workspace.project().building;
+    EXPECT_EQ(building.Bv_Floor.areaPerStorey, 250);
+    EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
+    EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
+}

@@ -1,9 +1,11 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
+#include "project/envelope/envelope_draft.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/heaviness_model_window.h"
 #include "ui/envelope/horizon/day_radiation_window.h"
 #include "ui/envelope/layer_editor.h"
@@ -59,3 +61,12 @@ GALLERY_WINDOW(WallUValue, [] {
 GALLERY_WINDOW(DrawnLayers, new LayerEditor(UValue_Class(), workspace.libraries().MaterialLibrary, nullptr))
 GALLERY_WINDOW(LayerTable, new LayerTableDialog(wallOfThree(), nullptr))
 GALLERY_WINDOW(DayOfSun, new DayRadiationWindow(nullptr))
+GALLERY_WINDOW(MeanUValueTrial, [&] {
+    static EnvelopeDraft envelope;
+    envelope = envelopeOf(workspace.project());
+    envelope.thermalBridges = {};
+    envelope.thermalBridges.BridgesIncluded = false;
+    auto* dialog = new ThermalBridgeDialog(envelope, {}, workspace, nullptr);
+    dialog->setWindowTitle("Um");
+    return dialog;
+}())
