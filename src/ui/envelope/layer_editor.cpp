@@ -31,9 +31,22 @@ Options patternOptions() {
 class SectionView : public CanvasView {
 public:
     SectionView(LayerEditor& editor, Drawing drawing, std::function<Scale()> scale)
-        : CanvasView(std::move(drawing), {360, 320}), editor_(editor), scale_(std::move(scale)) {}
+        : CanvasView(std::move(drawing), {360, 320}), editor_(editor), scale_(std::move(scale)) {
+        setMouseTracking(true);
+    }
 
 protected:
+    /// Near a layer's edge, or with the right button held, the pointer offers to move the edge.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const Mapping mapping(QRectF(rect()), scale_());
+        const bool resizing = event->buttons() == Qt::RightButton ||
+                              editor_.nearLayerEdge(mapping.toUser(event->position()).x());
+        if (resizing)
+            setCursor(Qt::SizeHorCursor);
+        else
+            unsetCursor();
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton) return;
         const Mapping mapping(QRectF(rect()), scale_());
@@ -198,6 +211,15 @@ std::optional<int> LayerEditor::layerAt(QPointF point) const {
     for (int i = 0; i < n; ++i)
         if (i * cell <= point.x() && point.x() <= (i + 1) * cell) return i;
     return std::nullopt;
+}
+
+bool LayerEditor::nearLayerEdge(double x) const {
+    double left = 0;
+    for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i) {
+        if (std::abs(x - left) < 10) return true;
+        left += draft().layer(currentPart_, i).LayerThickness;
+    }
+    return false;
 }
 
 void LayerEditor::addLayerPanel(Form form) {

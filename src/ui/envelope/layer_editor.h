@@ -18,6 +18,8 @@ public:
     /// The layer that a point of the section lies in: on a layer above the band, or in its cell of the band.
     std::optional<int> layerAt(QPointF sectionPoint) const;
     int currentLayer() const { return currentLayer_; }
+    /// Whether x (mm) lies within 10 mm of the left edge of a layer of the area.
+    bool nearLayerEdge(double x) const;
 
 private:
     void setAreaCount(double count);

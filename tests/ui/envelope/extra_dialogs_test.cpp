@@ -162,6 +162,8 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets uvärde är " + formatFixed(10, 3) + " W/m²,°C");
     EXPECT_EQ(editor.layerAt({100, 50}), 0);  // the edge of the first two goes to the first
     EXPECT_FALSE(editor.layerAt({150, 15}));
+    EXPECT_TRUE(editor.nearLayerEdge(395));
+    EXPECT_FALSE(editor.nearLayerEdge(440));
     EXPECT_EQ(editor.layerAt({260, 5}), 5);  // cells of 50 mm in the band
     type(editor, "DataIn0", "150");
     click(editor, "SkiktOk0");
