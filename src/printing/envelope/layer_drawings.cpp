@@ -94,7 +94,11 @@ void drawDayTable(const Canvas& whole, const DayTable& table) {
         canvas.box({QPointF(j - 0.1, table.A(j)), QPointF(j + 0.1, table.A(j) + 0.01)}, {Qt::red});
         canvas.box({QPointF(j - 0.1, table.alpha(j)), QPointF(j + 0.1, table.alpha(j) + 0.01)}, {Qt::green});
     }
-    for (int hour = 0; hour <= 24; hour += 6)
+    for (int hour = 0; hour <= 24; hour += 6) {
+        const Qt::Alignment across = hour == 0    ? Qt::AlignLeft
+                                     : hour == 24 ? Qt::AlignRight
+                                                  : Qt::AlignHCenter;
         canvas.text({hour * 10.0, 0}, QString("%1:00").arg(hour, 2, 10, QChar('0')),
-                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+                    {.size = 7, .align = across | Qt::AlignTop});
+    }
 }

@@ -17,5 +17,5 @@ private:
     double latitude_ = 60;    ///< degrees
     float surfaceAngle_ = 0;  ///< radians, or DayTable::horizontal
     int surfaceChoice_ = 1;
-    int presetChoice_ = 0;
+    int presetChoice_ = 4;  // none of the list
 };
