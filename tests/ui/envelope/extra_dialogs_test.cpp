@@ -44,7 +44,7 @@ TEST(FloorHeatDialog, HeatedBasementOfTheApartmentsFollowsTheFormulas) {
     EXPECT_EQ(shownText(dialog, "LineInfo1"), "Mediatemperatur. Konstant=" + formatFixed(medium, 1) + "°C");
     EXPECT_EQ(shownText(dialog, "LineInfo0"),
               "Temp i källare. Konstant=" + formatFixed(16, 1) + "°C (ingen graf)");
-    EXPECT_FALSE(control<QWidget>(dialog, "High0").isEnabled());  // the design temperature follows
+    EXPECT_FALSE(control<QWidget>(dialog, "HighAuto").isEnabled());  // the design temperature follows
 }
 
 TEST(GroundDialog, WallPartsOfTheGroundConstructionComeBackWhenTickedAgain) {

@@ -112,11 +112,24 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBu
     const auto follows = [this] { return draft().AutoTemp && shown().FloorTemp_HighAuto; };
     Form run = column[0].group(Strings(21063), 1);  // Operation
     addPeriodChoice(run);
-    run.headings({Strings(21064), Strings(4416)});  // Floor temperature; outdoor temperature
-    QList<Bound<double>> high{field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)};
-    run.numbers(Strings(4414), high, temperature).named("High").enabledIf(std::not_fn(follows));  // Design
+    // Computed as needed, the floor temperatures no longer follow the outdoor temperature.
+    run.headings({Strings(21064), Strings(4416)})
+        .visibleIf(std::not_fn(computed));  // Floor temperature; outdoor temperature
+    run.numbers(Strings(4414), {field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)},
+                temperature)
+        .named("High")
+        .visibleIf(std::not_fn(computed));  // Design
     run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, temperature)
-        .named("Low");  // Lowest
+        .named("Low")
+        .visibleIf(std::not_fn(computed));            // Lowest
+    run.heading(Strings(21064)).visibleIf(computed);  // Floor temperature
+    run.number(Strings(4414), field(&Values::FloorTemp_High), temperature)
+        .named("HighAuto")
+        .visibleIf(computed)
+        .enabledIf(std::not_fn(follows));
+    run.number(Strings(4415), field(&Values::FloorTemp_Low), temperature)
+        .named("LowAuto")
+        .visibleIf(computed);
     run.check(Strings(21065), field(&Values::FloorTemp_HighAuto))
         .named("FloorTemp_HighAuto")
         .visibleIf(computed);                                                   // Automatic
