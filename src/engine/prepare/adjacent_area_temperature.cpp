@@ -92,11 +92,15 @@ AdjacentState GetATemp(const ExternalBuildingPart& area, const AdjacentSurroundi
                     solarGain(area, surroundings, part, winterWeight, outdoorTemp);
 
     if (flows.freeTemp() < operation.LowTemp)
-        return {.temperature = operation.LowTemp, .Heat = -flows.surplusAt(operation.LowTemp)};
+        return {.temperature = operation.LowTemp,
+                .Heat = -flows.surplusAt(operation.LowTemp),
+                .working = operation};
     const double temperature = aired(flows.freeTemp(), outdoorTemp, operation);
     if (temperature > operation.MaxTemp)
-        return {.temperature = operation.MaxTemp, .Cool = flows.surplusAt(operation.MaxTemp)};
-    return {.temperature = static_cast<float>(temperature)};
+        return {.temperature = operation.MaxTemp,
+                .Cool = flows.surplusAt(operation.MaxTemp),
+                .working = operation};
+    return {.temperature = static_cast<float>(temperature), .working = operation};
 }
 
 float MaxCalcTemp(const ExternalBuildingPart& area, const AdjacentSurroundings& surroundings, DayPart part,

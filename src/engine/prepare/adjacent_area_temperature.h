@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "project/envelope/adjacent_area.h"
 #include "results/class_table.h"
 
 struct ClassStatistics;
-struct ExternalBuildingPart;
 
 /// What the adjacent area's heat balance needs of a run, for one day type.
 struct AdjacentSurroundings {
@@ -17,9 +17,10 @@ struct AdjacentSurroundings {
 
 /// The adjacent area in one class and day part.
 struct AdjacentState {
-    float temperature = 0;  ///< °C
-    float Heat = 0;         ///< power that holds it at its lowest accepted temperature, W
-    float Cool = 0;         ///< power that holds it at its highest, W
+    float temperature = 0;      ///< °C
+    float Heat = 0;             ///< power that holds it at its lowest accepted temperature, W
+    float Cool = 0;             ///< power that holds it at its highest, W
+    AdjacentOperation working;  ///< the set-points as the season's blend gives them in the class
 };
 
 /// The steady heat balance of the area beside a building at `buildingTemp` °C, in class `c`.

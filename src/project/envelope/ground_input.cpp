@@ -16,9 +16,9 @@ void prepareGroundInput(EnvelopeDraft& envelope) {
                          .GroundTemp = base.groundTemp};
 }
 
-void finishGroundInput(EnvelopeDraft& envelope) {
+void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement) {
     Basement_Class& basement = envelope.groundConstructions.Base.Basement;
-    if (!basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
+    if (wallsNeedBasement && !basement.Enabled) basement.Ground.Area = basement.Outdoor.Area = 0;
     for (Area_Class* surface : {&basement.Ground, &basement.Outdoor, &basement.GroundSlab})
         surface->SetValue(surface->Area, surface->Uval);
 

@@ -9,8 +9,9 @@ struct EnvelopeDraft;
 /// Gives a building that has a base but no ground constructions that base as its slab.
 void prepareGroundInput(EnvelopeDraft& envelope);
 
-/// Makes the ground constructions the building's base. Without a basement its walls get no area.
-void finishGroundInput(EnvelopeDraft& envelope);
+/// Makes the ground constructions the building's base. With `wallsNeedBasement`, walls of a building without
+/// a basement get no area.
+void finishGroundInput(EnvelopeDraft& envelope, bool wallsNeedBasement = true);
 
 /// Gives the slab a calculated U-value, and the base the mean that follows from it.
 void setSlabUValue(EnvelopeDraft& envelope, float uValue);

@@ -90,8 +90,11 @@ std::optional<float> ComputeUValue(const LayerMaterials& layers, const Material&
     float resistance = resistanceOf(present, airConductivity);
     for (int surface : {LayerMaterials::outerSurface, LayerMaterials::innerSurface})
         if (layers.LagerMaterial(surface).Exist) resistance += layers.LagerMaterial(surface).Tjocklek;
-    if (resistance <= 0) return std::nullopt;
+    return uValueOfResistance(resistance);
+}
 
+std::optional<float> uValueOfResistance(float resistance) {
+    if (resistance <= 0) return std::nullopt;
     const float uValue = 1 / resistance;
     const float scale = uValue < 1 ? 1000 : uValue < 10 ? 100 : 10;
     return std::floor(uValue * scale) / scale;

@@ -17,6 +17,9 @@ inline constexpr float stillAirConductivity = 0.026F;  ///< W/mK
 std::optional<float> ComputeUValue(const LayerMaterials& layers, const Material& library,
                                    float airConductivity = stillAirConductivity);
 
+/// The U-value of a construction of `resistance` m²K/W, cut as ComputeUValue cuts; nothing for none.
+std::optional<float> uValueOfResistance(float resistance);
+
 /// Opens an empty place at `place`. The innermost place is dropped.
 void insertLayer(LayerMaterials& layers, int place);
 /// Takes the layer at `place` out and closes the gap.

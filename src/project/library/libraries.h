@@ -5,6 +5,7 @@
 
 #include "climate/reference_libraries.h"
 #include "core/settings/folder_table.h"
+#include "project/envelope/construction_layers.h"
 #include "project/library/energy_catalogue.h"
 #include "project/library/material_library.h"
 #include "project/library/reference_lists.h"
@@ -19,6 +20,7 @@ struct Libraries {
     Material MaterialLibrary;
     bool MaterialListChanged = false;  ///< the user has edited the materials since they were read
     PrimEnergyData EnergyCatalogue;
+    UValue_Class ConstructionLayers;  ///< what the graphical layer editor last confirmed in this session
     ClimateLibClass Climate;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/envelope/leakage_fields.h"
 #include "ui/envelope/orientation_dialog.h"
 #include "ui/envelope/roof_dialog.h"
+#include "ui/envelope/storey_dialog.h"
 #include "ui/envelope/summary_dialog.h"
 #include "ui/envelope/wall_dialog.h"
 #include "ui/envelope/windows/window_dialog.h"
@@ -67,6 +68,14 @@ void BuildingDialog::addFloorArea(Form form) {
     form.number(Strings(15005), resizing<double>(edited.Bv_Floor.aboveGround),  // Number of storeys
                 {.unit = Strings(4147), .min = 1, .max = 1000})
         .named("storeys")
+        .append([this] {
+            QPushButton* storeys = bindings().button(Strings(1917) + "…", [this] {  // Storeys
+                if (const auto edited = StoreyDialog(building().Bv_Floor, this).edit())
+                    applyStoreys(building(), *edited);
+            });
+            storeys->setObjectName("storeyDialog");
+            return storeys;
+        }())
         .enabledIf(perStorey);
     form.number(Strings(15006), resizing<double>(edited.Bv_Floor.areaPerStorey), {.unit = "m²", .min = 0})
         .named("areaPerStorey")  // Floor area per storey
@@ -84,7 +93,7 @@ void BuildingDialog::addVolume(Form form) {
     form.radios({}, resizing<int>(edited.Bl_VolChange),  // Enter room height; enter volume
                 {{false, Strings(15008)}, {true, Strings(15009)}}, Qt::Horizontal)
         .named("volumeMode");
-    form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0})  // Room height
+    form.number(Strings(15010), resizing<double>(roomHeight_), {.unit = "m", .min = 0.01})  // Room height
         .named("hpp")
         .enabledIf(std::not_fn(volumeTyped));
     form.number(Strings(15011), resizing<double>(edited.Bv_VOLYM), {.unit = "m³", .min = 0})  // Inner volume

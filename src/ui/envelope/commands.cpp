@@ -8,12 +8,19 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/supply/hot_water_input.h"
+#include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/building_dialog.h"
 #include "ui/envelope/building_type_dialog.h"
 #include "ui/envelope/ground/slab_calculator.h"
 #include "ui/envelope/heat_storage_dialog.h"
+#include "ui/envelope/heaviness_model_window.h"
+#include "ui/envelope/horizon/day_radiation_window.h"
+#include "ui/envelope/layer_editor.h"
+#include "ui/envelope/layer_table_dialog.h"
 #include "ui/envelope/materials/layer_calculator.h"
 #include "ui/envelope/summary_dialog.h"
+#include "ui/envelope/wall_u_value_dialog.h"
 #include "ui/envelope/windows/window_type_dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
@@ -89,3 +96,24 @@ void ImportProjectParts(QWidget* parent, Workspace& workspace, ProjectPart part)
     FileChoice(parent, workspace.settings().folders, {Strings(215), "qh5"}, Strings(220))
         .load(take, Strings(10530));
 }
+
+void tryMeanUValue(QWidget* parent, Workspace& workspace) { tryThermalBridges(parent, workspace); }
+
+void editControlledArea(QWidget* parent, Workspace& workspace) { editAdjacentArea(parent, workspace); }
+
+void showHeavinessModel(QWidget* parent) { HeavinessModelWindow(parent).exec(); }
+
+void calculateWallUValue(QWidget* parent) { WallUValueDialog(parent).exec(); }
+
+void editDrawnLayers(QWidget* parent, Workspace& workspace) {
+    Libraries& libraries = workspace.libraries();
+    editConstructionLayers(parent, libraries.ConstructionLayers, libraries.MaterialLibrary);
+}
+
+void editLayerTable(QWidget* parent) {
+    UValLayerSet layers;
+    layers.UVal_Layer_Nr = 3;
+    LayerTableDialog(layers, parent).exec();
+}
+
+void showDayRadiation(QWidget* parent) { DayRadiationWindow(parent).exec(); }

@@ -45,8 +45,27 @@ HorizonDraft town() {
 }  // namespace
 
 GALLERY_WINDOW(Ground, new GroundDialog(envelopeOf(workspace.project()), workspace, nullptr))
-GALLERY_WINDOW(GroundExploring, new GroundDialog(described(workspace), workspace, nullptr, true))
-GALLERY_WINDOW(GroundFloorHeat, new FloorHeatDialog({}, true, nullptr))
+GALLERY_WINDOW(GroundExploring,
+               new GroundDialog(described(workspace), workspace, nullptr, true, GroundLayout::Slab))
+GALLERY_WINDOW(GroundConstruction, new GroundDialog(described(workspace), workspace, nullptr, true))
+GALLERY_WINDOW(GroundFloorHeat,
+               new FloorHeatDialog({}, described(workspace).groundConstructions.Base, nullptr))
+GALLERY_WINDOW(GroundFloorHeatComputed, [&] {
+    BaseOfBuilding_Class ground = described(workspace).groundConstructions.Base;
+    ground.FloorHeat.Enabled = ground.FloorHeat.AutoTemp = true;
+    ground.FloorHeat.Value(DayType::Workday, DayPart::Day).FloorTemp_HighAuto = true;
+    ground.Basement.GroundSlabAuto = false;
+    ground.Basement.Value(DayType::Workday, DayPart::Day).FromOutAir_Flow = 1;
+    return new FloorHeatDialog(ground.FloorHeat, ground, nullptr);
+}())
+GALLERY_WINDOW(GroundBasementOwnZone, [&] {
+    Basement_Class basement = described(workspace).groundConstructions.Base.Basement;
+    basement.Value(DayType::Workday, DayPart::Day).BasementTemp_High = 18;
+    basement.Value(DayType::Workday, DayPart::Day).BasementTemp_Low = 8;
+    basement.Value(DayType::Workday, DayPart::Day).OutDoorTemp_High = 10;
+    basement.Value(DayType::Workday, DayPart::Day).OutDoorTemp_Low = -10;
+    return new BasementDialog(basement, {.Area = 237, .Uval = 0.2F}, nullptr, {}, false);
+}())
 GALLERY_WINDOW(GroundBasement, new BasementDialog(described(workspace).groundConstructions.Base.Basement,
                                                   {.Area = 237, .Uval = 0.2F}, nullptr))
 GALLERY_WINDOW(GroundSlabCalculator, new SlabCalculator(workspace.settings().UvalBase, 0, nullptr))

@@ -40,7 +40,7 @@ TEST(GroundDialog, RefusesUnreadableInputAndDropsTheWallsOfAnUntickedBasement) {
 
 TEST(GroundDialog, ZoneSettingsSurviveTheFile) {
     TestWorkspace workspace;
-    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true);
+    GroundDialog dialog(envelopeOf(workspace.project()), workspace, nullptr, true, GroundLayout::Slab);
     dialog.show();
     for (const char* box : {"BasementEnabled", "BasementZon", "FloorHeatEnabled"}) click(dialog, box);
     type(dialog, "area", "120");
@@ -68,7 +68,7 @@ TEST(FloorHeatDialog, AsksWhoseValuesToKeepWhenDayAndNightAreMerged) {
         float day, night;
     } cases[] = {{"Ja", 32, 32}, {"Nej", 25, 25}, {"Avbryt", 32, 25}};
     for (const auto& [answer, day, night] : cases) {
-        FloorHeatDialog dialog({}, false, nullptr);
+        FloorHeatDialog dialog({}, {}, nullptr);
         dialog.show();
         click(dialog, "Different_Day");
         choose(dialog, "TimeSelector", 12);

@@ -72,8 +72,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 68)
-        << "47, the locality tool and the twenty windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 72)
+        << "47, the locality tool and the twenty-four windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -81,7 +81,7 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     EXPECT_EQ(button(panel, 43).text(), "SOLARCELLS 2");
     EXPECT_EQ(button(panel, 31).text(), "BBR 5");
     // A window that is still to be built leaves its button disabled.
-    EXPECT_FALSE(button(panel, 2).isEnabled());
+    EXPECT_FALSE(button(panel, 3).isEnabled());
     EXPECT_TRUE(button(panel, 9).isEnabled());
     EXPECT_TRUE(button(panel, 27).isEnabled());
 }
@@ -137,7 +137,7 @@ TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
         EXPECT_EQ(user.messages.last(), "Not implemented jet");
         EXPECT_TRUE(panelOpen()) << notImplemented;
     }
-    for (const int nothing : {14, 16, 30, 31, 36}) {
+    for (const int nothing : {14, 16, 31, 36}) {
         const Project before = project();
         openPanel().press(testMenuKeys()[nothing]);
         EXPECT_FALSE(panelOpen()) << nothing;

@@ -196,7 +196,9 @@ void Sweeper::follow(QWidget& window, const Route& route) {
                                               : operate(*control, route[step].option);
             },
             [&](QDialog& dialog) {
-                entered = true;
+                // Only the first dialog takes the rest of the route: one that a move of it opens in its place
+                // may offer the same control, which would lead back.
+                if (std::exchange(entered, true)) return;
                 follow(dialog, route.mid(step + 1));
             });
         if (entered) return;

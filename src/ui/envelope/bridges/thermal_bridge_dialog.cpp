@@ -16,6 +16,7 @@
 #include "ui/kit/list_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
 
 namespace {
 
@@ -170,4 +171,13 @@ void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, con
                 })
         .named("CooldbrigeChange")
         .visibleIf(std::not_fn(included));
+}
+
+void tryThermalBridges(QWidget* parent, Workspace& workspace) {
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.thermalBridges = {};
+    envelope.thermalBridges.BridgesIncluded = false;
+    ThermalBridgeDialog dialog(envelope, {}, workspace, parent);
+    dialog.setWindowTitle("Um");
+    dialog.exec();
 }

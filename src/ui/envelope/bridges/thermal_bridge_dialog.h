@@ -34,5 +34,9 @@ private:
 void editThermalBridges(QWidget* parent, Workspace& workspace, EnvelopeDraft& envelope,
                         const PerSurface<bool>& marked = {});
 
+/// The same dialog on bridges of its own, empty at first, to try what groups of bridges do to the mean
+/// U-value of the building as it is. Nothing is kept.
+void tryThermalBridges(QWidget* parent, Workspace& workspace);
+
 /// Says under a U-value whether it includes the thermal bridges, with a button to them where it does not.
 void addBridgeNote(Form form, Workspace& workspace, EnvelopeDraft& envelope, const PerSurface<bool>& marked);

@@ -6,9 +6,9 @@
 #include "platform/paths.h"
 #include "project/envelope/ground_input.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/envelope/bridges/thermal_bridge_dialog.h"
 #include "ui/envelope/ground/slab_calculator.h"
-#include "ui/envelope/ground/zone_dialogs.h"
 #include "ui/envelope/materials/layer_calculator.h"
 #include "ui/kit/workspace.h"
 
@@ -20,19 +20,89 @@ const PerSurface<bool> onlyBase{false, false, false, false, false, true};
 
 }  // namespace
 
-bool isExploring() { return fileExists(resolvePath(programFolder(), "Exploreing_qh5.txt")); }
+bool isExploring() { return fileExists(resolvePath(userFolder(), "Exploreing_qh5.txt")); }
 
 GroundDialog::GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
-                           bool exploring)
+                           bool exploring, std::optional<GroundLayout> layout)
     : DraftDialog(Strings(1904), envelope, parent),
       workspace_(workspace),
-      exploring_(exploring) {  // Slab on ground
+      exploring_(exploring),
+      layout_(
+          layout.value_or(exploring ? GroundLayout::Construction : GroundLayout::Slab)) {  // Slab on ground
+    if (layout_ == GroundLayout::Construction) setWindowTitle(Strings(24102));  // Ground construction
     prepareGroundInput(draft());
     QList<Form> column = form().columns({1, 1});
-    addSlab(column[0].group(Strings(1904), 1));       // Slab on ground
-    addBasement(column[1].group(Strings(21001), 1));  // Basement
+    addSlab(column[0].group(Strings(1904), 1));  // Slab on ground
+    if (layout_ == GroundLayout::Slab) {
+        addBasement(column[1].group(Strings(21001), 1));  // Basement
+    } else {
+        Form walls = column[1].group(Strings(21001), 1);                      // Basement
+        addWallPart(walls, ground().Basement.Ground, 21003, "above", 4421);   // Walls above ground
+        addWallPart(walls, ground().Basement.Outdoor, 21004, "below", 4434);  // Walls below ground
+        addZoneSwitch(walls);
+    }
     if (exploring_ || ground().FloorHeat.Enabled)
         addFloorHeat(column[1].group(Strings(4413)));  // Floor heating
+}
+
+void GroundDialog::addWallPart(Form form, Area_Class& walls, int caption, const QString& name, int help) {
+    // The tick is the dialog's own; the walls' figures say whether it starts ticked.
+    WallPart& part = wallParts_[&walls == &ground().Basement.Ground ? 0 : 1];
+    part = {.ticked = walls.Area != 0 && walls.Uval != 0, .kept = walls};
+    const Bound<bool> tick{[&part] { return part.ticked; },
+                           [&part, &walls](bool on) {
+                               if (on == part.ticked) return;
+                               part.ticked = on;
+                               if (on) {
+                                   walls.Area = part.kept.Area;
+                                   walls.Uval = part.kept.Uval;
+                               } else {
+                                   part.kept = walls;
+                                   walls.Area = walls.Uval = 0;
+                               }
+                           }};
+    const auto shown = [&part] { return part.ticked; };
+    form.check(Strings(caption), tick).named(name + "Wall");
+    form.number(Strings(363), walls.Area, area).named(name + "Area").help(Strings(help)).visibleIf(shown);
+    form.number(Strings(358), walls.Uval, uValue).named(name + "U").visibleIf(shown);
+    if (&walls != &ground().Basement.Outdoor) return;
+    form.note(Strings(360)).visibleIf(shown);  // Give the U-value of slab and ground together.
+    form.button(Strings(1905),
+                [this, &walls] {  // Calculate U-value: of the slab and of the walls below ground
+                    GroundSlab_Class& slab = ground().GroundSlab;
+                    if (const auto u =
+                            SlabCalculator(workspace_.settings().UvalBase, slab.Area, this).calculate()) {
+                        slab.Uval = *u;
+                        walls.Uval = *u;
+                    }
+                })
+        .named("uvalbestam1")
+        .visibleIf(shown);
+}
+
+void GroundDialog::addZoneSwitch(Form form) {
+    Basement_Class& basement = ground().Basement;
+    if (!exploring_) return;
+    form.check(Strings(21010), basement.DifferentZoneEnabled)
+        .named("BasementZon")
+        .help(Strings(4422));  // Basement as a zone of its own
+    form.button(
+            Strings(21011),
+            [this, &basement] {  // Settings of the zone
+                BasementDialog(basement, ground().GroundSlab, this, classSpans(), false).editInto(basement);
+            })
+        .named("BasementSettings")
+        .visibleIf([&basement] { return basement.DifferentZoneEnabled; });
+}
+
+ClassSpans GroundDialog::classSpans() const {
+    ClassSpans spans;
+    if (const Run* run = workspace_.run())
+        for (DayPart part : dayParts) {
+            spans.low(part) = run->statistics.Kl_LowClass(part);
+            spans.high(part) = run->statistics.Kl_HighClass(part);
+        }
+    return spans;
 }
 
 void GroundDialog::addSlab(Form form) {
@@ -82,7 +152,7 @@ void GroundDialog::addBasement(Form form) {
     if (!exploring_ && !basement.DifferentZoneEnabled) return;
     form.button(Strings(21011),
                 [this, &basement] {  // Settings of the zone
-                    BasementDialog(basement, ground().GroundSlab, this).editInto(basement);
+                    BasementDialog(basement, ground().GroundSlab, this, classSpans()).editInto(basement);
                 })
         .named("BasementSettings")
         .enabledIf([&basement] { return basement.DifferentZoneEnabled; });
@@ -94,7 +164,7 @@ void GroundDialog::addFloorHeat(Form form) {
         form.check(Strings(854), floorHeat.Enabled).named("FloorHeatEnabled").help(Strings(4424));
     form.button(Strings(314) + "…",
                 [this, &floorHeat] {  // Settings
-                    FloorHeatDialog(floorHeat, ground().Basement.Enabled, this).editInto(floorHeat);
+                    FloorHeatDialog(floorHeat, ground(), this, classSpans()).editInto(floorHeat);
                 })
         .named("FloorheatSettings")
         .enabledIf([&floorHeat] { return floorHeat.Enabled; });
@@ -113,6 +183,6 @@ float GroundDialog::slabLoss() {
 }
 
 bool GroundDialog::confirm() {
-    finishGroundInput(draft());
+    finishGroundInput(draft(), layout_ == GroundLayout::Slab);
     return true;
 }

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "project/envelope/envelope_draft.h"
+#include "ui/envelope/ground/zone_dialogs.h"
 #include "ui/kit/dialog.h"
 
 class Workspace;
 
-/// Whether the program folder holds the marker file that unlocks input which is still being tried out.
+/// Whether the user's settings folder holds the marker file that unlocks input which is still being tried
+/// out.
 bool isExploring();
+
+/// The slab on ground, with walls of a basement that the building has or has not; or the ground construction,
+/// in which each part of the basement walls is ticked on its own.
+enum class GroundLayout { Slab, Construction };
 
 /// The slab, the basement walls, and the switches for a basement zone and floor heating.
 class GroundDialog : public DraftDialog<EnvelopeDraft> {
 public:
+    /// Without a layout, the marker file chooses the ground construction.
     GroundDialog(const EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent,
-                 bool exploring = isExploring());
+                 bool exploring = isExploring(), std::optional<GroundLayout> layout = {});
 
 private:
     bool confirm() override;
@@ -20,10 +27,22 @@ private:
 
     void addSlab(Form form);
     void addBasement(Form form);
+    /// A part of the basement walls behind a tick of its own. Unticked, it holds no area or U-value, but
+    /// ticking it again brings back what it had.
+    void addWallPart(Form form, Area_Class& walls, int caption, const QString& name, int help);
+    void addZoneSwitch(Form form);
     void addFloorHeat(Form form);
     /// Through the slab at the working days' indoor temperature, W.
     float slabLoss();
+    ClassSpans classSpans() const;
+
+    struct WallPart {
+        bool ticked = false;
+        Area_Class kept;  ///< what it held before it was unticked
+    };
 
     Workspace& workspace_;
+    std::array<WallPart, 2> wallParts_;  ///< above and below ground
     const bool exploring_;
+    const GroundLayout layout_;
 };

@@ -1,6 +1,7 @@
 #include "ui/envelope/ground/zone_dialogs.h"
 
 #include "core/texts.h"
+#include "printing/envelope/ground_diagrams.h"
 #include "project/envelope/ground_input.h"
 #include "ui/kit/canvas_view.h"
 
@@ -89,9 +90,13 @@ void TimedSettingsDialog<Settings>::splitWeek(bool split) {
     part_ = DayPart::Day;
 }
 
-FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, bool inBasement, QWidget* parent)
-    : TimedSettingsDialog(Strings(4413), floorHeat, parent) {  // Floor heating
+FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBuilding_Class& ground,
+                                 QWidget* parent, ClassSpans classes)
+    : TimedSettingsDialog(Strings(4413), floorHeat, parent),
+      ground_(ground),
+      classes_(classes) {  // Floor heating
     using Values = Floorheat_Value_Class;
+    const bool inBasement = ground.Basement.Enabled;
     QList<Form> column = form().columns({0, 1});
 
     Form floor = column[0].group(Strings(21055));   // Construction
@@ -103,34 +108,90 @@ FloorHeatDialog::FloorHeatDialog(const FloorheatClass& floorHeat, bool inBasemen
     floor.number(Strings(21061), draft().PartOfGround, share).named("PartOfGround");  // Share of the slab
     floor.check(Strings(21062), draft().AutoTemp).named("AutoTemp");                  // Temperature as needed
 
+    const auto computed = [this] { return draft().AutoTemp; };
+    const auto follows = [this] { return draft().AutoTemp && shown().FloorTemp_HighAuto; };
     Form run = column[0].group(Strings(21063), 1);  // Operation
     addPeriodChoice(run);
-    run.headings({Strings(21064), Strings(4416)});  // Floor temperature; outdoor temperature
+    // Computed as needed, the floor temperatures no longer follow the outdoor temperature.
+    run.headings({Strings(21064), Strings(4416)})
+        .visibleIf(std::not_fn(computed));  // Floor temperature; outdoor temperature
     run.numbers(Strings(4414), {field(&Values::FloorTemp_High), field(&Values::OutDoorTemp_High)},
                 temperature)
-        .named("High");  // Design
+        .named("High")
+        .visibleIf(std::not_fn(computed));  // Design
     run.numbers(Strings(4415), {field(&Values::FloorTemp_Low), field(&Values::OutDoorTemp_Low)}, temperature)
-        .named("Low");                                                                          // Lowest
-    run.check(Strings(21065), field(&Values::FloorTemp_HighAuto)).named("FloorTemp_HighAuto");  // Automatic
+        .named("Low")
+        .visibleIf(std::not_fn(computed));            // Lowest
+    run.heading(Strings(21064)).visibleIf(computed);  // Floor temperature
+    run.number(Strings(4414), field(&Values::FloorTemp_High), temperature)
+        .named("HighAuto")
+        .visibleIf(computed)
+        .enabledIf(std::not_fn(follows));
+    run.number(Strings(4415), field(&Values::FloorTemp_Low), temperature)
+        .named("LowAuto")
+        .visibleIf(computed);
+    run.check(Strings(21065), field(&Values::FloorTemp_HighAuto))
+        .named("FloorTemp_HighAuto")
+        .visibleIf(computed);                                                   // Automatic
     run.check(Strings(4420), field(&Values::CoolingEnabled)).named("Cooling");  // Cooling is possible
 
-    column[1].add(
+    Form typed = column[1].group();
+    typed.add(
         boundChart(
             bindings(),
             [this] { return curveChart(Strings(21064), [this](int c) { return shown().MediaTemp(c); }); },
             {360, 260}),
         1);
+    typed.visibleIf(std::not_fn(computed));
+    Form drawn = column[1].group(Strings(24101), 1);  // Computed temperatures
+    drawn.add(boundDrawing(bindings(),
+                           [this](const Canvas& canvas) {
+                               drawFloorHeat(canvas, walk(), shown(), ground_.Basement.Enabled,
+                                             classes_.low(shownPart()), classes_.high(shownPart()));
+                           },
+                           {360, 200}),
+              1);
+    const auto caption = [this](QString FloorHeatCaptions::*line) {
+        return [this, line] { return floorHeatCaptions(walk(), ground_.Basement.Enabled).*line; };
+    };
+    const struct {
+        QString FloorHeatCaptions::*line;
+        QColor colour;
+        const char* name;
+    } lines[] = {{&FloorHeatCaptions::basement, groundColours::basement, "LineInfo0"},
+                 {&FloorHeatCaptions::medium, groundColours::medium, "LineInfo1"},
+                 {&FloorHeatCaptions::power, groundColours::power, "LineInfo2"}};
+    for (const auto& [line, colour, name] : lines) {
+        QLabel* label = bindings().figure(caption(line));
+        label->setStyleSheet(QString("color: %1").arg(colour.name()));
+        label->setObjectName(name);
+        drawn.add(label);
+    }
+    drawn.visibleIf(computed);
+    followMedium();
+    bindings().afterEdit([this] { followMedium(); });
     addHelp(Strings(4425));
 }
 
+FloorHeatWalk FloorHeatDialog::walk() const {
+    BaseOfBuilding_Class ground = ground_;
+    ground.FloorHeat = draft();
+    return walkFloorHeat(ground, shownDay(), shownPart(), classes_.low(shownPart()),
+                         classes_.high(shownPart()));
+}
+
+void FloorHeatDialog::followMedium() {
+    if (draft().AutoTemp && shown().FloorTemp_HighAuto) shown().FloorTemp_High = walk().values.FloorTemp_High;
+}
+
 BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_Class& buildingSlab,
-                               QWidget* parent)
+                               QWidget* parent, ClassSpans classes, bool ownSlab)
     : TimedSettingsDialog(Strings(21010), basement, parent) {  // Basement as a zone of its own
     using Values = Basement_Value_Class;
     const NumberOptions heat{.unit = "W/m²"};
     const NumberOptions flow{.unit = "l/s·m²", .min = 0};
     QList<Form> column = form().columns({0, 1});
-    addSurfaces(column[0].group(Strings(21055)), buildingSlab);  // Construction
+    addSurfaces(column[0].group(Strings(21055)), buildingSlab, ownSlab);  // Construction
 
     Form run = column[0].group(Strings(21063));  // Operation
     addPeriodChoice(run);
@@ -149,30 +210,39 @@ BasementDialog::BasementDialog(const Basement_Class& basement, const GroundSlab_
         .named("FromOutAir_Flow");  // Outdoor air
     column[0].alignGroups();
 
-    column[1].add(
-        boundChart(
-            bindings(),
-            [this] { return curveChart(Strings(21070), [this](int c) { return shown().SetTemp(c); }); },
-            {360, 260}),
-        1);
+    column[1]
+        .group(Strings(21070), 1)  // Lowest temperature
+        .add(boundDrawing(bindings(),
+                          [this, classes](const Canvas& canvas) {
+                              drawBasementTemp(canvas, shown(), classes.low(shownPart()),
+                                               classes.high(shownPart()));
+                          },
+                          {360, 220}),
+             1);
     addHelp(Strings(4422));
 }
 
-void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab) {
+void BasementDialog::addSurfaces(Form form, const GroundSlab_Class& buildingSlab, bool ownSlab) {
     Basement_Class& basement = draft();
+    if (!ownSlab) {
+        form.number(Strings(21077), basement.BuildingZon.Area, area)
+            .named("partitionArea");  // Towards the building
+        form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
+        return;
+    }
     const auto followBuilding = [&basement, buildingSlab] {
         if (basement.GroundSlabAuto) basement.GroundSlab.SetValue(buildingSlab.Area, buildingSlab.Uval);
     };
     followBuilding();
     bindings().afterEdit(followBuilding);
 
-    const auto ownSlab = [&basement] { return !basement.GroundSlabAuto; };
+    const auto typedSlab = [&basement] { return !basement.GroundSlabAuto; };
     form.number(Strings(21077), basement.BuildingZon.Area, area)
         .named("partitionArea");  // Towards the building
     form.number(Strings(21078), basement.BuildingZon.Uval, uValue).named("partitionU");
     form.check(Strings(21079), basement.GroundSlabAuto).named("GroundSlabAuto");  // The building's slab
     form.number(Strings(21080), basement.GroundSlab.Area, area)
         .named("slabArea")
-        .enabledIf(ownSlab);  // Its own
-    form.number(Strings(21081), basement.GroundSlab.Uval, uValue).named("slabU").enabledIf(ownSlab);
+        .enabledIf(typedSlab);  // Its own
+    form.number(Strings(21081), basement.GroundSlab.Uval, uValue).named("slabU").enabledIf(typedSlab);
 }

@@ -2,8 +2,14 @@
 
 // The two settings dialogs under the ground dialog. Their values may differ over the day and the week.
 
-#include "project/envelope/ground_constructions.h"
+#include "project/envelope/basement_temperature.h"
 #include "ui/kit/dialog.h"
+
+/// The classes of outdoor temperature that hold hours, by day part, that the diagrams run over.
+struct ClassSpans {
+    PerDayPart<int> low{-40, -40};
+    PerDayPart<int> high{40, 40};
+};
 
 template <class Settings>
 class TimedSettingsDialog : public DraftDialog<Settings> {
@@ -18,6 +24,8 @@ protected:
     }
     /// The two ticks that split the time, and the choice of the period to show.
     void addPeriodChoice(Form form);
+    DayType shownDay() const { return day_; }
+    DayPart shownPart() const { return part_; }
 
 private:
     void splitDay(bool split);
@@ -30,14 +38,28 @@ private:
 
 class FloorHeatDialog : public TimedSettingsDialog<FloorheatClass> {
 public:
-    FloorHeatDialog(const FloorheatClass& floorHeat, bool inBasement, QWidget* parent);
+    /// `ground` gives the slab and the basement that the computed temperatures need.
+    FloorHeatDialog(const FloorheatClass& floorHeat, const BaseOfBuilding_Class& ground, QWidget* parent,
+                    ClassSpans classes = {});
+
+    /// The temperatures of the shown period as computed, class by class.
+    FloorHeatWalk walk() const;
+
+private:
+    /// With the design temperature following the medium, it takes what the computation leaves.
+    void followMedium();
+
+    BaseOfBuilding_Class ground_;
+    ClassSpans classes_;
 };
 
 /// The basement as a zone of its own.
 class BasementDialog : public TimedSettingsDialog<Basement_Class> {
 public:
-    BasementDialog(const Basement_Class& basement, const GroundSlab_Class& buildingSlab, QWidget* parent);
+    /// `ownSlab` offers the basement a slab of its own; without it the basement keeps the slab it has.
+    BasementDialog(const Basement_Class& basement, const GroundSlab_Class& buildingSlab, QWidget* parent,
+                   ClassSpans classes = {}, bool ownSlab = true);
 
 private:
-    void addSurfaces(Form form, const GroundSlab_Class& buildingSlab);
+    void addSurfaces(Form form, const GroundSlab_Class& buildingSlab, bool ownSlab);
 };

@@ -20,6 +20,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/charts/chart_editor.h"
+#include "ui/envelope/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -194,7 +195,7 @@ const std::vector<Key>& keys() {
         {"Control batch",  // the co-run editor that calculates each zone as its file is chosen
          [](Panel& panel) { CoRunSession::of(panel.window, panel.workspace).editZoneByZone(); }},
         {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
-        {"SideBuilding", later},          // the controlled adjacent area
+        {"SideBuilding", [](Panel& panel) { editControlledArea(&panel.window, panel.workspace); }},
         {"StandardClimateFiles", later},  // the post-code and municipality viewer
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", later},  // the report generator
@@ -244,7 +245,7 @@ const std::vector<Key>& keys() {
         {"76", {}, true},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
         {"Egen klimatfil", later},                     // the added climate files
-        {"Skuggmodell 5", noAction},
+        {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
         {"BBR 5", noAction},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", later},  // the district-heating tariff; no button carries the key
@@ -311,6 +312,10 @@ const std::vector<Key>& keys() {
              editor->InitMe();
              editor->show();
          }},
+        {"Tyngdmodell", [](Panel& panel) { showHeavinessModel(&panel.window); }},
+        {"Uvärde för vägg", [](Panel& panel) { calculateWallUValue(&panel.window); }},
+        {"Beräkna U värde II", [](Panel& panel) { editDrawnLayers(&panel.window, panel.workspace); }},
+        {"UvalueMenu", [](Panel& panel) { editLayerTable(&panel.window); }},
     };
     return table;
 }
@@ -408,7 +413,11 @@ const QStringList& extraTestKeys() {
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
         "Totalanalys rapport",   // its printed report
-        "Diagramredigerare"};    // the chart editor, on a new chart of a report without data
+        "Diagramredigerare",     // the chart editor, on a new chart of a report without data
+        "Tyngdmodell",           // the inner heaviness as a thermal network
+        "Uvärde för vägg",       // a wall of layers in parts, and the mean of wall elements
+        "Beräkna U värde II",    // the drawn layers of the facade areas
+        "UvalueMenu"};           // the layers as a table
     return keys;
 }
 

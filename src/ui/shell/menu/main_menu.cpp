@@ -236,7 +236,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
-    building.add(5236).visibleIf(showAll_);  // Mean U-value
+    building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237, editHeatSupply);  // Heat production
 }

@@ -1,0 +1,190 @@
+#include "ui/envelope/adjacent_area_dialog.h"
+
+#include "core/number_format.h"
+#include "engine/prepare/adjacent_area_curves.h"
+#include "printing/envelope/adjacent_area_diagram.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+const QStringList sideNames{"Roof", "South", "East", "West", "North", "Ground", "To building"};
+
+using Op = AdjacentOperation;
+const struct {
+    const char* caption;
+    float Op::*value;
+    const char* name;
+} operationRows[] = {{"Lowest accepteby temp", &Op::LowTemp, "LowTemp"},
+                     {"start of aircooling", &Op::StartAirtempcooltemp, "StartAirtempcooltemp"},
+                     {"stop of aircooling", &Op::StopAirtempcooltemp, "StopAirtempcooltemp"},
+                     {"Effenciency of cooling", &Op::AirCooling, "AirCooling"},
+                     {"Highest accepteby temp", &Op::MaxTemp, "Maxtemp"},
+                     {"internal load people", &Op::Internalload, "Internalload"},
+                     {"internal load light/person", &Op::InternalloadE, "InternalloadE"},
+                     {"Flow from building", &Op::Flow, "flow"},
+                     {"FlowTemp", &Op::FlowTemp, "FlowTemp"}};
+
+AdjacentSide sideOf(int i) { return static_cast<AdjacentSide>(i); }
+
+}  // namespace
+
+AdjacentOperation& AdjacentAreaDialog::column(ExternalBuildingPart& area, int k) {
+    return area.operation(k < 2 ? Season::Winter : Season::Summer,
+                          k % 2 == 0 ? DayPart::Day : DayPart::Night);
+}
+
+AdjacentAreaDialog::AdjacentAreaDialog(Workspace& workspace, QWidget* parent)
+    : DraftDialog("Controlled area", workspace.project().adjacentArea, parent), workspace_(workspace) {
+    // A column that holds values of its own opens with them shown and kept.
+    for (int k = 1; k < 4; ++k) enabled_[k] = !(column(draft(), k) == column(draft(), 0));
+    addSides(form().group());
+    QList<Form> lower = form().columns({0, 1});
+    addOperation(lower[0].group());
+    addDiagram(lower[1].group({}, 1));
+}
+
+void AdjacentAreaDialog::addSides(Form form) {
+    ExternalBuildingPart& area = draft();
+    QList<QWidget*> copy;
+    for (int i = 0; i < 7; ++i) {
+        auto* buttons = new QWidget;
+        auto* row = new QGridLayout(buttons);
+        row->setContentsMargins({});
+        row->setSpacing(2);
+        const auto compact = [](QPushButton* button) {
+            button->setAutoDefault(false);
+            return button;
+        };
+        if (i < 5) {
+            QPushButton* button = compact(bindings().button("Copy", [this, i] { copyColumn_ = i; }));
+            button->setObjectName(QString("Copy%1").arg(i));
+            row->addWidget(button, 0, 0, 1, 2);
+        }
+        if (i < 6) {
+            QPushButton* setButton = bindings().button("Set", [this, &area, i] {
+                if (copyColumn_ < 0) throw Error("Copy a column first");
+                const AdjacentSide from = sideOf(copyColumn_), to = sideOf(i);
+                for (auto* values :
+                     {&area.Area, &area.Uval, &area.GlasPart, &area.ShadeWarm, &area.ShadeCold})
+                    (*values)(to) = (*values)(from);
+            });
+            setButton->setObjectName(QString("Set%1").arg(i));
+            QPushButton* zeroButton = bindings().button("Zero", [&area, i] {
+                area.Area(sideOf(i)) = area.Uval(sideOf(i)) = area.GlasPart(sideOf(i)) = 0;
+                area.ShadeWarm(sideOf(i)) = area.ShadeCold(sideOf(i)) = 1;
+            });
+            zeroButton->setObjectName(QString("Zero%1").arg(i));
+            row->addWidget(compact(setButton), 1, 0);
+            row->addWidget(compact(zeroButton), 1, 1);
+        }
+        copy << buttons;
+    }
+    form.cells({}, copy);
+    QList<LiveText> heads;
+    for (const QString& name : sideNames) heads << name;
+    form.headings(heads);
+    const auto row = [&](const QString& caption, PerAdjacentSide<float>& values, const QString& name,
+                         const QString& unit, std::initializer_list<int> hidden, NumberOptions options) {
+        QList<QWidget*> cells;
+        for (int i = 0; i < 7; ++i) {
+            if (std::find(hidden.begin(), hidden.end(), i) != hidden.end()) {
+                cells << nullptr;
+                continue;
+            }
+            NumberField* field = bindings().number(values(sideOf(i)), options);
+            field->setObjectName(name + QString::number(i));
+            cells << field;
+        }
+        return form.cells(caption, cells, unit);
+    };
+    const NumberOptions positive{.min = 0};
+    const NumberOptions share{.min = 0, .max = 1};
+    row("Area", area.Area, "Area", "m2", {}, positive);
+    row("U-Value", area.Uval, "UVal", "W/C.m2", {}, positive);
+    row("Glas part", area.GlasPart, "GlasPart", {}, {5}, share);
+    row("Shade sommer", area.ShadeWarm, "ShadeWarm", {}, {5}, share);
+    row("Shade winter", area.ShadeCold, "ShadeCold", {}, {5}, share);
+    row("temp", area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
+        return !area.BuildingTempLogic;
+    });
+    form.check("Use buildingtemp", area.BuildingTempLogic).named("BuildingtempLoc");
+}
+
+Bound<double> AdjacentAreaDialog::operationCell(int k, float AdjacentOperation::*value) {
+    return {[this, k, value] { return double(column(draft(), k).*value); },
+            [this, k, value](double typed) {
+                column(draft(), k).*value = static_cast<float>(typed);
+                for (int j = 1; j < 4; ++j)
+                    if (!enabled_[j] && j != k) column(draft(), j).*value = static_cast<float>(typed);
+            }};
+}
+
+void AdjacentAreaDialog::followFirstColumn() {
+    for (int j = 1; j < 4; ++j)
+        if (!enabled_[j]) column(draft(), j) = column(draft(), 0);
+}
+
+void AdjacentAreaDialog::addOperation(Form form) {
+    form.cells({}, {bindings().label("Winter"), nullptr, bindings().label("Summer"), nullptr});
+    QList<QWidget*> ticks{nullptr};
+    for (int k = 1; k < 4; ++k) {
+        QCheckBox* tick = bindings().check("enabled", {[this, k] { return enabled_[k]; },
+                                                       [this, k](bool on) {
+                                                           enabled_[k] = on;
+                                                           followFirstColumn();
+                                                       }});
+        tick->setObjectName(QString("Visil%1").arg(k));
+        ticks << tick;
+    }
+    form.cells({}, ticks);
+    form.headings({"Day winter", "Night winter", "Day summer", "Night summer"});
+    for (const auto& [caption, value, name] : operationRows) {
+        QList<QWidget*> cells;
+        for (int k = 0; k < 4; ++k) {
+            NumberField* field = bindings().number(operationCell(k, value));
+            field->setObjectName(QString(name) + QString::number(k));
+            bindings().enableIf(field, [this, k] { return enabled_[k]; });
+            cells << field;
+        }
+        Row row = form.cells(caption, cells);
+        if (value == &Op::FlowTemp) row.visibleIf([this] { return !draft().FlowTempLogic; });
+    }
+    form.check("Use return temp", draft().FlowTempLogic).named("FlowTempLoc");
+}
+
+void AdjacentAreaDialog::addDiagram(Form form) {
+    const auto curves = [this]() -> std::optional<AdjacentCurves> {
+        const Run* run = workspace_.run();
+        if (!run) return std::nullopt;
+        return adjacentAreaCurves(draft(), workspace_.project(), workspace_.climate(), *run);
+    };
+    const auto sum = [curves](DayPart part, bool heating) {
+        return [curves, part, heating]() -> QString {
+            const auto drawn = curves();
+            if (!drawn) return "–";
+            return formatFixed((heating ? drawn->heating(part) : drawn->cooling(part)) / 1'000'000, 2);
+        };
+    };
+    form.button("Draw", [] {}).named("DrawEffekts");
+    form.add(boundDrawing(bindings(),
+                          [curves](const Canvas& canvas) {
+                              if (const auto drawn = curves()) drawAdjacentArea(canvas, *drawn);
+                          },
+                          {420, 360}),
+             1);
+    form.headings({"Day", "Night"});
+    form.figures("Heating [MWh]", {sum(DayPart::Day, true), sum(DayPart::Night, true)}).named("Heating");
+    form.figures("Cooling [MWh]", {sum(DayPart::Day, false), sum(DayPart::Night, false)}).named("Cooling");
+}
+
+void editAdjacentArea(QWidget* parent, Workspace& workspace) {
+    AdjacentAreaDialog dialog(workspace, parent);
+    const auto edited = dialog.edit();
+    if (!edited) return;
+    Project project = workspace.project();
+    project.adjacentArea = *edited;
+    workspace.commit(project, "Byggnadsyta");
+}

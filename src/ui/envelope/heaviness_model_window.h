@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/kit/dialog.h"
+
+/// A sketch of the building's inner heaviness as a thermal network, with the figures that would feed it. It
+/// reads and keeps nothing.
+class HeavinessModelWindow : public Dialog {
+public:
+    explicit HeavinessModelWindow(QWidget* parent);
+
+private:
+    int preview_ = 0;  ///< 0: the present building's data; 1: the data typed below
+    int setting_ = 0;  ///< own values, light, medium or heavy
+    std::array<double, 10> values_{};
+};

@@ -1,0 +1,271 @@
+#include "ui/envelope/layer_editor.h"
+
+#include <QColorDialog>
+#include <QMouseEvent>
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "printing/envelope/layer_drawings.h"
+#include "project/library/material_library.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+const QStringList patternNames{"Enfärgat",
+                               "Transparant",
+                               "Horisontella linjer",
+                               "Vertikala linjer",
+                               "Uppåtgående diagonal",
+                               "Nedåtgående diagonal",
+                               "Kors",
+                               "Diagonalt kors"};
+
+Options patternOptions() {
+    Options options;
+    for (int i = 0; i < patternNames.size(); ++i) options << Option(i, patternNames[i]);
+    return options;
+}
+
+/// The section, in which a click picks a layer.
+class SectionView : public CanvasView {
+public:
+    SectionView(LayerEditor& editor, Drawing drawing, std::function<Scale()> scale)
+        : CanvasView(std::move(drawing), {360, 320}), editor_(editor), scale_(std::move(scale)) {
+        setMouseTracking(true);
+    }
+
+protected:
+    /// Near a layer's edge, or with the right button held, the pointer offers to move the edge.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const Mapping mapping(QRectF(rect()), scale_());
+        const bool resizing = event->buttons() == Qt::RightButton ||
+                              editor_.nearLayerEdge(mapping.toUser(event->position()).x());
+        if (resizing)
+            setCursor(Qt::SizeHorCursor);
+        else
+            unsetCursor();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        const Mapping mapping(QRectF(rect()), scale_());
+        if (const auto layer = editor_.layerAt(mapping.toUser(event->position())))
+            editor_.ShowSegment(*layer);
+    }
+
+private:
+    LayerEditor& editor_;
+    std::function<Scale()> scale_;
+};
+
+/// A button that shows a colour and lets the user choose another.
+QPushButton* colourButton(Bindings& bindings, std::int32_t& colour, const QString& name) {
+    QPushButton* button = bindings.button({}, [&colour, &bindings] {
+        const QColor chosen = QColorDialog::getColor(colourFromNumber(colour));
+        if (chosen.isValid()) colour = numberOfColour(chosen);
+    });
+    button->setObjectName(name);
+    button->setMinimumWidth(120);
+    bindings.watch(button, [button, &colour] {
+        button->setStyleSheet(QString("background-color: %1").arg(colourFromNumber(colour).name()));
+    });
+    return button;
+}
+
+/// A material of the library with its look, to be taken into a layer.
+class MaterialChoice : public DraftDialog<DrawnLayer> {
+public:
+    MaterialChoice(const DrawnLayer& layer, const Material& library, QWidget* parent)
+        : DraftDialog("Välj material", layer, parent), library_(library) {
+        Options materials;
+        for (int m = Material::airGapIndex; m < library.NrOfMaterial(); ++m)
+            materials << Option(m, library.Lists(m).Name);
+        DrawnLayer& chosen = draft();
+        const Bound<int> material{
+            [&chosen] { return int(chosen.LayerStdNr == UValue_Class::noMaterial ? -1 : chosen.LayerStdNr); },
+            [this, &chosen](int m) { take(chosen, m); }};
+        form().choice("Välj material", material, materials).named("MatLista");
+        form().figure("Nr", [&chosen] { return QString::number(chosen.LayerStdNr); }).named("MatData0");
+        form().text("Namn", chosen.LayerName).named("MatData1");
+        form().number("Standard tjocklek", chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
+        form().number("Lambda", chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
+        form().choice("Mönster", chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
+        form().add("Bakgrundsfärg", colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
+        form().add("Mönsterfärg", colourButton(bindings(), chosen.LayerFrontColor, "MatData6"));
+        form().add(boundDrawing(bindings(),
+                                [&chosen](const Canvas& canvas) {
+                                    canvas.box(canvas.area(),
+                                               fillOfStyle(chosen.LayerPattern,
+                                                           colourFromNumber(chosen.LayerFrontColor),
+                                                           colourFromNumber(chosen.LayerBaseColor)),
+                                               {Qt::black, 1});
+                                },
+                                {80, 60}));
+        if (chosen.LayerStdNr == UValue_Class::noMaterial) take(chosen, Material::airGapIndex);
+    }
+
+private:
+    void take(DrawnLayer& layer, int m) {
+        const MaterialSpec& material = library_.Lists(m);
+        layer = {.LayerName = material.Name,
+                 .LayerPattern = material.Pattern,
+                 .LayerBaseColor = material.BaseColor,
+                 .LayerFrontColor = material.FrontColor,
+                 .LayerThickness = material.Thickness,
+                 .LayerLambda = material.Lambda,
+                 .LayerStdNr = static_cast<std::int16_t>(m)};
+    }
+
+    const Material& library_;
+};
+
+}  // namespace
+
+LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QWidget* parent)
+    : DraftDialog("Beräkna U värde", layers, parent), library_(library) {
+    setAreaCount(1);
+    setLayerCount(8);
+    QList<Form> columns = form().columns({1, 0, 0});
+    auto* section = new SectionView(
+        *this, [this](const Canvas& canvas) { drawWallSection(canvas, draft(), currentPart_); },
+        [this] { return wallSectionScale(draft(), currentPart_); });
+    section->setObjectName("WallPic");
+    bindings().watch(section, [section] { section->update(); });
+    columns[0].add(section, 1);
+
+    Form description = columns[1].group("Beskrivning", 1);
+    description
+        .number("Antal områden",
+                {[this] { return double(draft().NrOfPart); }, [this](double count) { setAreaCount(count); }},
+                {.min = 1, .max = UValue_Class::maxAreas, .applyOnLeave = true})
+        .named("AntOmr");
+    description
+        .choice("Område", currentPart_,
+                [this] {
+                    Options areas;
+                    for (int area = 0; area < draft().NrOfPart; ++area)
+                        areas << Option(area, draft().PartName(area));
+                    return areas;
+                })
+        .named("Delval")
+        .visibleIf([this] { return draft().NrOfPart > 1; });
+    description
+        .number("Antal lager",
+                {[this] { return double(draft().NrOfLayer(currentPart_)); },
+                 [this](double count) { setLayerCount(count); }},
+                {.min = 1, .max = UValue_Class::maxLayers, .applyOnLeave = true})
+        .named("AntLag");
+    description.add(boundList(bindings(), {{"Skikt"}},
+                              [this] {
+                                  QList<QStringList> rows;
+                                  for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i)
+                                      rows << QStringList{"Skikt " + QString::number(i + 1) + " " +
+                                                          draft().layer(currentPart_, i).LayerName};
+                                  return rows;
+                              },
+                              {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
+                    1);
+    addLayerPanel(columns[2].group("Skikt", 1));
+    ShowSegment(0);
+}
+
+void LayerEditor::setAreaCount(double count) {
+    const int areas = std::clamp(roundToInt(count), 1, UValue_Class::maxAreas);
+    UValue_Class& layers = draft();
+    layers.NrOfPart = static_cast<std::int16_t>(areas);
+    for (int area = 1; area < areas; ++area)
+        if (layers.PartName(area).isEmpty())
+            layers.setPartName(area, "FasadDel " + QString::number(area + 1));
+    if (areas == 1 || currentPart_ >= areas) currentPart_ = 0;
+}
+
+void LayerEditor::setLayerCount(double count) {
+    draft().setNrOfLayer(
+        currentPart_, static_cast<std::int16_t>(std::clamp(roundToInt(count), 1, UValue_Class::maxLayers)));
+    if (currentLayer_ >= draft().NrOfLayer(currentPart_)) ShowSegment(0);
+}
+
+void LayerEditor::ShowSegment(int layer) {
+    currentLayer_ = layer;
+    panel_ = draft().layer(currentPart_, layer);
+    refresh();
+}
+
+std::optional<int> LayerEditor::layerAt(QPointF point) const {
+    const UValue_Class& layers = draft();
+    const int n = layers.NrOfLayer(currentPart_);
+    if (point.y() >= 20) {
+        double left = 0;
+        for (int i = 0; i < n; ++i) {
+            const double width = layers.layer(currentPart_, i).LayerThickness;
+            if (left <= point.x() && point.x() <= left + width) return i;
+            left += width;
+        }
+        return std::nullopt;
+    }
+    if (point.y() > 10 || n <= 0) return std::nullopt;
+    double total = 0;
+    for (int i = 0; i < n; ++i) total += layers.layer(currentPart_, i).LayerThickness;
+    const double cell = (total > 0 ? total : 1) / n;
+    for (int i = 0; i < n; ++i)
+        if (i * cell <= point.x() && point.x() <= (i + 1) * cell) return i;
+    return std::nullopt;
+}
+
+bool LayerEditor::nearLayerEdge(double x) const {
+    double left = 0;
+    for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i) {
+        if (std::abs(x - left) < 10) return true;
+        left += draft().layer(currentPart_, i).LayerThickness;
+    }
+    return false;
+}
+
+void LayerEditor::addLayerPanel(Form form) {
+    form.heading([this] { return "Skikt nr " + QString::number(currentLayer_ + 1); }).named("SkiktDescript");
+    form.figure("Namn", [this] { return panel_.LayerName; }).named("Namn");
+    form.add("Bakgrundsfärg", colourButton(bindings(), panel_.LayerBaseColor, "Colur0"));
+    form.add("Mönsterfärg", colourButton(bindings(), panel_.LayerFrontColor, "Colur1"));
+    form.choice("Mönster", panel_.LayerPattern, patternOptions()).named("Mönsterval");
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) {
+                              canvas.box(
+                                  canvas.area(),
+                                  fillOfStyle(panel_.LayerPattern, colourFromNumber(panel_.LayerFrontColor),
+                                              colourFromNumber(panel_.LayerBaseColor)),
+                                  {Qt::black, 1});
+                          },
+                          {80, 60}));
+    form.number("Tjocklek", panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
+    form.number("Lamda", panel_.LayerLambda, {.unit = "W/m,°C", .min = 0}).named("DataIn1");
+    form.figure({},
+                [this] {
+                    return "Skiktets uvärde är " +
+                           formatFixed(layerConductance(panel_.LayerLambda, panel_.LayerThickness), 3) +
+                           " W/m²,°C";
+                })
+        .named("Skiktresultat");
+    form.button("Välj material", [this] { chooseMaterial(); }).named("MaterialCom");
+    QPushButton* take =
+        bindings().button("Ok", [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
+    take->setObjectName("SkiktOk0");
+    QPushButton* drop =
+        bindings().button("Avbryt", [this] { panel_ = draft().layer(currentPart_, currentLayer_); });
+    drop->setObjectName("SkiktOk1");
+    form.line({take, drop});
+}
+
+void LayerEditor::chooseMaterial() {
+    const auto chosen = MaterialChoice(draft().layer(currentPart_, currentLayer_), library_, this).edit();
+    if (!chosen) return;
+    draft().layer(currentPart_, currentLayer_) = *chosen;
+    ShowSegment(currentLayer_);
+}
+
+void editConstructionLayers(QWidget* parent, UValue_Class& confirmed, const Material& library) {
+    UValue_Class working = confirmed;
+    working.CopyOf(confirmed);
+    LayerEditor editor(working, library, parent);
+    if (const auto edited = editor.edit()) confirmed.CopyOf(*edited);
+}

@@ -1,0 +1,228 @@
+#include "ui/envelope/layer_table_dialog.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/rounding.h"
+#include "printing/canvas/style.h"
+
+namespace {
+
+const QStringList layerKinds{"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
+
+Options kindOptions() {
+    Options options;
+    for (int i = 0; i < layerKinds.size(); ++i) options << Option(i, layerKinds[i]);
+    return options;
+}
+
+QString cellText(float value) { return QString::number(value).replace('.', decimalSign()); }
+
+/// Reports a click into a cell, as the focus that it gives.
+class CellClicks : public QObject {
+public:
+    CellClicks(QObject* parent, std::function<void()> clicked)
+        : QObject(parent), clicked_(std::move(clicked)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) clicked_();
+        return false;
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+}  // namespace
+
+LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
+    : DraftDialog("UvalueMenu", layers, parent) {
+    setRows(draft().UVal_Layer_Nr);
+    QMenu* file = addMenu("Arkiv");
+    addEntry(file, "Spara", [this] { prompts().inform("Spara"); });
+    addEntry(file, "Hämta", [this] { prompts().inform("Hämta"); });
+    file->addSeparator();
+    addEntry(file, "Avsluta", [this] {
+        if (Prompts(this, "AVSLUT").askYesNoCancel("Vill du avsluta?") == Answer::Yes) reject();
+    });
+
+    Form table = form().group({}, 1);
+    table.headings({"Namn på skikt",
+                    "Typ av skikt",
+                    "Tjocklek",
+                    "Lambda",
+                    "Regelandel",
+                    "Regellambda",
+                    "Ri",
+                    "U-Värde",
+                    {}},
+                   "SkiktNr");
+    table.cells({},
+                {nullptr, nullptr, bindings().label("mm"), bindings().label("W/m K"), bindings().label("0-1"),
+                 bindings().label("W/m K"), bindings().label("m²K/W"), bindings().label("W/m²K"), nullptr});
+    for (int row = 1; row <= UValLayerSet::maxLayers; ++row) addRow(table, row);
+    addCommands(form());
+    addThermalBridgeRow(form().group("Köldbryggor"));
+    form()
+        .figure(
+            "U-värde för konstruktionen",
+            [this] {
+                const auto u = draft().uValue(rows_);
+                return u ? formatFixed(*u, 3) : QString("–");
+            },
+            "W/m²K")
+        .named("TotalU");
+}
+
+Bound<QString> LayerTableDialog::cell(int row, float UValLayer::*value, std::int16_t UValLayer::*fromList,
+                                      QString UValLayer::*listName) {
+    // What was typed stays as typed while it still gives the layer's value, so that "0," is not shown as "0".
+    auto typed = std::make_shared<QString>();
+    return {[this, row, value, fromList, listName, typed] {
+                const UValLayer& layer = draft().UVal_Layer(row);
+                if (fromList && layer.*fromList == 1) return layer.*listName;
+                if (!typed->isEmpty() && NumVal_S(*typed) == layer.*value) return *typed;
+                return cellText(layer.*value);
+            },
+            [this, row, value, fromList, typed](const QString& text) {
+                UValLayer& layer = draft().UVal_Layer(row);
+                *typed = text;
+                if (!fromList || layer.*fromList == 0) layer.*value = NumVal_S(text);
+                layer.Calc();
+            }};
+}
+
+void LayerTableDialog::addRow(Form form, int row) {
+    UValLayer& layer = draft().UVal_Layer(row);
+    QList<QWidget*> cells;
+    QLineEdit* name = bindings().text({[&layer] { return layer.Name; },
+                                       [&layer](const QString& text) {
+                                           layer.Name = text;
+                                           layer.Calc();
+                                       }});
+    cells << name
+          << bindings().choice({[&layer] { return int(layer.TypeOfLayer); },
+                                [&layer](int kind) {
+                                    layer.TypeOfLayer = static_cast<std::int16_t>(kind);
+                                    layer.Calc();
+                                }},
+                               kindOptions());
+    const struct {
+        float UValLayer::*value;
+        std::int16_t UValLayer::*fromList;
+        QString UValLayer::*listName;
+    } columns[] = {{&UValLayer::Thickness, nullptr, nullptr},
+                   {&UValLayer::Lambda, &UValLayer::Lambda_M, &UValLayer::Lambda_Str},
+                   {&UValLayer::Regelandel, nullptr, nullptr},
+                   {&UValLayer::RegelLambda, &UValLayer::RegelLambda_M, &UValLayer::RegelLambda_Str},
+                   {&UValLayer::ri, nullptr, nullptr},
+                   {&UValLayer::U_Value, nullptr, nullptr}};
+    int column = 2;
+    for (const auto& [value, fromList, listName] : columns) {
+        QLineEdit* box = bindings().text(cell(row, value, fromList, listName));
+        box->setObjectName(QString("TextBox_%1%2").arg(row, 2, 10, QChar('0')).arg(column));
+        box->installEventFilter(new CellClicks(box, [this, column, row] { ClickTextbox(column, row); }));
+        cells << box;
+        ++column;
+    }
+    QCheckBox* tick = bindings().check(
+        {}, {[&layer] { return layer.Chk == 1; }, [&layer](bool on) { layer.Chk = on ? 1 : 0; }});
+    tick->setObjectName(QString("CheckRow_%1").arg(row));
+    cells << tick;
+    name->setObjectName(QString("TextBox_%1%2").arg(row, 2, 10, QChar('0')).arg(1));
+    Row shown = form.cells(QString::number(row), cells);
+    shown.visibleIf([this, row] { return row <= rows_; });
+    bindings().watch(shown.control(), [this, row, control = shown.control()] {
+        const QColor band = colourFromNumber(FindRGB(static_cast<float>(row / (rows_ + 1.0))));
+        control->setStyleSheet(
+            QString("QLineEdit, QComboBox { background-color: %1 }").arg(band.lighter(150).name()));
+    });
+}
+
+void LayerTableDialog::addCommands(Form form) {
+    const auto button = [this](const QString& caption, const QString& name, Action action) {
+        QPushButton* made = bindings().button(caption, std::move(action));
+        made->setObjectName(name);
+        return made;
+    };
+    form.line({button("+", "AddRow", [this] { setRows(rows_ + 1); }),
+               button("-", "SubRow", [this] { setRows(rows_ - 1); }),
+               button("^", "MoveUp", [this] { moveTicked(-1); }),
+               button("v", "MoveDown", [this] { moveTicked(1); })});
+    form.number("Antal skikt", {[this] { return double(rows_); }, [this](double count) { setRows(count); }},
+                {.min = 1, .max = UValLayerSet::maxLayers, .clamp = true, .applyOnLeave = true})
+        .named("NrOfLayer");
+    QPushButton* lambda = button("Hämta värde från lista", "Set_Lambda0", [this] { takeFromList(0); });
+    QPushButton* studs = button("Hämta värde från lista", "Set_Lambda1", [this] { takeFromList(1); });
+    bindings().showIf(lambda, [this] { return listColumn_ == 3; });
+    bindings().showIf(studs, [this] { return listColumn_ == 5; });
+    form.line({lambda, studs});
+    form.check("Köldbryggor", thermalBridges_).named("Thermalbridge_Check");
+}
+
+void LayerTableDialog::addThermalBridgeRow(Form form) {
+    UValLayer& layer = draft().thermalBridge;
+    QList<QWidget*> cells;
+    cells << bindings().text(layer.Name)
+          << bindings().choice({[&layer] { return int(layer.TypeOfLayer); },
+                                [&layer](int kind) { layer.TypeOfLayer = static_cast<std::int16_t>(kind); }},
+                               kindOptions());
+    for (float UValLayer::*value : {&UValLayer::Thickness, &UValLayer::Lambda, &UValLayer::Regelandel,
+                                    &UValLayer::RegelLambda, &UValLayer::ri, &UValLayer::U_Value}) {
+        auto typed = std::make_shared<QString>();
+        cells << bindings().text({[&layer, value, typed] {
+                                      return !typed->isEmpty() && NumVal_S(*typed) == layer.*value
+                                                 ? *typed
+                                                 : cellText(layer.*value);
+                                  },
+                                  [&layer, value, typed](const QString& text) {
+                                      *typed = text;
+                                      layer.*value = NumVal_S(text);
+                                  }});
+    }
+    form.headings(
+        {"Namn på skikt", "Typ av skikt", "Tjocklek", "Lambda", "Regelandel", "Lambda", "Ri", "U-Värde"},
+        "SkiktNr");
+    form.cells("1", cells);
+    form.visibleIf([this] { return thermalBridges_; });
+}
+
+void LayerTableDialog::ClickTextbox(int column, int row) {
+    listColumn_ = column == 3 || column == 5 ? column : 0;
+    UValLayer& layer = draft().UVal_Layer(row);
+    std::int16_t* mark = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
+    if (mark && *mark == 1 && Prompts(this, "Ändra").askYesNo("Vill du ändra till eget lambdavärde?"))
+        *mark = 0;
+    refresh();
+}
+
+void LayerTableDialog::setRows(double count) {
+    rows_ = std::clamp(roundToInt(count), 1, UValLayerSet::maxLayers);
+}
+
+void LayerTableDialog::moveTicked(int direction) {
+    UValLayerSet& layers = draft();
+    if (direction > 0) {
+        for (int i = rows_ - 1; i >= 1; --i)
+            if (layers.UVal_Layer(i).Chk == 1) layers.ChangeRow(i, i + 1);
+    } else {
+        for (int i = 2; i <= rows_; ++i)
+            if (layers.UVal_Layer(i).Chk == 1) layers.ChangeRow(i, i - 1);
+    }
+}
+
+void LayerTableDialog::takeFromList(int index) {
+    UValLayer& first = draft().UVal_Layer(1);
+    if (index == 0) {
+        first.Lambda_Str = "Lösull (0.03)";
+        first.Lambda = 0.03F;
+        first.Lambda_M = 1;
+    } else {
+        first.RegelLambda_Str = "Lösull (0.03)";
+        first.RegelLambda = 0.03F;
+        first.RegelLambda_M = 1;
+    }
+    first.Calc();
+}

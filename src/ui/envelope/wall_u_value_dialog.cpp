@@ -1,0 +1,109 @@
+#include "ui/envelope/wall_u_value_dialog.h"
+
+#include <QMouseEvent>
+
+#include "core/number_format.h"
+#include "printing/envelope/layer_drawings.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+/// The sketch, which follows the mouse.
+class SketchView : public CanvasView {
+public:
+    SketchView(WallUValueDialog& dialog, Drawing drawing)
+        : CanvasView(std::move(drawing), {420, 300}), dialog_(dialog) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const Mapping mapping(QRectF(rect()), wallSketchScale());
+        dialog_.pointAt(mapping.toUser(event->position()));
+        update();
+    }
+
+private:
+    WallUValueDialog& dialog_;
+};
+
+}  // namespace
+
+WallUValueDialog::WallUValueDialog(QWidget* parent) : Dialog("Bestäm Uvärde", parent, Buttons::Close) {
+    QList<Form> columns = form().columns({1, 0});
+    addSketch(columns[0]);
+    addElements(columns[1].group());
+}
+
+void WallUValueDialog::pointAt(QPointF point) {
+    if (const auto part =
+            sketch_.partAt(layerCount_, static_cast<float>(point.x()), static_cast<float>(point.y())))
+        marked_ = part;
+    refresh();
+}
+
+void WallUValueDialog::addSketch(Form form) {
+    form.number("Antal Skikt",
+                {[this] { return layerCount_; },
+                 [this](double count) {
+                     layerCount_ = count;
+                     sketch_.setLayers(count);
+                     marked_.reset();
+                 }},
+                {.min = 0, .max = WallSketch::drawnLayers})
+        .named("NrOfPane");
+    auto* view = new SketchView(
+        *this, [this](const Canvas& canvas) { drawWallSketch(canvas, sketch_, layerCount_, marked_); });
+    view->setObjectName("Pane");
+    bindings().watch(view, [view] { view->update(); });
+    form.add(view, 1);
+    const auto markedPart = [this](bool layer) {
+        return [this, layer]() -> QString {
+            if (!marked_) return "–";
+            return QString::number(layer ? marked_->first : marked_->second);
+        };
+    };
+    form.figure("Skikt", markedPart(true)).named("skt");
+    form.figure("Del", markedPart(false)).named("vps");
+}
+
+void WallUValueDialog::addElements(Form form) {
+    form.add(boundList(
+                 bindings(), {{"Namn"}},
+                 [this] {
+                     QList<QStringList> rows;
+                     for (const WallElement& each : sketch_.elements) rows << QStringList{each.name};
+                     return rows;
+                 },
+                 current_),
+             1);
+    form.button("Lägg till",
+                [this] {
+                    if (static_cast<int>(sketch_.elements.size()) >= WallSketch::maxElements) return;
+                    sketch_.elements.emplace_back();
+                    current_ = static_cast<int>(sketch_.elements.size()) - 1;
+                })
+        .named("AddElement");
+    form.text("Namn",
+              {[this] { return element().name; }, [this](const QString& name) { element().name = name; }})
+        .named("NameText");
+    form.number("Area",
+                {[this] { return double(element().area); },
+                 [this](double area) { element().area = static_cast<float>(area); }},
+                {.unit = "m²", .min = 0})
+        .named("AreaText");
+    form.number("Uvärde",
+                {[this] { return double(element().uValue); },
+                 [this](double u) { element().uValue = static_cast<float>(u); }},
+                {.unit = "W/m²K", .min = 0})
+        .named("UValText");
+    form.figure(
+            "Resulterande Uvärde",
+            [this] {
+                const auto mean = sketch_.meanUValue();
+                return mean ? formatFixed(*mean, 2) : QString("–");
+            },
+            "W/m²K")
+        .named("Resulttesx");
+}

@@ -1,0 +1,211 @@
+#include "core/number_format.h"
+#include "project/envelope/layered_u_value.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/envelope/adjacent_area_dialog.h"
+#include "ui/envelope/commands.h"
+#include "ui/envelope/ground/ground_dialog.h"
+#include "ui/envelope/layer_editor.h"
+#include "ui/envelope/layer_table_dialog.h"
+#include "ui/envelope/storey_dialog.h"
+#include "ui/envelope/wall_u_value_dialog.h"
+
+TEST(FloorHeatDialog, HeatedBasementOfTheApartmentsFollowsTheFormulas) {
+    TestWorkspace workspace{DefaultBuilding::Apartments};
+    BaseOfBuilding_Class ground = envelopeOf(workspace.project()).groundConstructions.Base;
+    Basement_Class& basement = ground.Basement;
+    basement.Enabled = true;
+    basement.GroundSlabAuto = false;  // the building's own slab
+    basement.Ground.SetValue(30, 0.4F);
+    basement.Outdoor.SetValue(120, 0.25F);
+    basement.BuildingZon.SetValue(200, 0.3F);
+    basement.Value(DayType::Workday, DayPart::Day).FromOutAir_Flow = 1;
+    basement.Value(DayType::Workday, DayPart::Day).FromZone_Flow = 0.5F;
+    FloorheatClass& heating = ground.FloorHeat;
+    heating.Enabled = heating.AutoTemp = true;
+    heating.Value(DayType::Workday, DayPart::Day).FloorTemp_HighAuto = true;
+
+    const float area = ground.GroundSlab.Area;
+    ASSERT_GT(area, 0);
+    // Outdoor and exhaust air through the basement, then its walls above ground (the whole slab is heated,
+    // so no slab loss), below ground and towards the building.
+    const double sum = 1.5 * 1.2156 * area + 30 * 0.4 + 120 * 0.25 + 200 * 0.3;
+    const double medium = std::max(22 * (sum / area - 1), 22.0);
+
+    FloorHeatDialog dialog(heating, ground, nullptr);
+    dialog.show();
+    const FloorHeatWalk walk = dialog.walk();
+    EXPECT_NEAR(walk.medium.max, medium, 1e-3);
+    EXPECT_NEAR(walk.medium.min, medium, 1e-3);
+    EXPECT_EQ(walk.basement.max, 16);  // the basement's lowest temperature in cold weather
+    EXPECT_NEAR(dialog.draft().Value(DayType::Workday, DayPart::Day).FloorTemp_High, medium, 1e-3);
+    EXPECT_EQ(shownText(dialog, "LineInfo1"), "Mediatemperatur. Konstant=" + formatFixed(medium, 1) + "°C");
+    EXPECT_EQ(shownText(dialog, "LineInfo0"),
+              "Temp i källare. Konstant=" + formatFixed(16, 1) + "°C (ingen graf)");
+    EXPECT_FALSE(control<QWidget>(dialog, "HighAuto").isEnabled());  // the design temperature follows
+}
+
+TEST(GroundDialog, WallPartsOfTheGroundConstructionComeBackWhenTickedAgain) {
+    TestWorkspace workspace;
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    envelope.groundConstructions.Base.Basement.Outdoor.SetValue(120, 0.25F);
+    envelope.groundConstructions.Base.Basement.Ground.SetValue(50, 0);  // unticked, but kept as it is
+    GroundDialog dialog(envelope, workspace, nullptr, true);
+    dialog.show();
+    EXPECT_FALSE(control<QWidget>(dialog, "aboveArea").isVisible());
+    click(dialog, "belowWall");
+    EXPECT_EQ(dialog.draft().groundConstructions.Base.Basement.Outdoor.Area, 0);
+    click(dialog, "belowWall");
+    ASSERT_TRUE(pressOk(dialog));
+    const Basement_Class& basement = dialog.draft().groundConstructions.Base.Basement;
+    EXPECT_EQ(basement.Outdoor.Area, 120);
+    EXPECT_EQ(basement.Outdoor.Uval, 0.25F);
+    EXPECT_EQ(basement.Ground.Area, 50);
+
+    GroundDialog again(dialog.draft(), workspace, nullptr, true);
+    again.show();
+    ASSERT_TRUE(pressOk(again));
+    EXPECT_EQ(again.draft(), dialog.draft());
+}
+
+TEST(StoreyDialog, TotalAreaCountsTheStoreysAboveAndBelowGround) {
+    Building building;
+    building.Bv_Floor = {.areaPerStorey = 200, .belowGround = 1, .aboveGround = 3};
+    StoreyDialog dialog(building.Bv_Floor, nullptr);
+    dialog.show();
+    type(dialog, "fvarde0", "200");
+    ASSERT_TRUE(pressOk(dialog));
+    applyStoreys(building, dialog.draft());
+    EXPECT_EQ(building.Bv_Totalyta, 800);
+    EXPECT_TRUE(building.Pl_stdkomp(StandardPart::FloorStructure));  // nothing changed
+
+    building.Bv_Floor.belowGround = -1;
+    applyStoreys(building, {.areaPerStorey = 200.005F, .belowGround = -1, .aboveGround = 3});
+    EXPECT_FLOAT_EQ(building.Bv_Totalyta, 600.015F);
+    EXPECT_EQ(building.Bv_Floor.belowGround, 0);
+
+    for (const char* refused : {"0", "-2", "x"}) {
+        StoreyDialog again(building.Bv_Floor, nullptr);
+        again.show();
+        type(again, "fvarde3", refused);
+        EXPECT_FALSE(pressOkAndAnswer(again)) << refused;
+    }
+}
+
+TEST(AdjacentAreaDialog, KeepsStoredColumnsAndFollowsTheFirstWhereAColumnTakesNoValuesOfItsOwn) {
+    TestWorkspace workspace;
+    Project project = workspace.project();
+    AdjacentAreaDialog::column(project.adjacentArea, 3).MaxTemp = 35;
+    workspace.commit(project, {});
+    const ExternalBuildingPart stored = workspace.project().adjacentArea;
+
+    AdjacentAreaDialog unchanged(workspace, nullptr);
+    unchanged.show();
+    ASSERT_TRUE(pressOk(unchanged));
+    EXPECT_EQ(unchanged.draft(), stored);
+
+    AdjacentAreaDialog dialog(workspace, nullptr);
+    dialog.show();
+    click(dialog, "Visil1");  // night in winter follows the day from now on
+    EXPECT_EQ(AdjacentAreaDialog::column(dialog.draft(), 1), AdjacentAreaDialog::column(dialog.draft(), 0));
+    type(dialog, "Maxtemp3", "38");
+    click(dialog, "Zero2");
+    const ExternalBuildingPart beforeSet = dialog.draft();
+    clickAndAnswer(dialog, "Set4", {});  // Copy a column first
+    EXPECT_EQ(dialog.draft(), beforeSet);
+    ASSERT_TRUE(pressOk(dialog));
+    const ExternalBuildingPart& edited = dialog.draft();
+    EXPECT_EQ(AdjacentAreaDialog::column(const_cast<ExternalBuildingPart&>(edited), 3).MaxTemp, 38);
+    // Typed into an enabled column, a value goes to those that take none of their own as well.
+    EXPECT_EQ(AdjacentAreaDialog::column(const_cast<ExternalBuildingPart&>(edited), 1).MaxTemp, 38);
+    EXPECT_EQ(AdjacentAreaDialog::column(const_cast<ExternalBuildingPart&>(edited), 1).LowTemp,
+              AdjacentAreaDialog::column(const_cast<ExternalBuildingPart&>(edited), 0).LowTemp);
+    EXPECT_EQ(edited.Area(AdjacentSide::East), 0);
+    EXPECT_EQ(edited.ShadeWarm(AdjacentSide::East), 1);
+
+    project = workspace.project();
+    project.adjacentArea = edited;
+    workspace.commit(project, {});
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().adjacentArea, edited);
+}
+
+TEST(LayerTableDialog, InsulationGivesTheCalculatorsUValue) {
+    UValLayerSet layers;
+    LayerTableDialog dialog(layers, nullptr);
+    dialog.show();
+    type(dialog, "TextBox_012", "200");
+    type(dialog, "TextBox_013", "0,04");
+    EXPECT_EQ(shownText(dialog, "TotalU"), formatFixed(0.193, 3));
+
+    Material library;
+    library.materials << MaterialSpec{.Name = "Isolering", .Lambda = 0.04F, .Thickness = 200};
+    LayerMaterials wall;
+    chooseMaterial(wall.LagerMaterial(0), library, 0);
+    EXPECT_FLOAT_EQ(*ComputeUValue(wall, library), 0.193F);
+
+    dialog.ClickTextbox(3, 1);
+    click(dialog, "Set_Lambda0");
+    EXPECT_EQ(shownText(dialog, "TextBox_013"), "Lösull (0.03)");
+    type(dialog, "TextBox_013", "0,05");  // a value from the list is not overwritten by typing
+    EXPECT_FLOAT_EQ(dialog.draft().UVal_Layer(1).Lambda, 0.03F);
+}
+
+TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
+    TestWorkspace workspace;
+    UValue_Class confirmed;
+    LayerEditor editor(confirmed, workspace.libraries().MaterialLibrary, nullptr);
+    editor.show();
+    EXPECT_EQ(editor.draft().NrOfLayer(0), 8);
+    EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets uvärde är " + formatFixed(10, 3) + " W/m²,°C");
+    EXPECT_EQ(editor.layerAt({100, 50}), 0);  // the edge of the first two goes to the first
+    EXPECT_FALSE(editor.layerAt({150, 15}));
+    EXPECT_TRUE(editor.nearLayerEdge(395));
+    EXPECT_FALSE(editor.nearLayerEdge(440));
+    EXPECT_EQ(editor.layerAt({260, 5}), 5);  // cells of 50 mm in the band
+    type(editor, "DataIn0", "150");
+    click(editor, "SkiktOk0");
+    ASSERT_TRUE(pressOk(editor));
+    EXPECT_EQ(editor.draft().layer(0, 0).LayerThickness, 150);
+    EXPECT_EQ(confirmed.layer(0, 0).LayerThickness, 100);  // the caller keeps it only on OK
+}
+
+TEST(WallUValueDialog, MeanOfTheElementsNeedsSomeArea) {
+    WallUValueDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "Resulttesx"), "–");
+    type(dialog, "AreaText", "10");
+    type(dialog, "UValText", "0,25");
+    click(dialog, "AddElement");
+    type(dialog, "AreaText", "30");
+    type(dialog, "UValText", "0,5");
+    EXPECT_EQ(shownText(dialog, "Resulttesx"), formatFixed(0.44, 2));
+}
+
+TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const auto roofOf99 = [](QDialog& dialog) { type(dialog, "Area0", "99"); };
+    open(workspace, editControlledArea, cancelled(roofOf99));
+    EXPECT_EQ(workspace.project(), before);
+    open(workspace, editControlledArea, confirmed(roofOf99));
+    EXPECT_EQ(workspace.project().adjacentArea.Area(AdjacentSide::Roof), 99);
+    EXPECT_EQ(workspace.actions.last(), "Byggnadsyta");
+}
+
+TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
+    TestWorkspace workspace;
+    open(workspace, editBuilding, confirmed([](QDialog& building) {
+             open(building, "storeyDialog",
+                  cancelled([](QDialog& storeys) { type(storeys, "fvarde0", "999"); }));
+             open(building, "storeyDialog",
+                  confirmed([](QDialog& storeys) { type(storeys, "fvarde0", "250"); }));
+         }));
+    workspace.saveAndOpen();
+    const Building& building = workspace.project().building;
+    EXPECT_EQ(building.Bv_Floor.areaPerStorey, 250);
+    EXPECT_EQ(building.Bv_Totalyta, (building.Bv_Floor.aboveGround + building.Bv_Floor.belowGround) * 250);
+    EXPECT_FALSE(building.Pl_stdkomp(StandardPart::FloorStructure));
+}
