@@ -344,4 +344,23 @@ void ReportDocument::insertPicture(const QString& part, qsizetype at, const QByt
     package_.put(part, xml.toUtf8());
 }
 
+void ReportDocument::pasteAtFirstParagraph(const QByteArray& png, QSizeF points) {
+    const QString part = u"word/document.xml"_s;
+    const QString xml = QString::fromUtf8(*package_.find(part));
+    QXmlStreamReader reader(xml);
+    qsizetype at = -1;
+    while (!reader.atEnd() && at < 0) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && reader.namespaceUri() == wordNamespace && reader.name() == u"p"_s) {
+            // After the paragraph's properties, if it has any.
+            at = reader.characterOffset();
+            const qsizetype properties = xml.indexOf(u"</w:pPr>"_s, at);
+            const qsizetype next = xml.indexOf(u"<w:r"_s, at);
+            if (properties >= 0 && (next < 0 || properties < next)) at = properties + 8;
+        }
+    }
+    if (at < 0) throw FileError(Strings(17095).arg(part));
+    insertPicture(part, at, png, points);
+}
+
 void ReportDocument::SaveReport(const QString& path) const { writeZipPackage(path, package_); }

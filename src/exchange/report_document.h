@@ -63,6 +63,9 @@ public:
     int ReplaceDiagram(const QString& name, const std::function<QByteArray(QSizeF points)>& png,
                        QSizeF fallback = {425, 255}, Messages* messages = nullptr);
 
+    /// Puts the picture in line at the start of the body's first paragraph, `points` large.
+    void pasteAtFirstParagraph(const QByteArray& png, QSizeF points);
+
     /// The text of the body, the headers and the footers, paragraph by paragraph.
     QStringList paragraphs() const;
 

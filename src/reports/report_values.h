@@ -37,6 +37,8 @@ public:
     QString ValueOfDataString(const QString& expression);
 
     DataContainer& catalogue() { return catalogue_; }
+    /// Where the evaluator's messages go; none: not told.
+    void setMessages(Messages* messages) { messages_ = messages; }
 
 private:
     QString evaluate(const QString& text);

@@ -7,6 +7,9 @@
 #include "exchange/report_document.h"
 #include "printing/canvas/canvas.h"
 #include "printing/charts/draw_chart.h"
+#include "printing/results/result_charts.h"
+#include "core/settings/program_settings.h"
+#include "results/figures/run_store.h"
 #include "ui/reports/word_drawing.h"
 
 using namespace Qt::StringLiterals;
@@ -42,16 +45,15 @@ Chart diagramChart(const ReportDefinition& definition, const ReportDiagram& diag
     const int levels = bars > 0 ? int(data.values[1].size()) - 1 : 0;
     for (int s = 1; s <= bars; ++s)
         chart.categories << (data.labels[s].isEmpty() ? QString::number(s) : data.labels[s]);
-    for (int l = 1; l <= levels; ++l) {
-        BarSeries series;
-        for (int s = 1; s <= bars; ++s) {
-            series.values << data.values[s][l];
-            if (series.name.isEmpty()) series.name = data.texts[s][l];
+    // Each piece of a bar is a series of its own, so that every level keeps its colour and its text.
+    for (int s = 1; s <= bars; ++s)
+        for (int l = 1; l <= levels; ++l) {
+            BarSeries series;
+            for (int other = 1; other <= bars; ++other) series.values << (other == s ? data.values[s][l] : 0.0);
+            series.name = data.texts[s][l].isEmpty() ? diagram.levels[s - 1][l - 1].LevelRef : data.texts[s][l];
+            series.fill = {colourFromNumber(data.colours[s][l])};
+            chart.bars << series;
         }
-        series.fill = {colourFromNumber(data.colours[1][l])};
-        if (series.name.isEmpty()) series.name = diagram.levels[0][l - 1].LevelRef;
-        chart.bars << series;
-    }
     // The value axis carries the unit of the first level's variable.
     const int first = GetMyLevelRef(definition, diagram, 1, 1);
     if (first >= 1 && first <= int(definition.variables.size())) {
@@ -170,5 +172,14 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
             });
         }
     }
+    document.SaveReport(outputPath);
+}
+
+void makePictureReport(const Project& project, const ProgramSettings& settings, const QString& templatePath,
+                       const QString& outputPath) {
+    ReportDocument document(templatePath);
+    const Chart chart = runsChart(shownRuns(project), figureKindOf(settings.results), settings);
+    const QSizeF size{425, 255};
+    document.pasteAtFirstParagraph(chartPng(chart, size), {size.width(), size.height() / 2});
     document.SaveReport(outputPath);
 }

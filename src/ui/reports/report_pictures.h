@@ -32,3 +32,11 @@ void fillReport(const ReportDefinition& definition, ReportValues& values, int nr
 /// Fills every placeholder of the template that names a built-in diagram type with that diagram.
 void checkDiagrams(const QString& templatePath, const QString& outputPath, const QStringList& templateNames,
                    const QStringList& graphNames, Messages* messages);
+
+struct Project;
+struct ProgramSettings;
+
+/// The results window's chart of the stored runs, put at the start of the picture report's template at half
+/// its height, and the report written to `outputPath`.
+void makePictureReport(const Project& project, const ProgramSettings& settings, const QString& templatePath,
+                       const QString& outputPath);
