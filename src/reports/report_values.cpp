@@ -14,6 +14,13 @@ constexpr int deepestNesting = 32;
 
 bool isSign(QChar c) { return c == u'+' || c == u'-' || c == u'^' || c == u'*' || c == u'/'; }
 
+/// A sign that belongs to the exponent of a number written as 1E-11.
+bool isExponentSign(const QString& text, int at) {
+    return (text[at] == u'+' || text[at] == u'-') && at >= 2 &&
+           (text[at - 1] == u'E' || text[at - 1] == u'e') && text[at - 2].isDigit() && at + 1 < text.size() &&
+           text[at + 1].isDigit();
+}
+
 /// Number and sign tokens: a sign that begins or ends a piece belongs to its number.
 QStringList tokensOf(const QString& text) {
     QStringList tokens;
@@ -21,7 +28,7 @@ QStringList tokensOf(const QString& text) {
     while (true) {
         int at = -1;
         for (int i = 1; i < rest.size() - 1; ++i)
-            if (isSign(rest[i])) {
+            if (isSign(rest[i]) && !isExponentSign(rest, i)) {
                 at = i;
                 break;
             }

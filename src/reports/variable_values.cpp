@@ -247,11 +247,14 @@ Source sourceOf(const VariableSources& sources, int number, const DisplayParamet
     return {.known = false};
 }
 
-/// Writes a value with `n` decimals, cut off rather than rounded; an empty value with none stays empty.
+/// Writes a value with `n` decimals, cut off rather than rounded; an empty value with none stays empty. The
+/// value is first taken as single precision shows it, so that a typed 0.35 does not lose its last digit.
 QString written(Value value, int n) {
     if (n == 0) return value ? formatNumber(*value, u"0") : QString();
     const double scale = std::pow(10.0, n);
-    const double cut = std::floor(value.value_or(0) * scale) / scale;
+    const double shown =
+        std::isfinite(value.value_or(0)) ? QString::number(value.value_or(0), 'g', 7).toDouble() : 0;
+    const double cut = std::floor(shown * scale) / scale;
     return formatFixed(cut, std::max(n, 0));
 }
 
