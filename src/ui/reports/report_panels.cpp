@@ -27,7 +27,8 @@ QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folde
 
 // Simulation files
 
-SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<void()> receive, QWidget* parent)
+SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<void()> receive,
+                                             QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(u"Simulation Files"_s);
     auto* layout = new QGridLayout(this);
@@ -66,7 +67,8 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     button(u"Delete"_s, 3, [this] {
         const int row = files_->currentRow();
         if (row < 0 || row >= session_.definition.RefFiles.size()) return;
-        if (!Prompts(this, u"DELETE"_s).askYesNo(u"Do you whant to delete file ref:"_s + session_.definition.RefFiles[row]))
+        if (!Prompts(this, u"DELETE"_s)
+                 .askYesNo(u"Do you whant to delete file ref:"_s + session_.definition.RefFiles[row]))
             return;
         session_.definition.RefFiles.removeAt(row);
         refresh();
@@ -99,7 +101,8 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
 
 QString SimulationFilesDialog::chooseProject() {
     Adress& folders = session_.workspace.settings().folders;
-    const QString path = Prompts(this, Strings(220)).fileToOpen(folders.DirName(FileKind::Project), Strings(214));
+    const QString path =
+        Prompts(this, Strings(220)).fileToOpen(folders.DirName(FileKind::Project), Strings(214));
     if (!path.isEmpty()) folders.remember(FileKind::Project, path);
     return path;
 }
@@ -114,11 +117,13 @@ void SimulationFilesDialog::refresh() {
 QStringList PropertiesDialog::signList() {
     QStringList signs;
     for (int code = 33; code <= 254; ++code)
-        signs << fromAnsi(QByteArray(1, char(code))) + u" ("_s + QString::number(code).rightJustified(3, u'0') + u')';
+        signs << fromAnsi(QByteArray(1, char(code))) + u" ("_s +
+                     QString::number(code).rightJustified(3, u'0') + u')';
     return signs;
 }
 
-PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
     setWindowTitle(u"Properties"_s);
     auto* layout = new QGridLayout(this);
     layout->addWidget(new QLabel(u"Character to split string"_s), 0, 0);
@@ -133,7 +138,8 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent) : QD
         const QChar sign = signs_->itemText(row)[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
-        if (!place.isEmpty()) Prompts(this, place).inform(u"This sign is found in a variablename please change!"_s);
+        if (!place.isEmpty())
+            Prompts(this, place).inform(u"This sign is found in a variablename please change!"_s);
         session_.SplitSign = sign;
     });
 }
@@ -141,7 +147,9 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent) : QD
 // A diagram
 
 DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* parent)
-    : QDialog(parent), session_(session), diagram_(diagram),
+    : QDialog(parent),
+      session_(session),
+      diagram_(diagram),
       draft_(diagram ? session.definition.diagrams[diagram - 1] : newDiagram()) {
     setWindowTitle(diagram ? u"Edit a diagram"_s : u"Add a diagram"_s);
     auto* layout = new QGridLayout(this);
@@ -171,7 +179,8 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
             CheckMallName(session_.definition, name_->text(), 0, session_.SplitSign) == NameUse::Free)
             ok_->setEnabled(true);
     });
-    const auto chosen = graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
+    const auto chosen =
+        graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
     if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
     preview();
 }
@@ -195,7 +204,9 @@ void DiagramDialog::confirm() {
     }
     draft_.MallNameGraph = name;
     draft_.NameGraph = graphs_->currentRow() == 0 ? QString() : graphs_->currentItem()->text();
-    if (diagram_) d.diagrams[diagram_ - 1] = draft_;
-    else if (int(d.diagrams.size()) < mostEntries) d.diagrams.push_back(draft_);
+    if (diagram_)
+        d.diagrams[diagram_ - 1] = draft_;
+    else if (int(d.diagrams.size()) < mostEntries)
+        d.diagrams.push_back(draft_);
     accept();
 }

@@ -4,11 +4,11 @@
 #include <QPainter>
 
 #include "core/messages.h"
+#include "core/settings/program_settings.h"
 #include "exchange/report_document.h"
 #include "printing/canvas/canvas.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/results/result_charts.h"
-#include "core/settings/program_settings.h"
 #include "results/figures/run_store.h"
 #include "ui/reports/word_drawing.h"
 
@@ -49,8 +49,10 @@ Chart diagramChart(const ReportDefinition& definition, const ReportDiagram& diag
     for (int s = 1; s <= bars; ++s)
         for (int l = 1; l <= levels; ++l) {
             BarSeries series;
-            for (int other = 1; other <= bars; ++other) series.values << (other == s ? data.values[s][l] : 0.0);
-            series.name = data.texts[s][l].isEmpty() ? diagram.levels[s - 1][l - 1].LevelRef : data.texts[s][l];
+            for (int other = 1; other <= bars; ++other)
+                series.values << (other == s ? data.values[s][l] : 0.0);
+            series.name =
+                data.texts[s][l].isEmpty() ? diagram.levels[s - 1][l - 1].LevelRef : data.texts[s][l];
             series.fill = {colourFromNumber(data.colours[s][l])};
             chart.bars << series;
         }

@@ -109,7 +109,8 @@ void ReportWindow::buildStartPage() {
     selected->addWidget(referenceFrame);
     grid->addWidget(selectedReport_, 2, 2, 4, 1);
     grid->setColumnStretch(2, 1);
-    connect(definitions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectDefinition(item->text()); });
+    connect(definitions_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { selectDefinition(item->text()); });
     pages_->addWidget(page);
 }
 
@@ -198,14 +199,18 @@ void ReportWindow::buildDefinitionPage() {
     connect(add, &QPushButton::clicked, this, [this] { editDiagram(0); });
     connect(editButton, &QPushButton::clicked, this, [this] {
         const int row = diagrams_->currentRow();
-        if (row < 0) Prompts(this).inform(u"You must first select a graph"_s);
-        else editDiagram(row + 1);
+        if (row < 0)
+            Prompts(this).inform(u"You must first select a graph"_s);
+        else
+            editDiagram(row + 1);
     });
     connect(diagramDel_, &QPushButton::clicked, this, [this] {
         const int row = diagrams_->currentRow();
         auto& list = session_->definition.diagrams;
         if (row < 0 || row >= int(list.size())) return;
-        if (!Prompts(this, u"Delete"_s).askYesNo(u"Do you want to delete Graphid:"_s + diagrams_->item(row)->text())) return;
+        if (!Prompts(this, u"Delete"_s)
+                 .askYesNo(u"Do you want to delete Graphid:"_s + diagrams_->item(row)->text()))
+            return;
         list.erase(list.begin() + row);
         refresh();
     });
@@ -317,8 +322,9 @@ void ReportWindow::Describe() { description_->setText(::Describe(session_->defin
 
 void ReportWindow::chooseTemplate() {
     Adress& folders = session_->workspace.settings().folders;
-    const QString path = Prompts(this, u"Get template"_s)
-                             .fileToOpen(folders.DirName(FileKind::Project), u"Word file (*.docx);;All files (*)"_s);
+    const QString path =
+        Prompts(this, u"Get template"_s)
+            .fileToOpen(folders.DirName(FileKind::Project), u"Word file (*.docx);;All files (*)"_s);
     if (path.isEmpty()) return;
     folders.remember(FileKind::Project, path);
     session_->definition.TempletFileName = path;
@@ -328,8 +334,9 @@ void ReportWindow::chooseTemplate() {
 void ReportWindow::saveDefinition() {
     if (!session_->saveAllowed) return;
     const QString proposal = resolvePath(session_->reportFolder(), session_->definition.MyReportFile);
-    const QString path = Prompts(this, u"Save Report"_s)
-                             .fileToSave(proposal, u"QH5 report (*.QH5Report);;All files (*)"_s, u"QH5Report"_s);
+    const QString path =
+        Prompts(this, u"Save Report"_s)
+            .fileToSave(proposal, u"QH5 report (*.QH5Report);;All files (*)"_s, u"QH5Report"_s);
     if (path.isEmpty()) return;
     try {
         // A template beside a shipped definition keeps its place when the definition is saved elsewhere.
@@ -349,7 +356,9 @@ void ReportWindow::showVariables() {
 }
 
 void ReportWindow::showSimulationFiles() {
-    SimulationFilesDialog(*session_, [this] { receiveData(); }, this).exec();
+    SimulationFilesDialog(
+        *session_, [this] { receiveData(); }, this)
+        .exec();
     refresh();
 }
 
@@ -394,7 +403,8 @@ bool ReportWindow::receiveData() {
     unsetCursor();
     for (const QString& failure : failures) prompts.warn(failure);
     s.values.setMessages(&prompts);
-    const Reception reception = ::receiveData(s.definition, s.values, s.catalogue.sources(), simulations, &prompts);
+    const Reception reception =
+        ::receiveData(s.definition, s.values, s.catalogue.sources(), simulations, &prompts);
     s.values.setMessages(nullptr);
     NrOfFiles = reception.NrOfFiles;
     lastReception_ = reception.loadLines;
@@ -408,9 +418,12 @@ QString ReportWindow::reportPath() const {
     const QFileInfo info(name);
     name = info.completeBaseName() + u".docx"_s;
     QString folder;
-    if (d.SaveReport == 1 && !d.SaveArea.isEmpty()) folder = d.SaveArea;
-    else if (!session_->workspace.projectPath().isEmpty()) folder = folderPart(session_->workspace.projectPath());
-    else folder = session_->reportFolder();
+    if (d.SaveReport == 1 && !d.SaveArea.isEmpty())
+        folder = d.SaveArea;
+    else if (!session_->workspace.projectPath().isEmpty())
+        folder = folderPart(session_->workspace.projectPath());
+    else
+        folder = session_->reportFolder();
     QString path = resolvePath(folder, name);
     // The template is never written.
     if (QFileInfo(path) == QFileInfo(session_->templatePath()))
@@ -424,7 +437,8 @@ QString ReportWindow::GenerateWordReport() {
     if (!receiveData()) return {};
     try {
         makeFolder(ProgramTempFolder());
-        writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s), generationLog(s.definition, s.values, NrOfFiles));
+        writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s),
+                   generationLog(s.definition, s.values, NrOfFiles));
         const QString path = reportPath();
         setCursor(Qt::WaitCursor);
         fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, &prompts);

@@ -172,7 +172,6 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     auto* groupRow = new QHBoxLayout;
     groupRow->addWidget(new QLabel(u"Type of variables"_s), 1);
     auto* groupHelp = new QPushButton(u"?"_s);
-    groupHelp->setFixedWidth(32);
     connect(groupHelp, &QPushButton::clicked, this, [this] { showGroupHelp(); });
     groupRow->addWidget(groupHelp);
     lists->addLayout(groupRow);
