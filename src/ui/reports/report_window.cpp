@@ -67,26 +67,28 @@ void ReportWindow::buildStartPage() {
     grid->addWidget(new QLabel(u"Select a report instruction"_s), 0, 0);
     definitions_ = new QListWidget;
     definitions_->setMinimumSize(300, 220);
-    grid->addWidget(definitions_, 1, 0, 4, 1);
+    grid->addWidget(definitions_, 1, 0);
     selectHelp_ = new QLabel;
-    grid->addWidget(selectHelp_, 5, 0);
-    auto button = [&](const QString& caption, int row, auto action) {
+    grid->addWidget(selectHelp_, 2, 0);
+    auto* buttons = new QVBoxLayout;
+    auto button = [&](const QString& caption, auto action) {
         auto* b = new QPushButton(caption);
         connect(b, &QPushButton::clicked, this, action);
-        grid->addWidget(b, row, 1);
+        buttons->addWidget(b);
         return b;
     };
-    button(u"New"_s, 1, [this] { newDefinition(); });
-    edit_ = button(u"Edit"_s, 2, [this] { pages_->setCurrentIndex(1); });
-    generate_ = button(u"Generate"_s, 3, [this] { GenerateWordReport(); });
-    button(u"Cancel"_s, 4, [this] { reject(); });
-    auto* labels = new QVBoxLayout;
+    button(u"New"_s, [this] { newDefinition(); });
+    edit_ = button(u"Edit"_s, [this] { pages_->setCurrentIndex(1); });
+    generate_ = button(u"Generate"_s, [this] { GenerateWordReport(); });
+    button(u"Cancel"_s, [this] { reject(); });
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 1, 2, 1);
+    auto* side = new QVBoxLayout;
     for (QLabel*& label : InstLabel) {
         label = new QLabel;
         label->setWordWrap(true);
-        labels->addWidget(label);
+        side->addWidget(label);
     }
-    grid->addLayout(labels, 0, 2, 2, 1);
     selectedReport_ = new QWidget;
     auto* selected = new QVBoxLayout(selectedReport_);
     selected->setContentsMargins(0, 0, 0, 0);
@@ -107,8 +109,11 @@ void ReportWindow::buildStartPage() {
     referenceFile_->setReadOnly(true);
     reference->addWidget(referenceFile_);
     selected->addWidget(referenceFrame);
-    grid->addWidget(selectedReport_, 2, 2, 4, 1);
+    side->addWidget(selectedReport_);
+    side->addStretch();
+    grid->addLayout(side, 0, 2, 3, 1);
     grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(2, 340);
     connect(definitions_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { selectDefinition(item->text()); });
     pages_->addWidget(page);
@@ -140,6 +145,7 @@ void ReportWindow::buildDefinitionPage() {
     auto* changeDir = new QPushButton(u"..."_s);
     changeDir->setAccessibleName(u"Folder of the report"_s);
     report->addWidget(changeDir, 1, 2);
+    report->setColumnStretch(1, 1);
     saveReport_ = new QCheckBox(u"Save the report as a .docx file"_s);
     report->addWidget(saveReport_, 2, 0, 1, 3);
     grid->addWidget(reportFrame, 1, 0, 1, 2);

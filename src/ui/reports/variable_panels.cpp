@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -17,24 +18,38 @@
 #include <QVBoxLayout>
 
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+/// A bold title over a framed panel; the panel's layout is `inner`.
+QWidget* titledPanel(const QString& title, QLayout* inner) {
+    auto* container = new QWidget;
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    if (!title.isEmpty()) layout->addWidget(headingLabel(title));
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setLayout(inner);
+    layout->addWidget(frame);
+    return container;
+}
+
 /// A titled frame of option buttons in one group, indexed from 0.
-QGroupBox* optionFrame(const QString& title, const QStringList& captions, QButtonGroup*& group,
-                       QWidget* owner, Qt::Orientation orientation = Qt::Vertical) {
-    auto* frame = new QGroupBox(title);
-    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(frame))
-                                                     : new QHBoxLayout(frame);
+QWidget* optionFrame(const QString& title, const QStringList& captions, QButtonGroup*& group, QWidget* owner,
+                     Qt::Orientation orientation = Qt::Vertical) {
+    QBoxLayout* layout =
+        orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
     group = new QButtonGroup(owner);
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i]);
         group->addButton(button, i);
         layout->addWidget(button);
     }
-    return frame;
+    return titledPanel(title, layout);
 }
 
 void select(QButtonGroup* group, int index) {
@@ -168,6 +183,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     : QDialog(parent), session_(session), edited_(edited) {
     setWindowTitle(edited ? u"Edit a template variable"_s : u"Add a template variable"_s);
     auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* lists = new QVBoxLayout;
     auto* groupRow = new QHBoxLayout;
     groupRow->addWidget(new QLabel(u"Type of variables"_s), 1);
@@ -197,21 +213,25 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     lists->addWidget(functionsFrame_);
     layout->addLayout(lists, 0, 0, 3, 1);
 
-    auto* options = new QGridLayout;
-    timeFrame_ = optionFrame(u"Time"_s, {u"Day"_s, u"Night"_s, u"Max"_s, u"Total"_s}, time_, this);
+    auto* options = new QVBoxLayout;
+    timeFrame_ =
+        optionFrame(u"Time"_s, {u"Day"_s, u"Night"_s, u"Max"_s, u"Total"_s}, time_, this, Qt::Horizontal);
     directionFrame_ =
         optionFrame(u"Direction"_s, {u"South"_s, u"East"_s, u"West"_s, u"North"_s, u"Sum"_s, u"Average"_s},
-                    direction_, this);
+                    direction_, this, Qt::Horizontal);
     sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m2"_s, u"Total Value"_s}, area_, this);
-    kindFrame_ = optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this);
-    scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this);
-    options->addWidget(timeFrame_, 0, 0);
-    options->addWidget(directionFrame_, 0, 1);
-    options->addWidget(sortTypeFrame_, 1, 0);
-    options->addWidget(kindFrame_, 1, 1);
-    options->addWidget(scaleFrame_, 0, 2, 2, 1);
-    auto* digitsFrame = new QGroupBox(u"Nr of decimal digits"_s);
-    auto* digits = new QHBoxLayout(digitsFrame);
+    kindFrame_ =
+        optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
+    scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this, Qt::Horizontal);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(sortTypeFrame_);
+    choices->addWidget(kindFrame_, 1);
+    options->addWidget(timeFrame_);
+    options->addWidget(directionFrame_);
+    options->addLayout(choices);
+    options->addWidget(scaleFrame_);
+    auto* digits = new QHBoxLayout;
+    QWidget* digitsFrame = titledPanel(u"Nr of decimal digits"_s, digits);
     decimals_ = new QComboBox;
     for (int i = 0; i <= 25; ++i) decimals_->addItem(QString::number(i));
     decimals_->setCurrentIndex(1);
@@ -219,32 +239,32 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     addSort_ = new QCheckBox(u"Add sort"_s);
     addSort_->setChecked(true);
     digits->addWidget(addSort_);
-    options->addWidget(digitsFrame, 2, 0, 1, 2);
+    options->addWidget(digitsFrame);
     auto* unitRow = new QHBoxLayout;
     unitRow->addWidget(new QLabel(u"Sort of the selected variable"_s));
     sortText_ = new QLabel;
     unitRow->addWidget(sortText_, 1);
-    options->addLayout(unitRow, 3, 0, 1, 3);
+    options->addLayout(unitRow);
     auto* valueRow = new QHBoxLayout;
     valueRow->addWidget(new QLabel(u"Present value"_s));
     presentValue_ = new QLineEdit(u"-"_s);
     presentValue_->setReadOnly(true);
     valueRow->addWidget(presentValue_, 1);
-    options->addLayout(valueRow, 4, 0, 1, 3);
+    options->addLayout(valueRow);
     helpInfo_ = new QCheckBox(u"Show help information"_s);
-    options->addWidget(helpInfo_, 5, 0, 1, 3);
+    options->addWidget(helpInfo_);
     help_ = new QLabel;
     help_->setWordWrap(true);
+    help_->setFixedWidth(520);
     helpValue_ = new QLabel;
-    options->addWidget(help_, 6, 0, 1, 3);
-    options->addWidget(helpValue_, 7, 0, 1, 3);
+    options->addWidget(help_);
+    options->addWidget(helpValue_);
     layout->addLayout(options, 0, 1);
 
     auto* nameFrame = new QGroupBox(u"Your reference name in the word template"_s);
     auto* names = new QGridLayout(nameFrame);
     auto* kinds =
         optionFrame({}, {u"Long name"_s, u"Short name"_s, u"complete"_s}, nameKind_, this, Qt::Horizontal);
-    kinds->setFlat(true);
     select(nameKind_, 0);
     names->addWidget(kinds, 0, 0, 1, 2);
     autoName_ = new QCheckBox(u"set name automatic"_s);
@@ -264,7 +284,8 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
         "write "
         "QH5_x1[2]"_s);
     explanation->setWordWrap(true);
-    explanation->setMaximumWidth(520);
+    explanation->setFixedWidth(520);
+    explanation->setMinimumHeight(explanation->heightForWidth(520));
     names->addWidget(explanation, 3, 0, 1, 2);
     layout->addWidget(nameFrame, 1, 1);
 
@@ -395,18 +416,18 @@ void VariableSelectDialog::chooseVariable() {
     if (row < 0 || row >= int(MyNrVariable.size())) return;
     ActVariableNr = MyNrVariable[row];
     const int type = session_.catalogue.ActValue(ActVariableNr);
-    timeFrame_->setVisible(type == 3);
-    kindFrame_->setVisible(type == 3);
-    scaleFrame_->setVisible(type == 3);
-    directionFrame_->setVisible(type == 4);
-    sortTypeFrame_->setVisible(type == 2 || type == 3);
+    timeFrame_->setEnabled(type == 3);
+    kindFrame_->setEnabled(type == 3);
+    scaleFrame_->setEnabled(type == 3);
+    directionFrame_->setEnabled(type == 4);
+    sortTypeFrame_->setEnabled(type == 2 || type == 3);
     if (type == 0 || type == 1 || type == 4) AreaBasis = 1;
     if (type == 3 && TimePart > 3) TimePart = 3;
     if (type == 4) {
         select(direction_, 0);
         TimePart = 0;
     }
-    for (int i = 2; i <= 3; ++i) kind_->button(i)->setVisible(false);
+    for (int i = 2; i <= 3; ++i) kind_->button(i)->setEnabled(false);
     refreshValue();
     ok_->setEnabled(true);
 }
@@ -509,7 +530,8 @@ void VariableSelectDialog::makeName() {
     if (row >= 0 && row < int(MyNrVariable.size())) ActVariableNr = MyNrVariable[row];
     const int kind = nameKind_->checkedId();
     if (kind < 0) return;
-    name_->setText(CreateName(kind, ActVariableNr, StatusString(), directionFrame_->isVisible()));
+    name_->setText(
+        CreateName(kind, ActVariableNr, StatusString(), session_.catalogue.ActValue(ActVariableNr) == 4));
     nameEdited();
 }
 
