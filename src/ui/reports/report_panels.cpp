@@ -165,7 +165,7 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     name_ = new QLineEdit(diagram ? draft_.MallNameGraph : u"Set your own name"_s);
     layout->addWidget(name_, 3, 0);
     picture_ = new QLabel;
-    picture_->setFixedSize(300, 300);
+    picture_->setFixedSize(410, 300);
     layout->addWidget(picture_, 0, 1, 5, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);

@@ -56,7 +56,7 @@ Chart diagramChart(const ReportDefinition& definition, const ReportDiagram& diag
             series.fill = {colourFromNumber(data.colours[s][l])};
             chart.bars << series;
         }
-    // The value axis carries the unit of the first level's variable.
+    // The value axis carries the unit of the first level's variable; the levels' own texts name them.
     const int first = GetMyLevelRef(definition, diagram, 1, 1);
     if (first >= 1 && first <= int(definition.variables.size())) {
         const TemplateVariable& v = definition.variables[first - 1];
@@ -92,15 +92,17 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
 }
 
 QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size) {
-    QImage image(size, size, QImage::Format_ARGB32);
+    // The preview's square of 1000 units, with room at the left for the axis labels and at the right for the
+    // legend's texts, which begin at its edge.
+    const double unit = size / 1100.0;
+    QImage image(qRound(1500 * unit), size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // The preview's square runs from -10 to 1010 both ways, with y downwards.
-    painter.scale(size / 1020.0, size / 1020.0);
-    painter.translate(10, 10);
+    painter.scale(unit, unit);
+    painter.translate(80, 50);
     WordDrawing drawing(painter, {0, 0, 1000, 1000}, false);
-    drawing.LabelFontSize = 24;
+    drawing.LabelFontSize = 30;
     double maxY = diagram.Yax[0] > 0 ? diagram.Yax[0] : 100;
     double width = 100;
     std::vector<std::vector<QString>> texts(diagram.NrOfLevelsv + 1,

@@ -21,7 +21,7 @@ QByteArray chartPng(const Chart& chart, QSizeF points);
 /// A built-in diagram drawn into a rectangle of `points`, as the document would hold it.
 QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, const QString& fontName);
 
-/// The preview of a diagram's bars, drawn on a picture of the preview's square.
+/// The preview of a diagram's bars, drawn on a picture `size` high.
 QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size);
 
 /// Fills a copy of the template with the stored values of result sets 0..`nrOfFiles` and the diagrams, and

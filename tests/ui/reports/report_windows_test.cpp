@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QListWidget>
 
 #include <QStackedWidget>
@@ -80,7 +82,10 @@ QString filledFor(TestWorkspace& workspace, const QString& name) {
     ReportSession& session = window.session();
     session.definition = testDefinition();
     EXPECT_TRUE(window.receiveData());
-    const QString path = freshFolder() + u'/' + name + u".docx"_s;
+    // Beside the gallery's pictures, to be opened in the word processor and looked at.
+    const QString folder = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
+    QDir().mkpath(folder);
+    const QString path = folder + u"/Report-"_s + name + u".docx"_s;
     fillReport(session.definition, session.values, 0, QStringLiteral(REPORT_TEMPLATE), path, nullptr);
     return path;
 }
@@ -156,4 +161,22 @@ TEST(ReportGeneration, ReceivesAFurtherFileIntoItsOwnSet) {
     EXPECT_EQ(session.values.ValueText(1, 1),
               formatNumber(school.project().building.Bv_Totalyta, u"0") + u" m²"_s);
     EXPECT_EQ(window.receivedSimulations().size(), 2);
+}
+
+TEST(ReportGeneration, TheShippedDefinitionsMakeAReportAtOnce) {
+    for (const QString& name : {u"Energirapport"_s, u"Energy report"_s}) {
+        TestWorkspace workspace;
+        QStringList opened;
+        ReportWindow window(workspace, {.open = [&](const QString& path) { opened << path; }}, nullptr);
+        window.selectDefinition(name);
+        window.session().definition.SaveReport = 1;
+        window.session().definition.SaveArea = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
+        const QString path = window.GenerateWordReport();
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        EXPECT_EQ(opened, QStringList{path});
+        const ReportDocument report(path);
+        for (const QString& paragraph : report.paragraphs())
+            EXPECT_FALSE(paragraph.contains(u'[')) << paragraph.toStdString();
+        EXPECT_EQ(report.placeholders().size(), 4U);
+    }
 }
