@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+
 #include <QListWidget>
+#include "core/number_input.h"
 
 #include <QStackedWidget>
 #include "core/number_format.h"
@@ -179,4 +182,69 @@ TEST(ReportGeneration, TheShippedDefinitionsMakeAReportAtOnce) {
             EXPECT_FALSE(paragraph.contains(u'[')) << paragraph.toStdString();
         EXPECT_EQ(report.placeholders().size(), 4U);
     }
+}
+
+// Every variable of the office's dump against the input it names or the run's result.
+TEST(ReportVariableDump, GivesTheOfficesValues) {
+    TestWorkspace workspace;
+    const Project& p = workspace.project();
+    const ::Run& run = *workspace.run();
+    DataContainer catalogue({.project = &p, .run = &run});
+    const QStringList lines = catalogue.allVariableLines();
+    QFile dump(QCoreApplication::applicationDirPath() + u"/../gallery/variables-office.txt"_s);
+    ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
+    dump.write(lines.join(u'\n').toUtf8());
+
+    // A line begins with the variable's code name and ends with its value, after the words that name it.
+    auto valueOf = [&](int number, const QString& words) {
+        const QString code = u"QH5¤¤"_s + QString::number(number).rightJustified(4, u'0');
+        for (const QString& line : lines)
+            if (line.startsWith(code) && line.contains(words)) return TextToValue(line.section(words, -1));
+        ADD_FAILURE() << number << " is not in the dump";
+        return 0.0;
+    };
+    const ClimateControl& c = p.control(DayType::Workday);
+    const Building& b = p.building;
+    const std::vector<std::pair<int, double>> inputs{{50, b.Bv_Floor.areaPerStorey},
+                                                     {51, b.Bv_Floor.aboveGround},
+                                                     {52, b.Bv_Totalyta},
+                                                     {55, b.Bv_VOLYM},
+                                                     {56, b.leakage.Bv_Leaking},
+                                                     {57, b.leakage.Bv_Leaking2},
+                                                     {60, b.Bv_Roof.area},
+                                                     {62, b.Bv_Roof.uValue},
+                                                     {63, b.Bv_Roof.windows.area},
+                                                     {70, b.Bv_Base.area},
+                                                     {72, b.Bv_Base.uValue},
+                                                     {73, b.Bv_Base.groundTemp},
+                                                     {27, c.supplyAir.Bv_SupplyAirTemp_low},
+                                                     {28, c.supplyAir.Bv_SupplyAirTemp_high},
+                                                     {31, c.recovery.Bv_Verkningsgrad},
+                                                     {38, c.cooling.Bv_CoolFactor},
+                                                     {95, c.setPoints.Lv_MinTillatenTemp(DayPart::Day)},
+                                                     {97, c.setPoints.Lv_MaxTillatenTemp(DayPart::Day)}};
+    for (const auto& [number, expected] : inputs)
+        EXPECT_NEAR(valueOf(number, u"\tvärde = "_s), expected, 0.01) << number;
+    // A switch shows its word, as the fans' power does, which the catalogue counts as one.
+    EXPECT_THAT(lines.join(u'\n').toStdString(), testing::HasSubstr("Fan function\tvärde = True"));
+    for (Facade f : facades) {
+        const QString part = DataContainer::TimepartString(int(f), 4) + u" value = "_s;
+        EXPECT_NEAR(valueOf(12, part), b.walls.Bv_Wall(f).area, 0.01);
+        EXPECT_NEAR(valueOf(15, part), b.windows.Bv_Window(f).area, 0.01);
+        EXPECT_NEAR(valueOf(17, part), b.windows.Bv_Window(f).uValue, 0.01);
+        EXPECT_NEAR(valueOf(19, part), b.doors.Bv_PortArea(f), 0.01);
+    }
+    EXPECT_NEAR(valueOf(23, u"värde(tot) = "_s), c.flows.Bv_HygienFlow(DayPart::Day) * b.Bv_Totalyta, 0.01);
+    // The results: each year's energy per m², as the results window gives it in kWh/m² (here in Wh/m²).
+    const std::vector<std::pair<int, Term>> results{
+        {1001, Term::HeatRad},       {1002, Term::HeatBatt},     {1003, Term::HotWater},
+        {1004, Term::TotalHeat},     {1005, Term::HeatHX},       {1006, Term::CoolMachWaterEl},
+        {1007, Term::CoolMachEl},    {1008, Term::LightPart},    {1009, Term::AuxPart},
+        {1010, Term::FanPart},       {1011, Term::ExtraEl},      {1012, Term::ElTotal},
+        {1013, Term::CoolMachWater}, {1014, Term::CoolBatt},     {1015, Term::CoolTotal},
+        {1016, Term::CoolHX},        {1017, Term::BuildingHeat}, {1018, Term::BuildingCool}};
+    for (const auto& [number, term] : results)
+        EXPECT_NEAR(valueOf(number, u"Total energy value(/m2) = "_s),
+                    yearlyKwh(run, term) * 1000 / b.Bv_Totalyta, 0.02)
+            << number;
 }
