@@ -1,5 +1,7 @@
 #include "reports/report_definition.h"
 
+#include "reports/report_variables.h"
+
 using namespace Qt::StringLiterals;
 
 NameUse CheckMallName(const ReportDefinition& d, const QString& name, int ownEntry, QChar splitSign) {
@@ -79,4 +81,42 @@ ReportDiagram newDiagram() {
     for (StapleRef& bar : diagram.bars) bar.StapleFileNr = 1;
     diagram.Yax = {100, 1, 1, 1, 1};
     return diagram;
+}
+
+QString automaticName(DataContainer& catalogue, int kind, int n, const QString& status, bool direction,
+                      const NameOptions& options) {
+    const int TimePart = options.timePart, AreaBasis = options.areaBasis, QuantityKind = options.quantityKind;
+    const int g = catalogue.DefType(n, 1), s = catalogue.DefType(n, 2);
+    const QString groupName = g >= 1 && g <= 6 ? catalogue.DefType1Name(g) : QString();
+    const bool hasSubgroups = g >= 1 && catalogue.DefType2Nr() > 0;
+    const QString subgroupName = hasSubgroups && s >= 1 ? catalogue.DefType2Name(s) : QString();
+    if (kind == 1) return u"QH5_"_s + QString::number(n) + u'_' + status;
+    if (kind != 0 && kind != 2) return {};
+    const bool longName = kind == 0;
+    QString name = u"QH5_"_s;
+    if (longName)
+        name += groupName.left(1) + (hasSubgroups ? subgroupName.left(1) : QString()) + catalogue.Name(n);
+    else
+        name += groupName + u'_' + (hasSubgroups ? subgroupName + u'_' : QString()) + catalogue.Name(n);
+    if (g == 1 && s == 1) return name;
+    auto pick = [](int index, const QStringList& words) {
+        return index >= 0 && index < words.size() ? words[index] : QString();
+    };
+    if (direction)
+        return name +
+               pick(TimePart, {u"_South"_s, u"_East"_s, u"_West"_s, u"_North"_s, u"_Sum"_s, u"_Average"_s});
+    const int type = catalogue.ActValue(n);
+    if (type == 3) {
+        if (longName)
+            return name + pick(TimePart, {u"_D"_s, u"_N"_s, u"_M"_s, u"_T"_s}) +
+                   pick(AreaBasis, {u"M2"_s, u"Build"_s}) +
+                   pick(QuantityKind, {u"Pow"_s, u"Eng"_s, u"Flow"_s, u"Cost"_s});
+        return name + pick(TimePart, {u"_Day"_s, u"_Night"_s, u"_Max"_s, u"_Sum"_s}) +
+               pick(AreaBasis, {u"_/M2"_s, u"_Building"_s}) +
+               pick(QuantityKind, {u"_Power"_s, u"_Energy"_s, u"_Flow"_s, u"_Cost"_s});
+    }
+    if (type == 2)
+        return name + pick(AreaBasis, longName ? QStringList{u"_M2"_s, u"_Build"_s}
+                                               : QStringList{u"_/M2"_s, u"_Building"_s});
+    return name;
 }

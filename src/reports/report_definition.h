@@ -98,6 +98,18 @@ QString placeOfSign(const ReportDefinition& definition, QChar sign);
 /// The line that tells the user where the report will go.
 QString Describe(const ReportDefinition& definition);
 
+class DataContainer;
+
+/// The presentation choices that an automatic name tells of.
+struct NameOptions {
+    int timePart = 0, areaBasis = 0, quantityKind = 0;
+};
+
+/// The automatic name of a template variable for catalogue number `n`: kind 0 long, 1 short, 2 complete;
+/// `direction` when the variable is given per facade.
+QString automaticName(DataContainer& catalogue, int kind, int n, const QString& status, bool direction,
+                      const NameOptions& options);
+
 /// A diagram as a new one is made: the defaults, then those of the diagram panel.
 ReportDiagram newDiagram();
 

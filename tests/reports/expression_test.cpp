@@ -177,3 +177,27 @@ TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {
     d.ReportName.clear();
     EXPECT_EQ(Describe(d), u"You must add data in pos Name of reportfile"_s);
 }
+
+TEST(ReportDefinition, NamesVariablesAutomatically) {
+    DataContainer catalogue;
+    struct Case {
+        int kind, number;
+        bool direction;
+        NameOptions options;
+        QString name;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, 1006, false, {3, 0, 1}, u"QH5_1006_301011"_s},
+                           {0, 1, false, {}, u"QH5_IICommission number"_s},
+                           {2, 1, false, {}, u"QH5_Indata_Information_Commission number"_s},
+                           {0, 1014, false, {0, 0, 1}, u"QH5_RCooling battery_DM2Eng"_s},
+                           {2, 1014, false, {0, 0, 1}, u"QH5_Results_Cooling battery_Day_/M2_Energy"_s},
+                           {2, 1014, false, {3, 0, 1}, u"QH5_Results_Cooling battery_Sum_/M2_Energy"_s},
+                           {0, 16, true, {2, 0, 0}, u"QH5_IDWindow Solar factor_West"_s},
+                           {2, 16, true, {2, 0, 0}, u"QH5_Indata_Design_Window Solar factor_West"_s},
+                           {0, 25, false, {0, 1, 0}, u"QH5_ICMin flow_Build"_s},
+                           {2, 25, false, {0, 1, 0}, u"QH5_Indata_Climate control_Min flow_Building"_s},
+                           {3, 25, false, {}, u""_s}})
+        EXPECT_EQ(automaticName(catalogue, c.kind, c.number, u"301011"_s, c.direction, c.options), c.name)
+            << c.name.toStdString();
+}
