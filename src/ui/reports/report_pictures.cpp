@@ -18,7 +18,11 @@ namespace {
 
 constexpr double pixelsPerPoint = 2;  ///< pictures at 144 dots an inch
 
-QByteArray pngOf(const QImage& image) {
+/// The picture as PNG bytes, marked with its resolution. It is painted at the screen's, so that font sizes in
+/// points come out as they do on the canvas.
+QByteArray pngOf(QImage image) {
+    image.setDotsPerMeterX(qRound(pixelsPerPoint * 72 / 0.0254));
+    image.setDotsPerMeterY(qRound(pixelsPerPoint * 72 / 0.0254));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -29,8 +33,6 @@ QByteArray pngOf(const QImage& image) {
 QImage blankImage(QSizeF points) {
     QImage image(std::max(1, qRound(points.width() * pixelsPerPoint)),
                  std::max(1, qRound(points.height() * pixelsPerPoint)), QImage::Format_ARGB32);
-    image.setDotsPerMeterX(qRound(pixelsPerPoint * 72 / 0.0254));
-    image.setDotsPerMeterY(qRound(pixelsPerPoint * 72 / 0.0254));
     image.fill(Qt::white);
     return image;
 }
@@ -60,8 +62,7 @@ Chart diagramChart(const ReportDefinition& definition, const ReportDiagram& diag
     const int first = GetMyLevelRef(definition, diagram, 1, 1);
     if (first >= 1 && first <= int(definition.variables.size())) {
         const TemplateVariable& v = definition.variables[first - 1];
-        chart.y.title =
-            v.Description + u" ["_s + catalogue.FSort(v.NrVariable, parametersOf(v.CodeVariable)) + u']';
+        chart.y.title = catalogue.FSort(v.NrVariable, parametersOf(v.CodeVariable));
     }
     chart.y.fromZero = true;
     return chart;
@@ -155,6 +156,7 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
     ReportDocument document(templatePath);
     int fontSize = 0;
     QString fontName;
+    QStringList drawn;
     for (const Placeholder& shape : document.placeholders()) {
         const PlaceholderSettings settings = readPlaceholder(shape, false, fontSize, fontName);
         fontSize = settings.fontSize;
@@ -170,7 +172,8 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
             if (messages) messages->inform(u"Unknowen identity ("_s + settings.identity + u')');
         } else if (!builtInGraphTypes().contains(type)) {
             if (messages) messages->inform(u"Unknowen graph type ("_s + type + u')');
-        } else {
+        } else if (!drawn.contains(settings.identity)) {
+            drawn << settings.identity;  // every placeholder of that identity gets its picture at once
             document.ReplaceDiagram(settings.identity, [&](QSizeF points) {
                 return builtInDiagramPng(type, points, fontSize, fontName);
             });

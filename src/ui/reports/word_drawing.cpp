@@ -82,7 +82,9 @@ int WordDrawing::PrinwLow(const QString& text, double across, double down, int o
         QRectF box(across, down, std::max(1.0, frame_.right() - across), height);
         int flags = Qt::AlignLeft;
         if (orient == 0) box.moveTop(frame_.top());
-        if (orient == 1 || orient == 3) flags = Qt::AlignHCenter;
+        // Centred in the room to the right; a text wider than that room starts at the given place.
+        const bool fits = QFontMetricsF(font).horizontalAdvance(text) <= box.width();
+        if ((orient == 1 || orient == 3) && fits) flags = Qt::AlignHCenter;
         if (orient == 2 || orient == 3) box.moveTop(frame_.center().y() - height / 2);
         if (orient == 1 || orient == 3)
             box = QRectF(across - box.width() / 2, box.top(), box.width(), height);

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include "exchange/report_document.h"
 #include "platform/paths.h"
 #include "project/project.h"
+#include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/gui/test_workspace.h"
 #include "ui/reports/report_pictures.h"
@@ -63,4 +65,22 @@ TEST(ReportDrawing, PutsTheResultsChartInThePictureReport) {
     makePictureReport(workspace.project(), workspace.settings(),
                       resolvePath(programFolder(), u"Reports/Rapport.docx"_s), path);
     EXPECT_EQ(ReportDocument(path).placeholders().size(), 1U);
+}
+
+TEST(ReportDrawing, DrawsTheBuiltInComparisonIntoItsPlaceholders) {
+    RecordedMessages messages;
+    const QString path = freshFolder() + u"/checked.docx"_s;
+    checkDiagrams(QStringLiteral(REPORT_TEMPLATE), path, {u"Energy"_s}, {u"ComparEkonomi_2"_s}, &messages);
+    EXPECT_EQ(ReportDocument(path).placeholders().size(), 3U);
+    EXPECT_THAT(messages.told, testing::ElementsAre(u"Unknowen identity (electricity)"_s));
+}
+
+TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
+    const QImage picture =
+        QImage::fromData(builtInDiagramPng(u"ComparEkonomi_2"_s, {425, 255}, 9, u"arial"_s));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(850, 510));
+    // Beside the gallery's pictures, to be looked at.
+    picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
+    EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), 0u);
 }
