@@ -601,13 +601,21 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
         connect(b, &QPushButton::clicked, this, action);
         row->addWidget(b);
     };
+    empty_ = new QWidget;
+    auto* emptyRow = new QHBoxLayout(empty_);
+    emptyRow->setContentsMargins(0, 0, 0, 0);
+    emptyRow->addWidget(new QLabel(u"Present there are no equation"_s), 1);
+    auto* addFirst = new QPushButton(u"Add an equation"_s);
+    connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
+    emptyRow->addWidget(addFirst);
+    layout->addWidget(empty_, 2, 0, 1, 2);
     button(u"Add"_s, [this] { add(); });
     button(u"Delete"_s, [this] { remove(); });
     button(u"Insert a parameter"_s, [this] { insertParameter(); });
-    layout->addLayout(row, 2, 0, 1, 2);
+    layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
-    layout->addWidget(buttons, 3, 0, 1, 2);
+    layout->addWidget(buttons, 4, 0, 1, 2);
 
     connect(names_, &QComboBox::activated, this, [this](int index) { show(index + 1); });
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -639,8 +647,9 @@ void EquationDialog::show(int equation) {
     const bool any = equation >= 1;
     fields_->setEnabled(any);
     names_->setEnabled(any);
+    empty_->setVisible(!any);
     if (!any) {
-        name_->setText(u"Present there are no equation"_s);
+        name_->clear();
         expression_->clear();
         sort_->clear();
         result_->clear();

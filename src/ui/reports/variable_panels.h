@@ -94,4 +94,5 @@ private:
     QComboBox* names_;
     QLineEdit *name_, *expression_, *sort_, *result_;
     QWidget* fields_;
+    QWidget* empty_;  ///< says that there is no equation, and adds the first
 };

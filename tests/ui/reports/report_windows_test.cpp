@@ -109,6 +109,13 @@ GALLERY_WINDOW(ReportDefinition, [&] {
 GALLERY_WINDOW(ReportVariables, panelOn<VariableListDialog>(workspace))
 GALLERY_WINDOW(ReportVariableChoice, panelOn<VariableSelectDialog>(workspace, 6))
 GALLERY_WINDOW(ReportEquations, panelOn<EquationDialog>(workspace, 1))
+GALLERY_WINDOW(ReportNoEquations, [&] {
+    auto session = shippedSession(workspace);
+    session->definition.equations.clear();
+    auto* panel = new EquationDialog(*session, 0, nullptr);
+    new SessionKeeper(std::move(session), panel);
+    return panel;
+}())
 GALLERY_WINDOW(ReportSimulationFiles, panelOn<SimulationFilesDialog>(workspace, std::function<void()>{}))
 GALLERY_WINDOW(ReportProperties, panelOn<PropertiesDialog>(workspace))
 GALLERY_WINDOW(ReportDiagram, panelOn<DiagramDialog>(workspace, 1))
