@@ -351,6 +351,7 @@ void ReportWindow::saveDefinition() {
             saved.TempletFileName = session_->templatePath();
         SaveFile(saved, session_->SplitSign, path);
         session_->workspace.settings().folders.remember(FileKind::Reports, path);
+        refreshDefinitions();
     } catch (const std::exception& error) {
         Prompts(this).warn(QString::fromUtf8(error.what()));
     }

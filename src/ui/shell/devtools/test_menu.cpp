@@ -32,11 +32,11 @@
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/results/default_office_analysis.h"
 #include "ui/measures/total_analysis/package_window.h"
+#include "ui/reports/report_pictures.h"
+#include "ui/reports/report_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
 #include "ui/results/indoor_commands.h"
-#include "ui/reports/report_window.h"
-#include "ui/reports/report_pictures.h"
 #include "ui/results/results_window.h"
 #include "ui/rules/passive_house_window.h"
 #include "ui/runs/co_run_session.h"
@@ -196,7 +196,8 @@ void showReportGenerator(Panel& panel) {
 /// The results window's chart in a document of its own, made from the shipped picture template.
 void makePictureReportOfResults(Panel& panel) {
     const QString templatePath = resolvePath(programFolder(), "Reports/Rapport.docx");
-    const QString path = resolvePath(panel.workspace.settings().folders.DirName(FileKind::Reports), "word_xxx.docx");
+    const QString path =
+        resolvePath(panel.workspace.settings().folders.DirName(FileKind::Reports), "word_xxx.docx");
     try {
         makePictureReport(panel.workspace.project(), panel.workspace.settings(), templatePath, path);
         openWithDesktop(&panel.window, path);
