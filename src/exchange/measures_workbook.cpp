@@ -16,7 +16,7 @@ std::array<std::array<QString, 22>, 2> columnHeadings() {
         "Investering [kr]",
         "Köpt fjärrvärme [kWh]",
         "Besparing fjärrvärme [kWh]",
-        "Köpt el till uppvärming [kWh]",
+        "Köpt el till uppvärmning [kWh]",
         "Besparing el till uppvärmning [kWh]",
         "Köpt el till kylkompressor [kWh]",
         "Besparing el till kylkompressor [kWh]",

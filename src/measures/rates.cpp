@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "measures/analysis_state.h"
+#include "results/economy/present_value.h"
 
 float CalculateFactor_TV(float Rent, float EconomicalLifetime) {
     const double r = Rent;
@@ -11,8 +12,7 @@ float CalculateFactor_TV(float Rent, float EconomicalLifetime) {
     if (std::abs(r) <= 1E-20) return 9999;
     // At a rate of -100 % the saving is worth nothing after the first year: the factor has no end.
     if (1 + r == 0) return 1E+20F;
-    const double power = std::pow(10, -n * std::log(std::abs(1 + r)) / std::log(10));
-    return static_cast<float>((1 - power) / r);
+    return static_cast<float>(presentValueFactor(1 + r, n));
 }
 
 float CalculateFactorHole_TV(float TestRent, std::span<const SlotResults> steps) {
@@ -67,12 +67,14 @@ float CalculateRent_Acc_TV(std::span<const SlotResults> steps) {
         f = factor(r);
         step = r;
     }
-    float error = 1000;
-    for (tries = 0; error > 0.0005F && tries < 100; ++tries) {
-        step /= 2;
-        r = f < ratio ? r - step : r + step;
-        f = factor(r);
-        error = std::abs((f - ratio) / ratio);
-    }
-    return r * 100;
+    // The factor falls as the rate rises.
+    const HalvingResult found = halvingSearch(factor, ratio,
+                                              {.start = r,
+                                               .step = step,
+                                               .rising = false,
+                                               .tolerance = 0.0005,
+                                               .relative = true,
+                                               .mostMoves = 100,
+                                               .halveFirst = true});
+    return static_cast<float>(found.x * 100);
 }

@@ -249,6 +249,20 @@ TEST(MeasureApplication, EachMeasureChangesOnlyItsOwnInputs) {
         {measureOf(12, 3, {"0.2", "0.5", "0.2", "0.5", "12", "17"}),
          [](Project& p, const Project& o) { p.building.shading = o.building.shading; }},
         {measureOf(14, 1, {"5", "5"}), [](Project& p, const Project& o) { p.extraLosses = o.extraLosses; }},
+        {measureOf(9, 4, {"20", "20", "20", "20"}), [](Project& p, const Project& o) { p.loads = o.loads; }},
+        {measureOf(15, 4, {"20", "20", "20", "20"}), [](Project& p, const Project& o) { p.loads = o.loads; }},
+        {measureOf(2, 1, {"0.8", "20"}),
+         [](Project& p, const Project& o) {
+             p.building.walls = o.building.walls;
+             p.building.leakage = o.building.leakage;
+         }},
+        {measureOf(3, 1, {"0.45", "1", "80"}),
+         [](Project& p, const Project& o) {
+             p.building.windows = o.building.windows;
+             p.building.Bv_Roof.windows = o.building.Bv_Roof.windows;
+         }},
+        {measureOf(8, 3, {"", "", "", "", "0", "1"}),
+         [](Project& p, const Project& o) { p.HeatingSystem = o.HeatingSystem; }},
         {measureOf(1, 1, {"10"}), [](Project&, const Project&) {}},
     };
     const Project original = office();

@@ -5,6 +5,7 @@
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "project/project.h"
+#include "project/supply/hot_water_detail.h"
 #include "results/run.h"
 
 namespace {
@@ -54,12 +55,39 @@ HotWaterTables::ColdWaterLine FitColdWaterLine(const PerMonth<float>& outdoor,
     return {static_cast<float>(meanWater - slope * meanOutdoor), static_cast<float>(slope), low, high};
 }
 
+/// What the detailed model's pre-set reads of the run, before the rooms' temperatures are known.
+HotWaterRunTables presetTables(const Project& project, const Run& run) {
+    const ClassStatistics& statistics = run.statistics;
+    HotWaterRunTables tables;
+    tables.Lv_ClassIndoorTemp.fill(20);
+    for (int c : tempClasses) {
+        for (DayPart part : dayPartsAndWhole) {
+            tables.Lv_ClassRunHours(part, c) = run.operation.Kv_ClassRunHours(part, c);
+            tables.Kv_FikPartOfYear(part, c) = statistics.Kv_FikPartOfYear(part, c);
+        }
+        for (DayPart part : dayParts) tables.Kv_ClassTemp(part, c) = statistics.Kv_ClassTemp(part, c);
+        for (int month : months)
+            tables.Kv_ClassMonthHours(month, c) =
+                statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
+    }
+    const OperatingPeriods& periods = project.operatingPeriods;
+    if (periods.MonthDistrub_Control.inUse)
+        for (int month : months)
+            tables.Lv_MonthOperatingShare(month) =
+                periods.MonthDistrub_Factors(OperatingRow::HotWater, month);
+    return tables;
+}
+
 }  // namespace
 
 void PrepareHotWaterPerClass(Project& project, const ClimateClass& climate, Run& run) {
     const ClassStatistics& statistics = run.statistics;
     HotWaterTables& tables = run.hotWater;
     setSeasonLimits(project.hotWaterModel, statistics);
+    // The detailed model's own pre-set, once for each day type. A run takes its hot water from the record, so
+    // the model is not in use here and the pre-set leaves it as it is.
+    for ([[maybe_unused]] DayType dayType : run.calculatedDayTypes())
+        PreSet(project.hotWaterModel, presetTables(project, run), project.building.Bv_Totalyta);
     tables.Kv_MonthMeanTemp = MonthlyMeanOutdoorTemps(climate, statistics);
     tables.Kv_ColdWaterFit = FitColdWaterLine(tables.Kv_MonthMeanTemp, project.hotWaterRecord.Profile_Temp);
 

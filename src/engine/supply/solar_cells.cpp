@@ -104,6 +104,52 @@ void sumRow(SolarRow& row, int unitCount) {
 
 }  // namespace
 
+void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
+    SolarHourTable& hours = demand.hours;
+    const Primärenergi& system = project.HeatingSystem;
+    const float area = project.building.Bv_Totalyta;
+    std::vector<std::pair<int, PerDayPart<float>>> targets;  // Wh/m² over the year
+    const auto fromTerm = [&](int consumer, Term term) {
+        targets.push_back({consumer, {}});
+        for (DayPart part : dayParts) targets.back().second(part) = run.RunResult[term].Ene(part);
+    };
+    fromTerm(AirCooling, Term::CoolMachEl);
+    fromTerm(WaterCooling, Term::CoolMachWaterEl);
+    fromTerm(Fans, Term::FanPart);
+    for (int k = 1; k <= system.UnitNr(); ++k) {
+        const auto index = static_cast<std::size_t>(k - 1);
+        if (!system.units[index].isElectric() || index >= run.supply.units.size() || !(area > 0)) continue;
+        const UnitResults& unit = run.supply.units[index];
+        for (const auto& [base, consumer] : {std::pair{RadiatorsOf, HeatConsumer::Radiators},
+                                             std::pair{VentilationOf, HeatConsumer::Ventilation},
+                                             std::pair{HotWaterOf, HeatConsumer::HotWater}}) {
+            targets.push_back({base + k, {}});
+            for (DayPart part : dayParts)
+                targets.back().second(part) = unit.Energy(part, consumer, EnergyStep::Bought) * 1000 / area;
+        }
+    }
+
+    for (const auto& [consumer, target] : targets) {
+        PerDayPart<double> asked;
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                for (int h : hoursOfDay)
+                    asked(SolarCalendar::HourDayPart(h)) += hours(month, day, h, consumer);
+        for (DayPart part : dayParts) {
+            if (!(asked(part) > 0)) continue;
+            const auto factor = static_cast<float>(target(part) / asked(part));
+            for (int month : months)
+                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                    for (int h : hoursOfDay)
+                        if (SolarCalendar::HourDayPart(h) == part) {
+                            float& value = hours(month, day, h, consumer);
+                            hours(month, day, h, Total) += value * (factor - 1);
+                            value *= factor;
+                        }
+        }
+    }
+}
+
 int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer) {
     const SolarCellUse& use = cells.solarCellUse;
     switch (consumer) {
@@ -183,6 +229,7 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
     SetOutDoorTemp(*year, hours);
     SetEnergiDemand(*year, InternalUser_Class(project, run), system);
+    keepToTheRun(year->demand, project, run);
 
     // What the fields before have not covered. Each field serves only that.
     std::optional<SolarHourTable> covered;

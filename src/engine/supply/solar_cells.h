@@ -34,6 +34,14 @@ SolarPriorities SetPriorytilevels(const PrimärEnergiUnits& cells, const Primär
 template <class Demand, class Delivered>
 float DistrubHour(const SolarPriorities& levels, float production, Demand demand, Delivered delivered);
 
+/// The hours follow the hourly year's own outdoor temperatures, while the run counts its classes by the
+/// outdoor temperature as the building's heaviness damps it: a day of 20 °C asks the cooling of the 20 °C
+/// class, of which the damped year has far fewer hours. So each consumer that the temperature drives (the
+/// cooling machines, the fans and the electric heaters) is scaled, day part by day part, to what the run
+/// gives it over the year, and the cells are never credited with more than the building uses. The Total
+/// column follows.
+void keepToTheRun(SolarRow& demand, const Project& project, const Run& run);
+
 /// The aggregates 90..96 of one row and hour.
 void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "core/messages.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -14,32 +16,35 @@ float at(const std::vector<float>& values, int i) {
     return i >= 0 && i < static_cast<int>(values.size()) ? values[i] : 0;
 }
 
-/// Yearly cost of `investment` over `years` at `rate`.
+/// Yearly cost of `investment` over `years` at `rate`; at no rate the whole investment.
 double annualCost(double investment, double years, double rate) {
     if (std::abs(rate) < 0.00001) return investment;
-    return investment / ((1 - std::pow(1 + rate, -years)) / rate);
+    return investment / presentValueFactor(1 + rate, years);
 }
 
-/// Present value of `saving` a year over `years` at `rate`.
+/// Present value of `saving` a year over `years` at `rate`; at no rate one year's saving.
 double presentValue(double saving, double years, double rate) {
     if (std::abs(rate) < 0.00001) return saving;
-    return saving * (1 - std::pow(1 + rate, -years)) / rate;
+    return saving * presentValueFactor(1 + rate, years);
 }
 
+/// A yearly cost rises with the rate, a present value falls.
 enum class Kind { Annuity, PresentValue };
 
-/// Halves its step until the sum of the terms meets `target`.
+/// Halves its step from 1000 % until the sum of the terms meets `target`; the test comes after each move.
 float search(Kind kind, double target, const std::function<double(double rate)>& sum, double rate = 10,
              double step = 5) {
-    while (true) {
-        const double s = sum(rate);
-        const bool above = s > target;
-        rate += (kind == Kind::Annuity) == above ? -step : step;
-        step /= 2;
-        if (step < 0.00001 || std::abs(s - target) / target < 0.0001) break;
-    }
-    const double result = rate * 100;
-    return std::isfinite(result) ? static_cast<float>(result) : noRate;
+    const HalvingResult found = halvingSearch(sum, target,
+                                              {.start = rate,
+                                               .step = step,
+                                               .rising = kind == Kind::Annuity,
+                                               .tolerance = 0.0001,
+                                               .relative = true,
+                                               .smallestStep = 0.00001,
+                                               .mostMoves = std::numeric_limits<int>::max(),
+                                               .testAfterMove = true});
+    const double result = found.x * 100;
+    return found.finite && std::isfinite(result) ? static_cast<float>(result) : noRate;
 }
 
 double sumOver(int from, int to, const std::function<double(int)>& term) {
@@ -57,26 +62,26 @@ float CalculateFactor(float rate, float years) {
     if (rate == 0) return years;
     const float q = p * rate;
     if (q == 0) return -1;
+    if (a > 0) return static_cast<float>(presentValueFactor(a, years));
     return 1 / rate - 1 / q;
 }
 
 float GetRent(float profitability, float years, Messages* messages) {
     if (profitability <= 0.005F) return 0;
     if (profitability == 1.0F) return 100;
-    float rate = 20;
-    float step = 10;
-    for (int iteration = 0; iteration < 101; ++iteration) {
-        const float d = 1 - std::pow(1 + rate, -years);
-        const float recovery = std::abs(d) <= 1e-10F ? d : rate / d;
-        if (!std::isfinite(recovery)) {
-            if (messages) messages->inform("Fel i Ränteberäkning");
-            return 0;
-        }
-        if (std::abs(recovery - profitability) < 0.001F) break;
-        rate += recovery > profitability ? -step : step;
-        step /= 2;
+    // The capital recovery factor, which rises with the rate.
+    const auto recovery = [years](double rate) {
+        const auto factor = static_cast<float>(presentValueFactor(1 + rate, years));
+        const auto d = static_cast<float>(rate) * factor;  // 1 - (1 + rate)^-years
+        return std::abs(d) <= 1e-10F ? d : 1 / factor;
+    };
+    const HalvingResult found = halvingSearch(
+        recovery, profitability, {.start = 20, .step = 10, .tolerance = 0.001, .mostMoves = 101});
+    if (!found.finite) {
+        if (messages) messages->inform("Fel i Ränteberäkning");
+        return 0;
     }
-    return rate * 100;
+    return static_cast<float>(found.x * 100);
 }
 
 float KalcylRäntaAccA(const StepFigures& steps, int n) {
@@ -94,7 +99,7 @@ float KalcylRäntaAccA(const StepFigures& steps, int n) {
         start = -100;
         step = 50;
         for (double r = 0.0999; r >= -100; r -= 0.1)
-            if ((1 - std::pow(1 + r, -meanYears)) / r > payback) {
+            if (presentValueFactor(1 + r, meanYears) > payback) {
                 start = r;
                 step = 5;
                 break;
@@ -175,13 +180,15 @@ float CalculRent_Acc_N_17(const StepFigures& steps, int n) {
     ++decade;
     rate = std::pow(10.0F, static_cast<float>(decade));
     factor = CalculateFactor(rate, meanYears);
-    float step = rate;
-    float difference = 1000;
-    for (int iteration = 0; difference > 0.001F && iteration < 100; ++iteration) {
-        step /= 2;
-        rate += factor < q ? -step : step;
-        factor = CalculateFactor(rate, meanYears);
-        difference = std::abs(factor - q) / q;
-    }
-    return rate * 100;
+    // The factor falls as the rate rises.
+    const HalvingResult found =
+        halvingSearch([meanYears](double r) { return CalculateFactor(static_cast<float>(r), meanYears); }, q,
+                      {.start = rate,
+                       .step = rate,
+                       .rising = false,
+                       .tolerance = 0.001,
+                       .relative = true,
+                       .mostMoves = 100,
+                       .halveFirst = true});
+    return static_cast<float>(found.x * 100);
 }

@@ -25,6 +25,7 @@ struct SizedFont {
         font.setBold(style.bold || font.bold());
         font.setItalic(style.italic || font.italic());
         font.setStrikeOut(style.struck);
+        font.setUnderline(style.underline);
         font.setHintingPreference(QFont::PreferNoHinting);
         zoom = pixels / font.pixelSize();
     }

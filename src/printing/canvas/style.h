@@ -33,6 +33,7 @@ struct TextStyle {
     double angle = 0;  ///< degrees anticlockwise
     bool struck = false;
     QString family;  ///< empty for the canvas's own
+    bool underline = false;
 };
 
 /// The colours of all diagrams.

@@ -45,7 +45,12 @@ AxisScale valueScale(const Chart& chart) {
     return scaleOf(chart.y, values);
 }
 
-AxisScale secondValueScale(const Chart& chart) { return scaleOf(chart.secondY, lineValues(chart, true)); }
+AxisScale secondValueScale(const Chart& chart) {
+    const QList<double> values = lineValues(chart, true);
+    // An axis that nothing is measured against repeats the left one.
+    if (values.isEmpty() && !chart.secondY.scale) return valueScale(chart);
+    return scaleOf(chart.secondY, values);
+}
 
 QList<BarPiece> barPieces(const Chart& chart) {
     QList<int> stacks;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QStringList>
 #include <optional>
 
@@ -35,12 +36,46 @@ struct LineSeries {
     std::optional<QColor> area;  ///< fills down to `base`, or to 0
     QList<QPointF> base;
     bool onSecondAxis = false;
+    bool steps = false;  ///< each value holds until the next point's x
 };
 
 struct PieSlice {
     QString name;
     double value = 0;
     QColor colour;
+};
+
+/// One pie of several side by side, named under it.
+struct Pie {
+    QString name;
+    QList<PieSlice> slices;
+};
+
+/// How a chart's category names stand under its plot.
+enum class LabelOrientation { Horizontal, Vertical, Up, Down };
+
+/// A font that the user chose for a part of a chart. A size of 0 keeps the usual one.
+struct ChartFont {
+    QString family;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool struck = false;
+    QColor colour = colours::text;
+};
+
+enum class LegendPlace { Top, TopLeft, TopRight, Left, Right, Bottom, BottomLeft, BottomRight, Custom };
+
+/// A legend that stands where its template says.
+struct LegendLayout {
+    LegendPlace place = LegendPlace::Bottom;
+    QRectF rect;  ///< for Custom: fractions of the chart's width and height, from its top left
+    ChartFont font;
+    Qt::Alignment align = Qt::AlignHCenter | Qt::AlignVCenter;  ///< of the entries in the legend's room
+    bool column = false;  ///< entries under each other rather than beside
+    bool wrap = false;    ///< long names wrap to the legend's width
+    std::optional<QColor> ground;
 };
 
 /// Bars, lines or both on a pair of axes; or a pie.
@@ -69,6 +104,22 @@ struct Chart {
     bool xLabels = true;
     double leftRoom = 0;
     double rightRoom = 0;
+
+    /// Bars, lines and areas drawn in an oblique projection, each series (or stack) in a row behind the
+    /// one before.
+    bool threeD = false;
+    /// Several pies side by side; their slices' names make the legend.
+    QList<Pie> pies;
+    /// Nothing: the usual centred lines under the title.
+    std::optional<LegendLayout> legendLayout;
+    /// Of the value and category labels; nothing for the usual one.
+    std::optional<ChartFont> labelFont;
+    LabelOrientation categoryLabels = LabelOrientation::Horizontal;
+    /// Where the plot with its axis texts stands, as fractions of the chart from its top left; nothing: the
+    /// room that title and legend leave.
+    std::optional<QRectF> plotRect;
+    /// The right-hand axis, with its own scale or that of the left one, even when no line uses it.
+    bool showSecondAxis = false;
 };
 
 /// The scales that the chart is drawn with.

@@ -26,8 +26,40 @@ TextStyle textStyle(Qt::Alignment align, double angle = 0) {
     return {.colour = colours::text, .align = align, .angle = angle};
 }
 
+TextStyle styleOf(const ChartFont& font, Qt::Alignment align) {
+    TextStyle style = textStyle(align);
+    if (font.size > 0) style.size = font.size;
+    style.bold = font.bold;
+    style.italic = font.italic;
+    style.underline = font.underline;
+    style.struck = font.struck;
+    style.family = font.family;
+    return style;
+}
+
+/// The style of the value and category labels.
+TextStyle labelStyle(const Chart& chart, Qt::Alignment align) {
+    return chart.labelFont ? styleOf(*chart.labelFont, align) : textStyle(align);
+}
+
 bool usesSecondAxis(const Chart& chart) {
-    return std::ranges::any_of(chart.lines, &LineSeries::onSecondAxis);
+    return chart.showSecondAxis || std::ranges::any_of(chart.lines, &LineSeries::onSecondAxis);
+}
+
+/// A category name as it stands under the plot.
+QString shownCategory(const Chart& chart, const QString& name) {
+    if (chart.categoryLabels != LabelOrientation::Vertical) return name;
+    QStringList letters;
+    for (const QChar letter : name) letters << QString(letter);
+    return letters.join('\n');
+}
+
+double categoryAngle(const Chart& chart) {
+    switch (chart.categoryLabels) {
+        case LabelOrientation::Up: return 90;
+        case LabelOrientation::Down: return -90;
+        default: return 0;
+    }
 }
 
 struct Scales {
@@ -43,8 +75,52 @@ QList<LegendEntry> legendOf(const Chart& chart) {
         entries << LegendEntry{line.name, line.area ? std::optional(Fill{*line.area}) : std::nullopt,
                                line.stroke};
     for (const PieSlice& slice : chart.slices) entries << LegendEntry{slice.name, Fill{slice.colour}};
+    if (!chart.pies.isEmpty())
+        for (const PieSlice& slice : chart.pies.first().slices)
+            entries << LegendEntry{slice.name, Fill{slice.colour}};
     entries.removeIf([](const LegendEntry& entry) { return entry.name.isEmpty(); });
     return entries;
+}
+
+/// Draws a legend where its template puts it, and gives the room that it leaves for the plot.
+QRectF placeLegend(const Canvas& pixels, QRectF room, const QList<LegendEntry>& entries,
+                   const LegendLayout& layout) {
+    using enum LegendPlace;
+    const LegendLook look{styleOf(layout.font, layout.align), layout.column, layout.wrap, layout.ground};
+    const bool side = layout.place == Left || layout.place == Right;
+    const double most = side || layout.column ? room.width() / 3 : room.width();
+    const QSizeF size = legendSize(pixels, entries, look, most).boundedTo(room.size());
+    QRectF box({}, size);
+    switch (layout.place) {
+        case Top: box.moveTopLeft({room.center().x() - size.width() / 2, room.top()}); break;
+        case TopLeft: box.moveTopLeft(room.topLeft()); break;
+        case TopRight: box.moveTopRight(room.topRight()); break;
+        case Bottom: box.moveBottomLeft({room.center().x() - size.width() / 2, room.bottom()}); break;
+        case BottomLeft: box.moveBottomLeft(room.bottomLeft()); break;
+        case BottomRight: box.moveBottomRight(room.bottomRight()); break;
+        case Left: box.moveTopLeft({room.left(), room.center().y() - size.height() / 2}); break;
+        case Right: box.moveTopRight({room.right(), room.center().y() - size.height() / 2}); break;
+        case Custom: {
+            const QRectF whole = pixels.area();
+            box = QRectF(whole.left() + layout.rect.left() * whole.width(),
+                         whole.top() + layout.rect.top() * whole.height(),
+                         layout.rect.width() * whole.width(), layout.rect.height() * whole.height());
+            break;
+        }
+    }
+    drawLegendIn(pixels, box, entries, look);
+    switch (layout.place) {
+        case Top:
+        case TopLeft:
+        case TopRight: room.setTop(box.bottom() + margin); break;
+        case Bottom:
+        case BottomLeft:
+        case BottomRight: room.setBottom(box.top() - margin); break;
+        case Left: room.setLeft(box.right() + margin); break;
+        case Right: room.setRight(box.left() - margin); break;
+        case Custom: break;
+    }
+    return room;
 }
 
 /// Draws title and legend, and gives the room that is left.
@@ -55,13 +131,23 @@ QRectF drawHead(const Canvas& pixels, const Chart& chart) {
         pixels.paragraph(room, chart.title, style);
         room.adjust(0, pixels.textSize(chart.title, style, room.width()).height() + 2, 0, 0);
     }
-    if (chart.legend) room.adjust(0, drawLegend(pixels.part(room), legendOf(chart)), 0, 0);
-    return room.adjusted(0, margin, 0, 0);
+    if (chart.legend && chart.legendLayout)
+        room = placeLegend(pixels, room, legendOf(chart), *chart.legendLayout);
+    else if (chart.legend)
+        room.adjust(0, drawLegend(pixels.part(room), legendOf(chart)), 0, 0);
+    room.adjust(0, margin, 0, 0);
+    if (chart.plotRect) {
+        const QRectF whole = pixels.area();
+        const QRectF& part = *chart.plotRect;
+        room = QRectF(whole.left() + part.left() * whole.width(), whole.top() + part.top() * whole.height(),
+                      part.width() * whole.width(), part.height() * whole.height());
+    }
+    return room;
 }
 
-double widestLabel(const Canvas& pixels, const AxisScale& scale) {
-    return std::max(pixels.textSize(scale.label(0)).width(),
-                    pixels.textSize(scale.label(scale.divisions)).width());
+double widestLabel(const Canvas& pixels, const AxisScale& scale, const TextStyle& style = {}) {
+    return std::max(pixels.textSize(scale.label(0), style).width(),
+                    pixels.textSize(scale.label(scale.divisions), style).width());
 }
 
 /// Thickness of an axis title that is wrapped to `length`.
@@ -71,10 +157,20 @@ double titleRoom(const Canvas& pixels, const Axis& axis, double length) {
 
 /// Category names shrink until their longest word fits under its bars.
 TextStyle categoryStyle(const Canvas& pixels, const Chart& chart, double width) {
-    TextStyle style = textStyle(Qt::AlignHCenter | Qt::AlignTop);
+    TextStyle style = labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop);
+    if (chart.categoryLabels != LabelOrientation::Horizontal) return style;
     for (const QString& name : chart.categories)
         while (style.size > 6 && pixels.textSize(name, style, width).width() > width) style.size -= 0.5;
     return style;
+}
+
+/// The height that a category name takes under the plot.
+double categoryHeight(const Canvas& pixels, const Chart& chart, const TextStyle& style, const QString& name,
+                      double width) {
+    const QString shown = shownCategory(chart, name);
+    if (categoryAngle(chart) != 0) return pixels.textSize(shown, style).width();
+    return pixels.textSize(shown, style, chart.categoryLabels == LabelOrientation::Vertical ? 0 : width)
+        .height();
 }
 
 double categoryWidth(const Chart& chart, const QRectF& plot) {
@@ -83,8 +179,9 @@ double categoryWidth(const Chart& chart, const QRectF& plot) {
 }
 
 QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, QRectF room) {
+    const TextStyle label = labelStyle(chart, Qt::AlignRight);
     const auto side = [&](const Axis& axis, const AxisScale& scale) {
-        return titleRoom(pixels, axis, room.height()) + widestLabel(pixels, scale) + labelGap;
+        return titleRoom(pixels, axis, room.height()) + widestLabel(pixels, scale, label) + labelGap;
     };
     const double right =
         usesSecondAxis(chart) ? side(chart.secondY, scales.secondY) : widestLabel(pixels, scales.x) / 2;
@@ -94,7 +191,7 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     const double width = categoryWidth(chart, room);
     const TextStyle style = categoryStyle(pixels, chart, width);
     for (const QString& name : chart.categories)
-        labels = std::max(labels, pixels.textSize(name, style, width).height());
+        labels = std::max(labels, categoryHeight(pixels, chart, style, name, width));
     room.adjust(0, 0, 0, -labels - labelGap - titleRoom(pixels, chart.x, room.width()));
     return {room.topLeft(), room.size().expandedTo({1, 1})};
 }
@@ -104,9 +201,9 @@ int labelStride(const AxisScale& scale, double length, double need) {
     return std::max(1, static_cast<int>(std::ceil(need * scale.divisions / length)));
 }
 
-void drawValueTexts(const Canvas& pixels, const Axis& axis, const AxisScale& scale, const QRectF& plot,
-                    const QRectF& room, bool atRight) {
-    const TextStyle style = textStyle((atRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+void drawValueTexts(const Canvas& pixels, const Chart& chart, const Axis& axis, const AxisScale& scale,
+                    const QRectF& plot, const QRectF& room, bool atRight) {
+    const TextStyle style = labelStyle(chart, (atRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     const double x = atRight ? plot.right() + labelGap : plot.left() - labelGap;
     for (int step = 0; step <= scale.divisions; step += labelStride(scale, plot.height(), 13))
         pixels.text({x, plot.bottom() - plot.height() * step / scale.divisions}, scale.label(step), style);
@@ -135,12 +232,25 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
     if (chart.categories.isEmpty() && chart.xTicks.isEmpty()) {
         const int stride = labelStride(scale, plot.width(), widestLabel(pixels, scale) + labelGap);
         for (int step = 0; step <= scale.divisions; step += stride)
-            pixels.text({x(step), top}, scale.label(step), textStyle(Qt::AlignHCenter | Qt::AlignTop));
+            pixels.text({x(step), top}, scale.label(step),
+                        labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop));
     }
     const double width = categoryWidth(chart, plot);
     const TextStyle style = categoryStyle(pixels, chart, width);
-    for (int index = 0; index < chart.categories.size(); ++index)
-        pixels.paragraph({x(index) + 1, top, width, lineHeight}, chart.categories[index], style);
+    const double angle = categoryAngle(chart);
+    for (int index = 0; index < chart.categories.size(); ++index) {
+        const QString name = shownCategory(chart, chart.categories[index]);
+        if (angle != 0) {
+            TextStyle turned = style;
+            turned.angle = angle;
+            turned.align = (angle > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            pixels.text({x(index + 0.5), top}, name, turned);
+        } else {
+            const double height =
+                chart.labelFont ? categoryHeight(pixels, chart, style, name, width) : lineHeight;
+            pixels.paragraph({x(index) + 1, top, width, height}, name, style);
+        }
+    }
     pixels.paragraph({plot.left(), top, plot.width(), room.bottom() - top}, chart.x.title,
                      textStyle(Qt::AlignHCenter | Qt::AlignBottom));
 }
@@ -192,6 +302,29 @@ Series* seriesThrough(QList<QPointF> points) {
     return series;
 }
 
+/// A step line holds each value over its category, or until the next point's x.
+QList<QPointF> stepped(const QList<QPointF>& points, bool categories) {
+    QList<QPointF> steps;
+    for (qsizetype index = 0; index < points.size(); ++index) {
+        const QPointF& point = points[index];
+        const double from = categories ? point.x() - 0.5 : point.x();
+        const double to = categories                  ? point.x() + 0.5
+                          : index + 1 < points.size() ? points[index + 1].x()
+                                                      : point.x();
+        steps << QPointF(from, point.y()) << QPointF(to, point.y());
+    }
+    return steps;
+}
+
+/// The line as it is drawn.
+LineSeries drawnLine(const LineSeries& line, bool categories) {
+    if (!line.steps) return line;
+    LineSeries drawn = line;
+    drawn.points = stepped(line.points, categories);
+    if (!line.base.isEmpty()) drawn.base = stepped(line.base, categories);
+    return drawn;
+}
+
 void addLine(Plot& plot, const LineSeries& line, QAbstractAxis* x, QAbstractAxis* y) {
     if (line.points.isEmpty()) return;
     if (line.area) {
@@ -240,16 +373,17 @@ void drawLines(QPainter& painter, const Chart& chart, const Scales& scales, cons
     QValueAxis* x = plot.addAxis(scales.x, Qt::AlignBottom);
     QValueAxis* y = plot.addAxis(scales.y, Qt::AlignLeft);
     QValueAxis* secondY = plot.addAxis(scales.secondY, Qt::AlignRight);
-    for (const LineSeries& line : chart.lines) addLine(plot, line, x, line.onSecondAxis ? secondY : y);
+    for (const LineSeries& line : chart.lines)
+        addLine(plot, drawnLine(line, !chart.categories.isEmpty()), x, line.onSecondAxis ? secondY : y);
     plot.draw(painter, area);
 }
 
-void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
+void drawPie(QPainter& painter, const Chart& chart, const QList<PieSlice>& slices, const QRectF& area) {
     auto* pie = new QPieSeries;
     pie->setPieSize(0.96);
     pie->setPieStartAngle(chart.pieStart);
     pie->setPieEndAngle(chart.pieStart + 360);
-    for (const PieSlice& slice : chart.slices)
+    for (const PieSlice& slice : slices)
         if (slice.value > 0 && std::isfinite(slice.value))
             pie->append({}, slice.value)->setBrush(slice.colour);
     for (QPieSlice* slice : pie->slices()) {
@@ -263,6 +397,157 @@ void drawPie(QPainter& painter, const Chart& chart, const QRectF& area) {
     plot.draw(painter, area);
 }
 
+/// Pies side by side in as many rows as make them largest, each named under it.
+void drawPies(const Canvas& pixels, const Chart& chart, const QRectF& room) {
+    const auto count = static_cast<int>(chart.pies.size());
+    const TextStyle style = labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop);
+    const double nameHeight = pixels.textSize("Åg", style).height() + labelGap;
+    int bestColumns = 1;
+    double bestSide = 0;
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const double side = std::min(room.width() / columns, room.height() / rows - nameHeight);
+        if (side > bestSide) bestSide = side, bestColumns = columns;
+    }
+    const int rows = (count + bestColumns - 1) / bestColumns;
+    const double cellWidth = room.width() / bestColumns, cellHeight = room.height() / rows;
+    for (int index = 0; index < count; ++index) {
+        const QRectF cell(room.left() + cellWidth * (index % bestColumns),
+                          room.top() + cellHeight * (index / bestColumns), cellWidth, cellHeight);
+        const double side = std::max(1.0, std::min(cell.width(), cell.height() - nameHeight) - 2 * labelGap);
+        const QRectF disc(cell.center().x() - side / 2, cell.top() + labelGap, side, side);
+        drawPie(pixels.painter(), chart, chart.pies[index].slices, disc);
+        pixels.paragraph({cell.left(), disc.bottom() + labelGap, cell.width(), nameHeight},
+                         chart.pies[index].name, style);
+    }
+}
+
+/// A plot seen obliquely: the front plane holds the axes' values, and each series row lies a step behind.
+class Oblique {
+public:
+    Oblique(const Chart& chart, const Scales& scales, const QRectF& area, int rows)
+        : rows_(std::max(rows, 1)) {
+        const double side = std::min(area.width(), area.height());
+        const double depth = std::clamp(side * 0.06 * rows_, 10.0, side * 0.3);
+        shift_ = QPointF(depth * 0.8, -depth * 0.6);
+        front_ = area.adjusted(0, -shift_.y(), -shift_.x(), 0);
+        const auto mapping = [&](const AxisScale& y) {
+            return Mapping(front_, {scales.x.min, scales.x.max, y.max, y.min});
+        };
+        first_ = mapping(scales.y);
+        second_ = usesSecondAxis(chart) ? mapping(scales.secondY) : first_;
+    }
+
+    QPointF at(double x, double y, double row, bool secondAxis = false) const {
+        return (secondAxis ? second_ : first_).toPixels(QPointF(x, y)) + shift_ * (row / rows_);
+    }
+    const QRectF& front() const { return front_; }
+    QRectF back() const { return front_.translated(shift_); }
+    int rows() const { return rows_; }
+
+private:
+    int rows_;
+    QPointF shift_;
+    QRectF front_;
+    Mapping first_, second_;
+};
+
+void face(const Canvas& pixels, const QPolygonF& corners, const QColor& colour) {
+    pixels.polygon(corners, Fill{colour}, {colour.darker(170), 0.6});
+}
+
+void drawWalls(const Canvas& pixels, const Oblique& view, const AxisScale& x, const AxisScale& y) {
+    const double back = view.rows();
+    const QColor wall(246, 247, 249);
+    const Stroke edge{colours::axis, 0.8};
+    pixels.polygon({view.at(x.min, y.min, 0), view.at(x.min, y.min, back), view.at(x.min, y.max, back),
+                    view.at(x.min, y.max, 0)},
+                   Fill{wall}, edge);
+    pixels.polygon(view.back(), Fill{wall}, edge);
+    pixels.polygon({view.at(x.min, y.min, 0), view.at(x.max, y.min, 0), view.at(x.max, y.min, back),
+                    view.at(x.min, y.min, back)},
+                   Fill{QColor(236, 238, 241)}, edge);
+    for (int index = 1; index < y.divisions; ++index) {
+        const double value = y.min + y.step() * index;
+        pixels.polyline({view.at(x.min, value, 0), view.at(x.min, value, back), view.at(x.max, value, back)},
+                        {colours::grid.darker(110)});
+    }
+    if (y.min < 0 && y.max > 0)
+        pixels.polyline({view.at(x.min, 0, 0), view.at(x.min, 0, back), view.at(x.max, 0, back)},
+                        {colours::axis});
+}
+
+/// A bar as a block: its front, then its top and right side, which lie behind.
+void drawBlock(const Canvas& pixels, const Oblique& view, QRectF bar, double row, const QColor& colour) {
+    bar = bar.normalized();
+    const double near = row + 0.15, far = row + 0.85;
+    const double top = bar.bottom();  // the larger value
+    face(pixels,
+         {view.at(bar.right(), bar.top(), near), view.at(bar.right(), top, near),
+          view.at(bar.right(), top, far), view.at(bar.right(), bar.top(), far)},
+         colour.darker(135));
+    face(pixels,
+         {view.at(bar.left(), top, near), view.at(bar.right(), top, near), view.at(bar.right(), top, far),
+          view.at(bar.left(), top, far)},
+         colour.lighter(125));
+    face(pixels,
+         {view.at(bar.left(), bar.top(), near), view.at(bar.right(), bar.top(), near),
+          view.at(bar.right(), top, near), view.at(bar.left(), top, near)},
+         colour);
+}
+
+/// A line as a ribbon, an area as a slab.
+void drawRibbon(const Canvas& pixels, const Oblique& view, const LineSeries& line, double row) {
+    const QColor colour = line.area ? *line.area : line.stroke.colour;
+    const bool second = line.onSecondAxis;
+    const QList<QPointF>& points = line.points;
+    const auto baseAt = [&](qsizetype index) {
+        return line.base.isEmpty() ? 0.0 : line.base.value(index).y();
+    };
+    const double near = row + (line.area ? 0.2 : 0.3), far = row + (line.area ? 0.8 : 0.7);
+    const auto outline = [&](double depth) {
+        QPolygonF shape;
+        for (const QPointF& point : points) shape << view.at(point.x(), point.y(), depth, second);
+        for (qsizetype index = points.size() - 1; index >= 0; --index)
+            shape << view.at(points[index].x(), baseAt(index), depth, second);
+        return shape;
+    };
+    if (line.area) face(pixels, outline(far), colour.darker(125));
+    for (qsizetype index = 0; index + 1 < points.size(); ++index) {
+        const QPointF a = points[index], b = points[index + 1];
+        const bool rising = b.y() > a.y();
+        face(pixels,
+             {view.at(a.x(), a.y(), near, second), view.at(b.x(), b.y(), near, second),
+              view.at(b.x(), b.y(), far, second), view.at(a.x(), a.y(), far, second)},
+             rising ? colour.darker(115) : colour.lighter(115));
+    }
+    if (line.area) face(pixels, outline(near), colour);
+}
+
+/// Draws the plot in an oblique projection, and gives its front plane.
+QRectF drawOblique(const Canvas& pixels, const Chart& chart, const Scales& scales, const QRectF& area) {
+    // The bars stand side by side in the front row, and each line in a row of its own behind them, the first
+    // furthest back.
+    const int barRows = chart.bars.isEmpty() ? 0 : 1;
+    const auto lines = static_cast<int>(chart.lines.size());
+    const Oblique view(chart, scales, area, barRows + lines);
+    drawWalls(pixels, view, scales.x, scales.y);
+
+    QPainter& painter = pixels.painter();
+    painter.save();
+    painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+    const bool categories = !chart.categories.isEmpty();
+    for (int line = 0; line < lines; ++line)
+        drawRibbon(pixels, view, drawnLine(chart.lines[line], categories), barRows + lines - 1 - line);
+    for (const BarPiece& piece : barPieces(chart))
+        drawBlock(pixels, view, QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)), 0,
+                  chart.bars[piece.series].fill.colour);
+    painter.restore();
+    pixels.polyline({view.front().topLeft(), view.front().bottomLeft(), view.front().bottomRight()},
+                    {colours::axis});
+    return view.front();
+}
+
 QRectF rectOf(const BarPiece& piece) {
     return QRectF(QPointF(piece.left, piece.from), QPointF(piece.right, piece.to)).normalized();
 }
@@ -274,12 +559,25 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     const Canvas pixels(painter, canvas.area());
     const QRectF room = drawHead(pixels, chart);
     if (!chart.slices.isEmpty()) {
-        drawPie(painter, chart, room);
+        drawPie(painter, chart, chart.slices, room);
+        return pixels.part(room);
+    }
+    if (!chart.pies.isEmpty()) {
+        drawPies(pixels, chart, room);
         return pixels.part(room);
     }
 
     const Scales scales(chart);
     const QRectF area = plotArea(pixels, chart, scales, room);
+    if (chart.threeD) {
+        const QRectF front = drawOblique(pixels, chart, scales, area);
+        drawValueTexts(pixels, chart, chart.y, scales.y, front, room, false);
+        if (usesSecondAxis(chart))
+            drawValueTexts(pixels, chart, chart.secondY, scales.secondY,
+                           front.translated(area.right() - front.right(), 0), room, true);
+        if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, front, room);
+        return pixels.part(front).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min});
+    }
     const Canvas plot =
         pixels.part(area).scaled({scales.x.min, scales.x.max, scales.y.max, scales.y.min}).clipped();
     for (const QPointF& band : chart.xBands)
@@ -292,10 +590,10 @@ Canvas drawChart(const Canvas& canvas, const Chart& chart) {
     drawLines(painter, chart, scales, area);
     pixels.polyline({area.topLeft(), area.bottomLeft(), area.bottomRight()}, {colours::axis});
 
-    drawValueTexts(pixels, chart.y, scales.y, area, room, false);
+    drawValueTexts(pixels, chart, chart.y, scales.y, area, room, false);
     if (usesSecondAxis(chart)) {
         pixels.line(area.topRight(), area.bottomRight(), {colours::axis});
-        drawValueTexts(pixels, chart.secondY, scales.secondY, area, room, true);
+        drawValueTexts(pixels, chart, chart.secondY, scales.secondY, area, room, true);
     }
     if (chart.xLabels) drawHorizontalTexts(pixels, chart, scales.x, area, room);
     return plot;

@@ -10,6 +10,7 @@
 #include "measures/measures_analysis.h"
 #include "measures/packages/interest.h"
 #include "project/measures/builtin_packages.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const QColor white(255, 255, 255), grey(192, 192, 192), black(0, 0, 0);
 double PVF(double r, double n) {
     if (std::abs(n) <= 0.00001) return 0;
     if (std::abs(r) <= 0.0001) return n;
-    return (1 - std::pow(1 + r / 100, -n)) / (r / 100);
+    return presentValueFactor(1 + r / 100, n);
 }
 
 /// Yearly capital cost of a measure's investment at `r` %. A measure without a lifetime bears its whole
@@ -66,6 +67,12 @@ struct Frame {
         TextStyle s = style;
         s.bold = bold;
         canvas.text(at, text, s);
+    }
+    /// A text that would run past the right edge of the picture moves left to end there.
+    void printInside(QPointF at, const QString& text) const {
+        const double right = canvas.mapping().toUser(canvas.area().topRight() - QPointF(2, 0)).x();
+        at.setX(std::min(at.x(), right - canvas.textSize(text, style).width()));
+        print(at, text);
     }
     void grid(double yNumberLeft12, int yDecimals, const QString& yearWord) const {
         if (stepX <= 0 || stepY <= 0) return;
@@ -178,7 +185,7 @@ struct Frame {
             if (c.shown && c.points.size() > 1)
                 canvas.polyline(scaled(c.points),
                                 c.required ? Stroke{requiredColour, requiredWidth} : Stroke{grey, 2});
-            if (analysis.ShowTexts && c.points.size() > 1) print(scaled(c.points).last(), c.label);
+            if (analysis.ShowTexts && c.points.size() > 1) printInside(scaled(c.points).last(), c.label);
         }
     }
 };
@@ -194,19 +201,16 @@ float requiredRateOf(const CostAnalysis& analysis) {
     return static_cast<float>(TextToValue(analysis.RequiredRateBox));
 }
 
-/// The bisection of the recovery searches: moves `x` by halved steps until `miss` is within `tolerance`.
+/// The recovery searches: moves `x` by halved steps, the first half of `step`, until `miss`, which rises with
+/// x, is within `tolerance` of 0; 0 where 500 moves do not bring it there.
 double halving(double x, double step, double tolerance, const std::function<double(double)>& miss) {
-    for (int k = 0;;) {
-        const double d = miss(x);
-        if (std::abs(d) <= tolerance) return x;
-        ++k;
-        x += d > 0 ? -step / std::pow(2.0, k) : step / std::pow(2.0, k);
-        if (k > 500) return 0;
-    }
+    const HalvingResult found = halvingSearch(
+        miss, 0, {.start = x, .step = step, .tolerance = tolerance, .mostMoves = 500, .halveFirst = true});
+    return found.settled ? found.x : 0;
 }
 
 /// Capital recovery factor at `r` % over `n` years.
-double recovery(double r, double n) { return (r / 100) / (1 - std::pow(1 + r / 100, -n)); }
+double recovery(double r, double n) { return 1 / presentValueFactor(1 + r / 100, n); }
 
 }  // namespace
 
@@ -310,7 +314,7 @@ float KalcylRäntaAccN(const std::vector<CostAnalysisMeasure>& measures, int nr)
 }
 
 float Calc(double p, double n) {
-    const double z = 1e-10 / (1 - std::pow(1 + 1e-10, -n));
+    const double z = recovery(1e-8, n);  // at practically no rate
     if (z > p) return 0;
     return static_cast<float>(halving(20, 20, 5e-8, [&](double r) { return recovery(r, n) - p; }));
 }
@@ -462,7 +466,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (problems) *problems = 0;
     if (n == 0) return curves;
     const auto step = [&](RateCurve& curve, int i, double r, bool limited) {
-        const double F = (1 - std::pow(1 + r / 100, -m[i].MyBruk)) / (r / 100);
+        const double F = presentValueFactor(1 + r / 100, m[i].MyBruk);
         const QPointF start = curve.points.back();
         const double roomX = X - start.x() * IF, roomY = Y - start.y() * SF;
         double dx = m[i].My_Kost * IF;

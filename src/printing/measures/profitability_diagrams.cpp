@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "measures/packages/interest.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -50,9 +51,21 @@ public:
         current_ = centre;
     }
     void print(const QString& text, const QColor& colour = black, bool bold = false) const {
-        canvas_.text(
-            current_, text,
-            {.size = fontSize_, .bold = bold, .colour = colour, .align = Qt::AlignLeft | Qt::AlignTop});
+        canvas_.text(current_, text, style(colour, bold));
+    }
+    /// A label at the end of a ray, left out where it would cover one written before: rays that end close
+    /// together would otherwise write their rates over each other.
+    void label(const QString& text) {
+        const QSizeF size = canvas_.textSize(text, style(black, false));
+        const QPointF corner = canvas_.mapping().toPixels(current_);
+        QRectF place(corner, QSizeF(size.width() * canvas_.mapping().unit().width(),
+                                    size.height() * canvas_.mapping().unit().height()));
+        // Kept inside the picture, where a ray ends at its right edge.
+        place.moveRight(std::min(place.right(), base_.area().right() - 2));
+        for (const QRectF& taken : labels_)
+            if (taken.intersects(place)) return;
+        labels_.append(place);
+        canvas_.text(canvas_.mapping().toUser(place.topLeft()), text, style(black, false));
     }
 
 private:
@@ -62,6 +75,11 @@ private:
     double width_ = 1;
     double fontSize_ = 9;
     std::optional<double> right_;
+    QList<QRectF> labels_;  ///< where the ray labels lie, in pixels
+
+    TextStyle style(const QColor& colour, bool bold) const {
+        return {.size = fontSize_, .bold = bold, .colour = colour, .align = Qt::AlignLeft | Qt::AlignTop};
+    }
 };
 
 bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; }
@@ -156,9 +174,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                   ? QString("Nuvärde av investering för kalkyltid [%1]").arg(uC == 2 ? "mkr" : kronor[uC])
                   : QString("Investering [%1]").arg(kronor[uC]));
     } else if (english(c)) {
+        // The English investment axis is "Investment" in every diagram; one of them had the Swedish word.
         print(kind == Kind::PresentValue ? QString("Newvalue of investment and calcyltime [%1]").arg(euro[uC])
-              : kind == Kind::Quoted     ? QString("Investment [%1]").arg(euro[uC])
-                                         : QString("Investering [%1]").arg(euro[uC]));
+                                         : QString("Investment [%1]").arg(euro[uC]));
     }
     stepping(0, whole(Y), whole(SY), [&](double v) {
         s.line({-0.01 * X, v}, {X, v}, lightGrey);
@@ -192,8 +210,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 
     s.setWidth(2);
     const double years = kind == Kind::Quoted ? Lmax : TotalAnalysCalcylClass::NVal(form.PeriodText);
-    /// The ray of divisor d, cut at the top edge; tells whether it was.
-    const auto ray = [&](double d, bool zero, const QColor& colour) {
+    /// Where the ray of divisor d ends: at the right edge, or cut at the top edge, which it tells.
+    const auto rayEnd = [&](double d, bool zero) {
         double e = X / fx;
         double q = zero ? 0 : e / d;
         const bool cut = q > Y / fy;
@@ -201,9 +219,27 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             q = Y / fy;
             e = d * q;
         }
-        s.line({0, 0}, {fx * e, fy * q}, colour);
         return std::pair{cut, QPointF(fx * e, fy * q)};
     };
+    const auto ray = [&](double d, bool zero, const QColor& colour) {
+        const auto [cut, end] = rayEnd(d, zero);
+        s.line({0, 0}, end, colour);
+        return std::pair{cut, end};
+    };
+    const auto labelled = [&](const QString& text) {
+        if (texts) s.label(text);
+    };
+    // The requirement's label comes first, so that a rate line that ends beside it gives way.
+    const double requiredRate = TotalAnalysCalcylClass::NVal(form.DemandRentValue);
+    const double requiredFactor =
+        CalculateFactor(static_cast<float>(requiredRate / 100), static_cast<float>(years));
+    if (form.ShowRequirement == 1) {
+        s.moveTo(rayEnd(requiredFactor, std::abs(requiredFactor) < 1e-20).second);
+        if (kind == Kind::InvestSaving || swedish(c))
+            labelled("Krav " + rateText(requiredRate) + "%");
+        else if (english(c))
+            labelled("Demand " + rateText(requiredRate) + "%");
+    }
     if (kind == Kind::InvestSaving) {
         static const int minimumCount[]{1, 1, 2};
         for (int J = 1; J <= 3; ++J) {
@@ -214,34 +250,28 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const auto [cut, end] = ray(T, T < 1e-20, colour);
             const QString life = rateText(T);
             if (cut) {
-                if (swedish(c)) print("0% vid " + life + " år");
-                if (english(c)) print("0% at " + life + " year");
+                if (swedish(c)) labelled("0% vid " + life + " år");
+                if (english(c)) labelled("0% at " + life + " year");
             } else {
-                if (swedish(c)) print("0% vid ");
-                if (english(c)) print("0% at ");
+                // In two lines, the lifetime under the rate.
+                const QString rate = swedish(c) ? "0% vid " : english(c) ? "0% at " : "";
+                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
+                if (!rate.isEmpty()) labelled(rate + '\n' + lifetime);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
-                if (swedish(c)) print(life + " år");
-                if (english(c)) print(life + " year");
             }
         }
     }
     ray(years, years < 1e-20, lightGrey);
-    print("0%");
+    labelled("0%");
     for (const int r : fanRates(s.fontSize())) {
         const double a = CalculateFactor(static_cast<float>(r) / 100, static_cast<float>(years));
         ray(a, std::abs(a) < 1e-20, lightGrey);
-        print(QString::number(r) + "%");
+        labelled(QString::number(r) + "%");
     }
     if (form.ShowRequirement == 1) {
         s.setWidth(4);
-        const double rate = TotalAnalysCalcylClass::NVal(form.DemandRentValue);
-        const double a = CalculateFactor(static_cast<float>(rate / 100), static_cast<float>(years));
-        ray(a, std::abs(a) < 1e-20, darkRed);
-        if (kind == Kind::InvestSaving || swedish(c))
-            print("Krav " + rateText(rate) + "%");
-        else if (english(c))
-            print("Demand " + rateText(rate) + "%");
+        ray(requiredFactor, std::abs(requiredFactor) < 1e-20, darkRed);
         s.setWidth(1);
     }
     if (kind == Kind::InvestSaving)
@@ -345,13 +375,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
 float Calc(float factor, float years) {
     // The annuity factor grows with the rate: halve the range 0 to 40 % until it holds the factor.
     if (!(years > 0) || factor <= annuityFactor(1e-7, years) || factor > annuityFactor(40, years)) return 0;
-    double low = 0;
-    double high = 40;
-    for (int pass = 0; pass < 60; ++pass) {
-        const double middle = (low + high) / 2;
-        (annuityFactor(middle, years) < factor ? low : high) = middle;
-    }
-    return static_cast<float>((low + high) / 2);
+    const HalvingResult found = halvingSearch([years](double rate) { return annuityFactor(rate, years); },
+                                              factor, {.start = 20, .step = 10, .mostMoves = 60});
+    return static_cast<float>(found.x);
 }
 
 void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, const Canvas& canvas) {

@@ -33,10 +33,7 @@ double heatPerLitre(const QVV_Class& record) {
 }
 
 float probableFlow(const QVV_Class& record) {
-    const double excess = double{record.Normfl} - record.gm;
-    const double flow =
-        record.gm + record.Fi * excess + record.a * std::sqrt(std::abs(record.gm * record.Fi * excess));
-    return static_cast<float>(roundTo(ClampBetween(0, flow, record.Normfl), 1000));
+    return static_cast<float>(roundTo(probableFlow(parametersOf(record), record.Normfl), 1000));
 }
 
 /// Older files mark the method with a minus, and no method with -99.
@@ -55,6 +52,13 @@ QVV_Class spreadOverDayParts(QVV_Class record) {
 }
 
 }  // namespace
+
+double probableFlow(const FlowParameters& parameters, double normFlow) {
+    const double excess = normFlow - parameters.gm;
+    const double flow = parameters.gm + parameters.Fi * excess +
+                        parameters.a * std::sqrt(std::abs(parameters.gm * parameters.Fi * excess));
+    return ClampBetween(0, flow, normFlow);
+}
 
 HotWaterDraft hotWaterDraftOf(const Project& project) {
     HotWaterDraft draft{project.hotWaterRecord, project.hotWaterOptions, project.hotWaterModel.HeatBalance,
@@ -105,7 +109,10 @@ void UpdateLinkedValues(HotWaterDraft& draft) {
     if (record.Normflc) record.Normfl = std::max(record.Lägenh * record.Normflper, 0.0f);
     if (record.sannoflc) record.sannofl = probableFlow(record);
     if (record.QtvvPowc && draft.floorArea > 0) {
-        const double kilowatts = std::max(record.sannofl * heatPerLitre(record), 0.0);
+        double kilowatts = std::max(record.sannofl * heatPerLitre(record), 0.0);
+        // A tank lowers it by the share of its volume that the probable flow draws each second.
+        if (draft.tank != 0 && record.sannofl != 0 && record.sannofl < draft.tank)
+            kilowatts = std::max(kilowatts * record.sannofl / draft.tank, double{draft.minDesignPower});
         record.Eff(WholeDay) = roundAsShown(draft, kilowatts * 1000 / draft.floorArea, 100);
     }
 

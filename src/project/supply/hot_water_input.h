@@ -38,6 +38,10 @@ struct HotWaterDraft {
     FlowParameters ownValues;     ///< come back with their method
     int waterPerFlat = 100;       ///< cold and hot water, m³ a year
     float hotWaterShare = 0.45f;  ///< of that water, 0..1
+    /// An accumulator tank that lowers the design power, l; none at 0. The power stays at least
+    /// `minDesignPower`, kW.
+    float tank = 0;
+    float minDesignPower = 0;
 
     HotWaterBuilding building() const { return static_cast<HotWaterBuilding>(record.QVV_Type); }
     /// What turns W/m² into kW and kWh/m² into MWh while the whole building is shown; otherwise 1.
@@ -58,6 +62,10 @@ void UpdateLinkedValues(HotWaterDraft& draft);
 /// Renews the automatic quantities of the project's record, from its area to its design power, as the
 /// hot-water window would show them for the building as it is now.
 void renewLinkedValues(Project& project);
+
+/// The probable simultaneous flow of a building whose norm flow is `normFlow`, l/s; within 0 and the norm
+/// flow.
+double probableFlow(const FlowParameters& parameters, double normFlow);
 
 /// The parameters of one of the methods before ownValuesMethod.
 FlowParameters methodParameters(int method);

@@ -1,5 +1,7 @@
 #include "results/economy/life_cycle_cost.h"
 
+#include "results/economy/present_value.h"
+
 #include "core/texts.h"
 #include "results/result_set.h"
 
@@ -56,15 +58,11 @@ float discountRatio(float change, float interest) {
     return static_cast<float>((interest / 100.0 + 1) / (change / 100.0 + 1));
 }
 
-double presentValueOf(double cost, double ratio, double years) {
-    return (1 - std::pow(ratio, -years)) * cost / (ratio - 1);
-}
-
 float presentValue(float cost, float change, float interest, float years, ShortPeriod shortPeriod) {
     const double ratio = discountRatio(change, interest);
     if (ratio == 1) return std::floor(years * cost);
     if (years < 1) return shortPeriod == ShortPeriod::YearlyCost ? cost : 0;
-    const auto value = static_cast<float>(std::floor(presentValueOf(cost, ratio, years)));
+    const auto value = static_cast<float>(std::floor(cost * presentValueFactor(ratio, years)));
     if (!std::isfinite(value)) throw Error(Strings(17102));  // No present value can be calculated
     return value;
 }

@@ -46,10 +46,6 @@ enum class ShortPeriod {
 /// Interest over real price change, as the ratio of one year, rounded to single precision.
 float discountRatio(float change, float interest);
 
-/// The present value of `cost` a year over `years`, where `ratio` is one year's discount over price change
-/// (1.05 at 5 % interest and no change). Unrounded; `ratio` must not be 1.
-double presentValueOf(double cost, double ratio, double years);
-
 /// The present value, in whole currency units, of a yearly cost that changes by `change` % a year and is
 /// discounted at `interest` %. Throws an Error for rates at which it has none.
 float presentValue(float cost, float change, float interest, float years,

@@ -5,6 +5,7 @@
 
 #include "core/number_input.h"
 #include "platform/error.h"
+#include "results/economy/present_value.h"
 
 namespace {
 
@@ -47,29 +48,10 @@ std::int16_t TotalAnalysCalcylClass::FLOOR(double value) { return toShort(std::f
 
 float TotalAnalysCalcylClass::NuValueInvest(float År, float Investment, float Livslängd, float Ränta,
                                             std::int16_t RestValue, float Inflation) {
-    const double q = (static_cast<double>(Ränta) - Inflation) / 100;
-    const auto D = [q](double t) { return std::pow(1 + q, t); };
-    const double L = Livslängd;
-    const double T = År;
-    const double I = Investment;
-    if (L > 0) {
-        if (T <= 0) return 0;
-        const double v = T / L - 1;
-        if (v <= 0) {
-            if (L > T && RestValue == 1) return static_cast<float>(I - (I * (L - T) / L) / D(T));
-            return Investment;
-        }
-        int n = FLOOR(v);
-        const bool partlyUsed = v > n;
-        if (partlyUsed) ++n;
-        // Every reinvestment is discounted over one lifetime, whatever its number.
-        double sum = I;
-        for (int k = 0; k < n; ++k) sum += I / D(L);
-        if (partlyUsed && RestValue == 1) sum -= I * (n - v) / D(T);
-        return static_cast<float>(sum);
-    }
-    if (T > 0 && -L > T && RestValue == 1) return static_cast<float>(I - (I * (-L - T) / -L) / D(T));
-    return Investment;
+    // Every reinvestment is discounted over one lifetime, whatever its number.
+    return static_cast<float>(investmentPresentValue(År, Investment, Livslängd,
+                                                     (static_cast<double>(Ränta) - Inflation) / 100,
+                                                     RestValue == 1, Reinvestments::EachOverOneLifetime));
 }
 
 float TotalAnalysCalcylClass::NuValueEnergykost(float År, float Energikostnad, float Ränta,
@@ -77,57 +59,38 @@ float TotalAnalysCalcylClass::NuValueEnergykost(float År, float Energikostnad, 
     const float real = Ränta - Inflation;
     if (År <= 0 || real <= 0) return Energikostnad;
     const double q = static_cast<double>(real) / 100;
-    const double E = Energikostnad;
-    const double T = År;
-    if (Energiprisökning == 0) return static_cast<float>(E * (1 - std::pow(1 + q, -T)) / q);
     const double k = (1 + Energiprisökning / 100.0) / (1 + q);
-    if (k == 1) throw Error("Division by zero");
-    return static_cast<float>(E * k * (std::pow(k, T) - 1) / (k - 1));
+    if (Energiprisökning != 0 && k == 1) throw Error("Division by zero");
+    return static_cast<float>(Energikostnad *
+                              presentValueFactor((1 + q) / (1 + Energiprisökning / 100.0), År));
 }
 
 InternalRate TotalAnalysCalcylClass::Itteration_1(float Investment, float Besparing, float Kalkyltid,
                                                   float Livslängd, float ReinvestRänta,
                                                   std::int16_t UseReinvestRänta, std::int16_t UseReinvest,
                                                   std::int16_t UseRestvalue) {
-    const float L = UseReinvest == 0 ? -Livslängd : Livslängd;
-    float reinvestRate = UseReinvestRänta == 1 ? ReinvestRänta : 0;
-    double r = 1000;
-    double step = 500;
-    bool growing = true;
-    const auto settled = [](double investment, double saving) {
-        return std::abs(investment - saving) / investment < 0.0001;  // by the investment itself, not its size
-    };
-    for (int pass = 1;; ++pass) {
-        if (UseReinvestRänta == 0) reinvestRate = static_cast<float>(r);
-        double investment = NuValueInvest(Kalkyltid, Investment, L, reinvestRate, UseRestvalue, 0);
-        const double saving = NuValueEnergykost(Kalkyltid, Besparing, static_cast<float>(r), 0, 0);
-        if (saving > 1e19) {
-            r /= 10;
-            step = r / 2;
-        } else {
-            if (std::abs(investment) < 1e-12) investment = 1e-9;
-            if (settled(investment, saving)) return {static_cast<float>(r)};
-            if (saving < investment) {
-                r -= step;
-                growing = false;
-                step /= 2;
-            } else if (growing) {
-                r *= 2;
-            } else {
-                r += step;
-                step /= 2;
-            }
-        }
-        if (r < 1e-6F) return {0, true};
-        if (pass > 100) return {-999, true};
-        if (settled(investment, saving)) return {static_cast<float>(r)};
+    const InternalRateResult found = internalRateOfReturn({
+        .investment = Investment,
+        .saving = Besparing,
+        .period = Kalkyltid,
+        .lifetime = UseReinvest == 0 ? -Livslängd : Livslängd,
+        .reinvestmentRate =
+            UseReinvestRänta == 1 ? std::optional<double>(ReinvestRänta / 100.0) : std::nullopt,
+        .residualValue = UseRestvalue == 1,
+        .reinvestments = Reinvestments::EachOverOneLifetime,
+    });
+    switch (found.kind) {
+        case InternalRateResult::Kind::Found: return {static_cast<float>(found.rate * 100)};
+        case InternalRateResult::Kind::NoPositiveRate: return {0, true};
+        case InternalRateResult::Kind::NotSettled: break;
     }
+    return {-999, true};
 }
 
 double annuityFactor(double rate, double years) {
-    const double i = rate / 100;
-    const double u = 1 - std::pow(1 + i, -years);
-    return std::abs(u) < 1e-25 ? 1e25 : i / u;
+    const double factor = presentValueFactor(1 + rate / 100, years);
+    const double u = rate / 100 * factor;  // 1 - (1 + i)^-n
+    return std::abs(u) < 1e-25 ? 1e25 : 1 / factor;
 }
 
 float Pcalc(float factor) {

@@ -2,9 +2,12 @@
 
 #include "core/texts.h"
 #include "project/project.h"
+#include "project/supply/hot_water_ben.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
+#include "ui/loads/hot_water/hot_water_ben_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
+#include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/standard_input_window.h"
 
@@ -26,12 +29,52 @@ void editExtraElectricity(QWidget* parent, Workspace& workspace) {
 }
 
 void editHotWater(QWidget* parent, Workspace& workspace) {
-    const std::optional<HotWaterDraft> draft =
-        HotWaterDialog(hotWaterDraftOf(workspace.project()), parent).edit();
-    if (!draft) return;
-    Project project = workspace.project();
+    const HotWaterDraft opened = hotWaterDraftOf(workspace.project());
+    HotWaterDialog dialog(opened, parent);
+    const std::optional<HotWaterDraft> draft = dialog.edit();
+    if (!draft) {
+        if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
+        return;
+    }
+    // What the dialog derives on opening is stored with the first edit, not by an OK that changes nothing.
+    Project before = workspace.project();
+    Project project = before;
+    storeHotWater(before, opened);
     storeHotWater(project, *draft);
-    workspace.commit(project, Strings(16200));  // Hot water
+    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
+}
+
+void editHotWaterModel(QWidget* parent, Workspace& workspace) {
+    const Project& current = workspace.project();
+    HotWaterModelDialog dialog(current.hotWaterModel, hotWaterSiteOf(workspace.run()),
+                               current.building.Bv_Totalyta, current.Bv_Byggnad_Typ, parent);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    if (!confirmed && !(dialog.handsOver() && dialog.keepOnHandOver())) {
+        if (dialog.handsOver()) editHotWater(parent, workspace);
+        return;
+    }
+    HotWater_Class model = dialog.confirmed();
+    if (model != dialog.opened()) {
+        Project project = current;
+        model.Menu = confirmed ? 1 : 0;
+        project.hotWaterModel = model;
+        project.hotWaterOptions.Pl_HotWaterDaySplit =
+            !model.PartWeekendTimeAuto &&
+            std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) > 0.01f;
+        workspace.commit(project, Strings(31299));  // Hot water II
+    }
+    if (dialog.handsOver()) editHotWater(parent, workspace);
+}
+
+void editHotWaterBen(QWidget* parent, Workspace& workspace) {
+    const BenDraft opened = benDraftOf(workspace.project());
+    const std::optional<BenDraft> draft = HotWaterBenDialog(opened, parent).edit();
+    if (!draft) return;
+    Project before = workspace.project();
+    Project project = before;
+    storeBen(before, opened);
+    storeBen(project, *draft);
+    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
 }
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {

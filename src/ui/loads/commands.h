@@ -8,5 +8,9 @@ class Workspace;
 void editInternalLoads(QWidget* parent, Workspace& workspace);
 void editExtraElectricity(QWidget* parent, Workspace& workspace);
 void editHotWater(QWidget* parent, Workspace& workspace);
+/// The detailed hot-water model, which the hot-water dialog hands over to.
+void editHotWaterModel(QWidget* parent, Workspace& workspace);
+/// Hot water by the normalised user input of the building rules.
+void editHotWaterBen(QWidget* parent, Workspace& workspace);
 /// Standard user input for blocks of flats, and reference values of windows and persons.
 void showStandardInput(QWidget* parent, Workspace& workspace);

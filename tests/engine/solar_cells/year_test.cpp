@@ -6,6 +6,7 @@
 #include "engine/supply/solar_cells_demand.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -95,6 +96,42 @@ TEST_F(OfficeWithCells, TheDemandRowAddsUpAndTheElectricBoilerAsks) {
         return sum / 240;
     }();
     EXPECT_NEAR(year.Temp(DayPart::WholeDay, 1, 10), expected, 1e-4);
+}
+
+TEST_F(OfficeWithCells, TheHoursAskWhatTheRunGivesEachConsumer) {
+    // The hours run at the hourly year's own temperatures, the classes at those the building damps, so the
+    // hours would ask the cooling machines for 10 970 Wh/m² where the run's machines use 6 186.
+    const SolarCellYear& year = *run->solarCells;
+    const ResultatClass& result = run->RunResult;
+    const auto asked = [&](int consumer, DayPart part) {
+        double sum = 0;
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
+                for (int h : hoursOfDay)
+                    if (SolarCalendar::HourDayPart(h) == part)
+                        sum += year.demand.hours(month, day, h, consumer);
+        return sum;
+    };
+    const float area = run->inputs->building.Bv_Totalyta;
+    const UnitResults& boiler = run->supply.units[0];
+    for (DayPart part : dayParts) {
+        EXPECT_NEAR(asked(AirCooling, part) + asked(WaterCooling, part),
+                    result[Term::CoolMachEl].Ene(part) + result[Term::CoolMachWaterEl].Ene(part), 0.5);
+        EXPECT_NEAR(asked(Fans, part), result[Term::FanPart].Ene(part), 0.5);
+        EXPECT_NEAR(asked(RadiatorsOf + 1, part),
+                    boiler.Energy(part, HeatConsumer::Radiators, EnergyStep::Bought) * 1000 / area, 0.5);
+        EXPECT_NEAR(asked(HotWaterOf + 1, part),
+                    boiler.Energy(part, HeatConsumer::HotWater, EnergyStep::Bought) * 1000 / area, 0.5);
+    }
+    EXPECT_GT(result[Term::CoolMachEl].Ene(DayPart::Day) + result[Term::CoolMachWaterEl].Ene(DayPart::Day),
+              0);
+    // Every hour's total is still the sum of its consumers.
+    for (int month : {1, 7})
+        for (int h : {3, 12}) {
+            float sum = 0;
+            for (int c = 1; c <= HotWaterOf + 25; ++c) sum += year.demand.hours(month, 10, h, c);
+            EXPECT_NEAR(year.demand.hours(month, 10, h, Total), sum, 1e-3f);
+        }
 }
 
 TEST_F(OfficeWithCells, TheRuleCheckCountsWhatTheHoursGave) {

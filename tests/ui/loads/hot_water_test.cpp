@@ -20,7 +20,10 @@ HotWaterDraft flatsOf(float floorArea) {
 
 TEST(HotWater, TheFirstOkKeepsTheDesignPowerOfTheDefaultApartments) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
-    const QVV_Class& record = confirmed(workspace, editHotWater).hotWaterRecord;
+    // An edit elsewhere in the dialog, so that OK stores what it shows
+    const QVV_Class& record = confirmed(workspace, editHotWater, [](QDialog& dialog, User&) {
+                                  type(dialog, "HeatBalance", "10");
+                              }).hotWaterRecord;
     EXPECT_FLOAT_EQ(record.Eff(DayPart::Night), 109.41f);
     EXPECT_FLOAT_EQ(record.Ene(DayPart::Day), 12.5f);
     EXPECT_EQ(record.DimType, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/arithmetic.h"
 #include "core/number_format.h"
@@ -10,14 +11,14 @@
 #include "measures/result_rows.h"
 #include "printing/charts/draw_chart.h"
 #include "project/measures/measure_package.h"
+#include "results/economy/present_value.h"
 
 // ---------------------------------------------------------------- money and axes
 
 float PresentValueFactor(float p, float n) {
     if (std::abs(p) <= 0.0001f) return std::abs(n) <= 0.00001f ? 0.f : n;
     if (std::abs(n) <= 0.00001f) return 0;
-    const double rate = p / 100.0;
-    return static_cast<float>((1 - std::pow(1 + rate, -static_cast<double>(n))) / rate);
+    return static_cast<float>(presentValueFactor(1 + p / 100.0, n));
 }
 
 std::optional<float> CalcInternalRate(float p, double n) {
@@ -32,7 +33,7 @@ std::optional<float> CalcInternalRate(float p, double n) {
         // A negative rate: scan down from 10 % for the first rate whose factor passes the ratio.
         bool found = false;
         for (R = 0.0999; R >= -100; R -= 0.1) {
-            const double F = (1 - std::pow(1 + R, -n)) / R;
+            const double F = presentValueFactor(1 + R, n);
             if (!std::isfinite(F)) return std::nullopt;
             if (static_cast<float>(F) > p) {
                 D = 0.05;
@@ -46,35 +47,24 @@ std::optional<float> CalcInternalRate(float p, double n) {
         }
     }
     const bool whole = n == std::floor(n);
-    float result = 0;
-    while (true) {
-        double F = 0;
-        if (std::abs(R) >= 1e-22) {
-            if (!whole) {
-                F = (1 - std::pow(10.0, -n * std::log10(std::abs(1 + R)))) / R;
-            } else {
-                const double T = 1 + R;
-                if (std::abs(T) < 1 && n > 1 && R < 0 && n - std::log10(-R) > 60)
-                    return static_cast<float>(100 * R);
-                F = (1 - std::pow(T, -n)) / R;
-            }
-        }
-        if (!std::isfinite(F)) return std::nullopt;
-        result = static_cast<float>(100 * R);
-        const float R1 = static_cast<float>(R);
-        const float D1 = static_cast<float>(D);
-        const float up = R1 + D1;
-        const float down = R1 - D1;
-        const float single = static_cast<float>(F);
-        if (F < 0 || (F > 0 && R < -1))
-            R = single < p ? up : down;
-        else
-            R = single > p ? up : down;
-        D = D1 / 2.0;
-        const double E = std::abs((F - p) / p);
-        if (E < 1e-8 || std::abs(D) < 1e-8) break;
-    }
-    return result;
+    const auto factor = [&](double R) {
+        if (std::abs(R) < 1e-22) return 0.0;
+        if (!whole) return (1 - std::pow(std::abs(1 + R), -n)) / R;
+        // A factor too large to work out is not finite, and ends the search without a rate.
+        return presentValueFactor(1 + R, n);
+    };
+    // Below -100 % and where the factor is negative it rises with the rate.
+    const HalvingResult found =
+        halvingSearch(factor, p,
+                      {.start = R,
+                       .step = D,
+                       .tolerance = 1e-8,
+                       .relative = true,
+                       .smallestStep = 1e-8,
+                       .mostMoves = std::numeric_limits<int>::max(),
+                       .risingAt = [](double R, double F) { return F < 0 || (F > 0 && R < -1); }});
+    if (!found.finite) return std::nullopt;
+    return static_cast<float>(100 * found.x);
 }
 
 BarAxis AxisTopAndSteps(float v) {

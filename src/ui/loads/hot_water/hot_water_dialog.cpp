@@ -79,6 +79,12 @@ HotWaterDialog::HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent)
     for (const QList<Form>& pair : {side, figures, spread})
         for (const Form& half : pair) half.widget()->setMinimumWidth(fontMetrics().averageCharWidth() * 64);
     addHelp(Strings(3507));
+    addButton(Strings(31298),
+              [this] {  // Use the detailed model
+                  switch_ = true;
+                  reject();
+              })
+        ->setObjectName("Menu");
 }
 
 Bound<double> HotWaterDialog::inShownUnit(float& perSquareMetre) {

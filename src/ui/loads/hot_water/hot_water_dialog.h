@@ -8,6 +8,9 @@ class HotWaterDialog : public DraftDialog<HotWaterDraft> {
 public:
     HotWaterDialog(const HotWaterDraft& hotWater, QWidget* parent);
 
+    /// The user asked for the detailed model's dialog instead.
+    bool switchRequested() const { return switch_; }
+
 private:
     void addPower(Form form);
     void addEnergy(Form form);
@@ -21,4 +24,6 @@ private:
     QVV_Class& record() { return draft().record; }
     Bound<double> inShownUnit(float& perSquareMetre);
     QString energyUnit() const;
+
+    bool switch_ = false;
 };

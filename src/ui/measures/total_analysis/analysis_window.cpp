@@ -637,7 +637,7 @@ void TotalAnalysisWindow::analyse() {
     job_ = job;
     connect(thread_, &QThread::finished, this, [this] { finishRun(); });
     connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-    thread_->start(QThread::LowPriority);
+    thread_->start(QThread::IdlePriority);
     refresh();
 }
 
@@ -651,10 +651,21 @@ void TotalAnalysisWindow::showProgress(const Progress& progress) {
 }
 
 void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<ResultRow>& rows) {
+    // Filled with the columns held still and sized once after: sizing them to their contents at every cell
+    // held the window up for a second at the end of an analysis.
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    table->setUpdatesEnabled(false);
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-        for (int column = 0; column < 22; ++column)
-            table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+        for (int column = 0; column < 22; ++column) {
+            if (QTableWidgetItem* item = table->item(row, column))
+                item->setText(rows[row][column]);
+            else
+                table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+        }
+    table->setUpdatesEnabled(true);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void TotalAnalysisWindow::showStep(int row) {

@@ -19,10 +19,12 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/charts/chart_editor.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
+#include "ui/loads/commands.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
@@ -50,6 +52,8 @@
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
+#include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/heat_pump_dialog.h"
 #include "ui/supply/heat_production/heat_production_window.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
@@ -258,12 +262,12 @@ const std::vector<Key>& keys() {
              showPassiveHouseWindow(PassiveHouseLevel::Passivhus, panel.workspace, &panel.window);
          }},
         {"Sol och person värme", later},  // the person and solar load summary
-        {"3545", later},                  // the older heat-plant editor
+        {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"103", {}, true},
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
         {"Uppvärmningsenheter", {}, true},
-        {"Varmvatten version 2017", later},  // the older hot-water dialog
+        {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
         {"76", {}, true},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
         {"Egen klimatfil", later},                     // the added climate files
@@ -280,7 +284,7 @@ const std::vector<Key>& keys() {
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", later},  // the hourly radiation
-        {"HEATPUMP", later},           // the heat-pump editor
+        {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
@@ -326,6 +330,14 @@ const std::vector<Key>& keys() {
          })},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
+        {"Diagramredigerare",
+         [](Panel& panel) {
+             auto* editor = new GraphOption(panel.workspace.settings().folders.DirName(FileKind::Reports),
+                                            &panel.window);
+             editor->setAttribute(Qt::WA_DeleteOnClose);
+             editor->InitMe();
+             editor->show();
+         }},
     };
     return table;
 }
@@ -422,7 +434,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Diagramredigerare"};    // the chart editor, on a new chart of a report without data
     return keys;
 }
 

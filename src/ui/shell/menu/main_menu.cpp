@@ -40,6 +40,8 @@
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
 #include "ui/supply/commands.h"
+#include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/heat_plant/power_table_window.h"
 #include "ui/supply/heat_production/energy_curves_window.h"
 #include "ui/supply/heat_production/heat_production_window.h"
 #include "ui/supply/solar_cells_window.h"
@@ -120,13 +122,13 @@ void MainMenu::addPartMenus(Menu file) {
     construction.add(3604, importPart(ProjectPart::Thermalbridge));   // Thermal bridges
     load.add(18027, LoadClimateControlSystem);                        // Climate-control system
     load.add(18028, LoadHeatingSystem);                               // Heating system
-    load.add(18029);                                                  // Add part of a heating system
+    load.add(18029, addHeatingSystemPart);                            // Add part of a heating system
     load.add(18030, addTemplateMeasures);                             // Add measures from a template
 
     Menu save = file.submenu(18031);            // Save part of the building
     save.add(18027, SaveClimateControlSystem);  // Climate-control system
     save.add(18028, SaveHeatingSystem);         // Heating system
-    save.add(18032);                            // Part of the heating system
+    save.add(18032, saveHeatingSystemPart);     // Part of the heating system
 }
 
 void MainMenu::addExportMenu(Menu exports) {
@@ -259,10 +261,10 @@ void MainMenu::addResultsMenu(Menu results) {
         .visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; })
         .enabledIf(calculated_);  // By day
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
-        .enabledIf(calculated_);                               // By temperature
-    results.add(1014);                                         // Solar gain
-    results.add(2538, showSolarCells).enabledIf(calculated_);  // Solar cells
-    results.add(18066);                                        // Highest heating powers
+        .enabledIf(calculated_);                                // By temperature
+    results.add(1014);                                          // Solar gain
+    results.add(2538, showSolarCells).enabledIf(calculated_);   // Solar cells
+    results.add(18066, showPowerTable).enabledIf(calculated_);  // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);  // Indoor temperature
     indoors

@@ -8,6 +8,7 @@
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/supply/editor/cycling_test_dialog.h"
 #include "ui/supply/editor/heat_pump_trial_dialog.h"
 #include "ui/supply/editor/pages.h"
 
@@ -128,8 +129,11 @@ void addTestButtons(Form form, EnergiTillforsel& editor) {
         return editor.workspace().run() && !followsPowerAlone(editor.unit().heatPump);
     });
 
-    QPushButton* operation = bindings.button(Strings(20120), {});  // Test of operation
-    operation->setEnabled(false);
+    QPushButton* operation = bindings.button(Strings(20120), [&editor] {  // Test of operation
+        if (editor.bindings().confirmFields())
+            HeatPumpTest(editor.unit(), editor.workspace().run(), &editor).exec();
+    });
+    operation->setObjectName("TestHP");
 
     // Only units from old files have such a model.
     QPushButton* carnot = bindings.button(Strings(20121), [&editor] {

@@ -29,7 +29,7 @@ TEST(CalcInternalRate, FindsTheRateOfTheAnnuity) {
     };
     for (const Case& c :
          {Case{7.7217f, 10, 5.0001f, 0.0002f}, Case{3, 20, 33.226f, 0.001f}, Case{12, 10, -3.1846f, 0.0002f},
-          Case{5, 61, -0.0099f, 0.00005f}, Case{10, 10, 0, 0}}) {
+          Case{5, 61, 19.9997f, 0.0002f}, Case{10, 10, 0, 0}}) {
         const std::optional<float> rate = CalcInternalRate(c.p, c.n);
         ASSERT_TRUE(rate) << c.p << " over " << c.n;
         EXPECT_NEAR(*rate, c.rate, c.within) << c.p << " over " << c.n;
@@ -37,6 +37,8 @@ TEST(CalcInternalRate, FindsTheRateOfTheAnnuity) {
     EXPECT_EQ(CalcInternalRate(5, 0), -9999);
     EXPECT_EQ(CalcInternalRate(5, 0.0005), -1e25f);
     EXPECT_EQ(CalcInternalRate(0.0005f, 10), 99999);
+    // Over long periods the search once stopped near 0 %, taking small negative rates for ones whose factor
+    // would overflow: 5 over 61 years gave -0.0099 %, where (1 - 1.2^-61) / 0.2 = 4.9999 gives 20 %.
 }
 
 TEST(CalcInternalRate, ABrokenSearchGivesNoRateInsteadOfEnding) {

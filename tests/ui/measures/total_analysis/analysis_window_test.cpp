@@ -11,6 +11,7 @@
 
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
@@ -166,8 +167,8 @@ TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     beat.start(10);
     ASSERT_TRUE(given.finished());
     beat.stop();
-    // Most runs keep every wait below 100 ms; a rare stall of some hundred milliseconds is not yet explained.
-    EXPECT_LT(longestWait, 1000);
+    // A beat of 10 ms is never held up by more than a tenth of a second.
+    EXPECT_LT(longestWait, 100);
     EXPECT_EQ(given.window->state().AntalImplementeringar, 20);
 
     // The panel's Stop after a run only closes the panel. A second run, stopped at once, ends early and says
@@ -193,6 +194,37 @@ TEST(TotalAnalysisWindow, PutsAMeasureIntoTheBuildingAsOneChange) {
     SetTotalAnalysFaktorer(expected, before.measurePackage.Åtgärd(1), 1,
                            {.catalogue = &given.workspace.libraries().EnergyCatalogue});
     EXPECT_EQ(given.workspace.project().building, expected.building);
+}
+
+TEST(TotalAnalysisWindow, TheTwoBestMeasuresPutIntoTheBuildingGiveTheFiguresOfTheirStep) {
+    AnalysisWindow given;
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    const AnalysisState& state = given.window->state();
+    ASSERT_GE(state.AntalÅtgärderValda, 2);
+    const Project original = given.workspace.project();
+    {
+        MeasureStateDialog dialog(
+            given.workspace, original.measurePackage,
+            {.before = original, .chosen = {state.slot(1).ValdÅtgärd, state.slot(2).ValdÅtgärd}}, true,
+            nullptr);
+        dialog.keepAnalysed();
+    }
+    ASSERT_NE(given.workspace.project().building, original.building);
+
+    // The building's own run now buys what the analysis found after its second step, kWh a year.
+    const ::Run& run = *given.workspace.run();
+    const float area = given.workspace.project().building.Bv_Totalyta / 1000;
+    const auto year = [&](Term term) { return run.RunResult[term].Ene(DayPart::WholeDay) * area; };
+    const SlotResults& second = state.slot(2);
+    EXPECT_NEAR(year(Term::LightPart) + year(Term::AuxPart) + year(Term::ExtraEl) + year(Term::FanPart),
+                second.EnergiResult(14), 0.5);
+    EXPECT_NEAR(year(Term::CoolMachWaterEl) + year(Term::CoolMachEl), second.EnergiResult(5), 0.5);
+    float heat = 0;
+    for (const UnitResults& unit : run.supply.units) heat += unit.yearly(EnergyStep::Bought);
+    EXPECT_GT(heat, 0);
+    EXPECT_NEAR(heat, second.EnergiResult(2), 0.5);
 }
 
 TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {

@@ -1,0 +1,24 @@
+#pragma once
+
+// Chart-definition files: a chart description's lines, then its legend templates, then whatever lines of the
+// file read before this program knows no key for, so that a later version's settings survive a save here.
+
+#include <QStringList>
+
+class FileReader;
+class Graph;
+class Legends;
+class Messages;
+
+inline const QString chartDefinitionSuffix = "QH5ReportDiagram";
+
+/// The lines of a chart-definition file. `reader` holds the file that the description was read from.
+QStringList chartDefinitionLines(const Graph& graph, const Legends& legends, const FileReader& reader);
+
+/// Reads a file into the reader, then the description and the templates from it. A missing or unreadable file
+/// is told to `messages`, and leaves all three as they were.
+bool loadChartDefinition(const QString& path, FileReader& reader, Graph& graph, Legends& legends,
+                         Messages& messages);
+/// Writes the file through a safe save: a failure leaves the old file and throws a FileError.
+void saveChartDefinition(const QString& path, const Graph& graph, const Legends& legends,
+                         const FileReader& reader);

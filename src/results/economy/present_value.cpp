@@ -1,0 +1,96 @@
+#include "results/economy/present_value.h"
+
+#include <cmath>
+
+double presentValueFactor(double ratio, double years) {
+    if (ratio == 1) return years;
+    return (1 - std::pow(ratio, -years)) / (ratio - 1);
+}
+
+double investmentPresentValue(double period, double investment, double lifetime, double rate,
+                              bool residualValue, Reinvestments reinvestments) {
+    const auto discounted = [rate](double value, double years) { return value / std::pow(1 + rate, years); };
+    const double T = period;
+    const double I = investment;
+    if (lifetime <= 0) {
+        const double life = -lifetime;
+        if (T > 0 && life > T && residualValue) return I - discounted(I * (life - T) / life, T);
+        return I;
+    }
+    const double L = lifetime;
+    if (T <= 0) return 0;
+    const double more = T / L - 1;  // reinvestments, as a real number
+    if (more <= 0) {
+        if (residualValue && L > T) return I - discounted(I * (L - T) / L, T);
+        return I;
+    }
+    const bool partLife = more != std::floor(more);
+    const int count = static_cast<int>(std::floor(more)) + (partLife ? 1 : 0);
+    double sum = I;
+    for (int k = 1; k <= count; ++k)
+        sum += discounted(I, reinvestments == Reinvestments::EachToItsYear ? k * L : L);
+    if (partLife && residualValue) sum -= discounted((count - more) * I, T);
+    return sum;
+}
+
+HalvingResult halvingSearch(const std::function<double(double x)>& value, double target,
+                            const HalvingSearch& search) {
+    HalvingResult result{.x = search.start};
+    double step = search.step;
+    const double scale = search.relative ? std::abs(target) : 1;
+    for (int move = 0;; ++move) {
+        const double v = value(result.x);
+        if (!std::isfinite(v)) {
+            result.finite = false;
+            return result;
+        }
+        const bool within = std::abs(v - target) < search.tolerance * scale;
+        if (within && !search.testAfterMove) {
+            result.settled = true;
+            return result;
+        }
+        if (move >= search.mostMoves) return result;
+        if (search.halveFirst) step /= 2;
+        const bool rising = search.risingAt ? search.risingAt(result.x, v) : search.rising;
+        result.x += (v > target) == rising ? -step : step;
+        if (!search.halveFirst) step /= 2;
+        if (within || step < search.smallestStep) {
+            result.settled = true;
+            return result;
+        }
+    }
+}
+
+InternalRateResult internalRateOfReturn(const InternalRateSearch& s) {
+    double rate = 10;  // 1000 %
+    double step = 5;
+    bool growing = true;
+    const auto settled = [](double investment, double saving) {
+        if (std::abs(investment) < 1e-12) investment = 1e-9;
+        return std::abs(investment - saving) / investment < 0.0001;
+    };
+    for (int pass = 1;; ++pass) {
+        const double reinvestmentRate = s.reinvestmentRate.value_or(rate);
+        const double investment = investmentPresentValue(s.period, s.investment, s.lifetime, reinvestmentRate,
+                                                         s.residualValue, s.reinvestments);
+        const double saving = s.period <= 0 ? s.saving : s.saving * presentValueFactor(1 + rate, s.period);
+        if (saving > 1e19) {
+            rate /= 10;
+            step = rate / 2;
+        } else {
+            if (settled(investment, saving)) return {.rate = rate};
+            if (saving < investment) {
+                rate -= step;
+                growing = false;
+                step /= 2;
+            } else if (growing) {
+                rate *= 2;
+            } else {
+                rate += step;
+                step /= 2;
+            }
+        }
+        if (rate < 1e-8) return {.kind = InternalRateResult::Kind::NoPositiveRate};
+        if (pass > 100) return {.kind = InternalRateResult::Kind::NotSettled};
+    }
+}

@@ -1,0 +1,50 @@
+#include "ui/charts/chart_parts.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+
+ColourSwatch::ColourSwatch(const QString& name) {
+    setObjectName(name);
+    setFixedSize(40, 18);
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setColour(Qt::white);
+}
+
+void ColourSwatch::setColour(const QColor& colour) {
+    colour_ = colour;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+}
+
+QColor chosenColour(QWidget* parent, const QColor& start) {
+    const QColor chosen = QColorDialog::getColor(start, parent);
+    return chosen.isValid() ? chosen : start;
+}
+
+QLineEdit* namedEdit(const QString& name, const QString& text, int width) {
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(width);
+    return edit;
+}
+
+QComboBox* namedList(const QString& name) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    return list;
+}
+
+QCheckBox* namedBox(const QString& name, const QString& caption) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    return box;
+}
+
+void fill(QComboBox* list, const QStringList& entries) {
+    list->clear();
+    list->addItems(entries);
+}

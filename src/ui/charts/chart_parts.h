@@ -1,0 +1,30 @@
+#pragma once
+
+// Small controls that the chart editor and the legend-template dialog share.
+
+#include <QColor>
+#include <QLabel>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+/// A patch of colour.
+class ColourSwatch : public QLabel {
+public:
+    explicit ColourSwatch(const QString& name);
+    void setColour(const QColor& colour);
+    QColor colour() const { return colour_; }
+
+private:
+    QColor colour_ = Qt::white;
+};
+
+/// Asks for a colour, starting from `start`; a cancelled dialog gives `start` back.
+QColor chosenColour(QWidget* parent, const QColor& start);
+/// A line edit with its object name.
+QLineEdit* namedEdit(const QString& name, const QString& text = {}, int width = 70);
+QComboBox* namedList(const QString& name);
+QCheckBox* namedBox(const QString& name, const QString& caption);
+/// Replaces the entries of a list.
+void fill(QComboBox* list, const QStringList& entries);

@@ -1,0 +1,420 @@
+#include "ui/loads/hot_water/hot_water_ben_dialog.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/supply/hot_water_detail.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/loads/hot_water/flow_parameters_dialog.h"
+
+namespace {
+
+using enum ChainInput;
+
+const QColor lightGrey(224, 224, 224), midGrey(192, 192, 192), grey(128, 128, 128), red(255, 0, 0),
+    blue(0, 0, 255), green(0, 255, 0);
+
+QString joinedTexts(int first, int last) {
+    QStringList lines;
+    for (int number = first; number <= last; ++number) lines << Strings(number);
+    return lines.join('\n');
+}
+
+void box(const Canvas& canvas, double left, double top, double right, double bottom, const QColor& colour) {
+    canvas.box(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), {colour});
+}
+
+/// The day's use hour by hour: the night part, the ten day hours in white, the night part again.
+void drawDayBars(const Canvas& whole, float dayShare) {
+    const Canvas canvas = whole.scaled({-1, 25, 12, -1});
+    box(canvas, 0, 11, 24, 0, lightGrey);
+    box(canvas, 8, 11, 18, 0, Qt::white);
+    const double n = (100 - dayShare) / 14.0, d = dayShare / 10.0, r = d / (n + 0.01);
+    if (r >= 0.97 && r <= 1.03) {
+        box(canvas, 0, 0, 24, 10, red);
+    } else if (r >= 1) {
+        box(canvas, 0, 0, 8, 10 / r, red);
+        box(canvas, 8, 0, 18, 10, red);
+        box(canvas, 18, 0, 24, 10 / r, red);
+    } else {
+        box(canvas, 0, 0, 8, 10, red);
+        box(canvas, 8, 0, 18, 10 * r, red);
+        box(canvas, 18, 0, 24, 10, red);
+    }
+    for (int x = 0; x <= 24; ++x) {
+        const double height = x % 6 == 0 ? 11 : x % 3 == 0 ? 8 : 5;
+        canvas.line({double(x), 0}, {double(x), height}, {grey, x % 12 == 0 ? 3.0 : 1.0});
+    }
+}
+
+/// The week's use day by day, from Monday.
+void drawWeekBars(const Canvas& whole, float workdayShare) {
+    const Canvas canvas = whole.scaled({-0.5, 7.5, 12, -1});
+    box(canvas, 0, 11, 7, 0, lightGrey);
+    const double nw = (100 - workdayShare) / 2.0, dw = workdayShare / 5.0, r = dw / (nw + 1e-10);
+    if (r >= 0.97 && r <= 1.03) {
+        box(canvas, 0, 0, 7, 10, red);
+    } else if (r >= 1) {
+        if (r < 10000) box(canvas, 5, 0, 7, 10 / r, red);
+        box(canvas, 0, 0, 5, 10, red);
+    } else {
+        box(canvas, 5, 0, 7, 10, red);
+        if (r > 0.0001) box(canvas, 0, 0, 5, 10 * r, red);
+    }
+    for (int x = 0; x <= 7; ++x) canvas.line({double(x), 0}, {double(x), 8}, {grey});
+    canvas.line({5, 0}, {5, 11}, {grey, 3});
+}
+
+/// One of the year's spreads, month by month; its colours fade while another is chosen.
+void drawSpread(const Canvas& whole, const BenDraft& draft, YearSpread spread) {
+    const Canvas canvas = whole.scaled({0, 13, 1.4, -0.1});
+    const bool chosen = draft.spread == spread;
+    const QColor gridColour = chosen ? midGrey : lightGrey, ink = chosen ? Qt::black : midGrey;
+    const QColor main = chosen ? red : midGrey, second = chosen ? blue : midGrey,
+                 third = chosen ? green : midGrey;
+    for (int m : months) canvas.line({double(m), 0}, {double(m), 1.3}, {gridColour});
+    canvas.line({1, 1}, {12, 1}, {gridColour});
+    canvas.line({1, 0}, {12, 0}, {ink});
+    canvas.line({1, 0}, {1, 1.3}, {ink});
+    const PerMonth<float> lift = draft.relativeLift();
+    for (int m = 1; m <= 11; ++m) {
+        const auto segment = [&](double from, double to, const QColor& colour) {
+            canvas.line({double(m), from}, {m + 1.0, to}, {colour, 2});
+        };
+        switch (spread) {
+            case YearSpread::Even: segment(1, 1, main); break;
+            case YearSpread::TypicalEnergy:
+                segment(QVV_Class::Profile_Energy_UnCalc(m), QVV_Class::Profile_Energy_UnCalc(m + 1), main);
+                break;
+            case YearSpread::ConstantFlow: segment(lift(m), lift(m + 1), main); break;
+            case YearSpread::TypicalFlow:
+                segment(lift(m), lift(m + 1), second);
+                segment(QVV_Class::Profile_Flow(m), QVV_Class::Profile_Flow(m + 1), third);
+                segment(QVV_Class::Profile_Flow(m) * lift(m), QVV_Class::Profile_Flow(m + 1) * lift(m + 1),
+                        main);
+                break;
+        }
+    }
+}
+
+/// The cold water's temperature over the year, °C.
+void drawColdWater(const Canvas& whole, const BenDraft& draft) {
+    const Canvas canvas = whole.scaled({0, 13, 20.1, -0.1});
+    for (int m : months) canvas.line({double(m), 0}, {double(m), 20}, {midGrey});
+    canvas.line({1, 0}, {1, 20}, {Qt::black});
+    for (int t : {1, 6, 11, 16}) canvas.line({1, double(t)}, {12, double(t)}, {midGrey});
+    const WrappedMonthProfile cold = Calc_TempProfile(draft.coldSummer, draft.coldWinter);
+    for (int m = 1; m <= 11; ++m) canvas.line({double(m), cold(m)}, {m + 1.0, cold(m + 1)}, {red, 2});
+    const TextStyle small{.size = 7, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    for (int t : {1, 6, 11, 16}) canvas.text({0.1, double(t)}, QString::number(t) + " °C", small);
+}
+
+}  // namespace
+
+HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
+    : DraftDialog(Strings(818), draft, parent) {  // Domestic hot water
+    bindings().afterEdit([this] { updateBen(this->draft()); });
+    QList<Form> columns = form().columns({1, 1, 1}, 1);
+    addBuilding(columns[0]);
+    addPower(columns[0].group(Strings(989)));           // Power
+    addEnergy(columns[1].group(Strings(2786)));         // Energy
+    addTemperatures(columns[1].group(Strings(31314)));  // Temperature profile
+    addDay(columns[2].group(Strings(2810)));            // Over the day
+    addWeek(columns[2].group(Strings(31323)));          // Over the week
+    addYear(columns[2].group(Strings(31331)));          // Over the year
+    addMonth(columns[0].group(Strings(31337)));         // The year from one month
+    // Normalised input: lock the data to the rules' standard use
+    form()
+        .check(Strings(31352), {[this] { return this->draft().standardLock; },
+                                [this](bool on) { setStandardLock(this->draft(), on); }})
+        .named("UseBen");
+    addHelp(Strings(3507));
+}
+
+QString HotWaterBenDialog::energyUnit() const {
+    return draft().energyInput == EnergyInput::Volume ? Strings(31212)
+                                                      : Strings(31210);  // MWh/year, kWh/m²·year
+}
+
+void HotWaterBenDialog::addBuilding(Form form) {
+    const Bound<int> building{[this] { return draft().building; },
+                              [this](int code) { setBenBuilding(draft(), static_cast<BenBuilding>(code)); }};
+    // Detached house, Block of flats, Office, Other
+    form.group(Strings(2803))
+        .radios({}, building,
+                {{BenBuilding::SmallHouse, Strings(31300)},
+                 {BenBuilding::BlockOfFlats, Strings(2788)},
+                 {BenBuilding::Office, Strings(2811)},
+                 {BenBuilding::Other, Strings(2864)}},
+                Qt::Horizontal)
+        .named("typval");
+    // Results per m², for the whole building
+    form.radios({}, draft().wholeBuilding, {{false, Strings(2809)}, {true, Strings(2808)}}, Qt::Horizontal)
+        .named("sorv");
+    form.note([this] {
+        const BenBuilding type = draft().building;
+        if (type == BenBuilding::Other) return QString();
+        const bool flats = type != BenBuilding::Office;
+        // Standard values: %1 typically %2 kWh/m²·year (%3)
+        return Strings(31355) + ": " +
+               Strings(16201).arg(Strings(flats ? 2788 : 2811), flats ? "30" : "5", flats ? "20–40" : "1–10");
+    });
+    form.line({bindings().button(Strings(2378) + "…", [this] { showWizard(); }),    // Calculate
+               bindings().button(Strings(2807) + "…", [this] { editDetails(); })})  // Detailed input
+        .named("Wizard");
+}
+
+void HotWaterBenDialog::addPower(Form form) {
+    BenDraft& d = draft();
+    QVV_Class& r = d.hot.record;
+    const auto input = [this] { return draft().input; };
+    const auto flats = [this] { return draft().building != BenBuilding::Office; };
+    const auto unlocked = [this] { return !draft().standardLock; };
+    Options inputs{{Area, Strings(16208)},         {Flats, Strings(966)}, {NormFlow, Strings(16211)},
+                   {ProbableFlow, Strings(16212)}, {Power, Strings(989)}, {SpecificPower, Strings(31349)}};
+    form.choice(Strings(31305),
+                {[this] { return draft().input; },
+                 [this](int code) { draft().input = static_cast<ChainInput>(code); }},
+                [flats, inputs]() mutable {
+                    inputs[1].caption = Strings(flats() ? 966 : 2861);  // Number of flats, of taps
+                    return inputs;
+                })
+        .visibleIf(unlocked)
+        .named("Power_DataType");
+    form.number(Strings(16208), r.Area, {.unit = "m²", .min = 0})  // Building area
+        .enabledIf([this] { return !draft().areaSameAsBuilding && draft().input == Area; })
+        .named("HotWater_BuildingArea");
+    form.check(Strings(31303), d.areaSameAsBuilding).visibleIf(unlocked).named("AreaSameAsBuilding");
+    const auto upTo = [input, unlocked](ChainInput last) {
+        return [=] { return unlocked() && input() <= last; };
+    };
+    form.number([flats] { return Strings(flats() ? 966 : 2861); }, r.Lägenh,
+                {.unit = Strings(3640), .decimals = 0, .min = 0})
+        .enabledIf([input] { return input() == Flats; })
+        .visibleIf(upTo(Flats))
+        .named("NrOfUnits");
+    form.number([flats] { return Strings(flats() ? 16209 : 16210); }, r.Normflper,
+                {.unit = "l/s", .decimals = 3, .min = 0})
+        .visibleIf(upTo(Flats))
+        .named("Flow_Norm_Per_Units");
+    form.number(Strings(16211), r.Normfl, {.unit = "l/s", .decimals = 2, .min = 0})
+        .enabledIf([input] { return input() == NormFlow; })
+        .visibleIf(upTo(NormFlow))
+        .named("Flow_Norm");
+    form.number(Strings(16212), r.sannofl, {.unit = "l/s", .decimals = 3, .min = 0})
+        .enabledIf([input] { return input() == ProbableFlow; })
+        .visibleIf(upTo(ProbableFlow))
+        .named("Flow_Expected");
+    form.number(Strings(31348), d.hot.tank, {.unit = "l", .decimals = 0, .min = 0})  // Accumulator tank
+        .visibleIf(upTo(ProbableFlow))
+        .named("HotWaterAcumulator");
+    form.number(Strings(16213),
+                {[this] { return draft().power(); }, [this](double kw) { draft().setPower(kw); }},
+                {.unit = "kW", .decimals = 2, .min = 0})  // Design power
+        .enabledIf([input] { return input() == Power; })
+        .named("Power_Building")
+        .help(joinedTexts(3500, 3503));
+    form.number(Strings(31347), r.Eff(DayPart::WholeDay), {.unit = "W/m²", .decimals = 1, .min = 0})
+        .enabledIf([input] { return input() == SpecificPower; })
+        .named("Power_Spec");
+}
+
+void HotWaterBenDialog::addEnergy(Form form) {
+    BenDraft& d = draft();
+    const auto typed = [this](EnergyInput input) {
+        return [=, this] { return draft().energyInput == input; };
+    };
+    form.choice(Strings(31305),
+                {[this] { return draft().energyInput; },
+                 [this](int code) { draft().energyInput = static_cast<EnergyInput>(code); }},
+                {{EnergyInput::Volume, Strings(31306)},
+                 {EnergyInput::YearEnergy, Strings(31307)},
+                 {EnergyInput::SpecificEnergy, Strings(31308)},
+                 {EnergyInput::Standard, Strings(31309)}})
+        .enabledIf([this] { return !draft().standardLock; })
+        .named("Energy_DataType")
+        .help(joinedTexts(3504, 3506));
+    form.number(Strings(31306), d.volume, {.unit = Strings(31209), .decimals = 0, .min = 0})  // m³/year
+        .enabledIf(typed(EnergyInput::Volume))
+        .named("Volym");
+    form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
+        .enabledIf(typed(EnergyInput::YearEnergy))
+        .named("Energy_Building");
+    form.number(Strings(31312), d.specificEnergy, {.unit = Strings(31210), .decimals = 1, .min = 0})
+        .enabledIf(typed(EnergyInput::SpecificEnergy))
+        .named("Energy_Spec");
+    form.number(Strings(31351), d.losses, {.unit = Strings(31210), .min = 0}).named("VVSLossis");
+    form.note(Strings(31353));  // on top of the use above
+    form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");
+}
+
+void HotWaterBenDialog::addTemperatures(Form form) {
+    BenDraft& d = draft();
+    form.number(Strings(31315), d.hotWaterTemp, {.unit = "°C", .min = 0, .max = 100}).named("TempVarmvatten");
+    form.number(Strings(31316), d.coldSummer, {.unit = "°C", .min = -10, .max = 40})
+        .named("TempKallvatten_s");
+    form.number(Strings(31317), d.coldWinter, {.unit = "°C", .min = -10, .max = 40})
+        .named("TempKallvatten_v");
+    form.note(Strings(31336));  // The cold water over the year
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawColdWater(canvas, draft()); },
+                          {220, 60}))
+        .named("DedoVEVU_Pic4");
+}
+
+QString HotWaterBenDialog::shareEnergy(double share, bool weekend) const {
+    const BenDraft& d = draft();
+    const double basis = d.energyInput == EnergyInput::Volume ? d.yearEnergy : d.specificEnergy;
+    if (d.evenWeek) return formatFixed(basis * share / 100, 2);
+    const double week = weekend ? 100 - d.workdayShare : d.workdayShare;
+    return formatFixed(shownNumber(formatFixed(basis * week / 100, 2)) * share / 100, 2);
+}
+
+void HotWaterBenDialog::addDay(Form form) {
+    BenDraft& d = draft();
+    form.check(Strings(3456), d.evenDay).named("Same_DayDistrub");  // Even over the day
+    const Bound<double> night{[this] { return 100 - draft().dayShare; },
+                              [this](double share) { draft().dayShare = static_cast<float>(100 - share); }};
+    form.headings({Strings(31320), Strings(31321)});  // Day, Night
+    form.numbers(Strings(31322), {d.dayShare, night}, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+        .visibleIf([this] { return !draft().evenDay; })
+        .named("ford");
+    // Energy use on working days, at weekends, or over the week
+    form.figures([this] { return Strings(draft().evenWeek ? 31328 : 31329).arg(energyUnit()); },
+                 {[this] { return shareEnergy(draft().dayShare, false); },
+                  [this] { return shareEnergy(100 - draft().dayShare, false); }})
+        .named("Energi0");
+    form.figures([this] { return Strings(31330).arg(energyUnit()); },
+                 {[this] { return shareEnergy(draft().dayShare, true); },
+                  [this] { return shareEnergy(100 - draft().dayShare, true); }})
+        .visibleIf([this] { return !draft().evenWeek; })
+        .named("Energi8");
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawDayBars(canvas, draft().dayShare); },
+                          {220, 60}))
+        .named("Visu");
+}
+
+void HotWaterBenDialog::addWeek(Form form) {
+    BenDraft& d = draft();
+    form.check(Strings(31324), d.evenWeek).named("Same_WeekDistrub");  // Even over the week
+    const Bound<double> weekend{
+        [this] { return 100 - draft().workdayShare; },
+        [this](double share) { draft().workdayShare = static_cast<float>(100 - share); }};
+    form.headings({Strings(31325), Strings(31326)});  // Working days, Weekend days
+    form.numbers(Strings(31327), {d.workdayShare, weekend},
+                 {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+        .visibleIf([this] { return !draft().evenWeek; })
+        .named("ford2");
+    form.figures(
+            [this] { return Strings(31328).arg(energyUnit()); },
+            {[this] {
+                 const BenDraft& b = draft();
+                 const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
+                 return formatFixed(basis * b.workdayShare / 100, 2);
+             },
+             [this] {
+                 const BenDraft& b = draft();
+                 const double basis = b.energyInput == EnergyInput::Volume ? b.yearEnergy : b.specificEnergy;
+                 return formatFixed(basis * (100 - b.workdayShare) / 100, 2);
+             }})
+        .named("Energi3");
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) { drawWeekBars(canvas, draft().workdayShare); },
+                          {220, 60}))
+        .named("Visw");
+}
+
+void HotWaterBenDialog::addYear(Form form) {
+    const std::array<int, 4> names{31332, 31333, 31334, 31335};
+    for (int option = 0; option < 4; ++option) {
+        Form half = form;
+        const auto spread = static_cast<YearSpread>(option);
+        QRadioButton* radio =
+            bindings().radio(Option(spread, Strings(names[option])),
+                             {[this] { return draft().spread; },
+                              [this](int code) { draft().spread = static_cast<YearSpread>(code); }});
+        radio->setObjectName(QString("DedoVEVU_Option%1").arg(option));
+        bindings().enableIf(
+            radio, [this, spread] { return !draft().standardLock || spread == YearSpread::ConstantFlow; });
+        radio->setToolTip(Strings(names[option]));
+        half.line({radio});
+        half.add(boundDrawing(bindings(),
+                              [this, spread](const Canvas& canvas) { drawSpread(canvas, draft(), spread); },
+                              {220, 30}))
+            .named(QString("DedoVEVU_Pic%1").arg(option));
+    }
+}
+
+void HotWaterBenDialog::addMonth(Form form) {
+    BenDraft& d = draft();
+    form.note(Strings(31338));
+    Options monthNames;
+    for (int month : months) monthNames << Option(month, MonthName(month));
+    form.choice(Strings(10025), d.month, monthNames).named("Minput_Combo");  // Month
+    form.number(Strings(31339), d.monthValue, {.unit = Strings(31340), .decimals = 2, .min = 0})
+        .named("Minput_textbox");
+    form.note([this] {
+            const BenDraft& b = draft();
+            // With %1 MWh in %2 the year's use is %3 MWh
+            return Strings(31343).arg(formatFixed(b.monthValue, 2), MonthName(b.month),
+                                      formatFixed(b.yearFromMonth(), 2));
+        })
+        .named("resultat");
+    form.button(Strings(31341),
+                [this] {  // Use
+                    draft().yearEnergy = shownNumber(formatFixed(draft().yearFromMonth(), 2));
+                    draft().energyInput = EnergyInput::YearEnergy;
+                })
+        .enabledIf([this] { return !draft().standardLock; })
+        .named("Command2");
+}
+
+void HotWaterBenDialog::showWizard() {
+    const HotWaterDraft& hot = draft().hot;
+    WaterUseWizard(hot.record.Lägenh, hot.waterPerFlat, hot.hotWaterShare * 100, this).exec();  // an aid only
+}
+
+WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, QWidget* parent)
+    : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
+    buttonBox()->setStandardButtons(QDialogButtonBox::Close);
+    Wizard& w = draft();
+    form().number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
+    form()
+        .number(Strings(3634), w.perFlat, {.unit = Strings(3641), .decimals = 0, .min = 0})
+        .named("HelpTT1");
+    const auto water = [&w] { return w.flats * std::nearbyint(w.perFlat); };
+    form()
+        .figure(
+            Strings(3635), [water] { return formatFixed(water(), 1); }, Strings(3642))
+        .named("HelpTT2");
+    form().number(Strings(3636), w.share, {.unit = "%", .min = 0, .max = 100}).named("HelpTT3");
+    form()
+        .figure(
+            Strings(3637), [water, &w] { return formatFixed(water() * w.share / 100, 1); }, Strings(3642))
+        .named("HelpTT4");
+    form().number(Strings(3638), w.energy, {.unit = Strings(3643), .min = 0}).named("HelpTT5");
+    form().number(Strings(3639), w.specific, {.unit = Strings(3644), .min = 0}).named("HelpTT6");
+}
+
+void HotWaterBenDialog::editDetails() {
+    HotWaterDraft details = draft().hot;
+    if (!FlowParametersDialog(details, this).editInto(details)) return;
+    BenDraft& d = draft();
+    if (details.record.TempKallvatten != d.hot.record.TempKallvatten)
+        d.coldSummer = d.coldWinter = details.record.TempKallvatten;
+    d.hotWaterTemp = details.record.TempVarmvatten;
+    d.hot = details;
+    updateBen(d);
+    refresh();
+}
+
+void HotWaterBenDialog::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(Strings(3645), this, [this] { accept(); });  // Keep the changes and close
+    menu.addAction(Strings(3646), this, [this] { reject(); });  // Close the window
+    menu.addAction(Strings(3647));                              // Go on in this window
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "project/supply/hot_water_ben.h"
+#include "ui/kit/dialog.h"
+
+/// The water and hot water of a number of flats, as an aid: nothing of it is kept.
+struct Wizard {
+    double flats = 0;
+    double perFlat = 100;  ///< m³ a year
+    double share = 45;     ///< of the water that is hot, %
+    double energy = 0, specific = 0;
+};
+class WaterUseWizard : public DraftDialog<Wizard> {
+public:
+    WaterUseWizard(double flats, double perFlat, double share, QWidget* parent);
+};
+
+/// Domestic hot water by the normalised user input of the building rules.
+class HotWaterBenDialog : public DraftDialog<BenDraft> {
+public:
+    HotWaterBenDialog(const BenDraft& draft, QWidget* parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void addBuilding(Form form);
+    void addPower(Form form);
+    void addEnergy(Form form);
+    void addTemperatures(Form form);
+    void addDay(Form form);
+    void addWeek(Form form);
+    void addYear(Form form);
+    void addMonth(Form form);
+    void showWizard();
+    void editDetails();
+    /// The energy of a share, as the energy boxes show it.
+    QString shareEnergy(double share, bool weekend) const;
+    QString energyUnit() const;
+};

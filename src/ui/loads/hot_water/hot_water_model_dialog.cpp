@@ -1,0 +1,540 @@
+#include "ui/loads/hot_water/hot_water_model_dialog.h"
+
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/loads/hot_water/hot_water_model_graphs.h"
+
+namespace {
+
+QString percentText(double share) { return formatNumber(share, u"0%"); }
+
+const QString red = "color: rgb(255, 0, 0)";
+
+}  // namespace
+
+HotWaterSite hotWaterSiteOf(const Run* run) {
+    HotWaterSite site;
+    if (!run) return site;
+    const ClassStatistics& statistics = run->statistics;
+    site.lowClass = statistics.Kl_LowClass(DayPart::WholeDay);
+    site.highClass = statistics.Kl_HighClass(DayPart::WholeDay);
+    const DayTypeTables& workday = run->day(DayType::Workday);
+    for (int c : tempClasses) {
+        site.classPercent(c) = statistics.Kv_ClassPercent(DayPart::WholeDay, c);
+        site.cumulativePercent(c) = c > site.highClass  ? 100
+                                    : c < site.lowClass ? 0
+                                                        : statistics.Kv_FikPartOfYear(DayPart::WholeDay, c);
+        for (DayPart part : dayPartsAndWhole)
+            site.runHours(part, c) = run->operation.Kv_ClassRunHours(part, c);
+        for (DayPart part : dayParts) site.indoorTemp(part, c) = workday.system.Lv_ClassIndoorTemp(part, c);
+        site.outdoorTemp(c) = classTemperature(c);
+    }
+    return site;
+}
+
+QString seasonConsequence(const HotWater_Class& model, int part) {
+    const QString all = Strings(31272), none = Strings(31273);  // Takes all the hours, No part of the hours
+    if (model.SommerPart == 1) return part == 1 ? all : none;
+    if (model.WinterPart == 1) return part == 0 ? all : none;
+    if (part == 1)
+        return model.SommerPart != 0 ? Strings(31274).arg(percentText(model.SommerTempAndel)) : none;
+    if (part == 0)
+        return model.WinterPart != 0 ? Strings(31274).arg(percentText(model.WinterTempAndel)) : none;
+    if (model.BetweenTempAndel > 0.999999f) return Strings(31275);
+    if (model.BetweenTempAndel < 0.000001f) return Strings(31276);
+    return Strings(31277).arg(percentText(model.BetweenTempAndel));
+}
+
+HotWaterModelDialog::HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site,
+                                         float floorArea, const BuildingUse& use, QWidget* parent)
+    : DraftDialog(Strings(818), model, parent),  // Domestic hot water
+      site_(site),
+      floorArea_(floorArea),
+      use_(use) {
+    // The simple mode holds the detailed inputs at standard values. Where a project holds others, they count,
+    // so they are shown rather than replaced unasked.
+    if (!draft().DetaledInputs) {
+        HotWater_Class standard = draft();
+        applyStandardValues();
+        std::swap(standard, draft());
+        standard.Volume = draft().Volume;
+        draft().DetaledInputs = !(standard == draft());
+    }
+    recalculate();
+    opened_ = draft();
+    bindings().afterEdit([this] {
+        const bool warned = detail_.lossesAboveUse;
+        recalculate();
+        // The total UA of the hot water cannot be larger than its use
+        if (detail_.lossesAboveUse && !warned) prompts().inform(Strings(31175));
+    });
+
+    tabs_ = form().tabs();
+    addSummary(form().page(tabs_, Strings(31200)));       // Summary
+    addUse(form().page(tabs_, Strings(31201)));           // Use
+    addDimensioning(form().page(tabs_, Strings(31202)));  // Dimensioning
+    addAccumulator(form().page(tabs_, Strings(31203)));   // Accumulator
+    addLosses(form().page(tabs_, Strings(31204)));        // Losses
+    addTemperatures(form().page(tabs_, Strings(31205)));  // Water temperatures
+    tabs_->setCurrentIndex(std::clamp<int>(model.MenuTab, 0, tabs_->count() - 1));
+    // The pages take the colour of the mode: light red for the detailed inputs and while asking to leave
+    // them, light yellow for the simple mode.
+    bindings().watch(tabs_, [this] {
+        const QColor colour = detailed() || asking_ ? QColor(255, 192, 192) : QColor(255, 255, 192);
+        for (int page = 0; page < tabs_->count(); ++page) {
+            QWidget* widget = tabs_->widget(page);
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, colour);
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+        }
+    });
+
+    form()
+        .line({bindings().check(Strings(31259),  // Detailed inputs
+                                {[this] { return detailed(); }, [this](bool on) { setDetailed(on); }}),
+               bindings().button(Strings(31261) + "…", [this] { showTips(); }),  // Sizing tips
+               bindings().button(Strings(31260), [this] { handOver(); })})
+        .named("InputMenu");
+}
+
+void HotWaterModelDialog::recalculate() { detail_ = CalcAndUpdate(draft(), site_, floorArea_, use_); }
+
+HotWater_Class HotWaterModelDialog::finished(HotWater_Class model) const {
+    if (model.PartWeekendTimeAuto ||
+        std::abs(model.PartWeekendTime - HotWater_Class::equalWeekendShare) <= 0.01f) {
+        model.PartWeekendTimeAuto = true;
+        model.PartWeekendTime = HotWater_Class::equalWeekendShare;
+    }
+    return model;
+}
+
+HotWater_Class HotWaterModelDialog::confirmed() const {
+    HotWater_Class model = finished(draft());
+    model.MenuTab = static_cast<std::int16_t>(tabs_->currentIndex());
+    return model;
+}
+
+HotWater_Class HotWaterModelDialog::opened() const { return finished(opened_); }
+
+void HotWaterModelDialog::addSummary(Form form) {
+    form.heading(Strings(818));  // Domestic hot water
+    form.note([this] { return detail_.HeatBalanceRes; }).named("HeatBalanceRes");
+    form.note([this] { return detail_.ShowResult; }).named("ShowResult");
+    form.note([this] { return detail_.DescriptionOfConsume; });
+    form.button(Strings(31207) + "…",
+                [this] {  // Show the detailed result
+                    HotWaterEnergyGrid(draft(), detail_, floorArea_, this).exec();
+                })
+        .named("ShowCop");
+    form.add(new QWidget, 1);
+}
+
+void HotWaterModelDialog::addUse(Form form) {
+    HotWater_Class& m = draft();
+    // Use; its units
+    form.number(Strings(31208), m.Consume, {.unit = {}})
+        .named("Consume")
+        .append(bindings().choice(m.ConsumeSort, {{ConsumptionUnit::CubicMetres, Strings(31209)},
+                                                  {ConsumptionUnit::KwhPerSquareMetre, Strings(31210)},
+                                                  {ConsumptionUnit::Kwh, Strings(31211)},
+                                                  {ConsumptionUnit::Mwh, Strings(31212)},
+                                                  {ConsumptionUnit::CubicMetresOfAllWater, Strings(31213)}}));
+    form.check(Strings(31214), m.HeatBalance_inc)  // The use includes the losses
+        .visibleIf([this] { return detailed() && detail_.showLossIncluded; })
+        .named("HeatBalance_LossIncl");
+    form.note([this] { return detail_.DescriptionOfConsume; }).named("DescriptionOfConsume");
+
+    QList<Form> shares = form.columns({1, 1, 1}, 0);
+    addShare(shares[0], 0, m.PartSummerTime, m.PartSummerTimeAuto, 31220, 31221);
+    addShare(shares[1], 1, m.PartWeekendTime, m.PartWeekendTimeAuto, 31223, 31222);
+    addShare(shares[2], 2, m.PartNightTime, m.PartNightTimeAuto, 31225, 31224);
+    shares[0].button(Strings(31219) + "…", [this] { editLimits(); }).named("Define");  // Define
+
+    form.radios({}, m.Distrub_Sort, {{0, Strings(31217)}, {1, Strings(31218)}}, Qt::Horizontal)
+        .named("Distrub_Sort");
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) { Draw_Distrub(canvas, draft(), detail_, site_); },
+                          {560, 230}),
+             1)
+        .named("Distrub_graph");
+}
+
+void HotWaterModelDialog::addShare(Form form, int frame, float& share, bool& automatic, int lower,
+                                   int upper) {
+    static constexpr std::array titles{31230, 31231, 31229};  // over the year, the week, the day
+    static constexpr std::array helps{31228, 31227, 31226};
+    const std::array<std::pair<double, double>, 3> even{
+        {{0.5, 0.5}, {5.0 / 7, 2.0 / 7}, {10.0 / 24, 14.0 / 24}}};
+    Form group = form.group(Strings(titles[frame]));
+    group.visibleIf([this, &automatic] { return detailed() || !automatic; });
+    group.check(Strings(31216), automatic).named(QString("DistributionOverTimeAuto%1").arg(frame));  // Equal
+    const auto caption = [this, frame, lower, upper](bool second) -> LiveText {
+        return [=, this] {
+            const HotWater_Class& m = draft();
+            if (frame == 0)
+                return Strings(second ? upper : lower)
+                    .arg(percentText(second ? m.SommerTempAndel : m.WinterTempAndel));
+            if (frame == 1)
+                return Strings(second ? upper : lower).arg(percentText(second ? 2.0 / 7 : 5.0 / 7));
+            return Strings(second ? upper : lower).arg(percentText(second ? 14.0 / 24 : 10.0 / 24));
+        };
+    };
+    group.number(caption(true), share, {.unit = "%", .decimals = 2, .min = 0, .max = 100})
+        .enabledIf([&automatic] { return !automatic; })
+        .named(QString("DistributionOverTime%1").arg(frame));
+    group.figure(
+        caption(false), [&share] { return formatNumber(100 - share, u"0.##"); }, "%");
+    group.note(Strings(helps[frame]).arg(percentText(even[frame].first), percentText(even[frame].second)));
+}
+
+void HotWaterModelDialog::addDimensioning(Form form) {
+    HotWater_Class& m = draft();
+    Options types;
+    for (int type = 0; type <= 6; ++type) types << Option(type, Strings(31233 + type));
+    form.choice(Strings(31232),  // Type of dimensioning
+                {[this] { return draft().Ackumlatorberäkning; },
+                 [this](int type) {
+                     if (type == 6) return handOver();
+                     draft().Ackumlatorberäkning = static_cast<std::int16_t>(type);
+                 }},
+                types)
+        .visibleIf([this] { return detailed(); })
+        .named("Dimensioneringstyp");
+    const auto automatic = [this](bool& flag, const QString& name) {
+        QCheckBox* box = bindings().check(Strings(16207), flag);  // Auto
+        box->setObjectName(name);
+        return box;
+    };
+    QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
+    bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
+    form.number(Strings(31240), m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})  // Design power
+        .enabledIf([this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; })
+        .append(powerAuto)
+        .named("DimPower");
+    form.number(Strings(31241), m.MaxFlow, {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
+        .enabledIf([this] { return !draft().MaxFlowAuto; })
+        .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
+        .named("MaxFlow");
+    form.number(Strings(31242), m.DurationOfMaxflow, {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
+        .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
+        .named("DurationOfMaxflow");
+    form.note([this] { return detail_.LowestPowerCaption; }).named("LowestPowerCaption");
+    form.note([this] { return detail_.ShowAckTime; })
+        .visibleIf([this] { return detail_.ackGroup; })
+        .named("ShowAckTime");
+    form.note([this] { return detail_.DurationOfMaxflowConsequence; }).named("DurationOfMaxflowConsequence");
+    form.add(new QWidget, 1);
+}
+
+void HotWaterModelDialog::addAccumulator(Form form) {
+    HotWater_Class& m = draft();
+    QCheckBox* volumeAuto = bindings().check(Strings(16207),  // Auto
+                                             {[this] { return draft().VolumeAuto; },
+                                              [this](bool on) {
+                                                  draft().VolumeAuto = on;
+                                                  if (on)
+                                                      draft().Volume =
+                                                          detail_.HotWaterEnergy < 5000 ? 300 : 1000;
+                                              }});
+    volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
+    form.number(Strings(31244), m.Volume,
+                {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
+        .enabledIf([this] { return !draft().VolumeAuto && detail_.showVolume; })
+        .append(volumeAuto)
+        .named("VolumeOfAcumulator");
+    form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
+        .visibleIf([this] { return detailed(); })
+        .named("UA_OfAcumulator");
+    form.check(Strings(31246), m.UA_Int)  // in heated space
+        .visibleIf([this] { return detailed(); })
+        .named("UA_OfAcumulatorToHeatedSpace");
+    form.note([this] { return detail_.ShowDimPw; })
+        .visibleIf([this] { return detail_.ackGroup; })
+        .named("ShowDimPw");
+    form.note([this] { return detail_.ShowAverageFlow; }).named("ShowAverageFlow");
+    form.note([this] { return detail_.MaxFlowConsequence; })
+        .visibleIf([this] { return detail_.showDurationConsequence; })
+        .named("MaxFlowConsequence");
+    form.add(new QWidget, 1);
+}
+
+void HotWaterModelDialog::addLosses(Form form) {
+    HotWater_Class& m = draft();
+    const auto inRed = [this](Row row) {
+        bindings().watch(row.control(),
+                         [this, control = row.control()] { control->setStyleSheet(asking_ ? red : ""); });
+        return row;
+    };
+    inRed(form.number(Strings(31247), m.HeatBalance_i, {.unit = "W/°C", .min = 0}))
+        .visibleIf([this] { return detailed(); })
+        .named("HeatBalance0");
+    inRed(form.number(Strings(31248), m.HeatBalance_o, {.unit = "W/°C", .min = 0}))
+        .visibleIf([this] { return detailed(); })
+        .named("HeatBalance1");
+    // The circulation loop's box is not offered; a loop that a project has keeps its figures.
+    form.number(Strings(31251), m.VVC_Power, {.unit = "W", .min = 0})
+        .visibleIf([this] { return draft().VVC_Exist; })
+        .named("HeatBalance3");
+    form.number(Strings(31252), m.VVC_PowerToWater, {.unit = "%", .min = 0, .max = 100})
+        .visibleIf([this] { return draft().VVC_Exist; })
+        .named("HeatBalance4");
+    for (int place = 0; place <= 1; ++place)
+        form.note([this, place] {
+                const HotWater_Class& model = draft();
+                const float ua = (place == 1) == model.UA_Int ? model.UA : 0;
+                return ua != 0 ? Strings(31258).arg(formatNumber(ua, u"0.0")) : QString();
+            })
+            .named(QString("Additional_Loss_from_ack%1").arg(place));
+    form.note(Strings(31253)).visibleIf([this] { return !detailed(); }).named("NoLossis");  // No losses
+    form.add(boundDrawing(bindings(),
+                          [this](const Canvas& canvas) { Draw_Lossis(canvas, draft(), site_, floorArea_); },
+                          {560, 280}),
+             1)
+        .visibleIf([this] { return detailed() && hasLosses(draft(), site_, floorArea_); })
+        .named("Lossisgraph");
+}
+
+void HotWaterModelDialog::addTemperatures(Form form) {
+    HotWater_Class& m = draft();
+    form.heading(Strings(31254));  // Cold-water temperature
+    QLineEdit* summer = bindings().number(m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40});
+    summer->setObjectName("ColdWatertemp0");
+    bindings().watch(summer, [this, summer] {
+        summer->setVisible(detailed());
+        summer->setStyleSheet(asking_ ? red : "");
+    });
+    form.add(Strings(31255), summer).visibleIf([this] { return detailed(); });                 // Summer
+    form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C", .min = -10, .max = 40})  // Winter
+        .named("ColdWatertemp1");
+    form.check(Strings(16207), m.ColdWatertempAuto).named("ColdWatertempAuto");  // Auto
+    form.number(Strings(31257), m.HotWatertemp,
+                {.unit = "°C", .min = 0, .max = 100})  // Hot-water temperature
+        .named("HotWatertemp");
+    form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_WaterTemp(canvas, draft()); },
+                          {560, 260}),
+             1)
+        .named("Watertempgraph");
+}
+
+void HotWaterModelDialog::setDetailed(bool detailed) {
+    if (detailed) {
+        draft().DetaledInputs = true;
+        return;
+    }
+    asking_ = true;
+    refresh();
+    // Do you want to go on? The detailed values now change to standard values.
+    const bool yes = prompts().askYesNo(Strings(31263) + "\n\n" + Strings(31264));
+    asking_ = false;
+    if (!yes) return;
+    draft().DetaledInputs = false;
+    applyStandardValues();
+}
+
+void HotWaterModelDialog::applyStandardValues() {
+    HotWater_Class& m = draft();
+    m.ColdWaterTempSummer = m.ColdWaterTempWinter = 8;
+    m.ColdWatertempAuto = true;
+    m.PartNightTimeAuto = m.PartSummerTimeAuto = true;
+    m.HeatBalance_i = m.HeatBalance_o = m.HeatBalance_re = 0;
+    m.VVC_Exist = false;
+    m.VVC_Power = m.VVC_PowerToWater = 0;
+    m.MaxFlowAuto = true;
+    if (!m.VolumeAuto) {
+        m.VolumeAuto = true;
+        m.Volume = detail_.HotWaterEnergy < 5000 ? 300 : 1000;
+    }
+    m.Ackumlatorberäkning = 1;
+}
+
+void HotWaterModelDialog::handOver() {
+    keepOnHandOver_ = prompts().askYesNo(Strings(31262));  // Do you want to keep any changes?
+    handOver_ = true;
+    reject();
+}
+
+void HotWaterModelDialog::showTips() { SizingTipsDialog(use_.apartments, this).exec(); }
+
+SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
+    : DraftDialog(Strings(31261), flats, parent) {  // Sizing tips
+    buttonBox()->setStandardButtons(QDialogButtonBox::Cancel);
+    form().note(Strings(31265));  // Design hot-water flow for a number of flats
+    form()
+        .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0, .min = 0})
+        .named("Help1_AntLag");  // Number of flats
+    form()
+        .note([this] {
+            const float n = draft();
+            const double flow = Flow(n);
+            return flow < 1e9
+                       ? Strings(31266).arg(formatNumber(n, u"0"), formatNumber(flow * 60, u"0"))
+                       : Strings(31267);  // For %1 the design flow is %2 l/min; Type the number of flats
+        })
+        .named("Help1_Tips");
+    form().note(Strings(31268));
+}
+
+void HotWaterModelDialog::editLimits() {
+    SeasonLimitsDialog limits(draft(), site_, this);
+    if (limits.editInto(draft())) recalculate();
+}
+
+SeasonLimitsDialog::SeasonLimitsDialog(const HotWater_Class& model, const HotWaterSite& site, QWidget* parent)
+    : DraftDialog(Strings(31278), model, parent), site_(site) {  // Summer and winter
+    bindings().afterEdit([this] { GetSommerPart(draft(), site_); });
+    GetSommerPart(draft(), site_);
+    const auto wrong = [this] { return draft().SommerTemp < draft().WinterTemp; };
+    for (int index = 0; index <= 1; ++index) {
+        float& limit = index == 0 ? draft().WinterTemp : draft().SommerTemp;
+        Row row =
+            form()
+                .number(Strings(index == 0 ? 31269 : 31270), limit, {.unit = "°C", .min = -50, .max = 50})
+                .named(QString("TempDef%1").arg(index));
+        bindings().watch(row.control(), [control = row.control(), wrong] {
+            control->setStyleSheet(wrong() ? "background: rgb(192, 64, 0); color: white" : "");
+        });
+        form()
+            .note([this, index] { return seasonConsequence(draft(), index); })
+            .named(QString("TempDefConseq%1").arg(index));
+    }
+    form().note([this] { return seasonConsequence(draft(), 2); }).named("TempDefConseq2");
+    form().note(Strings(31271)).visibleIf(wrong).named("ErrorPic");  // INPUT ERROR
+    form()
+        .add(boundDrawing(bindings(), [this](const Canvas& canvas) { Draw_Temp(canvas, draft(), site_); },
+                          {560, 300}),
+             1)
+        .named("OutDoorTemp");
+}
+
+HotWaterEnergyGrid::HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail,
+                                       float floorArea, QWidget* parent)
+    : Dialog(Strings(16200), parent, Buttons::Close) {  // Hot water
+    struct Group {
+        int season;
+        QColor light, strong;
+        QColor strongText;
+    };
+    const std::array<Group, 3> groups{{{1, QColor(0, 255, 255), QColor(0, 0, 255), Qt::white},
+                                       {2, QColor(255, 192, 192), QColor(255, 0, 0), Qt::white},
+                                       {0, QColor(255, 255, 192), QColor(255, 255, 0), Qt::black}}};
+    const std::array<int, 3> order{1, 2, 0};
+    auto* host = new QWidget;
+    auto* grid = new QGridLayout(host);
+    grid->setSpacing(1);
+    const auto cell = [](const QString& text, const QColor& back, const QColor& ink) {
+        auto* label = new QLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(
+            QString("background: %1; color: %2; padding: 0px 1px").arg(back.name(), ink.name()));
+        return label;
+    };
+    const auto valueText = [](double value) {
+        QString text = numberText(value);
+        if (text.size() <= 5) return text;
+        const double a = std::abs(value);
+        return formatNumber(value, a < 1 ? u"0.00" : a < 10 ? u"0.0" : a < 1000 ? u"0" : u"0.0E+00");
+    };
+    const std::array<QString, 3> seasonNames{Strings(31280), Strings(31256),
+                                             Strings(31255)};  // year, winter, summer
+    const std::array<QString, 3> weekNames{Strings(31283), Strings(31281),
+                                           Strings(31282)};  // mean, working, weekend
+    const std::array<QString, 3> dayNames{Strings(31286), Strings(31284),
+                                          Strings(31285)};  // whole, day, night
+
+    // The super-heads
+    const auto hours = [](float share) { return formatNumber(share * 8760, u"0"); };
+    const std::array<QString, 3> superHeads{
+        Strings(31289).arg(formatNumber(model.BetweenTempAndel * 100, u"0"),
+                           hours(model.BetweenTempAndel / 2 + model.WinterTempAndel),
+                           hours(model.BetweenTempAndel / 2 + model.SommerTempAndel)),
+        Strings(31287).arg(formatNumber(model.WinterTemp, u"0.0"),
+                           formatNumber(model.WinterTempAndel * 100, u"0"), hours(model.WinterTempAndel)),
+        Strings(31288).arg(formatNumber(model.SommerTemp, u"0.0"),
+                           formatNumber(model.SommerTempAndel * 100, u"0"), hours(model.SommerTempAndel))};
+    // The representative class of each season: the middle of the limits, and a degree beyond each limit.
+    const std::array<int, 3> classes{roundToInt(model.SommerTemp + model.WinterTemp),
+                                     roundToInt(2 * model.WinterTemp - 2),
+                                     roundToInt(2 * model.SommerTemp + 2)};
+    const auto classOf = [&](int season) { return std::clamp(classes[season], -100, 100); };
+
+    const int rows = 10;
+    for (int g = 0; g < 3; ++g) {
+        const int s = order[g];
+        const Group& group = groups[g];
+        const int first = 1 + 9 * g;
+        auto* head = new QLabel(superHeads[s]);
+        head->setWordWrap(true);
+        head->setObjectName(QString("SuperHead%1").arg(s));
+        grid->addWidget(head, 0, first, 1, 9);
+        grid->addWidget(cell(seasonNames[s], group.light, Qt::black), 1, first, 1, 9);
+        for (int wi = 0; wi < 3; ++wi) {
+            const int w = order[wi];
+            grid->addWidget(cell(weekNames[w], group.light, Qt::black), 2, first + 3 * wi, 1, 3);
+            for (int di = 0; di < 3; ++di) {
+                const int d = order[di];
+                const int column = first + 3 * wi + di;
+                grid->addWidget(cell(dayNames[d], group.light, Qt::black), 3, column);
+                const std::array<std::optional<double>, rows> values{
+                    detail.GetDistrubFactors(s, w, d) * 100.0,
+                    double{detail.GetDistrubFactors(s, w, d)},
+                    double{detail.GetDistrubFactorsC(s, w, d)},
+                    double{detail.GetDistrubFactorsShow(s, w, d)},
+                    double{detail.GetPartOfFactors(s, w, d)},
+                    double{detail.AveragePower(w, d, classOf(s))} * 8.76 * floorArea / 1000,
+                    std::nullopt,
+                    std::nullopt,
+                    double{detail.AveragePower(w, d, classOf(s))},
+                    std::trunc(detail.GetDistrubFactors(s, w, d) * 8760.0)};
+                for (int r = 0; r < rows; ++r) {
+                    std::optional<double> value = values[r];
+                    if (r == 6 && d == 2 && w == 1)
+                        value = s == 0   ? model.BetweenTempAndel
+                                : s == 1 ? model.WinterTempAndel
+                                         : model.SommerTempAndel;
+                    if (r == 6 && d == 2 && w == 0 && s > 0)
+                        value = (s == 1 ? model.WinterPart : model.SommerPart);
+                    if (r == 7 && d == 2 && w == 0 && s > 0) value = detail.GetPartOfFactors(s, 0, 0);
+                    if (!value) continue;
+                    const bool strong = r == 2 || r == 5 || r == 6 || r == 7 || r == 8;
+                    grid->addWidget(cell(valueText(*value), strong ? group.strong : group.light,
+                                         strong ? group.strongText : Qt::black),
+                                    4 + r, column);
+                }
+            }
+        }
+    }
+    const std::array<std::pair<QString, QString>, rows> rowTexts{
+        {{Strings(31290), "[%]"},
+         {Strings(31291), "[-]"},
+         {Strings(31292), "[-]"},
+         {Strings(31293), "[%]"},
+         {Strings(31294), "[-]"},
+         {formatNumber(detail.Annly_Power, u"0.0") + " kWh", "MWh"},
+         {Strings(31295), "[-]"},
+         {Strings(31297), "[-]"},
+         {formatNumber(detail.Annly_AveragePower, u"0.0") + " W/m²", "[W/m²]"},
+         {Strings(31296), "[h]"}}};
+    for (int r = 0; r < rows; ++r) {
+        const bool strong = r == 2 || r == 5 || r == 8 || r == 6;
+        grid->addWidget(cell(rowTexts[r].first, strong ? QColor(0, 0, 255) : QColor(0, 255, 255),
+                             strong ? Qt::white : Qt::black),
+                        4 + r, 0);
+        grid->addWidget(
+            cell(rowTexts[r].second, strong ? QColor(255, 255, 0) : QColor(255, 255, 192), Qt::black), 4 + r,
+            28);
+    }
+    QFont small = host->font();
+    small.setPointSizeF(QFontInfo(small).pointSizeF() * 0.8);
+    host->setFont(small);
+    form().add(host, 1);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "project/envelope/building.h"
+#include "project/supply/hot_water_detail.h"
+#include "ui/kit/dialog.h"
+
+class QTabWidget;
+class Workspace;
+struct Run;
+
+/// What the detailed model reads of the latest run; without one the site has no hours.
+HotWaterSite hotWaterSiteOf(const Run* run);
+
+/// The detailed hot-water model: its use, spread, heater, accumulator, losses and water temperatures.
+class HotWaterModelDialog : public DraftDialog<HotWater_Class> {
+public:
+    HotWaterModelDialog(const HotWater_Class& model, const HotWaterSite& site, float floorArea,
+                        const BuildingUse& use, QWidget* parent);
+
+    /// The user asked for the other hot-water dialog instead; `keep` says whether with this one's changes.
+    bool handsOver() const { return handOver_; }
+    bool keepOnHandOver() const { return keepOnHandOver_; }
+    /// The model as OK leaves it: the tab in view, and a weekend share that is as good as even made even.
+    HotWater_Class confirmed() const;
+    /// The model as the dialog opened it, with the same treatment.
+    HotWater_Class opened() const;
+    const HotWaterDetail& detail() const { return detail_; }
+
+private:
+    void recalculate();
+    void addSummary(Form form);
+    void addUse(Form form);
+    void addShare(Form form, int frame, float& share, bool& automatic, int lower, int upper);
+    void addDimensioning(Form form);
+    void addAccumulator(Form form);
+    void addLosses(Form form);
+    void addTemperatures(Form form);
+    void setDetailed(bool detailed);
+    void applyStandardValues();
+    void handOver();
+    void showTips();
+    void editLimits();
+    HotWater_Class finished(HotWater_Class model) const;
+    bool detailed() const { return draft().DetaledInputs; }
+
+    HotWaterSite site_;
+    float floorArea_;
+    BuildingUse use_;
+    HotWaterDetail detail_;
+    HotWater_Class opened_;
+    QTabWidget* tabs_ = nullptr;
+    bool asking_ = false;  ///< the values that standard ones would replace show in red
+    bool handOver_ = false;
+    bool keepOnHandOver_ = false;
+};
+
+/// The design flow of a number of flats, as a rule of thumb.
+class SizingTipsDialog : public DraftDialog<float> {
+public:
+    SizingTipsDialog(float flats, QWidget* parent);
+};
+
+/// The shares of the year's hot water and the mean powers behind the detailed model, side by side.
+class HotWaterEnergyGrid : public Dialog {
+public:
+    HotWaterEnergyGrid(const HotWater_Class& model, const HotWaterDetail& detail, float floorArea,
+                       QWidget* parent);
+};
+
+/// The summer and winter limits, with the outdoor temperature's duration.
+class SeasonLimitsDialog : public DraftDialog<HotWater_Class> {
+public:
+    SeasonLimitsDialog(const HotWater_Class& model, const HotWaterSite& site, QWidget* parent);
+
+private:
+    HotWaterSite site_;
+};
+
+/// The frame captions of the shares: how much of the time each part takes.
+QString seasonConsequence(const HotWater_Class& model, int part);

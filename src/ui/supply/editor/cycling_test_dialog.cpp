@@ -1,0 +1,359 @@
+#include "ui/supply/editor/cycling_test_dialog.h"
+
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "printing/charts/chart.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+
+namespace {
+
+using enum HeatConsumer;
+
+QString clock(int seconds) {
+    return QString("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QChar('0'))
+        .arg(seconds / 60 % 60, 2, 10, QChar('0'))
+        .arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+/// The hours that the chart spans, and how many cycles it draws: 0 for as many as fit.
+struct Frame {
+    double hours;  ///< 0: three of the longest cycle
+    int cycles;
+};
+Frame frameOf(int displayType) {
+    switch (displayType) {
+        case 0: return {0, 3};
+        case 3:
+        case 4: return {1, 0};
+        default: return {24, 0};
+    }
+}
+
+Chart cycleChart(const CyclingTest& test) {
+    Frame frame = frameOf(test.Displaytype);
+    if (frame.hours == 0) {
+        std::size_t longest = 60;
+        for (std::size_t k = 0; k < test.cycles.size(); ++k)
+            if (test.cycles[k] && test.Draw[k]) longest = std::max(longest, test.cycles[k]->curve.size());
+        frame.hours =
+            std::ceil(3.0 * static_cast<double>(longest) / 3600 * 4) / 4;  // to a quarter of an hour
+    }
+    Chart chart;
+    chart.legend = false;
+    // A day in hours, anything shorter in minutes.
+    const bool day = frame.hours >= 24;
+    const double perSecond = day ? 1.0 / 3600 : 1.0 / 60;
+    chart.x.title = Strings(day ? 29950 : 29996);  // Time [h], Time [min]
+    chart.y.title = Strings(29951);                // Temperature of the circuit [°C]
+    chart.x.scale =
+        day ? AxisScale{.min = 0, .max = 24, .divisions = 24} : automaticScale(0, frame.hours * 60);
+    chart.y.scale = AxisScale{.min = -20, .max = 70, .divisions = 9};
+    for (std::size_t k = 0; k < test.cycles.size(); ++k) {
+        const auto& cycle = test.cycles[k];
+        if (!cycle || cycle->curve.empty() || !test.Draw[k]) continue;
+        LineSeries line{.stroke = {.colour = test.colours[k], .width = 1.5}};
+        const double end = frame.hours * 3600;
+        const int cycles = frame.cycles > 0 ? frame.cycles : std::numeric_limits<int>::max();
+        const auto length = static_cast<double>(cycle->curve.size());
+        // One point a minute is enough to show each start and stop.
+        const int step = std::max(1, static_cast<int>(cycle->curve.size() / 120));
+        for (int n = 0; n < cycles && n * length < end; ++n)
+            for (std::size_t s = 0; s < cycle->curve.size(); s += static_cast<std::size_t>(step)) {
+                const double second = n * length + static_cast<double>(s);
+                if (second > end) break;
+                line.points << QPointF(second * perSecond, cycle->curve[s]);
+            }
+        chart.lines << line;
+    }
+    if (chart.lines.isEmpty()) chart.lines << LineSeries{.points = {{0, -20}, {0, -20}}, .stroke = noStroke};
+    return chart;
+}
+
+}  // namespace
+
+int CyclingTest::tempClass() const { return std::clamp(roundToInt(2 * Temp), -100, 100); }
+
+DayPart partOfRun(int k) { return k < 3 ? DayPart::Day : DayPart::Night; }
+HeatConsumer consumerOfRun(int k) { return static_cast<HeatConsumer>(k % 3 + 1); }
+
+void takeFromRun(CyclingTest& test, const Run& run) {
+    const int c = test.tempClass();
+    const BalanceTables& balance = run.day(DayType::Workday).balance;
+    for (DayPart part : dayParts) {
+        test.outdoor(part) = run.statistics.Kv_ClassTemp(part, c);
+        if (!test.Autos) continue;
+        test.need(part, HotWater) = balance.Lv_ClassHotWaterNeed(part, c);
+        if (test.RadVent) {
+            test.need(part, Radiators) = balance.Lv_ClassRadNeed(part, c) + balance.Lv_ClassVentNeed(part, c);
+            test.need(part, Ventilation) = 0;
+        } else {
+            test.need(part, Radiators) = balance.Lv_ClassRadNeed(part, c);
+            test.need(part, Ventilation) = balance.Lv_ClassVentNeed(part, c);
+        }
+    }
+}
+
+QStringList calculateCycling(CyclingTest& test) {
+    QStringList faults;
+    PrimärEnergiUnits& unit = test.unit;
+    unit.Heater_TypeNr = UnitKind::HeatPump;
+    unit.Limited = true;
+    unit.Connect = test.RadVent ? WorkMode::RadiatorsWithVentilation : WorkMode::Separately;
+    unit.heatPump.DeadTime = test.DeadTime;
+    unit.heatPump.StorageTankVolume(-1) = 0;  // each circuit its own volume
+    for (HeatConsumer consumer : heatConsumers)
+        unit.heatPump.StorageTankVolume(static_cast<int>(consumer)) = test.volume(consumer);
+    if (test.RadVent) test.need(DayPart::Day, Ventilation) = test.need(DayPart::Night, Ventilation) = 0;
+    for (DayPart part : dayParts) test.points(part) = CalcHeatPumpCOPone(unit.heatPump, test.outdoor(part));
+    for (int k = 0; k < 6; ++k) {
+        auto& cycle = test.cycles[std::size_t(k)];
+        cycle.reset();
+        const HeatConsumer consumer = consumerOfRun(k);
+        if (!test.Draw[std::size_t(k)] || (test.RadVent && consumer == Ventilation)) continue;
+        const DayPart part = partOfRun(k);
+        try {
+            cycle = TempIncrease(unit, {.consumer = consumer,
+                                        .OutDoorTemp = test.outdoor(part),
+                                        .Temp = test.points(part).HeatCircTemp(consumer),
+                                        .DeTemp = test.DeTemp,
+                                        .POwer = test.Kompressoreffekt,
+                                        .Powerneed = test.need(part, consumer)});
+        } catch (const Error& error) {
+            faults << error.message();  // the other runs still follow
+        }
+    }
+    return faults;
+}
+
+HeatPumpTest::HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidget* parent)
+    : Dialog(Strings(29952), parent, Buttons::Close),
+      test_{.unit = unit},
+      run_(run) {  // Test of heat-pump operation
+    test_.RadVent = unit.Connect == WorkMode::RadiatorsWithVentilation;
+    QTabWidget* tabs = form().tabs();
+    addStatic(form().page(tabs, Strings(29960)));   // Static operation (power-controlled compressor)
+    addDynamic(form().page(tabs, Strings(29977)));  // Dynamic operation (power-controlled compressor)
+    recalculate();
+}
+
+void HeatPumpTest::recalculate() {
+    if (run_)
+        takeFromRun(test_, *run_);
+    else
+        test_.outdoor = PerDayPart<float>::filledWith(test_.Temp);
+    const QStringList faults = calculateCycling(test_);
+    refresh();
+    if (!faults.isEmpty()) prompts().warn(faults.join('\n'));
+}
+
+void HeatPumpTest::addStatic(Form form) {
+    Bindings& bindings = form.bindings();
+    const auto changed = [this] { recalculate(); };
+    const auto input = [&](int caption, float& value, const QString& unit, const QString& name) {
+        form.number(Strings(caption),
+                    {[&value] { return value; },
+                     [&value, changed](double typed) {
+                         value = static_cast<float>(typed);
+                         changed();
+                     }},
+                    {.unit = unit, .applyOnLeave = true})
+            .named(name);
+    };
+    form.check(Strings(29953), {[this] { return test_.RadVent; },
+                                [this](bool on) {  // Radiator and ventilation heat together
+                                    test_.RadVent = on;
+                                    if (!on) test_.volume(Ventilation) = test_.volume(Radiators);
+                                    recalculate();
+                                }})
+        .named("RadVent");
+    input(29954, test_.Temp, "°C", "Temp");                          // Fictive outdoor temperature of the day
+    input(29955, test_.Kompressoreffekt, "kW", "Kompressoreffekt");  // Compressor power
+    input(29956, test_.DeadTime, Strings(29957), "DeadTime");        // Dead time of the heat pump; s
+    input(29958, test_.DeTemp, "K", "DeTemp");                       // Band between start and stop
+    form.check(Strings(29959), {[this] { return test_.Autos; },
+                                [this](bool on) {  // Needs from the latest calculation
+                                    test_.Autos = on;
+                                    recalculate();
+                                }})
+        .enabledIf([this] { return run_ != nullptr; })
+        .named("Autos");
+
+    Form table = form.group();
+    // Radiators and ventilation together leave the ventilation's cells empty.
+    const auto ventilationShown = [this] { return !test_.RadVent; };
+    const auto own = [this](HeatConsumer consumer, const QString& text) {
+        return consumer == Ventilation && test_.RadVent ? QString("-") : text;
+    };
+    table.headings({[this] { return Strings(test_.RadVent ? 29961 : 29467); }, Strings(29468), Strings(29469),
+                    Strings(5448)});
+    // Radiators and ventilation; Radiators; Ventilation; Hot water; Sum
+    const auto perPart = [&](int caption, const QString& unit,
+                             const std::function<QString(DayPart, HeatConsumer)>& value, bool withSum,
+                             const QString& name) {
+        for (DayPart part : dayParts) {
+            QList<QWidget*> cells;
+            for (HeatConsumer consumer : heatConsumers) {
+                cells << bindings.figure(
+                    [own, value, part, consumer] { return own(consumer, value(part, consumer)); });
+            }
+            cells << (withSum ? bindings.figure([value, part] { return value(part, All); }) : nullptr);
+            const QString label =
+                Strings(caption) + " " + Strings(part == DayPart::Day ? 29465 : 29466);  // Day, Night
+            table.cells(label, cells, unit).named(name + (part == DayPart::Day ? "Day" : "Night"));
+        }
+    };
+    for (DayPart part : dayParts)  // Outdoor temperature
+        table.cells(Strings(29962) + " " + Strings(part == DayPart::Day ? 29465 : 29466),
+                    {bindings.figure([this, part] { return formatFixed(test_.outdoor(part), 2); }), nullptr,
+                     nullptr, nullptr},
+                    "°C");
+    for (DayPart part : dayParts) {
+        QList<QWidget*> cells;
+        for (HeatConsumer consumer : heatConsumers) {
+            auto* field = bindings.number({[this, part, consumer] { return test_.need(part, consumer); },
+                                           [this, part, consumer](double typed) {
+                                               test_.need(part, consumer) = static_cast<float>(typed);
+                                               recalculate();
+                                           }},
+                                          {.applyOnLeave = true});
+            bindings.enableIf(field, [this, consumer] {
+                return !test_.Autos && (consumer != Ventilation || !test_.RadVent);
+            });
+            cells << field;
+        }
+        cells << bindings.figure([this, part] { return formatFixed(sumOf(test_.need, part), 3); });
+        table
+            .cells(Strings(29963) + " " + Strings(part == DayPart::Day ? 29465 : 29466), cells,
+                   "kW")  // Power need
+            .named(part == DayPart::Day ? "needDay" : "needNight");
+    }
+    QList<QWidget*> volumes;
+    for (HeatConsumer consumer : heatConsumers) {
+        auto* field = bindings.number({[this, consumer] { return test_.volume(consumer); },
+                                       [this, consumer](double typed) {
+                                           test_.volume(consumer) = static_cast<float>(typed);
+                                           recalculate();
+                                       }},
+                                      {.min = 0, .applyOnLeave = true});
+        if (consumer == Ventilation) bindings.enableIf(field, ventilationShown);
+        volumes << field;
+    }
+    volumes << nullptr;
+    table.cells(Strings(29964), volumes, Strings(29965))
+        .named("volume");  // Volume of the heat-carrier circuit; litres
+    perPart(
+        29966, "°C",
+        [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).HeatCircTemp(c), 2); }, false,
+        "carrier");  // Heat-carrier temperature
+    perPart(
+        29967, "°C", [this](DayPart p, HeatConsumer) { return formatFixed(test_.points(p).BrineTemp, 2); },
+        false, "brine");  // Brine temperature
+    perPart(
+        29968, "-", [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).COPres(c), 3); },
+        false, "cop");  // COP
+    perPart(
+        29969, "kW", [this](DayPart p, HeatConsumer c) { return formatFixed(test_.maxPower(p, c), 3); },
+        false, "maxPower");  // Highest power available
+    perPart(
+        29970, "-",
+        [this](DayPart p, HeatConsumer c) {
+            if (c != All) return formatFixed(test_.utilisation(p, c), 3);
+            float sum = 0;
+            for (HeatConsumer each : heatConsumers) sum += test_.utilisation(p, each);
+            return formatFixed(sum, 3);
+        },
+        true, "use");  // Degree of utilisation
+}
+
+void HeatPumpTest::addDynamic(Form form) {
+    Bindings& bindings = form.bindings();
+    form.add(boundChart(bindings, [this] { return cycleChart(test_); }, {460, 260}), 1).named("Graf");
+    // 24-hour display with 3 cycles, with 24 cycles, with the controlled cycle; 1-hour display with the
+    // controlled cycle, with a 1-hour cycle
+    form.choice(Strings(29971),
+                {[this] { return test_.Displaytype; }, [this](int type) { test_.Displaytype = type; }},
+                {{0, Strings(29972)},
+                 {1, Strings(29973)},
+                 {2, Strings(29974)},
+                 {3, Strings(29975)},
+                 {4, Strings(29976)}})
+        .named("Displaytype");
+    Form table = form.group();
+    const auto shownRun = [this](std::size_t k) {
+        return consumerOfRun(int(k)) != Ventilation || !test_.RadVent;
+    };
+    QList<LiveText> headings;
+    QList<QWidget*> boxes;
+    for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
+        const DayPart part = partOfRun(int(k));
+        const HeatConsumer consumer = consumerOfRun(int(k));
+        headings << [this, part, consumer] {
+            const int name = consumer == Radiators     ? (test_.RadVent ? 29961 : 29467)
+                             : consumer == Ventilation ? 29468
+                                                       : 29469;
+            return Strings(part == DayPart::Day ? 29465 : 29466) + "\n" + Strings(name);  // Day, Night
+        };
+        QCheckBox* box =
+            bindings.check(Strings(29978), {[this, k] { return test_.Draw[k]; }, [this, k](bool on) {  // draw
+                                                test_.Draw[k] = on;
+                                                recalculate();
+                                            }});
+        box->setObjectName(QString("Draw%1").arg(k));
+        bindings.enableIf(box, [shownRun, k] { return shownRun(k); });
+        bindings.watch(box, [this, box, k] { setColours(box, test_.colours[k]); });
+        // The curve's colour: a click on the box's swatch chooses another.
+        auto* swatch = named(QString("Colorch%1").arg(k), bindings.button({}, [this, k] {
+            const QColor chosen = QColorDialog::getColor(test_.colours[k], this);
+            if (chosen.isValid()) test_.colours[k] = chosen;
+        }));
+        swatch->setFixedWidth(swatch->sizeHint().height());
+        swatch->setToolTip(Strings(29995));  // Colour of the curve
+        bindings.watch(swatch, [this, swatch, k] {
+            swatch->setStyleSheet(QString("background-color: %1").arg(test_.colours[k].name()));
+        });
+        auto* cell = new QWidget;
+        auto* line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->addWidget(swatch);
+        line->addWidget(box);
+        line->addStretch();
+        boxes << cell;
+    }
+    table.headings(headings);
+    table.cells({}, boxes);
+    using Figure = std::function<QString(const HeatPumpCycle&)>;
+    const auto rows = std::to_array<std::tuple<int, QString, Figure>>({
+        {29979, "°C",
+         [](const HeatPumpCycle& c) { return formatFixed(c.startTemp, 2); }},  // Start temperature
+        {29980, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.meanTemp, 2); }},  // Mean temperature
+        {29981, "°C", [](const HeatPumpCycle& c) { return formatFixed(c.stopTemp, 2); }},  // Stop temperature
+        {29982, "", [](const HeatPumpCycle& c) { return clock(c.runningTime); }},  // Running time per cycle
+        {29983, "", [](const HeatPumpCycle& c) { return clock(c.cycleTime); }},    // Cycle time
+        {29984, "kW",
+         [](const HeatPumpCycle& c) { return formatFixed(c.meanPower, 3); }},        // Mean compressor power
+        {29968, "-", [](const HeatPumpCycle& c) { return formatFixed(c.cop, 3); }},  // COP
+        {29985, "MJ",
+         [](const HeatPumpCycle& c) { return formatFixed(c.IntegradPower / 1000, 3); }},  // Energy put in
+        {29986, "MJ",
+         [](const HeatPumpCycle& c) { return formatFixed(c.IntegradCool / 1000, 3); }},  // Energy taken out
+    });
+    for (const auto& [caption, unit, figure] : rows) {
+        QList<QWidget*> cells;
+        for (std::size_t k = 0; k < test_.cycles.size(); ++k) {
+            QLabel* cell = bindings.figure([this, k, figure, shownRun] {
+                const auto& cycle = test_.cycles[k];
+                return cycle && test_.Draw[k] && shownRun(k) ? figure(*cycle) : QString("-");
+            });
+            cells << cell;
+        }
+        table.cells(Strings(caption), cells, unit).named(QString("dynamic%1").arg(caption));
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+
+#include "engine/supply/heat_pump_cop.h"
+#include "engine/supply/heat_pump_cycling.h"
+#include "results/supply_results.h"
+#include "ui/kit/dialog.h"
+
+struct Run;
+
+/// What the cycling test is asked, and what it found.
+struct CyclingTest {
+    PrimärEnergiUnits unit;      ///< a copy of the heat pump under edit; nothing goes back
+    float Temp = 5;              ///< the fictive outdoor temperature of the day, °C
+    float Kompressoreffekt = 5;  ///< kW
+    float DeadTime = 30;         ///< s
+    float DeTemp = 5;            ///< between start and stop, K
+    bool RadVent = false;        ///< radiators and ventilation are heated together
+    bool Autos = false;          ///< the needs come from the latest run
+    ConsumerPowers need = ConsumerPowers::filledWith(5);              ///< kW
+    PerConsumer<float> volume = PerConsumer<float>::filledWith(100);  ///< of each circuit, litres
+    PerDayPart<float> outdoor = PerDayPart<float>::filledWith(5);     ///< of the class's hours, °C
+    std::array<bool, 6>
+        Draw{};           ///< the runs to simulate: radiators, ventilation, hot water by day, then by night
+    int Displaytype = 0;  ///< the time that the chart spans
+    /// The colour of each run's curve.
+    std::array<QColor, 6> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                                  QColor(128, 0, 0), QColor(0, 128, 0), QColor(0, 0, 128)};
+
+    PerDayPart<HeatPumpPoint> points;                    ///< the pump at each day part
+    std::array<std::optional<HeatPumpCycle>, 6> cycles;  ///< of the runs that were simulated
+
+    /// The class of the fictive temperature, within the site's table.
+    int tempClass() const;
+    /// The most heat that the pump gives to a consumer with the compressor power, kW.
+    float maxPower(DayPart part, HeatConsumer consumer) const {
+        return points(part).COPres(consumer) * Kompressoreffekt;
+    }
+    float utilisation(DayPart part, HeatConsumer consumer) const {
+        return need(part, consumer) / (maxPower(part, consumer) + 1e-8f);
+    }
+};
+
+/// The run of index k: radiators, ventilation and hot water by day, then by night.
+DayPart partOfRun(int k);
+HeatConsumer consumerOfRun(int k);
+
+/// Takes the fictive class's outdoor temperatures, and with Autos its needs, from the latest run.
+void takeFromRun(CyclingTest& test, const Run& run);
+/// The pump at both day parts, and the simulated cycles of the ticked runs. Gives what the runs that could
+/// not be simulated said.
+QStringList calculateCycling(CyclingTest& test);
+
+/// A heat pump tried against one fictive outdoor temperature: its static operation at each day part and
+/// consumer, and its starts and stops against the water of each circuit. It works on a copy of the unit.
+class HeatPumpTest : public Dialog {
+public:
+    HeatPumpTest(const PrimärEnergiUnits& unit, const Run* run, QWidget* parent);
+
+    CyclingTest& test() { return test_; }
+    void recalculate();
+
+private:
+    void addStatic(Form form);
+    void addDynamic(Form form);
+
+    CyclingTest test_;
+    const Run* run_;
+};

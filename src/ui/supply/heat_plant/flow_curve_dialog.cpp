@@ -1,0 +1,96 @@
+#include "ui/supply/heat_plant/flow_curve_dialog.h"
+
+#include <QScrollBar>
+
+#include "core/texts.h"
+#include "printing/supply/heat_plant_charts.h"
+#include "project/supply/heat_plant_editing.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
+
+namespace {
+
+constexpr int mostBreakPoints = 256;
+
+}  // namespace
+
+FlowCurveDialog::FlowCurveDialog(const QString& heading, FlowCurve curve, QWidget* parent)
+    : DraftDialog(Strings(29750), std::move(curve), parent) {  // Flow and return temperatures
+    form().heading(heading).named("Namv");
+    form()
+        .add(boundChart(bindings(), [this] { return flowCurveChart(draft()); }, {460, 240}), 1)
+        .named("MyChartFra");
+    form().check(Strings(29751), draft().ReturShow).named("ReturShow");  // Show the return temperature
+    form().check(Strings(29752), draft().LowConst).named("LowConst");    // Constant below this value
+    const auto returns = [this] { return draft().ReturShow; };
+    const auto row = [&](LiveText label, const std::function<CircuitPoint&()>& point, const QString& name) {
+        QList<QWidget*> cells{
+            named(name + "Out", bindings().number([point]() -> float& { return point().outdoor; })),
+            named(name + "Fram", bindings().number([point]() -> float& { return point().Fram; }))};
+        QWidget* back =
+            named(name + "Retur", bindings().number([point]() -> float& { return point().Retur; }));
+        bindings().showIf(back, returns);
+        cells << back;
+        return form().cells(std::move(label), cells, "°C");
+    };
+    form().headings({Strings(29753), Strings(29754), Strings(29755)});  // Outdoor, Flow, Return temperature
+    row(
+        Strings(29756), [this]() -> CircuitPoint& { return draft().design; },
+        "cold");  // Lowest outdoor temperature
+    form()
+        .number(Strings(29757),
+                Bound<double>{[this] { return breakCount(); },  // Break points between the ends
+                              [this](double n) { setBreakCount(roundToInt(n)); }},
+                {.min = 0, .max = mostBreakPoints, .applyOnLeave = true})
+        .named("FramLedningsBryt");
+    auto* bar = new QScrollBar(Qt::Horizontal);
+    bar->setObjectName("VScroll2");
+    bindings().watch(bar, [this, bar] {
+        const QSignalBlocker blocker(bar);
+        bar->setRange(1, std::max(breakCount(), 1));
+        bar->setValue(shownPoint_);
+        bar->setVisible(breakCount() > 1);
+    });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { bindings().edit(bar, [this, value] { shownPoint_ = value; }); });
+    form().add(bar).visibleIf([this] { return breakCount() > 1; });
+    row([this] { return Strings(29758).arg(shownPoint_); }, [this]() -> CircuitPoint& { return shown(); },
+        "break")  // Break point %1
+        .visibleIf([this] { return breakCount() > 0; });
+    row(
+        Strings(29759), [this]() -> CircuitPoint& { return draft().warmEnd; },
+        "warm");                                                         // Highest outdoor temperature
+    form().check(Strings(29760), draft().HighConst).named("HighConst");  // Constant above this value
+}
+
+CircuitPoint& FlowCurveDialog::shown() {
+    static CircuitPoint none;
+    if (draft().breakPoints.empty()) return none;
+    shownPoint_ = std::clamp(shownPoint_, 1, breakCount());
+    return draft().breakPoints[static_cast<std::size_t>(shownPoint_ - 1)];
+}
+
+void FlowCurveDialog::setBreakCount(int count) {
+    count = std::clamp(count, 0, mostBreakPoints);
+    std::vector<CircuitPoint>& points = draft().breakPoints;
+    while (breakCount() > count) {
+        spare_.insert(spare_.begin(), points.back());
+        points.pop_back();
+    }
+    while (breakCount() < count) {
+        points.push_back(spare_.empty() ? CircuitPoint{0, 17, 17} : spare_.front());
+        if (!spare_.empty()) spare_.erase(spare_.begin());
+    }
+    shownPoint_ = 1;
+}
+
+bool FlowCurveDialog::confirm() {
+    if (curveInOrder(draft())) return true;
+    prompts().warn(Strings(29761));  // The temperatures are not in order
+    return false;
+}
+
+HotWaterFlowDialog::HotWaterFlowDialog(float FrWaterFram, QWidget* parent)
+    : DraftDialog(Strings(29762), FrWaterFram, parent) {  // Flow and return temperatures for hot water
+    form().number(Strings(29763), draft(), {.unit = "°C"}).named("FramWater");  // Flow temperature
+}

@@ -1,0 +1,335 @@
+#include "ui/supply/heat_plant/heat_plant_editor.h"
+
+#include <QDir>
+
+#include "climate/climate.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "engine/calculate.h"
+#include "printing/supply/heat_plant_sheet.h"
+#include "project/library/libraries.h"
+#include "project/library/standard_units.h"
+#include "project/project.h"
+#include "project/supply/heat_plant_file.h"
+#include "results/run.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/supply/heat_plant/flow_curve_dialog.h"
+
+namespace {
+
+using enum HeatConsumer;
+
+struct TableRow {
+    DayPart part;
+    EnergyStep step;
+    int caption;
+};
+
+// Produced energy by day, by night, in total; consumed fuel likewise.
+constexpr std::array<TableRow, 6> tableRows{{{DayPart::Day, EnergyStep::Produced, 29851},
+                                             {DayPart::Night, EnergyStep::Produced, 29852},
+                                             {DayPart::WholeDay, EnergyStep::Produced, 29853},
+                                             {DayPart::Day, EnergyStep::Bought, 29854},
+                                             {DayPart::Night, EnergyStep::Bought, 29855},
+                                             {DayPart::WholeDay, EnergyStep::Bought, 29856}}};
+constexpr std::array<HeatConsumer, 4> tableColumns{Radiators, Ventilation, HotWater, All};
+
+QString systemName(int place) { return Strings(29661).arg(place); }  // System %1
+
+}  // namespace
+
+System::System(const Primärenergi& system, Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(29850), {.system = system, .unitCount = std::max(system.UnitNr(), 1)},
+                  parent),  // Heating systems
+      workspace_(workspace),
+      blank_(standardHeatingSystem(workspace.libraries().EnergyCatalogue).units.front()) {
+    fitUnitCount(draft().system, draft().unitCount, blank_);
+    addTop();
+    for (PlantLayout layout : {PlantLayout::OneSource, PlantLayout::TwoSources, PlantLayout::AnyNumber})
+        addTable(layout);
+    // A stored system that is not detailed keeps all its units: its table is that of the whole system.
+    if (draft().system.Advanced == 1)
+        SystemOption_Click(layoutFor(draft().unitCount));
+    else
+        testRun();
+}
+
+const PrimärEnergiUnits& System::blank() const { return blank_; }
+
+PlantLayout System::shownLayout() const {
+    return draft().system.Advanced == 1 ? draft().layout : PlantLayout::OneSource;
+}
+
+Primärenergi System::accepted() const {
+    Primärenergi system = draft().system;
+    fitUnitCount(system, draft().unitCount, blank_);
+    return system;
+}
+
+void System::SystemOption_Click(PlantLayout layout) {
+    draft().layout = layout;
+    if (layout == PlantLayout::None) return refresh();
+    applyLayout(draft().system, layout, draft().unitCount, blank_);
+    draft().SelSys3 = std::clamp(draft().SelSys3, 1, draft().unitCount);
+    testRun();
+}
+
+void System::testRun() {
+    Project project = workspace_.project();
+    project.HeatingSystem = accepted();
+    try {
+        const BusyCursor busy;
+        results_ = calculate(project, workspace_.climate()).supply;
+    } catch (const Error& error) {
+        prompts().warn(error.message());
+    }
+    refresh();
+}
+
+float System::cell(int unit, DayPart part, HeatConsumer consumer, EnergyStep step) const {
+    if (!results_) return 0;
+    if (unit == 0) return results_->Combined.all(part, consumer, step);
+    const auto index = static_cast<std::size_t>(unit - 1);
+    return index < results_->units.size() ? results_->units[index].Energy(part, consumer, step) : 0;
+}
+
+void System::addTop() {
+    Form top = form().group();
+    top.line(
+        {named("Advanced",
+               bindings().check(Strings(29857), {[this] { return draft().system.Advanced == 1; },  // Advanced
+                                                 [this](bool on) {
+                                                     draft().system.Advanced = on ? 1 : 0;
+                                                     if (on)
+                                                         SystemOption_Click(layoutFor(draft().unitCount));
+                                                     else
+                                                         testRun();
+                                                 }})),
+         named("DayAndNight",
+               bindings().check(Strings(29858), draft().DayAndNight))});  // Show energy by day and night
+    QList<Form> frames = top.columns({0, 1}, 0);
+    Form system = frames[0].group(Strings(29859));  // System
+    system.visibleIf([this] { return draft().system.Advanced == 1; });
+    // One primary heat source, Two, Any number
+    system
+        .radios({},
+                {[this] { return static_cast<int>(draft().layout); },
+                 [this](int layout) { SystemOption_Click(static_cast<PlantLayout>(layout)); }},
+                {{0, Strings(29860)}, {1, Strings(29861)}, {2, Strings(29862)}})
+        .named("SystemOption");
+    system
+        .number(Strings(29863),
+                Bound<double>{[this] { return draft().unitCount; },  // Number of primary heat sources
+                              [this](double count) {
+                                  draft().unitCount = clampedUnitCount(count);
+                                  draft().SelSys3 = std::clamp(draft().SelSys3, 1, draft().unitCount);
+                              }},
+                {.applyOnLeave = true})
+        .named("UnitNr");
+    Form building = frames[1].group(Strings(29864));  // Properties of the building
+    building.visibleIf([this] { return draft().system.Advanced == 1; });
+    addCircuits(building);
+    frames[1]
+        .check(Strings(29865), draft().SamePrimEnergi)  // Same kind of primary energy for all systems
+        .named("SamePrimEnergi")
+        .visibleIf([this] {
+            return shownLayout() == PlantLayout::TwoSources || shownLayout() == PlantLayout::AnyNumber;
+        });
+}
+
+void System::addCircuits(Form frame) {
+    CircuitTemperatures& circuits = draft().system.circuits;
+    const auto curve = [this, &circuits](FlowCurve& target, int heading) {
+        return [this, &target, heading] { FlowCurveDialog(Strings(heading), target, this).editInto(target); };
+    };
+    frame.button(Strings(29866), curve(circuits.FrRadCurv, 29869))
+        .named("Framledninsopt0");  // Set flow/return for radiators
+    frame.button(Strings(29867), curve(circuits.FrVentCurv, 29870))
+        .named("Framledninsopt1");  // … for ventilation
+    frame
+        .button(Strings(29868),
+                [this, &circuits] {  // … for hot water
+                    HotWaterFlowDialog(circuits.FrWaterFram, this).editInto(circuits.FrWaterFram);
+                })
+        .named("Framledninsopt2");
+    frame
+        .button(Strings(38),
+                [this, &circuits] {  // Print
+                    print(this, workspace_,
+                          [circuits](PrintJob& job) { printCircuitTemperatures(job, circuits); });
+                })
+        .named("PrintBuild");
+}
+
+void System::addTable(PlantLayout layout) {
+    Form table = form().group();
+    table.visibleIf([this, layout] { return shownLayout() == layout; });
+    const auto updated = [&](Form block) {
+        block
+            .button(Strings(29871), [this] { testRun(); })  // Update
+            .named(QString("Update%1").arg(static_cast<int>(layout) + 1));
+    };
+    const auto unitName = [this](std::function<int()> unit) -> LiveText {
+        return [this, unit] {
+            const int place = unit();
+            return place >= 1 && place <= draft().system.UnitNr()
+                       ? draft().system.units[std::size_t(place - 1)].Name
+                       : QString();
+        };
+    };
+    switch (layout) {
+        case PlantLayout::OneSource: {
+            Form block = table.group();
+            addBlock(
+                block, [] { return 0; }, unitName([] { return 1; }), {}, Strings(29856));
+            updated(block);
+            break;
+        }
+        case PlantLayout::TwoSources:
+        case PlantLayout::AnyNumber: {
+            const bool any = layout == PlantLayout::AnyNumber;
+            QList<Form> blocks = table.columns({1, 1}, 0);
+            addBlock(
+                blocks[0], [] { return 1; }, unitName([] { return 1; }), systemName(1),
+                Strings(29872).arg(1));
+            const std::function<int()> second = any ? std::function<int()>([this] { return draft().SelSys3; })
+                                                    : std::function<int()>([] { return 2; });
+            if (any)
+                blocks[1]
+                    .number(Strings(29873),
+                            Bound<double>{
+                                [this] { return draft().SelSys3; },  // Show system
+                                [this](double n) {
+                                    draft().SelSys3 = std::clamp(roundToInt(n), 1, draft().unitCount);
+                                    fitUnitCount(draft().system,
+                                                 std::max(draft().system.UnitNr(), draft().SelSys3), blank_);
+                                }},
+                            {.min = -1e9, .max = 1e9, .clamp = true})
+                    .named("SelSys3");
+            addBlock(
+                blocks[1], second, unitName(second), [second] { return systemName(second()); },
+                [second] { return Strings(29872).arg(second()); });  // Fuel consumed by system %1
+            if (!any)
+                blocks[1]
+                    .button(Strings(29874),
+                            [this] {  // Switch systems
+                                draft().system.SwitchUnit(1, 2);
+                                SystemOption_Click(PlantLayout::TwoSources);
+                            })
+                    .named("ChangeSys");
+            QList<LiveText> totals;
+            for (HeatConsumer consumer : tableColumns)
+                totals << [this, consumer] {
+                    return formatNumber(cell(0, DayPart::WholeDay, consumer, EnergyStep::Bought), u"0");
+                };
+            table.figures(Strings(29856), totals, "kWh")
+                .named(QString("total%1").arg(static_cast<int>(layout) + 1))
+                .visibleIf([this] { return draft().SamePrimEnergi; });
+            updated(table);
+            break;
+        }
+        case PlantLayout::None: break;
+    }
+}
+
+void System::addBlock(Form block, std::function<int()> unit, LiveText title, LiveText heading,
+                      LiveText lastCaption) {
+    if (!heading.isNone()) block.heading(heading);
+    block.heading(title);
+    block.headings({Strings(29467), Strings(29468), Strings(29469),
+                    Strings(29462)});  // Radiators, Ventilation, Hot water, Total
+    const auto unitOf = [this, unit]() -> const PrimärEnergiUnits* {
+        const int place = unit();
+        return place >= 1 && place <= draft().system.UnitNr() ? &draft().system.units[std::size_t(place - 1)]
+                                                              : nullptr;
+    };
+    // Bought energy of a unit whose power follows the sun is not shown.
+    const auto buysFuel = [unitOf] {
+        const PrimärEnergiUnits* shown = unitOf();
+        return !shown || shown->curves.PowerType != 4;
+    };
+    for (const TableRow& row : tableRows) {
+        QList<LiveText> values;
+        for (HeatConsumer consumer : tableColumns)
+            values << [this, unit, row, consumer] {
+                return formatNumber(cell(unit(), row.part, consumer, row.step), u"0");
+            };
+        const bool bought = row.step == EnergyStep::Bought;
+        const LiveText caption = bought && row.part == DayPart::WholeDay && !lastCaption.isNone()
+                                     ? lastCaption
+                                     : Strings(row.caption);
+        const LiveText unitText = [unit, unitOf, bought] {
+            const PrimärEnergiUnits* shown = unitOf();
+            return bought && unit() != 0 && shown ? shown->sort : QString("kWh");
+        };
+        Row line = block.figures(caption, values, unitText);
+        line.named(QString("cell%1_%2").arg(static_cast<int>(row.step)).arg(static_cast<int>(row.part)));
+        const bool dayPart = row.part != DayPart::WholeDay;
+        line.visibleIf([this, dayPart, bought, buysFuel] {
+            return (!dayPart || draft().DayAndNight) && (!bought || buysFuel());
+        });
+    }
+    // Properties…, Change…
+    block.line(
+        {named("UnitOptionSet",
+               bindings().button(Strings(29875), [this, unit] { OpenSystem(std::max(unit(), 1)); })),
+         named("Change", bindings().button(Strings(29994), [this, unit] { change(std::max(unit(), 1)); }))});
+}
+
+void System::change(int place) {
+    const QString folder = workspace_.settings().folders.DirName(FileKind::HeatPlant);
+    const auto chosen = ChangeFrame(libraryNames(folder), this).edit();
+    // Only "New" leads on: the library knows its units by name alone.
+    if (chosen != 0) return;
+    fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
+    draft().system.units[std::size_t(place - 1)].retained.Advance = 1;
+    OpenSystem(place);
+}
+
+void System::OpenSystem(int place) {
+    if (place < 1) return;
+    fitUnitCount(draft().system, std::max(draft().system.UnitNr(), place), blank_);
+    PlantUnitDraft unitDraft = draft().unitFields;
+    unitDraft.unit = draft().system.units[std::size_t(place - 1)];
+    unitDraft.place = place;
+    unitDraft.advanced = unitDraft.unit.retained.Advance != 0;
+    unitDraft.sortCovered = place != 1 && shownLayout() != PlantLayout::OneSource && draft().SamePrimEnergi;
+    PlantUnitDialog dialog(unitDraft, workspace_, this);
+    if (!dialog.editInto(unitDraft)) return;
+    draft().system.units[std::size_t(place - 1)] = dialog.accepted();
+    draft().unitFields = unitDraft;
+    // The test run of the layout that is shown, now with the unit as stored.
+    if (shownLayout() == PlantLayout::None) return refresh();
+    testRun();
+}
+
+/// The unit library: "Nytt", then the names of the heat-plant text files in the heat-plant folder.
+QStringList libraryNames(const QString& folder) {
+    QStringList names{Strings(29991)};  // New
+    for (const QString& file : QDir(folder).entryList({"*.qh5heatp"}, QDir::Files, QDir::Name))
+        if (const auto entry = LoadLong(folder + "/" + file); entry && !entry->Name.isEmpty())
+            names << entry->Name;
+    return names;
+}
+
+ChangeFrame::ChangeFrame(const QStringList& names, QWidget* parent)
+    : DraftDialog(Strings(29992), -1, parent) {  // Unit library
+    QList<QStringList> rows;
+    for (const QString& name : names) rows << QStringList{name};
+    form().add(named("BaseEnergyProd",
+                     boundList(bindings(), {{Strings(29993)}}, rows, draft(), [this] { accept(); })),
+               1);  // Units
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
+}
+
+void editHeatPlant(QWidget* parent, Workspace& workspace) {
+    System editor(workspace.project().HeatingSystem, workspace, parent);
+    if (editor.exec() != QDialog::Accepted) return;
+    Project project = workspace.project();
+    project.HeatingSystem = editor.accepted();
+    workspace.commit(project, Strings(29850));
+}

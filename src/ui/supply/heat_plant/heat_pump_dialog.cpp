@@ -1,0 +1,193 @@
+#include "ui/supply/heat_plant/heat_pump_dialog.h"
+
+#include "core/texts.h"
+#include "printing/supply/heat_plant_charts.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/widgets.h"
+
+RatingListDialog::RatingListDialog(QWidget* parent)
+    : DraftDialog(Strings(29570), -1, parent) {  // Choose from a list
+    QList<QStringList> rows;
+    for (const QString& name : ratingListNames()) rows << QStringList{name};
+    QTreeWidget* list =
+        boundList(bindings(), {{Strings(29571)}}, rows, draft(), [this] { accept(); });  // Heat pump
+    form().add(named("SelectFromList_L", list), 1);
+    bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return draft() >= 0; });
+}
+
+CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
+    : DraftDialog(Strings(29572), table, parent) {  // Data for the curves
+    Form grid = form().group(Strings(29573));       // Factors on the COP
+    grid.note(Strings(29575));                      // Heat-carrier temperatures
+    QList<QWidget*> heads{nullptr};
+    for (int c = 0; c < CopFactorTable::columns; ++c) {
+        auto* brine =
+            named(QString("brain%1").arg(c),
+                  bindings().number([this, c]() -> float& { return draft().Brine[std::size_t(c)]; }));
+        bindings().showIf(brine, [this, c] { return draft().usesColumn(c); });
+        heads << brine;
+    }
+    grid.cells(Strings(29574), heads, "°C");  // Brine temperatures -->
+    QList<QWidget*> uses{nullptr};
+    for (int c = 0; c < CopFactorTable::columns; ++c) {
+        if (c < CopFactorTable::alwaysUsed) {
+            uses << nullptr;
+            continue;
+        }
+        uses << named(
+            QString("BrainUse%1").arg(c - CopFactorTable::alwaysUsed),
+            bindings().check(Strings(29576), {[this, c] { return draft().usesColumn(c); },
+                                              [this, c](bool on) { draft().useColumn(c, on); }}));  // use
+    }
+    grid.cells({}, uses);
+    for (int r = 0; r < CopFactorTable::rows; ++r) {
+        QList<QWidget*> cells;
+        auto* carrier =
+            named(QString("varm%1").arg(r),
+                  bindings().number([this, r]() -> float& { return draft().HeatCarrier[std::size_t(r)]; }));
+        cells << carrier;
+        for (int c = 0; c < CopFactorTable::columns; ++c) {
+            auto* cell = named(QString("Data%1").arg(CopFactorTable::columns * r + c),
+                               bindings().number([this, r, c]() -> float& {
+                                   return draft().Data[std::size_t(CopFactorTable::columns * r + c)];
+                               }));
+            bindings().showIf(cell, [this, r, c] { return draft().usesRow(r) && draft().usesColumn(c); });
+            cells << cell;
+        }
+        QWidget* use = nullptr;
+        if (r >= CopFactorTable::alwaysUsed)
+            use = named(QString("varmUse%1").arg(r - CopFactorTable::alwaysUsed),
+                        bindings().check(Strings(29576), {[this, r] { return draft().usesRow(r); },
+                                                          [this, r](bool on) { draft().useRow(r, on); }}));
+        Row row = grid.cells({}, cells, "°C");
+        if (use) row.append(use);
+        bindings().showIf(carrier, [this, r] { return draft().usesRow(r); });
+    }
+    form().add(boundChart(bindings(), [this] { return copCurveChart(draft()); }, {420, 240}), 1);
+}
+
+HeatPump::HeatPump(QWidget* parent) : Dialog(Strings(29580), parent, Buttons::Close) {  // Heat pump
+    QList<Form> sides = form().columns({1, 1});
+    addPoints(sides[0]);
+    addCurves(sides[1]);
+}
+
+HEATPUMP_EN_Class* HeatPump::point() {
+    if (state_.selected < 0 || state_.selected >= state_.points.PointsNr()) return nullptr;
+    return &state_.points.points[static_cast<std::size_t>(state_.selected)];
+}
+
+void HeatPump::select(int index) {
+    state_.selected = index;
+    if (const HEATPUMP_EN_Class* chosen = point()) state_.table.COP = chosen->COP;
+    refresh();
+}
+
+void HeatPump::loadList(int index) {
+    loadRatingList(state_.points, index);
+    state_.selected = -1;
+    refresh();
+}
+
+void HeatPump::choosePreset(int preset) {
+    state_.preset = preset;
+    applyCopPreset(state_.table, preset);
+    if (HEATPUMP_EN_Class* chosen = point(); chosen && preset == 1) chosen->COP = state_.table.COP;
+    refresh();
+}
+
+void HeatPump::addPoints(Form side) {
+    Form list = side.group(Strings(29581));  // Operating points of the heat pump
+    QTreeWidget* points =
+        boundList(bindings(), {{Strings(29582)}},  // Operating point
+                  [this] {
+                      QList<QStringList> rows;
+                      for (const HEATPUMP_EN_Class& p : state_.points.points) rows << QStringList{p.Name};
+                      return rows;
+                  },
+                  {[this] { return state_.selected; }, [this](int index) { select(index); }});
+    points->setMinimumSize(260, 150);
+    list.add(named("IndataPoints_List", points), 1);
+    list.figure(Strings(29583),
+                [this] { return QString::number(state_.points.PointsNr()); })  // Number of points
+        .named("IndataPoints_Nr_TB");
+    list.button(Strings(29584),
+                [this] {  // Choose from a list
+                    if (const auto chosen = RatingListDialog(this).edit(); chosen && *chosen >= 0)
+                        loadList(*chosen);
+                })
+        .named("SelectFromList");
+    list.check(Strings(29585), {[this] { return state_.points.PowerControl == 1; },
+                                [this](bool on) { state_.points.PowerControl = on ? 1 : 0; }})
+        .named("PowerControl");  // Power-controlled
+
+    Form fields = side.group(Strings(29586));  // Operating point
+    fields.enabledIf([this] { return point() != nullptr; });
+    static HEATPUMP_EN_Class none;
+    const auto field = [this](float HEATPUMP_EN_Class::*member) {
+        return [this, member]() -> float& {
+            HEATPUMP_EN_Class* chosen = point();
+            return chosen ? chosen->*member : none.*member;
+        };
+    };
+    fields
+        .text(Strings(29587), Bound<QString>{[this] { return point() ? point()->Name : QString(); },
+                                             [this](const QString& name) {
+                                                 if (point()) point()->Name = name;
+                                             }})
+        .named("Name_TB");  // Name
+    fields.number(Strings(29588), field(&HEATPUMP_EN_Class::PowerControlLevel), {.unit = "Hz"})
+        .named("Control");  // Power level
+    fields.number(Strings(29589), field(&HEATPUMP_EN_Class::ElectricalPower), {.unit = "kW"})
+        .named("PowerIn");  // Electrical power supplied
+    fields
+        .number("COP",
+                Bound<double>{[this] { return state_.table.COP; },
+                              [this](double cop) {
+                                  state_.table.COP = static_cast<float>(cop);
+                                  if (point()) point()->COP = static_cast<float>(cop);
+                              }},
+                {.unit = "-"})
+        .named("COP");
+    fields.number(Strings(29590), field(&HEATPUMP_EN_Class::HeatPower), {.unit = "kW"})
+        .named("PowerOut");  // Nominal heat power
+    fields.number(Strings(29591), field(&HEATPUMP_EN_Class::HeatCarrierTemp), {.unit = "°C"})
+        .named("HC_TB");  // Heat-carrier temperature
+    fields.number(Strings(29592), field(&HEATPUMP_EN_Class::BrineTemp), {.unit = "°C"})
+        .named("B_TB");  // Brine temperature
+    const Bound<int> standard{[this] {
+                                  return point() ? (point()->Standard == "EN 14511" ? 1
+                                                    : point()->Standard == "EN 255" ? 0
+                                                                                    : -1)
+                                                 : -1;
+                              },
+                              [this](int choice) {
+                                  if (point()) point()->Standard = choice == 1 ? "EN 14511" : "EN 255";
+                              }};
+    fields.radios(Strings(29593), standard, {{0, "EN 255"}, {1, "EN 14511"}}, Qt::Horizontal)
+        .named("Standard_Option");  // Data by standard
+    side.note(
+        Strings(29594));  // Nominal heat power and COP (B0/35) by EN 14511; by EN 255 with circulation pumps
+}
+
+void HeatPump::addCurves(Form side) {
+    Form curves = side.group(Strings(29595), 1);  // COP curves
+    Options presets{{0, Strings(29596)}};         // Data by the table
+    for (const QString& name : copPresetNames()) presets << Option{presets.size(), name};
+    curves
+        .choice(Strings(29597),
+                {[this] { return state_.preset; }, [this](int preset) { choosePreset(preset); }},
+                presets)
+        .named("SelectPump");  // Curves of
+    curves.add(boundChart(bindings(), [this] { return copCurveChart(state_.table); }, {420, 300}), 1)
+        .named("mychart");
+    curves.button(Strings(29598), [this] { editTable(); })
+        .named("ShowCurves");  // Show the data of the curves
+}
+
+void HeatPump::editTable() {
+    CopTableDialog dialog(state_.table, this);
+    dialog.editInto(state_.table);
+    refresh();
+}

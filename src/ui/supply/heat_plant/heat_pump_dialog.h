@@ -1,0 +1,44 @@
+#pragma once
+
+#include "project/supply/heat_pump_ratings.h"
+#include "ui/kit/dialog.h"
+
+/// Chooses one of the built-in lists of rating points.
+class RatingListDialog : public DraftDialog<int> {
+public:
+    explicit RatingListDialog(QWidget* parent);
+};
+
+/// The table of COP factors: a row for each heat-carrier temperature, a column for each brine temperature.
+class CopTableDialog : public DraftDialog<CopFactorTable> {
+public:
+    CopTableDialog(CopFactorTable table, QWidget* parent);
+};
+
+/// A heat pump as its data sheet gives it: rating points, and COP curves from a table of factors over brine
+/// and heat-carrier temperatures. It works on its own data alone: no unit reads it, and nothing is saved.
+class HeatPump : public Dialog {
+public:
+    struct State {
+        HEATPUMP_EN_ALL_Class points;
+        int selected = -1;  ///< the point in the fields; -1 for none
+        CopFactorTable table;
+        int preset = 0;  ///< 0: the table as typed
+    };
+
+    explicit HeatPump(QWidget* parent);
+
+    State& state() { return state_; }
+    void select(int point);
+    void choosePreset(int preset);
+    /// Loads a built-in list of rating points.
+    void loadList(int index);
+
+private:
+    void addPoints(Form side);
+    void addCurves(Form side);
+    void editTable();
+    HEATPUMP_EN_Class* point();
+
+    State state_;
+};

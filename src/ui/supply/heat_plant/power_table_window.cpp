@@ -1,0 +1,92 @@
+#include "ui/supply/heat_plant/power_table_window.h"
+
+#include <QScrollArea>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+using enum PeakDayType;
+
+struct Column {
+    PeakDayType type;
+    DayPart part;
+};
+
+QList<Column> columnsOf(bool weekendsApart) {
+    QList<Column> columns{{Both, DayPart::WholeDay}, {Both, DayPart::Day}, {Both, DayPart::Night}};
+    if (!weekendsApart) return columns;
+    columns << Column{Both, DayPart::WholeDay};
+    for (PeakDayType type : {Workdays, Weekends})
+        for (DayPart part : {DayPart::Day, DayPart::Night, DayPart::WholeDay}) columns << Column{type, part};
+    return columns;
+}
+
+QString headingOf(const Column& column, bool first) {
+    static const std::map<PeakDayType, int> types{{Both, 29462}, {Workdays, 29463}, {Weekends, 29464}};
+    static const std::map<DayPart, int> parts{
+        {DayPart::WholeDay, 29462}, {DayPart::Day, 29465}, {DayPart::Night, 29466}};
+    // Total, Weekdays, Weekends; then Total, Day, Night
+    return (first ? QString() : Strings(types.at(column.type))) + "\n" + Strings(parts.at(column.part));
+}
+
+}  // namespace
+
+PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResults& supply,
+                                   bool weekendsApart, QWidget* parent)
+    : Dialog(Strings(29460), parent, Buttons::Close) {  // Powers of the heaters
+    const UnitPeakPowers peaks = unitPeakPowers(supply, weekendsApart);
+    const QList<Column> columns = columnsOf(weekendsApart);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* host = new QWidget;
+    Form table(bindings(), host);
+    scroll->setWidget(host);
+    form().add(scroll, 1);
+
+    QList<LiveText> headings;
+    for (qsizetype i = 0; i < columns.size(); ++i) headings << headingOf(columns[i], i == 0);
+    table.headings(headings, Strings(29461));  // Units
+    const auto cells = [&](const UnitPeakTable& values, HeatConsumer consumer) {
+        QList<LiveText> texts;
+        for (const Column& column : columns)
+            texts << formatFixed(values(column.type, column.part, consumer), 1);
+        return texts;
+    };
+    // Radiators, Ventilation, Hot water, Total
+    static const std::array<std::pair<HeatConsumer, int>, 4> rows{{{HeatConsumer::Radiators, 29467},
+                                                                   {HeatConsumer::Ventilation, 29468},
+                                                                   {HeatConsumer::HotWater, 29469},
+                                                                   {HeatConsumer::All, 29462}}};
+    for (std::size_t u = 0; u < peaks.units.size() && u < system.units.size(); ++u) {
+        for (const auto& [consumer, caption] : rows)
+            table
+                .figures(system.units[u].Name + " " + Strings(caption), cells(peaks.units[u], consumer), "kW")
+                .named(QString("unit%1_%2").arg(u + 1).arg(static_cast<int>(consumer)));
+        if (u + 1 < peaks.units.size()) table.note({});
+    }
+    table.heading({});
+    table.figures(Strings(29470), cells(peaks.sum, HeatConsumer::All), "kW").named("sum");  // Sum of powers
+    // Wide enough for the longest unit name and every column, whatever the height.
+    int nameWidth = 0;
+    for (const PrimärEnergiUnits& unit : system.units)
+        nameWidth =
+            std::max(nameWidth, scroll->fontMetrics().horizontalAdvance(unit.Name + " " + Strings(29469)));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(std::min(nameWidth + 80 * int(columns.size()) + 80, 1300));
+    scroll->setMinimumHeight(std::min(host->sizeHint().height() + 8, 600));
+}
+
+void showPowerTable(QWidget* parent, Workspace& workspace) {
+    const Run* run = workspace.run();
+    if (!run) return Prompts(parent).inform(Strings(29471));  // There is no calculation to show
+    PowerTableWindow(run->inputs ? run->inputs->HeatingSystem : workspace.project().HeatingSystem,
+                     run->supply, run->Pl_DayTypeSplit, parent)
+        .exec();
+}

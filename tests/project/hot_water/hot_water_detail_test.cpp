@@ -1,0 +1,189 @@
+#include "project/supply/hot_water_detail.h"
+
+#include <gmock/gmock.h>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/building.h"
+
+namespace {
+
+QString plain(QString text) { return text.replace(decimalSign(), '.'); }
+
+/// A site whose classes from -10 to +10 °C hold equally many hours: 8760 / 41 each, split 10 to 14.
+HotWaterSite evenSite() {
+    HotWaterSite site;
+    site.lowClass = -20;
+    site.highClass = 20;
+    float below = 0;
+    for (int c : tempClasses) {
+        const bool inside = c >= site.lowClass && c <= site.highClass;
+        site.classPercent(c) = inside ? 100.0f / 41 : 0;
+        below += site.classPercent(c);
+        site.cumulativePercent(c) = std::min(below, 100.0f);
+        const float hours = inside ? 8760.0f / 41 : 0;
+        site.runHours(DayPart::WholeDay, c) = hours;
+        site.runHours(DayPart::Day, c) = hours * 10 / 24;
+        site.runHours(DayPart::Night, c) = hours * 14 / 24;
+        site.outdoorTemp(c) = classTemperature(c);
+    }
+    return site;
+}
+
+HotWater_Class defaultModel() {
+    HotWater_Class model;
+    model.Consume = 100;
+    model.ColdWaterTempSummer = 15;
+    model.ColdWaterTempWinter = 5;
+    model.HotWatertemp = 60;
+    model.PartNightTimeAuto = model.PartSummerTimeAuto = model.PartWeekendTimeAuto = true;
+    model.Volume = 500;
+    model.UA = 5;
+    model.SommerTemp = 14;
+    model.WinterTemp = 0;
+    return model;
+}
+
+const BuildingUse flats{BuildingKind::Dwelling, 20};
+
+}  // namespace
+
+TEST(HotWaterModel, FormattersTakeTheFirstRowThatApplies) {
+    const std::vector<std::pair<double, QString>> powers{{0.00005, "0"},    {0.0005, "0.5 W"}, {0.05, "50 W"},
+                                                         {0.5, "0.50 kW"},  {5, "5.0 kW"},     {9, "9 kW"},
+                                                         {9999, "9999 kW"}, {12000, "12 MW"}};
+    for (const auto& [power, text] : powers) EXPECT_EQ(plain(ShowPower(power)), text) << power;
+    EXPECT_EQ(plain(PowerC(0.0005)), "0.0005");
+    EXPECT_EQ(plain(PowerC(0.05)), "0.050");
+    EXPECT_EQ(plain(PowerC(8.96)), "9.0");
+    EXPECT_EQ(plain(WaterFlow(0)), "0 l/m");
+    EXPECT_EQ(plain(WaterFlow(12.3)), "12 l/m");
+    EXPECT_EQ(plain(WaterFlow(1000)), "60 m3/h");
+    EXPECT_EQ(plain(FlowC(0.5)), "0.50");
+    EXPECT_EQ(plain(FormatSignificantDecimals(123, 3)), "123");
+    EXPECT_EQ(plain(FormatSignificantDecimals(0.5, 3)), "0.500");
+    EXPECT_EQ(plain(FormatSignificantDecimals(0.0123, 3)), "0.012");
+    EXPECT_EQ(plain(FormatSignificantDecimals(1e-11, 2)), "0.00");
+    EXPECT_EQ(plain(MyFormat(0.05, -2)), "0.05");
+    EXPECT_EQ(plain(MyFormat(12.6, 1)), "13");
+    EXPECT_EQ(plain(MyFormat(25, 3)), "20");
+    EXPECT_EQ(plain(MyFormat(150, 3)), "150");
+}
+
+TEST(HotWaterModel, ProbableFlowFollowsTheTable) {
+    EXPECT_EQ(Flow(0), 1e10);
+    EXPECT_NEAR(Flow(1), 0.202, 1e-6);
+    EXPECT_NEAR(Flow(15), 0.355, 1e-6);
+    EXPECT_NEAR(Flow(200), 1.375, 1e-6);
+    EXPECT_NEAR(Flow(290), 1.75, 1e-6);
+
+    const TapBasis office = SelTappStällen(1200, {BuildingKind::Office, 0});
+    EXPECT_FLOAT_EQ(office.TappingPoints, 12);
+    EXPECT_NEAR(office.ProbableFlow, 0.238, 1e-6);
+    const TapBasis dwelling = SelTappStällen(1200, {BuildingKind::Dwelling, 0});
+    EXPECT_FLOAT_EQ(dwelling.ApartmentCount, 20);
+    EXPECT_NEAR(dwelling.ProbableFlow, 0.4, 1e-6);
+}
+
+TEST(HotWaterModel, AccumulatorLowersTheDirectPower) {
+    EXPECT_NEAR(AccumulatorPower(100, 0, 1), 100 / 1.8225, 0.01);
+    EXPECT_NEAR(AccumulatorPower(100, 0, 3), 7.55, 0.01);
+    EXPECT_EQ(AccumulatorPower(700, 0, 3), 700);
+    EXPECT_EQ(AccumulatorPower(700, 1, 2), 700);
+}
+
+TEST(HotWaterModel, SeasonsComeFromTheSiteHours) {
+    HotWater_Class model = defaultModel();
+    GetSommerPart(model, evenSite());
+    // 0 °C is class 0: 21 of the 41 classes lie at or below it; above 14 °C lies nothing.
+    EXPECT_NEAR(model.WinterTempAndel, 21.0 / 41, 1e-5);
+    EXPECT_NEAR(model.SommerTempAndel, 0, 1e-5);
+    EXPECT_NEAR(model.WinterPart, 21.0 / 41 + 10.0 / 41, 1e-5);
+
+    model.SommerTemp = HotWater_Class::notSet;
+    GetSommerPart(model, evenSite());
+    EXPECT_EQ(model.SommerPart, 0.5f);
+}
+
+TEST(HotWaterModel, TheYearsDemandIsTheSumOfItsDistribution) {
+    HotWater_Class model = defaultModel();
+    const float area = 1200;
+    const HotWaterDetail detail = CalcAndUpdate(model, evenSite(), area, flats);
+    // 100 m³ warmed by 60 − (15 + 5) / 2 = 50 K
+    EXPECT_NEAR(detail.YearHeat, 100 * 4.181 / 3.6 * 50, 0.5);
+
+    double classes = 0;
+    for (int c : tempClasses)
+        for (int w = 1; w <= 2; ++w)
+            for (int d = 1; d <= 2; ++d) classes += detail.AveragePower(w, d, c) * detail.RunTime(w, d, c);
+    EXPECT_NEAR(classes * area / 1000, detail.YearHeat, 0.5);
+
+    double shares = 0, energy = 0;
+    for (int y = 1; y <= 2; ++y)
+        for (int w = 1; w <= 2; ++w)
+            for (int d = 1; d <= 2; ++d) {
+                shares += detail.GetDistrubFactorsShow(y, w, d);
+                energy += detail.DistrubPower(y, w, d);
+            }
+    EXPECT_NEAR(shares, 100, 1e-3);
+    EXPECT_NEAR(energy * area, detail.YearHeat, 0.5);
+    // An even week: working days and weekends draw the same power.
+    EXPECT_NEAR(detail.GetPartOfFactors(1, 1, 1), detail.GetPartOfFactors(1, 2, 1), 1e-5);
+}
+
+TEST(HotWaterModel, TheStandingLossCountsOverTheYear) {
+    HotWater_Class model = defaultModel();
+    const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
+    EXPECT_FLOAT_EQ(detail.StandingLoss, 5 * 40);
+    EXPECT_NEAR(detail.HotWaterEnergy, detail.YearHeat + 200 * 8.76, 0.5);
+}
+
+TEST(HotWaterModel, TheHeaterIsSizedByItsType) {
+    HotWater_Class model = defaultModel();
+    model.DetaledInputs = true;
+    model.MaxFlow = 60;
+    model.DimEffektAuto = true;
+    model.Ackumlatorberäkning = 0;  // direct: 1 l/s through 50 K
+    EXPECT_NEAR(*Calc(model, evenSite(), 1200, flats).dimPower, 50 * 4.181, 0.5);
+
+    model.Ackumlatorberäkning = 4;
+    model.Volume = 0;
+    const HotWaterDetail none = Calc(model, evenSite(), 1200, flats);
+    EXPECT_EQ(none.ShowAckTime, Strings(31166));
+    EXPECT_NEAR(none.DimPowerCalc, none.MaxFlowPower, 1e-4);
+    EXPECT_EQ(model.UA, 0);  // no tank, no tank losses
+
+    model.Ackumlatorberäkning = 5;
+    model.Volume = 500;
+    model.DurationOfMaxflow = 10;
+    model.DimEffekt = 100;
+    // 600 l over 10 minutes need 125.4 MJ; at 100 kW that takes 1254 s, in which 1254 l run out.
+    const HotWaterDetail sized = Calc(model, evenSite(), 1200, flats);
+    const double power = 100, heat = 50 * 600 * 4.181;
+    EXPECT_NEAR(*sized.volume, std::round(heat / power - 600), 1);
+}
+
+TEST(HotWaterModel, PreSetWaitsForTheModelToBeInUse) {
+    HotWater_Class model = defaultModel();
+    HotWaterRunTables tables;
+    EXPECT_FALSE(PreSet(model, tables, 1200).complete);
+    EXPECT_FALSE(model.PartSummerTime == 50);
+
+    // A level year: equal cold water all year round.
+    model.Menu = 1;
+    model.ColdWaterTempSummer = model.ColdWaterTempWinter = 10;
+    model.UA = 0;
+    model.DimEffekt = 12;
+    const HotWaterSite site = evenSite();
+    for (int c : tempClasses)
+        for (DayPart part : dayParts) {
+            tables.Lv_ClassRunHours(part, c) = site.runHours(part, c);
+            tables.Lv_ClassIndoorTemp(part, c) = 20;
+        }
+    const HotWaterPreset preset = PreSet(model, tables, 1200);
+    ASSERT_TRUE(preset.complete);
+    // 100 m³ warmed by 50 K, half of it in winter, over the year's 8760 hours
+    const float power = 100 * 50 * 4177.43f / 3.6f / 1000 * 50 / 100 / 8.76f / 1200;
+    EXPECT_NEAR(preset.Lv_HotWaterClassPower(0, DayPart::Day, 0), power, 1e-5);
+    EXPECT_FLOAT_EQ(model.q(HotWaterFigure::DayPower), 10);
+}

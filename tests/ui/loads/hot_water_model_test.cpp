@@ -1,0 +1,235 @@
+#include "ui/loads/hot_water/hot_water_ben_dialog.h"
+#include "ui/loads/hot_water/hot_water_model_dialog.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "through_dialog.h"
+#include "ui/loads/commands.h"
+
+namespace {
+
+HotWaterModelDialog* modelDialog(TestWorkspace& workspace, bool detailed) {
+    const Project& project = workspace.project();
+    HotWater_Class model = project.hotWaterModel;
+    model.DetaledInputs = detailed;
+    model.DurationOfMaxflow = 10;
+    model.MaxFlow = 12;
+    if (detailed) {
+        model.HeatBalance_i = 3;
+        model.Ackumlatorberäkning = 4;
+    } else {  // the standard values of the simple mode
+        model.ColdWaterTempSummer = model.ColdWaterTempWinter = 8;
+        model.ColdWatertempAuto = model.MaxFlowAuto = model.VolumeAuto = true;
+        model.Ackumlatorberäkning = 1;
+    }
+    return new HotWaterModelDialog(model, hotWaterSiteOf(workspace.run()), project.building.Bv_Totalyta,
+                                   project.Bv_Byggnad_Typ, nullptr);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(HotWaterModel, modelDialog(workspace, false))
+GALLERY_WINDOW(HotWaterModelDetailed, modelDialog(workspace, true))
+GALLERY_WINDOW(HotWaterSeasonLimits, new SeasonLimitsDialog(workspace.project().hotWaterModel,
+                                                            hotWaterSiteOf(workspace.run()), nullptr))
+GALLERY_WINDOW(HotWaterEnergyGrid, [&] {
+    const Project& project = workspace.project();
+    HotWater_Class model = project.hotWaterModel;
+    const HotWaterDetail detail = CalcAndUpdate(model, hotWaterSiteOf(workspace.run()),
+                                                project.building.Bv_Totalyta, project.Bv_Byggnad_Typ);
+    return new HotWaterEnergyGrid(model, detail, project.building.Bv_Totalyta, nullptr);
+}())
+
+GALLERY_WINDOW(HotWaterBen, new HotWaterBenDialog(benDraftOf(workspace.project()), nullptr))
+
+TEST(HotWaterBen, TwentyFlatsByHand) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 2000;
+        project.hotWaterRecord.TempKallvatten = 5;
+        project.hotWaterRecord.TempVarmvatten = 55;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Flats));
+    type(dialog, "NrOfUnits", "20");
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Norm")), 4.0);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Flow_Expected")), 0.496);
+    // 0.496 l/s warmed from 5 to 55 °C at 4.18 kJ/l·K
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Power_Building")), 103.66);
+}
+
+TEST(HotWaterBen, OkKeepsTheTypedEnergyPowerAndBuilding) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const float area = workspace.project().building.Bv_Totalyta;
+    const Project& project = confirmed(workspace, editHotWaterBen, [](QDialog& dialog, User&) {
+        click(dialog, "typval2");  // an office
+        choose(dialog, "Energy_DataType", static_cast<int>(EnergyInput::SpecificEnergy));
+        type(dialog, "Energy_Spec", "12");
+        choose(dialog, "Power_DataType", static_cast<int>(ChainInput::Power));
+        type(dialog, "Power_Building", "30");
+    });
+    const QVV_Class& record = project.hotWaterRecord;
+    EXPECT_EQ(record.QVV_Type, static_cast<int>(HotWaterBuilding::Office));
+    EXPECT_FLOAT_EQ(record.Ene(DayPart::WholeDay), 12);
+    EXPECT_FLOAT_EQ(record.Ene(DayPart::Night), 12 * 14 / 24.0f);
+    EXPECT_NEAR(record.Eff(DayPart::Day), 30 * 1000 / area, 1e-3);
+
+    const BenDraft again = benDraftOf(project);
+    EXPECT_EQ(again.building, BenBuilding::Office);
+    EXPECT_EQ(again.input, ChainInput::Power);
+    EXPECT_NEAR(again.power(), 30, 1e-3);
+    EXPECT_NEAR(again.specificEnergy, 12, 1e-4);
+}
+
+TEST(HotWaterBen, TheYearFromOneMonthFollowsTheSpread) {
+    BenDraft draft;
+    draft.monthValue = 2.5;
+    draft.spread = YearSpread::Even;
+    EXPECT_DOUBLE_EQ(draft.yearFromMonth(), 30);
+    draft.spread = YearSpread::TypicalEnergy;
+    draft.month = 1;
+    draft.monthValue = 2.6;  // January, 1.3 times the mean
+    EXPECT_NEAR(draft.yearFromMonth(), 24, 1e-5);
+    draft.spread = YearSpread::ConstantFlow;  // cold water the same all year: every month alike
+    EXPECT_NEAR(draft.yearFromMonth(), 31.2, 1e-5);
+    draft.coldSummer = 15;  // from 5 in winter: January lifts 50 K, the mean 45 K
+    EXPECT_NEAR(draft.relativeLift()(1), 50 / 45.0, 1e-4);
+}
+
+TEST(HotWaterModel, OkWithoutEditsChangesNothing) {
+    for (DefaultBuilding building : {DefaultBuilding::Office, DefaultBuilding::Apartments})
+        for (Command command : {&editHotWater, &editHotWaterModel, &editHotWaterBen}) {
+            SCOPED_TRACE(command == &editHotWater        ? "older"
+                         : command == &editHotWaterModel ? "model"
+                                                         : "ben");
+            TestWorkspace workspace(building);
+            const Project before = workspace.project();
+            EXPECT_EQ(confirmed(workspace, command), before);
+            EXPECT_TRUE(workspace.actions.isEmpty());
+        }
+}
+
+TEST(HotWaterModel, CancelForgetsTheEdits) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project before = workspace.project();
+    open(workspace, editHotWaterModel, cancelled([](QDialog& dialog) {
+             type(dialog, "Consume", "250");
+             type(dialog, "HotWatertemp", "50");
+         }));
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(HotWaterModel, OkStoresTheModel) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const HotWater_Class& model = confirmed(workspace, editHotWaterModel, [](QDialog& dialog, User&) {
+                                      type(dialog, "Consume", "250");
+                                      type(dialog, "HotWatertemp", "55");
+                                  }).hotWaterModel;
+    EXPECT_FLOAT_EQ(model.Consume, 250);
+    EXPECT_FLOAT_EQ(model.HotWatertemp, 55);
+    EXPECT_EQ(model.Menu, 0);  // every run goes back to the hot-water record
+}
+
+TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = workspace.project();
+    HotWater_Class model = project.hotWaterModel;
+    const float area = project.building.Bv_Totalyta;
+    const HotWaterSite site = hotWaterSiteOf(workspace.run());
+    const HotWaterDetail detail = CalcAndUpdate(model, site, area, project.Bv_Byggnad_Typ);
+    ASSERT_GT(detail.YearHeat, 0);
+    double classes = 0, hours = 0, runHours = 0;
+    for (int c : tempClasses) {
+        for (int w = 1; w <= 2; ++w)
+            for (int d = 1; d <= 2; ++d) {
+                classes += detail.AveragePower(w, d, c) * detail.RunTime(w, d, c);
+                hours += detail.RunTime(w, d, c);
+            }
+        runHours += site.runHours(DayPart::Day, c) + site.runHours(DayPart::Night, c);
+    }
+    EXPECT_NEAR(classes * area / 1000, detail.YearHeat, detail.YearHeat * 1e-4);
+    EXPECT_NEAR(hours, runHours, 1e-2);
+    double shares = 0;
+    for (int y = 1; y <= 2; ++y) shares += detail.DistrubPower(y, 0, 0);
+    EXPECT_NEAR(shares * area, detail.YearHeat, detail.YearHeat * 1e-4);
+}
+GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
+GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
+
+TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
+    SizingTipsDialog tips(20, nullptr);
+    EXPECT_THAT(shownText(tips, "Help1_Tips").toStdString(), testing::HasSubstr(" 24 "));  // 0.4 l/s
+    type(tips, "Help1_AntLag", "0");
+    EXPECT_EQ(shownText(tips, "Help1_Tips"), Strings(31267));
+}
+
+TEST(HotWaterBen, TheWizardCountsTheWater) {
+    WaterUseWizard wizard(20, 100, 45, nullptr);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT2")), 2000);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(wizard, "HelpTT4")), 900);
+}
+
+TEST(HotWaterModel, LeavingTheDetailedInputsAsksBeforeTheStandardValues) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    type(*dialog, "HeatBalance0", "4");
+    clickAndAnswer(*dialog, "InputMenu0", "Nej");
+    EXPECT_TRUE(dialog->draft().DetaledInputs);
+    EXPECT_FLOAT_EQ(dialog->draft().HeatBalance_i, 4);
+
+    clickAndAnswer(*dialog, "InputMenu0", "Ja");
+    const HotWater_Class& model = dialog->draft();
+    EXPECT_FALSE(model.DetaledInputs);
+    EXPECT_FLOAT_EQ(model.HeatBalance_i, 0);
+    EXPECT_FLOAT_EQ(model.ColdWaterTempSummer, 8);
+    EXPECT_FLOAT_EQ(model.ColdWaterTempWinter, 8);
+    EXPECT_EQ(model.Ackumlatorberäkning, 1);
+    EXPECT_TRUE(model.MaxFlowAuto && model.VolumeAuto && model.PartSummerTimeAuto && model.PartNightTimeAuto);
+}
+
+TEST(HotWaterModel, InputsThatAreNotTheStandardOnesAreShown) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    const Project& project = workspace.project();
+    HotWaterModelDialog dialog(project.hotWaterModel, hotWaterSiteOf(workspace.run()),
+                               project.building.Bv_Totalyta, project.Bv_Byggnad_Typ, nullptr);
+    // 15 °C of cold water in summer is not the simple mode's 8 °C, so it may not be hidden.
+    EXPECT_TRUE(dialog.draft().DetaledInputs);
+    EXPECT_FLOAT_EQ(dialog.draft().ColdWaterTempSummer, 15);
+    std::unique_ptr<HotWaterModelDialog> simple(modelDialog(workspace, false));
+    EXPECT_FALSE(simple->draft().DetaledInputs);
+}
+
+TEST(HotWaterModel, TheHotWaterDialogHandsOver) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    User user;
+    bool reached = false;
+    user.inDialog([](QDialog& older) { click(older, "Menu"); }).inDialog([&reached](QDialog& model) {
+        reached = dynamic_cast<HotWaterModelDialog*>(&model) != nullptr;
+        pressCancel(model);
+    });
+    editHotWater(nullptr, workspace);
+    EXPECT_TRUE(reached);
+}
+
+TEST(HotWaterBen, TheLockTakesTheStandardUseOfTheBuildingType) {
+    TestWorkspace workspace(DefaultBuilding::Apartments);
+    workspace.change([](Project& project) {
+        project.building.Bv_Totalyta = 1000;
+        project.hotWaterRecord.TempKallvatten = 5;
+        project.hotWaterRecord.TempVarmvatten = 55;
+    });
+    HotWaterBenDialog dialog(benDraftOf(workspace.project()), nullptr);
+    click(dialog, "UseBen");
+    const BenDraft& draft = dialog.draft();
+    EXPECT_EQ(draft.energyInput, EnergyInput::Standard);
+    EXPECT_EQ(draft.spread, YearSpread::ConstantFlow);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Spec")), 25);
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Energy_Building")), 25);
+    // 50 K at 4.18 kJ/l·K is 58.06 kWh/m³
+    EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Volym")), 431);
+    EXPECT_TRUE(draft.standardLock);
+    EXPECT_FALSE(control<QWidget>(dialog, "Power_DataType").isVisibleTo(&dialog));
+    EXPECT_TRUE(control<QWidget>(dialog, "HotWater_BuildingArea").isVisibleTo(&dialog));
+}

@@ -1,0 +1,255 @@
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "engine/supply/heat_pump_cop.h"
+#include "plant.h"
+#include "platform/files.h"
+#include "project/supply/unit_files.h"
+#include "results/run.h"
+#include "results/unit_peak_powers.h"
+#include "support/common/sandbox.h"
+#include "support/gui/steps.h"
+#include "ui/supply/editor/cycling_test_dialog.h"
+#include "ui/supply/heat_plant/flow_curve_dialog.h"
+#include "ui/supply/heat_plant/heat_plant_editor.h"
+#include "ui/supply/heat_plant/part_dialogs.h"
+#include "ui/supply/heat_plant/power_table_window.h"
+
+namespace {
+
+using enum HeatConsumer;
+
+class HeatPlant : public testing::Test {
+protected:
+    /// A ground-source heat pump, district heating and an oil boiler, in the editor's detailed mode or not.
+    void install(bool detailed, int count = 3) {
+        installPlant(workspace, {groundPump, districtHeating, oilBoiler, electricBoiler, oilBoiler,
+                                 districtHeating, oilBoiler});
+        workspace.change([&](Project& p) {
+            p.HeatingSystem.units.resize(std::size_t(count));
+            p.HeatingSystem.Advanced = detailed ? 1 : 0;
+        });
+    }
+    const Primärenergi& system() const { return workspace.project().HeatingSystem; }
+
+    TestWorkspace workspace;
+};
+
+TEST_F(HeatPlant, TheTestRunGivesEachUnitTheEnergiesOfTheYearlyRun) {
+    install(true, 2);
+    const System editor(system(), workspace, nullptr);
+    ASSERT_TRUE(editor.results());
+    const SupplyResults& yearly = workspace.run()->supply;
+    for (int unit = 1; unit <= 2; ++unit)
+        for (DayPart part : dayPartsAndWhole)
+            for (HeatConsumer consumer : heatConsumersAndAll)
+                for (EnergyStep step : {EnergyStep::Produced, EnergyStep::Bought})
+                    EXPECT_EQ(editor.cell(unit, part, consumer, step),
+                              yearly.units[std::size_t(unit - 1)].Energy(part, consumer, step));
+    EXPECT_GT(editor.cell(1, DayPart::WholeDay, All, EnergyStep::Produced), 1000);
+    EXPECT_EQ(editor.cell(0, DayPart::WholeDay, All, EnergyStep::Bought),
+              yearly.Combined.all(DayPart::WholeDay, All, EnergyStep::Bought));
+}
+
+TEST_F(HeatPlant, ASimpleSystemKeepsAllItsUnitsThroughOk) {
+    install(false);
+    const Primärenergi before = system();
+    User user;
+    user.inDialog([](QDialog& editor) { pressOk(editor); });
+    editHeatPlant(nullptr, workspace);
+    EXPECT_EQ(system(), before);
+}
+
+TEST_F(HeatPlant, ChoosingOneSourceCutsTheCopyAndCancelLeavesTheProjectAlone) {
+    install(true, 3);
+    const Primärenergi before = system();
+    User user;
+    user.inDialog([](QDialog& editor) {
+        click(editor, "SystemOption0");
+        EXPECT_EQ(static_cast<System&>(editor).accepted().UnitNr(), 1);
+        pressCancel(editor);
+    });
+    editHeatPlant(nullptr, workspace);
+    EXPECT_EQ(system(), before);
+
+    user.inDialog([](QDialog& editor) {
+        click(editor, "SystemOption1");
+        pressOk(editor);
+    });
+    editHeatPlant(nullptr, workspace);
+    ASSERT_EQ(system().UnitNr(), 2);
+    EXPECT_EQ(system().units[1].Name, before.units[1].Name);
+}
+
+TEST_F(HeatPlant, APartSavedAndLoadedAgainGivesTheSameBytesAndGoesInAtItsPlace) {
+    install(true, 3);
+    const QString first = freshFolder() + "/pump.qhp", second = freshFolder() + "/again.qhp";
+    saveUnitFile(first, UnitFile::Part, system().units[0]);
+    LoadHeatSystemParForm dialog(system(), workspace, nullptr);
+    dialog.readPart(first);
+    ASSERT_TRUE(dialog.draft().part);
+    saveUnitFile(second, UnitFile::Part, *dialog.draft().part);
+    EXPECT_EQ(readFile(second), readFile(first));
+
+    User user;
+    user.inDialog([&](QDialog& adding) {
+        static_cast<LoadHeatSystemParForm&>(adding).readPart(first);
+        for (int i = 0; i < 3; ++i) click(adding, "Upp");
+        const int type = static_cast<int>(system().units[0].TypeNr);
+        EXPECT_EQ(static_cast<LoadHeatSystemParForm&>(adding).listed().first(),
+                  QString("pump.qhp (%1)").arg(type));
+        pressOk(adding);
+    });
+    const QStringList before = workspace.actions;
+    addHeatingSystemPart(nullptr, workspace);
+    ASSERT_EQ(system().UnitNr(), 4);
+    EXPECT_EQ(system().units[0].Heater_Nr, groundPump);
+    EXPECT_EQ(system().units[1].Heater_Nr, groundPump);
+    EXPECT_EQ(workspace.actions.size(), before.size() + 1);  // marked changed and calculated
+    ASSERT_TRUE(workspace.run());
+    EXPECT_EQ(workspace.run()->supply.units.size(), 4u);
+}
+
+TEST_F(HeatPlant, ADamagedPartIsRefusedWithItsNameAndChangesNothing) {
+    install(true, 3);
+    const QString whole = freshFolder() + "/whole.qhp", damaged = freshFolder() + "/damaged.qhp";
+    saveUnitFile(whole, UnitFile::Part, system().units[1]);
+    writeFile(damaged, readFile(whole).left(40));
+    LoadHeatSystemParForm dialog(system(), workspace, nullptr);
+    User user;
+    user.acknowledges();
+    dialog.readPart(damaged);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_THAT(user.messages[0].toStdString(), testing::HasSubstr("damaged.qhp"));
+    EXPECT_FALSE(dialog.draft().part);
+    EXPECT_FALSE(dialog.buttonBox()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_EQ(dialog.draft().system, system());
+}
+
+TEST_F(HeatPlant, AFullSystemTakesNoFurtherPart) {
+    install(true, 1);
+    workspace.change([](Project& p) { p.HeatingSystem.units.resize(25, p.HeatingSystem.units[0]); });
+    const QString path = freshFolder() + "/part.qhp";
+    saveUnitFile(path, UnitFile::Part, system().units[0]);
+    User user;
+    user.inDialog([&](QDialog& adding) {
+            static_cast<LoadHeatSystemParForm&>(adding).readPart(path);
+            EXPECT_FALSE(pressOk(adding));
+            pressCancel(adding);
+        })
+        .acknowledges();
+    addHeatingSystemPart(nullptr, workspace);
+    EXPECT_EQ(system().UnitNr(), 25);
+}
+
+TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
+    install(true, 7);
+    PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
+    for (int unit = 1; unit <= 7; ++unit)
+        EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+}
+
+TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {
+    install(true, 2);
+    const Project before = workspace.project();
+    HeatPumpTest dialog(system().units[0], workspace.run(), nullptr);
+    CyclingTest& test = dialog.test();
+    test.Temp = -5;
+    test.Autos = true;
+    test.Draw = {true, false, true, false, false, false};
+    dialog.recalculate();
+    EXPECT_EQ(test.tempClass(), -10);
+    EXPECT_FLOAT_EQ(test.outdoor(DayPart::Day), workspace.run()->statistics.Kv_ClassTemp(DayPart::Day, -10));
+    EXPECT_FLOAT_EQ(test.need(DayPart::Night, HotWater),
+                    workspace.run()->day(DayType::Workday).balance.Lv_ClassHotWaterNeed(DayPart::Night, -10));
+    for (DayPart part : dayParts) {
+        const HeatPumpPoint model = CalcHeatPumpCOPone(system().units[0].heatPump, test.outdoor(part));
+        for (HeatConsumer consumer : heatConsumers) {
+            EXPECT_FLOAT_EQ(test.points(part).COPres(consumer), model.COPres(consumer));
+            EXPECT_FLOAT_EQ(test.maxPower(part, consumer), model.COPres(consumer) * test.Kompressoreffekt);
+        }
+    }
+    EXPECT_TRUE(test.cycles[0]);
+    EXPECT_FALSE(test.cycles[1]);
+    EXPECT_EQ(workspace.project(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeatPlantLibrary, ListsTheNamedTextFilesOfItsFolderAfterNew) {
+    const QString folder = freshFolder();
+    writeFile(folder + "/pump.qh5heatp", "QH5 HEATPLANT FILE\r\nName Pump 1\r\nId 3\r\n");
+    writeFile(folder + "/stored.qh5heatp", "no header\r\nName Other\r\n");
+    writeFile(folder + "/nameless.qh5heatp", "QH5 HEATPLANT FILE\r\nId 4\r\n");
+    const QStringList names = libraryNames(folder);
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[1], "Pump 1");
+}
+
+}  // namespace
+
+namespace {
+
+class HeatPlantPanels : public testing::Test {
+protected:
+    PlantUnitDraft boiler() {
+        PlantUnitDraft draft{.unit = standardUnit(workspace.libraries().EnergyCatalogue, oilBoiler)};
+        draft.unit.curves.PowerType = 2;
+        draft.unit.curves.NrOfSetPointP = 12;
+        for (int i = 1; i <= 12; ++i) draft.unit.curves.POwer(i) = float(i);
+        draft.advanced = true;
+        return draft;
+    }
+    TestWorkspace workspace;
+};
+
+TEST_F(HeatPlantPanels, TheGridShowsTheLastThreePointsAndItsRowsFollowTheScrollBar) {
+    PlantUnitDialog dialog(boiler(), workspace, nullptr);
+    dialog.show();
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "10");  // points 10, 11 and 12
+    control<QScrollBar>(dialog, "ScrollP").setValue(10);
+    EXPECT_EQ(shownText(dialog, "MValueP0"), "8");
+    type(dialog, "MValueP0", "0,85");
+    EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(8), 0.85f);
+    // Fewer points keep the others for later.
+    type(dialog, "NrOfPointP", "5");
+    click(dialog, "IncPlusP");
+    EXPECT_EQ(dialog.draft().unit.curves.NrOfSetPointP, 6);
+    EXPECT_FLOAT_EQ(dialog.draft().unit.curves.POwer(6), 6);
+}
+
+TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurvesOut) {
+    PlantUnitDraft draft = boiler();
+    draft.advanced = false;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    type(dialog, "OptionText1", "Panna");
+    type(dialog, "SEffisim", "0,9");
+    ASSERT_TRUE(pressOk(dialog));
+    const PrimärEnergiUnits unit = dialog.accepted();
+    EXPECT_EQ(unit.Name, "Panna");
+    EXPECT_FLOAT_EQ(unit.curves.SEffi, 0.9f);
+    EXPECT_EQ(unit.curves.PowerType, 0);
+    EXPECT_EQ(unit.retained.Advance, 0);
+    EXPECT_EQ(unit.curves.NrOfSetPointP, 12);  // the points stay as they were
+}
+
+TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {
+    FlowCurve curve;
+    curve.breakPoints = {{-5, 55, 45}};
+    User user;
+    user.acknowledges();
+    FlowCurveDialog dialog("Radiatorer", curve, nullptr);
+    dialog.show();
+    type(dialog, "breakOut", "-18,4");  // below the cold end's whole number, -18
+    EXPECT_FALSE(pressOk(dialog));
+    EXPECT_EQ(user.messages.size(), 1);
+    type(dialog, "breakOut", "-17,6");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_FLOAT_EQ(dialog.draft().breakPoints[0].outdoor, -17.6f);
+}
+
+}  // namespace
