@@ -17,6 +17,7 @@
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "reports/report_diagrams.h"
+#include "ui/charts/chart_editor.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/reports/report_pictures.h"
@@ -170,8 +171,10 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setEnabled(false);
+    auto* options = buttons->addButton(u"Options"_s, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(options, &QPushButton::clicked, this, [this] { editChart(); });
     layout->addWidget(buttons, 5, 0, 1, 2);
     connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
     connect(name_, &QLineEdit::textEdited, this, [this] {
@@ -183,6 +186,29 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
         graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
     if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
     preview();
+}
+
+void DiagramDialog::editChart() {
+    // The chart editor on the chosen chart definition, with the report's variables and values.
+    GraphOption editor(session_.reportFolder(), this);
+    const int row = graphs_->currentRow();
+    if (row > 0) {
+        Prompts prompts(this);
+        const QString file = graphs_->item(row)->text();
+        SetDataToGraph(session_.reportFolder(), file, editor.fileReader(), editor.graph(), editor.legend(),
+                       session_.definition, session_.values, prompts);
+        editor.FileToLoad = resolvePath(session_.reportFolder(), file);
+    }
+    editor.InitMe();
+    editor.exec();
+    // Definitions that the editor saved join the list.
+    const QString chosen = graphs_->currentItem() ? graphs_->currentItem()->text() : QString();
+    QStringList charts = chartDefinitionFiles(session_.reportFolder());
+    charts.prepend(graphs_->item(0)->text());
+    graphs_->clear();
+    graphs_->addItems(charts);
+    if (const auto found = graphs_->findItems(chosen, Qt::MatchExactly); !found.isEmpty())
+        graphs_->setCurrentItem(found.first());
 }
 
 void DiagramDialog::preview() {

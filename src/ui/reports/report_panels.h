@@ -51,6 +51,7 @@ public:
 private:
     void confirm();
     void preview();
+    void editChart();
 
     ReportSession& session_;
     int diagram_;

@@ -6,8 +6,13 @@
 #include "core/messages.h"
 #include "core/settings/program_settings.h"
 #include "exchange/report_document.h"
+#include "platform/paths.h"
 #include "printing/canvas/canvas.h"
+#include "printing/chart_files/chart_definition.h"
+#include "printing/chart_files/file_reader.h"
 #include "printing/charts/draw_chart.h"
+#include "printing/charts/graph.h"
+#include "printing/charts/legend_templates.h"
 #include "printing/results/result_charts.h"
 #include "results/figures/run_store.h"
 #include "ui/reports/word_drawing.h"
@@ -127,8 +132,73 @@ QImage barPreview(const BarData& data, const ReportDiagram& diagram, int size) {
     return image;
 }
 
+namespace {
+
+/// Messages that nobody reads, for callers that want none.
+struct Unheard : Messages {
+    void inform(const QString&) override {}
+    void warn(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    Answer askYesNoCancel(const QString&) override { return Answer::Cancel; }
+    std::optional<int> choose(const QString&, const QStringList&, int) override { return std::nullopt; }
+};
+
+}  // namespace
+
+bool SetDataToGraph(const QString& folder, const QString& file, FileReader& reader, Graph& graph,
+                    Legends& legends, const ReportDefinition& definition, ReportValues& values,
+                    Messages& messages) {
+    if (!loadChartDefinition(resolvePath(folder, file), reader, graph, legends, messages)) return false;
+    // The file slots as the file list names them: the reference object, its economy reference, then the
+    // further files, each with the values received for it.
+    const int further = int(definition.RefFiles.size());
+    auto setOf = [](int slot) { return slot == 0 ? 0 : slot == 1 ? -1 : slot - 1; };
+    const int count = std::min<int>(int(definition.variables.size()), 99);
+    const int lastSlot = std::min(further + 1, 32);
+    for (int v = 1; v <= count; ++v) {
+        graph.SetVariablelistData(v, definition.variables[v - 1].MallName);
+        graph.SetNameVariable(v, definition.variables[v - 1].Description);
+        for (int slot = 0; slot <= lastSlot; ++slot)
+            graph.SetVariableValue(v, slot, values.ValueText(v, setOf(slot)));
+    }
+    for (int row = -7; row <= -1; ++row)
+        for (int slot = 0; slot <= lastSlot; ++slot)
+            graph.SetVariableValue(row, slot, values.ValueText(row, setOf(slot)));
+    if (definition.RefFileOption == 1) {
+        graph.SetFilelistData(0, u"Reference file"_s);
+        graph.SetFilelistData(1, u"Reference file in Economy"_s);
+    } else {
+        graph.SetFilelistData(0, definition.ReferenceFile);
+        graph.SetFilelistData(1, u"Economyref of "_s + definition.ReferenceFile);
+    }
+    for (int l = 1; l <= std::min(further, 31); ++l) graph.SetFilelistData(l + 1, definition.RefFiles[l - 1]);
+    graph.SetFileParameterData(0, u"Use text below"_s);
+    graph.SetFileParameterData(1, u"Filename"_s);
+    for (int i = 1; i <= 7; ++i) graph.SetFileParameterData(i + 1, u"File's "_s + values.catalogue().Name(i));
+    return true;
+}
+
+Chart reportDiagramChart(const ReportDefinition& definition, const ReportDiagram& diagram,
+                         ReportValues& values, const QString& folder, Messages& messages) {
+    if (!diagram.NameGraph.isEmpty() && fileExists(resolvePath(folder, diagram.NameGraph))) {
+        FileReader reader;
+        Graph graph;
+        Legends legends;
+        if (SetDataToGraph(folder, diagram.NameGraph, reader, graph, legends, definition, values, messages)) {
+            ChartControl control;
+            graph.DrawGraph(control, legends, messages);
+            return control.chart;
+        }
+    }
+    const BarData data = MultiGetdata(definition, diagram, values, true);
+    return diagramChart(definition, diagram, data, values.catalogue());
+}
+
 void fillReport(const ReportDefinition& definition, ReportValues& values, int nrOfFiles,
-                const QString& templatePath, const QString& outputPath, Messages* messages) {
+                const QString& templatePath, const QString& outputPath, const QString& chartFolder,
+                Messages* messages) {
+    Unheard unheard;
+    Messages& told = messages ? *messages : unheard;
     ReportDocument document(templatePath);
     QStringList names;
     for (const TemplateVariable& v : definition.variables) names << v.MallName;
@@ -142,8 +212,7 @@ void fillReport(const ReportDefinition& definition, ReportValues& values, int nr
         },
         nrOfFiles));
     for (const ReportDiagram& diagram : definition.diagrams) {
-        const BarData data = MultiGetdata(definition, diagram, values, true);
-        const Chart chart = diagramChart(definition, diagram, data, values.catalogue());
+        const Chart chart = reportDiagramChart(definition, diagram, values, chartFolder, told);
         document.ReplaceDiagram(
             diagram.MallNameGraph, [&](QSizeF points) { return chartPng(chart, points); }, {425, 255},
             messages);

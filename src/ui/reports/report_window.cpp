@@ -448,7 +448,7 @@ QString ReportWindow::GenerateWordReport() {
                    generationLog(s.definition, s.values, NrOfFiles));
         const QString path = reportPath();
         setCursor(Qt::WaitCursor);
-        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, &prompts);
+        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts);
         unsetCursor();
         if (host_.open) host_.open(path);
         return path;

@@ -89,7 +89,8 @@ QString filledFor(TestWorkspace& workspace, const QString& name) {
     const QString folder = QCoreApplication::applicationDirPath() + u"/../gallery"_s;
     QDir().mkpath(folder);
     const QString path = folder + u"/Report-"_s + name + u".docx"_s;
-    fillReport(session.definition, session.values, 0, QStringLiteral(REPORT_TEMPLATE), path, nullptr);
+    fillReport(session.definition, session.values, 0, QStringLiteral(REPORT_TEMPLATE), path,
+               session.reportFolder(), nullptr);
     return path;
 }
 

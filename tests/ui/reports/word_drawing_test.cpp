@@ -5,9 +5,15 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "core/number_input.h"
 #include "exchange/report_document.h"
 #include "platform/paths.h"
+#include "printing/chart_files/chart_definition.h"
+#include "printing/chart_files/file_reader.h"
+#include "printing/charts/graph.h"
+#include "printing/charts/legend_templates.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"
 #include "support/gui/test_workspace.h"
@@ -83,4 +89,32 @@ TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     // Beside the gallery's pictures, to be looked at.
     picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
     EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), 0u);
+}
+
+TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {
+    TestWorkspace workspace;
+    const QString folder = freshFolder();
+    Graph graph;
+    graph.SerieCount = 1;
+    graph.SerieRefText(1) = u"[h]"_s;
+    graph.SerieInfoIndex(1) = 2;
+    graph.SerieInfoText(1) = u"Heat"_s;
+    graph.FileCount = 1;
+    graph.FileRefIndex(1) = 1;
+    saveChartDefinition(folder + u"/heat.QH5ReportDiagram"_s, graph, Legends(), FileReader());
+
+    ReportDefinition definition;
+    definition.variables = {{u"[h]"_s, 1004, u"Total Heat"_s, u"301120"_s, {}}};
+    ReportDiagram diagram = newDiagram();
+    diagram.NameGraph = u"heat.QH5ReportDiagram"_s;
+    DataContainer catalogue({.project = &workspace.project(), .run = workspace.run()});
+    ReportValues values(definition, catalogue);
+    values.SetDataMemory(0);
+    RecordedMessages messages;
+    const Chart chart = reportDiagramChart(definition, diagram, values, folder, messages);
+    EXPECT_TRUE(messages.told.isEmpty());
+    ASSERT_FALSE(chart.bars.isEmpty());
+    ASSERT_FALSE(chart.bars[0].values.isEmpty());
+    EXPECT_DOUBLE_EQ(chart.bars[0].values[0], TextToValue(values.ValueText(1, 0)));
+    EXPECT_EQ(chart.bars[0].name, u"Heat"_s);
 }
