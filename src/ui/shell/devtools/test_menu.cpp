@@ -35,6 +35,8 @@
 #include "ui/measures/results/analysis_result_window.h"
 #include "ui/measures/results/default_office_analysis.h"
 #include "ui/measures/total_analysis/package_window.h"
+#include "ui/reports/report_pictures.h"
+#include "ui/reports/report_window.h"
 #include "ui/results/balance_detailed_day_window.h"
 #include "ui/results/balance_year_window.h"
 #include "ui/results/indoor_commands.h"
@@ -184,6 +186,31 @@ Command showYearWindowMonths(void (EnergyBalance::*draw)()) {
     };
 }
 
+/// The report generator, beside the main window.
+void showReportGenerator(Panel& panel) {
+    ProgramWorkspace& workspace = panel.workspace;
+    QWidget* parent = &panel.window;
+    ReportHost host{.unsaved = [&workspace] { return workspace.isChanged(); },
+                    .save = [&workspace] { return workspace.save(); },
+                    .open = [parent](const QString& path) { openWithDesktop(parent, path); }};
+    auto* window = new ReportWindow(workspace, std::move(host), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+/// The results window's chart in a document of its own, made from the shipped picture template.
+void makePictureReportOfResults(Panel& panel) {
+    const QString templatePath = resolvePath(programFolder(), "Reports/Rapport.docx");
+    const QString path =
+        resolvePath(panel.workspace.settings().folders.DirName(FileKind::Reports), "word_xxx.docx");
+    try {
+        makePictureReport(panel.workspace.project(), panel.workspace.settings(), templatePath, path);
+        openWithDesktop(&panel.window, path);
+    } catch (const std::exception& error) {
+        Prompts(&panel.window).warn(QString::fromUtf8(error.what()));
+    }
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -198,7 +225,7 @@ const std::vector<Key>& keys() {
         {"SideBuilding", [](Panel& panel) { editControlledArea(&panel.window, panel.workspace); }},
         {"StandardClimateFiles", later},  // the post-code and municipality viewer
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
-        {"5103", later},  // the report generator
+        {"5103", showReportGenerator},
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
         {"NUMERICAL PRESENTATION",  // the latest run in figures
          [](Panel& panel) {
@@ -263,7 +290,7 @@ const std::vector<Key>& keys() {
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
-        {"Rapport", later},  // the picture report
+        {"Rapport", makePictureReportOfResults},
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
         {"Formhandler",
          [](Panel& panel) {

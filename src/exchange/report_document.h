@@ -1,0 +1,81 @@
+#pragma once
+
+// A report filled from a word-processor template (.docx): markers replaced by values where they stand, with
+// their formatting, and pictures put in line after the diagram placeholders. The template file is never
+// written.
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "exchange/zip_package.h"
+
+class Messages;
+
+/// One marker and its value. Markers are tried in their order at each place of a paragraph.
+struct Replacement {
+    QString marker;
+    QString value;
+};
+
+/// The markers of a report: for each variable its indexed forms name[0]..name[files] first, then the name
+/// alone, which stands for the first file; then the same for each equation.
+std::vector<Replacement> reportReplacements(const QStringList& names,
+                                            const std::function<QString(int name, int file)>& valueOf,
+                                            int furtherFiles);
+
+/// A shape of the document that can stand for a diagram.
+struct Placeholder {
+    QString name;             ///< the shape's own name
+    QString alternativeText;  ///< its description, line by line
+    QSizeF size;              ///< in points; empty when the shape has none
+    QString part;             ///< the part of the package that holds it
+};
+
+/// What the description of a placeholder says.
+struct PlaceholderSettings {
+    QString identity;    ///< the shape's name unless the text names one, then lower case
+    int fontSize = 0;    ///< 6 when none is given
+    QString fontName;    ///< "arial" unless given
+    QStringList faults;  ///< lines that say nothing understood
+};
+
+/// Reads a placeholder's description; with `anyKey` a line "key:value" of another key names it too.
+PlaceholderSettings readPlaceholder(const Placeholder& shape, bool anyKey, int lastFontSize = 0,
+                                    const QString& lastFontName = {});
+
+class ReportDocument {
+public:
+    /// Reads the template; throws a FileError when it is no document.
+    explicit ReportDocument(const QString& templatePath);
+    explicit ReportDocument(ZipPackage package);
+
+    /// Replaces every marker of the body, its tables, the headers and the footers, in one pass: a value is
+    /// never searched again. Gives the number of replacements.
+    int Replacw(const std::vector<Replacement>& replacements);
+
+    std::vector<Placeholder> placeholders() const;
+
+    /// Puts the picture (PNG bytes) in line after every placeholder whose identity is `name` (compared in
+    /// lower case), at the placeholder's size or `fallback` (points). Gives the number of pictures put in.
+    int ReplaceDiagram(const QString& name, const std::function<QByteArray(QSizeF points)>& png,
+                       QSizeF fallback = {425, 255}, Messages* messages = nullptr);
+
+    /// Puts the picture in line at the start of the body's first paragraph, `points` large.
+    void pasteAtFirstParagraph(const QByteArray& png, QSizeF points);
+
+    /// The text of the body, the headers and the footers, paragraph by paragraph.
+    QStringList paragraphs() const;
+
+    void SaveReport(const QString& path) const;
+    const ZipPackage& package() const { return package_; }
+
+private:
+    QStringList textParts() const;
+    void insertPicture(const QString& part, qsizetype at, const QByteArray& png, QSizeF points);
+
+    ZipPackage package_;
+    int pictures_ = 0;
+};

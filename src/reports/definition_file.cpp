@@ -1,0 +1,208 @@
+#include "reports/definition_file.h"
+
+#include <cmath>
+
+#include "core/number_input.h"
+#include "core/rounding.h"
+#include "platform/text_files.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ArrayName(const QString& key, int index) { return key + u'(' + QString::number(index) + u')'; }
+
+/// Finds keys in the lines from where the last one was found, going round once.
+class KeyReader {
+public:
+    KeyReader(const QStringList& lines, QChar sign) : lines_(lines), sign_(sign) {}
+
+    /// The value of the key's line, after its first split sign; nothing when no line has one.
+    std::optional<QString> find(const QString& key) {
+        const int last = int(lines_.size()) - 1;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = pass == 0 ? pos_ : 0; i <= last; ++i) {
+                const QString value = valueOf(key, i);
+                if (!value.isEmpty()) {
+                    pos_ = i;
+                    return value;
+                }
+            }
+        return std::nullopt;
+    }
+    QString text(const QString& key) {
+        const auto value = find(key);
+        if (!value) pos_ = 1;
+        return value.value_or(QString());
+    }
+    int whole(const QString& key) {
+        const auto value = find(key);
+        if (!value) pos_ = 1;
+        return value ? roundToInt(TextToValue(*value)) : 0;
+    }
+
+private:
+    QString valueOf(const QString& key, int line) const {
+        const QString& text = lines_[line];
+        if (!text.startsWith(key)) return {};
+        const int at = int(text.indexOf(sign_));
+        return at < 0 ? text : text.mid(at + 1);
+    }
+
+    const QStringList& lines_;
+    QChar sign_;
+    int pos_ = 0;
+};
+
+/// The fields of a value with several fields: each closed by the next split sign, the last running to the
+/// end. `closed` tells which of them had their closing sign.
+QStringList fieldsOf(const QString& value, QChar sign) { return value.split(sign); }
+
+int whole(const QString& text) { return roundToInt(TextToValue(text)); }
+
+}  // namespace
+
+QStringList definitionLines(const ReportDefinition& d, QChar sign) {
+    QStringList lines{QString(sign)};
+    auto put = [&](const QString& key, const QStringList& values) {
+        lines << key + sign + values.join(sign);
+    };
+    auto n = [](int value) { return QString::number(value); };
+    put(u"Multireport"_s, {n(d.Multireport)});
+    put(u"RefFileOption"_s, {d.RefFileOption == 1 ? u"1"_s : u"0"_s});
+    put(u"ReferenceFile"_s, {d.ReferenceFile});
+    put(u"NrReffile"_s, {n(int(d.RefFiles.size()))});
+    for (int i = 0; i < d.RefFiles.size(); ++i) put(ArrayName(u"RefFiles"_s, i + 1), {d.RefFiles[i]});
+    put(u"SaveArea"_s, {d.SaveArea});
+    put(u"SaveReport"_s, {n(d.SaveReport)});
+    put(u"ReportName"_s, {d.ReportName});
+    put(u"StdUrl"_s, {d.StdUrl});
+    put(u"TempletFileName"_s, {d.TempletFileName});
+    put(u"GraphNr"_s, {n(int(d.diagrams.size()))});
+    for (std::size_t i = 0; i < d.diagrams.size(); ++i) {
+        const ReportDiagram& g = d.diagrams[i];
+        const int k = int(i) + 1;
+        put(ArrayName(u"MallNameGraph"_s, k), {g.MallNameGraph});
+        put(ArrayName(u"NameGraph"_s, k), {g.NameGraph});
+        put(ArrayName(u"RefObjectVariable"_s, k), {g.RefObjectVariable});
+        put(ArrayName(u"NrOfLevelsv"_s, k), {n(g.NrOfLevelsv)});
+        put(ArrayName(u"NrOfStapesv"_s, k), {n(g.NrOfStapesv)});
+        for (int s = 1; s <= g.NrOfStapesv && s <= mostBars; ++s) {
+            const StapleRef& bar = g.bars[s - 1];
+            put(ArrayName(u"StapleRef"_s, k) + u'1' + n(s),
+                {n(bar.StapleFileNr), bar.StapleBaseText, n(bar.StapleBaseType), QString()});
+            for (int l = 1; l <= g.NrOfLevelsv && l <= mostLevels; ++l) {
+                const LevelsRef& level = g.levels[s - 1][l - 1];
+                put(ArrayName(u"LevelsRef"_s, k) + n(l) + n(s),
+                    {n(level.LevelColor), level.LevelRef, n(level.LevelRefType), level.LevelOwnText});
+            }
+        }
+        QStringList yax;
+        for (int value : g.Yax) yax << n(value);
+        put(ArrayName(u"Yax"_s, k), yax);
+    }
+    for (const TemplateVariable& v : d.variables)
+        put(u"TemplateVariable"_s, {v.MallName, n(v.NrVariable), v.Description, v.CodeVariable, v.Extra});
+    put(u"Multireport"_s, {n(d.Multireport)});
+    put(u"FreeTextNr"_s, {n(int(d.freeTexts.size()))});
+    for (std::size_t t = 0; t < d.freeTexts.size(); ++t) {
+        put(ArrayName(u"FreeText_l"_s, int(t) + 1), {d.freeTexts[t].text});
+        put(ArrayName(u"FreeTextN_l"_s, int(t) + 1), {d.freeTexts[t].name});
+    }
+    for (const Equation& e : d.equations) put(u"Equation"_s, {e.Name, e.Def});
+    return lines;
+}
+
+void SaveFile(const ReportDefinition& definition, QChar splitSign, const QString& path) {
+    writeLines(path, definitionLines(definition, splitSign));
+}
+
+QChar readDefinitionLines(const QStringList& lines, ReportDefinition& d) {
+    const QChar sign = !lines.isEmpty() && !lines[0].isEmpty() ? lines[0][0] : QChar(u'¤');
+    KeyReader keys(lines, sign);
+    d.Multireport = keys.whole(u"Multireport"_s);
+    d.RefFileOption = keys.whole(u"RefFileOption"_s) == 1 ? 1 : 0;
+    d.ReferenceFile = keys.text(u"ReferenceFile"_s);
+    const int files = std::clamp(keys.whole(u"NrReffile"_s), 0, mostEntries);
+    d.RefFiles.clear();
+    for (int i = 1; i <= files; ++i) d.RefFiles << keys.text(ArrayName(u"RefFiles"_s, i));
+    d.SaveArea = keys.text(u"SaveArea"_s);
+    d.SaveReport = keys.whole(u"SaveReport"_s);
+    d.ReportName = keys.text(u"ReportName"_s);
+    d.StdUrl = keys.text(u"StdUrl"_s);
+    d.TempletFileName = keys.text(u"TempletFileName"_s);
+    const int graphs = std::clamp(keys.whole(u"GraphNr"_s), 0, mostEntries);
+    d.diagrams.resize(graphs);
+    for (int k = 1; k <= graphs; ++k) {
+        ReportDiagram& g = d.diagrams[k - 1];
+        g.MallNameGraph = keys.text(ArrayName(u"MallNameGraph"_s, k));
+        g.RefObjectVariable = keys.text(ArrayName(u"RefObjectVariable"_s, k));
+        g.NameGraph = keys.text(ArrayName(u"NameGraph"_s, k));
+        g.NrOfLevelsv = std::clamp(keys.whole(ArrayName(u"NrOfLevelsv"_s, k)), 1, mostLevels);
+        g.NrOfStapesv = std::clamp(keys.whole(ArrayName(u"NrOfStapesv"_s, k)), 1, mostBars);
+        for (int s = 1; s <= g.NrOfStapesv; ++s) {
+            if (const auto value = keys.find(ArrayName(u"StapleRef"_s, k) + u'1' + QString::number(s))) {
+                const QStringList f = fieldsOf(*value, sign);
+                StapleRef& bar = g.bars[s - 1];
+                if (f.size() > 1) bar.StapleFileNr = whole(f[0]);
+                if (f.size() > 2) bar.StapleBaseText = f[1];
+                if (f.size() > 3) bar.StapleBaseType = whole(f[2]);
+            }
+            for (int l = 1; l <= g.NrOfLevelsv; ++l) {
+                const QString key = ArrayName(u"LevelsRef"_s, k) + QString::number(l) + QString::number(s);
+                if (const auto value = keys.find(key)) {
+                    LevelsRef& level = g.levels[s - 1][l - 1];
+                    const QStringList f = fieldsOf(*value, sign);
+                    if (f.size() > 1) level.LevelColor = static_cast<int>(std::lround(TextToValue(f[0])));
+                    if (f.size() > 2) level.LevelRef = f[1];
+                    if (f.size() > 3) {
+                        level.LevelRefType = whole(f[2]);
+                        level.LevelOwnText = value->section(sign, 3);
+                    }
+                }
+            }
+        }
+        if (const auto value = keys.find(ArrayName(u"Yax"_s, k))) {
+            const QStringList f = fieldsOf(*value, sign);
+            for (int i = 0; i < 5 && i + 1 < f.size() + (i == 4 ? 1 : 0) && i < f.size(); ++i)
+                g.Yax[i] = whole(f[i]);
+        }
+    }
+    d.variables.clear();
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(u"TemplateVariable"_s) || line.count(sign) < 2) continue;
+        const QStringList f = line.split(sign);
+        TemplateVariable v;
+        v.MallName = f.value(1);
+        v.NrVariable = whole(f.value(2));
+        v.Description = f.value(3);
+        v.CodeVariable = f.value(4);
+        v.Extra = f.size() > 5 ? line.section(sign, 5) : QString();
+        if (int(d.variables.size()) < mostEntries) d.variables.push_back(v);
+    }
+    d.Multireport = keys.whole(u"Multireport"_s);
+    const int texts = std::clamp(keys.whole(u"FreeTextNr"_s), 0, mostEntries);
+    d.freeTexts.resize(texts);
+    for (int t = 1; t <= texts; ++t) {
+        d.freeTexts[t - 1].text = keys.text(ArrayName(u"FreeText_l"_s, t));
+        d.freeTexts[t - 1].name = keys.text(ArrayName(u"FreeTextN_l"_s, t));
+    }
+    // The equations keep their unit texts, which the file does not hold.
+    std::vector<Equation> equations;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (!line.startsWith(u"Equation"_s) || line.count(sign) < 2) continue;
+        Equation e;
+        e.Name = line.section(sign, 1, 1);
+        e.Def = line.section(sign, 2);
+        if (equations.size() < d.equations.size()) e.SortText = d.equations[equations.size()].SortText;
+        if (int(equations.size()) < mostEntries) equations.push_back(e);
+    }
+    d.equations = equations;
+    return sign;
+}
+
+QChar OpenFile(const QString& path, ReportDefinition& definition) {
+    return readDefinitionLines(readLines(path), definition);
+}

@@ -1,0 +1,238 @@
+#include "ui/reports/report_panels.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/code_page.h"
+#include "platform/paths.h"
+#include "reports/report_diagrams.h"
+#include "ui/charts/chart_editor.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+#include "ui/reports/report_pictures.h"
+
+using namespace Qt::StringLiterals;
+
+QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folder, u"*.QH5ReportDiagram"_s); }
+
+// Simulation files
+
+SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<void()> receive,
+                                             QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setWindowTitle(u"Simulation Files"_s);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"Object to refer to"_s), 0, 0, 1, 2);
+    auto* referenceFrame = new QGroupBox(u"Reference object"_s);
+    auto* reference = new QGridLayout(referenceFrame);
+    option_ = new QButtonGroup(this);
+    auto* current = new QRadioButton(u"Current"_s);
+    auto* other = new QRadioButton;
+    option_->addButton(current, 1);
+    option_->addButton(other, 0);
+    reference_ = new QLineEdit(session.definition.ReferenceFile);
+    reference_->setMinimumWidth(380);
+    auto* chooseReference = new QPushButton(u"..."_s);
+    chooseReference->setAccessibleName(u"Reference file"_s);
+    reference->addWidget(current, 0, 0);
+    reference->addWidget(other, 1, 0);
+    reference->addWidget(reference_, 1, 1);
+    reference->addWidget(chooseReference, 1, 2);
+    layout->addWidget(referenceFrame, 1, 0, 1, 2);
+    files_ = new QListWidget;
+    files_->setMinimumHeight(160);
+    layout->addWidget(files_, 2, 0, 5, 1);
+    auto button = [&](const QString& caption, int row, auto action) {
+        auto* b = new QPushButton(caption);
+        connect(b, &QPushButton::clicked, this, action);
+        layout->addWidget(b, row, 1);
+        return b;
+    };
+    button(u"Add"_s, 2, [this] {
+        const QString path = chooseProject();
+        if (path.isEmpty() || session_.definition.RefFiles.size() >= mostEntries) return;
+        session_.definition.RefFiles << path;
+        refresh();
+    });
+    button(u"Delete"_s, 3, [this] {
+        const int row = files_->currentRow();
+        if (row < 0 || row >= session_.definition.RefFiles.size()) return;
+        if (!Prompts(this, u"DELETE"_s)
+                 .askYesNo(u"Do you whant to delete file ref:"_s + session_.definition.RefFiles[row]))
+            return;
+        session_.definition.RefFiles.removeAt(row);
+        refresh();
+    });
+    QPushButton* read = button(u"Receive data"_s, 4, [this, receive] {
+        session_.definition.ReferenceFile = reference_->text();
+        receive();
+    });
+    read->setEnabled(bool(receive));
+    multireport_ = new QCheckBox(u"The report conclude several simulations"_s);
+    multireport_->setChecked(session.definition.Multireport == 1);
+    layout->addWidget(multireport_, 7, 0, 1, 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        session_.definition.ReferenceFile = reference_->text();
+        session_.definition.RefFileOption = option_->checkedId() == 1 ? 1 : 0;
+        session_.definition.Multireport = multireport_->isChecked() ? 1 : 0;
+        accept();
+    });
+    layout->addWidget(buttons, 8, 0, 1, 2);
+    connect(chooseReference, &QPushButton::clicked, this, [this] {
+        const QString path = chooseProject();
+        if (path.isEmpty()) return;
+        reference_->setText(path);
+        option_->button(0)->setChecked(true);
+    });
+    option_->button(session.definition.RefFileOption == 1 ? 1 : 0)->setChecked(true);
+    refresh();
+}
+
+QString SimulationFilesDialog::chooseProject() {
+    Adress& folders = session_.workspace.settings().folders;
+    const QString path =
+        Prompts(this, Strings(220)).fileToOpen(folders.DirName(FileKind::Project), Strings(214));
+    if (!path.isEmpty()) folders.remember(FileKind::Project, path);
+    return path;
+}
+
+void SimulationFilesDialog::refresh() {
+    files_->clear();
+    files_->addItems(session_.definition.RefFiles);
+}
+
+// Properties
+
+QStringList PropertiesDialog::signList() {
+    QStringList signs;
+    for (int code = 33; code <= 254; ++code)
+        signs << fromAnsi(QByteArray(1, char(code))) + u" ("_s +
+                     QString::number(code).rightJustified(3, u'0') + u')';
+    return signs;
+}
+
+PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setWindowTitle(u"Properties"_s);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"Character to split string"_s), 0, 0);
+    signs_ = new QComboBox;
+    signs_->addItems(signList());
+    signs_->setCurrentIndex(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
+    layout->addWidget(signs_, 0, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    connect(signs_, &QComboBox::activated, this, [this](int row) {
+        const QChar sign = signs_->itemText(row)[0];
+        const QString place = placeOfSign(session_.definition, sign);
+        session_.saveAllowed = place.isEmpty();
+        if (!place.isEmpty())
+            Prompts(this, place).inform(u"This sign is found in a variablename please change!"_s);
+        session_.SplitSign = sign;
+    });
+}
+
+// A diagram
+
+DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      diagram_(diagram),
+      draft_(diagram ? session.definition.diagrams[diagram - 1] : newDiagram()) {
+    setWindowTitle(diagram ? u"Edit a diagram"_s : u"Add a diagram"_s);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"Select one of this graphs"_s), 0, 0);
+    graphs_ = new QListWidget;
+    graphs_->setMinimumWidth(260);
+    QStringList charts = chartDefinitionFiles(session.reportFolder());
+    if (!charts.contains(draft_.NameGraph) && !draft_.NameGraph.isEmpty()) charts.prepend(draft_.NameGraph);
+    charts.prepend(u"Bars of the levels"_s);  // the diagram's own bars, drawn without a chart definition
+    graphs_->addItems(charts);
+    layout->addWidget(graphs_, 1, 0);
+    layout->addWidget(new QLabel(u"Your reference name in the word template"_s), 2, 0);
+    name_ = new QLineEdit(diagram ? draft_.MallNameGraph : u"Set your own name"_s);
+    layout->addWidget(name_, 3, 0);
+    picture_ = new QLabel;
+    picture_->setFixedSize(410, 300);
+    layout->addWidget(picture_, 0, 1, 5, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
+    auto* options = buttons->addButton(u"Options"_s, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(options, &QPushButton::clicked, this, [this] { editChart(); });
+    layout->addWidget(buttons, 5, 0, 1, 2);
+    connect(graphs_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
+    connect(name_, &QLineEdit::textEdited, this, [this] {
+        if (graphs_->currentRow() >= 0 &&
+            CheckMallName(session_.definition, name_->text(), 0, session_.SplitSign) == NameUse::Free)
+            ok_->setEnabled(true);
+    });
+    const auto chosen =
+        graphs_->findItems(draft_.NameGraph.isEmpty() ? charts.first() : draft_.NameGraph, Qt::MatchExactly);
+    if (diagram && !chosen.isEmpty()) graphs_->setCurrentItem(chosen.first());
+    preview();
+}
+
+void DiagramDialog::editChart() {
+    // The chart editor on the chosen chart definition, with the report's variables and values.
+    GraphOption editor(session_.reportFolder(), this);
+    const int row = graphs_->currentRow();
+    if (row > 0) {
+        Prompts prompts(this);
+        const QString file = graphs_->item(row)->text();
+        SetDataToGraph(session_.reportFolder(), file, editor.fileReader(), editor.graph(), editor.legend(),
+                       session_.definition, session_.values, prompts);
+        editor.FileToLoad = resolvePath(session_.reportFolder(), file);
+    }
+    editor.InitMe();
+    editor.exec();
+    // Definitions that the editor saved join the list.
+    const QString chosen = graphs_->currentItem() ? graphs_->currentItem()->text() : QString();
+    QStringList charts = chartDefinitionFiles(session_.reportFolder());
+    charts.prepend(graphs_->item(0)->text());
+    graphs_->clear();
+    graphs_->addItems(charts);
+    if (const auto found = graphs_->findItems(chosen, Qt::MatchExactly); !found.isEmpty())
+        graphs_->setCurrentItem(found.first());
+}
+
+void DiagramDialog::preview() {
+    const BarData data = MultiGetdata(session_.definition, draft_, session_.values, false);
+    picture_->setPixmap(QPixmap::fromImage(barPreview(data, draft_, 300)));
+}
+
+void DiagramDialog::confirm() {
+    ReportDefinition& d = session_.definition;
+    const QString name = name_->text();
+    const bool renamed = !diagram_ || d.diagrams[diagram_ - 1].MallNameGraph != name;
+    if (renamed) {
+        const NameUse use = CheckMallName(d, name, 0, session_.SplitSign);
+        if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
+        if (use != NameUse::Free) {
+            Prompts(this).inform(u"Name ("_s + name + u") already exist!"_s);
+            return;
+        }
+    }
+    draft_.MallNameGraph = name;
+    draft_.NameGraph = graphs_->currentRow() == 0 ? QString() : graphs_->currentItem()->text();
+    if (diagram_)
+        d.diagrams[diagram_ - 1] = draft_;
+    else if (int(d.diagrams.size()) < mostEntries)
+        d.diagrams.push_back(draft_);
+    accept();
+}

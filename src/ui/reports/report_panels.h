@@ -1,0 +1,66 @@
+#pragma once
+
+// The smaller panels of the report window: the simulation files, the split sign, a diagram.
+
+#include <QDialog>
+
+#include "ui/reports/report_session.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+/// The reference object and the further simulation files; its "Receive data" runs `receive`.
+class SimulationFilesDialog : public QDialog {
+public:
+    SimulationFilesDialog(ReportSession& session, std::function<void()> receive, QWidget* parent);
+
+private:
+    void refresh();
+    QString chooseProject();
+
+    ReportSession& session_;
+    QListWidget* files_;
+    QLineEdit* reference_;
+    QButtonGroup* option_;
+    QCheckBox* multireport_;
+};
+
+/// The character that splits the fields of the definition file.
+class PropertiesDialog : public QDialog {
+public:
+    PropertiesDialog(ReportSession& session, QWidget* parent);
+    static QStringList signList();
+
+private:
+    ReportSession& session_;
+    QComboBox* signs_;
+};
+
+/// Adding or editing a diagram: its name in the template and the chart definition it is drawn from, with a
+/// preview of its bars.
+class DiagramDialog : public QDialog {
+public:
+    /// `diagram` from 1, or 0 to add one.
+    DiagramDialog(ReportSession& session, int diagram, QWidget* parent);
+
+private:
+    void confirm();
+    void preview();
+    void editChart();
+
+    ReportSession& session_;
+    int diagram_;
+    ReportDiagram draft_;
+    QListWidget* graphs_;
+    QLineEdit* name_;
+    QLabel* picture_;
+    QPushButton* ok_;
+};
+
+/// The chart definitions of the report folder, by file name.
+QStringList chartDefinitionFiles(const QString& folder);

@@ -1,0 +1,33 @@
+#include "ui/reports/report_session.h"
+
+#include <QDir>
+
+#include "core/settings/program_settings.h"
+#include "platform/paths.h"
+#include "ui/kit/workspace.h"
+
+using namespace Qt::StringLiterals;
+
+ReportSession::ReportSession(Workspace& workspace) : workspace(workspace) {
+    catalogue.sources().freeText = [this](int n) {
+        return n >= 1 && n <= int(definition.freeTexts.size()) ? definition.freeTexts[n - 1].text : QString();
+    };
+    follow();
+}
+
+void ReportSession::follow() {
+    catalogue.sources().project = &workspace.project();
+    catalogue.sources().run = workspace.run();
+}
+
+QString ReportSession::reportFolder() const {
+    return const_cast<Workspace&>(workspace).settings().folders.DirName(FileKind::Reports);
+}
+
+QString ReportSession::shippedFolder() { return resolvePath(programFolder(), u"Reports"_s); }
+
+QString ReportSession::templatePath() const {
+    const QString path = definition.TempletFileName;
+    if (path.isEmpty() || QDir::isAbsolutePath(path)) return path;
+    return resolvePath(definitionFolder.isEmpty() ? reportFolder() : definitionFolder, path);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "reports/report_definition.h"
+#include "reports/report_values.h"
+
+class Workspace;
+
+/// What the report window and its panels share: the definition being edited, the catalogue over the open
+/// project and the value memory.
+struct ReportSession {
+    explicit ReportSession(Workspace& workspace);
+
+    Workspace& workspace;
+    ReportDefinition definition;
+    QChar SplitSign = u'¤';  ///< separates the fields of the definition file
+    DataContainer catalogue;
+    ReportValues values{definition, catalogue};
+    bool saveAllowed = true;  ///< no text of the definition holds the split sign
+
+    /// Points the catalogue at the open project and its latest run.
+    void follow();
+    /// The folder of the report definitions and chart definitions.
+    QString reportFolder() const;
+    /// The shipped definitions' folder in the program folder.
+    static QString shippedFolder();
+    /// The template's full path; a relative one lies beside the definition file.
+    QString templatePath() const;
+    QString definitionFolder;  ///< where the current definition was read from
+};

@@ -1,0 +1,460 @@
+#include "ui/reports/report_window.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "climate/climate_folders.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/library/libraries.h"
+#include "reports/definition_file.h"
+#include "reports/report_reception.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+#include "ui/reports/report_panels.h"
+#include "ui/reports/report_pictures.h"
+#include "ui/reports/variable_panels.h"
+
+using namespace Qt::StringLiterals;
+
+ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* parent)
+    : QDialog(parent), session_(std::make_unique<ReportSession>(workspace)), host_(std::move(host)) {
+    setWindowTitle(Strings(4321));  // Report generator
+    auto* layout = new QVBoxLayout(this);
+    auto* menus = new QMenuBar;
+    layout->setMenuBar(menus);
+    QMenu* files = menus->addMenu(u"Files"_s);
+    saveEntry_ = files->addAction(u"Save Report Instruction File"_s, QKeySequence(u"Ctrl+S"_s), this,
+                                  [this] { saveDefinition(); });
+    files->addAction(u"Properties"_s, this, [this] { showProperties(); });
+    QMenu* commands = menus->addMenu(u"Commands"_s);
+    commands->addAction(u"Variables"_s, this, [this] { showVariables(); });
+    commands->addAction(u"Simulation Files"_s, this, [this] { showSimulationFiles(); });
+    commands->addSeparator();
+    generateEntry_ = commands->addAction(u"Generate the word file"_s, this, [this] { GenerateWordReport(); });
+    pages_ = new QStackedWidget;
+    layout->addWidget(pages_);
+    buildStartPage();
+    buildDefinitionPage();
+    refreshDefinitions();
+    refresh();
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    refreshDefinitions();
+    QDialog::showEvent(event);
+}
+
+void ReportWindow::buildStartPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(u"Select a report instruction"_s), 0, 0);
+    definitions_ = new QListWidget;
+    definitions_->setMinimumSize(300, 220);
+    grid->addWidget(definitions_, 1, 0);
+    selectHelp_ = new QLabel;
+    grid->addWidget(selectHelp_, 2, 0);
+    auto* buttons = new QVBoxLayout;
+    auto button = [&](const QString& caption, auto action) {
+        auto* b = new QPushButton(caption);
+        connect(b, &QPushButton::clicked, this, action);
+        buttons->addWidget(b);
+        return b;
+    };
+    button(u"New"_s, [this] { newDefinition(); });
+    edit_ = button(u"Edit"_s, [this] { pages_->setCurrentIndex(1); });
+    generate_ = button(u"Generate"_s, [this] { GenerateWordReport(); });
+    button(u"Cancel"_s, [this] { reject(); });
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 1, 2, 1);
+    auto* side = new QVBoxLayout;
+    for (QLabel*& label : InstLabel) {
+        label = new QLabel;
+        label->setWordWrap(true);
+        side->addWidget(label);
+    }
+    selectedReport_ = new QWidget;
+    auto* selected = new QVBoxLayout(selectedReport_);
+    selected->setContentsMargins(0, 0, 0, 0);
+    auto* compare = new QGroupBox(u"Compare files"_s);
+    auto* rows = new QGridLayout(compare);
+    for (int i = 0; i < 6; ++i) {
+        refFileLabels_[i] = new QLabel(QString::number(i + 1));
+        refFiles_[i] = new QLineEdit;
+        refFiles_[i]->setReadOnly(true);
+        refFiles_[i]->setMinimumWidth(320);
+        rows->addWidget(refFileLabels_[i], i, 0);
+        rows->addWidget(refFiles_[i], i, 1);
+    }
+    selected->addWidget(compare);
+    auto* referenceFrame = new QGroupBox(u"Reference object"_s);
+    auto* reference = new QHBoxLayout(referenceFrame);
+    referenceFile_ = new QLineEdit;
+    referenceFile_->setReadOnly(true);
+    reference->addWidget(referenceFile_);
+    selected->addWidget(referenceFrame);
+    side->addWidget(selectedReport_);
+    side->addStretch();
+    grid->addLayout(side, 0, 2, 3, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(2, 340);
+    connect(definitions_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { selectDefinition(item->text()); });
+    pages_->addWidget(page);
+}
+
+void ReportWindow::buildDefinitionPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    auto* templateFrame = new QGroupBox(u"Template file"_s);
+    auto* templ = new QGridLayout(templateFrame);
+    templateName_ = new QLineEdit;
+    templateName_->setMinimumWidth(380);
+    templ->addWidget(templateName_, 0, 0);
+    auto* browse = new QPushButton(u"..."_s);
+    browse->setAccessibleName(u"Template file"_s);
+    templ->addWidget(browse, 0, 1);
+    auto* editInWord = new QPushButton(u"Edit the file"_s);
+    templ->addWidget(editInWord, 0, 2);
+    grid->addWidget(templateFrame, 0, 0, 1, 2);
+    auto* reportFrame = new QGroupBox(u"Report"_s);
+    auto* report = new QGridLayout(reportFrame);
+    report->addWidget(new QLabel(u"Name of reportfile"_s), 0, 0);
+    reportName_ = new QLineEdit;
+    report->addWidget(reportName_, 0, 1, 1, 2);
+    report->addWidget(new QLabel(u"Name of map where the file is stored"_s), 1, 0);
+    saveArea_ = new QLabel;
+    saveArea_->setMinimumWidth(240);
+    report->addWidget(saveArea_, 1, 1);
+    auto* changeDir = new QPushButton(u"..."_s);
+    changeDir->setAccessibleName(u"Folder of the report"_s);
+    report->addWidget(changeDir, 1, 2);
+    report->setColumnStretch(1, 1);
+    saveReport_ = new QCheckBox(u"Save the report as a .docx file"_s);
+    report->addWidget(saveReport_, 2, 0, 1, 3);
+    grid->addWidget(reportFrame, 1, 0, 1, 2);
+    auto* diagramFrame = new QGroupBox(u"Diagram List"_s);
+    auto* diagramGrid = new QGridLayout(diagramFrame);
+    diagrams_ = new QListWidget;
+    diagrams_->setMinimumHeight(120);
+    diagramGrid->addWidget(diagrams_, 0, 0, 4, 1);
+    auto* add = new QPushButton(u"Add"_s);
+    diagramDel_ = new QPushButton(u"Del"_s);
+    auto* editButton = new QPushButton(u"Edit"_s);
+    diagramGrid->addWidget(add, 0, 1);
+    diagramGrid->addWidget(diagramDel_, 1, 1);
+    diagramGrid->addWidget(editButton, 2, 1);
+    grid->addWidget(diagramFrame, 2, 0);
+    auto* side = new QVBoxLayout;
+    auto* equations = new QPushButton(u"+"_s);
+    equations->setToolTip(u"Equations"_s);
+    equations->setAccessibleName(u"Equations"_s);
+    side->addWidget(equations);
+    side->addStretch();
+    grid->addLayout(side, 2, 1);
+    auto* descriptionFrame = new QGroupBox;
+    auto* describe = new QVBoxLayout(descriptionFrame);
+    description_ = new QLabel;
+    description_->setWordWrap(true);
+    description_->setMinimumHeight(48);
+    describe->addWidget(description_);
+    grid->addWidget(descriptionFrame, 3, 0, 1, 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons, 4, 0, 1, 2);
+
+    connect(browse, &QPushButton::clicked, this, [this] { chooseTemplate(); });
+    connect(editInWord, &QPushButton::clicked, this, [this] {
+        if (host_.open && !session_->templatePath().isEmpty()) host_.open(session_->templatePath());
+    });
+    connect(templateName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_->definition.TempletFileName = text;
+        refresh();
+    });
+    connect(reportName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_->definition.ReportName = text;
+        refresh();
+    });
+    connect(changeDir, &QPushButton::clicked, this, [this] {
+        const QString folder = Prompts(this).folder(session_->definition.SaveArea);
+        if (folder.isEmpty()) return;
+        session_->definition.SaveArea = folder;
+        refresh();
+    });
+    connect(saveReport_, &QCheckBox::clicked, this, [this](bool on) {
+        session_->definition.SaveReport = on ? 1 : 0;
+        refresh();
+    });
+    connect(diagrams_, &QListWidget::itemClicked, this, [this] { diagramDel_->setEnabled(true); });
+    connect(add, &QPushButton::clicked, this, [this] { editDiagram(0); });
+    connect(editButton, &QPushButton::clicked, this, [this] {
+        const int row = diagrams_->currentRow();
+        if (row < 0)
+            Prompts(this).inform(u"You must first select a graph"_s);
+        else
+            editDiagram(row + 1);
+    });
+    connect(diagramDel_, &QPushButton::clicked, this, [this] {
+        const int row = diagrams_->currentRow();
+        auto& list = session_->definition.diagrams;
+        if (row < 0 || row >= int(list.size())) return;
+        if (!Prompts(this, u"Delete"_s)
+                 .askYesNo(u"Do you want to delete Graphid:"_s + diagrams_->item(row)->text()))
+            return;
+        list.erase(list.begin() + row);
+        refresh();
+    });
+    connect(equations, &QPushButton::clicked, this, [this] {
+        EquationDialog(*session_, 1, this).exec();
+        refresh();
+    });
+    pages_->addWidget(page);
+}
+
+void ReportWindow::refreshDefinitions() {
+    definitions_->clear();
+    definitionPaths_.clear();
+    QStringList names;
+    for (const QString& folder : {session_->reportFolder(), ReportSession::shippedFolder()})
+        for (const QString& file : listFiles(folder, u"*.QH5Report"_s)) {
+            const QString name = QFileInfo(file).completeBaseName();
+            if (names.contains(name)) continue;
+            names << name;
+            definitionPaths_ << resolvePath(folder, file);
+        }
+    definitions_->addItems(names);
+    selectHelp_->setText(names.isEmpty() ? u"Add a new report by pressing the new button above!"_s
+                                         : u"Select the report you want to generate"_s);
+}
+
+void ReportWindow::selectDefinition(const QString& name) {
+    ReportSession& s = *session_;
+    s.follow();
+    s.definition.MyReportFile = name;
+    s.values.SetDataMemory(0);
+    s.values.ValueText(0, 0) = u"Present"_s;
+    s.values.ValueText(0, 1) = u"Present ref"_s;
+    for (int set = 2; set <= 4; ++set) s.values.SetDataMemory(set, u"unset"_s);
+    const qsizetype index = definitions_->findItems(name, Qt::MatchExactly).isEmpty()
+                                ? -1
+                                : definitions_->row(definitions_->findItems(name, Qt::MatchExactly).first());
+    const QString path = index >= 0 ? definitionPaths_.value(index) : QString();
+    for (QLabel* label : InstLabel) label->show();
+    if (path.isEmpty() || !fileExists(path)) {
+        InstLabel[0]->setText(u"There is no valid template file!"_s);
+        InstLabel[1]->hide();
+        InstLabel[2]->setText(u"The file is:"_s);
+        InstLabel[3]->setText(s.definition.TempletFileName);
+        edit_->setEnabled(false);
+        generate_->setEnabled(false);
+        selectedReport_->hide();
+        return;
+    }
+    setWindowTitle(Strings(4321) + u':' + name);
+    InstLabel[0]->setText(u"Creating a report from the template:"_s);
+    InstLabel[1]->setText(name);
+    edit_->setEnabled(true);
+    generate_->setEnabled(true);
+    try {
+        s.SplitSign = OpenFile(path, s.definition);
+        s.definitionFolder = folderPart(path);
+        s.saveAllowed = placeOfSign(s.definition, s.SplitSign).isEmpty();
+    } catch (const std::exception& error) {
+        Prompts(this).warn(QString::fromUtf8(error.what()));
+    }
+    const int further = int(s.definition.RefFiles.size());
+    selectedReport_->setVisible(further > 0 || s.definition.RefFileOption != 1);
+    for (int i = 0; i < 6; ++i) {
+        refFiles_[i]->setText(s.definition.RefFiles.value(i));
+        refFiles_[i]->setVisible(i < further);
+        refFileLabels_[i]->setVisible(i < further);
+    }
+    referenceFile_->setText(s.definition.ReferenceFile);
+    if (s.definition.SaveReport == 1) {
+        InstLabel[2]->setText(u"Saving it in the file"_s);
+        InstLabel[3]->setText(reportPath());
+    } else {
+        InstLabel[2]->setText(u"You must save the report from word to apropriet filename."_s);
+        InstLabel[3]->hide();
+    }
+    refresh();
+}
+
+void ReportWindow::newDefinition() {
+    ReportDefinition& d = session_->definition;
+    d.MyReportFile = u"NewFile"_s;
+    d.TempletFileName.clear();
+    d.diagrams.clear();
+    d.variables.clear();
+    d.Multireport = 0;
+    session_->definitionFolder.clear();
+    pages_->setCurrentIndex(1);
+    refresh();
+}
+
+void ReportWindow::refresh() {
+    const ReportDefinition& d = session_->definition;
+    if (templateName_->text() != d.TempletFileName) templateName_->setText(d.TempletFileName);
+    if (reportName_->text() != d.ReportName) reportName_->setText(d.ReportName);
+    saveArea_->setText(d.SaveArea);
+    saveReport_->setChecked(d.SaveReport == 1);
+    const int row = diagrams_->currentRow();
+    diagrams_->clear();
+    for (const ReportDiagram& g : d.diagrams) diagrams_->addItem(g.MallNameGraph + u" - "_s + g.NameGraph);
+    diagrams_->setCurrentRow(std::min(row, diagrams_->count() - 1));
+    diagramDel_->setEnabled(diagrams_->currentRow() >= 0);
+    generateEntry_->setEnabled(fileExists(session_->templatePath()));
+    saveEntry_->setEnabled(session_->saveAllowed);
+    Describe();
+}
+
+void ReportWindow::Describe() { description_->setText(::Describe(session_->definition)); }
+
+void ReportWindow::chooseTemplate() {
+    Adress& folders = session_->workspace.settings().folders;
+    const QString path =
+        Prompts(this, u"Get template"_s)
+            .fileToOpen(folders.DirName(FileKind::Project), u"Word file (*.docx);;All files (*)"_s);
+    if (path.isEmpty()) return;
+    folders.remember(FileKind::Project, path);
+    session_->definition.TempletFileName = path;
+    refresh();
+}
+
+void ReportWindow::saveDefinition() {
+    if (!session_->saveAllowed) return;
+    const QString proposal = resolvePath(session_->reportFolder(), session_->definition.MyReportFile);
+    const QString path =
+        Prompts(this, u"Save Report"_s)
+            .fileToSave(proposal, u"QH5 report (*.QH5Report);;All files (*)"_s, u"QH5Report"_s);
+    if (path.isEmpty()) return;
+    try {
+        // A template beside a shipped definition keeps its place when the definition is saved elsewhere.
+        ReportDefinition saved = session_->definition;
+        if (!saved.TempletFileName.isEmpty() && QFileInfo(saved.TempletFileName).isRelative())
+            saved.TempletFileName = session_->templatePath();
+        SaveFile(saved, session_->SplitSign, path);
+        session_->workspace.settings().folders.remember(FileKind::Reports, path);
+        refreshDefinitions();
+    } catch (const std::exception& error) {
+        Prompts(this).warn(QString::fromUtf8(error.what()));
+    }
+}
+
+void ReportWindow::showVariables() {
+    VariableListDialog(*session_, this).exec();
+    refresh();
+}
+
+void ReportWindow::showSimulationFiles() {
+    SimulationFilesDialog(
+        *session_, [this] { receiveData(); }, this)
+        .exec();
+    refresh();
+}
+
+void ReportWindow::showProperties() {
+    PropertiesDialog(*session_, this).exec();
+    refresh();
+}
+
+void ReportWindow::editDiagram(int diagram) {
+    DiagramDialog(*session_, diagram, this).exec();
+    refresh();
+}
+
+bool ReportWindow::receiveData() {
+    ReportSession& s = *session_;
+    Prompts prompts(this);
+    if (host_.unsaved && host_.unsaved()) {
+        if (!Prompts(this, u"Save the project"_s).askYesNo(u"Do you want to save the simulation?"_s) ||
+            !(host_.save && host_.save())) {
+            prompts.inform(u"No data reading"_s);
+            return false;
+        }
+    }
+    s.follow();
+    const QStringList paths = filesToReceive(s.definition);
+    const PrimEnergyData& energy = s.workspace.libraries().EnergyCatalogue;
+    const ClimateFolders folders = climateFolders(s.workspace.settings().folders);
+    std::vector<Simulation> simulations;
+    QStringList failures;
+    // The files are calculated apart from the window, which stays responsive meanwhile.
+    QEventLoop waiting;
+    QThread* worker = QThread::create([&] {
+        simulations = loadSimulations(
+            paths, [&](const QString& path) { return loadSimulation(path, energy, folders); }, failures);
+    });
+    connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    setCursor(Qt::WaitCursor);
+    worker->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    unsetCursor();
+    for (const QString& failure : failures) prompts.warn(failure);
+    s.values.setMessages(&prompts);
+    const Reception reception =
+        ::receiveData(s.definition, s.values, s.catalogue.sources(), simulations, &prompts);
+    s.values.setMessages(nullptr);
+    NrOfFiles = reception.NrOfFiles;
+    lastReception_ = reception.loadLines;
+    return true;
+}
+
+QString ReportWindow::reportPath() const {
+    const ReportDefinition& d = session_->definition;
+    QString name = d.ReportName.isEmpty() ? d.MyReportFile : d.ReportName;
+    if (name.isEmpty()) name = u"QH5Outfile"_s;
+    const QFileInfo info(name);
+    name = info.completeBaseName() + u".docx"_s;
+    QString folder;
+    if (d.SaveReport == 1 && !d.SaveArea.isEmpty())
+        folder = d.SaveArea;
+    else if (!session_->workspace.projectPath().isEmpty())
+        folder = folderPart(session_->workspace.projectPath());
+    else
+        folder = session_->reportFolder();
+    QString path = resolvePath(folder, name);
+    // The template is never written.
+    if (QFileInfo(path) == QFileInfo(session_->templatePath()))
+        path = resolvePath(folder, info.completeBaseName() + u" report.docx"_s);
+    return path;
+}
+
+QString ReportWindow::GenerateWordReport() {
+    ReportSession& s = *session_;
+    Prompts prompts(this);
+    if (!receiveData()) return {};
+    try {
+        makeFolder(ProgramTempFolder());
+        writeLines(resolvePath(ProgramTempFolder(), u"qh5log.log"_s),
+                   generationLog(s.definition, s.values, NrOfFiles));
+        const QString path = reportPath();
+        setCursor(Qt::WaitCursor);
+        fillReport(s.definition, s.values, NrOfFiles, s.templatePath(), path, s.reportFolder(), &prompts);
+        unsetCursor();
+        if (host_.open) host_.open(path);
+        return path;
+    } catch (const std::exception& error) {
+        unsetCursor();
+        prompts.warn(QString::fromUtf8(error.what()));
+        return {};
+    }
+}

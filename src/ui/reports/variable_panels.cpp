@@ -1,0 +1,734 @@
+#include "ui/reports/variable_panels.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A bold title over a framed panel; the panel's layout is `inner`.
+QWidget* titledPanel(const QString& title, QLayout* inner) {
+    auto* container = new QWidget;
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    if (!title.isEmpty()) layout->addWidget(headingLabel(title));
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setLayout(inner);
+    layout->addWidget(frame);
+    return container;
+}
+
+/// A titled frame of option buttons in one group, indexed from 0.
+QWidget* optionFrame(const QString& title, const QStringList& captions, QButtonGroup*& group, QWidget* owner,
+                     Qt::Orientation orientation = Qt::Vertical) {
+    QBoxLayout* layout =
+        orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
+    group = new QButtonGroup(owner);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i]);
+        group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    return titledPanel(title, layout);
+}
+
+void select(QButtonGroup* group, int index) {
+    if (QAbstractButton* button = group->button(index)) button->setChecked(true);
+}
+
+}  // namespace
+
+// The list of template variables
+
+VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setWindowTitle(u"Variables"_s);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(u"Variable List ( Variablename - Description )"_s), 0, 0, 1, 2);
+    list_ = new QListWidget;
+    list_->setMinimumWidth(460);
+    layout->addWidget(list_, 1, 0, 6, 1);
+    auto* details = new QGroupBox;
+    auto* grid = new QGridLayout(details);
+    name_ = new QLabel;
+    number_ = new QLabel;
+    typeName_ = new QLabel;
+    value_ = new QLabel;
+    status_ = new QLineEdit;
+    status_->setMaxLength(6);
+    const QList<std::pair<QString, QWidget*>> rows{{u"Variable name"_s, name_},
+                                                   {u"Variablenr"_s, number_},
+                                                   {u"Status"_s, status_},
+                                                   {u"type name"_s, typeName_},
+                                                   {u"Value"_s, value_}};
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->addWidget(new QLabel(rows[r].first), r, 0);
+        grid->addWidget(rows[r].second, r, 1);
+    }
+    layout->addWidget(details, 1, 1);
+    auto button = [&](const QString& caption, int row, auto action) {
+        auto* b = new QPushButton(caption);
+        connect(b, &QPushButton::clicked, this, action);
+        layout->addWidget(b, row, 1);
+        return b;
+    };
+    button(u"Add"_s, 2, [this] { add(); });
+    button(u"Del"_s, 3, [this] { remove(); });
+    button(u"Edit"_s, 4, [this] { edit(); });
+    button(u"Copy Variable name"_s, 5, [this] {
+        if (const int v = chosenVariable())
+            QApplication::clipboard()->setText(session_.definition.variables[v - 1].MallName);
+    });
+    button(u"Print all"_s, 6, [this] {
+        const QString path =
+            Prompts(this).fileToSave(session_.reportFolder() + u"/av.txt"_s, u"Text (*.txt)"_s, u"txt"_s);
+        if (path.isEmpty()) return;
+        try {
+            session_.catalogue.PrinttofileAllVariables(path);
+        } catch (const std::exception& error) {
+            Prompts(this).warn(QString::fromUtf8(error.what()));
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons, 7, 0, 1, 2);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { showDetails(); });
+    connect(status_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const int v = chosenVariable()) {
+            session_.definition.variables[v - 1].CodeVariable = text;
+            showDetails();
+        }
+    });
+    refresh();
+}
+
+int VariableListDialog::chosenVariable() const {
+    const int row = list_->currentRow();
+    return row >= 0 && row < int(session_.definition.variables.size()) ? row + 1 : 0;
+}
+
+void VariableListDialog::refresh() {
+    const int row = list_->currentRow();
+    list_->clear();
+    for (const TemplateVariable& v : session_.definition.variables)
+        list_->addItem(v.MallName + u" - "_s + v.Description + u' ' +
+                       session_.catalogue.Statusdescription(v.NrVariable, v.CodeVariable));
+    for (const Equation& e : session_.definition.equations) list_->addItem(e.Name);
+    list_->setCurrentRow(std::min(row, list_->count() - 1));
+    showDetails();
+}
+
+void VariableListDialog::showDetails() {
+    const int v = chosenVariable();
+    const TemplateVariable shown = v ? session_.definition.variables[v - 1] : TemplateVariable{};
+    name_->setText(shown.MallName);
+    number_->setText(v ? QString::number(shown.NrVariable) : QString());
+    if (status_->text() != shown.CodeVariable) status_->setText(shown.CodeVariable);
+    status_->setEnabled(v > 0);
+    typeName_->setText(shown.Description);
+    value_->setText(v ? session_.catalogue.FormatedValueStatus(shown.NrVariable, shown.CodeVariable)
+                      : QString());
+}
+
+void VariableListDialog::add() {
+    if (int(session_.definition.variables.size()) >= mostEntries) return;
+    VariableSelectDialog(session_, 0, this).exec();
+    refresh();
+}
+
+void VariableListDialog::edit() {
+    if (const int v = chosenVariable()) {
+        VariableSelectDialog(session_, v, this).exec();
+        refresh();
+    }
+}
+
+void VariableListDialog::remove() {
+    const int v = chosenVariable();
+    if (!v) {
+        Prompts(this).inform(u"You must first select a variabel"_s);
+        return;
+    }
+    auto& variables = session_.definition.variables;
+    if (!Prompts(this, u"DELETE"_s)
+             .askYesNo(u"Do you want to delete the variable "_s + variables[v - 1].MallName))
+        return;
+    variables.erase(variables.begin() + v - 1);
+    refresh();
+}
+
+// Choosing a catalogue variable
+
+VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, QWidget* parent)
+    : QDialog(parent), session_(session), edited_(edited) {
+    setWindowTitle(edited ? u"Edit a template variable"_s : u"Add a template variable"_s);
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    auto* lists = new QVBoxLayout;
+    auto* groupRow = new QHBoxLayout;
+    groupRow->addWidget(new QLabel(u"Type of variables"_s), 1);
+    auto* groupHelp = new QPushButton(u"?"_s);
+    connect(groupHelp, &QPushButton::clicked, this, [this] { showGroupHelp(); });
+    groupRow->addWidget(groupHelp);
+    lists->addLayout(groupRow);
+    groups_ = new QListWidget;
+    groups_->setMaximumHeight(110);
+    lists->addWidget(groups_);
+    subgroupHeading_ = new QLabel;
+    lists->addWidget(subgroupHeading_);
+    subgroups_ = new QListWidget;
+    subgroups_->setMaximumHeight(110);
+    lists->addWidget(subgroups_);
+    variablesHeading_ = new QLabel;
+    lists->addWidget(variablesHeading_);
+    variables_ = new QListWidget;
+    variables_->setMinimumWidth(300);
+    lists->addWidget(variables_, 1);
+    functionsFrame_ = new QGroupBox(u"Functions"_s);
+    auto* functions = new QHBoxLayout(functionsFrame_);
+    auto* editFunctions = new QPushButton(u"Edit"_s);
+    functions->addWidget(editFunctions);
+    connect(editFunctions, &QPushButton::clicked, this,
+            [this] { EquationDialog(session_, std::max(0, variables_->currentRow()) + 1, this).exec(); });
+    lists->addWidget(functionsFrame_);
+    layout->addLayout(lists, 0, 0, 3, 1);
+
+    auto* options = new QVBoxLayout;
+    timeFrame_ =
+        optionFrame(u"Time"_s, {u"Day"_s, u"Night"_s, u"Max"_s, u"Total"_s}, time_, this, Qt::Horizontal);
+    directionFrame_ =
+        optionFrame(u"Direction"_s, {u"South"_s, u"East"_s, u"West"_s, u"North"_s, u"Sum"_s, u"Average"_s},
+                    direction_, this, Qt::Horizontal);
+    sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m2"_s, u"Total Value"_s}, area_, this);
+    kindFrame_ =
+        optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
+    scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this, Qt::Horizontal);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(sortTypeFrame_);
+    choices->addWidget(kindFrame_, 1);
+    options->addWidget(timeFrame_);
+    options->addWidget(directionFrame_);
+    options->addLayout(choices);
+    options->addWidget(scaleFrame_);
+    auto* digits = new QHBoxLayout;
+    QWidget* digitsFrame = titledPanel(u"Nr of decimal digits"_s, digits);
+    decimals_ = new QComboBox;
+    for (int i = 0; i <= 25; ++i) decimals_->addItem(QString::number(i));
+    decimals_->setCurrentIndex(1);
+    digits->addWidget(decimals_);
+    addSort_ = new QCheckBox(u"Add sort"_s);
+    addSort_->setChecked(true);
+    digits->addWidget(addSort_);
+    options->addWidget(digitsFrame);
+    auto* unitRow = new QHBoxLayout;
+    unitRow->addWidget(new QLabel(u"Sort of the selected variable"_s));
+    sortText_ = new QLabel;
+    unitRow->addWidget(sortText_, 1);
+    options->addLayout(unitRow);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(new QLabel(u"Present value"_s));
+    presentValue_ = new QLineEdit(u"-"_s);
+    presentValue_->setReadOnly(true);
+    valueRow->addWidget(presentValue_, 1);
+    options->addLayout(valueRow);
+    helpInfo_ = new QCheckBox(u"Show help information"_s);
+    options->addWidget(helpInfo_);
+    help_ = new QLabel;
+    help_->setWordWrap(true);
+    help_->setFixedWidth(520);
+    helpValue_ = new QLabel;
+    options->addWidget(help_);
+    options->addWidget(helpValue_);
+    layout->addLayout(options, 0, 1);
+
+    auto* nameFrame = new QGroupBox(u"Your reference name in the word template"_s);
+    auto* names = new QGridLayout(nameFrame);
+    auto* kinds =
+        optionFrame({}, {u"Long name"_s, u"Short name"_s, u"complete"_s}, nameKind_, this, Qt::Horizontal);
+    select(nameKind_, 0);
+    names->addWidget(kinds, 0, 0, 1, 2);
+    autoName_ = new QCheckBox(u"set name automatic"_s);
+    names->addWidget(autoName_, 1, 0);
+    auto* create = new QPushButton(u"Create a name"_s);
+    names->addWidget(create, 1, 1);
+    names->addWidget(new QLabel(u"Set your own name"_s), 2, 0);
+    name_ =
+        new QLineEdit(edited ? session_.definition.variables[edited - 1].MallName : u"Set your own name"_s);
+    names->addWidget(name_, 2, 1);
+    auto* explanation = new QLabel(
+        u"If you have a report with more than one simulation (several files) you have to add the file number "
+        u"at "
+        "the end of the variable name when you write it in the word template (for instance if you name the "
+        "variable here QH5_x1 and have two comparison file if you want to refer to reference file you should "
+        "write in the word template QH5_x1 or if you want to refer to the second compare file you should "
+        "write "
+        "QH5_x1[2]"_s);
+    explanation->setWordWrap(true);
+    explanation->setFixedWidth(520);
+    explanation->setMinimumHeight(explanation->heightForWidth(520));
+    names->addWidget(explanation, 3, 0, 1, 2);
+    layout->addWidget(nameFrame, 1, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons, 2, 1);
+
+    connect(groups_, &QListWidget::itemClicked, this, [this] { chooseGroup(); });
+    connect(subgroups_, &QListWidget::itemClicked, this, [this] { chooseSubgroup(); });
+    connect(variables_, &QListWidget::itemClicked, this, [this] { chooseVariable(); });
+    auto option = [this](QButtonGroup* group, int* field) {
+        connect(group, &QButtonGroup::idClicked, this, [this, group, field](int id) {
+            *field = id;
+            if (group == area_) select(area_, id);
+            refreshValue();
+        });
+    };
+    option(time_, &TimePart);
+    option(direction_, &TimePart);
+    option(area_, &AreaBasis);
+    option(kind_, &QuantityKind);
+    option(scale_, &UnitScale);
+    connect(decimals_, &QComboBox::activated, this, [this] { refreshValue(); });
+    connect(addSort_, &QCheckBox::clicked, this, [this] { refreshValue(); });
+    connect(helpInfo_, &QCheckBox::clicked, this, [this] { refreshValue(); });
+    connect(create, &QPushButton::clicked, this, [this] { makeName(); });
+    connect(name_, &QLineEdit::textEdited, this, [this] { nameEdited(); });
+
+    select(time_, 0);
+    select(direction_, 0);
+    select(area_, 0);
+    select(kind_, 0);
+    select(scale_, 0);
+    fillGroups();
+    if (edited) {
+        // Opens on the catalogue variable of the template variable, with its options.
+        const TemplateVariable& v = session_.definition.variables[edited - 1];
+        int g = session_.catalogue.DefType(v.NrVariable, 1);
+        if (g == 0) g = 4;
+        groups_->setCurrentRow(g - 1);
+        chooseGroup();
+        const int s = session_.catalogue.DefType(v.NrVariable, 2);
+        if (s > 0 && session_.catalogue.DefType2Nr() > 0) {
+            subgroups_->setCurrentRow(s - 1);
+            chooseSubgroup();
+        }
+        const auto row = std::ranges::find(MyNrVariable, v.NrVariable);
+        if (row != MyNrVariable.end()) {
+            variables_->setCurrentRow(int(row - MyNrVariable.begin()));
+            chooseVariable();
+        }
+        SetFromStaus(v.CodeVariable);
+        refreshValue();
+    }
+}
+
+void VariableSelectDialog::fillGroups() {
+    groups_->clear();
+    for (int g = 1; g <= session_.catalogue.DefType1Nr(); ++g)
+        groups_->addItem(session_.catalogue.DefType1Name(g));
+    groups_->setCurrentRow(0);
+    chooseGroup();
+    ok_->setEnabled(false);
+}
+
+void VariableSelectDialog::chooseGroup() {
+    functionsFrame_->hide();
+    const int row = groups_->currentRow();
+    if (row < 0) return;
+    if (row == 3) {  // the equations
+        functionsFrame_->show();
+        return;
+    }
+    DataContainer& catalogue = session_.catalogue;
+    catalogue.ActType1Nr = row + 1;
+    if (catalogue.DefType2Nr() < 1) {
+        subgroupHeading_->hide();
+        subgroups_->hide();
+        subgroups_->clear();
+        variablesHeading_->setText(u"Select from "_s + catalogue.DefType1Name(row + 1));
+        FillVariableList();
+        if (variables_->count() > 0) {
+            variables_->setCurrentRow(0);
+            chooseVariable();
+        }
+    } else {
+        subgroupHeading_->show();
+        subgroups_->show();
+        subgroups_->clear();
+        subgroupHeading_->setText(u"Type of "_s + catalogue.DefType1Name(row + 1));
+        for (int s = 1; s <= catalogue.DefType2Nr(); ++s) subgroups_->addItem(catalogue.DefType2Name(s));
+        subgroups_->setCurrentRow(0);
+        chooseSubgroup();
+    }
+    ok_->setEnabled(false);
+}
+
+void VariableSelectDialog::chooseSubgroup() {
+    const int s = subgroups_->currentRow() + 1;
+    variablesHeading_->setText(u"Select from "_s + session_.catalogue.DefType2Name(s));
+    FillVariableList();
+    if (variables_->count() > 0) {
+        variables_->setCurrentRow(0);
+        chooseVariable();
+    }
+    ok_->setEnabled(false);
+}
+
+void VariableSelectDialog::FillVariableList() {
+    DataContainer& catalogue = session_.catalogue;
+    const int g = groups_->currentRow() + 1, s = subgroups_->currentRow() + 1;
+    const bool hasSubgroups = catalogue.DefType2Nr() > 0;
+    variables_->clear();
+    MyNrVariable.clear();
+    for (int n = 1; n <= catalogue.TotalNr(); ++n) {
+        if (catalogue.DefType(n, 1) != g || (hasSubgroups && catalogue.DefType(n, 2) != s)) continue;
+        catalogue.setDefType(n, 4, variables_->count());
+        variables_->addItem(catalogue.Name(n));
+        MyNrVariable.push_back(n);
+    }
+}
+
+void VariableSelectDialog::chooseVariable() {
+    const int row = variables_->currentRow();
+    if (row < 0 || row >= int(MyNrVariable.size())) return;
+    ActVariableNr = MyNrVariable[row];
+    const int type = session_.catalogue.ActValue(ActVariableNr);
+    timeFrame_->setEnabled(type == 3);
+    kindFrame_->setEnabled(type == 3);
+    scaleFrame_->setEnabled(type == 3);
+    directionFrame_->setEnabled(type == 4);
+    sortTypeFrame_->setEnabled(type == 2 || type == 3);
+    if (type == 0 || type == 1 || type == 4) AreaBasis = 1;
+    if (type == 3 && TimePart > 3) TimePart = 3;
+    if (type == 4) {
+        select(direction_, 0);
+        TimePart = 0;
+    }
+    for (int i = 2; i <= 3; ++i) kind_->button(i)->setEnabled(false);
+    refreshValue();
+    ok_->setEnabled(true);
+}
+
+void VariableSelectDialog::refreshValue() {
+    DataContainer& catalogue = session_.catalogue;
+    const int n = ActVariableNr;
+    const int d = decimals_->currentIndex();
+    const DisplayParameters shown{TimePart,  AreaBasis, QuantityKind,
+                                  UnitScale, d,         addSort_->isChecked() ? 1 : 0};
+    presentValue_->setText(catalogue.FormatedValue(n, shown));
+    sortText_->setText(catalogue.FSort(n, {TimePart, AreaBasis, QuantityKind, UnitScale, 1, 1}));
+    const bool helpShown = helpInfo_->isChecked() && !catalogue.Help(n).isEmpty();
+    help_->setVisible(helpShown);
+    helpValue_->setVisible(helpShown);
+    if (helpShown) {
+        help_->setText(u"Present value is: "_s + catalogue.Help(n));
+        DisplayParameters withUnit = shown;
+        withUnit.withUnit = 1;
+        helpValue_->setText(u'"' + catalogue.FormatedValue(n, withUnit) + u'"');
+    }
+    if (autoName_->isChecked()) makeName();
+    const bool perM2 = AreaBasis == 0, power = QuantityKind == 0;
+    const QStringList prefixes{u""_s, u"k"_s, u"M"_s, u"G"_s};
+    for (int i = 0; i < 4; ++i)
+        scale_->button(i)->setText(prefixes[i] + (power ? u"W"_s : u"Wh"_s) + (perM2 ? u"/m2"_s : QString()));
+}
+
+QString VariableSelectDialog::StatusString() const {
+    return statusString(TimePart, AreaBasis, QuantityKind, UnitScale, decimals_->currentIndex(),
+                        addSort_->isChecked());
+}
+
+void VariableSelectDialog::SetFromStaus(const QString& code) {
+    const int unit = session_.catalogue.SortTextIndexOut(ActVariableNr);
+    if (code.startsWith(u'x')) {
+        addSort_->setChecked(unit == 1 && code.mid(4, 1) == u"1"_s);
+        return;
+    }
+    auto digit = [&](int i) { return i < code.size() && code[i].isDigit() ? code[i].digitValue() : 0; };
+    if (unit == 1) {
+        select(direction_, digit(0));
+        select(area_, digit(1));
+        select(kind_, digit(2));
+        select(scale_, digit(3));
+    } else {
+        TimePart = digit(0);
+        select(time_, TimePart);
+        select(direction_, TimePart);
+        AreaBasis = digit(1);
+        select(area_, AreaBasis);
+        QuantityKind = digit(2);
+        select(kind_, QuantityKind);
+        UnitScale = digit(3);
+        select(scale_, UnitScale);
+    }
+    decimals_->setCurrentIndex(digit(4));
+    addSort_->setChecked(digit(5) == 1);
+}
+
+QString VariableSelectDialog::CreateName(int kind, int n, const QString& status, bool direction) {
+    return automaticName(session_.catalogue, kind, n, status, direction, {TimePart, AreaBasis, QuantityKind});
+}
+
+void VariableSelectDialog::makeName() {
+    const int row = variables_->currentRow();
+    if (row >= 0 && row < int(MyNrVariable.size())) ActVariableNr = MyNrVariable[row];
+    const int kind = nameKind_->checkedId();
+    if (kind < 0) return;
+    name_->setText(
+        CreateName(kind, ActVariableNr, StatusString(), session_.catalogue.ActValue(ActVariableNr) == 4));
+    nameEdited();
+}
+
+void VariableSelectDialog::nameEdited() {
+    const ReportDefinition& d = session_.definition;
+    const QString name = name_->text();
+    const bool taken =
+        std::ranges::any_of(d.variables, [&](const TemplateVariable& v) { return v.MallName == name; }) ||
+        std::ranges::any_of(d.diagrams, [&](const ReportDiagram& g) { return g.MallNameGraph == name; });
+    if (variables_->currentRow() >= 0 && !taken) ok_->setEnabled(true);
+}
+
+void VariableSelectDialog::confirm() {
+    ReportDefinition& d = session_.definition;
+    const QString name = name_->text();
+    const NameUse use = CheckMallName(d, name, 0, session_.SplitSign);
+    Prompts prompts(this);
+    if (use == NameUse::HasSplitSign) {
+        prompts.inform(splitSignMessage(session_.SplitSign));
+        return;
+    }
+    const bool renamed = edited_ && d.variables[edited_ - 1].MallName != name;
+    if (use == NameUse::Taken && (!edited_ || renamed)) {
+        prompts.inform(u"Name ("_s + name + u") already exist!"_s);
+        ok_->setEnabled(false);
+        return;
+    }
+    if (use == NameUse::LevelReference && renamed) {
+        if (!Prompts(this, u"Question"_s)
+                 .askYesNo(u"You have change a variable name that is referede form a graph. Do you whant to "
+                           u"referarate "
+                           "to this variable with a new name?"_s))
+            return;
+        // The diagram levels follow the variable under its new name.
+        const QString old = d.variables[edited_ - 1].MallName;
+        for (ReportDiagram& g : d.diagrams)
+            for (auto& bar : g.levels)
+                for (LevelsRef& level : bar)
+                    if (level.LevelRef == old) level.LevelRef = name;
+    }
+    const int row = variables_->currentRow();
+    if (row < 0 || row >= int(MyNrVariable.size())) return;
+    TemplateVariable v = edited_ ? d.variables[edited_ - 1] : TemplateVariable{};
+    v.MallName = name;
+    v.NrVariable = MyNrVariable[row];
+    v.Description = variables_->item(row)->text();
+    v.CodeVariable = StatusString();
+    if (edited_)
+        d.variables[edited_ - 1] = v;
+    else
+        d.variables.push_back(v);
+    const int index = edited_ ? edited_ : int(d.variables.size());
+    session_.values.ValueText(index, 0) =
+        session_.catalogue.FormatedValueStatus(v.NrVariable, v.CodeVariable);
+    accept();
+}
+
+void VariableSelectDialog::showGroupHelp() {
+    Prompts(this).inform(QStringList{
+        u"Here you can select type of data:"_s, u"1 : Indata"_s,
+        u"   Here you can select the figures from input data"_s, u"2 : Results"_s,
+        u"   Here you can select the figures from result of simulation"_s, u"3 : Economy"_s,
+        u"   Here you can select the figures of the economy calculation"_s, u"4 : Functions"_s,
+        u"   Here you can build your own function. Press the EDit button to go to the function edit screen"_s,
+        u"5 : Multi economy"_s, u"   Here you can select the figures from the multi economial analys"_s,
+        u"6 : From staples"_s, u"   Here you can select the figures from the staple diagram"_s}
+                             .join(u"\r\n"_s));
+}
+
+// Equations
+
+EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent)
+    : QDialog(parent), session_(session) {
+    setWindowTitle(u"Equations"_s);
+    auto* layout = new QGridLayout(this);
+    names_ = new QComboBox;
+    names_->setMinimumWidth(260);
+    layout->addWidget(names_, 0, 0, 1, 2);
+    fields_ = new QWidget;
+    auto* grid = new QGridLayout(fields_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    name_ = new QLineEdit;
+    expression_ = new QLineEdit;
+    expression_->setMinimumWidth(360);
+    sort_ = new QLineEdit;
+    result_ = new QLineEdit;
+    result_->setReadOnly(true);
+    grid->addWidget(new QLabel(u"Name"_s), 0, 0);
+    grid->addWidget(name_, 0, 1);
+    grid->addWidget(new QLabel(u"Expression"_s), 1, 0);
+    grid->addWidget(expression_, 1, 1);
+    grid->addWidget(new QLabel(u"Sort ="_s), 2, 0);
+    grid->addWidget(sort_, 2, 1);
+    grid->addWidget(new QLabel(u"Result ="_s), 3, 0);
+    grid->addWidget(result_, 3, 1);
+    layout->addWidget(fields_, 1, 0, 1, 2);
+    auto* row = new QHBoxLayout;
+    auto button = [&](const QString& caption, auto action) {
+        auto* b = new QPushButton(caption);
+        connect(b, &QPushButton::clicked, this, action);
+        row->addWidget(b);
+    };
+    empty_ = new QWidget;
+    auto* emptyRow = new QHBoxLayout(empty_);
+    emptyRow->setContentsMargins(0, 0, 0, 0);
+    emptyRow->addWidget(new QLabel(u"Present there are no equation"_s), 1);
+    auto* addFirst = new QPushButton(u"Add an equation"_s);
+    connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
+    emptyRow->addWidget(addFirst);
+    layout->addWidget(empty_, 2, 0, 1, 2);
+    button(u"Add"_s, [this] { add(); });
+    button(u"Delete"_s, [this] { remove(); });
+    button(u"Insert a parameter"_s, [this] { insertParameter(); });
+    layout->addLayout(row, 3, 0, 1, 2);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
+    layout->addWidget(buttons, 4, 0, 1, 2);
+
+    connect(names_, &QComboBox::activated, this, [this](int index) { show(index + 1); });
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (ActEquationNr < 1) return;
+        session_.definition.equations[ActEquationNr - 1].Name = text;
+        names_->setItemText(ActEquationNr - 1, text);
+    });
+    connect(expression_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (ActEquationNr < 1) return;
+        session_.definition.equations[ActEquationNr - 1].Def = text;
+        preview();
+    });
+    connect(sort_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (ActEquationNr < 1) return;
+        session_.definition.equations[ActEquationNr - 1].SortText = text;
+        preview();
+    });
+    fillNames();
+    show(std::min<int>(shown, int(session_.definition.equations.size())));
+}
+
+void EquationDialog::fillNames() {
+    names_->clear();
+    for (const Equation& e : session_.definition.equations) names_->addItem(e.Name);
+}
+
+void EquationDialog::show(int equation) {
+    ActEquationNr = equation;
+    const bool any = equation >= 1;
+    fields_->setEnabled(any);
+    names_->setEnabled(any);
+    empty_->setVisible(!any);
+    if (!any) {
+        name_->clear();
+        expression_->clear();
+        sort_->clear();
+        result_->clear();
+        return;
+    }
+    const Equation& e = session_.definition.equations[equation - 1];
+    names_->setCurrentIndex(equation - 1);
+    name_->setText(e.Name);
+    expression_->setText(e.Def);
+    sort_->setText(e.SortText);
+    preview();
+}
+
+void EquationDialog::preview() {
+    const Equation& e = session_.definition.equations[ActEquationNr - 1];
+    Prompts prompts(this);
+    ReportValues& values = session_.values;
+    ReportValues evaluator(session_.definition, session_.catalogue, &prompts);
+    evaluator.ValuesReceived = values.ValuesReceived;
+    evaluator.ValueText = values.ValueText;
+    evaluator.EquationValueText = values.EquationValueText;
+    result_->setText(evaluator.ValueOfDataString(e.Def) + u' ' + e.SortText);
+}
+
+void EquationDialog::add() {
+    auto& equations = session_.definition.equations;
+    if (int(equations.size()) >= mostEntries) return;
+    equations.push_back({u"NewVar%1"_s.arg(equations.size() + 1), u"X"_s, {}});
+    fillNames();
+    show(int(equations.size()));
+}
+
+void EquationDialog::remove() {
+    auto& equations = session_.definition.equations;
+    if (ActEquationNr < 1) return;
+    if (!Prompts(this, u"Delete"_s)
+             .askYesNo(u"Do you whant to delete equation nr %1 (%2)"_s.arg(ActEquationNr)
+                           .arg(equations[ActEquationNr - 1].Name)))
+        return;
+    equations.erase(equations.begin() + ActEquationNr - 1);
+    fillNames();
+    show(std::min<int>(ActEquationNr, int(equations.size())));
+}
+
+void EquationDialog::insertParameter() {
+    QStringList names;
+    for (const TemplateVariable& v : session_.definition.variables) names << v.MallName;
+    for (std::size_t e = 0; e < session_.definition.equations.size(); ++e)
+        if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
+    if (names.isEmpty() || ActEquationNr < 1) return;
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(this, u"Insert a parameter"_s, u"Insert a parameter"_s, names,
+                                               0, false, &chosen);
+    if (!chosen) return;
+    QApplication::clipboard()->setText(name);
+    expression_->insert(name);
+    session_.definition.equations[ActEquationNr - 1].Def = expression_->text();
+    preview();
+}
+
+void EquationDialog::confirm() {
+    const auto& equations = session_.definition.equations;
+    for (std::size_t e = 0; e < equations.size(); ++e) {
+        const int n = int(e) + 1;
+        const NameUse use =
+            CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
+        if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
+        if (use == NameUse::Taken) {
+            Prompts(this).inform(
+                u"you have to change the name of parameter nr %1 (%2) it is used."_s.arg(n).arg(
+                    equations[e].Name));
+            return;
+        }
+        if (equations[e].Name.trimmed().isEmpty()) {
+            Prompts(this).inform(
+                u"you have to change the name of parameter nr %1 (%2) it is to short."_s.arg(n).arg(
+                    equations[e].Name));
+            return;
+        }
+    }
+    accept();
+}

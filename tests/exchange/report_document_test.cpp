@@ -1,0 +1,121 @@
+#include "exchange/report_document.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "support/common/sandbox.h"
+
+using namespace Qt::StringLiterals;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<Replacement> officeValues() {
+    return {{u"[Atemp]"_s, u"1 200 m²"_s},
+            {u"[Project]"_s, u"Kontoret"_s},
+            {u"[Specific]"_s, u"84,5"_s},
+            {u"[Heat]"_s, u"52,1 kWh/m²"_s},
+            {u"[Electricity]"_s, u"32,4 kWh/m²"_s}};
+}
+
+QString part(const ReportDocument& document, const QString& name) {
+    const QByteArray* bytes = document.package().find(name);
+    return bytes ? QString::fromUtf8(*bytes) : QString();
+}
+
+}  // namespace
+
+TEST(ReportDocument, ReplacesMarkersWhereTheyStandInBodyTablesHeadersAndFooters) {
+    ReportDocument document(QStringLiteral(REPORT_TEMPLATE));
+    EXPECT_EQ(document.Replacw(officeValues()), 6);
+    const QStringList paragraphs = document.paragraphs();
+    EXPECT_THAT(paragraphs, Contains(u"Heated floor area: 1 200 m² of the building."_s));
+    EXPECT_THAT(paragraphs, Contains(u"Specific energy (an expression): 84,5 kWh/m² a year."_s));
+    EXPECT_THAT(paragraphs, Contains(u"52,1 kWh/m²"_s));
+    EXPECT_THAT(paragraphs, Contains(u"32,4 kWh/m²"_s));
+    EXPECT_THAT(paragraphs, Contains(u"Project: Kontoret"_s));
+    EXPECT_THAT(paragraphs, Contains(u"Heated area 1 200 m² – page footer"_s));
+    // The marker ran over three runs, plain, bold and italic: the value takes the first one's formatting.
+    const QString body = part(document, u"word/document.xml"_s);
+    EXPECT_THAT(body.toStdString(),
+                HasSubstr("<w:t xml:space=\"preserve\">Heated floor area: 1 200 m²</w:t>"));
+    EXPECT_THAT(body.toStdString(), HasSubstr("<w:b/></w:rPr><w:t xml:space=\"preserve\"></w:t>"));
+}
+
+TEST(ReportDocument, ReplacesInOnePassAndIndexedMarkersFirst) {
+    ReportDocument document(QStringLiteral(REPORT_TEMPLATE));
+    // A value that holds its own marker is not searched again.
+    document.Replacw({{u"[Atemp]"_s, u"<[Atemp] & more>"_s}});
+    EXPECT_THAT(document.paragraphs(), Contains(u"Heated floor area: <[Atemp] & more> of the building."_s));
+
+    const auto replacements = reportReplacements(
+        {u"x1"_s}, [](int, int file) { return u"v%1"_s.arg(file); }, 2);
+    ASSERT_EQ(replacements.size(), 4U);
+    EXPECT_EQ(replacements[2].marker, u"x1[2]"_s);
+    EXPECT_EQ(replacements[3].marker, u"x1"_s);
+    ZipPackage package = document.package();
+    QString body = part(document, u"word/document.xml"_s);
+    body.replace(u"Electricity</w:t>"_s, u"x1[2] x1[3] x1 x10</w:t>"_s);
+    package.put(u"word/document.xml"_s, body.toUtf8());
+    ReportDocument indexed(package);
+    indexed.Replacw(replacements);
+    EXPECT_THAT(indexed.paragraphs(), Contains(u"v2 v0[3] v0 v00"_s));
+}
+
+TEST(ReportDocument, PutsPicturesAfterTheirPlaceholdersAndLeavesTheTemplate) {
+    const QString templatePath = QStringLiteral(REPORT_TEMPLATE);
+    const QByteArray before = readFile(templatePath);
+    ReportDocument document(templatePath);
+    const std::vector<Placeholder> shapes = document.placeholders();
+    ASSERT_EQ(shapes.size(), 2U);
+    EXPECT_EQ(readPlaceholder(shapes[0], false).identity, u"energy"_s);
+    EXPECT_EQ(readPlaceholder(shapes[1], false).fontSize, 9);
+    EXPECT_NEAR(shapes[0].size.width(), 12 / 2.54 * 72, 0.5);
+
+    QSizeF asked;
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==");
+    EXPECT_EQ(document.ReplaceDiagram(u"Energy"_s,
+                                      [&](QSizeF points) {
+                                          asked = points;
+                                          return png;
+                                      }),
+              1);
+    EXPECT_EQ(document.ReplaceDiagram(u"electricity"_s, [&](QSizeF) { return png; }), 1);
+    EXPECT_EQ(asked, shapes[0].size);
+    EXPECT_NE(document.package().find(u"word/media/report_picture2.png"_s), nullptr);
+    EXPECT_THAT(part(document, u"word/_rels/document.xml.rels"_s).toStdString(),
+                HasSubstr("media/report_picture1.png"));
+    EXPECT_THAT(part(document, u"[Content_Types].xml"_s).toStdString(), HasSubstr("Extension=\"png\""));
+    EXPECT_EQ(document.placeholders().size(), 4U);  // the placeholders stay, beside their pictures
+
+    const QString output = freshFolder() + u"/filled.docx"_s;
+    document.SaveReport(output);
+    EXPECT_EQ(ReportDocument(output).placeholders().size(), 4U);
+    EXPECT_EQ(readFile(templatePath), before);
+}
+
+TEST(ReportDocument, ReadsThePlaceholdersDescription) {
+    struct Case {
+        QString text;
+        bool anyKey;
+        QString identity;
+        int fontSize;
+        QString fontName;
+        int faults;
+    };
+    for (const Case& c :
+         std::vector<Case>{{u"idname:Chart1\nFontSize: 12"_s, false, u"chart1"_s, 12, u"arial"_s, 0},
+                           {u"idname:chart1\n\nfontsize:9"_s, false, u"chart1"_s, 6, u"arial"_s, 0},
+                           {u"fontname:  Times"_s, false, u"Frame"_s, 6, u"  times"_s, 0},
+                           {u"colour:red"_s, false, u"Frame"_s, 6, u"arial"_s, 1},
+                           {u"colour:red"_s, true, u"red"_s, 6, u"arial"_s, 0},
+                           {u""_s, false, u"Frame"_s, 6, u"arial"_s, 0}}) {
+        const PlaceholderSettings s = readPlaceholder({u"Frame"_s, c.text, {}, {}}, c.anyKey);
+        EXPECT_EQ(s.identity, c.identity) << c.text.toStdString();
+        EXPECT_EQ(s.fontSize, c.fontSize) << c.text.toStdString();
+        EXPECT_EQ(s.fontName, c.fontName) << c.text.toStdString();
+        EXPECT_EQ(int(s.faults.size()), c.faults) << c.text.toStdString();
+    }
+}

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "reports/definition_file.h"
+#include "reports/report_reception.h"
+#include "reports/report_values.h"
+#include "support/buildings/buildings.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Evaluator {
+    ReportDefinition definition;
+    DataContainer catalogue;
+    RecordedMessages messages;
+    ReportValues values{definition, catalogue, &messages};
+};
+
+}  // namespace
+
+TEST(ReportExpressions, FollowTheirGrammar) {
+    struct Case {
+        QString expression, value;
+    };
+    Evaluator e;
+    for (const Case& c : std::vector<Case>{{u"2^3^2"_s, u"64"_s},       {u"2--3"_s, u"5"_s},
+                                           {u"10/0"_s, u"0"_s},         {u"SQR(-1)"_s, u"Error"_s},
+                                           {u"2+3*4"_s, u"14"_s},       {u"(2+3)*4"_s, u"20"_s},
+                                           {u"2*(1+2)+10"_s, u"16"_s},  {u"((1+2)*3)"_s, u"9"_s},
+                                           {u"(1+2)*(3+4)"_s, u"21"_s}, {u"2^3"_s, u"8"_s},
+                                           {u"8/4/2"_s, u"1"_s},        {u"10/1E-11"_s, u"0"_s},
+                                           {u"2E+14+1"_s, u"0"_s},      {u"-5+2"_s, u"-3"_s},
+                                           {u"2*-3"_s, u"-6"_s},        {u"1,5+1"_s, u"2,5"_s},
+                                           {u"1.5+1"_s, u"2,5"_s},      {u"SQR(9)"_s, u"3"_s},
+                                           {u"sqr(9)"_s, u"3"_s},       {u"2*(SQR(-1))"_s, u"0"_s},
+                                           {u"LOG(0)"_s, u"Error"_s},   {u"EXP(0)"_s, u"1"_s},
+                                           {u"SQR(2,25)"_s, u"1,5"_s},  {u"1+SQR(4)"_s, u"3"_s},
+                                           {u"3)+2"_s, u"5"_s},         {u""_s, u""_s},
+                                           {u"007"_s, u"007"_s},        {u" 5 "_s, u"5"_s}})
+        EXPECT_EQ(e.values.ValueOfDataString(c.expression), c.value) << c.expression.toStdString();
+    EXPECT_TRUE(e.messages.told.isEmpty());
+
+    EXPECT_EQ(e.values.ValueOfDataString(u"(1+2"_s), u"0"_s);
+    EXPECT_THAT(e.messages.told, testing::ElementsAre(u"Unmatched nr of sign ( and )"_s));
+}
+
+TEST(ReportExpressions, TakeVariablesEquationsAndCatalogueReferences) {
+    Evaluator e;
+    Project project = plainBox();  // 100 m²
+    e.catalogue.sources().project = &project;
+    e.definition.variables = {{u"x1"_s, 52, u"Building total area"_s, u"010011"_s, {}}};
+    e.definition.equations = {{u"E1"_s, u"x1*2"_s, {}}, {u"E2"_s, u"E1+QH5¤¤0052010001 "_s, {}}};
+    // The live value without its unit.
+    EXPECT_EQ(e.values.ValueOfDataString(u"x1+1"_s), u"101"_s);
+    EXPECT_EQ(e.values.ValueOfDataString(u"E2"_s), u"300"_s);
+
+    // After a reception the stored texts count, by the result set named.
+    e.values.ValuesReceived = true;
+    e.values.ValueText(1, 0) = u"7"_s;
+    e.values.ValueText(1, 2) = u"40"_s;
+    EXPECT_EQ(e.values.ValueOfDataString(u"x1[2]+x1"_s), u"47"_s);
+    EXPECT_EQ(e.values.ValueOfDataString(u"x1[3]+1"_s), u"1"_s);  // an empty stored text counts as 0
+}
+
+TEST(ReportExpressions, StopAnEquationThatNamesItself) {
+    Evaluator e;
+    e.definition.equations = {{u"E1"_s, u"E1+1"_s, {}}};
+    e.values.ValueOfDataString(u"E1"_s);
+    EXPECT_THAT(e.messages.told, testing::ElementsAre(u"Recirculation error!"_s));
+}
+
+TEST(ReportValueMemory, StoresEachSetAndTheEconomyReference) {
+    Evaluator e;
+    Project project = plainBox();
+    project.identification.Bs_beskriv(IdText::ProjectName) = u"Kontoret"_s;
+    e.catalogue.sources().project = &project;
+    e.definition.variables = {{u"area"_s, 52, {}, u"010001"_s, {}},
+                              {u"heatPrice"_s, 100, {}, u"000020"_s, {}}};
+    e.definition.equations = {{u"twice"_s, u"area*2"_s, {}}};
+    e.values.SetDataMemory(0);
+    EXPECT_EQ(e.values.ValueText(1, 0), u"100 m²"_s);
+    EXPECT_EQ(e.values.ValueText(-2, 0), u"Kontoret "_s);
+    EXPECT_EQ(e.values.EquationValueText(1, 0), u"200"_s);
+    EXPECT_EQ(e.values.ValueText(1, -1), u"100 m²"_s);  // no reference figure: the set's own text
+    e.values.SetDataMemory(3, u"unset"_s);
+    EXPECT_EQ(e.values.ValueText(2, 3), u"0000 unset"_s);
+    EXPECT_EQ(statusString(1, 1, 1, 1, 12, true), u"111101"_s);
+}
+
+TEST(ReportReception, StoresTheFurtherFilesByTheirSets) {
+    Evaluator e;
+    Project present = plainBox();
+    auto other = std::make_shared<Project>(plainBox());
+    other->building.Bv_Totalyta = 250;
+    e.definition.variables = {{u"A"_s, 52, {}, u"010000"_s, {}}};
+    e.definition.RefFiles = {u"other.qh5"_s};
+    const VariableSources sources{.project = &present};
+    e.catalogue.sources() = sources;
+    const Reception reception = receiveData(e.definition, e.values, sources, {{other, nullptr}}, &e.messages);
+    EXPECT_EQ(reception.NrOfFiles, 1);
+    EXPECT_EQ(e.values.ValueText(1, 0), u"100"_s);
+    EXPECT_EQ(e.values.ValueText(1, 1), u"250"_s);
+    EXPECT_EQ(e.values.ValueText(0, 1), u"other.qh5"_s);
+    EXPECT_EQ(e.catalogue.sources().project, &present);
+    EXPECT_THAT(reception.loadLines, testing::ElementsAre(u"Reference Simulation : Present Info : 100"_s,
+                                                          u"Simulation : 1 Info : 250"_s));
+    const QStringList log = generationLog(e.definition, e.values, reception.NrOfFiles);
+    EXPECT_THAT(
+        log, testing::ElementsAre(u"VariableFileNr=1"_s, u"VariableNr=1"_s, u"01A100 52 "_s,
+                                  u"EquationNr=0"_s, u"VariableNr=1"_s, u"11A250 52 "_s, u"EquationNr=0"_s));
+}
+
+TEST(ReportDefinitionFile, ReadsBackWhatItWrites) {
+    ReportDefinition d;
+    d.MyReportFile = u"Office"_s;
+    d.TempletFileName = u"C:\\mallar\\kontor.docx"_s;
+    d.RefFiles = {u"a.qh5"_s, u"b.qh5"_s};
+    d.RefFileOption = 0;
+    d.SaveReport = 1;
+    d.variables = {{u"Atemp"_s, 52, u"Building total area"_s, u"010001"_s, u"x¤y"_s}};
+    d.equations = {{u"E"_s, u"Atemp*2¤"_s, {}}};
+    d.freeTexts = {{u"Hej¤då"_s, u"first"_s}};
+    ReportDiagram g;
+    InitNewGraph(g);
+    g.MallNameGraph = u"energy"_s;
+    g.levels[1][0].LevelRef.clear();
+    g.levels[1][0].LevelOwnText = u"Värme"_s;
+    g.levels[1][0].LevelRefType = 1;
+    g.bars[0].StapleBaseText.clear();
+    d.diagrams = {g};
+
+    const QStringList lines = definitionLines(d, u'¤');
+    EXPECT_EQ(lines[0], u"¤"_s);
+    EXPECT_TRUE(lines.contains(u"StapleRef(1)11¤0¤¤0¤"_s));
+    EXPECT_TRUE(lines.contains(u"LevelsRef(1)12¤0¤¤1¤Värme"_s));
+
+    ReportDefinition back;
+    back.MyReportFile = d.MyReportFile;
+    back.equations = {{u"old"_s, u"X"_s, u"kWh"_s}};
+    EXPECT_EQ(readDefinitionLines(lines, back), u'¤');
+    EXPECT_EQ(back.equations[0].SortText, u"kWh"_s);  // not in the file, so it stays
+    back.equations[0].SortText.clear();
+    EXPECT_EQ(back, d);
+
+    // Lines in another order are found all the same, and another split sign is taken from the first line.
+    QStringList shuffled = definitionLines(d, u'#');
+    std::reverse(shuffled.begin() + 1, shuffled.end());
+    ReportDefinition again;
+    EXPECT_EQ(readDefinitionLines(shuffled, again), u'#');
+    EXPECT_EQ(again.RefFiles, d.RefFiles);
+    EXPECT_EQ(again.TempletFileName, d.TempletFileName);
+    EXPECT_EQ(again.diagrams.size(), 1U);
+}
+
+TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {
+    ReportDefinition d;
+    d.variables = {{u"A"_s, 52, {}, {}, {}}};
+    d.equations = {{u"E"_s, u"X"_s, {}}};
+    ReportDiagram g = newDiagram();
+    g.MallNameGraph = u"G"_s;
+    d.diagrams = {g};
+    EXPECT_EQ(CheckMallName(d, u"A"_s, 0, u'¤'), NameUse::Taken);
+    EXPECT_EQ(CheckMallName(d, u"A"_s, 1001, u'¤'), NameUse::Free);
+    EXPECT_EQ(CheckMallName(d, u"E"_s, 3001, u'¤'), NameUse::Free);
+    EXPECT_EQ(CheckMallName(d, u"G"_s, 0, u'¤'), NameUse::Taken);
+    EXPECT_EQ(CheckMallName(d, u"1"_s, 0, u'¤'), NameUse::LevelReference);
+    EXPECT_EQ(CheckMallName(d, u"a¤b"_s, 0, u'¤'), NameUse::HasSplitSign);
+    d.variables[0].CodeVariable = u"01#"_s;
+    EXPECT_EQ(placeOfSign(d, u'#'), u"Codestring of variable nr 1"_s);
+
+    EXPECT_EQ(Describe(d), u"You must add the name of the Template file"_s);
+    d.TempletFileName = u"t.docx"_s;
+    d.SaveReport = 1;
+    d.SaveArea = u"C:\\R"_s;
+    d.ReportName.clear();
+    EXPECT_EQ(Describe(d), u"You must add data in pos Name of reportfile"_s);
+}
+
+TEST(ReportDefinition, NamesVariablesAutomatically) {
+    DataContainer catalogue;
+    struct Case {
+        int kind, number;
+        bool direction;
+        NameOptions options;
+        QString name;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, 1006, false, {3, 0, 1}, u"QH5_1006_301011"_s},
+                           {0, 1, false, {}, u"QH5_IICommission number"_s},
+                           {2, 1, false, {}, u"QH5_Indata_Information_Commission number"_s},
+                           {0, 1014, false, {0, 0, 1}, u"QH5_RCooling battery_DM2Eng"_s},
+                           {2, 1014, false, {0, 0, 1}, u"QH5_Results_Cooling battery_Day_/M2_Energy"_s},
+                           {2, 1014, false, {3, 0, 1}, u"QH5_Results_Cooling battery_Sum_/M2_Energy"_s},
+                           {0, 16, true, {2, 0, 0}, u"QH5_IDWindow Solar factor_West"_s},
+                           {2, 16, true, {2, 0, 0}, u"QH5_Indata_Design_Window Solar factor_West"_s},
+                           {0, 25, false, {0, 1, 0}, u"QH5_ICMin flow_Build"_s},
+                           {2, 25, false, {0, 1, 0}, u"QH5_Indata_Climate control_Min flow_Building"_s},
+                           {3, 25, false, {}, u""_s}})
+        EXPECT_EQ(automaticName(catalogue, c.kind, c.number, u"301011"_s, c.direction, c.options), c.name)
+            << c.name.toStdString();
+}

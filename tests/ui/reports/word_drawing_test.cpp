@@ -1,0 +1,120 @@
+#include "ui/reports/word_drawing.h"
+
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QImage>
+
+#include "core/number_input.h"
+#include "exchange/report_document.h"
+#include "platform/paths.h"
+#include "printing/chart_files/chart_definition.h"
+#include "printing/chart_files/file_reader.h"
+#include "printing/charts/graph.h"
+#include "printing/charts/legend_templates.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+#include "support/gui/test_workspace.h"
+#include "ui/reports/report_pictures.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Picture {
+    QImage image{400, 400, QImage::Format_ARGB32};
+    QPainter painter{&image};
+    WordDrawing drawing{painter, {0, 0, 1000, 1000}, false};
+};
+
+}  // namespace
+
+TEST(ReportDrawing, MapsDataToThePictureAndRefusesEmptyRanges) {
+    Picture p;
+    EXPECT_EQ(p.drawing.Scalw(-10, 110, -10, 110), 1);
+    EXPECT_EQ(p.drawing.mapped(-10, -10), QPointF(0, 1000));
+    EXPECT_EQ(p.drawing.mapped(110, 110), QPointF(1000, 0));
+    // Equal x limits leave the earlier horizontal scale; equal y limits give a vertical scale of 0.
+    EXPECT_EQ(p.drawing.Scalw(5, 5, 0, 100), 0);
+    EXPECT_NEAR(p.drawing.mapped(110, 100).x(), (110 - 5) * 1000 / 120.0, 1e-9);  // XMin moved all the same
+    EXPECT_EQ(p.drawing.Scalw(0, 100, 50, 50), 1);
+    EXPECT_EQ(p.drawing.mapped(0, 75).y(), 1000);
+
+    EXPECT_EQ(p.drawing.MLinw({0, 1}, {0, 1}, 1), 0);
+    EXPECT_EQ(p.drawing.MLinw({0, 1}, {0, 1}, 2), 0);  // curves are drawn into documents only
+    EXPECT_EQ(p.drawing.DescrStaple(0, 0, 1, 0, 1, u"x"_s), 0);
+    EXPECT_EQ(p.drawing.DescrStaple(11, 0, 1, 0, 1, u"x"_s), 0);
+    EXPECT_EQ(p.drawing.DrawStaple(0, 1, 0, {}), 0);
+    EXPECT_EQ(p.drawing.DrawStaple(0, 1, 0, {25.0, std::nullopt, 75.0}), 1);
+}
+
+TEST(ReportDrawing, ScalesTheBarChartByItsBarsAndLegend) {
+    Picture p;
+    const std::vector<std::vector<QString>> texts(3, std::vector<QString>(4));
+    const std::vector<std::vector<int>> colours(3, std::vector<int>(4, 255));
+    const std::vector<std::vector<double>> values(3, std::vector<double>(4, 10));
+    double width = 0;
+    EXPECT_EQ(p.drawing.Staple_1(true, 100, width, 3, 2, texts, colours, values), 1);
+    EXPECT_EQ(width, 100);
+    // With a legend the range runs from -10 to 440, so 0 lies 10/450 of the way across.
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 10 / 450.0, 1e-9);
+    p.drawing.Staple_1(false, 100, width, 3, 2, texts, colours, values);
+    EXPECT_NEAR(p.drawing.mapped(0, 0).x(), 1000 * 20 / 350.0, 1e-9);
+    EXPECT_EQ(p.drawing.LabelFontSize, 6);  // raised to the smallest that labels take
+}
+
+TEST(ReportDrawing, PutsTheResultsChartInThePictureReport) {
+    TestWorkspace workspace;
+    const QString path = freshFolder() + u"/word_xxx.docx"_s;
+    makePictureReport(workspace.project(), workspace.settings(),
+                      resolvePath(programFolder(), u"Reports/Rapport.docx"_s), path);
+    EXPECT_EQ(ReportDocument(path).placeholders().size(), 1U);
+}
+
+TEST(ReportDrawing, DrawsTheBuiltInComparisonIntoItsPlaceholders) {
+    RecordedMessages messages;
+    const QString path = freshFolder() + u"/checked.docx"_s;
+    checkDiagrams(QStringLiteral(REPORT_TEMPLATE), path, {u"Energy"_s}, {u"ComparEkonomi_2"_s}, &messages);
+    EXPECT_EQ(ReportDocument(path).placeholders().size(), 3U);
+    EXPECT_THAT(messages.told, testing::ElementsAre(u"Unknowen identity (electricity)"_s));
+}
+
+TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
+    const QImage picture =
+        QImage::fromData(builtInDiagramPng(u"ComparEkonomi_2"_s, {425, 255}, 9, u"arial"_s));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(850, 510));
+    // Beside the gallery's pictures, to be looked at.
+    picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
+    EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), 0u);
+}
+
+TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {
+    TestWorkspace workspace;
+    const QString folder = freshFolder();
+    Graph graph;
+    graph.SerieCount = 1;
+    graph.SerieRefText(1) = u"[h]"_s;
+    graph.SerieInfoIndex(1) = 2;
+    graph.SerieInfoText(1) = u"Heat"_s;
+    graph.FileCount = 1;
+    graph.FileRefIndex(1) = 1;
+    saveChartDefinition(folder + u"/heat.QH5ReportDiagram"_s, graph, Legends(), FileReader());
+
+    ReportDefinition definition;
+    definition.variables = {{u"[h]"_s, 1004, u"Total Heat"_s, u"301120"_s, {}}};
+    ReportDiagram diagram = newDiagram();
+    diagram.NameGraph = u"heat.QH5ReportDiagram"_s;
+    DataContainer catalogue({.project = &workspace.project(), .run = workspace.run()});
+    ReportValues values(definition, catalogue);
+    values.SetDataMemory(0);
+    RecordedMessages messages;
+    const Chart chart = reportDiagramChart(definition, diagram, values, folder, messages);
+    EXPECT_TRUE(messages.told.isEmpty());
+    ASSERT_FALSE(chart.bars.isEmpty());
+    ASSERT_FALSE(chart.bars[0].values.isEmpty());
+    EXPECT_DOUBLE_EQ(chart.bars[0].values[0], TextToValue(values.ValueText(1, 0)));
+    EXPECT_EQ(chart.bars[0].name, u"Heat"_s);
+}
