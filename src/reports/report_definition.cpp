@@ -50,7 +50,7 @@ QString Describe(const ReportDefinition& d) {
     if (d.TempletFileName.isEmpty()) return u"You must add the name of the Template file"_s;
     if (d.SaveReport != 1)
         return u"The report will be as the word file "_s + d.TempletFileName +
-               u" The result file will not be saved. Do this by manualy"_s;
+               u" The result file will not be saved. Do this manually"_s;
     if (d.SaveArea.isEmpty()) return u"You must add data in pos Name of map where the file is stored"_s;
     if (d.ReportName.isEmpty()) return u"You must add data in pos Name of reportfile"_s;
     return u"The report will be as the word file "_s + d.TempletFileName +

@@ -290,7 +290,7 @@ void ReportWindow::selectDefinition(const QString& name) {
         InstLabel[2]->setText(u"Saving it in the file"_s);
         InstLabel[3]->setText(reportPath());
     } else {
-        InstLabel[2]->setText(u"You must save the report from word to apropriet filename."_s);
+        InstLabel[2]->setText(u"You must save the report from word to an appropriate file name."_s);
         InstLabel[3]->hide();
     }
     refresh();
