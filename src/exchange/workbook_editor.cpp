@@ -41,11 +41,13 @@ QString numberXml(double value) {
 
 /// One cell as XML; an empty one without style gives nothing.
 QString cellXml(int row, int column, const QString& style,
-                const std::variant<std::monostate, double, QString>& value) {
+                const std::variant<std::monostate, double, QString, bool>& value) {
     const QString head = QString("<c r=\"%1\"").arg(cellReference(row, column)) +
                          (style.isEmpty() ? QString() : QString(" s=\"%1\"").arg(style));
     if (const double* number = std::get_if<double>(&value))
         return head + "><v>" + numberXml(*number) + "</v></c>";
+    if (const bool* truth = std::get_if<bool>(&value))
+        return head + " t=\"b\"><v>" + (*truth ? "1" : "0") + "</v></c>";
     if (const QString* text = std::get_if<QString>(&value))
         return head + " t=\"inlineStr\"><is><t xml:space=\"preserve\">" + escaped(*text) + "</t></is></c>";
     return style.isEmpty() ? QString() : head + "/>";
@@ -257,7 +259,7 @@ QString wholeSheetXml(const Sheet& sheet, Styles& styles) {
     Rows rows;
     for (const auto& [place, cell] : sheet.cells) {
         Rows::Row& row = rows.rows[place.first];
-        std::variant<std::monostate, double, QString> value;
+        std::variant<std::monostate, double, QString, bool> value;
         if (const QString* text = std::get_if<QString>(&cell.value))
             value = *text;
         else
@@ -322,6 +324,8 @@ void WorkbookEditor::edit(const QString& sheet, int row, int column, Edit value)
                 put.sheet.setNumber(row, column, *number);
             else if (const QString* text = std::get_if<QString>(&value))
                 put.sheet.setText(row, column, *text);
+            else if (const bool* truth = std::get_if<bool>(&value))
+                put.sheet.setNumber(row, column, *truth ? 1.0 : 0.0);
             else
                 put.sheet.cells.erase({row, column});
             return;
@@ -340,6 +344,10 @@ void WorkbookEditor::setNumber(const QString& sheet, int row, int column, double
 
 void WorkbookEditor::setText(const QString& sheet, int row, int column, const QString& text) {
     edit(sheet, row, column, text);
+}
+
+void WorkbookEditor::setTruth(const QString& sheet, int row, int column, bool truth) {
+    edit(sheet, row, column, truth);
 }
 
 void WorkbookEditor::clearCell(const QString& sheet, int row, int column) { edit(sheet, row, column, {}); }

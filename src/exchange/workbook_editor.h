@@ -26,6 +26,8 @@ public:
     /// A sheet that the workbook lacks is added, empty but for the cell. What is not finite clears the cell.
     void setNumber(const QString& sheet, int row, int column, double value);
     void setText(const QString& sheet, int row, int column, const QString& text);
+    /// A truth value, which spreadsheets show as TRUE or FALSE.
+    void setTruth(const QString& sheet, int row, int column, bool truth);
     /// Leaves the cell empty; its style stays.
     void clearCell(const QString& sheet, int row, int column);
 
@@ -36,7 +38,7 @@ public:
     void save(const QString& path) const;
 
 private:
-    using Edit = std::variant<std::monostate, double, QString>;
+    using Edit = std::variant<std::monostate, double, QString, bool>;
     struct PutSheet {
         Sheet sheet;
         QString part;  ///< empty for a sheet that the workbook lacks
