@@ -187,8 +187,8 @@ VariantWorkbookOutcome runVariantWorkbook(const VariantWorkbookRun& request, con
         variants.push_back({variant, {}, letters});
         columns.push_back(column);
     }
-    const std::vector<VariantResult> results =
-        runVariants(variants, climate, {request.threads, request.progress, request.stop});
+    const std::vector<VariantResult> results = runVariants(
+        variants, climate, {.threads = request.threads, .progress = request.progress, .stop = request.stop});
 
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (results[i].stopped)

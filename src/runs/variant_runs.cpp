@@ -39,6 +39,7 @@ std::vector<VariantResult> runVariants(const std::vector<Variant>& variants, con
                 result.failure = QString::fromUtf8(error.what());
             }
         }
+        if (control.finished) control.finished(i, result);
         const int count = ++done;
         if (control.progress) control.progress(count, total);
     });

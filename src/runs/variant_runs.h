@@ -36,6 +36,8 @@ struct SeriesControl {
     int threads = 0;  ///< 0: one per core
     /// Told once for each variant that is done, from the thread that calculated it, with the count done.
     std::function<void(int done, int total)> progress;
+    /// Told of each variant's result as soon as it is there, from the thread that calculated it.
+    std::function<void(int index, const VariantResult& result)> finished;
     /// Set to end the series: variants under way are broken off, those not yet begun are left out.
     const std::atomic<bool>* stop = nullptr;
 };

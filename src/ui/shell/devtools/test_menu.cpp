@@ -45,6 +45,7 @@
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/series_commands.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
@@ -215,12 +216,12 @@ const std::vector<Key>& keys() {
                  workspace.settings(), [&workspace] { workspace.recalculate(); }, &panel.window)
                  .exec();
          }},
-        {"Auto Calculation Mode", later},  // the watched-folder run
+        {"Auto Calculation Mode", [](Panel& panel) { showAutoCalc(&panel.window, panel.workspace); }},
         {"Återställ Bakup 1 (nyaste)", restore(1)},
         {"Återställ Bakup 2", restore(2)},
         {"Återställ Bakup 3 (älsta)", restore(3)},
         {"BEN (Under utveckling, internt)", noAction},
-        {"Senario mode", later},  // the parameter-study runner
+        {"Senario mode", [](Panel& panel) { showScenarios(&panel.window, panel.workspace); }},
         {"Feby Minienergihus",
          [](Panel& panel) {
              showPassiveHouseWindow(PassiveHouseLevel::MiniEnergihus, panel.workspace, &panel.window);
@@ -299,6 +300,10 @@ const std::vector<Key>& keys() {
          })},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
+        {"Multiruns", [](Panel& panel) { showMultiRuns(&panel.window, panel.workspace); }},
+        {"Parameterstudie byggnad", [](Panel& panel) { showBuildingStudy(&panel.window, panel.workspace); }},
+        {"Parameterstudie uppvärmning",
+         [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -387,15 +392,18 @@ const QStringList& extraTestKeys() {
         "Detaljerad dag",
         "Årsbalans per månad",
         "Årsbalans, termer per månad",
-        "Åtgärdspaket",          // the measure package's lists, favourites and files
-        "Åtgärd",                // the measure editor, on the project's first measure
-        "Åtgärdsdiagram",        // the charts of the project's package on the default office
-        "Visa data",             // the air chain's values in one class
-        "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
-        "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
-        "Totalanalys resultat",  // the results of an analysis of the default office
-        "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Åtgärdspaket",             // the measure package's lists, favourites and files
+        "Åtgärd",                   // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",           // the charts of the project's package on the default office
+        "Visa data",                // the air chain's values in one class
+        "Lönsamhetsdiagram",        // the profitability diagrams of an analysis of the project's measures
+        "Räntenivådiagram",         // the diagrams with rate levels and equal-rate curves
+        "Totalanalys resultat",     // the results of an analysis of the default office
+        "Totalanalys export",       // its workbook's preview
+        "Totalanalys rapport",      // its printed report
+        "Multiruns",                // the variant columns of a workbook
+        "Parameterstudie byggnad",  // a quantity of the building over a range
+        "Parameterstudie uppvärmning"};  // a value of one supply unit over a range
     return keys;
 }
 

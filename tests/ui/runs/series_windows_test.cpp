@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "engine/calculate.h"
+#include "platform/files.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "ui/runs/auto_calc_window.h"
+#include "ui/runs/earlier_runs_windows.h"
+#include "ui/runs/multi_runs_window.h"
+#include "ui/runs/parameter_study_windows.h"
+#include "ui/runs/scenario_window.h"
+
+namespace {
+
+EarlierRunServices earlierRunsIn(const QString& folder) {
+    return {.backupFolder = folder,
+            .restore = [](const QString&) {},
+            .chooseAndOpen = [](const ReadOptions&) {},
+            .open = [](const QString&, const ReadOptions&) {},
+            .projectFolder = folder};
+}
+
+QString backupsFolder() {
+    const QString folder = freshFolder();
+    for (const char* name : {"QH5_20190212-083005&Skola&Ventilation.qhb", "QH5_20191202-170000&Kontor.qhb",
+                             "QH5_20261228-235959_Kontor_Fönster.qhb"})
+        writeFile(folder + "/" + name, "x");
+    return folder;
+}
+
+/// Lets the events run until `done`, at most a minute.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    BuildingStudyWindow window(workspace);
+    window.setQuantity(StudyQuantity::UValue);
+    window.setRange("0,5", "1,5", "0,5");
+    window.draw();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.table().size(), 3u);
+    for (const auto& row : window.table()) ASSERT_TRUE(row[0].has_value());
+    // More UA, more heat in the supply air and the radiators.
+    EXPECT_LT(*window.table()[0][1], *window.table()[2][1]);
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
+    EarlierRunsWindow window(earlierRunsIn(backupsFolder()));
+    ASSERT_EQ(window.list()->count(), 3);
+    EXPECT_EQ(window.list()->item(0)->text(), "28/12 2026 - 23:59:59 - Kontor_Fönster");
+    EXPECT_EQ(window.list()->item(2)->text(), "12/2 2019 - 08:30:05 - Fil : Skola - Åtgärd : Ventilation");
+}
+
+GALLERY_WINDOW(BuildingStudy, new BuildingStudyWindow(workspace))
+GALLERY_WINDOW(SupplyStudy, new SupplyStudyWindow(workspace))
+GALLERY_WINDOW(MultiRuns, new MultiRunsWindow(workspace))
+GALLERY_WINDOW(AutoCalc, new AutoCalcWindow(workspace))
+GALLERY_WINDOW(Scenario, new ScenarioWindow(workspace))
+GALLERY_WINDOW(EarlierRuns, new EarlierRunsWindow(earlierRunsIn(backupsFolder())))
+GALLERY_WINDOW(VersionDate, new VersionDateDialog(earlierRunsIn(freshFolder())))
