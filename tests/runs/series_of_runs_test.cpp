@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include "core/number_format.h"
 #include "engine/calculate.h"
@@ -290,4 +293,36 @@ TEST(WatchedFolder, NineGoodFilesAndADamagedOneGiveNineResultsAndOneFailure) {
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     EXPECT_THAT(watchedLogLine("7", start, "fil 1.qh5", "Passed").toStdString(),
                 testing::StartsWith("Calcylation User=7 Time "));
+}
+
+TEST(WatchedFolder, TakesFilesDroppedIntoTheFolderOnceTheyStandStill) {
+    const QString in = freshFolder();
+    const QString out = freshFolder();
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    const ClimateClass climate = climateAt({-5, 5});
+    WatchedFolder watch({.read = [&](const QString& path) { return ReadProjectFile(path, catalogue); },
+                         .climateOf = [&](const Project&) { return climate; }});
+    watch.settleMilliseconds = 50;
+    QStringList log;
+    watch.onLog = [&](const WatchedFile&, const QString& line) { log << line; };
+    watch.start(in, out);
+    const Project office = NewProject(DefaultBuilding::Office, catalogue);
+    for (int i = 1; i <= 10; ++i) {
+        const QString path = in + QString("/fil %1.qh5").arg(i);
+        if (i == 4)
+            writeFile(path, "skadad");
+        else
+            WriteProjectFile(office, path);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (log.size() < 10 && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    ASSERT_EQ(log.size(), 10);
+    EXPECT_EQ(log.filter("Result:Passed").size(), 9);
+    EXPECT_EQ(log.filter("File:fil 4.qh5 Result:Failed: ").size(), 1);
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
+    watch.stop();
 }

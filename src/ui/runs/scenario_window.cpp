@@ -271,6 +271,10 @@ void ScenarioWindow::setCount(int index, const QString& text) {
     counts_[static_cast<std::size_t>(index)]->setText(text);
 }
 
+void ScenarioWindow::setQuality(int quality) {
+    quality_[static_cast<std::size_t>(std::clamp(quality, 0, 2))]->setChecked(true);
+}
+
 void ScenarioWindow::countChanged() {
     const auto [perType, whole] = scenarioEstimateTexts(counts());
     perType_->setText(perType);

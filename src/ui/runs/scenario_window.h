@@ -29,6 +29,8 @@ public:
 
     ScenarioCounts counts() const;
     void setCount(int index, const QString& text);
+    /// 0, 1 or 2, as the option buttons choose it.
+    void setQuality(int quality);
     /// "Calc".
     void calc();
     /// "Avbryt beräkning".

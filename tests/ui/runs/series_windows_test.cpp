@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
 #include <QThread>
 
+#include "core/number_input.h"
 #include "engine/calculate.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/project_file.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
@@ -60,6 +64,42 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     // More UA, more heat in the supply air and the radiators.
     EXPECT_LT(*window.table()[0][1], *window.table()[2][1]);
     EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    ScenarioWindow window(workspace);
+    window.setQuality(0);  // the loops only, each line with the result of the project in memory
+    window.calc();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.results()->count(), 50);  // 5 climates, 2 building types, 5 scenario steps
+    for (int i = 0; i < window.results()->count(); ++i)
+        EXPECT_TRUE(window.results()->item(i)->text().contains("\tResultat =")) << i;
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    WriteProjectFile(before, scenarioFile(ProgramTempFolder(), 1));
+    QFile::remove(scenarioFile(ProgramTempFolder(), 2));  // missing: its lines say so
+    ScenarioWindow window(workspace);
+    window.setCount(0, "3");  // of the sites of scenario climates 1 to 3 only that of the third ships
+    window.calc();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    QStringList lines;
+    for (int i = 0; i < window.results()->count(); ++i) lines << window.results()->item(i)->text();
+    ASSERT_EQ(lines.size(), 12) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("37401\t"));
+    const QStringList results = lines.filter("Resultat =");
+    ASSERT_EQ(results.size(), 5);
+    std::vector<double> heat;
+    for (const QString& line : results) heat.push_back(TextToValue(line.section("Resultat =", 1)));
+    for (std::size_t i = 1; i < heat.size(); ++i) EXPECT_LT(heat[i], heat[i - 1]) << i;
+    EXPECT_EQ(lines.filter("No file").size(), 5);
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
 }
 
 TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
