@@ -61,6 +61,7 @@ Sheet copyOf(const ReadSheet* read, const QString& name) {
 
 void writeInputRow(WorkbookEditor& workbook, const InputRow& row) {
     workbook.setText(inputSheetName, row.row, 1, row.label);
+    if (row.row == 125) return;  // "END" closes the layout; the rest of the row is the user's
     if (const float* number = std::get_if<float>(&row.value))
         workbook.setNumber(inputSheetName, row.row, 2, *number);  // its exact single-precision value
     else if (const std::int16_t* whole = std::get_if<std::int16_t>(&row.value))
@@ -71,8 +72,7 @@ void writeInputRow(WorkbookEditor& workbook, const InputRow& row) {
         workbook.setText(inputSheetName, row.row, 2, *text);
     else
         workbook.clearCell(inputSheetName, row.row, 2);
-    if (row.row == 124 || row.row == 125) return;
-    workbook.setText(inputSheetName, row.row, 3, row.unit);
+    if (row.row != 124) workbook.setText(inputSheetName, row.row, 3, row.unit);
 }
 
 }  // namespace

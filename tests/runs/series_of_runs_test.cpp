@@ -326,3 +326,25 @@ TEST(WatchedFolder, TakesFilesDroppedIntoTheFolderOnceTheyStandStill) {
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     watch.stop();
 }
+
+TEST(ScratchCopy, ReadsAProjectBesideTheOpenOneAndRefusesForeignVersionCodes) {
+    const QString folder = freshFolder();
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    Project office = NewProject(DefaultBuilding::Office, catalogue);
+    office.building.Bv_Totalyta = 812;
+    WriteProjectFile(office, folder + "/Kontor.qh5");
+    const Project copy = readScratchCopy(folder + "/Kontor.qh5", catalogue);
+    EXPECT_EQ(copy.building, ReadProjectFile(folder + "/Kontor.qh5", catalogue).building);
+    EXPECT_EQ(copy.storedRuns, Project().storedRuns);
+
+    const float foreign = 199499;
+    writeFile(folder + "/Gammal.qh5",
+              QByteArray(reinterpret_cast<const char*>(&foreign), 4) + QByteArray(100, 0));
+    try {
+        readScratchCopy(folder + "/Gammal.qh5", catalogue);
+        ADD_FAILURE();
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.message().toStdString(), HasSubstr("Kan ej tolka "));
+        EXPECT_THAT(error.message().toStdString(), HasSubstr("som en QH5 projektfil!"));
+    }
+}
