@@ -27,10 +27,11 @@ public:
     void setFolders(const QString& in, const QString& out);
     QListWidget* log() const { return log_; }
     bool busy() const;
+    /// The page of the folders ("Properties"), or the main page.
+    void showSettings(bool shown);
 
 private:
     void showState();
-    void showSettings(bool shown);
 
     Workspace& workspace_;
     std::unique_ptr<WatchedFolder> watch_;

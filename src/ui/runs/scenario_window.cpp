@@ -240,11 +240,14 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     viewLayout->addWidget(runner_->stopButton(), 0, Qt::AlignLeft);
     resultView_->hide();
 
-    auto* settings = new QHBoxLayout;
+    // The run's view takes the place of the settings while it is shown.
+    settings_ = new QWidget;
+    auto* settings = new QHBoxLayout(settings_);
+    settings->setContentsMargins(0, 0, 0, 0);
     settings->addLayout(countsGrid);
     settings->addLayout(side, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(settings);
+    layout->addWidget(settings_);
     layout->addWidget(resultView_, 1);
 
     connect(one, &QPushButton::clicked, this, [this] {
@@ -284,49 +287,50 @@ void ScenarioWindow::countChanged() {
             scenarioCount(counts_[static_cast<std::size_t>(i)]->text()) > 1);
 }
 
-void ScenarioWindow::openVariants(int parameter) {
-    const double n = scenarioCount(counts_[static_cast<std::size_t>(parameter)]->text());
-    const QStringList& captions = scenarioCountCaptions();
-    if (parameter == 10) {
-        // The primary heating systems: four fields per system; nothing of them is stored.
-        const int columns = std::clamp(static_cast<int>(n), 1, 21);
-        QDialog panel(this);
-        panel.setWindowTitle("Fördelning av energi-generering");
-        auto* grid = new QGridLayout;
-        const QStringList heads{"Del av byggnadsbdestånd [0-1]", "Systemspec", "ID-dels effekt andel",
-                                "ID-dels verkningsgrad"};
-        for (int row = 0; row < 4; ++row) grid->addWidget(new QLabel(heads[row]), row, 0);
-        for (int column = 1; column <= columns; ++column) {
-            grid->addWidget(new QLineEdit("EGPart"), 0, column);
-            grid->addWidget(new QComboBox, 1, column);
-            grid->addWidget(new QLineEdit("EGTrim"), 2, column);
-            grid->addWidget(new QLineEdit("EGTrimP"), 3, column);
-        }
-        auto* standard = new QPushButton("Standard värde");
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        auto* layout = new QVBoxLayout(&panel);
-        layout->addWidget(new QLabel("Fördelning av energi-generering"));
-        layout->addLayout(grid);
-        layout->addWidget(standard, 0, Qt::AlignLeft);
-        layout->addWidget(buttons);
-        connect(standard, &QPushButton::clicked, &panel, [&panel] { waitForTheSoftware(&panel); });
-        connect(buttons, &QDialogButtonBox::accepted, &panel, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, &panel, &QDialog::reject);
-        panel.exec();
-        return;
+namespace {
+
+/// A panel's Ok and Cancel.
+QDialogButtonBox* panelButtons(QDialog* panel, QDialogButtonBox::StandardButtons which) {
+    auto* buttons = new QDialogButtonBox(which);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, panel, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, panel, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+ScenarioSupplyPanel::ScenarioSupplyPanel(int columns, QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Fördelning av energi-generering");
+    setObjectName("PrimTrimPanelEG");
+    auto* grid = new QGridLayout;
+    const QStringList heads{"Del av byggnadsbdestånd [0-1]", "Systemspec", "ID-dels effekt andel",
+                            "ID-dels verkningsgrad"};
+    for (int row = 0; row < 4; ++row) grid->addWidget(new QLabel(heads[row]), row, 0);
+    for (int column = 1; column <= std::clamp(columns, 1, 21); ++column) {
+        grid->addWidget(new QLineEdit("EGPart"), 0, column);
+        grid->addWidget(new QComboBox, 1, column);
+        grid->addWidget(new QLineEdit("EGTrim"), 2, column);
+        grid->addWidget(new QLineEdit("EGTrimP"), 3, column);
     }
-    const bool whole = n == std::floor(n);
-    if (n < 0 || n > 5) return waitForTheSoftware(this);
-    const int variants = roundToInt(n);
-    QDialog panel(this);
-    panel.setWindowTitle(variants == 1
-                             ? "Primär förändring 1 val"
-                             : QString("Primär förändring %1 olika val").arg(variants == 0 ? 5 : variants));
+    auto* standard = new QPushButton("Standard värde");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Fördelning av energi-generering"));
+    layout->addLayout(grid);
+    layout->addWidget(standard, 0, Qt::AlignLeft);
+    layout->addWidget(panelButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    connect(standard, &QPushButton::clicked, this, [this] { waitForTheSoftware(this); });
+}
+
+ScenarioVariantPanel::ScenarioVariantPanel(int parameter, int variants, QWidget* parent)
+    : QDialog(parent), parameter_(parameter), variants_(variants) {
+    setWindowTitle(variants == 1
+                       ? "Primär förändring 1 val"
+                       : QString("Primär förändring %1 olika val").arg(variants == 0 ? 5 : variants));
+    setObjectName("PrimTrimPanel");
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Del av byggnadsbdestånd [0-1]"), 0, 1);
     grid->addWidget(new QLabel("Förändring av parameter"), 0, 2);
-    std::vector<std::pair<QLineEdit*, QLineEdit*>> pairs;
-    ScenarioTable& table = scenarioTable();
+    const ScenarioTable& table = scenarioTable();
     for (int i = 1; i <= variants; ++i) {
         const bool stored = variants >= 2;
         auto* share = new QLineEdit(stored ? numberText(table(parameter, i, 0)) : "Part");
@@ -334,40 +338,43 @@ void ScenarioWindow::openVariants(int parameter) {
         grid->addWidget(new QLabel(QString::number(i)), i, 0);
         grid->addWidget(share, i, 1);
         grid->addWidget(factor, i, 2);
-        pairs.emplace_back(share, factor);
+        pairs_.emplace_back(share, factor);
     }
     auto* standard = new QPushButton("Standard värde");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    auto* layout = new QVBoxLayout(&panel);
-    layout->addWidget(new QLabel(captions[parameter]));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(windowTitle()));
+    layout->addWidget(new QLabel(scenarioCountCaptions()[parameter]));
     layout->addLayout(grid);
     layout->addWidget(standard, 0, Qt::AlignLeft);
-    layout->addWidget(buttons);
-    connect(standard, &QPushButton::clicked, &panel, [&pairs, variants] {
-        const auto found = standardVariants.find(variants);
-        if (found == standardVariants.end()) return;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            pairs[i].first->setText(found->second[i].first);
-            pairs[i].second->setText(found->second[i].second);
-        }
-    });
-    connect(buttons, &QDialogButtonBox::accepted, &panel, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &panel, &QDialog::reject);
-    if (!whole) waitForTheSoftware(this);
-    if (panel.exec() != QDialog::Accepted || variants < 2) return;
-    for (int i = 1; i <= variants; ++i) {
-        table(parameter, i, 0) =
-            static_cast<float>(TextToValue(pairs[static_cast<std::size_t>(i - 1)].first->text()));
-        table(parameter, i, 1) =
-            static_cast<float>(TextToValue(pairs[static_cast<std::size_t>(i - 1)].second->text()));
+    layout->addWidget(panelButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+    connect(standard, &QPushButton::clicked, this, [this] { standardValues(); });
+}
+
+void ScenarioVariantPanel::standardValues() {
+    const auto found = standardVariants.find(variants_);
+    if (found == standardVariants.end()) return;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        pairs_[i].first->setText(found->second[i].first);
+        pairs_[i].second->setText(found->second[i].second);
     }
 }
 
-void ScenarioWindow::showBuildingGrid(bool stockPanel) {
-    const int climates = std::clamp(static_cast<int>(scenarioCount(counts_[0]->text())), 0, 200);
-    const int types = std::clamp(static_cast<int>(scenarioCount(counts_[1]->text())), 0, 200);
-    QDialog panel(this);
-    panel.setWindowTitle(stockPanel ? "Byggnadsstocken" : "Körning av ett scenario");
+void ScenarioVariantPanel::store(ScenarioTable& table) const {
+    if (variants_ < 2) return;
+    for (int i = 1; i <= variants_; ++i) {
+        const auto& [share, factor] = pairs_[static_cast<std::size_t>(i - 1)];
+        table(parameter_, i, 0) = static_cast<float>(TextToValue(share->text()));
+        table(parameter_, i, 1) = static_cast<float>(TextToValue(factor->text()));
+    }
+}
+
+ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWidget* parent)
+    : QDialog(parent) {
+    const QString title = stock ? "Byggnadsstocken" : "Körning av ett scenario";
+    setWindowTitle(title);
+    setObjectName(stock ? "Stock" : "TypicalBuilding_Split");
+    climates = std::clamp(climates, 0, 200);
+    types = std::clamp(types, 0, 200);
     auto* grid = new QTableWidget(climates + 1, types + 1);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -375,21 +382,35 @@ void ScenarioWindow::showBuildingGrid(bool stockPanel) {
         grid->setItem(0, j, new QTableWidgetItem("Buildingtype" + QString::number(j)));
     for (int i = 1; i <= climates; ++i) {
         grid->setItem(i, 0, new QTableWidgetItem("Climate " + QString::number(i)));
-        if (stockPanel)
+        if (stock)
             for (int j = 1; j <= types; ++j)
                 grid->setItem(i, j, new QTableWidgetItem(QString::number(i * j)));
     }
     grid->resizeColumnsToContents();
-    auto* buttons = new QDialogButtonBox(stockPanel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                                    : QDialogButtonBox::Close);
-    auto* layout = new QVBoxLayout(&panel);
-    layout->addWidget(new QLabel(stockPanel ? "Byggnadsstocken" : "Körning av ett scenario"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(title));
     layout->addWidget(grid);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &panel, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &panel, &QDialog::reject);
-    panel.resize(700, 400);
-    panel.exec();
+    layout->addWidget(panelButtons(
+        this, stock ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Close));
+    resize(700, 400);
+}
+
+void ScenarioWindow::openVariants(int parameter) {
+    const double n = scenarioCount(counts_[static_cast<std::size_t>(parameter)]->text());
+    if (parameter == 10) {
+        ScenarioSupplyPanel(static_cast<int>(n), this).exec();  // nothing of it is stored
+        return;
+    }
+    if (n < 0 || n > 5) return waitForTheSoftware(this);
+    ScenarioVariantPanel panel(parameter, roundToInt(n), this);
+    if (n != std::floor(n)) waitForTheSoftware(this);
+    if (panel.exec() == QDialog::Accepted) panel.store(scenarioTable());
+}
+
+void ScenarioWindow::showBuildingGrid(bool stockPanel) {
+    ScenarioStockPanel(static_cast<int>(scenarioCount(counts_[0]->text())),
+                       static_cast<int>(scenarioCount(counts_[1]->text())), stockPanel, this)
+        .exec();
 }
 
 void ScenarioWindow::calc() {
@@ -407,6 +428,7 @@ void ScenarioWindow::calc() {
     run->steps = scenarioSteps(run->counts, scenarioTable());
     run->clock.start();
     if (scenarioCount(run->counts[10]) > 1) run->file << "Senariostep ";
+    settings_->hide();
     resultView_->show();
     waiting_->hide();
     list_->clear();
@@ -541,7 +563,11 @@ void ScenarioWindow::nextClimate() {
 }
 
 void ScenarioWindow::cancelCalc() {
-    if (!run_) return resultView_->hide();
+    if (!run_) {
+        resultView_->hide();
+        settings_->show();
+        return;
+    }
     waiting_->show();
     run_->stopped = true;
     runner_->requestStop();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "runs/scenarios.h"
 
@@ -19,6 +20,33 @@ class Workspace;
 
 /// The variant table of the scenarios, kept while the program runs.
 ScenarioTable& scenarioTable();
+
+/// The variants of one stock parameter, 0 to 5 of them: each one's share of the stock and change factor.
+class ScenarioVariantPanel : public QDialog {
+public:
+    ScenarioVariantPanel(int parameter, int variants, QWidget* parent = nullptr);
+    /// "Standard värde": the usual shares and factors, not yet stored.
+    void standardValues();
+    /// Ok: the typed values of two to five variants go into the table.
+    void store(ScenarioTable& table) const;
+
+private:
+    int parameter_;
+    int variants_;
+    std::vector<std::pair<QLineEdit*, QLineEdit*>> pairs_;
+};
+
+/// The split of the primary heating systems, a column of four fields per system. Nothing of it is stored.
+class ScenarioSupplyPanel : public QDialog {
+public:
+    ScenarioSupplyPanel(int columns, QWidget* parent = nullptr);
+};
+
+/// The grid of climates and building types; for the building stock with their products as a start.
+class ScenarioStockPanel : public QDialog {
+public:
+    ScenarioStockPanel(int climates, int types, bool stock, QWidget* parent = nullptr);
+};
 
 /// "Scenario": the counts and variants of a building stock, the quality of the calculations, and the run of
 /// all their combinations with its progress, chart and result list.
@@ -52,6 +80,7 @@ private:
     std::array<QRadioButton*, 3> quality_{};
     QLabel* perType_;
     QLabel* whole_;
+    QWidget* settings_;
     QWidget* resultView_;
     QLabel* progressText_;
     QLabel* waiting_;

@@ -102,6 +102,18 @@ TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
     EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
 }
 
+TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
+    ScenarioTable& table = scenarioTable();
+    table(5, 2, 1) = 0;
+    ScenarioVariantPanel panel(5, 3, nullptr);
+    panel.standardValues();
+    EXPECT_EQ(table(5, 2, 1), 0);
+    panel.store(table);
+    EXPECT_EQ(table(5, 1, 0), 0.3F);
+    EXPECT_EQ(table(5, 2, 1), 1.0F);
+    EXPECT_EQ(table(5, 3, 1), 1.1F);
+}
+
 TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
     EarlierRunsWindow window(earlierRunsIn(backupsFolder()));
     ASSERT_EQ(window.list()->count(), 3);
@@ -114,5 +126,24 @@ GALLERY_WINDOW(SupplyStudy, new SupplyStudyWindow(workspace))
 GALLERY_WINDOW(MultiRuns, new MultiRunsWindow(workspace))
 GALLERY_WINDOW(AutoCalc, new AutoCalcWindow(workspace))
 GALLERY_WINDOW(Scenario, new ScenarioWindow(workspace))
+GALLERY_WINDOW(ScenarioRun, [&] {
+    auto* window = new ScenarioWindow(workspace);
+    window->setQuality(0);
+    window->calc();
+    waitFor([&] { return !window->busy(); });
+    return window;
+}())
+GALLERY_WINDOW(ScenarioVariants, [&] {
+    auto* panel = new ScenarioVariantPanel(5, 3, nullptr);
+    panel->standardValues();
+    return panel;
+}())
+GALLERY_WINDOW(ScenarioSupply, new ScenarioSupplyPanel(3, nullptr))
+GALLERY_WINDOW(ScenarioStock, new ScenarioStockPanel(5, 2, true, nullptr))
+GALLERY_WINDOW(AutoCalcFolders, [&] {
+    auto* window = new AutoCalcWindow(workspace);
+    window->showSettings(true);
+    return window;
+}())
 GALLERY_WINDOW(EarlierRuns, new EarlierRunsWindow(earlierRunsIn(backupsFolder())))
 GALLERY_WINDOW(VersionDate, new VersionDateDialog(earlierRunsIn(freshFolder())))
