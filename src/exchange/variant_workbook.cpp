@@ -88,13 +88,22 @@ QString outputSheetName(OutputKind kind) {
 
 void prepareVariantWorkbook(const QString& path, const Project& project, DayType day) {
     WorkbookEditor workbook(path);
-    for (const InputRow& row : inputRows(project, day)) writeInputRow(workbook, row);
-    const QStringList names = workbook.sheetNames();
     const auto has = [&](const QString& name) {
-        return std::ranges::any_of(
-            names, [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
+        return workbook.sheetNames().contains(name, Qt::CaseInsensitive);
     };
-    for (const OutputKind kind : {OutputKind::Total, OutputKind::Day, OutputKind::Night})
+    // A sheet that still bears a spreadsheet's default name becomes the input sheet or the total sheet; the
+    // others are added.
+    const auto takeDefaultSheet = [&](const QString& name) {
+        static const QStringList defaults{"Sheet1", "Sheet2", "Sheet3", "Sheet4", "Sheet5",
+                                          "Blad1",  "Blad2",  "Blad3",  "Blad4",  "Blad5"};
+        for (const QString& candidate : defaults)
+            if (has(candidate) && workbook.renameSheet(candidate, name)) return;
+        workbook.putSheet(Sheet{.name = name});
+    };
+    if (!has(inputSheetName)) takeDefaultSheet(inputSheetName);
+    for (const InputRow& row : inputRows(project, day)) writeInputRow(workbook, row);
+    if (!has(outputSheetName(OutputKind::Total))) takeDefaultSheet(outputSheetName(OutputKind::Total));
+    for (const OutputKind kind : {OutputKind::Day, OutputKind::Night})
         if (!has(outputSheetName(kind))) workbook.putSheet(Sheet{.name = outputSheetName(kind)});
     // The head that the sheet made last carries.
     const QString last = outputSheetName(OutputKind::Night);

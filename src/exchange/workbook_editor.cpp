@@ -352,6 +352,19 @@ void WorkbookEditor::setTruth(const QString& sheet, int row, int column, bool tr
 
 void WorkbookEditor::clearCell(const QString& sheet, int row, int column) { edit(sheet, row, column, {}); }
 
+bool WorkbookEditor::renameSheet(const QString& from, const QString& to) {
+    const int index = sheetIndex(from);
+    const QString name = usableName(to);
+    if (index < 0 || (sheetNames().contains(name, Qt::CaseInsensitive) && sheetIndex(name) != index))
+        return false;
+    SheetPart& sheet = sheets_[index];
+    sheet.name = name;
+    renamed_[sheet.part] = name;
+    for (PutSheet& put : putSheets_)
+        if (put.part == sheet.part) put.sheet.name = name;
+    return true;
+}
+
 void WorkbookEditor::putSheet(const Sheet& sheet) {
     Sheet copy = sheet;
     copy.name = usableName(sheet.name);
@@ -443,7 +456,19 @@ void WorkbookEditor::save(const QString& path) const {
     }
     styles.store();
 
-    if (!edits_.empty() || !putSheets_.empty()) {
+    for (const auto& [part, name] : renamed_)
+        for (const SheetPart& sheet : sheets_) {
+            if (sheet.part != part) continue;
+            const QRegularExpression element(
+                QString(R"(<sheet\b[^>]*\br:id="%1"[^>]*>)").arg(sheet.relationId));
+            const auto match = element.match(workbookXml);
+            if (!match.hasMatch()) fail(path_);
+            static const QRegularExpression nameAttribute(R"(\bname="[^"]*")");
+            QString tag = match.captured();
+            tag.replace(nameAttribute, "name=\"" + escaped(name) + "\"");
+            workbookXml.replace(match.capturedStart(), match.capturedLength(), tag);
+        }
+    if (!edits_.empty() || !putSheets_.empty() || !renamed_.empty()) {
         // The order of working out the formulas no longer holds; spreadsheets make it anew, and work out the
         // formulas again at opening.
         for (const Relation& relation : known)

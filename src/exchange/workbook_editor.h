@@ -31,6 +31,10 @@ public:
     /// Leaves the cell empty; its style stays.
     void clearCell(const QString& sheet, int row, int column);
 
+    /// Gives a sheet of the workbook another name; false when there is no sheet `from` or `to` is taken.
+    /// Formulas and defined names that refer to the sheet by its old name are left as they are.
+    bool renameSheet(const QString& from, const QString& to);
+
     /// Replaces the sheet of that name, found regardless of case, with this one, or adds it at the end.
     void putSheet(const Sheet& sheet);
 
@@ -52,4 +56,5 @@ private:
     QList<workbook_parts::SheetPart> sheets_;
     std::map<QString, std::map<std::pair<int, int>, Edit>> edits_;  ///< by part
     QList<PutSheet> putSheets_;
+    std::map<QString, QString> renamed_;  ///< new names by part
 };

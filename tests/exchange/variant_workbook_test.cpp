@@ -64,3 +64,42 @@ TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
     EXPECT_EQ(total.text(26, 1), Namn(Term::TotalHeat));
     EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
 }
+
+TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideTheInputColumns) {
+    // Saved by LibreOffice: a sheet of notes before the two sheets "Blad1" and "Blad2" of a new workbook.
+    const QString path = freshFolder() + "/Ny.xlsx";
+    writeFile(path, readFile(QStringLiteral(EXCHANGE_FIXTURES "/Ny.xlsx")));
+    Project project = ventilatedOffice();
+    project.building.walls.Bv_Wall(Facade::East).uValue = 0.3F;
+    prepareVariantWorkbook(path, project, DayType::Workday);
+
+    ReadWorkbook workbook = readWorkbook(path);
+    QStringList names;
+    for (const ReadSheet& sheet : workbook.sheets) names << sheet.name;
+    EXPECT_EQ(names,
+              QStringList({"Anteckningar", inputSheetName, "Output Total", "Output Day", "Output Night"}));
+    EXPECT_EQ(workbook.sheets[0].at(1, 1), CellValue(QString("Kontor, tio varianter")));
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2),
+              CellValue(double(0.3F)));  // 0.300000011920929, exactly the single-precision value
+    EXPECT_EQ(workbook.sheet("Output Night")->at(2, 3), CellValue(QString("sofxdfvgds rt")));
+    // Column B read back gives the building again.
+    Project read = ventilatedOffice();
+    const ReadSheet* input = workbook.sheet(inputSheetName);
+    const VariantReading reading = readVariantColumn(
+        read, DayType::Workday, [&](int row) { return inputCell(*input, row, 2); },
+        [](const QString&) { return true; });
+    EXPECT_TRUE(reading.complete);
+    EXPECT_EQ(read.building, project.building);
+
+    // Preparing again rewrites columns A to C from the project; a variant in column D stays, no sheet is
+    // added.
+    WorkbookEditor editor(path);
+    editor.setNumber(inputSheetName, 9, 4, 0.7);
+    editor.save(path);
+    project.building.walls.Bv_Wall(Facade::East).uValue = 0.5F;
+    prepareVariantWorkbook(path, project, DayType::Workday);
+    workbook = readWorkbook(path);
+    EXPECT_EQ(workbook.sheets.size(), 5);
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2), CellValue(0.5));
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 4), CellValue(0.7));
+}

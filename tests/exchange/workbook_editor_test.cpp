@@ -117,3 +117,21 @@ TEST(WorkbookEditor, AFailedSaveLeavesTheOldFileAndNamesTheNewOne) {
     editor.save(path);
     EXPECT_EQ(readWorkbook(path).sheets[0].at(2, 2), CellValue(1.0));
 }
+
+TEST(WorkbookEditor, RenamesASheetUnlessTheNameIsTaken) {
+    const QString path = freshFolder() + "/Omdöpt.xlsx";
+    WorkbookEditor editor(fixture);
+    EXPECT_FALSE(editor.renameSheet("Saknas", "Resultat"));
+    EXPECT_FALSE(editor.renameSheet("Övrigt", "INDATA"));  // taken, regardless of case
+    EXPECT_TRUE(editor.renameSheet("övrigt", "Resultat & <sammanfattning>"));
+    editor.setText("Resultat & <sammanfattning>", 2, 1, "ny");
+    EXPECT_EQ(editor.sheetNames(), QStringList({"Indata", "Resultat & <sammanfattning>"}));
+    editor.save(path);
+
+    const ReadWorkbook workbook = readWorkbook(path);
+    ASSERT_EQ(workbook.sheets.size(), 2);
+    EXPECT_EQ(workbook.sheets[1].name, "Resultat & <sammanfattning>");
+    EXPECT_EQ(workbook.sheets[1].at(1, 1), CellValue(QString("Behåll mig")));
+    EXPECT_EQ(workbook.sheets[1].at(2, 1), CellValue(QString("ny")));
+    EXPECT_EQ(workbook.sheets[0].at(2, 2), CellValue(1234.5));
+}
