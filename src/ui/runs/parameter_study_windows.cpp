@@ -278,6 +278,8 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
         outputs->addWidget(outputs_[static_cast<std::size_t>(i)]);
     }
     outputs_[0]->setChecked(true);
+    diagramChoice_ = new QComboBox;
+    diagramChoice_->setMinimumContentsLength(20);
     chart_ = new StudyChart;
     noStudy_ = new QLabel("Ingen Studie");
     noStudy_->setAlignment(Qt::AlignCenter);
@@ -292,9 +294,11 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     top->addWidget(analysis, 1, 0);
     top->addWidget(new QLabel("Val av parameter som ska variera"), 0, 1);
     top->addWidget(parameters_, 1, 1);
-    top->addWidget(unitsLabel_, 0, 2);
-    top->addWidget(units_, 1, 2);
-    top->addWidget(selected_, 2, 2);
+    top->addWidget(new QLabel("Diagramtyp"), 0, 2);
+    top->addWidget(diagramChoice_, 1, 2);
+    top->addWidget(unitsLabel_, 0, 3);
+    top->addWidget(units_, 1, 3);
+    top->addWidget(selected_, 2, 3);
     auto* present = new QHBoxLayout;
     present->addWidget(current_);
     present->addWidget(value_);
@@ -303,8 +307,8 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     auto* range = rangeGrid(minimum_, maximum_, step_);
     range->addWidget(count_, 1, 3);
     range->setColumnStretch(4, 1);
-    top->addLayout(outputs, 0, 3, 3, 1);
-    top->setColumnStretch(4, 1);
+    top->addLayout(outputs, 0, 4, 3, 1);
+    top->setColumnStretch(5, 1);
     auto* picture = new QVBoxLayout;
     picture->addWidget(noStudy_);
     picture->addWidget(chart_, 1);
@@ -318,7 +322,6 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
 
     unitsLabel_->setVisible(units.size() > 1);
     units_->setVisible(units.size() > 1);
-    for (const KeyValue key : KeyValues()) parameters_->addItem(PreText(key));
     const auto showUnit = [this] {
         const int index = std::max(0, units_->currentIndex());
         const auto& all = workspace_.project().HeatingSystem.units;
@@ -326,19 +329,54 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
                                                                 : "");
     };
     connect(units_, &QComboBox::activated, this, showUnit);
+    connect(analysis, &QComboBox::activated, this, [this] { FillParameterList(); });
     connect(parameters_, &QComboBox::activated, this, [this] { chooseParameter(); });
+    connect(diagramChoice_, &QComboBox::activated, this, [this] { RitaRutor(); });
     for (QLineEdit* box : {minimum_, maximum_, step_})
         connect(box, &QLineEdit::textEdited, this, [this] { RitaRutor(); });
     connect(draw_, &QPushButton::clicked, this, [this] { draw(); });
     connect(excel, &QPushButton::clicked, this, [this] { exportTable(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showUnit();
-    chooseParameter();
+    FillParameterList();
     current_->setText("Aktuellt värde");
     RitaRutor();
 }
 
 SupplyStudyWindow::~SupplyStudyWindow() { delete runner_; }
+
+bool SupplyStudyWindow::busy() const { return runner_->running(); }
+
+void SupplyStudyWindow::setRange(const QString& minimum, const QString& maximum, const QString& step) {
+    minimum_->setText(minimum);
+    maximum_->setText(maximum);
+    step_->setText(step);
+    RitaRutor();
+}
+
+QStringList SupplyStudyWindow::diagrams() const {
+    QStringList choices;
+    for (int i = 0; i < diagramChoice_->count(); ++i) choices << diagramChoice_->itemText(i);
+    return choices;
+}
+
+void SupplyStudyWindow::FillParameterList() {
+    const auto& all = workspace_.project().HeatingSystem.units;
+    const int unit = std::max(0, units_->currentIndex());
+    if (unit >= static_cast<int>(all.size())) return;
+    parameters_->clear();
+    for (const KeyValue key : KeyValues()) parameters_->addItem(PreText(key));
+    parameters_->setCurrentIndex(0);
+    chooseParameter();
+    // Only a solar collector has diagrams to choose from.
+    diagramChoice_->clear();
+    if (all[static_cast<std::size_t>(unit)].Heater_TypeNr == UnitKind::Solar) {
+        diagramChoice_->addItems(
+            {"Producerad energi från solfångare", "All producerad energi", "All producerad energi adderad"});
+        diagramChoice_->setCurrentIndex(0);
+        RitaRutor();
+    }
+}
 
 void SupplyStudyWindow::chooseParameter() {
     const auto& all = workspace_.project().HeatingSystem.units;

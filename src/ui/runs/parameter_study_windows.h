@@ -68,8 +68,16 @@ public:
     void RitaRutor();
     void draw();
     void exportTable();
+    bool busy() const;
+    /// kWh/år by step and ticked output; nothing where a step has not run.
+    const std::vector<std::vector<std::optional<double>>>& table() const { return table_; }
+    void setRange(const QString& minimum, const QString& maximum, const QString& step);
+    /// The choices of the diagram list, which only a solar collector has.
+    QStringList diagrams() const;
 
 private:
+    /// The parameters of the chosen unit and, for a solar collector, its diagrams.
+    void FillParameterList();
     void chooseParameter();
     void showChart();
 
@@ -86,6 +94,7 @@ private:
     QLineEdit* step_;
     QLabel* count_;
     std::array<QCheckBox*, 4> outputs_{};
+    QComboBox* diagramChoice_;
     StudyChart* chart_;
     QLabel* noStudy_;
     SeriesRunner* runner_;

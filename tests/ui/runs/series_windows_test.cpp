@@ -66,6 +66,43 @@ TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     EXPECT_EQ(workspace.project(), before);
 }
 
+TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
+    TestWorkspace workspace;
+    Project limited = workspace.project();
+    ASSERT_EQ(limited.HeatingSystem.units.size(), 1u);
+    limited.HeatingSystem.units[0].Limited = true;
+    limited.HeatingSystem.units[0].TypeNr = ProductionType::LimitedPower;
+    workspace.amend(limited);
+    const Project before = workspace.project();
+    SupplyStudyWindow window(workspace);
+    EXPECT_TRUE(window.diagrams().isEmpty());  // not a solar collector
+    window.setRange("5", "15", "5");           // the first parameter: the highest power, kW
+    window.draw();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.table().size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        Project byHand = before;
+        byHand.HeatingSystem.units[0].LimitedPower = 5.0F * static_cast<float>(k + 1);
+        const ::Run run = calculate(byHand, workspace.climate());
+        const auto& row = window.table()[static_cast<std::size_t>(k)];
+        ASSERT_EQ(row.size(), 1u);  // "Totalt" alone is ticked
+        ASSERT_TRUE(row[0].has_value()) << k;
+        EXPECT_EQ(*row[0],
+                  run.supply.units[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Produced))
+            << k;
+    }
+    // A unit held to a lower power produces less.
+    EXPECT_LT(*window.table()[0][0], *window.table()[2][0]);
+    EXPECT_EQ(workspace.project(), before);
+
+    Project solar = before;
+    solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
+    workspace.amend(solar);
+    EXPECT_EQ(SupplyStudyWindow(workspace).diagrams(),
+              QStringList({"Producerad energi från solfångare", "All producerad energi",
+                           "All producerad energi adderad"}));
+}
+
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
     TestWorkspace workspace;
     const Project before = workspace.project();
