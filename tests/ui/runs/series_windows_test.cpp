@@ -103,6 +103,31 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
                            "All producerad energi adderad"}));
 }
 
+TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBesideTheOpenProject) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const QString in = freshFolder();
+    const QString out = freshFolder();
+    AutoCalcWindow window(workspace);
+    window.setFolders(in, out);
+    window.go();
+    Project other = before;
+    other.building.Bv_Totalyta *= 2;
+    for (int i = 1; i <= 10; ++i)
+        if (i == 3)
+            writeFile(in + QString("/fil %1.qh5").arg(i), "skadad");
+        else
+            WriteProjectFile(other, in + QString("/fil %1.qh5").arg(i));
+    ASSERT_TRUE(waitFor([&] { return window.log()->count() >= 10 && !window.busy(); }));
+    QStringList lines;
+    for (int i = 0; i < window.log()->count(); ++i) lines << window.log()->item(i)->text();
+    EXPECT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines.filter("Result:Passed").size(), 9);
+    EXPECT_EQ(lines.filter("File:fil 3.qh5 Result:Failed: ").size(), 1);
+    EXPECT_EQ(workspace.project(), before);
+    window.halt();
+}
+
 TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
     TestWorkspace workspace;
     const Project before = workspace.project();
