@@ -86,7 +86,10 @@ bool ProgramWorkspace::canUndo() const { return fileExists(backupPath(userFolder
 void ProgramWorkspace::restoreBackup(int generation) {
     // Each change makes a backup of what it leads to, so the one before the newest holds the project as it
     // was before the latest change. Restoring is a change too, so a second undo takes the project back again.
-    const QString path = backupPath(userFolder(), generation);
+    restoreFrom(backupPath(userFolder(), generation), Strings(18004));  // Restoring
+}
+
+void ProgramWorkspace::restoreFrom(const QString& path, const QString& action) {
     const BusyCursor busy;
     if (!fileExists(path))
         prompts_.warn(Strings(18008).arg(QDir::toNativeSeparators(path)));  // Can't find the file %1
@@ -95,7 +98,7 @@ void ProgramWorkspace::restoreBackup(int generation) {
         restored.terminology = terminology_;
         document_.adopt(std::move(restored));
     }
-    document_.backUp(Strings(18004));  // Restoring
+    document_.backUp(action);
     climateLoaded_ = loadClimate(project().site.climate);
     calculateAndShow(Change::Edited);
 }
@@ -198,8 +201,8 @@ void ProgramWorkspace::markUnsaved() {
     announce(Change::Edited);
 }
 
-bool ProgramWorkspace::open(const QString& path) {
-    if (!document_.OpenProject(path)) return false;
+bool ProgramWorkspace::open(const QString& path, const ReadOptions& options) {
+    if (!document_.OpenProject(path, options)) return false;
     const QString description = describeProjectFile(projectPath(), project().Pl_FileVersion);
     settings_.recent.SetMemory(projectPath());
     settings_.folders.remember(FileKind::Project, projectPath());

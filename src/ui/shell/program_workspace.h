@@ -72,7 +72,7 @@ public:
     // These three replace the open project without asking. `startText` tells how a new project began, for
     // the program's first project.
     void startNew(Project project, const QString& title, const QString& startText = {});
-    bool open(const QString& path);
+    bool open(const QString& path, const ReadOptions& options = {});
     /// Makes the open project count as changed until it is saved, keeping its stamp of a project that was
     /// never changed.
     void markUnsaved();
@@ -93,6 +93,8 @@ public:
     void undo() { restoreBackup(2); }
     /// The same with the automatic backup of this generation, 1 the newest to 3 the oldest.
     void restoreBackup(int generation);
+    /// The same with any backup file, such as a time-stamped one; `action` names the change.
+    void restoreFrom(const QString& backup, const QString& action);
 
     /// Reads the climate again too.
     void recalculate();

@@ -8,6 +8,7 @@
 
 #include "project/defaults/new_project.h"
 #include "project/defaults/quick_start.h"
+#include "project/file/read_options.h"
 
 class ProgramWorkspace;
 class QWidget;
@@ -17,5 +18,7 @@ bool newProject(QWidget* parent, ProgramWorkspace& workspace, DefaultBuilding bu
 /// own) and made to `size`. It starts without a file, so that saving it cannot write over the library.
 bool startFromConstruction(QWidget* parent, ProgramWorkspace& workspace, const QString& file,
                            std::optional<int> siteNr, const MainDimensions& size, const QString& title);
-bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace);
-bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path);
+/// `options` serve this one opening.
+bool chooseAndOpenProject(QWidget* parent, ProgramWorkspace& workspace, const ReadOptions& options = {});
+bool openProject(QWidget* parent, ProgramWorkspace& workspace, const QString& path,
+                 const ReadOptions& options = {});

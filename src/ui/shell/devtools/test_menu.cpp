@@ -1,5 +1,7 @@
 #include "ui/shell/devtools/test_menu.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -50,6 +52,7 @@
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/series_commands.h"
 #include "ui/shell/start/program.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
@@ -247,12 +250,12 @@ const std::vector<Key>& keys() {
                  workspace.settings(), [&workspace] { workspace.recalculate(); }, &panel.window)
                  .exec();
          }},
-        {"Auto Calculation Mode", later},  // the watched-folder run
+        {"Auto Calculation Mode", [](Panel& panel) { showAutoCalc(&panel.window, panel.workspace); }},
         {"Återställ Bakup 1 (nyaste)", restore(1)},
         {"Återställ Bakup 2", restore(2)},
         {"Återställ Bakup 3 (älsta)", restore(3)},
         {"BEN (Under utveckling, internt)", noAction},
-        {"Senario mode", later},  // the parameter-study runner
+        {"Senario mode", [](Panel& panel) { showScenarios(&panel.window, panel.workspace); }},
         {"Feby Minienergihus",
          [](Panel& panel) {
              showPassiveHouseWindow(PassiveHouseLevel::MiniEnergihus, panel.workspace, &panel.window);
@@ -343,6 +346,10 @@ const std::vector<Key>& keys() {
         {"Uvärde för vägg", [](Panel& panel) { calculateWallUValue(&panel.window); }},
         {"Beräkna U värde II", [](Panel& panel) { editDrawnLayers(&panel.window, panel.workspace); }},
         {"UvalueMenu", [](Panel& panel) { editLayerTable(&panel.window); }},
+        {"Multiruns", [](Panel& panel) { showMultiRuns(&panel.window, panel.workspace); }},
+        {"Parameterstudie byggnad", [](Panel& panel) { showBuildingStudy(&panel.window, panel.workspace); }},
+        {"Parameterstudie uppvärmning",
+         [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -431,20 +438,23 @@ const QStringList& extraTestKeys() {
         "Detaljerad dag",
         "Årsbalans per månad",
         "Årsbalans, termer per månad",
-        "Åtgärdspaket",          // the measure package's lists, favourites and files
-        "Åtgärd",                // the measure editor, on the project's first measure
-        "Åtgärdsdiagram",        // the charts of the project's package on the default office
-        "Visa data",             // the air chain's values in one class
-        "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
-        "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
-        "Totalanalys resultat",  // the results of an analysis of the default office
-        "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport",   // its printed report
-        "Diagramredigerare",     // the chart editor, on a new chart of a report without data
-        "Tyngdmodell",           // the inner heaviness as a thermal network
-        "Uvärde för vägg",       // a wall of layers in parts, and the mean of wall elements
-        "Beräkna U värde II",    // the drawn layers of the facade areas
-        "UvalueMenu"};           // the layers as a table
+        "Åtgärdspaket",             // the measure package's lists, favourites and files
+        "Åtgärd",                   // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",           // the charts of the project's package on the default office
+        "Visa data",                // the air chain's values in one class
+        "Lönsamhetsdiagram",        // the profitability diagrams of an analysis of the project's measures
+        "Räntenivådiagram",         // the diagrams with rate levels and equal-rate curves
+        "Totalanalys resultat",     // the results of an analysis of the default office
+        "Totalanalys export",       // its workbook's preview
+        "Totalanalys rapport",      // its printed report
+        "Diagramredigerare",        // the chart editor, on a new chart of a report without data
+        "Tyngdmodell",              // the inner heaviness as a thermal network
+        "Uvärde för vägg",          // a wall of layers in parts, and the mean of wall elements
+        "Beräkna U värde II",       // the drawn layers of the facade areas
+        "UvalueMenu",               // the layers as a table
+        "Multiruns",                // the variant columns of a workbook
+        "Parameterstudie byggnad",  // a quantity of the building over a range
+        "Parameterstudie uppvärmning"};  // a value of one supply unit over a range
     return keys;
 }
 
@@ -479,20 +489,21 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
         }
         grid->addLayout(stack, 0, static_cast<int>(column), Qt::AlignTop);
     }
-    // In rows of a few, so that the panel stays narrow however many there are.
+    // To the right, in columns as tall as the longest of the three, so that the panel stays low however many
+    // there are.
     auto* extra = new QGridLayout;
-    constexpr int extrasPerRow = 5;
-    for (int index = 0; const QString& key : extraTestKeys()) {
+    const qsizetype perColumn = std::ranges::max(columns, {}, &QList<int>::size).size();
+    for (qsizetype index = 0; index < extraTestKeys().size(); ++index) {
+        const QString& key = extraTestKeys()[index];
         auto* button = new QPushButton(key);
         button->setObjectName(key);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
-        extra->addWidget(button, index / extrasPerRow, index % extrasPerRow);
-        ++index;
+        extra->addWidget(button, static_cast<int>(index % perColumn), static_cast<int>(index / perColumn));
     }
-    grid->addLayout(extra, 1, 0, 1, static_cast<int>(columns.size()));
-    grid->setColumnStretch(0, 1), grid->setColumnStretch(1, 1), grid->setColumnStretch(2, 1);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 124);
+    grid->addLayout(extra, 0, static_cast<int>(columns.size()), Qt::AlignTop);
+    for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+        grid->setColumnStretch(column, 1);
 }
 
 void TestMenu::press(const QString& key) {

@@ -36,6 +36,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/series_commands.h"
 #include "ui/shell/tools/notes_window.h"
 #include "ui/shell/tools/special_characters.h"
 #include "ui/shell/update/update_dialog.h"
@@ -104,7 +105,7 @@ void MainMenu::addFileMenu(Menu file) {
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();
     addRecentFiles(file);
-    file.add(18022);  // Restore an earlier run
+    file.add(18022, [this] { showEarlierRuns(&window_, workspace_); });  // Restore an earlier run
     file.separator();
     file.add(44, [this] { window_.close(); }).shortcut(QKeySequence::Quit);  // Exit
 }

@@ -1,0 +1,144 @@
+#include "runs/watched_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "climate/climate.h"
+#include "engine/calculate.h"
+#include "platform/error.h"
+#include "runs/variant_runs.h"
+
+QString watchedLogLine(const QString& user, const QDateTime& time, const QString& fileName,
+                       const QString& result) {
+    return "Calcylation User=" + user + " Time " + QLocale().toString(time, QLocale::ShortFormat) +
+           " File:" + fileName + " Result:" + result;
+}
+
+QString finishedPath(const QString& outFolder, const QDateTime& start, const QString& fileName) {
+    return outFolder + "/OUTQH5_" + start.toString("yyyyMMdd") + "/" + start.toString("yyyyMMddHHmmss") +
+           "_" + fileName;
+}
+
+QString failedPath(const QString& outFolder, const QDateTime& start, const QString& fileName) {
+    return outFolder + "/FAILEDQH5_" + start.toString("yyyyMMdd") + "/" + start.toString("yyyyMMddHHmmss") +
+           "_" + fileName;
+}
+
+QString moveFile(const QString& from, const QString& to) {
+    if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+        return QDir::toNativeSeparators(QFileInfo(to).absolutePath()) + ": the folder could not be made";
+    if (QFile::exists(to)) return QDir::toNativeSeparators(to) + " already exists";
+    QFile file(from);
+    if (!file.rename(to)) return QDir::toNativeSeparators(from) + ": " + file.errorString();
+    return {};
+}
+
+std::vector<WatchedFile> handleWatchedFiles(const QString& inFolder, const QString& outFolder,
+                                            const QStringList& names, const WatchedFolderServices& services,
+                                            int threads) {
+    std::vector<WatchedFile> files(static_cast<std::size_t>(names.size()));
+    forEachSideBySide(static_cast<int>(names.size()), threads, [&](int i) {
+        WatchedFile& file = files[static_cast<std::size_t>(i)];
+        file.name = names[i];
+        const QString path = inFolder + "/" + file.name;
+        const QDateTime start = services.now();
+        try {
+            const Project project = services.read(path);
+            const ClimateClass climate = services.climateOf(project);
+            calculate(project, climate);
+            file.passed = true;
+            file.result = "Passed";
+        } catch (const std::exception& error) {
+            file.result = "Failed: " + QString::fromUtf8(error.what());
+        }
+        const QString to =
+            file.passed ? finishedPath(outFolder, start, file.name) : failedPath(outFolder, start, file.name);
+        const QString moved = moveFile(path, to);
+        if (moved.isEmpty())
+            file.movedTo = to;
+        else
+            file.result += " (" + moved + ")";
+    });
+    return files;
+}
+
+WatchedFolder::WatchedFolder(WatchedFolderServices services) : services_(std::move(services)) {
+    QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, &context_, [this] { look(); });
+    QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &context_, [this] { look(); });
+}
+
+WatchedFolder::~WatchedFolder() {
+    *alive_ = false;
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void WatchedFolder::start(const QString& inFolder, const QString& outFolder) {
+    stop();
+    in_ = QDir::cleanPath(inFolder);
+    out_ = QDir::cleanPath(outFolder);
+    running_ = true;
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    watcher_.addPath(in_);
+    if (onStateChanged) onStateChanged();
+    look();
+}
+
+void WatchedFolder::stop() {
+    running_ = false;
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    sizes_.clear();
+    if (onStateChanged) onStateChanged();
+}
+
+void WatchedFolder::look() {
+    if (!running_ || busy_) return;
+    QStringList settled;
+    bool waiting = false;
+    const QFileInfoList found = QDir(in_).entryInfoList({"*.qh5"}, QDir::Files, QDir::Name);
+    for (const QFileInfo& info : found) {
+        const QString name = info.fileName();
+        if (failedHere_.contains(name)) continue;
+        const auto seen = sizes_.find(name);
+        if (seen != sizes_.end() && *seen == info.size() && info.size() > 0) {
+            settled << name;
+            sizes_.erase(seen);
+            watcher_.removePath(info.absoluteFilePath());
+        } else {
+            sizes_[name] = info.size();
+            watcher_.addPath(info.absoluteFilePath());
+            waiting = true;
+        }
+    }
+    // A file that is still being written keeps changing, and each change looks again; the one look after the
+    // settling time takes it once it stands still.
+    if (waiting) QTimer::singleShot(settleMilliseconds, &context_, [this] { look(); });
+    if (settled.isEmpty()) return;
+    busy_ = true;
+    if (onStateChanged) onStateChanged();
+    const auto alive = alive_;
+    QThreadPool::globalInstance()->start([this, alive, settled, in = in_, out = out_, services = services_] {
+        const std::vector<WatchedFile> files = handleWatchedFiles(in, out, settled, services);
+        if (!*alive) return;
+        QMetaObject::invokeMethod(
+            &context_,
+            [this, alive, files] {
+                if (*alive) finished(files);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WatchedFolder::finished(const std::vector<WatchedFile>& files) {
+    busy_ = false;
+    for (const WatchedFile& file : files) {
+        if (file.movedTo.isEmpty()) failedHere_.insert(file.name);
+        if (onLog) onLog(file, watchedLogLine(user, services_.now(), file.name, file.result));
+    }
+    if (onStateChanged) onStateChanged();
+    look();
+}

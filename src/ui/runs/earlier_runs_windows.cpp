@@ -1,0 +1,163 @@
+#include "ui/runs/earlier_runs_windows.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/texts.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "runs/earlier_runs.h"
+#include "ui/kit/prompts.h"
+
+VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* parent)
+    : QDialog(parent), services_(std::move(services)) {
+    setWindowTitle("Ändra versionsdatum på fil");
+    setObjectName("ReadFileWhithDate");
+    fileName_ = new QLineEdit;
+    fileName_->setMinimumWidth(360);
+    auto* select = new QPushButton("...");
+    versions_ = new QListWidget;
+    for (const int code : readableVersions()) versions_->addItem("Version " + QString::number(code));
+    load_ = new QPushButton("Läs in filen med denna versionsdatum");
+    load_->hide();
+    auto* cancel = new QPushButton("Avbryt");
+    auto* file = new QHBoxLayout;
+    file->addWidget(new QLabel("Fil"));
+    file->addWidget(fileName_, 1);
+    file->addWidget(select);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load_);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(file);
+    layout->addWidget(versions_, 1);
+    layout->addLayout(buttons);
+
+    connect(select, &QPushButton::clicked, this, [this] {
+        const QString path = Prompts(this, Strings(220)).fileToOpen(services_.projectFolder, Strings(215));
+        if (path.isEmpty()) return;
+        fileName_->setText(QDir::toNativeSeparators(path));
+        findEntry();
+    });
+    connect(fileName_, &QLineEdit::returnPressed, this, [this] {
+        if (QFileInfo(QDir::fromNativeSeparators(fileName_->text())).isFile()) findEntry();
+    });
+    connect(versions_, &QListWidget::itemClicked, this, [this] { load_->show(); });
+    connect(load_, &QPushButton::clicked, this, [this] { loadFile(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void VersionDateDialog::findEntry() {
+    float code = 0;
+    try {
+        code = storedVersionCode(QDir::fromNativeSeparators(fileName_->text()));
+    } catch (const Error& error) {
+        return Prompts(this, windowTitle()).warn(error.message());
+    }
+    if (const auto entry = versionEntry(code)) {
+        versions_->setCurrentRow(*entry);
+        load_->show();
+    } else if (versions_->currentRow() < 0) {
+        Prompts(this, windowTitle())
+            .inform("Version are " + QString::number(static_cast<double>(code), 'g', 9));
+    }
+}
+
+void VersionDateDialog::loadFile() {
+    const int entry = versions_->currentRow();
+    if (entry < 0) return;
+    // The code serves this one opening; no later one reads under it.
+    ReadOptions options;
+    options.Pl_ReadAsVersion = readableVersions()[entry];
+    const QString path = QDir::fromNativeSeparators(fileName_->text());
+    accept();
+    services_.open(path, options);
+}
+
+EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* parent)
+    : QDialog(parent), services_(std::move(services)) {
+    setWindowTitle("Återställning av tidigare körningar");
+    setObjectName("Restore_OldRuns_Form");
+    list_ = new QListWidget;
+    list_->setMinimumSize(560, 240);
+    days_ = new QLineEdit("1");
+    days_->setMaximumWidth(60);
+    auto* store = new QPushButton("Spara");
+    auto* december = new QPushButton("Läs in fil från version 2016-12-2");
+    auto* february = new QPushButton("Läs in fil från version 2016-2-1");
+    auto* dated = new QPushButton("Ändra filens version vid inläsning");
+    ok_ = new QPushButton("Ok");
+    ok_->hide();
+    auto* cancel = new QPushButton("Avbryt");
+    auto* daysLabel = new QLabel("Antal dagar som körningar ska sparas");
+    daysLabel->setWordWrap(true);
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(daysLabel, 0, 0, 1, 2);
+    bottom->addWidget(days_, 1, 0);
+    bottom->addWidget(store, 1, 1);
+    bottom->addWidget(december, 0, 2);
+    bottom->addWidget(february, 1, 2);
+    bottom->addWidget(dated, 1, 3);
+    bottom->addWidget(ok_, 0, 4);
+    bottom->addWidget(cancel, 0, 5);
+    bottom->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Återställ till körning från tid ...."));
+    layout->addWidget(list_, 1);
+    layout->addLayout(bottom);
+
+    try {
+        if (const auto days = storedBackupDays(services_.backupFolder))
+            days_->setText(QString::number(*days));
+        else if (!fileExists(resolvePath(services_.backupFolder, "BackUp.ini")))
+            storeBackupDays(services_.backupFolder, "1");
+    } catch (const Error& error) {
+        Prompts(this, windowTitle()).warn(error.message());
+    }
+    for (const QString& name : earlierRuns(services_.backupFolder)) {
+        list_->addItem(earlierRunLine(name));
+        paths_ << resolvePath(services_.backupFolder, name);
+    }
+    connect(list_, &QListWidget::itemClicked, this, [this] { ok_->show(); });
+    connect(ok_, &QPushButton::clicked, this, [this] { restoreSelected(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(store, &QPushButton::clicked, this, [this] {
+        try {
+            storeBackupDays(services_.backupFolder, days_->text());
+        } catch (const Error& error) {
+            Prompts(this, windowTitle()).warn(error.message());
+        }
+    });
+    const auto layoutOf = [this](EarlierLayout layout) {
+        return [this, layout] {
+            accept();
+            services_.chooseAndOpen(readOptionsFor(layout));
+        };
+    };
+    connect(february, &QPushButton::clicked, this, layoutOf(EarlierLayout::February2016));
+    connect(december, &QPushButton::clicked, this, layoutOf(EarlierLayout::December2016));
+    connect(dated, &QPushButton::clicked, this, [this] {
+        auto* dialog = new VersionDateDialog(services_, parentWidget());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        close();
+    });
+}
+
+void EarlierRunsWindow::restoreSelected() {
+    const int row = list_->currentRow();
+    if (row < 0 || row >= paths_.size()) return Prompts(this, windowTitle()).inform("No selection!");
+    const QString path = paths_[row];
+    accept();
+    services_.restore(path);
+}

@@ -1,0 +1,146 @@
+#include "ui/runs/multi_runs_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QVBoxLayout>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "exchange/variant_workbook.h"
+#include "platform/error.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+#include "ui/runs/series_runner.h"
+
+MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
+    setWindowTitle("Multi runs");
+    setObjectName("Multiruns");
+    path_ = new QLineEdit(QDir::homePath() + "/Varianter.xlsx");
+    path_->setMinimumWidth(360);
+    auto* browse = new QPushButton("...");
+    auto* create = new QPushButton("Create ");
+    first_ = new QLineEdit("B");
+    last_ = new QLineEdit("B");
+    for (QLineEdit* box : {first_, last_}) box->setMaximumWidth(60);
+    run_ = new QPushButton("run");
+    total_ = new QCheckBox("Total");
+    day_ = new QCheckBox("Day");
+    night_ = new QCheckBox("Night");
+    total_->setChecked(true);
+    notes_ = new QListWidget;
+    notes_->setMinimumHeight(90);
+    runner_ = new SeriesRunner(this, "Stop");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("Name of the EXCEL sheet"), 0, 0);
+    grid->addWidget(path_, 0, 1, 1, 4);
+    grid->addWidget(browse, 0, 5);
+    grid->addWidget(create, 1, 1);
+    grid->addWidget(new QLabel("Start Column"), 2, 0);
+    grid->addWidget(first_, 2, 1);
+    grid->addWidget(new QLabel("End Column"), 2, 2);
+    grid->addWidget(last_, 2, 3);
+    grid->addWidget(run_, 2, 4);
+    grid->addWidget(runner_->stopButton(), 2, 5);
+    grid->addWidget(total_, 3, 0);
+    grid->addWidget(day_, 4, 0);
+    grid->addWidget(night_, 5, 0);
+    grid->setColumnStretch(1, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(runner_->progress());
+    layout->addWidget(notes_, 1);
+    layout->addWidget(buttons);
+
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = Prompts(this, windowTitle())
+                                   .fileToOpen(QFileInfo(path_->text()).absolutePath(),
+                                               Strings(17091) + " (*.xlsx)");  // Workbooks
+        if (!chosen.isEmpty()) path_->setText(chosen);
+    });
+    connect(create, &QPushButton::clicked, this, [this] { this->create(); });
+    connect(run_, &QPushButton::clicked, this, [this] { run(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(runner_->stopButton(), &QPushButton::clicked, this, [this] { *stop_ = true; });
+}
+
+MultiRunsWindow::~MultiRunsWindow() {
+    *stop_ = true;
+    delete runner_;
+}
+
+bool MultiRunsWindow::busy() const { return !run_->isEnabled(); }
+
+void MultiRunsWindow::create() {
+    const BusyCursor busy;
+    try {
+        prepareVariantWorkbook(path_->text(), workspace_.project(), DayType::Workday);
+        notes_->addItem(QDir::toNativeSeparators(path_->text()) + ": " + inputSheetName);
+    } catch (const Error& error) {
+        Prompts(this, windowTitle()).warn(error.message());
+    }
+}
+
+void MultiRunsWindow::run() {
+    if (busy()) return;
+    VariantWorkbookRun request{
+        .path = path_->text(), .firstColumn = first_->text(), .lastColumn = last_->text()};
+    request.outputs.clear();
+    if (day_->isChecked()) request.outputs << OutputKind::Day;
+    if (night_->isChecked()) request.outputs << OutputKind::Night;
+    if (total_->isChecked()) request.outputs << OutputKind::Total;
+    request.units = workspace_.settings().bars;
+    run_->setEnabled(false);
+    runner_->stopButton()->setEnabled(true);
+    runner_->progress()->setRange(0, 0);
+    // The workbook is read, calculated and written on another thread; the window stays responsive.
+    const QPointer<MultiRunsWindow> window = this;
+    *stop_ = false;
+    const auto stop = stop_;
+    request.progress = [window](int done, int total) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, done, total] {
+                if (!window) return;
+                window->runner_->progress()->setRange(0, total);
+                window->runner_->progress()->setValue(done);
+            },
+            Qt::QueuedConnection);
+    };
+    const Project project = workspace_.project();
+    const ClimateClass climate = workspace_.climate();
+    QThreadPool::globalInstance()->start([window, request, project, climate, stop]() mutable {
+        request.stop = stop.get();
+        QStringList lines;
+        try {
+            const VariantWorkbookOutcome outcome = runVariantWorkbook(request, project, climate);
+            lines = outcome.notes;
+            lines.prepend(
+                QString("%1: %2").arg(QDir::toNativeSeparators(request.path)).arg(outcome.variants));
+        } catch (const Error& error) {
+            lines << error.message();
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, lines] {
+                if (!window) return;
+                window->notes_->addItems(lines);
+                window->run_->setEnabled(true);
+                window->runner_->stopButton()->setEnabled(false);
+                window->runner_->progress()->setRange(0, 1);
+                window->runner_->progress()->setValue(1);
+            },
+            Qt::QueuedConnection);
+    });
+}

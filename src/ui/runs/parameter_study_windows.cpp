@@ -1,0 +1,453 @@
+#include "ui/runs/parameter_study_windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "project/project.h"
+#include "project/supply/supply_unit.h"
+#include "runs/parameter_steps.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+#include "ui/runs/series_runner.h"
+#include "ui/runs/study_chart.h"
+
+namespace {
+
+constexpr auto energyUnit = "[kWh/år]";
+
+/// A year's energy of the building, kWh.
+double yearlyKwh(const Run& run, Term term) {
+    const float area = run.inputs ? run.inputs->building.Bv_Totalyta : 0;
+    return EnergyInPresentationUnit(run.RunResult[term].Ene(DayPart::WholeDay), EnergyUnit::kWh, area);
+}
+
+QLineEdit* rangeBox(const QString& text) {
+    auto* box = new QLineEdit(text);
+    box->setMaximumWidth(120);
+    return box;
+}
+
+/// The three range boxes with their captions, side by side.
+QGridLayout* rangeGrid(QLineEdit* minimum, QLineEdit* maximum, QLineEdit* step) {
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel("MinVärde"), 0, 0);
+    grid->addWidget(new QLabel("MaxVärde"), 0, 1);
+    grid->addWidget(new QLabel("Steg"), 0, 2);
+    grid->addWidget(minimum, 1, 0);
+    grid->addWidget(maximum, 1, 1);
+    grid->addWidget(step, 1, 2);
+    return grid;
+}
+
+/// The export of a study: the parameter and its caption, then the values of the range from row 4 with the
+/// results beside them.
+Sheet studySheet(const QString& parameter, const QString& caption, const std::vector<float>& steps,
+                 const QStringList& columns, const std::vector<std::vector<std::optional<double>>>& table) {
+    Sheet sheet{.name = "Parameterstudie"};
+    sheet.setText(1, 1, parameter, true);
+    sheet.setText(2, 1, caption);
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        sheet.setText(1, 2 + static_cast<int>(c), "Producerad energi", true);
+        sheet.setText(2, 2 + static_cast<int>(c),
+                      columns.size() > 1 ? columns[c] + " " + energyUnit : energyUnit);
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const int row = 4 + static_cast<int>(k);
+        sheet.setText(row, 1, stepText(steps[k]));
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            if (k < table.size() && table[k][static_cast<std::size_t>(c)])
+                sheet.setNumber(row, 2 + static_cast<int>(c), *table[k][static_cast<std::size_t>(c)], "0");
+    }
+    sheet.columnWidths[1] = 15;
+    return sheet;
+}
+
+QStringList stepTexts(const std::vector<float>& steps) {
+    QStringList texts;
+    for (const float step : steps) texts << stepText(step);
+    return texts;
+}
+
+/// The buttons of a study beside its picture: "Rita", "Stopp", "export to excel" and, at the bottom,
+/// "Avbryt".
+QHBoxLayout* besideButtons(QLayout* picture, const QList<QWidget*>& buttons, QWidget* cancel) {
+    auto* column = new QVBoxLayout;
+    for (QWidget* button : buttons) column->addWidget(button);
+    column->addStretch();
+    column->addWidget(cancel);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(picture, 1);
+    middle->addLayout(column);
+    return middle;
+}
+
+/// Tells once of each reason that a step could not be calculated.
+void warnOfFailures(QWidget* window, const std::vector<VariantResult>& results) {
+    QStringList failures;
+    for (const VariantResult& result : results)
+        if (!result.failure.isEmpty()) failures << result.failure;
+    failures.removeDuplicates();
+    if (!failures.isEmpty()) Prompts(window, window->windowTitle()).warn(failures.join("\n"));
+}
+
+}  // namespace
+
+BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
+    setWindowTitle("Parameterstudier för byggnaden");
+    setObjectName("ParametricstudiesGenerell");
+    quantity_ = new QComboBox;
+    quantity_->addItems(studyQuantityNames());
+    minimum_ = rangeBox("0");
+    maximum_ = rangeBox("10");
+    step_ = rangeBox("1");
+    diagramChoice_ = new QComboBox;
+    diagramChoice_->addItems(studyDiagramNames());
+    analysis_ = new QComboBox;
+    const int units = workspace.project().HeatingSystem.UnitNr();
+    analysis_->addItems({units < 2 ? "Korrektion av Systemparametrar i systemet"
+                                   : "Korrektion av Systemparametrar i ett system",
+                         "Korrektion av U-värde"});
+    systemLabel_ = new QLabel("Välj system");
+    systems_ = new QComboBox;
+    for (const PrimärEnergiUnits& unit : workspace.project().HeatingSystem.units)
+        systems_->addItem(unit.Name);
+    systems_->setCurrentIndex(-1);
+    unit_ = new QLabel("-");
+    current_ = new QLabel;
+    chart_ = new StudyChart;
+    runner_ = new SeriesRunner(this, "Stopp");
+    draw_ = new QPushButton("Rita");
+    auto* excel = new QPushButton("export to excel");
+    auto* cancel = new QPushButton("Avbryt");
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(new QLabel("Val av system där parameter ska variera"), 0, 0);
+    choices->addWidget(analysis_, 1, 0);
+    choices->addWidget(new QLabel("Val av parameter som ska variera"), 0, 1);
+    choices->addWidget(quantity_, 1, 1);
+    choices->addWidget(new QLabel("Diagramtyp"), 0, 2);
+    choices->addWidget(diagramChoice_, 1, 2);
+    choices->addWidget(systemLabel_, 2, 0);
+    choices->addWidget(systems_, 3, 0);
+    auto* range = rangeGrid(minimum_, maximum_, step_);
+    range->addWidget(unit_, 1, 3);
+    range->addWidget(current_, 1, 4);
+    range->setColumnStretch(5, 1);
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(chart_);
+    QHBoxLayout* middle = besideButtons(picture, {draw_, runner_->stopButton(), excel}, cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addLayout(range);
+    layout->addLayout(middle, 1);
+    layout->addWidget(runner_->progress());
+
+    const auto showSystems = [this, units] {
+        const bool shown = analysis_->currentIndex() == 0 && units >= 2;
+        systemLabel_->setVisible(shown);
+        systems_->setVisible(shown);
+    };
+    const auto showUnit = [this] {
+        const auto chosen = static_cast<StudyQuantity>(quantity_->currentIndex());
+        unit_->setText(chosen == StudyQuantity::Angle ? "[grader]" : "[-]");
+        current_->setText(chosen == StudyQuantity::Angle
+                              ? "Aktuellt värde = " +
+                                    numberText(workspace_.project().building.Omgivning.ByggnadsVinkel)
+                              : "Aktuellt värde = 1");
+    };
+    connect(analysis_, &QComboBox::activated, this, showSystems);
+    connect(quantity_, &QComboBox::activated, this, showUnit);
+    for (QLineEdit* box : {minimum_, maximum_, step_})
+        connect(box, &QLineEdit::textEdited, this, [this] { RitaRutor(); });
+    connect(diagramChoice_, &QComboBox::activated, this, [this] { RitaRutor(); });
+    connect(draw_, &QPushButton::clicked, this, [this] { draw(); });
+    connect(excel, &QPushButton::clicked, this, [this] { exportTable(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showSystems();
+    showUnit();
+    RitaRutor();
+}
+
+BuildingStudyWindow::~BuildingStudyWindow() { delete runner_; }
+
+bool BuildingStudyWindow::busy() const { return runner_->running(); }
+
+void BuildingStudyWindow::setRange(const QString& minimum, const QString& maximum, const QString& step) {
+    minimum_->setText(minimum);
+    maximum_->setText(maximum);
+    step_->setText(step);
+    RitaRutor();
+}
+
+void BuildingStudyWindow::setQuantity(StudyQuantity quantity) {
+    quantity_->setCurrentIndex(static_cast<int>(quantity));
+}
+
+StudyDiagram BuildingStudyWindow::diagram() const {
+    return static_cast<StudyDiagram>(std::max(0, diagramChoice_->currentIndex()));
+}
+
+void BuildingStudyWindow::RitaRutor() {
+    const float step = static_cast<float>(TextToValue(step_->text()));
+    if (!(step > 0) || runner_->running()) return;
+    min_ = static_cast<float>(TextToValue(minimum_->text()));
+    max_ = static_cast<float>(TextToValue(maximum_->text()));
+    stepValue_ = step;
+    steps_ = parameterSteps(min_, max_, stepValue_);
+    table_.assign(steps_.size(), std::vector<std::optional<double>>(5));
+    showChart();
+}
+
+void BuildingStudyWindow::showChart() {
+    chart_->show(quantity_->currentText(), stepTexts(steps_), studyTermLabels(diagram()), table_,
+                 "kWh/" + yearWord());
+}
+
+void BuildingStudyWindow::draw() {
+    RitaRutor();
+    if (!(stepValue_ > 0) || runner_->running()) return;
+    const auto quantity = static_cast<StudyQuantity>(quantity_->currentIndex());
+    const StudyDiagram chosen = diagram();
+    std::vector<Variant> variants;
+    for (const float value : steps_)
+        variants.push_back(buildingStudyVariant(workspace_.project(), quantity, value, DayType::Workday));
+    for (auto& row : table_) std::ranges::fill(row, 0.0);
+    draw_->setEnabled(false);
+    runner_->start(
+        std::move(variants), workspace_.climate(),
+        [this, chosen](int index, const VariantResult& result) {
+            if (!result.run || index >= static_cast<int>(table_.size())) return;
+            const auto terms = studyTerms(chosen);
+            for (std::size_t s = 0; s < terms.size(); ++s)
+                table_[static_cast<std::size_t>(index)][s] = yearlyKwh(*result.run, terms[s]);
+            showChart();
+        },
+        [this](const std::vector<VariantResult>& results) {
+            draw_->setEnabled(true);
+            warnOfFailures(this, results);
+        });
+}
+
+void BuildingStudyWindow::exportTable() {
+    if (!(stepValue_ > 0)) return;
+    exportWorkbook(this, workspace_,
+                   {studySheet(quantity_->currentText(), unit_->text(), steps_,
+                               {studyTermLabels(diagram()).front()}, table_)});
+}
+
+SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
+    : QDialog(parent), workspace_(workspace) {
+    setWindowTitle("Parameterstudier för uppvärmningsenheter");
+    setObjectName("ParametricstudiesPrimHeat");
+    const auto& units = workspace.project().HeatingSystem.units;
+    auto* analysis = new QComboBox;
+    analysis->addItem("Ändring av parametervärden");
+    unitsLabel_ = new QLabel("Välj system");
+    units_ = new QComboBox;
+    for (const PrimärEnergiUnits& unit : units) units_->addItem(unit.Name);
+    selected_ = new QLabel;
+    parameters_ = new QComboBox;
+    current_ = new QLabel("Aktuellt värde");
+    value_ = new QLineEdit("-");
+    value_->setReadOnly(true);
+    value_->setMaximumWidth(140);
+    valueUnit_ = new QLabel;
+    minimum_ = rangeBox("0");
+    maximum_ = rangeBox("10");
+    step_ = rangeBox("1");
+    count_ = new QLabel("-");
+    const QStringList captions{"Totalt", "Radiator", "Ventilation", "Tappvarmvatten"};
+    auto* outputs = new QVBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        outputs_[static_cast<std::size_t>(i)] = new QCheckBox(captions[i]);
+        outputs->addWidget(outputs_[static_cast<std::size_t>(i)]);
+    }
+    outputs_[0]->setChecked(true);
+    diagramChoice_ = new QComboBox;
+    diagramChoice_->setMinimumContentsLength(20);
+    chart_ = new StudyChart;
+    noStudy_ = new QLabel("Ingen Studie");
+    noStudy_->setAlignment(Qt::AlignCenter);
+    noStudy_->hide();
+    runner_ = new SeriesRunner(this, "Stopp");
+    draw_ = new QPushButton("Rita");
+    auto* excel = new QPushButton("export to excel");
+    auto* cancel = new QPushButton("Avbryt");
+
+    auto* top = new QGridLayout;
+    top->addWidget(new QLabel("Typ av analys"), 0, 0);
+    top->addWidget(analysis, 1, 0);
+    top->addWidget(new QLabel("Val av parameter som ska variera"), 0, 1);
+    top->addWidget(parameters_, 1, 1);
+    top->addWidget(new QLabel("Diagramtyp"), 0, 2);
+    top->addWidget(diagramChoice_, 1, 2);
+    top->addWidget(unitsLabel_, 0, 3);
+    top->addWidget(units_, 1, 3);
+    top->addWidget(selected_, 2, 3);
+    auto* present = new QHBoxLayout;
+    present->addWidget(current_);
+    present->addWidget(value_);
+    present->addWidget(valueUnit_);
+    present->addStretch();
+    auto* range = rangeGrid(minimum_, maximum_, step_);
+    range->addWidget(count_, 1, 3);
+    range->setColumnStretch(4, 1);
+    top->addLayout(outputs, 0, 4, 3, 1);
+    top->setColumnStretch(5, 1);
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(noStudy_);
+    picture->addWidget(chart_, 1);
+    QHBoxLayout* middle = besideButtons(picture, {draw_, runner_->stopButton(), excel}, cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(present);
+    layout->addLayout(range);
+    layout->addLayout(middle, 1);
+    layout->addWidget(runner_->progress());
+
+    unitsLabel_->setVisible(units.size() > 1);
+    units_->setVisible(units.size() > 1);
+    const auto showUnit = [this] {
+        const int index = std::max(0, units_->currentIndex());
+        const auto& all = workspace_.project().HeatingSystem.units;
+        selected_->setText(index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)].Name
+                                                                : "");
+    };
+    connect(units_, &QComboBox::activated, this, showUnit);
+    connect(analysis, &QComboBox::activated, this, [this] { FillParameterList(); });
+    connect(parameters_, &QComboBox::activated, this, [this] { chooseParameter(); });
+    connect(diagramChoice_, &QComboBox::activated, this, [this] { RitaRutor(); });
+    for (QLineEdit* box : {minimum_, maximum_, step_})
+        connect(box, &QLineEdit::textEdited, this, [this] { RitaRutor(); });
+    connect(draw_, &QPushButton::clicked, this, [this] { draw(); });
+    connect(excel, &QPushButton::clicked, this, [this] { exportTable(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    showUnit();
+    FillParameterList();
+    current_->setText("Aktuellt värde");
+    RitaRutor();
+}
+
+SupplyStudyWindow::~SupplyStudyWindow() { delete runner_; }
+
+bool SupplyStudyWindow::busy() const { return runner_->running(); }
+
+void SupplyStudyWindow::setRange(const QString& minimum, const QString& maximum, const QString& step) {
+    minimum_->setText(minimum);
+    maximum_->setText(maximum);
+    step_->setText(step);
+    RitaRutor();
+}
+
+QStringList SupplyStudyWindow::diagrams() const {
+    QStringList choices;
+    for (int i = 0; i < diagramChoice_->count(); ++i) choices << diagramChoice_->itemText(i);
+    return choices;
+}
+
+void SupplyStudyWindow::FillParameterList() {
+    const auto& all = workspace_.project().HeatingSystem.units;
+    const int unit = std::max(0, units_->currentIndex());
+    if (unit >= static_cast<int>(all.size())) return;
+    parameters_->clear();
+    for (const KeyValue key : KeyValues()) parameters_->addItem(PreText(key));
+    parameters_->setCurrentIndex(0);
+    chooseParameter();
+    // Only a solar collector has diagrams to choose from.
+    diagramChoice_->clear();
+    if (all[static_cast<std::size_t>(unit)].Heater_TypeNr == UnitKind::Solar) {
+        diagramChoice_->addItems(
+            {"Producerad energi från solfångare", "All producerad energi", "All producerad energi adderad"});
+        diagramChoice_->setCurrentIndex(0);
+        RitaRutor();
+    }
+}
+
+void SupplyStudyWindow::chooseParameter() {
+    const auto& all = workspace_.project().HeatingSystem.units;
+    const int unit = std::max(0, units_->currentIndex());
+    if (unit >= static_cast<int>(all.size())) return;
+    const auto key = static_cast<KeyValue>(parameters_->currentIndex() + 1);
+    const PrimärEnergiUnits& chosen = all[static_cast<std::size_t>(unit)];
+    current_->setText("Aktuellt värde för " + PreText(key) + " = ");
+    const std::optional<float> value = ValueOf(chosen, key);
+    value_->setText(value ? numberText(*value) : QString());
+    valueUnit_->setText(PostText(chosen, key, workspace_.settings().costs.EnergyCostSort));
+}
+
+void SupplyStudyWindow::RitaRutor() {
+    if (runner_->running()) return;
+    max_ = static_cast<float>(TextToValue(maximum_->text()));
+    min_ = static_cast<float>(TextToValue(minimum_->text()));
+    stepValue_ = static_cast<float>(TextToValue(step_->text()));
+    steps_ = parameterSteps(min_, max_, stepValue_);
+    count_->setText(runCountText(static_cast<int>(steps_.size()), stepValue_ > 0));
+    if (columns_.isEmpty()) columns_ << outputs_[0]->text();
+    table_.assign(steps_.size(),
+                  std::vector<std::optional<double>>(static_cast<std::size_t>(columns_.size())));
+    showChart();
+}
+
+void SupplyStudyWindow::showChart() {
+    chart_->show(parameters_->currentText(), stepTexts(steps_), columns_, table_, "kWh/" + yearWord());
+}
+
+void SupplyStudyWindow::draw() {
+    if (runner_->running()) return;
+    columns_.clear();
+    consumers_.clear();
+    for (int i = 0; i < 4; ++i)
+        if (outputs_[static_cast<std::size_t>(i)]->isChecked()) {
+            columns_ << outputs_[static_cast<std::size_t>(i)]->text();
+            consumers_.push_back(studyConsumers[i]);
+        }
+    if (columns_.isEmpty())
+        return Prompts(this, windowTitle()).inform("Du måste välja minst en utparameter!");
+    const auto& all = workspace_.project().HeatingSystem.units;
+    const int unit = std::max(0, units_->currentIndex());
+    if (unit >= static_cast<int>(all.size()) || !canStudy(all[static_cast<std::size_t>(unit)])) {
+        noStudy_->show();
+        return;
+    }
+    noStudy_->hide();
+    RitaRutor();
+    const auto key = static_cast<KeyValue>(parameters_->currentIndex() + 1);
+    std::vector<Variant> variants;
+    for (const float value : steps_)
+        variants.push_back(supplyStudyVariant(workspace_.project(), unit, key, value));
+    table_.assign(steps_.size(), std::vector<std::optional<double>>(consumers_.size(), 0.0));
+    showChart();
+    draw_->setEnabled(false);
+    runner_->start(
+        std::move(variants), workspace_.climate(),
+        [this, unit](int index, const VariantResult& result) {
+            if (!result.run || index >= static_cast<int>(table_.size())) return;
+            for (std::size_t c = 0; c < consumers_.size(); ++c)
+                table_[static_cast<std::size_t>(index)][c] = producedByUnit(*result.run, unit, consumers_[c]);
+            showChart();
+        },
+        [this](const std::vector<VariantResult>& results) {
+            draw_->setEnabled(true);
+            warnOfFailures(this, results);
+        });
+}
+
+void SupplyStudyWindow::exportTable() {
+    exportWorkbook(this, workspace_,
+                   {studySheet(parameters_->currentText(), count_->text(), steps_, columns_, table_)});
+}

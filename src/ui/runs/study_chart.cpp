@@ -1,0 +1,55 @@
+#include "ui/runs/study_chart.h"
+
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(520, 300);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void StudyChart::show(const QString& parameter, const QStringList& steps, const QStringList& series,
+                      const std::vector<std::vector<std::optional<double>>>& values, const QString& unit) {
+    QChart* chart = this->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    auto* x = new QValueAxis;
+    x->setTitleText(parameter);
+    x->setLabelFormat("%g");
+    auto* y = new QValueAxis;
+    y->setTitleText(unit);
+    y->setLabelFormat("%.5g");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    double low = 0, high = 1;
+    bool first = true;
+    double left = 0, right = 1;
+    for (qsizetype row = 0; row < steps.size(); ++row) {
+        const double at = QString(steps[row]).replace(',', '.').toDouble();
+        left = row == 0 ? at : std::min(left, at);
+        right = row == 0 ? at : std::max(right, at);
+    }
+    for (qsizetype s = 0; s < series.size(); ++s) {
+        auto* line = new QLineSeries;
+        line->setName(series[s]);
+        for (std::size_t row = 0; row < values.size() && row < static_cast<std::size_t>(steps.size());
+             ++row) {
+            const auto& value = values[row][static_cast<std::size_t>(s)];
+            if (!value) continue;
+            const double at = QString(steps[static_cast<qsizetype>(row)]).replace(',', '.').toDouble();
+            line->append(at, *value);
+            if (first) low = high = *value, first = false;
+            low = std::min(low, *value), high = std::max(high, *value);
+        }
+        chart->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+    }
+    if (high == low) high = low + 1;
+    if (right == left) right = left + 1;
+    x->setRange(left, right);
+    y->setRange(std::min(0.0, low), high * 1.05);
+}

@@ -1,0 +1,55 @@
+#include "ui/shell/series_commands.h"
+
+#include "core/settings/program_settings.h"
+#include "platform/paths.h"
+#include "ui/runs/auto_calc_window.h"
+#include "ui/runs/earlier_runs_windows.h"
+#include "ui/runs/multi_runs_window.h"
+#include "ui/runs/parameter_study_windows.h"
+#include "ui/runs/scenario_window.h"
+#include "ui/shell/program_workspace.h"
+#include "ui/shell/project_commands.h"
+
+namespace {
+
+template <class Window>
+void showBeside(QWidget* parent, ProgramWorkspace& workspace) {
+    auto* window = new Window(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+}  // namespace
+
+void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
+    EarlierRunServices services{
+        .backupFolder = userFolder(),
+        .restore = [&workspace](const QString& backup) { workspace.restoreFrom(backup, "Restore oldrun"); },
+        .chooseAndOpen =
+            [parent, &workspace](const ReadOptions& options) {
+                chooseAndOpenProject(parent, workspace, options);
+            },
+        .open = [parent, &workspace](
+                    const QString& path,
+                    const ReadOptions& options) { openProject(parent, workspace, path, options); },
+        .projectFolder = workspace.settings().folders.DirName(FileKind::Project)};
+    auto* window = new EarlierRunsWindow(std::move(services), parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void showAutoCalc(QWidget* parent, ProgramWorkspace& workspace) {
+    showBeside<AutoCalcWindow>(parent, workspace);
+}
+void showScenarios(QWidget* parent, ProgramWorkspace& workspace) {
+    showBeside<ScenarioWindow>(parent, workspace);
+}
+void showMultiRuns(QWidget* parent, ProgramWorkspace& workspace) {
+    showBeside<MultiRunsWindow>(parent, workspace);
+}
+void showBuildingStudy(QWidget* parent, ProgramWorkspace& workspace) {
+    BuildingStudyWindow(workspace, parent).exec();
+}
+void showSupplyStudy(QWidget* parent, ProgramWorkspace& workspace) {
+    SupplyStudyWindow(workspace, parent).exec();
+}

@@ -1,0 +1,105 @@
+#include "exchange/variant_workbook.h"
+
+#include <gmock/gmock.h>
+
+#include "core/units.h"
+#include "engine/calculate.h"
+#include "exchange/workbook_editor.h"
+#include "exchange/workbook_reader.h"
+#include "platform/files.h"
+#include "project/project.h"
+#include "results/term_names.h"
+#include "support/buildings/buildings.h"
+#include "support/climates/climates.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+/// Ten variant columns, B to K, made from the test office with wall U-values of 0.1 to 1.0 W/m²K, saved by
+/// LibreOffice beside a sheet of notes.
+const QString variants = QStringLiteral(EXCHANGE_FIXTURES "/Varianter.xlsx");
+
+float wallU(int column) { return 0.1F * static_cast<float>(column - 1); }
+
+}  // namespace
+
+TEST(VariantWorkbook, TenColumnsRunAndWriteTheirResultsIntoTheSameWorkbook) {
+    const QString path = freshFolder() + "/Varianter.xlsx";
+    writeFile(path, readFile(variants));
+    const ReadWorkbook before = readWorkbook(path);
+    const ClimateClass climate = climateAt({-10, 0, 10});
+    const Project office = ventilatedOffice();
+    BarChartSettings units;
+    units.StaplesPropESort = EnergyUnit::kWh;
+    VariantWorkbookRun request{.path = path,
+                               .firstColumn = "b",
+                               .lastColumn = "K",
+                               .outputs = {OutputKind::Day, OutputKind::Total},
+                               .units = units,
+                               .threads = 4};
+    const VariantWorkbookOutcome outcome = runVariantWorkbook(request, office, climate);
+    EXPECT_EQ(outcome.variants, 10);
+    // Row 124 names the heat-supply file "FILE", which is not there.
+    EXPECT_EQ(outcome.notes.size(), 10);
+    for (const QString& note : outcome.notes)
+        EXPECT_THAT(note.toStdString(), testing::EndsWith("Cant find heat file!"));
+
+    const ReadWorkbook after = readWorkbook(path);
+    ASSERT_NE(after.sheet("Anteckningar"), nullptr);
+    EXPECT_EQ(after.sheet("Anteckningar")->cells, before.sheet("Anteckningar")->cells);
+    EXPECT_EQ(after.sheet(inputSheetName)->cells, before.sheet(inputSheetName)->cells);
+    EXPECT_EQ(after.sheet("Output Night")->cells, before.sheet("Output Night")->cells);
+    const ReadSheet& total = *after.sheet("Output Total");
+    for (int column = 2; column <= 11; ++column) {
+        // The same office with the column's wall U-value set by hand.
+        Project byHand = office;
+        for (Wall& wall : byHand.building.walls.Bv_Wall) wall.uValue = wallU(column);
+        const ::Run run = calculate(byHand, climate);
+        const float heat = EnergyInPresentationUnit(run.RunResult[Term::TotalHeat].Ene(DayPart::WholeDay),
+                                                    EnergyUnit::kWh, byHand.building.Bv_Totalyta);
+        ASSERT_TRUE(total.number(26, column));
+        EXPECT_EQ(static_cast<float>(*total.number(26, column)), heat) << column;  // as its shortest decimal
+        EXPECT_NE(after.sheet("Output Day")->at(26, column), CellValue()) << column;
+    }
+    EXPECT_EQ(total.text(26, 1), Namn(Term::TotalHeat));
+    EXPECT_LT(*total.number(26, 2), *total.number(26, 11));
+}
+
+TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideTheInputColumns) {
+    // Saved by LibreOffice: a sheet of notes before the two sheets "Blad1" and "Blad2" of a new workbook.
+    const QString path = freshFolder() + "/Ny.xlsx";
+    writeFile(path, readFile(QStringLiteral(EXCHANGE_FIXTURES "/Ny.xlsx")));
+    Project project = ventilatedOffice();
+    project.building.walls.Bv_Wall(Facade::East).uValue = 0.3F;
+    prepareVariantWorkbook(path, project, DayType::Workday);
+
+    ReadWorkbook workbook = readWorkbook(path);
+    QStringList names;
+    for (const ReadSheet& sheet : workbook.sheets) names << sheet.name;
+    EXPECT_EQ(names,
+              QStringList({"Anteckningar", inputSheetName, "Output Total", "Output Day", "Output Night"}));
+    EXPECT_EQ(workbook.sheets[0].at(1, 1), CellValue(QString("Kontor, tio varianter")));
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2),
+              CellValue(double(0.3F)));  // 0.300000011920929, exactly the single-precision value
+    EXPECT_EQ(workbook.sheet("Output Night")->at(2, 3), CellValue(QString("sofxdfvgds rt")));
+    // Column B read back gives the building again.
+    Project read = ventilatedOffice();
+    const ReadSheet* input = workbook.sheet(inputSheetName);
+    const VariantReading reading = readVariantColumn(
+        read, DayType::Workday, [&](int row) { return inputCell(*input, row, 2); },
+        [](const QString&) { return true; });
+    EXPECT_TRUE(reading.complete);
+    EXPECT_EQ(read.building, project.building);
+
+    // Preparing again rewrites columns A to C from the project; a variant in column D stays, no sheet is
+    // added.
+    WorkbookEditor editor(path);
+    editor.setNumber(inputSheetName, 9, 4, 0.7);
+    editor.save(path);
+    project.building.walls.Bv_Wall(Facade::East).uValue = 0.5F;
+    prepareVariantWorkbook(path, project, DayType::Workday);
+    workbook = readWorkbook(path);
+    EXPECT_EQ(workbook.sheets.size(), 5);
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2), CellValue(0.5));
+    EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 4), CellValue(0.7));
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QThread>
+
+#include "core/number_input.h"
+#include "engine/calculate.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/file/project_file.h"
+#include "project/project.h"
+#include "support/common/sandbox.h"
+#include "support/gui/gallery.h"
+#include "ui/runs/auto_calc_window.h"
+#include "ui/runs/earlier_runs_windows.h"
+#include "ui/runs/multi_runs_window.h"
+#include "ui/runs/parameter_study_windows.h"
+#include "ui/runs/scenario_window.h"
+
+namespace {
+
+EarlierRunServices earlierRunsIn(const QString& folder) {
+    return {.backupFolder = folder,
+            .restore = [](const QString&) {},
+            .chooseAndOpen = [](const ReadOptions&) {},
+            .open = [](const QString&, const ReadOptions&) {},
+            .projectFolder = folder};
+}
+
+QString backupsFolder() {
+    const QString folder = freshFolder();
+    for (const char* name : {"QH5_20190212-083005&Skola&Ventilation.qhb", "QH5_20191202-170000&Kontor.qhb",
+                             "QH5_20261228-235959_Kontor_Fönster.qhb"})
+        writeFile(folder + "/" + name, "x");
+    return folder;
+}
+
+/// Lets the events run until `done`, at most a minute.
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+}  // namespace
+
+TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    BuildingStudyWindow window(workspace);
+    window.setQuantity(StudyQuantity::UValue);
+    window.setRange("0,5", "1,5", "0,5");
+    window.draw();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.table().size(), 3u);
+    for (const auto& row : window.table()) ASSERT_TRUE(row[0].has_value());
+    // More UA, more heat in the supply air and the radiators.
+    EXPECT_LT(*window.table()[0][1], *window.table()[2][1]);
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsItsValue) {
+    TestWorkspace workspace;
+    Project limited = workspace.project();
+    ASSERT_EQ(limited.HeatingSystem.units.size(), 1u);
+    limited.HeatingSystem.units[0].Limited = true;
+    limited.HeatingSystem.units[0].TypeNr = ProductionType::LimitedPower;
+    workspace.amend(limited);
+    const Project before = workspace.project();
+    SupplyStudyWindow window(workspace);
+    EXPECT_TRUE(window.diagrams().isEmpty());  // not a solar collector
+    window.setRange("5", "15", "5");           // the first parameter: the highest power, kW
+    window.draw();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.table().size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        Project byHand = before;
+        byHand.HeatingSystem.units[0].LimitedPower = 5.0F * static_cast<float>(k + 1);
+        const ::Run run = calculate(byHand, workspace.climate());
+        const auto& row = window.table()[static_cast<std::size_t>(k)];
+        ASSERT_EQ(row.size(), 1u);  // "Totalt" alone is ticked
+        ASSERT_TRUE(row[0].has_value()) << k;
+        EXPECT_EQ(*row[0],
+                  run.supply.units[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Produced))
+            << k;
+    }
+    // A unit held to a lower power produces less.
+    EXPECT_LT(*window.table()[0][0], *window.table()[2][0]);
+    EXPECT_EQ(workspace.project(), before);
+
+    Project solar = before;
+    solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
+    workspace.amend(solar);
+    EXPECT_EQ(SupplyStudyWindow(workspace).diagrams(),
+              QStringList({"Producerad energi från solfångare", "All producerad energi",
+                           "All producerad energi adderad"}));
+}
+
+TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBesideTheOpenProject) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const QString in = freshFolder();
+    const QString out = freshFolder();
+    AutoCalcWindow window(workspace);
+    window.setFolders(in, out);
+    window.go();
+    Project other = before;
+    other.building.Bv_Totalyta *= 2;
+    for (int i = 1; i <= 10; ++i)
+        if (i == 3)
+            writeFile(in + QString("/fil %1.qh5").arg(i), "skadad");
+        else
+            WriteProjectFile(other, in + QString("/fil %1.qh5").arg(i));
+    ASSERT_TRUE(waitFor([&] { return window.log()->count() >= 10 && !window.busy(); }));
+    QStringList lines;
+    for (int i = 0; i < window.log()->count(); ++i) lines << window.log()->item(i)->text();
+    EXPECT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines.filter("Result:Passed").size(), 9);
+    EXPECT_EQ(lines.filter("File:fil 3.qh5 Result:Failed: ").size(), 1);
+    EXPECT_EQ(workspace.project(), before);
+    window.halt();
+}
+
+TEST(Scenarios, AScenarioWithoutCalculationsListsEveryCombination) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    ScenarioWindow window(workspace);
+    window.setQuality(0);  // the loops only, each line with the result of the project in memory
+    window.calc();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    ASSERT_EQ(window.results()->count(), 50);  // 5 climates, 2 building types, 5 scenario steps
+    for (int i = 0; i < window.results()->count(); ++i)
+        EXPECT_TRUE(window.results()->item(i)->text().contains("\tResultat =")) << i;
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    WriteProjectFile(before, scenarioFile(ProgramTempFolder(), 1));
+    QFile::remove(scenarioFile(ProgramTempFolder(), 2));  // missing: its lines say so
+    ScenarioWindow window(workspace);
+    window.setCount(0, "3");  // of the sites of scenario climates 1 to 3 only that of the third ships
+    window.calc();
+    ASSERT_TRUE(waitFor([&] { return !window.busy(); }));
+    QStringList lines;
+    for (int i = 0; i < window.results()->count(); ++i) lines << window.results()->item(i)->text();
+    ASSERT_EQ(lines.size(), 12) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("37401\t"));
+    const QStringList results = lines.filter("Resultat =");
+    ASSERT_EQ(results.size(), 5);
+    std::vector<double> heat;
+    for (const QString& line : results) heat.push_back(TextToValue(line.section("Resultat =", 1)));
+    for (std::size_t i = 1; i < heat.size(); ++i) EXPECT_LT(heat[i], heat[i - 1]) << i;
+    EXPECT_EQ(lines.filter("No file").size(), 5);
+    EXPECT_EQ(workspace.project(), before);
+    EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
+}
+
+TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
+    ScenarioTable& table = scenarioTable();
+    table(5, 2, 1) = 0;
+    ScenarioVariantPanel panel(5, 3, nullptr);
+    panel.standardValues();
+    EXPECT_EQ(table(5, 2, 1), 0);
+    panel.store(table);
+    EXPECT_EQ(table(5, 1, 0), 0.3F);
+    EXPECT_EQ(table(5, 2, 1), 1.0F);
+    EXPECT_EQ(table(5, 3, 1), 1.1F);
+}
+
+TEST(EarlierRuns, ListsTheBackupsNewestFirst) {
+    EarlierRunsWindow window(earlierRunsIn(backupsFolder()));
+    ASSERT_EQ(window.list()->count(), 3);
+    EXPECT_EQ(window.list()->item(0)->text(), "28/12 2026 - 23:59:59 - Kontor_Fönster");
+    EXPECT_EQ(window.list()->item(2)->text(), "12/2 2019 - 08:30:05 - Fil : Skola - Åtgärd : Ventilation");
+}
+
+GALLERY_WINDOW(BuildingStudy, new BuildingStudyWindow(workspace))
+GALLERY_WINDOW(SupplyStudy, new SupplyStudyWindow(workspace))
+GALLERY_WINDOW(MultiRuns, new MultiRunsWindow(workspace))
+GALLERY_WINDOW(AutoCalc, new AutoCalcWindow(workspace))
+GALLERY_WINDOW(Scenario, new ScenarioWindow(workspace))
+GALLERY_WINDOW(ScenarioRun, [&] {
+    auto* window = new ScenarioWindow(workspace);
+    window->setQuality(0);
+    window->calc();
+    waitFor([&] { return !window->busy(); });
+    return window;
+}())
+GALLERY_WINDOW(ScenarioVariants, [&] {
+    auto* panel = new ScenarioVariantPanel(5, 3, nullptr);
+    panel->standardValues();
+    return panel;
+}())
+GALLERY_WINDOW(ScenarioSupply, new ScenarioSupplyPanel(3, nullptr))
+GALLERY_WINDOW(ScenarioStock, new ScenarioStockPanel(5, 2, true, nullptr))
+GALLERY_WINDOW(AutoCalcFolders, [&] {
+    auto* window = new AutoCalcWindow(workspace);
+    window->showSettings(true);
+    return window;
+}())
+GALLERY_WINDOW(EarlierRuns, new EarlierRunsWindow(earlierRunsIn(backupsFolder())))
+GALLERY_WINDOW(VersionDate, new VersionDateDialog(earlierRunsIn(freshFolder())))
