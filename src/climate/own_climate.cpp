@@ -15,8 +15,7 @@ constexpr double smallestHalfWidth = 1e-6;
 int classOf(double temperature) { return roundToInt(2 * temperature); }
 
 void addHours(HeavinessClassHours& table, DayPart part, int c, double hours) {
-    for (int series : heavinessSeries)
-        table(part, series, c) = roundToInt16(table(part, series, c) + hours);
+    for (int series : heavinessSeries) table(part, series, c) = roundToInt16(table(part, series, c) + hours);
 }
 
 /// All the hours at one temperature; none where it lies beyond the classes.
@@ -150,7 +149,8 @@ std::optional<double> meanOfSeries1(const HeavinessClassHours& hours) {
 namespace {
 
 /// Adds amplitude · sin over the range to every class of it, day and night, each rounded.
-void addSine(HeavinessClassHours& table, double lowShifted, double highShifted, double span, double amplitude) {
+void addSine(HeavinessClassHours& table, double lowShifted, double highShifted, double span,
+             double amplitude) {
     const int from = std::max(classOf(lowShifted), -100);
     const int to = std::min(classOf(highShifted), 100);
     for (int c = from; c <= to; ++c) {
@@ -228,7 +228,8 @@ ShiftedClimate shiftedClimate(const HeavinessClassHours& original, const HeavyTe
         // The second pass removes what is left, as far as the first pass's effect tells.
         const std::optional<double> m1 = meanOfSeries1(result.hours);
         if (m1 && *m1 != *m0)
-            addSine(result.hours, lowShifted, highShifted, span, firstAmplitude * (*m1 - target) / (*m0 - *m1));
+            addSine(result.hours, lowShifted, highShifted, span,
+                    firstAmplitude * (*m1 - target) / (*m0 - *m1));
         keepHoursOfYear(result.hours, original);
     }
     for (DayPart part : dayParts)

@@ -6,9 +6,9 @@
 #include "climate/built_in_sites.h"
 #include "climate/climate_file.h"
 #include "climate/climate_folders.h"
+#include "core/texts.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "core/texts.h"
 
 QString ownClimateFolder() { return userFolder() + "/Climate"; }
 
@@ -23,7 +23,8 @@ QString fileNamePart(const QString& name) {
 int freeNumber(const QStringList& folders) {
     int number = firstOwnClimateNr;
     for (const QString& folder : folders)
-        for (const QString& name : listFiles(folder, "*.clm")) number = std::max(number, CheckSiteNr(name) + 1);
+        for (const QString& name : listFiles(folder, "*.clm"))
+            number = std::max(number, CheckSiteNr(name) + 1);
     return number;
 }
 
@@ -36,7 +37,8 @@ ClimateIdentity saveOwnClimate(const ClimateClass& climate, const OwnClimateReco
     const int number = freeNumber(all);
     if (!QDir().mkpath(ownClimateFolder()))
         throw FileError(Strings(27523).arg(ownClimateFolder()));  // Cannot make the folder %1
-    const QString stem = ownClimateFolder() + '/' + QString::number(number) + ' ' + fileNamePart(climate.Name);
+    const QString stem =
+        ownClimateFolder() + '/' + QString::number(number) + ' ' + fileNamePart(climate.Name);
     // The record first: a climate file without it would pass for a climate as measured.
     writeFile(stem + ownClimateEnding, formatOwnClimateRecord(record));
     writeFile(stem + ".clm", formatClmFile(climate));
@@ -96,7 +98,8 @@ std::optional<OwnClimateRecord> parseOwnClimateRecord(const QByteArray& text) {
         } else if (key == "months") {
             const QStringList values = value.split(';');
             ok = values.size() == 48;
-            for (int i = 0; ok && i < 48; ++i) record.Kv_MonthTable(1 + i / 12, 1 + i % 12) = values[i].toFloat(&ok);
+            for (int i = 0; ok && i < 48; ++i)
+                record.Kv_MonthTable(1 + i / 12, 1 + i % 12) = values[i].toFloat(&ok);
         }
         if (!ok) return std::nullopt;
     }

@@ -12,8 +12,8 @@
 struct OwnClimateRecord {
     /// 10 + the mode of the monthly grid for one made from monthly values; 1 for a moved mean temperature.
     std::int16_t Kl_OwnClimateMode = 0;
-    float shift = 0;          ///< the move of the mean temperature, K
-    ClimateIdentity base;     ///< the climate that it was made from
+    float shift = 0;            ///< the move of the mean temperature, K
+    ClimateIdentity base;       ///< the climate that it was made from
     MonthInputs Kv_MonthTable;  ///< the monthly grid it was made from
 
     bool operator==(const OwnClimateRecord&) const = default;

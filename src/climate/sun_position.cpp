@@ -33,9 +33,10 @@ double Declination(std::int16_t day) {
 
 double EquationOfTime(std::int16_t day) {
     const double t = static_cast<float>((0.985647 * day + 279.134) * pi / 180);
-    const auto e = static_cast<float>(5.0323 - 430.847 * std::cos(t) + 12.47 * std::cos(2 * t) +
-                                      18.25 * std::cos(3 * t) - 100.976 * std::sin(t) + 595.275 * std::sin(2 * t) +
-                                      3.6858 * std::sin(3 * t) - 12.47 * std::sin(4 * t));
+    const auto e =
+        static_cast<float>(5.0323 - 430.847 * std::cos(t) + 12.47 * std::cos(2 * t) +
+                           18.25 * std::cos(3 * t) - 100.976 * std::sin(t) + 595.275 * std::sin(2 * t) +
+                           3.6858 * std::sin(3 * t) - 12.47 * std::sin(4 * t));
     return e * 3600.0;
 }
 

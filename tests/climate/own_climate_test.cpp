@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "climate/class_statistics.h"
+#include "climate/hour_statistics.h"
 #include "climate/own_climate.h"
 #include "climate/own_climates.h"
 #include "climate/sun_position.h"
@@ -49,23 +49,23 @@ TEST(DegreeHours, LimitCountsButIndoorTemperatureDoesNot) {
     EXPECT_FALSE(degreeHours(allHoursAt(0, 0, 5110), 20, 11, true));
 }
 
-TEST(ClassStatistics, ShareOfHoursRoundsHalvesToEven) {
+TEST(HourStatistics, ShareOfHoursRoundsHalvesToEven) {
     struct Case {
         int day, night;
         long at04, at1, at2;
     };
     for (const Case& c : {Case{3650, 5110, 35, 88, 175}, Case{300, 325, 2, 6, 12}}) {
-        const ClassStatistics s = classStatistics(allHoursAt(10, c.day, c.night));
+        const HourStatistics s = hourStatistics(allHoursAt(10, c.day, c.night));
         EXPECT_EQ(s.HoursAt04Percent, c.at04);
         EXPECT_EQ(s.HoursAt1Percent, c.at1);
         EXPECT_EQ(s.HoursAt2Percent, c.at2);
         EXPECT_FLOAT_EQ(*s.MeanTemp, 5);
     }
-    EXPECT_FALSE(classStatistics({}).MeanTemp);
+    EXPECT_FALSE(hourStatistics({}).MeanTemp);
 }
 
-TEST(ClassStatistics, ExceededTemperaturesInterpolateInsideTheirClass) {
-    ClassStatistics s;
+TEST(HourStatistics, ExceededTemperaturesInterpolateInsideTheirClass) {
+    HourStatistics s;
     s.ClassHours(-40) = 10;
     s.ClassHours(-39) = 40;
     s.ClassHours(59) = 30;
@@ -209,7 +209,8 @@ TEST(SunPosition, DeclinationAndEquationOfTime) {
         std::int16_t day;
         double declination;
     };
-    for (const Case& c : {Case{1, -23.08}, Case{81, 0.45}, Case{172, 23.44}, Case{355, -23.47}, Case{366, -23.15}})
+    for (const Case& c :
+         {Case{1, -23.08}, Case{81, 0.45}, Case{172, 23.44}, Case{355, -23.47}, Case{366, -23.15}})
         EXPECT_NEAR(SunPosition::Declination(c.day), c.declination, 0.01) << c.day;
     EXPECT_NEAR(SunPosition::EquationOfTime(1) / 3600, -203, 1);
     EXPECT_NEAR(SunPosition::EquationOfTime(266) / 3600, 458, 1);
@@ -219,15 +220,17 @@ TEST(SunPosition, NoonAtStockholmOnMidsummer) {
     // 21 June is day 172. By hand: a = 172 · 6.2832 / 366; δ from the series; at noon the hour angle is 0, so
     // sin α = sin φ sin δ + cos φ cos δ, which makes α nearly 90° − φ + δ.
     const double a = static_cast<float>(172 * 6.2832 / 366);
-    const double delta = 0.322003 - 22.971 * std::cos(a) - 0.357898 * std::cos(2 * a) - 0.14398 * std::cos(3 * a) +
-                         3.94638 * std::sin(a) + 0.019334 * std::sin(2 * a) + 0.05928 * std::sin(3 * a);
+    const double delta = 0.322003 - 22.971 * std::cos(a) - 0.357898 * std::cos(2 * a) -
+                         0.14398 * std::cos(3 * a) + 3.94638 * std::sin(a) + 0.019334 * std::sin(2 * a) +
+                         0.05928 * std::sin(3 * a);
     const double latitude = 59.35;
     const double phi = latitude * 3.1416 / 180;
     const double d = delta * 3.1416 / 180;
     const double expected = std::asin(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d));
     EXPECT_NEAR(expected * 180 / 3.1416, 90 - latitude + 23.44, 0.01);
     EXPECT_NEAR(SunPosition::SolarAltitude(12, 172, latitude * 3.1416 / 180), expected, 1e-6);
-    EXPECT_NEAR(SunPosition::Solar_Azimuth(9, 172, latitude * 3.1416 / 180), -SunPosition::Solar_Azimuth(15, 172, latitude * 3.1416 / 180), 1e-3);
+    EXPECT_NEAR(SunPosition::Solar_Azimuth(9, 172, latitude * 3.1416 / 180),
+                -SunPosition::Solar_Azimuth(15, 172, latitude * 3.1416 / 180), 1e-3);
 }
 
 TEST(SunPosition, FacadeWeights) {

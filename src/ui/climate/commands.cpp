@@ -1,8 +1,11 @@
 #include "ui/climate/commands.h"
 
 #include "core/settings/program_settings.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
+#include "ui/climate/climate_data_window.h"
+#include "ui/climate/climate_editor.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/kit/workspace.h"
@@ -44,3 +47,9 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            Strings(chosen->onMap ? 2927 : 18227));  // Choice of site
 }
+
+void showClimateData(QWidget* parent, Workspace& workspace) {
+    ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
+}
+
+void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspace, parent).exec(); }

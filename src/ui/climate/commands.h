@@ -8,3 +8,7 @@ class Workspace;
 void chooseSvebySite(QWidget* parent, Workspace& workspace);
 /// Among the numbered climate files, with a correction of their temperatures.
 void chooseStandardSite(QWidget* parent, Workspace& workspace);
+/// The climate of the project beside reference data.
+void showClimateData(QWidget* parent, Workspace& workspace);
+/// The climate editor, which makes own climates.
+void editClimate(QWidget* parent, Workspace& workspace);

@@ -1,6 +1,9 @@
 #include "support/gui/gallery.h"
 
 #include "climate/sites.h"
+#include "project/library/libraries.h"
+#include "ui/climate/climate_data_window.h"
+#include "ui/climate/climate_editor.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
@@ -18,3 +21,7 @@ GALLERY_WINDOW(SiteSveby,
 GALLERY_WINDOW(SiteOlderFiles, standardSites(2))
 GALLERY_WINDOW(SiteInEstonia, standardSites(337418))
 GALLERY_WINDOW(SiteZoneQuestion, new ZoneQuestion({}, nullptr))
+
+GALLERY_WINDOW(ClimateData,
+               new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr))
+GALLERY_WINDOW(ClimateEditor, new ClimateEditor(workspace, nullptr))

@@ -195,14 +195,14 @@ void MainMenu::addSiteMenu(Menu site) {
     Menu choice = site.submenu(71);         // Choose a site
     choice.add(18046, chooseSvebySite);     // Sveby 2016
     choice.add(18047, chooseStandardSite);  // Older climate files
-    choice.add(72);                         // Climate data
+    choice.add(72, showClimateData);        // Climate data
     site.separator();
     site.add(67, editHorizon);     // Horizon
     site.add(7600, removeHorizon)  // Remove the horizon: offered while there is one to lose
         .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
-    details.add(5234);                                       // Create or change a climate
+    details.add(5234, editClimate);                          // Create or change a climate
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
     details.add(18048);                                      // Latent cooling

@@ -1,11 +1,11 @@
-#include "climate/class_statistics.h"
+#include "climate/hour_statistics.h"
 
 #include <array>
 
 #include "core/rounding.h"
 
-ClassStatistics classStatistics(const HeavinessClassHours& hours) {
-    ClassStatistics s;
+HourStatistics hourStatistics(const HeavinessClassHours& hours) {
+    HourStatistics s;
     float sum = 0;
     for (int c : tempClasses) {
         const float t = classTemperature(c);
@@ -32,7 +32,7 @@ struct Threshold {
 
 /// Runs the sum of hours from one end of the classes. `step` is +1 from the cold end, -1 from the warm.
 template <std::size_t N>
-void scan(const ClassStatistics& s, int step, const std::array<Threshold, N>& thresholds) {
+void scan(const HourStatistics& s, int step, const std::array<Threshold, N>& thresholds) {
     long sum = 0;
     for (int c = step > 0 ? -100 : 100; tempClasses.contains(c); c += step) {
         const long previous = sum;
@@ -40,7 +40,8 @@ void scan(const ClassStatistics& s, int step, const std::array<Threshold, N>& th
         for (const Threshold& threshold : thresholds) {
             if (*threshold.temperature) continue;
             const long n = threshold.hours;
-            const double share = sum > previous ? 0.5 * static_cast<double>(n - previous) / (sum - previous) : 0;
+            const double share =
+                sum > previous ? 0.5 * static_cast<double>(n - previous) / (sum - previous) : 0;
             if (sum == n)
                 *threshold.temperature = step > 0 ? (c + 1) / 2.0 : c / 2.0;
             else if (sum > n)
@@ -52,11 +53,13 @@ void scan(const ClassStatistics& s, int step, const std::array<Threshold, N>& th
 
 }  // namespace
 
-ExceededTemperatures exceededTemperatures(const ClassStatistics& s) {
+ExceededTemperatures exceededTemperatures(const HourStatistics& s) {
     ExceededTemperatures t;
     scan<2>(s, +1, {{{s.HoursAt04Percent, &t.during996}, {s.HoursAt1Percent, &t.during99}}});
     scan<3>(s, -1,
-            {{{s.HoursAt04Percent, &t.during04}, {s.HoursAt1Percent, &t.during1}, {s.HoursAt2Percent, &t.during2}}});
+            {{{s.HoursAt04Percent, &t.during04},
+              {s.HoursAt1Percent, &t.during1},
+              {s.HoursAt2Percent, &t.during2}}});
     return t;
 }
 
