@@ -6,6 +6,7 @@
 #include "project/site_rule_data.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/post_code_viewer.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/kit/workspace.h"
@@ -53,3 +54,11 @@ void showClimateData(QWidget* parent, Workspace& workspace) {
 }
 
 void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspace, parent).exec(); }
+
+void showPostCodes(QWidget* parent, Workspace& workspace) {
+    const QString file = findClimateFile(climateFolders(workspace.settings().folders), postCodeFileName);
+    auto* viewer = new PostCodeViewer(file, parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setModal(false);
+    viewer->show();
+}

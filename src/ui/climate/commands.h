@@ -12,3 +12,5 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace);
 void showClimateData(QWidget* parent, Workspace& workspace);
 /// The climate editor, which makes own climates.
 void editClimate(QWidget* parent, Workspace& workspace);
+/// The post-code and municipality viewer, beside the main window.
+void showPostCodes(QWidget* parent, Workspace& workspace);

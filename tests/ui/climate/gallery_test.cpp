@@ -2,8 +2,10 @@
 
 #include "climate/sites.h"
 #include "project/library/libraries.h"
+#include "project/project.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/post_code_viewer.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
@@ -25,3 +27,13 @@ GALLERY_WINDOW(SiteZoneQuestion, new ZoneQuestion({}, nullptr))
 GALLERY_WINDOW(ClimateData,
                new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr))
 GALLERY_WINDOW(ClimateEditor, new ClimateEditor(workspace, nullptr))
+GALLERY_WINDOW(ClimateDataKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr)))
+GALLERY_WINDOW(ClimateDataTallinn,
+               (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
+                new ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, nullptr)))
+GALLERY_WINDOW(ClimateEditorMalmo,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Malmö")); }),
+                new ClimateEditor(workspace, nullptr)))
+GALLERY_WINDOW(PostCodeViewer, new PostCodeViewer({}, nullptr))

@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/climate/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -190,8 +191,9 @@ const std::vector<Key>& keys() {
         {"Control batch",  // the co-run editor that calculates each zone as its file is chosen
          [](Panel& panel) { CoRunSession::of(panel.window, panel.workspace).editZoneByZone(); }},
         {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
-        {"SideBuilding", later},          // the controlled adjacent area
-        {"StandardClimateFiles", later},  // the post-code and municipality viewer
+        {"SideBuilding", later},  // the controlled adjacent area
+        {"StandardClimateFiles",  // the post-code and municipality viewer
+         [](Panel& panel) { showPostCodes(&panel.window, panel.workspace); }},
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", later},  // the report generator
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
