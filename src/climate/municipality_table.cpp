@@ -497,12 +497,13 @@ int PostNr_Class::GetNearestCity(float latitude, float longitude) const {
 
 QString PostNr_Class::GetInfo(int number) const {
     const PostCodeRecord& r = record(number);
-    return QStringList{"Vald ort",
-                       "Län : " + countyOf(number),
-                       "Ort : " + placeOf(number),
-                       "Latitud : " + numberText(r.latitude),
-                       "Longitud : " + numberText(r.longitude),
-                       "Postnummer : " + QString::number(r.postNumber)}
+    // Chosen place, County, Place, Latitude, Longitude, Post number
+    return QStringList{Strings(27600),
+                       Strings(27601) + " : " + countyOf(number),
+                       Strings(27602) + " : " + placeOf(number),
+                       Strings(510) + " : " + numberText(r.latitude),
+                       Strings(511) + " : " + numberText(r.longitude),
+                       Strings(27603) + " : " + QString::number(r.postNumber)}
         .join('\n');
 }
 

@@ -21,8 +21,12 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
         lists_[k] = new QListWidget;
         lists_[k]->setObjectName(QString("list%1").arg(k));
         lists_[k]->setMinimumWidth(320);
-        left.add(Strings(27611), search_[k]);  // Search
-        left.add(lists_[k], 1);
+        Row search = left.add(Strings(27611), search_[k]);  // Search
+        Row list = left.add(lists_[k], 1);
+        if (k == 1) {
+            search.visibleIf([this] { return way_ == 2; });
+            list.visibleIf([this] { return way_ == 2; });
+        }
         connect(search_[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
             const int item = PostNr_Class::GetCityInList(
                 [&] {
@@ -39,7 +43,7 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
         connect(lists_[k], &QListWidget::currentRowChanged, this, [this, k] { listClicked(k); });
     }
     if (!table_.hasPostCodes()) left.note(Strings(27609)).named("noFile");
-    info_ = new QLabel;
+    info_ = bindings().label([this] { return table_.GetInfo(record_); });
     info_->setObjectName("info");
     info_->setMinimumHeight(110);
     info_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -63,15 +67,13 @@ void PostCodeViewer::fill(QListWidget* list, const QStringList& items) {
 void PostCodeViewer::chooseWay(int way) {
     way_ = way;
     ways_->setCurrentIndex(way);
-    const bool hierarchy = way == 2;
-    search_[1]->setVisible(hierarchy);
-    lists_[1]->setVisible(hierarchy);
-    if (!hierarchy) lists_[1]->clear();
+    if (way != 2) lists_[1]->clear();
     fill(lists_[0], way == 0   ? table_.Write_AskList()
                     : way == 1 ? table_.WriteAll_City()
                     : way == 2 ? table_.Write_Lan()
                                : table_.Write_PostNr());
     if (lists_[0]->count() == 0) showRecord(0);
+    refresh();
 }
 
 void PostCodeViewer::listClicked(int list) {
@@ -94,7 +96,8 @@ void PostCodeViewer::listClicked(int list) {
 }
 
 void PostCodeViewer::showRecord(int record, std::optional<QPointF> at) {
-    info_->setText(table_.GetInfo(record));
+    record_ = record;
+    refresh();
     const PostCodeRecord& r = table_.record(record);
     const QPointF place = at ? *at : QPointF(r.longitude, r.latitude);
     if (record == 0 && !at)

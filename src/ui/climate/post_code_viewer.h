@@ -28,6 +28,7 @@ private:
 
     PostNr_Class table_;
     int way_ = 0;
+    int record_ = 0;       ///< the record shown
     bool moving_ = false;  ///< the window moves a selection itself
     QComboBox* ways_;
     QLineEdit* search_[2];
