@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "climate/climate_data_settings.h"
 #include "climate/hour_statistics.h"
 #include "climate/own_climate.h"
 #include "climate/own_climates.h"
@@ -244,4 +245,55 @@ TEST(SunPosition, FacadeWeights) {
         EXPECT_NEAR(SunPosition::GetPower(c.direction, 0, 0, c.time, 0), c.weight, 1e-4)
             << c.direction << " at " << c.time;
     EXPECT_NEAR(SunPosition::GetEnergy(1, 59, 172, 12), 1, 1e-6);
+}
+
+TEST(ClimateDataSettings, SharesOfTheYearAsDaysAndHours) {
+    const ClimateDataSettings defaults;
+    QStringList texts;
+    for (int box = 0; box < 6; ++box) texts << shareOfTimeText(defaults.shares(box), 8760, box < 3);
+    EXPECT_EQ(texts, (QStringList{"1 dagar (35 timmar)", "4 dagar (88 timmar)", "7 dagar (175 timmar)",
+                                  "7 dagar (175 timmar)", "4 dagar (88 timmar)", "1 dagar (35 timmar)"}));
+    EXPECT_EQ(shareOfTimeText(24, 100, true), "24 timmar");
+    EXPECT_EQ(shareOfTimeText(25, 100, true), "1 dagar (25 timmar)");
+    EXPECT_EQ(shareOfTimeText(36, 100, true), "2 dagar (36 timmar)");
+    EXPECT_EQ(shareOfTimeText(1, 0, true), "");
+}
+
+TEST(ClimateDataSettings, ExceededTemperatureRoundsToATenth) {
+    // 200 hours in each of the 41 classes from -10 to +10 °C, 8200 in all.
+    HeavinessClassHours hours;
+    for (int c = -20; c <= 20; ++c) {
+        hours(DayPart::Day, 1, c) = 100;
+        hours(DayPart::Night, 1, c) = 100;
+    }
+    // Half of them: the classes up to -1 hold 4000 hours (a = 0.4878), class 0 brings 0.5122, so the value is
+    // (-1 + (0.5 - 0.4878) / 0.0244) / 2 = -0.25, which shows as -0.3.
+    EXPECT_FLOAT_EQ(*exceededDuring(hours, 0, 50, 10, -10), -0.3f);
+    const float high = *exceededDuring(hours, 0, 2, 10, -10);
+    EXPECT_FLOAT_EQ(high * 10, std::round(high * 10));
+    EXPECT_GT(high, 9);
+    EXPECT_FLOAT_EQ(*exceededDuring(hours, 0, 100, 10, -10), -10);  // the coldest class
+    EXPECT_FALSE(exceededDuring({}, 0, 2, 10, -10));
+}
+
+TEST(ClimateDataSettings, HoursAtOrBeyondCountTheirClassBothWays) {
+    const HeavinessClassHours hours = allHoursAt(10);  // 5 °C
+    EXPECT_EQ(hoursBeyond(hours, 0, 5, true), 8760);
+    EXPECT_EQ(hoursBeyond(hours, 0, 5, false), 8760);
+    EXPECT_EQ(hoursBeyond(hours, 1, 5.5f, true), 0);
+    EXPECT_EQ(hoursBeyond(hours, 2, 5, false), 5110);
+}
+
+TEST(ClimateDataSettings, DegreeHoursBetweenLimits) {
+    HeavinessClassHours hours = allHoursAt(0, 1825, 2555);  // half the year at 0 °C
+    for (int series : heavinessSeries) {
+        hours(DayPart::Day, series, 50) = 1825;  // the other half at 25 °C
+        hours(DayPart::Night, series, 50) = 2555;
+    }
+    // The default limits take the classes -100..34: only the 0 °C hours, scaled to a whole year.
+    EXPECT_NEAR(degreeHoursBetween(hours, 20, -99, 17, 0)->total(), 20 * 8760, 1);
+    // Heating and cooling over all classes: 20 K below and 5 K above, each half the year.
+    EXPECT_NEAR(degreeHoursBetween(hours, 20, -50, 50, 2)->total(), (-20 + 5) * 4380, 1);
+    EXPECT_NEAR(degreeHoursBetween(hours, 20, -50, 50, 1)->total(), 5 * 4380, 1);
+    EXPECT_FALSE(degreeHoursBetween(hours, 20, 30, 40, 0));
 }

@@ -6,6 +6,7 @@
 #include "project/site_rule_data.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
@@ -50,7 +51,12 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
 }
 
 void showClimateData(QWidget* parent, Workspace& workspace) {
-    ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
+    // The statistics window keeps its choices for as long as the program runs.
+    static ClimateDataSettings statisticsChoices;
+    if (workspace.project().site.climate.isSveby())
+        ClimateStatisticsWindow(workspace.climate(), statisticsChoices, parent).exec();
+    else
+        ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
 }
 
 void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspace, parent).exec(); }

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
+#include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
@@ -14,6 +15,11 @@ namespace {
 
 QWidget* standardSites(int siteNr) {
     return new StandardSiteDialog({.climate = {siteNr}}, FillSiteList({shippedClimateFolder()}), nullptr);
+}
+
+ClimateDataSettings& statisticsChoices() {
+    static ClimateDataSettings choices;
+    return choices;
 }
 
 }  // namespace
@@ -37,3 +43,6 @@ GALLERY_WINDOW(ClimateEditorMalmo,
                (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Malmö")); }),
                 new ClimateEditor(workspace, nullptr)))
 GALLERY_WINDOW(PostCodeViewer, new PostCodeViewer({}, nullptr))
+GALLERY_WINDOW(ClimateStatisticsKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new ClimateStatisticsWindow(workspace.climate(), statisticsChoices(), nullptr)))
