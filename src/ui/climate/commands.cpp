@@ -8,6 +8,7 @@
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/kit/workspace.h"
@@ -67,4 +68,10 @@ void showPostCodes(QWidget* parent, Workspace& workspace) {
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setModal(false);
     viewer->show();
+}
+
+void editSolarLoad(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    if (SolarLoadWindow(workspace, parent).editInto(project.solarLoad))
+        workspace.commit(project, Strings(27650));  // Distribution of the solar load
 }

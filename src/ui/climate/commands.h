@@ -14,3 +14,5 @@ void showClimateData(QWidget* parent, Workspace& workspace);
 void editClimate(QWidget* parent, Workspace& workspace);
 /// The post-code and municipality viewer, beside the main window.
 void showPostCodes(QWidget* parent, Workspace& workspace);
+/// The distribution of the solar load between day and night.
+void editSolarLoad(QWidget* parent, Workspace& workspace);

@@ -7,6 +7,7 @@
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
@@ -46,3 +47,4 @@ GALLERY_WINDOW(PostCodeViewer, new PostCodeViewer({}, nullptr))
 GALLERY_WINDOW(ClimateStatisticsKiruna,
                (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
                 new ClimateStatisticsWindow(workspace.climate(), statisticsChoices(), nullptr)))
+GALLERY_WINDOW(SolarLoad, new SolarLoadWindow(workspace, nullptr))
