@@ -1,6 +1,7 @@
 #include "ui/climate/commands.h"
 
 #include "core/settings/program_settings.h"
+#include "engine/prepare/solar_gains.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
@@ -8,8 +9,10 @@
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/kit/workspace.h"
 
@@ -74,4 +77,20 @@ void editSolarLoad(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (SolarLoadWindow(workspace, parent).editInto(project.solarLoad))
         workspace.commit(project, Strings(27650));  // Distribution of the solar load
+}
+
+void showSunData(QWidget* parent, Workspace& workspace) {
+    const auto chosen = SunDataTable(workspace, parent).edit();
+    if (!chosen) return;
+    Project project = workspace.project();
+    project.building.Omgivning.ByggnadsVinkel = reducedAngle(static_cast<float>(chosen->angle));
+    project.building.Kv_MarkReflektion = static_cast<float>(chosen->reflectance);
+    workspace.commit(project, Strings(27680));  // Sun data
+}
+
+void showSolarGraphs(QWidget* parent, Workspace& workspace) {
+    auto* window = new SolarGraphWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
 }

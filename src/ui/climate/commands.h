@@ -16,3 +16,7 @@ void editClimate(QWidget* parent, Workspace& workspace);
 void showPostCodes(QWidget* parent, Workspace& workspace);
 /// The distribution of the solar load between day and night.
 void editSolarLoad(QWidget* parent, Workspace& workspace);
+/// The sun per direction and facade at one outdoor temperature.
+void showSunData(QWidget* parent, Workspace& workspace);
+/// The sun over the outdoor temperatures, beside the main window.
+void showSolarGraphs(QWidget* parent, Workspace& workspace);

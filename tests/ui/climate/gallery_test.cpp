@@ -7,8 +7,10 @@
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
 #include "ui/climate/zone_question.h"
 
@@ -48,3 +50,6 @@ GALLERY_WINDOW(ClimateStatisticsKiruna,
                (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
                 new ClimateStatisticsWindow(workspace.climate(), statisticsChoices(), nullptr)))
 GALLERY_WINDOW(SolarLoad, new SolarLoadWindow(workspace, nullptr))
+GALLERY_WINDOW(SunData, new SunDataTable(workspace, nullptr))
+GALLERY_WINDOW(SolarGraphs, new SolarGraphWindow(workspace, nullptr))
+GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0, 2}))

@@ -241,7 +241,7 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));              // Presentation
-    results.add(18090);                                                        // Solar radiation (internal)
+    results.add(18090, showSunData);                                           // Sun data
     results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
     results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
@@ -259,10 +259,10 @@ void MainMenu::addResultsMenu(Menu results) {
         .visibleIf([this] { return workspace_.climate().DetaljedTemp != nullptr; })
         .enabledIf(calculated_);  // By day
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
-        .enabledIf(calculated_);                               // By temperature
-    results.add(1014);                                         // Solar gain
-    results.add(2538, showSolarCells).enabledIf(calculated_);  // Solar cells
-    results.add(18066);                                        // Highest heating powers
+        .enabledIf(calculated_);                                // By temperature
+    results.add(1014, showSolarGraphs).enabledIf(calculated_);  // Solar gain
+    results.add(2538, showSolarCells).enabledIf(calculated_);   // Solar cells
+    results.add(18066);                                         // Highest heating powers
     results.separator();
     Menu indoors = results.submenu(18067);  // Indoor temperature
     indoors
