@@ -5,6 +5,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
+#include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
@@ -93,4 +94,13 @@ void showSolarGraphs(QWidget* parent, Workspace& workspace) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->show();
+}
+
+void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
+    // Kept for as long as the program runs; nothing else reads it yet.
+    static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
+    const auto chosen = AddedClimateFiles(source, parent).edit();
+    if (!chosen) return;
+    source.CustomCimate_Source = chosen->CustomCimate_Source;
+    source.CustomCimate_Dir = chosen->CustomCimate_Dir;
 }

@@ -20,3 +20,5 @@ void editSolarLoad(QWidget* parent, Workspace& workspace);
 void showSunData(QWidget* parent, Workspace& workspace);
 /// The sun over the outdoor temperatures, beside the main window.
 void showSolarGraphs(QWidget* parent, Workspace& workspace);
+/// Where added climate data come from.
+void chooseAddedClimateFiles(QWidget* parent, Workspace& workspace);

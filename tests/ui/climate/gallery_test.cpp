@@ -3,6 +3,7 @@
 #include "climate/sites.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/climate/added_climate_files.h"
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
@@ -53,3 +54,5 @@ GALLERY_WINDOW(SolarLoad, new SolarLoadWindow(workspace, nullptr))
 GALLERY_WINDOW(SunData, new SunDataTable(workspace, nullptr))
 GALLERY_WINDOW(SolarGraphs, new SolarGraphWindow(workspace, nullptr))
 GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0, 2}))
+GALLERY_WINDOW(AddedClimateFiles,
+               new AddedClimateFiles({.CustomCimate_Dir = shippedClimateFolder()}, nullptr))

@@ -241,7 +241,7 @@ const std::vector<Key>& keys() {
         {"Varmvatten version 2017", later},  // the older hot-water dialog
         {"76", {}, true},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
-        {"Egen klimatfil", later},                     // the added climate files
+        {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
         {"Skuggmodell 5", noAction},
         {"BBR 5", noAction},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
