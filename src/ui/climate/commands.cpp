@@ -15,6 +15,7 @@
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
+#include "ui/climate/user_climate_window.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -103,4 +104,11 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
     if (!chosen) return;
     source.CustomCimate_Source = chosen->CustomCimate_Source;
     source.CustomCimate_Dir = chosen->CustomCimate_Dir;
+}
+
+void showUserClimate(QWidget* parent, Workspace& workspace) {
+    auto* window = new UserClimateWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
 }

@@ -22,3 +22,5 @@ void showSunData(QWidget* parent, Workspace& workspace);
 void showSolarGraphs(QWidget* parent, Workspace& workspace);
 /// Where added climate data come from.
 void chooseAddedClimateFiles(QWidget* parent, Workspace& workspace);
+/// Duration curves of the site's temperatures with a pattern of the user's, beside the main window.
+void showUserClimate(QWidget* parent, Workspace& workspace);

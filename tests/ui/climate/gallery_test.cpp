@@ -13,6 +13,7 @@
 #include "ui/climate/standard_site_dialog.h"
 #include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
+#include "ui/climate/user_climate_window.h"
 #include "ui/climate/zone_question.h"
 
 namespace {
@@ -56,3 +57,4 @@ GALLERY_WINDOW(SolarGraphs, new SolarGraphWindow(workspace, nullptr))
 GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0, 2}))
 GALLERY_WINDOW(AddedClimateFiles,
                new AddedClimateFiles({.CustomCimate_Dir = shippedClimateFolder()}, nullptr))
+GALLERY_WINDOW(UserClimate, new UserClimateWindow(workspace, nullptr))

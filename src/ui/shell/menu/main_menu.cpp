@@ -204,7 +204,7 @@ void MainMenu::addSiteMenu(Menu site) {
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
     details.add(5234, editClimate);                          // Create or change a climate
     details.add(5235, editSolarLoad);                        // Storage of solar gain
-    details.add(73);                                         // Own climate
+    details.add(73, showUserClimate);                        // Own climate
     details.add(18048);                                      // Latent cooling
     // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
     // that tells of the site's humidity data.
