@@ -9,7 +9,9 @@
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
+#include "ui/climate/hourly_radiation_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/radiation_curve_editor.h"
 #include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
@@ -108,6 +110,17 @@ void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
 
 void showUserClimate(QWidget* parent, Workspace& workspace) {
     auto* window = new UserClimateWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
+void editRadiationCurves(QWidget* parent, Workspace& workspace) {
+    RadiationCurveEditor(workspace, parent).exec();
+}
+
+void showHourlyRadiation(QWidget* parent, Workspace& workspace) {
+    auto* window = new HourlyRadiationWindow(workspace, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setModal(false);
     window->show();

@@ -24,3 +24,7 @@ void showSolarGraphs(QWidget* parent, Workspace& workspace);
 void chooseAddedClimateFiles(QWidget* parent, Workspace& workspace);
 /// Duration curves of the site's temperatures with a pattern of the user's, beside the main window.
 void showUserClimate(QWidget* parent, Workspace& workspace);
+/// The site's solar radiation curves.
+void editRadiationCurves(QWidget* parent, Workspace& workspace);
+/// The hourly radiation of a Sveby site's year, beside the main window.
+void showHourlyRadiation(QWidget* parent, Workspace& workspace);

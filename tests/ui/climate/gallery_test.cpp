@@ -7,7 +7,9 @@
 #include "ui/climate/climate_data_window.h"
 #include "ui/climate/climate_editor.h"
 #include "ui/climate/climate_statistics_window.h"
+#include "ui/climate/hourly_radiation_window.h"
 #include "ui/climate/post_code_viewer.h"
+#include "ui/climate/radiation_curve_editor.h"
 #include "ui/climate/solar_graph_window.h"
 #include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
@@ -58,3 +60,7 @@ GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0,
 GALLERY_WINDOW(AddedClimateFiles,
                new AddedClimateFiles({.CustomCimate_Dir = shippedClimateFolder()}, nullptr))
 GALLERY_WINDOW(UserClimate, new UserClimateWindow(workspace, nullptr))
+GALLERY_WINDOW(RadiationCurves, new RadiationCurveEditor(workspace, nullptr))
+GALLERY_WINDOW(HourlyRadiationKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new HourlyRadiationWindow(workspace, nullptr)))

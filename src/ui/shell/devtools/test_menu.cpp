@@ -254,8 +254,8 @@ const std::vector<Key>& keys() {
         {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
-        {"Solinst per timma", later},  // the hourly radiation
-        {"HEATPUMP", later},           // the heat-pump editor
+        {"Solinst per timma", [](Panel& panel) { showHourlyRadiation(&panel.window, panel.workspace); }},
+        {"HEATPUMP", later},  // the heat-pump editor
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
@@ -299,6 +299,7 @@ const std::vector<Key>& keys() {
                    analysisReport(analysed.package, analysed.state, analysed.building,
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
+        {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
     };
@@ -397,7 +398,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Editera solkurvor"};    // the site's solar radiation curves
     return keys;
 }
 
