@@ -80,7 +80,7 @@ void ClimateEditor::addDegreeHourPage(Form form) {
 
 void ClimateEditor::addCreatePage(Form form) {
     const float annual = climate_.AverageTemperature;
-    form.figure(Strings(27546), numberText(annual), "°C");  // Mean temperature of the climate
+    form.figure(Strings(27546), formatNumber(annual, u"0.0"), "°C");  // Mean temperature of the climate
     form.number(
             Strings(27547),
             {[this, annual] { return annual + shift_; }, [this, annual](double v) { shift_ = v - annual; }},
