@@ -28,6 +28,9 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
     site.figure(Strings(27623), sveby ? QString::number(svebySite(number).BBR) : QString("–"));  // Rule zone
 
     Form table = side[0].group(Strings(501));  // Hourly values
+    // Room for the longest captions, which follow the boxes.
+    table.widget()->setMinimumWidth(
+        table.widget()->fontMetrics().horizontalAdvance(Strings(27638).arg("-20.00")) + 190);
     table
         .figure(
             Strings(508), [this] { return formatNumber(highest(), u"0.00"); }, "°C")
@@ -45,6 +48,8 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
         Strings(507), [this] { return formatNumber(lowest(), u"0.00"); }, "°C");
 
     Form choice = side[1];
+    choice.widget()->setMinimumWidth(
+        choice.widget()->fontMetrics().horizontalAdvance(Strings(27639).arg("8760", "100.00")) + 200);
     choice
         .choice(Strings(27625), settings_.part,
                 {{0, Strings(27626)}, {1, Strings(27627)}, {2, Strings(27628)}})  // Part of the year
