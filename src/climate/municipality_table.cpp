@@ -501,8 +501,8 @@ QString PostNr_Class::GetInfo(int number) const {
     return QStringList{Strings(27600),
                        Strings(27601) + " : " + countyOf(number),
                        Strings(27602) + " : " + placeOf(number),
-                       Strings(510) + " : " + numberText(r.latitude),
-                       Strings(511) + " : " + numberText(r.longitude),
+                       Strings(27743) + " : " + numberText(r.latitude),
+                       Strings(27744) + " : " + numberText(r.longitude),
                        Strings(27603) + " : " + QString::number(r.postNumber)}
         .join('\n');
 }

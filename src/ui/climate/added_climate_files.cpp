@@ -50,9 +50,9 @@ AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* 
     Form kind = side[1].group(Strings(27728));  // Kind of file
     kind.radios({}, kindOfFile_, {{0, Strings(27729)}, {1, Strings(27730)}});
     Form place = side[1].group(Strings(27731));  // Position of the site
-    place.number(Strings(510), latitude_, {.unit = "°", .decimals = 3, .min = -90, .max = 90})
+    place.number(Strings(27743), latitude_, {.unit = "°", .decimals = 3, .min = -90, .max = 90})
         .named("latitude");
-    place.number(Strings(511), longitude_, {.unit = Strings(18221), .decimals = 3, .min = -180, .max = 180})
+    place.number(Strings(27744), longitude_, {.unit = Strings(18221), .decimals = 3, .min = -180, .max = 180})
         .named("longitude");
     place.text(Strings(27732), referenceSite_).named("referenceSite");  // Reference site
     place.button(Strings(27733), [this] { chooseReferenceSite(); });

@@ -36,9 +36,9 @@ void ClimateSheet::addClimateFile(Form form) {
     QList<Form> side = form.columns({1, 1}, 0);
     Form place = side[0].group(Strings(489));  // Data för klimatfil
     place.heading(c.Name).named("climateName");
-    place.figure(Strings(511), general(-c.Longitude), Strings(18221));           // Longitude, degrees east
-    place.figure(Strings(510), general(c.Latitude), "°");                        // Latitude
-    if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude), "m");  // Height above the sea
+    place.figure(Strings(511), general(-c.Longitude), Strings(18221));      // Longitude, degrees east
+    place.figure(Strings(510), general(c.Latitude), "°");                   // Latitude
+    if (c.Altitude != -1) place.figure(Strings(499), general(c.Altitude));  // Height above the sea
     const auto wmo = static_cast<int>(c.Station);
     place.figure(Strings(500), wmo > 0 ? QString::number(wmo) : Strings(538));  // WMO number
     auto* description = static_cast<QLabel*>(place.note(c.Description).control());
@@ -80,8 +80,7 @@ void ClimateSheet::addDesignStations(Form form) {
         Strings(511), [station] { return station() ? general(station()->Longitud()) : QString(); }, "°");
     form.figure(
         Strings(510), [station] { return station() ? general(station()->Latitud()) : QString(); }, "°");
-    form.figure(
-            Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); }, "m")
+    form.figure(Strings(499), [station] { return station() ? general(station()->Elevation()) : QString(); })
         .visibleIf([station] { return station() && station()->Elevation() != -1; });
     form.figure(Strings(498), [station] { return period(station() ? station()->Dates() : 0); });  // Years
     form.figure(Strings(504), value(25), "°C");

@@ -63,11 +63,11 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
                            {SolarSurface::North, Strings(617)},
                            {SolarSurface::Horizontal, Strings(27653)}};
     choice.radios({}, surface_, surfaces).named("direction");
-    for (const Option& option : surfaces)  // Share of the sun
-        choice.figure(Strings(27654).arg(option.caption),
-                      formatNumber(shares(static_cast<SolarSurface>(option.code)) /
-                                       (shares(SolarSurface::Unused) + 0.00001),
-                                   u"0%"));
+    for (const Option& option : surfaces)  // Share of the sun = %
+        choice.figure(option.caption,
+                      Strings(27654).arg(formatNumber(shares(static_cast<SolarSurface>(option.code)) /
+                                                          (shares(SolarSurface::Unused) + 0.00001),
+                                                      u"0%")));
     Form storage = side[0].group(Strings(27655));  // Storage
     storage
         .radios({}, storage_,
@@ -99,7 +99,7 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     side[0].alignGroups();
 
     Form grid = side[1].group(Strings(27667));  // Day share, %
-    grid.headings({Strings(27668), Strings(27669), Strings(27670), Strings(27671)}, Strings(510));
+    grid.headings({Strings(27668), Strings(27669), Strings(27670), Strings(27671)}, Strings(27743));
     const float latitude = workspace.climate().Latitude;
     const int siteRow = static_cast<int>(std::lround(latitude * 3360 / 90 / 360));
     for (int row : LatitudeColumns{}) {
