@@ -45,6 +45,19 @@ ClimateIdentity saveOwnClimate(const ClimateClass& climate, const OwnClimateReco
     return {.Kl_SiteNr = number};
 }
 
+void foldRadiationCorrection(ClimateClass& climate) {
+    for (GlassReflection set : reflections)
+        for (Radiation kind : radiationKinds)
+            for (Direction direction : directions) {
+                SolarCurve& curve = climate.Kv_SolarCurve(set, kind, direction);
+                const float factor = climate.RadCorrection(kind);
+                curve.lowLevel *= factor;
+                curve.highLevel *= factor;
+                for (int k = 0; k <= 4; ++k) curve.coefficients(k) *= factor;
+            }
+    climate.RadCorrection = {1, 1};
+}
+
 std::optional<OwnClimateRecord> ownClimateRecord(const ClimateClass& climate) {
     if (climate.FilenameFull.isEmpty() || climate.identity.isSveby()) return std::nullopt;
     const QString path = findCompanion(climate.FilenameFull, ownClimateEnding);

@@ -30,6 +30,10 @@ QString ownClimateFolder();
 ClimateIdentity saveOwnClimate(const ClimateClass& climate, const OwnClimateRecord& record,
                                const QStringList& folders);
 
+/// Makes the site's radiation correction part of the solar curves: an own climate has no hourly year to take
+/// it from, so that the sun stays the same.
+void foldRadiationCorrection(ClimateClass& climate);
+
 /// The record beside a climate file, where it is an own climate.
 std::optional<OwnClimateRecord> ownClimateRecord(const ClimateClass& climate);
 

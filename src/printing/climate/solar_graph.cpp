@@ -136,7 +136,11 @@ void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const 
     canvas.text({double(x9), 0.05 * top}, Strings(27696),
                 {.size = size, .align = Qt::AlignRight | Qt::AlignBottom}, {-3, 0});  // Outdoor temperature
     QString title = Strings(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? 27697 : 27698);
-    if (onPaper) title += "  " + Strings(surfaceTexts[choice.surface]);
+    if (onPaper) {
+        title += "  " + Strings(surfaceTexts[choice.surface]);
+        // The horizontal surface and the sum of all five are no facades.
+        if (choice.surface >= 1 && choice.surface <= 4) title += ' ' + Strings(27767);  // facade
+    }
     canvas.text({x5 + 1.0, 1.1 * top}, title,
                 {.size = size, .bold = onPaper, .align = Qt::AlignLeft | Qt::AlignTop});
 }

@@ -93,8 +93,9 @@ void drawMonthChart(const Canvas& whole, const MadeClimate& made, int month) {
     for (int y = 0; y <= 100; y += 10) canvas.line({1, double(y)}, {-1, double(y)}, {silver});
     for (int y = 0; y <= 100; y += 50) canvas.line({2, double(y)}, {-2, double(y)}, {silver});
     canvas.text({low - 4, 104}, Strings(27532), {.size = 7});  // Share of the peak, %
-    canvas.text({high + 4, -10}, Strings(544) + " [°C]",
-                {.size = 7, .align = Qt::AlignRight | Qt::AlignBottom});
+    // Above the plot, where the temperature labels under the axis leave it room.
+    canvas.text({high + 4, 104}, Strings(544) + " [°C]",
+                {.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter});
     for (int shown : months) {
         if (shown != month && month != allMonths) continue;
         for (DayPart part : dayParts) {

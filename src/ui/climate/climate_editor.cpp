@@ -21,21 +21,6 @@ constexpr float standardMonths[12][3] = {{-10, -14, 4}, {-5, -8, 4}, {1, 0, 4}, 
                                          {5, -10, 4},   {12, 10, 4}, {18, 17, 8}, {5, 1, 4},
                                          {2, 0, 4},     {0, -1, 4},  {-2, -3, 4}, {-5, -6, 4}};
 
-/// The site's radiation correction, made part of the curves: an own climate has no hourly year to take it
-/// from.
-void keepRadiation(ClimateClass& climate) {
-    for (GlassReflection set : reflections)
-        for (Radiation kind : radiationKinds)
-            for (Direction direction : directions) {
-                SolarCurve& curve = climate.Kv_SolarCurve(set, kind, direction);
-                const float factor = climate.RadCorrection(kind);
-                curve.lowLevel *= factor;
-                curve.highLevel *= factor;
-                for (int k = 0; k <= 4; ++k) curve.coefficients(k) *= factor;
-            }
-    climate.RadCorrection = {1, 1};
-}
-
 }  // namespace
 
 ClimateEditor::ClimateEditor(Workspace& workspace, QWidget* parent)
@@ -229,7 +214,7 @@ void ClimateEditor::standardValues() {
 }
 
 void ClimateEditor::adopt(ClimateClass climate, const OwnClimateRecord& record, const QString& note) {
-    keepRadiation(climate);
+    foldRadiationCorrection(climate);
     const ClimateIdentity identity =
         saveOwnClimate(climate, record, climateFolders(workspace_.settings().folders));
     Project project = workspace_.project();

@@ -118,7 +118,9 @@ double RadiationCurveEditor::shownValue(Direction d, double t) const {
 }
 
 void RadiationCurveEditor::draw(const Canvas& whole) const {
-    const Canvas canvas = whole.scaled({0, 105, 10500, 0}).clipped();
+    // x is the outdoor temperature + 50 °C, y the radiation in the unit of the climate file; the margins
+    // at the left and below hold the scales.
+    const Canvas canvas = whole.scaled({-14, 105, 10500, -1500}).clipped();
     const Direction d = columns[direction_];
     const SolarCurve& breaks = draft()(kind_ == 1 ? Radiation::Direct : Radiation::Diffuse, d);
     const auto level = [&](float SolarCurve::*field) {
@@ -143,9 +145,18 @@ void RadiationCurveEditor::draw(const Canvas& whole) const {
     canvas.line({breaks.highBreak + 50.0, 0}, {breaks.highBreak + 50.0, 10000});
     canvas.line({breaks.highBreak + 50.0, level(&SolarCurve::highLevel)},
                 {100, level(&SolarCurve::highLevel)});
-    const TextStyle label{.size = 7, .align = Qt::AlignHCenter | Qt::AlignBottom};
-    for (int t = -50; t <= 50; t += 10) canvas.text({t + 50.0, 0}, QString::number(t), label, {0, -2});
-    canvas.text({100, 10400}, Strings(27696), {.size = 7, .align = Qt::AlignRight | Qt::AlignTop}, {-2, 0});
+    for (int t = -50; t <= 50; t += 10) {
+        canvas.line({t + 50.0, 0}, {t + 50.0, -150});
+        canvas.text({t + 50.0, -150}, QString::number(t),
+                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+    }
+    for (int v = 0; v <= 10000; v += 2000) {
+        canvas.line({-1, double(v)}, {0, double(v)});
+        canvas.text({-1.5, double(v)}, QString::number(v),
+                    {.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter});
+    }
+    canvas.text({100, -1500}, Strings(27696), {.size = 7, .align = Qt::AlignRight | Qt::AlignBottom});
+    canvas.text({-13, 5250}, Strings(1060), {.size = 7, .align = Qt::AlignCenter, .angle = 90});  // Radiation
 }
 
 void RadiationCurveEditor::adopt(const QString& bodyFile) {
@@ -159,17 +170,7 @@ void RadiationCurveEditor::adopt(const QString& bodyFile) {
                                   .base = own ? own->base : workspace_.project().site.climate,
                                   .Kv_MonthTable = own ? own->Kv_MonthTable : MonthInputs{}};
     climate.Name = Strings(27754).arg(workspace_.climate().Name);  // %1, own solar curves
-    // The site's radiation correction belongs to the curves of its own hourly year.
-    for (GlassReflection set : reflections)
-        for (Radiation kind : radiationKinds)
-            for (Direction d : directions) {
-                SolarCurve& curve = climate.Kv_SolarCurve(set, kind, d);
-                const float factor = climate.RadCorrection(kind);
-                curve.lowLevel *= factor;
-                curve.highLevel *= factor;
-                for (int k = 0; k <= 4; ++k) curve.coefficients(k) *= factor;
-            }
-    climate.RadCorrection = {1, 1};
+    foldRadiationCorrection(climate);
     Project project = workspace_.project();
     project.site.climate = saveOwnClimate(climate, record, climateFolders(workspace_.settings().folders));
     workspace_.commit(project, Strings(27755));  // Editsun

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "climate/climate.h"
+#include "climate/climate_folders.h"
+#include "climate/climate_loading.h"
 #include "climate/own_climates.h"
+#include "core/settings/program_settings.h"
+#include "engine/calculate.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
@@ -72,7 +76,9 @@ TEST(ClimateEditor, OwnClimateFromStockholmsMonthsHeatsLikeStockholm) {
     const float heatOfOwn = yearlyHeatKwh(*workspace.run());
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().site.climate, own);
-    EXPECT_FLOAT_EQ(yearlyHeatKwh(*workspace.run()), heatOfOwn);
+    const ClimateClass reloaded = LoadClimate(own, climateFolders(workspace.settings().folders));
+    EXPECT_EQ(reloaded.Kl_ClassHoursHeavy, workspace.climate().Kl_ClassHoursHeavy);
+    EXPECT_FLOAT_EQ(yearlyHeatKwh(calculate(workspace.project(), reloaded)), heatOfOwn);
 }
 
 TEST(ClimateEditor, WarmerGöteborgHeatsLessAndCoolsMoreUntilGöteborgIsChosenAgain) {

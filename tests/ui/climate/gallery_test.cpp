@@ -64,3 +64,34 @@ GALLERY_WINDOW(RadiationCurves, new RadiationCurveEditor(workspace, nullptr))
 GALLERY_WINDOW(HourlyRadiationKiruna,
                (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
                 new HourlyRadiationWindow(workspace, nullptr)))
+
+// The same windows at the other ends of the climates: the south, the north and a site abroad.
+GALLERY_WINDOW(ClimateStatisticsMalmo,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Malmö")); }),
+                new ClimateStatisticsWindow(workspace.climate(), statisticsChoices(), nullptr)))
+GALLERY_WINDOW(ClimateEditorKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new ClimateEditor(workspace, nullptr)))
+GALLERY_WINDOW(ClimateEditorTallinn,
+               (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
+                new ClimateEditor(workspace, nullptr)))
+GALLERY_WINDOW(SolarLoadKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new SolarLoadWindow(workspace, nullptr)))
+GALLERY_WINDOW(SunDataTallinn, (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
+                                new SunDataTable(workspace, nullptr)))
+GALLERY_WINDOW(SolarGraphsKiruna,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); }),
+                new SolarGraphWindow(workspace, nullptr)))
+GALLERY_WINDOW(UserClimateTallinn,
+               (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
+                new UserClimateWindow(workspace, nullptr)))
+GALLERY_WINDOW(RadiationCurvesMalmo,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Malmö")); }),
+                new RadiationCurveEditor(workspace, nullptr)))
+GALLERY_WINDOW(HourlyRadiationMalmo,
+               (workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Malmö")); }),
+                new HourlyRadiationWindow(workspace, nullptr)))
+GALLERY_WINDOW(HourlyRadiationTallinn,
+               (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
+                new HourlyRadiationWindow(workspace, nullptr)))
