@@ -2,6 +2,8 @@
 
 #include "climate/climate.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/rounding.h"
 #include "core/texts.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
@@ -25,7 +27,8 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
         .radios({}, kinds_, {{0, Strings(3086)}, {1, Strings(811)}, {2, Strings(1004)}})
         .named("kinds");
     Form lock = left.group(Strings(3100));  // Lock the outdoor temperature to
-    lock.radios({}, mode_, {{0, Strings(3104)}, {1, Strings(3102)}}).named("mode");
+    lock.radios({}, mode_, {{0, Strings(3104)}, {2, Strings(3103)}, {1, Strings(3102)}, {3, Strings(3101)}})
+        .named("mode");
     Form fixed = lock.group();
     fixed.number(Strings(3087), level_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50}).named("level");
     fixed.note(Strings(3088));  // The temperature is this all year
@@ -37,6 +40,29 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     cold.note(Strings(27741));  // Every colder hour gets this temperature
     cold.button(Strings(3082), [this] { apply(1); }).named("applyColdLevel");
     cold.visibleIf([this] { return mode_ == 1; });
+    Form levels = lock.group();
+    levels
+        .text(Strings(3094), {[this] { return levelCount_; }, [this](const QString& t) { setLevelCount(t); }})
+        .named("levelCount");                                                 // Number of temperature levels
+    levels.note(Strings(3093)).visibleIf([this] { return levelCountOff_; });  // give a value of 2 or more
+    levels
+        .choice({}, level_choice_,
+                [this] {
+                    Options entries;
+                    for (int j = 1; j <= levels_; ++j)
+                        entries << Option(j - 1, Strings(3109) + QString::number(j));
+                    return entries;
+                })
+        .named("level");
+    levels.number({}, levelTemperature_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50});
+    levels.number({}, levelHours_, {.unit = Strings(1056), .decimals = 0, .min = 0, .max = 8760});  // hours
+    levels.note(Strings(3088));
+    levels.visibleIf([this] { return mode_ == 2; });
+    Form upper = lock.group();
+    upper.number(Strings(3087), upperLevel_, {.unit = "°C", .decimals = 2, .min = -50, .max = 50})
+        .named("upperLevel");
+    upper.note(Strings(3088));
+    upper.visibleIf([this] { return mode_ == 3; });
     Form scale = left.group(Strings(27742));  // Scale
     scale.radios({}, automatic_, {{1, Strings(3080)}, {0, Strings(3105)}}, Qt::Horizontal).named("scale");
     scale.number(Strings(3106), highest_, {.unit = "°C", .min = -50, .max = 50}).enabledIf([this] {
@@ -47,6 +73,17 @@ UserClimateWindow::UserClimateWindow(const Workspace& workspace, QWidget* parent
     });
     left.note(Strings(3108)).named("tips");
     side[1].add(boundDrawing(bindings(), [this](const Canvas& canvas) { draw(canvas); }, {440, 480}), 1);
+}
+
+void UserClimateWindow::setLevelCount(const QString& text) {
+    levelCount_ = text;
+    const double n = TextToValue(text);
+    // A count too large for a whole number of the table counts as above the range.
+    const int count = std::abs(n) > 32767 ? 32767 : roundToInt(n);
+    levelCountOff_ = count < 2 || count > 999;
+    if (levelCountOff_) return;
+    levels_ = count;
+    level_choice_ = 0;
 }
 
 std::vector<std::pair<DayPart, PatternKind>> UserClimateWindow::chosen() const {

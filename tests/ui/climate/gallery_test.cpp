@@ -1,5 +1,8 @@
 #include "support/gui/gallery.h"
 
+#include "core/texts.h"
+#include "support/gui/steps.h"
+
 #include "climate/sites.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -95,3 +98,8 @@ GALLERY_WINDOW(HourlyRadiationMalmo,
 GALLERY_WINDOW(HourlyRadiationTallinn,
                (workspace.change([](Project& p) { p.site.climate = {.Kl_SiteNr = 337418}; }),
                 new HourlyRadiationWindow(workspace, nullptr)))
+GALLERY_WINDOW(UserClimateLevels, [&] {
+    auto* window = new UserClimateWindow(workspace, nullptr);
+    click(*window, Strings(3103));  // A number of levels
+    return window;
+}())

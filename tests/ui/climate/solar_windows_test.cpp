@@ -157,6 +157,23 @@ TEST(UserClimatePattern, FixedValueAndLowerLimit) {
     EXPECT_THROW(DoOneTemp(copy, DayPart::Day, PatternKind::Outdoor, 60), Error);
 }
 
+TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    struct Case {
+        const char* typed;
+        int entries;  ///< -1 where the hint shows
+    };
+    // 2.5 rounds to the even 2; 1 shows the hint and keeps the list as it was.
+    for (const Case& c : {Case{"3", 3}, Case{"1", -1}, Case{"2.5", 2}, Case{"abc", -1}, Case{"40000", -1}}) {
+        window.setLevelCount(c.typed);
+        EXPECT_EQ(window.levelEntries(), c.entries) << c.typed;
+    }
+    window.setLevelCount("1");
+    window.setLevelCount("3");
+    EXPECT_EQ(window.levelEntries(), 3);
+}
+
 TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
     TestWorkspace workspace;
     const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
