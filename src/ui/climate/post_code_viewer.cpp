@@ -8,6 +8,16 @@
 #include "core/texts.h"
 #include "ui/climate/site_map.h"
 
+namespace {
+
+QStringList itemsOf(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+}  // namespace
+
 PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
     : Dialog(Strings(27610), parent, Buttons::Close), table_(postCodeFile) {
     QList<Form> side = form().columns({0, 1});
@@ -28,13 +38,7 @@ PostCodeViewer::PostCodeViewer(const QString& postCodeFile, QWidget* parent)
             list.visibleIf([this] { return way_ == 2; });
         }
         connect(search_[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-            const int item = PostNr_Class::GetCityInList(
-                [&] {
-                    QStringList items;
-                    for (int i = 0; i < lists_[k]->count(); ++i) items << lists_[k]->item(i)->text();
-                    return items;
-                }(),
-                text);
+            const int item = PostNr_Class::GetCityInList(itemsOf(lists_[k]), text);
             moving_ = true;
             if (item >= 0) lists_[k]->setCurrentRow(item);
             moving_ = false;
@@ -115,8 +119,12 @@ void PostCodeViewer::clickMap(QPointF place) {
     };
     moving_ = true;
     if (way_ <= 1) {
-        const int row = PostNr_Class::GetCityInList(table_.WriteAll_City(), table_.placeText(record));
-        if (way_ == 1 && row >= 0) lists_[0]->setCurrentRow(row);
+        // The first entry that the place does not sort after; among the municipalities in their own form of
+        // text, so that a place that is a municipality finds itself.
+        const QString text = way_ == 0 ? table_.placeOf(record) + " ( " + table_.countyOf(record) + ')'
+                                       : table_.placeText(record);
+        const int row = PostNr_Class::GetCityInList(itemsOf(lists_[0]), text);
+        if (row >= 0) lists_[0]->setCurrentRow(row);
     } else if (way_ == 3) {
         lists_[0]->setCurrentRow(
             table_.GetIdfromPostNrList(QString::number(table_.record(record).postNumber)) - 1);

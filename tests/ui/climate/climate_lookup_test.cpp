@@ -6,6 +6,7 @@
 
 #include "climate/municipality_table.h"
 #include "platform/files.h"
+#include "support/climates/post_code_file.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/climate/added_climate_files.h"
@@ -25,6 +26,39 @@ TEST(PostCodeViewer, WaysOfChoosingWithoutAPostCodeFile) {
     EXPECT_FALSE(viewer.placeList()->isVisible());
     viewer.clickMap({15, 60});  // nothing to find
     EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::EndsWith(": 0"));
+}
+
+TEST(PostCodeViewer, AClickOnTheMapChoosesTheNearestPlaceInEveryWay) {
+    QTemporaryDir folder;
+    PostCodeFile file;
+    file.count16(2);
+    file.text("Skåne Län");
+    file.text("Blekinge Län");
+    file.count16(2);
+    file.text("Lund");
+    file.text("Ronneby");
+    file.add<std::int32_t>(2);
+    file.record(1, 1, 55.7f, 13.2f, 22100);
+    file.record(2, 2, 56.2f, 15.3f, 37200);
+    PostCodeViewer viewer(file.save(folder), nullptr);
+    viewer.show();
+    const QPointF nearRonneby(15.1, 56.3);
+
+    // Among the municipalities, "Ronneby (Blekinge Län)" goes to the first entry it does not sort after.
+    viewer.clickMap(nearRonneby);
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "Ronneby ( Blekinge Län)");
+    EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("37200"));
+
+    viewer.chooseWay(2);  // the county, then its place
+    viewer.clickMap(nearRonneby);
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "Blekinge Län");
+    ASSERT_EQ(viewer.placeList()->count(), 1);
+    EXPECT_EQ(viewer.placeList()->currentItem()->text(), "Ronneby");
+
+    viewer.chooseWay(3);  // the post numbers, in record order
+    viewer.clickMap({13.1, 55.6});
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "22100");
+    EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("Lund"));
 }
 
 TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {
