@@ -92,6 +92,8 @@ void showSunData(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, Strings(27680));  // Sun data
 }
 
+void askSunHeight(QWidget* parent, Workspace&) { SunHeight(parent).exec(); }
+
 void showSolarGraphs(QWidget* parent, Workspace& workspace) {
     auto* window = new SolarGraphWindow(workspace, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,8 @@ void showPostCodes(QWidget* parent, Workspace& workspace);
 void editSolarLoad(QWidget* parent, Workspace& workspace);
 /// The sun per direction and facade at one outdoor temperature.
 void showSunData(QWidget* parent, Workspace& workspace);
+/// The place and moment of a sun's height, asked for and not used.
+void askSunHeight(QWidget* parent, Workspace& workspace);
 /// The sun over the outdoor temperatures, beside the main window.
 void showSolarGraphs(QWidget* parent, Workspace& workspace);
 /// Where added climate data come from.

@@ -127,3 +127,11 @@ double SunDataTable::gain(Facade facade, Direction direction, Radiation kind) co
     const double weight = WallDirections(static_cast<float>(draft().angle))(direction, facade);
     return radiation(direction, kind) * weight * w.solarFactor * w.area * w.glassShare / 100 / b.Bv_Totalyta;
 }
+
+SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
+    form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
+    form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
+    form().number(Strings(3047), Månad_, {.decimals = 0, .min = 1, .max = 12}).named("Månad");
+    form().number(Strings(481), Dag_, {.decimals = 0, .min = 1, .max = 31}).named("Dag");
+    form().number(Strings(3046), timma_, {.decimals = 0, .min = 0, .max = 24}).named("timma");
+}

@@ -27,3 +27,16 @@ public:
 private:
     const Workspace& workspace_;
 };
+
+/// The place and the moment of a sun's height: five boxes that the dialog only asks for.
+class SunHeight : public Dialog {
+public:
+    explicit SunHeight(QWidget* parent);
+
+private:
+    double Lattitud_ = 100;   ///< degrees north
+    double Longiitud_ = 100;  ///< degrees east
+    double Månad_ = 1;
+    double Dag_ = 1;
+    double timma_ = 12;
+};

@@ -58,6 +58,7 @@ GALLERY_WINDOW(ClimateStatisticsKiruna,
                 new ClimateStatisticsWindow(workspace.climate(), statisticsChoices(), nullptr)))
 GALLERY_WINDOW(SolarLoad, new SolarLoadWindow(workspace, nullptr))
 GALLERY_WINDOW(SunData, new SunDataTable(workspace, nullptr))
+GALLERY_WINDOW(SunHeight, new SunHeight(nullptr))
 GALLERY_WINDOW(SolarGraphs, new SolarGraphWindow(workspace, nullptr))
 GALLERY_PRINTOUT(SolarGraphSheets, solarGraphPrintout(*workspace.run(), 600, {0, 2}))
 GALLERY_WINDOW(AddedClimateFiles,

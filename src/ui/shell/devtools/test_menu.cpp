@@ -300,6 +300,7 @@ const std::vector<Key>& keys() {
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
         {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
+        {"Solhöjd", [](Panel& panel) { askSunHeight(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
     };
@@ -399,7 +400,8 @@ const QStringList& extraTestKeys() {
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
         "Totalanalys rapport",   // its printed report
-        "Editera solkurvor"};    // the site's solar radiation curves
+        "Editera solkurvor",     // the site's solar radiation curves
+        "Solhöjd"};              // the place and moment of a sun's height
     return keys;
 }
 
