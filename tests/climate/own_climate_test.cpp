@@ -182,6 +182,19 @@ TEST(ShiftedClimate, WholeClassesFollowRoundingToEven) {
     EXPECT_THAT([&] { shiftedClimate(original, limits, -50, 0); }, testing::Throws<Error>());
 }
 
+TEST(ShiftedClimate, OneClassMovesByTheShiftRoundedToEvenClasses) {
+    // All hours in one class leave the sine no range to work over: the move alone shows.
+    struct Case {
+        float shift;
+        int toClass;
+    };
+    for (const Case& c : {Case{0.25f, 0}, Case{0.75f, 2}, Case{1.25f, 2}, Case{-0.75f, -2}, Case{3, 6}}) {
+        const ShiftedClimate moved = shiftedClimate(allHoursAt(0), {}, c.shift, 0);
+        EXPECT_EQ(moved.hours(DayPart::Night, 5, c.toClass), 5110) << c.shift;
+        EXPECT_EQ(totalOf(moved.hours, DayPart::Day), 3650) << c.shift;
+    }
+}
+
 TEST(ShiftedClimate, NoClassGoesBelowZero) {
     // Few hours at the ends, and a mean far from the table's: the correction must not dig below zero.
     HeavinessClassHours original;
