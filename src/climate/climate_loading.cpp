@@ -9,6 +9,7 @@
 #include "climate/climate_catalogue.h"
 #include "climate/climate_file.h"
 #include "climate/hourly_year.h"
+#include "climate/own_climates.h"
 #include "climate/sites.h"
 #include "climate/statistics_files.h"
 #include "climate/text_table.h"
@@ -97,6 +98,8 @@ QString numberedName(int siteNr, const QString& fileName) {
 ClimateClass loadNumbered(int siteNr, const ClimateFolders& folders, Messages* messages) {
     ClimateClass climate = readNumbered(folders, siteNr, {}, messages);
     climate.Name = numberedName(siteNr, climate.FileName);
+    // A climate whose mean temperature the user moved looks up its sun at the temperatures before the move.
+    if (const auto own = ownClimateRecord(climate)) climate.Kv_ClimateChange(0) = own->shift;
     SetMonthHours_FromFile(climate, climate.FilenameFull);
     readHumidityAndDetail(climate);
     return climate;

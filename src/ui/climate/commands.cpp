@@ -1,10 +1,23 @@
 #include "ui/climate/commands.h"
 
 #include "core/settings/program_settings.h"
+#include "engine/prepare/solar_gains.h"
+#include "project/library/libraries.h"
 #include "project/project.h"
 #include "project/site_rule_data.h"
+#include "ui/climate/added_climate_files.h"
+#include "ui/climate/climate_data_window.h"
+#include "ui/climate/climate_editor.h"
+#include "ui/climate/climate_statistics_window.h"
+#include "ui/climate/hourly_radiation_window.h"
+#include "ui/climate/post_code_viewer.h"
+#include "ui/climate/radiation_curve_editor.h"
+#include "ui/climate/solar_graph_window.h"
+#include "ui/climate/solar_load_window.h"
 #include "ui/climate/standard_site_dialog.h"
+#include "ui/climate/sun_data_table.h"
 #include "ui/climate/sveby_site_dialog.h"
+#include "ui/climate/user_climate_window.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -43,4 +56,74 @@ void chooseStandardSite(QWidget* parent, Workspace& workspace) {
     settings.ClimatInputMode = chosen->onMap ? 0 : 1;
     moveTo(workspace, chosen->climate, chosen->temperatureCorrection,
            Strings(chosen->onMap ? 2927 : 18227));  // Choice of site
+}
+
+void showClimateData(QWidget* parent, Workspace& workspace) {
+    // The statistics window keeps its choices for as long as the program runs.
+    static ClimateDataSettings statisticsChoices;
+    if (workspace.project().site.climate.isSveby())
+        ClimateStatisticsWindow(workspace.climate(), statisticsChoices, parent).exec();
+    else
+        ClimateDataWindow(workspace.climate(), workspace.libraries().Climate, parent).exec();
+}
+
+void editClimate(QWidget* parent, Workspace& workspace) { ClimateEditor(workspace, parent).exec(); }
+
+void showPostCodes(QWidget* parent, Workspace& workspace) {
+    const QString file = findClimateFile(climateFolders(workspace.settings().folders), postCodeFileName);
+    auto* viewer = new PostCodeViewer(file, parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setModal(false);
+    viewer->show();
+}
+
+void editSolarLoad(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    if (SolarLoadWindow(workspace, parent).editInto(project.solarLoad))
+        workspace.commit(project, Strings(27650));  // Distribution of the solar load
+}
+
+void showSunData(QWidget* parent, Workspace& workspace) {
+    const auto chosen = SunDataTable(workspace, parent).edit();
+    if (!chosen) return;
+    Project project = workspace.project();
+    project.building.Omgivning.ByggnadsVinkel = reducedAngle(static_cast<float>(chosen->angle));
+    project.building.Kv_MarkReflektion = static_cast<float>(chosen->reflectance);
+    workspace.commit(project, Strings(27680));  // Sun data
+}
+
+void askSunHeight(QWidget* parent, Workspace&) { SunHeight(parent).exec(); }
+
+void showSolarGraphs(QWidget* parent, Workspace& workspace) {
+    auto* window = new SolarGraphWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
+void chooseAddedClimateFiles(QWidget* parent, Workspace&) {
+    // Kept for as long as the program runs; nothing else reads it yet.
+    static AddedClimateSource source{.CustomCimate_Dir = AddedClimateSource::startFolder()};
+    const auto chosen = AddedClimateFiles(source, parent).edit();
+    if (!chosen) return;
+    source.CustomCimate_Source = chosen->CustomCimate_Source;
+    source.CustomCimate_Dir = chosen->CustomCimate_Dir;
+}
+
+void showUserClimate(QWidget* parent, Workspace& workspace) {
+    auto* window = new UserClimateWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
+void editRadiationCurves(QWidget* parent, Workspace& workspace) {
+    RadiationCurveEditor(workspace, parent).exec();
+}
+
+void showHourlyRadiation(QWidget* parent, Workspace& workspace) {
+    auto* window = new HourlyRadiationWindow(workspace, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
 }

@@ -56,7 +56,7 @@ void TestWorkspace::saveAndOpen() {
 
 void TestWorkspace::activate(const Project& project) {
     if (!state_->climate || project.site.climate != state_->project.site.climate)
-        state_->climate = LoadClimate(project.site.climate, {shippedClimateFolder()});
+        state_->climate = LoadClimate(project.site.climate, climateFolders(settings().folders));
     state_->project = project;
     state_->run.reset();
     try {

@@ -72,8 +72,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 75)
-        << "47, the locality tool and the twenty-seven windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 48 + extraTestKeys().size())
+        << "47, the locality tool and the windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
@@ -81,7 +81,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     EXPECT_EQ(button(panel, 43).text(), "SOLARCELLS 2");
     EXPECT_EQ(button(panel, 31).text(), "BBR 5");
     // A window that is still to be built leaves its button disabled.
-    EXPECT_FALSE(button(panel, 3).isEnabled());
+    for (int index = 0; index < testMenuKeys().size(); ++index)
+        EXPECT_EQ(button(panel, index).isEnabled(), testKeyOffered(testMenuKeys()[index])) << index;
     EXPECT_TRUE(button(panel, 9).isEnabled());
     EXPECT_TRUE(button(panel, 27).isEnabled());
 }

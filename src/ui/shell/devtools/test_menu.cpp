@@ -22,6 +22,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/charts/chart_editor.h"
+#include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
@@ -226,7 +227,8 @@ const std::vector<Key>& keys() {
          [](Panel& panel) { CoRunSession::of(panel.window, panel.workspace).editZoneByZone(); }},
         {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
         {"SideBuilding", [](Panel& panel) { editControlledArea(&panel.window, panel.workspace); }},
-        {"StandardClimateFiles", later},  // the post-code and municipality viewer
+        {"StandardClimateFiles",  // the post-code and municipality viewer
+         [](Panel& panel) { showPostCodes(&panel.window, panel.workspace); }},
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", showReportGenerator},
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
@@ -274,7 +276,7 @@ const std::vector<Key>& keys() {
         {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
         {"76", {}, true},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
-        {"Egen klimatfil", later},                     // the added climate files
+        {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
         {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
         {"BBR 5", noAction},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
@@ -287,7 +289,7 @@ const std::vector<Key>& keys() {
         {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
-        {"Solinst per timma", later},  // the hourly radiation
+        {"Solinst per timma", [](Panel& panel) { showHourlyRadiation(&panel.window, panel.workspace); }},
         {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
@@ -332,6 +334,8 @@ const std::vector<Key>& keys() {
                    analysisReport(analysed.package, analysed.state, analysed.building,
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
+        {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
+        {"Solhöjd", [](Panel& panel) { askSunHeight(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
         {"Diagramredigerare",
@@ -438,23 +442,25 @@ const QStringList& extraTestKeys() {
         "Detaljerad dag",
         "Årsbalans per månad",
         "Årsbalans, termer per månad",
-        "Åtgärdspaket",             // the measure package's lists, favourites and files
-        "Åtgärd",                   // the measure editor, on the project's first measure
-        "Åtgärdsdiagram",           // the charts of the project's package on the default office
-        "Visa data",                // the air chain's values in one class
-        "Lönsamhetsdiagram",        // the profitability diagrams of an analysis of the project's measures
-        "Räntenivådiagram",         // the diagrams with rate levels and equal-rate curves
-        "Totalanalys resultat",     // the results of an analysis of the default office
-        "Totalanalys export",       // its workbook's preview
-        "Totalanalys rapport",      // its printed report
-        "Diagramredigerare",        // the chart editor, on a new chart of a report without data
-        "Tyngdmodell",              // the inner heaviness as a thermal network
-        "Uvärde för vägg",          // a wall of layers in parts, and the mean of wall elements
-        "Beräkna U värde II",       // the drawn layers of the facade areas
-        "UvalueMenu",               // the layers as a table
-        "Multiruns",                // the variant columns of a workbook
-        "Parameterstudie byggnad",  // a quantity of the building over a range
-        "Parameterstudie uppvärmning"};  // a value of one supply unit over a range
+        "Åtgärdspaket",                 // the measure package's lists, favourites and files
+        "Åtgärd",                       // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",               // the charts of the project's package on the default office
+        "Visa data",                    // the air chain's values in one class
+        "Lönsamhetsdiagram",            // the profitability diagrams of an analysis of the project's measures
+        "Räntenivådiagram",             // the diagrams with rate levels and equal-rate curves
+        "Totalanalys resultat",         // the results of an analysis of the default office
+        "Totalanalys export",           // its workbook's preview
+        "Totalanalys rapport",          // its printed report
+        "Diagramredigerare",            // the chart editor, on a new chart of a report without data
+        "Tyngdmodell",                  // the inner heaviness as a thermal network
+        "Uvärde för vägg",              // a wall of layers in parts, and the mean of wall elements
+        "Beräkna U värde II",           // the drawn layers of the facade areas
+        "UvalueMenu",                   // the layers as a table
+        "Multiruns",                    // the variant columns of a workbook
+        "Parameterstudie byggnad",      // a quantity of the building over a range
+        "Parameterstudie uppvärmning",  // a value of one supply unit over a range
+        "Editera solkurvor",            // the site's solar radiation curves
+        "Solhöjd"};                     // the place and moment of a sun's height
     return keys;
 }
 

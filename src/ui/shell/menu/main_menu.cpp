@@ -198,16 +198,16 @@ void MainMenu::addSiteMenu(Menu site) {
     Menu choice = site.submenu(71);         // Choose a site
     choice.add(18046, chooseSvebySite);     // Sveby 2016
     choice.add(18047, chooseStandardSite);  // Older climate files
-    choice.add(72);                         // Climate data
+    choice.add(72, showClimateData);        // Climate data
     site.separator();
     site.add(67, editHorizon);     // Horizon
     site.add(7600, removeHorizon)  // Remove the horizon: offered while there is one to lose
         .visibleIf([this] { return workspace_.project().buildingHorizon.EditData; });
     site.separator();
     Menu details = site.submenu(5233).visibleIf(advanced_);  // Details
-    details.add(5234);                                       // Create or change a climate
-    details.add(5235);                                       // Storage of solar gain
-    details.add(73);                                         // Own climate
+    details.add(5234, editClimate);                          // Create or change a climate
+    details.add(5235, editSolarLoad);                        // Storage of solar gain
+    details.add(73, showUserClimate);                        // Own climate
     details.add(18048);                                      // Latent cooling
     // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
     // that tells of the site's humidity data.
@@ -244,7 +244,7 @@ void MainMenu::addBuildingMenu(Menu building) {
 
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));              // Presentation
-    results.add(18090);                                                        // Solar radiation (internal)
+    results.add(18090, showSunData);                                           // Sun data
     results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
     results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
     results.separator();
@@ -263,7 +263,7 @@ void MainMenu::addResultsMenu(Menu results) {
         .enabledIf(calculated_);  // By day
     balance.add(18065, balanceView(BalanceViewKind::Temperature, true))
         .enabledIf(calculated_);                                // By temperature
-    results.add(1014);                                          // Solar gain
+    results.add(1014, showSolarGraphs).enabledIf(calculated_);  // Solar gain
     results.add(2538, showSolarCells).enabledIf(calculated_);   // Solar cells
     results.add(18066, showPowerTable).enabledIf(calculated_);  // Highest heating powers
     results.separator();

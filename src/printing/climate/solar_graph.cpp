@@ -1,0 +1,174 @@
+#include "printing/climate/solar_graph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "results/run.h"
+
+namespace {
+
+constexpr Direction surfaces[5] = {Direction::Horizontal, Direction::South, Direction::East, Direction::West,
+                                   Direction::North};
+constexpr int surfaceTexts[6] = {27690, 620, 618, 619, 617, 27691};
+
+const QColor red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0), silver(192, 192, 192),
+    lightGrey(224, 224, 224);
+
+SurfaceSun sunAt(const Run& run, int surface, DayPart part, int c) {
+    if (surface >= 0 && surface < 5) return run.solar.Lv_ClassSolar(surfaces[surface], part, c);
+    SurfaceSun sum;
+    for (Direction d : surfaces) {
+        const SurfaceSun& s = run.solar.Lv_ClassSolar(d, part, c);
+        sum.gain += s.gain;
+        sum.direct += s.direct;
+        sum.diffuse += s.diffuse;
+    }
+    return sum;
+}
+
+ClassRange rangeOf(const Run& run) {
+    return {run.statistics.Kl_LowClass(DayPart::WholeDay), run.statistics.Kl_HighClass(DayPart::WholeDay)};
+}
+
+}  // namespace
+
+QList<double> solarSeries(const Run& run, float floorArea, const SolarGraphChoice& choice) {
+    const ClassRange range = rangeOf(run);
+    QList<double> series;
+    for (int c = range.low; c <= range.high; ++c) {
+        const SurfaceSun day = sunAt(run, choice.surface, DayPart::Day, c);
+        double value = 0;
+        switch (choice.kind) {
+            case SolarGraphChoice::Heat:
+                value = std::max(day.gain, sunAt(run, choice.surface, DayPart::Night, c).gain);
+                if (choice.perArea && floorArea > 0) value /= floorArea;
+                break;
+            case SolarGraphChoice::Total: value = day.direct + day.diffuse; break;
+            case SolarGraphChoice::Direct: value = day.direct; break;
+            default: value = day.diffuse; break;
+        }
+        if (c > 10 && !series.isEmpty() && value < series.last()) value = series.last();
+        series << value;
+    }
+    return series;
+}
+
+std::pair<double, double> solarAxis(double largest) {
+    largest = std::max(largest, 0.1);
+    double previous = 0.01;
+    for (int power = -2;; ++power)
+        for (int digit : {2, 5, 10}) {
+            const double candidate = digit * std::pow(10.0, power);
+            if (previous < largest && largest <= candidate)
+                return {candidate, digit == 10 ? candidate / 10 : std::pow(10.0, power)};
+            previous = candidate;
+        }
+}
+
+void drawSolarGraph(const Canvas& whole, const Run& run, float floorArea, const SolarGraphChoice& choice,
+                    bool onPaper) {
+    const ClassRange range = rangeOf(run);
+    const QList<double> series = solarSeries(run, floorArea, choice);
+    const auto [top, step] = solarAxis(series.isEmpty() ? 0 : *std::ranges::max_element(series));
+    // The multiples of 10 at or just beyond the site's classes.
+    const int x5 = static_cast<int>(std::floor(range.low / 10.0)) * 10;
+    int x9 = static_cast<int>(std::ceil(range.high / 10.0)) * 10;
+    if (x9 <= x5) x9 = x5 + 10;
+    const Canvas canvas = whole.scaled({x5 - 9.0, x9 + 4.0, 1.12 * top, -0.12 * top});
+    const double size = onPaper ? 8 : 7.5;
+    if (onPaper)
+        canvas.box(QRectF(QPointF(x5 - 9.0, 1.12 * top), QPointF(x9 + 4.0, -0.12 * top)), {Qt::white});
+    else
+        canvas.box(QRectF(QPointF(x5, 0), QPointF(x9, top)), {lightGrey});
+    for (double y = 0; y <= top + 1e-9; y += step / 10)
+        canvas.line({double(x5), y}, {double(x9), y}, {Qt::white});
+    for (double y = 0; y <= top + step / 2; y += step) {
+        canvas.line({double(x5), y}, {double(x9), y}, {silver});
+        canvas.text({x5 - 1.0, y}, numberText(y), {.size = size, .align = Qt::AlignRight | Qt::AlignVCenter});
+    }
+    for (int x = x5; x <= x9; x += 2) canvas.line({double(x), 0}, {double(x), top}, {Qt::white});
+    for (int x = x5; x <= x9; x += 10) {
+        canvas.line({double(x), 0}, {double(x), top}, {silver});
+        canvas.text({double(x), 0}, numberText(x / 2.0),
+                    {.size = size, .align = Qt::AlignHCenter | Qt::AlignTop}, {0, 2});
+    }
+    for (int c = range.low + 1; c <= range.high; ++c) {
+        const int i = c - range.low;
+        if (choice.kind == SolarGraphChoice::Heat) {
+            const double divisor = choice.perArea && floorArea > 0 ? floorArea : 1;
+            for (DayPart part : dayParts)
+                canvas.line({c - 1.0, sunAt(run, choice.surface, part, c - 1).gain / divisor},
+                            {double(c), sunAt(run, choice.surface, part, c).gain / divisor},
+                            {part == DayPart::Day ? red : blue, 1.5});
+            continue;
+        }
+        if (choice.kind == SolarGraphChoice::Total) {
+            const double diffuse = sunAt(run, choice.surface, DayPart::Day, c).diffuse;
+            canvas.box(QRectF(QPointF(c - 1.0, 0), QPointF(double(c), diffuse)), {silver});
+            canvas.box(QRectF(QPointF(c - 1.0, diffuse), QPointF(double(c), series[i])), {yellow});
+        }
+        canvas.line({c - 1.0, series[i - 1]}, {double(c), series[i]}, {red, 1.5});
+    }
+    const double xL = x5 + (x9 - x5) / 3.0;
+    const double xR = x5 + 2 * (x9 - x5) / 3.0;
+    const TextStyle legend{.size = size, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const auto square = [&](double x, const QColor& colour) {
+        canvas.box(QRectF(QPointF(x - 5, 1.02 * top), QPointF(x - 1, 1.07 * top)), {colour}, {});
+    };
+    switch (choice.kind) {
+        case SolarGraphChoice::Heat:
+            canvas.line({xL - 5, 1.045 * top}, {xL - 1, 1.045 * top}, {red, 1.5});
+            canvas.text({xL, 1.045 * top}, Strings(27692), legend);  // The sun by day
+            canvas.line({xR - 5, 1.045 * top}, {xR - 1, 1.045 * top}, {blue, 1.5});
+            canvas.text({xR, 1.045 * top}, Strings(27693), legend);  // The sun by night
+            break;
+        case SolarGraphChoice::Total:
+            square(xL, yellow);
+            canvas.text({xL, 1.045 * top}, Strings(27694), legend);  // Direct
+            square(xR, silver);
+            canvas.text({xR, 1.045 * top}, Strings(27695), legend);  // Diffuse
+            break;
+        case SolarGraphChoice::Direct: canvas.text({xR, 1.045 * top}, Strings(27694), legend); break;
+        default: canvas.text({xR, 1.045 * top}, Strings(27695), legend); break;
+    }
+    canvas.text({double(x9), 0.05 * top}, Strings(27696),
+                {.size = size, .align = Qt::AlignRight | Qt::AlignBottom}, {-3, 0});  // Outdoor temperature
+    QString title = Strings(choice.kind == SolarGraphChoice::Heat && !choice.perArea ? 27697 : 27698);
+    if (onPaper) {
+        title += "  " + Strings(surfaceTexts[choice.surface]);
+        // The horizontal surface and the sum of all five are no facades.
+        if (choice.surface >= 1 && choice.surface <= 4) title += ' ' + Strings(27767);  // facade
+    }
+    canvas.text({x5 + 1.0, 1.1 * top}, title,
+                {.size = size, .bold = onPaper, .align = Qt::AlignLeft | Qt::AlignTop});
+}
+
+Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages) {
+    return [&run, floorArea, pages](PrintJob& job) {
+        for (int page : pages) {
+            const Page sheet = job.newPage({Strings(1014)});  // Solar radiation
+            const QRectF body = sheet.body();
+            const auto graph = [&](const QRectF& place, int kind, int surface) {
+                const Canvas part = sheet.canvas().part(place);
+                drawSolarGraph(part, run, floorArea, {.kind = kind, .surface = surface}, true);
+            };
+            if (page == 0) {
+                const double width = (body.width() - 0.6) / 2;
+                const double height = (body.height() - 0.6) / 5;
+                for (int surface = 0; surface < 5; ++surface)
+                    for (int column = 0; column < 2; ++column)
+                        graph(QRectF(body.left() + 0.2 + column * (width + 0.2),
+                                     body.top() + 0.2 + surface * height, width, height - 0.2),
+                              column == 0 ? SolarGraphChoice::Direct : SolarGraphChoice::Diffuse, surface);
+            } else {
+                const double height = (body.height() - 0.6) / 2;
+                for (int k = 0; k < 2; ++k)
+                    graph(QRectF(body.left() + 0.2, body.top() + 0.2 + k * (height + 0.2), body.width() - 0.4,
+                                 height),
+                          k == 0 ? SolarGraphChoice::Direct : SolarGraphChoice::Diffuse, page - 1);
+            }
+        }
+    };
+}

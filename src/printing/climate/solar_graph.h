@@ -1,0 +1,31 @@
+#pragma once
+
+// The sun that the last calculation found at each outdoor-temperature class: the heat through the windows
+// or the radiation on a surface, as a graph over the outdoor temperature; on screen and on paper.
+
+#include <QList>
+
+#include "printing/canvas/canvas.h"
+#include "printing/pages/print_job.h"
+
+struct Run;
+
+struct SolarGraphChoice {
+    enum Kind { Heat = 0, Total = 1, Direct = 2, Diffuse = 3 };
+    int kind = Heat;
+    int surface = 5;  ///< 0 horizontal, 1 south, 2 east, 3 west, 4 north, 5 all five together
+    int perArea = 0;  ///< the heat per m² of heated floor
+    bool operator==(const SolarGraphChoice&) const = default;
+};
+
+/// The values of the graph by class, over the site's classes; above +5 °C none falls below the class under
+/// it.
+QList<double> solarSeries(const Run& run, float floorArea, const SolarGraphChoice& choice);
+/// The top of the vertical axis and its step.
+std::pair<double, double> solarAxis(double largest);
+
+void drawSolarGraph(const Canvas& canvas, const Run& run, float floorArea, const SolarGraphChoice& choice,
+                    bool onPaper = false);
+
+/// Pages 0 the overview of the five surfaces, 1..5 the horizontal surface, south, east, west and north.
+Printout solarGraphPrintout(const Run& run, float floorArea, const QList<int>& pages);

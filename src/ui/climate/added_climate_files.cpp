@@ -1,0 +1,88 @@
+#include "ui/climate/added_climate_files.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+#include "climate/sites.h"
+#include "core/texts.h"
+#include "ui/kit/list_view.h"
+
+QString AddedClimateSource::startFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QStringList AddedClimateFiles::filesIn(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+AddedClimateFiles::AddedClimateFiles(const AddedClimateSource& source, QWidget* parent)
+    : DraftDialog(Strings(27720), source, parent) {
+    file_ = static_cast<int>(filesIn(draft().CustomCimate_Dir).indexOf(draft().CustomCimate_fileName));
+    form()
+        .radios({}, {[this] { return draft().CustomCimate_Source; }, [this](int v) { chooseSource(v); }},
+                {{0, Strings(27721)}, {1, Strings(27722)}}, Qt::Horizontal)
+        .named("source");  // Data in files, Data in workbooks
+    form()
+        .text(Strings(27723), draft().CustomCimate_Dir)
+        .named("folder")
+        .append(bindings().button("…",
+                                  [this] {
+                                      const QString folder = QFileDialog::getExistingDirectory(
+                                          this, Strings(27724), draft().CustomCimate_Dir);  // Choose a folder
+                                      if (!folder.isEmpty()) draft().CustomCimate_Dir = folder;
+                                  }))
+        .visibleIf([this] { return draft().CustomCimate_Source == 0; });
+    QList<Form> side = form().columns({1, 0});
+    side[0].heading([this] { return Strings(draft().CustomCimate_Source == 0 ? 27725 : 27726); });
+    QTreeWidget* list = boundList(
+        bindings(), {{Strings(27727)}},
+        [this] {
+            QList<QStringList> rows;
+            for (const QString& name : filesIn(draft().CustomCimate_Dir)) rows << QStringList{name};
+            return rows;
+        },
+        file_);
+    list->setMinimumSize(300, 240);
+    side[0].add(list, 1).named("files");
+    Form kind = side[1].group(Strings(27728));  // Kind of file
+    kind.radios({}, kindOfFile_, {{0, Strings(27729)}, {1, Strings(27730)}});
+    Form place = side[1].group(Strings(27731));  // Position of the site
+    place.number(Strings(27743), latitude_, {.unit = "°", .decimals = 3, .min = -90, .max = 90})
+        .named("latitude");
+    place.number(Strings(27744), longitude_, {.unit = Strings(18221), .decimals = 3, .min = -180, .max = 180})
+        .named("longitude");
+    place.text(Strings(27732), referenceSite_).named("referenceSite");  // Reference site
+    place.button(Strings(27733), [this] { chooseReferenceSite(); });
+    side[1].alignGroups();
+}
+
+void AddedClimateFiles::chooseSource(int source) {
+    if (source == 1) {
+        // No spreadsheet program can be reached from here, so there are never workbooks open in one.
+        prompts().warn(Strings(27734));  // The spreadsheet program with the data is not running!
+        source = 0;
+    }
+    draft().CustomCimate_Source = source;
+}
+
+void AddedClimateFiles::takeReferenceSite(int site) {
+    const SvebySite& s = svebySite(site);
+    latitude_ = s.Latitude;
+    longitude_ = s.Longitud;
+    referenceSite_ = s.name;
+}
+
+void AddedClimateFiles::chooseReferenceSite() {
+    Dialog chooser(Strings(27733), this);
+    QList<QStringList> rows;
+    for (int site : svebySites) rows << QStringList{svebySite(site).name};
+    int chosen = -1;
+    QTreeWidget* list =
+        boundList(chooser.bindings(), {{Strings(486)}}, rows, chosen, [&chooser] { chooser.accept(); });
+    list->setMinimumSize(320, 360);
+    chooser.form().add(list, 1);
+    if (chooser.exec() == QDialog::Accepted && chosen >= 0) takeReferenceSite(chosen + 1);
+}

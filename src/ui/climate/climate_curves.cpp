@@ -1,0 +1,113 @@
+#include "ui/climate/climate_curves.h"
+
+#include <algorithm>
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+
+namespace {
+
+const QColor dayColour(0xFF, 0, 0);
+const QColor nightColour(0, 0xFF, 0xFF);
+const QColor lightGrey(0xE0, 0xE0, 0xE0);
+const QColor silver(0xC0, 0xC0, 0xC0);
+
+/// Whole steps from 0 toward `end`, the end included where a step lands on it.
+template <class Do>
+void steps(double end, double step, Do each) {
+    if (end >= 0)
+        for (int k = 0; k * step <= end; ++k) each(k * step);
+    else
+        for (int k = 0; - k * step >= end; ++k) each(-k * step);
+}
+
+}  // namespace
+
+void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
+    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3});
+    canvas.box(QRectF(QPointF(-12, highest * 1.1), QPointF(108, lowest * 1.3)), {Qt::white});
+    for (double end : {double(highest), double(lowest)}) {
+        steps(end, 2, [&](double y) { canvas.line({0, y}, {100, y}, {lightGrey}); });
+        steps(end, 10, [&](double y) { canvas.line({0, y}, {100, y}, {silver}); });
+    }
+    for (int x = 0; x <= 100; x += 10) canvas.line({double(x), lowest}, {double(x), highest}, {silver});
+    canvas.line({0, lowest}, {0, highest});
+    canvas.line({0, 0}, {100, 0});
+    for (double end : {double(highest), double(lowest)}) {
+        steps(end, 10, [&](double y) { canvas.line({99, y}, {101, y}); });
+        steps(end, 20, [&](double y) { canvas.text({102, y}, formatNumber(y, u"0"), {.size = 7}); });
+    }
+    for (int x = 0; x <= 100; x += 10) {
+        canvas.line({double(x), lowest * 1.02}, {double(x), lowest * 0.98});
+        canvas.text({double(x), lowest * 1.02}, QString::number(x),
+                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+    }
+    // Share of the hours at or below the temperature, Temperature
+    canvas.text({50, lowest * 1.3}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignBottom});
+    canvas.text({-6, (highest + lowest) / 2.0}, Strings(544) + " [°C]",
+                {.size = 7, .align = Qt::AlignCenter, .angle = 90});
+}
+
+void drawDurationCurves(const Canvas& whole, const HeavinessClassHours& hours) {
+    const float lowest = -60;
+    const float highest = 40;
+    drawDurationFrame(whole, lowest, highest);
+    const Canvas canvas = whole.scaled({-12, 108, highest * 1.1, lowest * 1.3});
+    for (DayPart part : dayParts) {
+        double total = 0;
+        for (int c : tempClasses) total += hours(part, 1, c);
+        if (total <= 0) continue;
+        std::optional<int> lowestClass;
+        for (int c : tempClasses)
+            if (hours(part, 1, c) > 0 && !lowestClass) lowestClass = c;
+        QPolygonF curve{{0, classTemperature(*lowestClass)}};
+        double sum = 0;
+        for (int c : tempClasses) {
+            sum += hours(part, 1, c);
+            if (c >= *lowestClass) curve << QPointF(100 * sum / total, classTemperature(c));
+            if (sum >= total) break;
+        }
+        canvas.polyline(curve, {part == DayPart::Day ? dayColour : nightColour, 1.5});
+    }
+}
+
+void drawMonthChart(const Canvas& whole, const MadeClimate& made, int month) {
+    const double low =
+        std::min({double(made.lowest(DayPart::Day)), double(made.lowest(DayPart::Night)), -30.0});
+    const double high =
+        std::max({double(made.highest(DayPart::Day)), double(made.highest(DayPart::Night)), 30.0});
+    const Canvas canvas = whole.scaled({low - 5, high + 5, 110, -12});
+    canvas.box(QRectF(QPointF(low - 5, 110), QPointF(high + 5, -12)), {lightGrey});
+    canvas.line({low, 0}, {high, 0}, {silver});
+    for (int t = -50; t <= 50; ++t) {
+        if (t < low || t > high) continue;
+        canvas.line({double(t), -1}, {double(t), 1}, {silver});
+        if (t % 10 == 0) {
+            canvas.line({double(t), 2}, {double(t), -2}, {silver});
+            canvas.text({double(t), -2}, QString::number(t),
+                        {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
+        }
+    }
+    canvas.line({0, 0}, {0, 100}, {silver});
+    for (int y = 0; y <= 100; y += 10) canvas.line({1, double(y)}, {-1, double(y)}, {silver});
+    for (int y = 0; y <= 100; y += 50) canvas.line({2, double(y)}, {-2, double(y)}, {silver});
+    canvas.text({low - 4, 104}, Strings(27532), {.size = 7});  // Share of the peak, %
+    // Above the plot, where the temperature labels under the axis leave it room.
+    canvas.text({high + 4, 104}, Strings(544) + " [°C]",
+                {.size = 7, .align = Qt::AlignRight | Qt::AlignVCenter});
+    for (int shown : months) {
+        if (shown != month && month != allMonths) continue;
+        for (DayPart part : dayParts) {
+            const BumpWeights& weights = made.weights(shown)(part);
+            const int from = std::max(roundToInt(2 * made.lowest(part)) - 1, -100);
+            const int to = std::min(roundToInt(2 * made.highest(part)) + 1, 100);
+            float peak = 0;
+            for (int c = from; c <= to; ++c) peak = std::max(peak, weights(c));
+            if (peak <= 0) continue;
+            QPolygonF curve{{low, 0}};
+            for (int c = from; c <= to; ++c) curve << QPointF(classTemperature(c), 100 * weights(c) / peak);
+            canvas.polyline(curve, {part == DayPart::Day ? dayColour : nightColour, 1.5});
+        }
+    }
+}

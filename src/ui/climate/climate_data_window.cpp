@@ -1,0 +1,26 @@
+#include "ui/climate/climate_data_window.h"
+
+#include <QTabWidget>
+
+#include "core/texts.h"
+
+QString climateDataHelp() {
+    return QStringList{Strings(531), Strings(532), Strings(533), Strings(534)}.join("\n\n");
+}
+
+ClimateDataWindow::ClimateDataWindow(const ClimateClass& climate, const ClimateLibClass& libraries,
+                                     QWidget* parent)
+    : Dialog(Strings(536) + climate.Name + ')', parent, Buttons::Close),
+      climate_(climate),
+      sheet_(climate_, libraries) {
+    QTabWidget* tabs = form().tabs();
+    Form file = form().page(tabs, Strings(484));  // The present climate file
+    sheet_.addClimateFile(file);
+    sheet_.addDegreeHours(file.group(Strings(482)), degreeHours_);  // Degree hours of the measured data
+    sheet_.addDesignStations(form().page(tabs, Strings(483)));      // Power dimensioning
+    sheet_.addEnergyStations(form().page(tabs, Strings(487)));      // Energy calculation
+    const QString title = windowTitle();
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this, title](int page) { setWindowTitle(page == 0 ? title : Strings(page == 1 ? 535 : 537)); });
+    addHelp(climateDataHelp());
+}

@@ -1,0 +1,154 @@
+#include "ui/climate/climate_statistics_window.h"
+
+#include "climate/hourly_year.h"
+#include "climate/sites.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+
+namespace {
+
+DayPart dayPartOf(int part) {
+    return part == 1 ? DayPart::Day : part == 2 ? DayPart::Night : DayPart::WholeDay;
+}
+
+}  // namespace
+
+ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, ClimateDataSettings& settings,
+                                                 QWidget* parent)
+    : Dialog(Strings(459), parent, Buttons::Close), climate_(climate), settings_(settings) {
+    QList<Form> side = form().columns({1, 1}, 0);
+    Form site = side[0].group(Strings(27622));  // Climate file from Sveby 2016
+    const int number = climate_.identity.SVEBY16;
+    const bool sveby = SvebySites::contains(number);
+    site.heading(climate_.Name).named("siteName");
+    site.figure(Strings(511), numberText(sveby ? svebySite(number).Longitud : -climate_.Longitude),
+                Strings(18221));
+    site.figure(Strings(510), numberText(sveby ? svebySite(number).Latitude : climate_.Latitude), "°");
+    site.figure(Strings(27601), sveby ? svebySite(number).Lan : QString("–"));                   // County
+    site.figure(Strings(27623), sveby ? QString::number(svebySite(number).BBR) : QString("–"));  // Rule zone
+
+    Form table = side[0].group(Strings(501));  // Hourly values
+    // Room for the longest captions, which follow the boxes.
+    table.widget()->setMinimumWidth(
+        table.widget()->fontMetrics().horizontalAdvance(Strings(27638).arg("-20.00")) + 190);
+    table
+        .figure(
+            Strings(508), [this] { return formatNumber(highest(), u"0.00"); }, "°C")
+        .named("highest");
+    for (int box = 0; box < 6; ++box) {
+        if (box == 3)
+            table.figure(
+                Strings(509), [this] { return formatNumber(mean(), u"0.00"); }, "°C");
+        table
+            .figure([this, box] { return rowCaption(box); }, [this, box] { return rowValue(box); },
+                    [this] { return settings_.mode == 0 ? QString("°C") : Strings(27624); })  // hours
+            .named(QString("row%1").arg(box));
+    }
+    table.figure(
+        Strings(507), [this] { return formatNumber(lowest(), u"0.00"); }, "°C");
+
+    Form choice = side[1];
+    choice.widget()->setMinimumWidth(
+        choice.widget()->fontMetrics().horizontalAdvance(Strings(27639).arg("8760", "100.00")) + 200);
+    choice
+        .choice(Strings(27625), settings_.part,
+                {{0, Strings(27626)}, {1, Strings(27627)}, {2, Strings(27628)}})  // Part of the year
+        .named("part");
+    choice.note([this] {  // The hours in all
+        return Strings(27629).arg(formatNumber(partTotal(climate_.Kl_ClassHoursHeavy, settings_.part), u"0"));
+    });
+    choice.radios({}, settings_.mode, {{0, Strings(27630)}, {1, Strings(27631)}}).named("mode");
+    choice.heading([this] { return Strings(settings_.mode == 0 ? 27632 : 27633); });
+    for (int box = 0; box < 6; ++box) {
+        const Bound<double> value{
+            [this, box] { return settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box); },
+            [this, box](double v) {
+                (settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box)) =
+                    static_cast<float>(v);
+            }};
+        choice
+            .number([this, box] { return boxNote(box); }, value,
+                    {.unit = [this] { return settings_.mode == 0 ? QString("%") : QString("°C"); },
+                     .decimals = 2})
+            .named(QString("box%1").arg(box));
+    }
+
+    Form degrees = form().group(Strings(476));  // Degree hours
+    degrees
+        .radios({}, settings_.kind, {{0, Strings(471)}, {1, Strings(470)}, {2, Strings(27634)}},
+                Qt::Horizontal)
+        .named("kind");
+    degrees
+        .number([this] { return Strings(settings_.kind == 0   ? 478
+                                        : settings_.kind == 1 ? 541
+                                                              : 27635); },
+                settings_.setPoint, {.unit = "°C"})
+        .named("setPoint");
+    degrees.number(Strings(477), settings_.upperLimit, {.unit = "°C"}).named("upper");
+    degrees.number(Strings(542), settings_.lowerLimit, {.unit = "°C"}).named("lower");
+    const auto figure = [this](int which, double divisor) -> LiveText {
+        return [this, which, divisor] {
+            const auto d = degreeHoursBetween(climate_.Kl_ClassHoursHeavy, settings_.setPoint,
+                                              settings_.lowerLimit, settings_.upperLimit, settings_.kind);
+            if (!d) return QString("-");
+            return formatNumber((which == 0 ? d->day : which == 1 ? d->night : d->total()) / divisor, u"0");
+        };
+    };
+    degrees.headings({Strings(481), Strings(480), Strings(479)});
+    degrees.figures(Strings(476), {figure(0, 1), figure(1, 1), figure(2, 1)}, "°C h").named("degreeHours");
+    degrees.figures(Strings(475), {figure(0, 24), figure(1, 24), figure(2, 24)}, "°C d").named("degreeDays");
+}
+
+float ClimateStatisticsWindow::highest() const {
+    const DayPart part = dayPartOf(settings_.part);
+    if (climate_.siteYear) return climate_.siteYear->TempExtremes(part).highest;
+    const TempLimits day = climate_.Kv_HeavyTempLimits(DayPart::Day, 0);
+    const TempLimits night = climate_.Kv_HeavyTempLimits(DayPart::Night, 0);
+    return part == DayPart::Day     ? day.highest
+           : part == DayPart::Night ? night.highest
+                                    : std::max(day.highest, night.highest);
+}
+
+float ClimateStatisticsWindow::lowest() const {
+    const DayPart part = dayPartOf(settings_.part);
+    if (climate_.siteYear) return climate_.siteYear->TempExtremes(part).lowest;
+    const TempLimits day = climate_.Kv_HeavyTempLimits(DayPart::Day, 0);
+    const TempLimits night = climate_.Kv_HeavyTempLimits(DayPart::Night, 0);
+    return part == DayPart::Day     ? day.lowest
+           : part == DayPart::Night ? night.lowest
+                                    : std::min(day.lowest, night.lowest);
+}
+
+float ClimateStatisticsWindow::mean() const {
+    if (climate_.siteYear) return climate_.siteYear->AverageTemp(dayPartOf(settings_.part));
+    double sum = 0;
+    for (int c : tempClasses)
+        sum += classTemperature(c) * partHours(climate_.Kl_ClassHoursHeavy, settings_.part, c);
+    return static_cast<float>(divideOr(sum, double(partTotal(climate_.Kl_ClassHoursHeavy, settings_.part))));
+}
+
+QString ClimateStatisticsWindow::rowCaption(int box) const {
+    const float value = settings_.mode == 0 ? settings_.shares(box) : settings_.temperatures(box);
+    if (settings_.mode == 0) return Strings(27636).arg(numberText(value));  // Exceeded during %1 %
+    return Strings(box < 3 ? 27637 : 27638).arg(numberText(value));         // Time at and above/below %1 °C
+}
+
+QString ClimateStatisticsWindow::rowValue(int box) const {
+    const HeavinessClassHours& hours = climate_.Kl_ClassHoursHeavy;
+    if (settings_.mode == 1)
+        return formatNumber(hoursBeyond(hours, settings_.part, settings_.temperatures(box), box < 3), u"0");
+    const auto value = exceededDuring(hours, settings_.part, settings_.shares(box), highest(), lowest());
+    return value ? formatNumber(*value, u"0.00") : QString("–");
+}
+
+QString ClimateStatisticsWindow::boxNote(int box) const {
+    const HeavinessClassHours& hours = climate_.Kl_ClassHoursHeavy;
+    const float total = partTotal(hours, settings_.part);
+    if (settings_.mode == 0) {
+        const QString text = shareOfTimeText(settings_.shares(box), total, box < 3);
+        return text.isEmpty() ? QString("–") : text;
+    }
+    const float beyond = hoursBeyond(hours, settings_.part, settings_.temperatures(box), box < 3);
+    return Strings(27639).arg(formatNumber(beyond, u"0"),
+                              formatNumber(divideOr(beyond, total) * 100, u"0.00"));
+}

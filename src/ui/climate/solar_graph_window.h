@@ -1,0 +1,21 @@
+#pragma once
+
+#include "printing/climate/solar_graph.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// What the last calculation found of the sun at each outdoor temperature. It changes nothing.
+class SolarGraphWindow : public Dialog {
+public:
+    SolarGraphWindow(Workspace& workspace, QWidget* parent);
+
+    SolarGraphChoice& choice() { return choice_; }
+    /// The pages ticked for printing: 0 the overview, 1..5 a surface each.
+    QList<int> pages() const;
+
+private:
+    Workspace& workspace_;
+    SolarGraphChoice choice_;
+    Array<bool, Range<0, 5>> pages_;
+};

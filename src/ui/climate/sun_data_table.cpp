@@ -1,0 +1,137 @@
+#include "ui/climate/sun_data_table.h"
+
+#include <cmath>
+
+#include "climate/climate.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "engine/prepare/solar_gains.h"
+#include "engine/prepare/solar_radiation.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+constexpr Direction compass[] = {Direction::South, Direction::East, Direction::West, Direction::North};
+constexpr int compassTexts[] = {620, 618, 619, 617};  // South, East, West, North
+
+QString floored(double value, double step) {
+    return numberText(static_cast<float>(std::floor(value / step) * step));
+}
+
+}  // namespace
+
+SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
+    : DraftDialog(Strings(27680),
+                  {.angle = workspace.project().building.Omgivning.ByggnadsVinkel,
+                   .reflectance = workspace.project().building.Kv_MarkReflektion},
+                  parent),
+      workspace_(workspace) {
+    const Building& b = workspace.project().building;
+    QList<Form> side = form().columns({0, 0});
+    Form inputs = side[0].group(Strings(27681));  // The table's conditions
+    inputs.number(Strings(27682), draft().temperature, {.unit = "°C", .decimals = 1}).named("temperature");
+    inputs.figure(
+        Strings(27683), [this] { return numberText(tableTemperature()); }, "°C");  // Table for
+    inputs.number(Strings(27684), draft().angle, {.unit = "°", .decimals = 1}).named("angle");
+    inputs.number(Strings(27685), draft().reflectance, {.decimals = 2, .min = 0, .max = 1})
+        .named("reflectance");
+
+    Form areas = side[1].group(Strings(27686));  // Windows and facades
+    areas.headings({Strings(2994), Strings(2995), Strings(27687), Strings(27688)});
+    float windows = 0;
+    float walls = 0;
+    for (Facade f : facades) {
+        const float window = b.windows.Bv_Window(f).area;
+        const float wall = b.walls.Bv_Wall(f).area;
+        windows += window;
+        walls += wall;
+        areas.figures(Strings(compassTexts[static_cast<int>(f)]),
+                      {numberText(window), numberText(wall),
+                       wall > 0 ? formatFixed(100 * window / wall, 1) : QString("–"),
+                       b.Bv_Totalyta > 0 ? formatFixed(100 * window / b.Bv_Totalyta, 1) : QString("–")});
+    }
+    areas.figures(Strings(2573),
+                  {numberText(windows), numberText(walls),
+                   walls > 0 ? formatFixed(100 * windows / walls, 1) : QString("–"),
+                   b.Bv_Totalyta > 0 ? formatFixed(100 * windows / b.Bv_Totalyta, 1) : QString("–")});
+    areas.figure(Strings(2996), numberText(b.Bv_Totalyta), "m²");  // Heated floor area
+
+    Form sun = side[0].group(Strings(2982));  // Mean radiation per day hour
+    sun.headings({Strings(615), Strings(614), Strings(3001), Strings(2983)});
+    for (int k = 0; k < 4; ++k) {
+        const Facade f = static_cast<Facade>(k);
+        sun.figures(Strings(compassTexts[k]),
+                    {[this, k] { return floored(radiation(compass[k], Radiation::Direct), 0.001); },
+                     [this, k] { return floored(radiation(compass[k], Radiation::Diffuse), 0.001); },
+                     floored(b.windows.Bv_Window(f).solarFactor, 0.01),
+                     numberText(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)))},
+                    "W/m²");
+    }
+    side[0].alignGroups();
+
+    Form matrix = form().group(Strings(2993));  // The sun from each direction
+    QList<LiveText> heads;
+    for (int d = 0; d < 4; ++d)
+        for (int kind : {615, 614}) heads << Strings(compassTexts[d]).left(1) + ' ' + Strings(kind);
+    heads << Strings(2985);
+    matrix.headings(heads, Strings(1927));  // Facades
+    for (Facade f : facades) {
+        QList<LiveText> cells;
+        for (Direction d : compass)
+            for (Radiation kind : radiationKinds)
+                cells << [this, f, d, kind] { return floored(gain(f, d, kind), 0.001); };
+        cells << [this, f] {
+            double sum = 0;
+            for (Direction d : compass)
+                for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
+            return numberText(sum);
+        };
+        matrix.figures(Strings(compassTexts[static_cast<int>(f)]), cells);
+    }
+    matrix.figure(
+        Strings(2573),
+        [this] {
+            double sum = 0;
+            for (Facade f : facades)
+                for (Direction d : compass)
+                    for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
+            return numberText(sum);
+        },
+        Strings(2988));
+    if (!workspace.run()) matrix.note(Strings(27689));  // Needs a calculation
+}
+
+double SunDataTable::tableTemperature() const {
+    const double t = draft().temperature;
+    const double c = t >= -50 && t <= 50 ? std::floor(2 * t) : 0;
+    return c / 2;
+}
+
+double SunDataTable::radiation(Direction direction, Radiation kind) const {
+    const Run* run = workspace_.run();
+    if (!run) return 0;
+    const SolarRadiation sun{workspace_.project(), workspace_.climate(), run->statistics};
+    const auto t = static_cast<float>(tableTemperature());
+    const double direct = sun.SolarAtTemp(direction, Radiation::Direct, t);
+    if (kind == Radiation::Direct) return direct;
+    const double diffuse = sun.SolarAtTemp(direction, Radiation::Diffuse, t);
+    return diffuse + (direct + diffuse) * draft().reflectance;
+}
+
+double SunDataTable::gain(Facade facade, Direction direction, Radiation kind) const {
+    const Building& b = workspace_.project().building;
+    if (b.Bv_Totalyta <= 0) return 0;
+    const Window& w = b.windows.Bv_Window(facade);
+    const double weight = WallDirections(static_cast<float>(draft().angle))(direction, facade);
+    return radiation(direction, kind) * weight * w.solarFactor * w.area * w.glassShare / 100 / b.Bv_Totalyta;
+}
+
+SunHeight::SunHeight(QWidget* parent) : Dialog({}, parent) {
+    form().number(Strings(3049), Lattitud_, {.unit = "°", .decimals = 4}).named("Lattitud");
+    form().number(Strings(496), Longiitud_, {.unit = "°", .decimals = 4}).named("Longiitud");
+    form().number(Strings(3047), Månad_, {.decimals = 0, .min = 1, .max = 12}).named("Månad");
+    form().number(Strings(481), Dag_, {.decimals = 0, .min = 1, .max = 31}).named("Dag");
+    form().number(Strings(3046), timma_, {.decimals = 0, .min = 0, .max = 24}).named("timma");
+}

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "climate/municipality_table.h"
+#include "platform/files.h"
+#include "support/climates/post_code_file.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/climate/added_climate_files.h"
+#include "ui/climate/climate_editor.h"
+#include "ui/climate/post_code_viewer.h"
+
+TEST(PostCodeViewer, WaysOfChoosingWithoutAPostCodeFile) {
+    PostCodeViewer viewer({}, nullptr);
+    viewer.show();
+    EXPECT_EQ(viewer.mainList()->count(), 287);
+    EXPECT_EQ(viewer.mainList()->currentRow(), 0);
+    EXPECT_TRUE(control(viewer, "noFile").isVisible());
+    viewer.chooseWay(2);  // counties, then places
+    EXPECT_TRUE(viewer.placeList()->isVisible());
+    EXPECT_EQ(viewer.mainList()->count(), 0);
+    viewer.chooseWay(3);
+    EXPECT_FALSE(viewer.placeList()->isVisible());
+    viewer.clickMap({15, 60});  // nothing to find
+    EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::EndsWith(": 0"));
+}
+
+TEST(PostCodeViewer, AClickOnTheMapChoosesTheNearestPlaceInEveryWay) {
+    QTemporaryDir folder;
+    PostCodeFile file;
+    file.count16(2);
+    file.text("Skåne Län");
+    file.text("Blekinge Län");
+    file.count16(2);
+    file.text("Lund");
+    file.text("Ronneby");
+    file.add<std::int32_t>(2);
+    file.record(1, 1, 55.7f, 13.2f, 22100);
+    file.record(2, 2, 56.2f, 15.3f, 37200);
+    PostCodeViewer viewer(file.save(folder), nullptr);
+    viewer.show();
+    const QPointF nearRonneby(15.1, 56.3);
+
+    // Among the municipalities, "Ronneby (Blekinge Län)" goes to the first entry it does not sort after.
+    viewer.clickMap(nearRonneby);
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "Ronneby ( Blekinge Län)");
+    EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("37200"));
+
+    viewer.chooseWay(2);  // the county, then its place
+    viewer.clickMap(nearRonneby);
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "Blekinge Län");
+    ASSERT_EQ(viewer.placeList()->count(), 1);
+    EXPECT_EQ(viewer.placeList()->currentItem()->text(), "Ronneby");
+
+    viewer.chooseWay(3);  // the post numbers, in record order
+    viewer.clickMap({13.1, 55.6});
+    EXPECT_EQ(viewer.mainList()->currentItem()->text(), "22100");
+    EXPECT_THAT(shownText(viewer, "info").toStdString(), testing::HasSubstr("Lund"));
+}
+
+TEST(AddedClimateFiles, ListsTheFolderAndKeepsTheChosenFile) {
+    QTemporaryDir folder;
+    for (const char* name : {"b.csv", "a.txt", "c.clm"}) writeFile(folder.filePath(name), "x");
+    EXPECT_EQ(AddedClimateFiles::filesIn(folder.path()), (QStringList{"a.txt", "b.csv", "c.clm"}));
+    EXPECT_TRUE(AddedClimateFiles::filesIn(folder.filePath("a.txt")).isEmpty());
+    AddedClimateFiles dialog({.CustomCimate_Dir = folder.path(), .CustomCimate_fileName = "b.csv"}, nullptr);
+    dialog.show();
+    EXPECT_EQ(control<QTreeWidget>(dialog, "files").currentItem()->text(0), "b.csv");
+    dialog.takeReferenceSite(1);
+    dialog.refresh();
+    EXPECT_FALSE(shownText(dialog, "referenceSite").isEmpty());
+    // Workbooks cannot be reached: the dialog says so and stays with the folder.
+    User user;
+    user.acknowledges();
+    click(dialog, "source1");
+    EXPECT_EQ(dialog.draft().CustomCimate_Source, 0);
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST(ClimateEditor, StandardValuesAndCopiesLeaveTheLastColumn) {
+    TestWorkspace workspace;
+    ClimateEditor editor(workspace, nullptr);
+    editor.monthInputs()(4, 6) = 3;
+    editor.standardValues();
+    EXPECT_EQ(editor.monthInputs()(1, 1), -10);
+    EXPECT_EQ(editor.monthInputs()(2, 5), -10);
+    EXPECT_EQ(editor.monthInputs()(3, 7), 8);
+    EXPECT_EQ(editor.monthInputs()(4, 6), 3);
+    // The preview follows: January's night spread over -14 ± 4 °C.
+    EXPECT_EQ(editor.monthlyPreview().lowest(DayPart::Night), -18 + 0.5);
+}

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "climate/climate.h"
+#include "climate/sites.h"
+#include "core/texts.h"
+#include "printing/climate/solar_graph.h"
+#include "project/envelope/storage_class.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/climate/commands.h"
+#include "ui/climate/hourly_radiation_window.h"
+#include "ui/climate/radiation_curve_editor.h"
+#include "ui/climate/solar_load_window.h"
+#include "ui/climate/sun_data_table.h"
+#include "ui/climate/user_climate_window.h"
+
+TEST(SolarLoadWindow, OlderValuesRoundedCellsAndCommit) {
+    TestWorkspace workspace;
+    const SolarLoadTable before = workspace.project().solarLoad;
+    open(workspace, editSolarLoad, cancelled([](QDialog& dialog) {
+             auto& window = static_cast<SolarLoadWindow&>(dialog);
+             window.choose(SolarSurface::East, StorageClass::Heavy);
+             window.loadOld();
+             window.refresh();
+             EXPECT_EQ(shownText(window, "latitude30"), "60");
+         }));
+    EXPECT_EQ(workspace.project().solarLoad, before);
+
+    open(workspace, editSolarLoad, confirmed([](QDialog& dialog) {
+             auto& window = static_cast<SolarLoadWindow&>(dialog);
+             window.choose(SolarSurface::South, StorageClass::Normal);
+             window.refresh();
+             type(window, "latitude50", "72,5");  // halves go to the even number
+             type(window, "latitude51", "73.5");
+             type(window, "storageFactor", "0.3");
+             window.sameInAllDirections();
+         }));
+    const SolarLoadTable& after = workspace.project().solarLoad;
+    EXPECT_EQ(after.Pv_SolLastFlyttningFacLat(Radiation::Direct, SolarSurface::South, Season::Summer,
+                                              StorageClass::Normal, 5),
+              72);
+    EXPECT_EQ(after.Pv_SolLastFlyttningFacLat(Radiation::Diffuse, SolarSurface::South, Season::Summer,
+                                              StorageClass::Normal, 5),
+              74);
+    for (SolarSurface surface : SolarSurfaces{})
+        EXPECT_FLOAT_EQ(after.Kv_SolarStorageFactor(StorageClass::Normal, surface), 0.3f);
+    EXPECT_NE(after.Kv_SolarStorageFactor(StorageClass::Heavy, SolarSurface::East), 0.3f);
+}
+
+TEST(SolarLoadWindow, RecommendsByStorageAndCurtains) {
+    struct Case {
+        float store;
+        float curtains;
+        StorageClass recommended;
+    };
+    for (const Case& c : {Case{299'999, 0, StorageClass::Light}, Case{300'000, 0.5f, StorageClass::Normal},
+                          Case{1'250'000, 0, StorageClass::Normal}, Case{1'250'001, 0, StorageClass::Heavy},
+                          Case{500'000, 0.51f, StorageClass::None}}) {
+        TestWorkspace workspace;
+        workspace.change([&](Project& p) {
+            p.building.Lv_MaxStoreEffekt = c.store;
+            p.building.windows.Lv_InternalShade = c.curtains;
+        });
+        EXPECT_EQ(SolarLoadWindow(workspace, nullptr).recommended(), c.recommended) << c.store;
+    }
+    EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::Heavy, SolarSurface::East), 60);
+    EXPECT_EQ(SolarLoadWindow::olderDayShare(StorageClass::None, SolarSurface::South), 83);
+}
+
+TEST(SunDataTable, TemperatureClassAndFacadeWeights) {
+    TestWorkspace workspace;
+    SunDataTable table(workspace, nullptr);
+    struct Case {
+        double typed, table;
+    };
+    for (const Case& c : {Case{20.3, 20}, Case{-0.3, -0.5}, Case{75, 0}, Case{-60, 0}, Case{50, 50}}) {
+        table.draft().temperature = c.typed;
+        EXPECT_DOUBLE_EQ(table.tableTemperature(), c.table) << c.typed;
+    }
+    table.draft().temperature = 10;
+    // At angle 0 each facade takes its own direction only; turned a quarter, the south facade takes the sun
+    // of a side.
+    EXPECT_GT(table.gain(Facade::South, Direction::South, Radiation::Direct), 0);
+    EXPECT_EQ(table.gain(Facade::South, Direction::West, Radiation::Direct), 0);
+    table.draft().angle = 90;
+    EXPECT_NEAR(table.gain(Facade::South, Direction::South, Radiation::Direct), 0, 1e-6);
+    EXPECT_GT(table.gain(Facade::South, Direction::West, Radiation::Direct) +
+                  table.gain(Facade::South, Direction::East, Radiation::Direct),
+              0);
+    // Without ground reflection the diffuse value is the curve's own.
+    table.draft().reflectance = 0;
+    const double diffuse = table.radiation(Direction::South, Radiation::Diffuse);
+    table.draft().reflectance = 0.2;
+    EXPECT_NEAR(table.radiation(Direction::South, Radiation::Diffuse),
+                diffuse + 0.2 * (diffuse + table.radiation(Direction::South, Radiation::Direct)), 1e-4);
+}
+
+TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {
+    TestWorkspace workspace;
+    open(workspace, showSunData, confirmed([](QDialog& dialog) { type(dialog, "angle", "-10"); }));
+    EXPECT_FLOAT_EQ(workspace.project().building.Omgivning.ByggnadsVinkel, 350);
+}
+
+TEST(SolarGraph, AxisTopsAndSteps) {
+    struct Case {
+        double largest, top, step;
+    };
+    for (const Case& c : {Case{0, 0.1, 0.01}, Case{2, 2, 1}, Case{2.01, 5, 1}, Case{5, 5, 1}, Case{10, 10, 1},
+                          Case{0.7, 1, 0.1}, Case{3684, 5000, 1000}}) {
+        const auto [top, step] = solarAxis(c.largest);
+        EXPECT_DOUBLE_EQ(top, c.top) << c.largest;
+        EXPECT_NEAR(step, c.step, 1e-12) << c.largest;
+    }
+}
+
+TEST(SolarGraph, SeriesNeverFallsAboveFiveDegrees) {
+    TestWorkspace workspace;
+    const ::Run& run = *workspace.run();
+    const QList<double> series = solarSeries(run, 600, {.kind = SolarGraphChoice::Direct, .surface = 1});
+    const int low = run.statistics.Kl_LowClass(DayPart::WholeDay);
+    for (int i = 1; i < series.size(); ++i)
+        if (low + i > 10) {
+            EXPECT_GE(series[i], series[i - 1]) << low + i;
+        }
+}
+
+TEST(UserClimatePattern, FixedValueAndLowerLimit) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    window.choose(1, 1);  // the day part's fictive temperature
+    type(window, "level", "10,25");
+    window.apply(0);
+    const UserClimateTables& t = window.tables();
+    for (int series = 2; series <= 5; ++series) EXPECT_EQ(t.counts(DayPart::Day, series, 20), 3650);
+    EXPECT_EQ(t.Kl_LowClass(DayPart::Day), 20);
+    EXPECT_EQ(t.Kv_FikPartOfYear(DayPart::Day, 19), 0);
+    EXPECT_EQ(t.Kv_FikPartOfYear(DayPart::Day, 20), 100);
+    EXPECT_EQ(t.Kv_SeriesTempRange(DayPart::Day, 2, 40), 10.25f);
+    const HeavinessClassHours& original = workspace.climate().Kl_ClassHoursHeavy;
+    EXPECT_EQ(t.counts(DayPart::Day, 1, 0), original(DayPart::Day, 1, 0));  // the outdoor series stays
+
+    // A lower limit moves every colder hour of the night's outdoor temperature into its class, once.
+    window.choose(2, 2);
+    click(window, Strings(3102));  // A value whenever it is colder
+    type(window, "coldLevel", "0");
+    window.apply(1);
+    long colder = 0;
+    for (int c = -100; c <= 0; ++c) colder += original(DayPart::Night, 1, c);
+    EXPECT_EQ(window.tables().counts(DayPart::Night, 1, 0), colder);
+    EXPECT_EQ(window.tables().counts(DayPart::Night, 1, -1), 0);
+    const UserClimateTables once = window.tables();
+    window.apply(1);
+    EXPECT_EQ(window.tables().counts, once.counts);
+    UserClimateTables copy = once;
+    EXPECT_THROW(DoOneTemp(copy, DayPart::Day, PatternKind::Outdoor, 60), Error);
+}
+
+TEST(UserClimatePattern, LevelCountFillsTheLevelList) {
+    TestWorkspace workspace;
+    UserClimateWindow window(workspace, nullptr);
+    struct Case {
+        const char* typed;
+        int entries;  ///< -1 where the hint shows
+    };
+    // 2.5 rounds to the even 2; 1 shows the hint and keeps the list as it was.
+    for (const Case& c : {Case{"3", 3}, Case{"1", -1}, Case{"2.5", 2}, Case{"abc", -1}, Case{"40000", -1}}) {
+        window.setLevelCount(c.typed);
+        EXPECT_EQ(window.levelEntries(), c.entries) << c.typed;
+    }
+    window.setLevelCount("1");
+    window.setLevelCount("3");
+    EXPECT_EQ(window.levelEntries(), 3);
+}
+
+TEST(RadiationCurveEditor, DefaultsLeaveTheHorizontalAndOkMakesAnOwnClimate) {
+    TestWorkspace workspace;
+    const float heat = workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
+    RadiationCurveEditor editor(workspace, nullptr);
+    const CurveSet before = editor.draft();
+    editor.restoreDefaults();
+    EXPECT_EQ(editor.draft()(Radiation::Direct, Direction::Horizontal),
+              before(Radiation::Direct, Direction::Horizontal));
+    EXPECT_EQ(editor.draft()(Radiation::Direct, Direction::South).lowLevel, 2308);
+    EXPECT_FLOAT_EQ(editor.draft()(Radiation::Diffuse, Direction::North).coefficients(4), 0.0024f);
+    editor.zeroAll();
+    editor.adopt();
+    EXPECT_GE(workspace.project().site.climate.Kl_SiteNr, 990001);
+    // Without sun the building needs more heat.
+    EXPECT_GT(workspace.run()->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay), heat);
+}
+
+TEST(HourlyRadiationWindow, MonthRangesOfTheSvebyYear) {
+    TestWorkspace workspace;
+    HourlyRadiationWindow none(workspace, nullptr);
+    EXPECT_FALSE(none.monthRange(0));
+    workspace.change([](Project& p) { p.site.climate = svebyIdentity(findSvebySite("Kiruna")); });
+    HourlyRadiationWindow window(workspace, nullptr);
+    const auto year = window.monthRange(0);
+    const auto january = window.monthRange(1);
+    const auto july = window.monthRange(7);
+    ASSERT_TRUE(year && january && july);
+    EXPECT_LE(year->first, january->first);
+    EXPECT_GE(year->second, july->second);
+    EXPECT_LT(january->second, july->second);
+    window.chooseMonth(7);
+    EXPECT_EQ(window.chosenClass(), roundToInt((july->first + july->second) / 2.0));
+}
