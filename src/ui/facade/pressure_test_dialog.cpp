@@ -1,5 +1,7 @@
 #include "ui/facade/pressure_test_dialog.h"
 
+#include "ui/facade/commands.h"
+
 #include "core/language.h"
 #include "core/language_file.h"
 #include "core/number_format.h"

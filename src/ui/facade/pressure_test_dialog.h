@@ -4,7 +4,6 @@
 #include "project/envelope/pressure_test.h"
 #include "ui/kit/dialog.h"
 
-class Workspace;
 struct Project;
 
 /// What the pressure-test window edits: the test as it remembers it, and whether the floor counts in the
@@ -41,5 +40,3 @@ PressureTestDraft openingPressureTest(const Project& project, bool swedish);
 
 /// The project after the window: its inputs remembered, and the leakage stored when `store`.
 Project afterPressureTest(const Project& project, const PressureTestDraft& draft, bool store);
-
-void showPressureTest(QWidget* parent, Workspace& workspace);

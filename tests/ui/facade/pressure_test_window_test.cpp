@@ -4,7 +4,7 @@
 #include "results/run.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
-#include "ui/facade/pressure_test_dialog.h"
+#include "ui/facade/commands.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/facade/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
@@ -338,12 +339,12 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
-    tools.add(18075);                     // Return air
-    tools.add(18076, showStandardInput);  // Standard values
-    Menu leakage = tools.submenu(18077);  // Air leakage
-    leakage.add(18078);                   // Pressure test
-    leakage.add(18079);                   // Variation
-    leakage.add(18080);                   // Wind pressure
+    tools.add(18075);                         // Return air
+    tools.add(18076, showStandardInput);      // Standard values
+    Menu leakage = tools.submenu(18077);      // Air leakage
+    leakage.add(18078, showPressureTest);     // Pressure test
+    leakage.add(18079, fitLeakageVariation);  // Variation
+    leakage.add(18080, showWindPressure);     // Wind pressure
 }
 
 void MainMenu::addHelpMenu(Menu help) {
