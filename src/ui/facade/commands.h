@@ -12,3 +12,9 @@ void showPressureTest(QWidget* parent, Workspace& workspace);
 void fitLeakageVariation(QWidget* parent, Workspace& workspace);
 /// The mean wind pressure on the envelope, a calculation of its own.
 void showWindPressure(QWidget* parent, Workspace& workspace);
+/// The first facade's elements in detail. They do not enter the calculation.
+void editFacades(QWidget* parent, Workspace& workspace);
+/// The elements of every facade in detail.
+void editFacadeParts(QWidget* parent, Workspace& workspace);
+/// The surface temperature of a sunlit facade, on the site's hourly climate.
+void showSurfaceTemperature(QWidget* parent, Workspace& workspace);

@@ -8,3 +8,35 @@ GALLERY_WINDOW(PressureTest, new PressureTestDialog(workspace.project(), nullptr
 GALLERY_WINDOW(LeakageVariation, new LeakageVariationDialog(nullptr))
 GALLERY_WINDOW(LeakageVariationImplausible, new LeakageVariationDialog(nullptr, {.first = {10, 22, 0.40}}))
 GALLERY_WINDOW(WindPressure, new WindPressureDialog(nullptr))
+
+#include "project/project.h"
+#include "ui/facade/construction_dialog.h"
+#include "ui/facade/facade_description_dialog.h"
+#include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/surface_temperature_dialog.h"
+
+namespace {
+
+W_Element crowdedElement() {
+    W_Element element;
+    element.values.Area = 18;
+    element.values.FönsterArea = 10;
+    element.values.PortArea = 10;
+    return element;
+}
+
+W_Element_Construction standardWall() {
+    W_Element_Construction wall;
+    wall.SetStandardWall();
+    return wall;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(FacadeDescription,
+               new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), nullptr))
+GALLERY_WINDOW(FacadeElement, new FacadeElementDialog(W_Element{}, "Element 1", {}, nullptr))
+GALLERY_WINDOW(FacadeElementCrowded, new FacadeElementDialog(crowdedElement(), "Element 1", {}, nullptr))
+GALLERY_WINDOW(FacadeParts, new FacadePartsDialog(workspace.project().facadeTree, nullptr))
+GALLERY_WINDOW(ConstructionSection, new ConstructionDialog(standardWall(), nullptr))
+GALLERY_WINDOW(SurfaceTemperature, new SurfaceTemperatureDialog(nullptr, nullptr))

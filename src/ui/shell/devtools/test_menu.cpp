@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/facade/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -256,7 +257,7 @@ const std::vector<Key>& keys() {
         {"HEATPUMP", later},           // the heat-pump editor
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
-        {"Ytvärme på fasad", later},  // the surface temperature of a facade
+        {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", later},  // the picture report
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},

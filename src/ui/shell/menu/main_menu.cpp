@@ -220,8 +220,8 @@ void MainMenu::addSiteMenu(Menu site) {
 void MainMenu::addBuildingMenu(Menu building) {
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
     Menu parts = building.submenu(18055);                       // Construction parts
-    parts.add(440);                                             // Facades
-    parts.add(18056);                                           // Facade parts
+    parts.add(440, editFacades);                                // Facades
+    parts.add(18056, editFacadeParts);                          // Facade parts
     building.separator();
     building.add(75, [this] {
         if (leaveGraphicModel(&window_, workspace_)) editBuilding(&window_, workspace_);
