@@ -18,3 +18,5 @@ void editFacades(QWidget* parent, Workspace& workspace);
 void editFacadeParts(QWidget* parent, Workspace& workspace);
 /// The surface temperature of a sunlit facade, on the site's hourly climate.
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace);
+/// The four facade walls of the envelope, each with its own window.
+void showFacadeWalls(QWidget* parent, Workspace& workspace);

@@ -3,6 +3,7 @@
 #include "ui/facade/commands.h"
 #include "ui/facade/facade_description_dialog.h"
 #include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/facade_wall_dialogs.h"
 #include "ui/facade/surface_temperature_dialog.h"
 #include "ui/kit/workspace.h"
 
@@ -23,3 +24,5 @@ void editFacadeParts(QWidget* parent, Workspace& workspace) {
 void showSurfaceTemperature(QWidget* parent, Workspace& workspace) {
     SurfaceTemperatureDialog(workspace.climate().siteYear.get(), parent).exec();
 }
+
+void showFacadeWalls(QWidget* parent, Workspace& workspace) { FacadeListDialog(workspace, parent).exec(); }

@@ -40,3 +40,37 @@ GALLERY_WINDOW(FacadeElementCrowded, new FacadeElementDialog(crowdedElement(), "
 GALLERY_WINDOW(FacadeParts, new FacadePartsDialog(workspace.project().facadeTree, nullptr))
 GALLERY_WINDOW(ConstructionSection, new ConstructionDialog(standardWall(), nullptr))
 GALLERY_WINDOW(SurfaceTemperature, new SurfaceTemperatureDialog(nullptr, nullptr))
+
+#include "ui/facade/facade_wall_dialogs.h"
+#include "ui/facade/thermal_bridge_dialogs.h"
+
+namespace {
+
+SingleFacadeDraft eastWall(const Project& project) {
+    const XX_Walls_Class walls = facadeWallsOf(project.building);
+    return {.walls = walls,
+            .WallIndex = 2,
+            .wall = walls.Wall(2),
+            .shading = project.building.shading,
+            .picked = ShadeStandard::Awning};
+}
+
+ThermalBridgeType_Class linearType() {
+    ThermalBridgeType_Class type;
+    type.BridgeName = "Stålregel";
+    type.BridgeType = 2;
+    type.IndataType = 3;
+    type.ThermalRes = 23;
+    return type;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(FacadeWalls, new FacadeListDialog(workspace, nullptr))
+GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace.project()), workspace, nullptr))
+GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
+GALLERY_WINDOW(ThermalBridge, [] {
+    static ThermalBridges_Class set;
+    return new ThermalBridgeDialog({.BridgeName = "Ny köldbrygga"}, set, nullptr);
+}())
+GALLERY_WINDOW(ThermalBridgeType, new ThermalBridgeTypeDialog(linearType(), nullptr))

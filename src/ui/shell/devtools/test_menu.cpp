@@ -299,6 +299,7 @@ const std::vector<Key>& keys() {
                                   analysisChartsOf(analysed.package, analysed.state)));
          })},
         {"Lönsamhetsdiagram", showProfitability},
+        {"Väggar", [](Panel& panel) { showFacadeWalls(&panel.window, panel.workspace); }},
         {"Räntenivådiagram", showCostAnalysis},
     };
     return table;
@@ -396,7 +397,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Väggar"};               // the facade walls of the envelope, each in its own window
     return keys;
 }
 
