@@ -131,6 +131,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                         .editInto(chosen());
                 })
         .named("FasadType_Command");
+    form().note(facadeTreeNote);
     buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
     buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }

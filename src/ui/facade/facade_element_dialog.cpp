@@ -122,6 +122,7 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
     addElementFields(*this, form(), current, [this] {
         return elementTitle(draft().facades.Facade(draft().facade), draft().element);
     });
+    form().note(facadeTreeNote);
     buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
     buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
