@@ -53,7 +53,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 Bound<int>([this] { return ownColours_ ? 0 : 1; },
                            [this](int chosen) { ownColours_ = chosen == 0; }),
                 {{0, "Visa mallfärg"},
-                 {1, "Visa färg efter isolerförmåga (vit = stor isolerförmåga, röd = liten isolerförmåga)"}})
+                 {1, "Visa färg efter isolerförmåga (vit = stor isolerförmåga, röd liten isolerförmåga)"}})
         .named("ShowOption");
 
     Form material = sides[1].group("Material");

@@ -121,7 +121,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
     windowValues.check("Yttre avskuggning", record.WindowShade).named("WindowSheild_Check");
     windowValues
         .radios({}, record.WindowProp,
-                {{0, "Ingen reflektion"},
+                {{0, "ingen Reflektion"},
                  {1, "Reflektion som vanligt glas"},
                  {2, "Reflektion som glas med solskydd"}})
         .named("WindowRefFak_Option");
