@@ -234,6 +234,35 @@ void W_Element::NewPort(int index) {
 
 void W_Element::CopyOf(const W_Element& source) { *this = source; }
 
+// Parts of elements
+
+W_Element_Part::W_Element_Part() {
+    Name = "ny elementdel";
+    Construction_.put(0, W_Element_Construction{});
+    WINDOWS_.put(0, W_Element_Window{});
+    Port_.put(0, W_Element_Port{});
+}
+
+W_Element_Construction& W_Element_Part::Construction(int index) {
+    return childAt(Construction_, index, [&](int i) {
+        named(Construction_.put(i, W_Element_Construction{}), i, "Konstruktionsdel ");
+    });
+}
+
+W_Element_Port& W_Element_Part::Port(int index) {
+    return childAt(Port_, index, [&](int i) { named(Port_.put(i, W_Element_Port{}), i, "Portdel "); });
+}
+
+void W_Element_Part::CopyOf(const W_Element& element) {
+    CopyNodeOf(element);
+    for (int i = 0; i < ConstructionPartNrOf; ++i) Construction_.release(i);
+    for (int i = 0; i < WindowsPartNrOf; ++i) WINDOWS_.release(i);
+    for (int i = 0; i < PortNrOf; ++i) Port_.release(i);
+    PortNrOf = element.PortNrOf;
+    for (int i = 0; i < PortNrOf; ++i)
+        if (const W_Element_Port* port = element.findPort(i)) Port_.put(i, *port);
+}
+
 // Facades
 
 W_Facade::W_Facade() {

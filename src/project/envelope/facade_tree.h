@@ -209,12 +209,34 @@ struct W_Element : W_ElementNode {
     W_Element_Window& WINDOWS(int index);
     W_Element_Port& Port(int index);
     const W_Element_Construction* findConstruction(int index) const { return Construction_.find(index); }
+    const W_Element_Port* findPort(int index) const { return Port_.find(index); }
     void NewConstruction(int index);
     void NewWindow(int index);
     void NewPort(int index);
     /// A copy of `source` with everything it holds.
     void CopyOf(const W_Element& source);
     bool operator==(const W_Element&) const = default;
+
+private:
+    FacadeSlots<W_Element_Construction> Construction_;
+    FacadeSlots<W_Element_Window> WINDOWS_;
+    FacadeSlots<W_Element_Port> Port_;
+};
+
+/// A part of an element with constructions, windows and doors of its own. Nothing makes one yet.
+struct W_Element_Part : W_ElementNode {
+    std::int16_t ConstructionPartNrOf = 1;
+    std::int16_t WindowsPartNrOf = 1;
+    std::int16_t PortNrOf = 1;
+
+    W_Element_Part();
+    /// The construction in slot `index`, made as "Konstruktionsdel n" where the slot is empty.
+    W_Element_Construction& Construction(int index);
+    /// The door in slot `index`, made as "Portdel n" where the slot is empty.
+    W_Element_Port& Port(int index);
+    /// Takes the figures and doors of `element`; its own constructions and windows are let go.
+    void CopyOf(const W_Element& element);
+    bool operator==(const W_Element_Part&) const = default;
 
 private:
     FacadeSlots<W_Element_Construction> Construction_;

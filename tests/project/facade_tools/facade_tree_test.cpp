@@ -185,3 +185,18 @@ TEST(FacadeTree, ElementsArePackedIntoColumns) {
     tree.Calc_MaxMin();
     EXPECT_THAT((std::array{tree.MinX, tree.MaxX, tree.MinY, tree.MaxY}), testing::ElementsAre(0, 0, 0, 0));
 }
+
+TEST(FacadeTree, AnElementPartTakesTheDoorsOfAnElement) {
+    W_Element_Part part;
+    EXPECT_EQ(part.Construction(2).Name, "Konstruktionsdel 3");
+    EXPECT_EQ(part.Port(1).Name, "Portdel 2");
+    W_Element element;
+    element.Name = "Gavel";
+    element.PortNrOf = 2;
+    element.Port(1).values.PortArea = 2.1F;
+    part.CopyOf(element);
+    EXPECT_EQ(part.Name, "Gavel");
+    EXPECT_EQ(part.PortNrOf, 2);
+    EXPECT_EQ(part.Port(1).values.PortArea, 2.1F);
+    EXPECT_EQ(part.Construction(0).Name, "Konstruktionsdel 1");  // its own were let go
+}
