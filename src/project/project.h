@@ -10,6 +10,7 @@
 #include "project/economy.h"
 #include "project/envelope/adjacent_area.h"
 #include "project/envelope/building.h"
+#include "project/envelope/facade_tree.h"
 #include "project/envelope/graphic/graphic_model.h"
 #include "project/envelope/ground_constructions.h"
 #include "project/envelope/horizon.h"
@@ -82,6 +83,8 @@ struct Project {
     ShadingFactor buildingHorizon;
     LayerMaterials layerMaterials;
     PressureTest pressureTest;
+    /// Not in the file: the facades in detail, which a new or opened project starts with as built in.
+    W_Facades facadeTree;
     SolarLoadTable solarLoad;
     QH5ArchFile graphicModel;
     bool BL_ArchFileUsed = false;      ///< the envelope's figures come from the graphic model

@@ -25,17 +25,30 @@
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
-void editBuilding(QWidget* parent, Workspace& workspace) {
+namespace {
+
+/// The building dialog, opening with `proposed` leakage where one is given.
+void editBuildingWith(QWidget* parent, Workspace& workspace, const std::optional<Leakage>& proposed) {
     const EnvelopeDraft before = envelopeOf(workspace.project());
     if (workspace.project().BL_ArchFileUsed &&
         SummaryDialog(before, workspace, parent, SummaryDialog::Source::GraphicModel).exec() !=
             QDialog::Accepted)
         return;
-    const std::optional<EnvelopeDraft> after = BuildingDialog(before, workspace, parent).edit();
+    EnvelopeDraft opening = before;
+    if (proposed) opening.building.leakage = *proposed;
+    const std::optional<EnvelopeDraft> after = BuildingDialog(opening, workspace, parent).edit();
     if (!after) return;
     Project project = withEnvelope(workspace.project(), *after);
     project.BL_ArchFileUsed = false;
     workspace.commit(project, envelopeChangeNote(before, *after));
+}
+
+}  // namespace
+
+void editBuilding(QWidget* parent, Workspace& workspace) { editBuildingWith(parent, workspace, {}); }
+
+void editBuildingWithLeakage(QWidget* parent, Workspace& workspace, const Leakage& proposed) {
+    editBuildingWith(parent, workspace, proposed);
 }
 
 void editBuildingType(QWidget* parent, Workspace& workspace) {

@@ -5,8 +5,11 @@
 class QWidget;
 class Workspace;
 enum class ProjectPart;
+struct Leakage;
 
 void editBuilding(QWidget* parent, Workspace& workspace);
+/// The building dialog with the two air changes of `proposed` in its leakage fields, for the user to confirm.
+void editBuildingWithLeakage(QWidget* parent, Workspace& workspace, const Leakage& proposed);
 /// The kind of building, its number of apartments and its zone in the older rules.
 void editBuildingType(QWidget* parent, Workspace& workspace);
 /// Picks a window type from the library and gives it to chosen facades.

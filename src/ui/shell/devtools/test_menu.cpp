@@ -24,6 +24,7 @@
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
+#include "ui/facade/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -293,7 +294,7 @@ const std::vector<Key>& keys() {
         {"HEATPUMP", [](Panel& panel) { HeatPump(&panel.window).exec(); }},
         {"SOLARCELLS", [](Panel& panel) { showSolarCells(&panel.window, panel.workspace); }},
         {"SOLARCELLS 2", [](Panel& panel) { showSolarCellDetail(&panel.window, panel.workspace); }},
-        {"Ytvärme på fasad", later},  // the surface temperature of a facade
+        {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", makePictureReportOfResults},
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
@@ -337,6 +338,7 @@ const std::vector<Key>& keys() {
         {"Editera solkurvor", [](Panel& panel) { editRadiationCurves(&panel.window, panel.workspace); }},
         {"Solhöjd", [](Panel& panel) { askSunHeight(&panel.window, panel.workspace); }},
         {"Lönsamhetsdiagram", showProfitability},
+        {"Väggar", [](Panel& panel) { showFacadeWalls(&panel.window, panel.workspace); }},
         {"Räntenivådiagram", showCostAnalysis},
         {"Diagramredigerare",
          [](Panel& panel) {
@@ -460,7 +462,8 @@ const QStringList& extraTestKeys() {
         "Parameterstudie byggnad",      // a quantity of the building over a range
         "Parameterstudie uppvärmning",  // a value of one supply unit over a range
         "Editera solkurvor",            // the site's solar radiation curves
-        "Solhöjd"};                     // the place and moment of a sun's height
+        "Solhöjd",                      // the place and moment of a sun's height
+        "Väggar"};                      // the facade walls of the envelope, each in its own window
     return keys;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/facade/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
@@ -222,8 +223,8 @@ void MainMenu::addSiteMenu(Menu site) {
 void MainMenu::addBuildingMenu(Menu building) {
     building.add(18054, editBuildingType).visibleIf(showAll_);  // Building type
     Menu parts = building.submenu(18055);                       // Construction parts
-    parts.add(440);                                             // Facades
-    parts.add(18056);                                           // Facade parts
+    parts.add(440, editFacades);                                // Facades
+    parts.add(18056, editFacadeParts);                          // Facade parts
     building.separator();
     building.add(75, [this] {
         if (leaveGraphicModel(&window_, workspace_)) editBuilding(&window_, workspace_);
@@ -341,12 +342,12 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
-    tools.add(18075);                     // Return air
-    tools.add(18076, showStandardInput);  // Standard values
-    Menu leakage = tools.submenu(18077);  // Air leakage
-    leakage.add(18078);                   // Pressure test
-    leakage.add(18079);                   // Variation
-    leakage.add(18080);                   // Wind pressure
+    tools.add(18075);                         // Return air
+    tools.add(18076, showStandardInput);      // Standard values
+    Menu leakage = tools.submenu(18077);      // Air leakage
+    leakage.add(18078, showPressureTest);     // Pressure test
+    leakage.add(18079, fitLeakageVariation);  // Variation
+    leakage.add(18080, showWindPressure);     // Wind pressure
 }
 
 void MainMenu::addHelpMenu(Menu help) {

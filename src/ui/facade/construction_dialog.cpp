@@ -1,0 +1,188 @@
+#include "ui/facade/construction_dialog.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "core/number_format.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+/// The section, which reports the box under the pointer.
+class SectionView : public CanvasView {
+public:
+    explicit SectionView(ConstructionDialog& dialog) : CanvasView({}, {300, 320}), dialog_(dialog) {
+        setMouseTracking(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override { dialog_.point(boxAt(event->position())); }
+    void mousePressEvent(QMouseEvent* event) override { dialog_.click(boxAt(event->position())); }
+
+private:
+    int boxAt(QPointF position) const {
+        const QPointF inOutline(position.x() / width(), position.y() / height());
+        const std::vector<SectionBox> boxes = dialog_.boxes();
+        for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i)  // strips lie over their divided layer
+            if (boxes[i].shown && boxes[i].rect.contains(inOutline)) return i;
+        return -1;
+    }
+
+    ConstructionDialog& dialog_;
+};
+
+const QRectF outline(0, 0, 1, 1);
+
+}  // namespace
+
+ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWidget* parent,
+                                       StdMaterial_Class materials)
+    : DraftDialog("Konstruktionsbeskrivning", std::move(construction), parent),
+      materials_(std::move(materials)) {
+    setObjectName("Construction_Description");
+    QList<Form> sides = form().columns({1, 1});
+    auto* section = new SectionView(*this);
+    section->setDrawing([this](const Canvas& canvas) {
+        const Canvas plane = canvas.scaled({.left = 0, .right = 1, .top = 0, .bottom = 1});
+        drawSection(plane, boxes(), fixed_ || hovered_ >= 0 ? hovered_ : -1);
+    });
+    bindings().watch(section, [section] { section->update(); });
+    sides[0].add(section, 1).named("Template");
+    sides[0]
+        .radios({},
+                Bound<int>([this] { return ownColours_ ? 0 : 1; },
+                           [this](int chosen) { ownColours_ = chosen == 0; }),
+                {{0, "Visa mallfärg"},
+                 {1, "Visa färg efter isolerförmåga (vit = stor isolerförmåga, röd liten isolerförmåga)"}})
+        .named("ShowOption");
+
+    Form material = sides[1].group("Material");
+    QLabel* swatch = bindings().label("");
+    swatch->setMinimumSize(24, 16);
+    swatch->setAutoFillBackground(true);
+    bindings().watch(swatch, [this, swatch] {
+        const W_Layer* shown = layer();
+        swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
+    });
+    material.figure("Material", [this] { return layer() ? layer()->Name : QString("-"); })
+        .append(swatch)
+        .named("Material_Label");
+    if (!materials_.Material.empty()) {
+        Options names;
+        for (int i = 0; i < static_cast<int>(materials_.Material.size()); ++i)
+            names.append({i, materials_.Material[i].Name});
+        material
+            .choice("Standardmaterial",
+                    Bound<int>([] { return -1; },
+                               [this](int chosen) {
+                                   W_Layer* edited = layer();
+                                   if (!edited || chosen < 0) return;
+                                   const StdMaterialPart_Class& from = materials_.Material[chosen];
+                                   edited->Name = from.Name;
+                                   edited->Lambda = from.HeatConductivity;
+                                   edited->Density = from.Dencity;
+                                   edited->HeatCapacivity = from.HeatCapacity;
+                               }),
+                    names)
+            .enabledIf([this] { return layer() != nullptr; })
+            .named("ListOfMaterial");
+    }
+    auto shown = [this](float W_Layer::*field) {
+        return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
+    };
+    material.figure("Lambda värde:", shown(&W_Layer::Lambda), "W/mK").named("Material_Description0");
+    material.figure("Luftläckage:", shown(&W_Layer::AirLeakage)).named("Material_Description1");
+    material.figure("Densitet:", shown(&W_Layer::Density)).named("Material_Description2");
+    material.figure("Värmekapacitet:", shown(&W_Layer::HeatCapacivity)).named("Material_Description3");
+    material.figure("Värmekonduktivitet:", shown(&W_Layer::HeatConductivity)).named("Material_Description4");
+    material
+        .number("Tjocklek",
+                Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
+                              [this](double depth) {
+                                  if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
+                              }),
+                {.unit = "mm"})
+        .enabledIf([this] { return layer() != nullptr; })
+        .named("Tjocklek");
+    material
+        .number("Procent av ytan",
+                Bound<double>(
+                    [this] {
+                        const W_Element_Construction_Details* strip = stripOf(draft(), current_);
+                        return strip ? strip->Part : 0.0F;
+                    },
+                    [this](double percent) { setShare(percent); }),
+                {.unit = "%"})
+        .enabledIf([this] { return stripOf(draft(), current_) != nullptr; })
+        .named("Procent");
+    material.button("Fler lager", [this] { addLayer(); })
+        .enabledIf([this] { return layer() != nullptr; })
+        .named("AddLayer");
+    material.button("Fler delar", [this] { divideLayer(); })
+        .enabledIf([this] { return layer() != nullptr; })
+        .named("AddDetail");
+    material.note("Peka på ett lager för att se dess material, klicka för att välja det.");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+}
+
+std::vector<SectionBox> ConstructionDialog::boxes() const {
+    return sectionBoxes(draft(), outline, ownColours_);
+}
+
+W_Layer* ConstructionDialog::layer() { return layerAt(draft(), current_); }
+
+void ConstructionDialog::point(int box) {
+    if (fixed_ || box == hovered_) return;
+    const std::vector<SectionBox> shown = boxes();
+    if (box < 0 || box >= static_cast<int>(shown.size())) {
+        hovered_ = -1;
+    } else {
+        hovered_ = box;
+        current_ = shown[box].path;
+    }
+    refresh();
+}
+
+void ConstructionDialog::click(int box) {
+    const std::vector<SectionBox> shown = boxes();
+    if (box < 0 || box >= static_cast<int>(shown.size())) {  // beside the section: the choice is let go
+        fixed_ = false;
+        hovered_ = -1;
+    } else {
+        current_ = shown[box].path;
+        fixed_ = true;
+        hovered_ = box;
+    }
+    refresh();
+}
+
+void ConstructionDialog::setShare(double percent) {
+    W_Element_Construction_Details* strip = stripOf(draft(), current_);
+    if (!strip) return;
+    strip->Part = static_cast<float>(percent);
+    const int index = current_.back().first;
+    const LayerPath holderPath(current_.begin(), current_.end() - 1);
+    W_Layer* holderLayer = holderPath.empty() ? nullptr : layerAt(draft(), holderPath);
+    const std::int16_t strips = holderLayer ? holderLayer->DetailNrOf : draft().DetailNrOf;
+    if (strips != 2 || index > 1) return;
+    W_Element_Construction_Details& other =
+        holderLayer ? holderLayer->Detail(1 - index) : draft().Detail(1 - index);
+    other.Part = 100 - static_cast<float>(percent);
+}
+
+void ConstructionDialog::addLayer() {
+    if (W_Element_Construction_Details* strip = stripOf(draft(), current_)) strip->NewLayer(-1);
+}
+
+void ConstructionDialog::divideLayer() {
+    W_Layer* divided = layer();
+    if (!divided || divided->DetailNrOf >= 2) return;
+    const W_Layer whole = *divided;
+    divided->DetailNrOf = 2;
+    divided->NewDetail(1);
+    divided->Detail(0).Part = 50;
+    divided->Detail(1).Part = 50;
+    divided->Detail(0).Layer(0).CopyOf(whole, false);
+    divided->Detail(1).Layer(0).CopyOf(whole, false);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "project/envelope/facade_tree.h"
+#include "project/library/standard_materials.h"
+#include "ui/facade/facade_drawings.h"
+#include "ui/kit/dialog.h"
+
+/// A wall construction as a section of its layers. Pointing at a layer shows its material; a click holds
+/// the choice until a click beside the section. The thickness of the layer and the share of its strip can be
+/// typed, a material taken from the standard list, a layer added beside it, or the layer divided in two.
+class ConstructionDialog : public DraftDialog<W_Element_Construction> {
+public:
+    ConstructionDialog(W_Element_Construction construction, QWidget* parent,
+                       StdMaterial_Class materials = {});
+
+    /// The layer shown, by its place in the section; empty for none.
+    const LayerPath& current() const { return current_; }
+    void point(int box);  ///< the pointer over a box of the section
+    void click(int box);  ///< a click on a box, or −1 beside the section
+    std::vector<SectionBox> boxes() const;
+
+    /// The share of the layer's strip, the other of two strips taking the rest.
+    void setShare(double percent);
+    /// One more layer, with the defaults, at the inside of the current layer's strip.
+    void addLayer();
+    /// The current layer divided into two strips of half the area, each holding a copy of it.
+    void divideLayer();
+
+private:
+    W_Layer* layer();
+
+    StdMaterial_Class materials_;
+    LayerPath current_;
+    int hovered_ = -1;
+    bool fixed_ = false;
+    bool ownColours_ = true;
+};

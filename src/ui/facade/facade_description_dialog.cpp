@@ -1,0 +1,150 @@
+#include "ui/facade/facade_description_dialog.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+#include "core/number_format.h"
+
+#include "ui/facade/facade_drawings.h"
+#include "ui/facade/facade_element_dialog.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+/// The facade drawing, on which a click chooses the element under it.
+class FacadeView : public CanvasView {
+public:
+    explicit FacadeView(FacadeDescriptionDialog& dialog) : CanvasView({}, {330, 170}), dialog_(dialog) {
+        setDrawing([this](const Canvas& canvas) {
+            W_Facade shown = dialog_.draft();
+            scale_ = drawFacade(canvas, shown, dialog_.selected());
+        });
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPointF at = event->position();
+        dialog_.selectAt({scale_.left + at.x() / width() * (scale_.right - scale_.left),
+                          scale_.top + at.y() / height() * (scale_.bottom - scale_.top)});
+    }
+
+private:
+    FacadeDescriptionDialog& dialog_;
+    Scale scale_;
+};
+
+}  // namespace
+
+QString ShortTypeName(int code) {
+    static const char* names[] = {"CAV",       "VAV",        "Vattenburen kyla", "Frånluft",
+                                  "Självdrag", "Kylbafflar", "Luft/Luft"};
+    return code >= 0 && code < 7 ? names[code] : QString();
+}
+
+QString facadeElementEntry(const W_Element& element) {
+    QString entry = element.Name + " " + ShortTypeName(element.FasadDelTyp);
+    if (element.Enabled == 0) entry += " (Används ej!)";
+    return entry;
+}
+
+void moveFacadeElement(W_Facade& facade, int selected, bool left) {
+    W_ElementValues& s = facade.Element(selected).values;
+    for (int k = 0; k < facade.ElementNrOf; ++k) {
+        if (k == selected) continue;
+        W_ElementValues& n = facade.Element(k).values;
+        if (left && std::abs(s.Left - n.Left - n.Width) < 0.1F) {
+            s.Left = n.Left;
+            n.Left = s.Left + s.Width;
+            return;
+        }
+        if (!left && std::abs(s.Width + s.Left - n.Left) < 0.1F) {
+            n.Left = s.Left;
+            s.Left = n.Left + n.Width;
+            return;
+        }
+    }
+}
+
+FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* parent)
+    : DraftDialog("Fasadbeskrivning", std::move(facade), parent) {
+    setObjectName("Wall");
+    draft().Calc_MaxMin();
+    bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
+    form().heading([this] { return draft().Name; }).named("ValAvPeriod_Text");
+    QList<Form> top = form().columns({1, 1});
+    top[0]
+        .add(boundList(
+            bindings(), {{"Fasaddel"}},
+            [this] {
+                QList<QStringList> rows;
+                for (int k = 0; k < draft().ElementNrOf; ++k)
+                    rows.append({facadeElementEntry(draft().Element(k))});
+                return rows;
+            },
+            Bound<int>([this] { return selected_; },
+                       [this](int row) {
+                           if (row >= 0) selected_ = row;
+                       })))
+        .named("FasadSelection_List");
+    top[0]
+        .button("Lägg till fasaddel", [this] { addElement(); })
+        .enabledIf([this] { return draft().ElementNrOf < FacadeSlots<W_Element>::size; })
+        .named("Add_Command");
+    auto* view = new FacadeView(*this);
+    bindings().watch(view, [view] { view->update(); });
+    top[1].add(view, 1).named("SegmentPlace");
+    Form moves = top[1].group();
+    moves.line({bindings().button("<", [this] { moveFacadeElement(draft(), selected_, true); }),
+                bindings().button(">", [this] { moveFacadeElement(draft(), selected_, false); })});
+
+    Form element = form().group("Fasaddel");
+    element.text("Namn", [this]() -> QString& { return chosen().Name; }).named("FasadType_Text");
+    element.check("Använd detta Fasad", [this]() -> std::int16_t& { return chosen().Enabled; })
+        .named("FasadType_Check");
+    auto value = [this](float W_ElementValues::*field) {
+        return Bound<double>([this, field]() -> float& { return chosen().values.*field; });
+    };
+    QList<Form> columns = element.columns({1, 1}, 0);
+    columns[0].number("Bredd", value(&W_ElementValues::Width), {.unit = "m"}).named("Text1_0");
+    columns[0].number("Höjd", value(&W_ElementValues::Height), {.unit = "m"}).named("Text1_1");
+    columns[0]
+        .figure(
+            "Area", [this] { return numberText(chosen().values.Area); }, "m²")
+        .named("Text1_2");
+    columns[1].number("Lägsta punkten", value(&W_ElementValues::Bottom), {.unit = "m"}).named("Text1_3");
+    columns[1]
+        .number("Placering från vänster", value(&W_ElementValues::Left), {.unit = "m"})
+        .named("Text1_4");
+    element
+        .button("Egenskaper",
+                [this] {
+                    const int index = selected_;
+                    W_Facade thumbnail = draft();
+                    FacadeElementDialog(
+                        chosen(), elementTitle(draft(), index),
+                        [thumbnail, index](const Canvas& canvas) {
+                            W_Facade shown = thumbnail;
+                            drawFacade(canvas, shown, index);
+                        },
+                        this)
+                        .editInto(chosen());
+                })
+        .named("FasadType_Command");
+    form().note(facadeTreeNote);
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+}
+
+void FacadeDescriptionDialog::selectAt(QPointF point) {
+    const int found = elementAt(draft(), point);
+    if (found < 0) return;
+    selected_ = found;
+    refresh();
+}
+
+void FacadeDescriptionDialog::addElement() {
+    ++draft().ElementNrOf;
+    selected_ = draft().ElementNrOf - 1;
+    draft().Element(selected_);
+}

@@ -1,0 +1,128 @@
+#include "ui/facade/facade_element_dialog.h"
+
+#include <QLabel>
+
+#include "ui/facade/construction_dialog.h"
+#include "ui/facade/facade_drawings.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+
+QString elementTitle(const W_Facade& facade, int index) {
+    const W_Element* element = facade.findElement(index);
+    if (facade.ElementNrOf == 1) return facade.Name;
+    return element ? element->Name : QString();
+}
+
+void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&()>& element,
+                      const std::function<QString()>& title) {
+    Bindings& bindings = dialog.bindings();
+    QLabel* heading = bindings.label([element, title] {
+        const QString fault = elementFault(element());
+        return fault.isEmpty() ? title() : fault;
+    });
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAutoFillBackground(true);
+    bindings.watch(heading, [element, heading] {
+        heading->setStyleSheet(elementFault(element()).isEmpty() ? "" : "background: rgb(255, 0, 0)");
+    });
+    form.add(heading).named("Element_Text");
+    form.text("Namn", [element]() -> QString& { return element().Name; }).named("Element_InputText");
+
+    QList<Form> sides = form.columns({0, 1});
+    sides[0].add(boundDrawing(
+        bindings, [element](const Canvas& canvas) { drawElementFigure(canvas, elementFigure(element())); },
+        {65, 145}));
+    Form table = sides[1].group();
+    table.headings({"Area [m2]", "Uvärde [W/m2C]", "Luftläckage"});
+    auto value = [element](float W_ElementValues::*field) {
+        return Bound<double>([element, field]() -> float& { return element().values.*field; });
+    };
+    using V = W_ElementValues;
+    table.numbers("Fasadelement", {value(&V::Area), value(&V::Uval), value(&V::AirLeakage)}).named("Row0");
+    table.numbers("Portar", {value(&V::PortArea), value(&V::PortUVal), value(&V::PortAirLeakage)})
+        .named("Row1");
+    table.numbers("Fönster", {value(&V::FönsterArea), value(&V::FönsterUVal), value(&V::FönsterAirLeakage)})
+        .named("Row2");
+    table.number("G-Värde [0-1]", value(&V::FönsterGVal)).named("Gval_S");
+    table.number("Glasandel [%]", value(&V::FönsterGlasPart)).named("GlasPart_S");
+
+    Form details = sides[1].group();
+    details
+        .button("Detaljerad indata fasadmaterial",
+                [&dialog, element] {
+                    W_Element& edited = element();
+                    W_Element_Construction& wall = edited.Construction(0);
+                    W_Element_Construction opening = wall;
+                    if (opening.DetailNrOf == 0)
+                        opening.CopyOf(wall);  // a new wall starts as the standard one
+                    ConstructionDialog(opening, &dialog).editInto(wall);
+                })
+        .named("WallMaterial_Command");
+    details
+        .button("Detaljerad indata portar",
+                [&dialog] { dialog.prompts().inform("Portslist are not implemented"); })
+        .named("Ports_Command");
+    details
+        .button("Detaljerad indata fönster",
+                [&dialog] { dialog.prompts().inform("Windowslist are not implemented"); })
+        .named("Windows_Command");
+}
+
+FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title, Drawing facade,
+                                         QWidget* parent)
+    : DraftDialog("Fasadelement", std::move(element), parent) {
+    setObjectName("Element");
+    if (facade) form().add(boundDrawing(bindings(), facade, {130, 70})).named("SegmentPlace");
+    addElementFields(
+        *this, form(), [this]() -> W_Element& { return draft(); }, [title] { return title; });
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+}
+
+FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
+    : DraftDialog("Fasaddelar", {.facades = facades}, parent) {
+    setObjectName("Element");
+    auto current = [this]() -> W_Element& {
+        return draft().facades.Facade(draft().facade).Element(draft().element);
+    };
+    QList<Form> lists = form().columns({1, 1}, 0);
+    const Bound<int> facade{[this] { return draft().facade; },
+                            [this](int chosen) {
+                                draft().facade = std::max(chosen, 0);
+                                draft().element = 0;
+                            }};
+    lists[0]
+        .add("Välj fasad",
+             boundList(
+                 bindings(), {{"Fasad"}},
+                 [this] {
+                     QList<QStringList> rows;
+                     for (int f = 0; f < draft().facades.FacadeNrOf; ++f)
+                         rows.append({"Fasad " + QString::number(f + 1) + draft().facades.Facade(f).Name});
+                     return rows;
+                 },
+                 facade))
+        .named("Fasad_Lista");
+    const Bound<int> element{[this] { return draft().element; },
+                             [this](int chosen) { draft().element = std::max(chosen, 0); }};
+    lists[1]
+        .add("Välj fasaddel", boundList(
+                                  bindings(), {{"Fasaddel"}},
+                                  [this] {
+                                      QList<QStringList> rows;
+                                      W_Facade& chosen = draft().facades.Facade(draft().facade);
+                                      for (int e = 0; e < chosen.ElementNrOf; ++e)
+                                          rows.append({chosen.Element(e).Name});
+                                      return rows;
+                                  },
+                                  element))
+        .named("FasadDel_Lista");
+    addElementFields(*this, form(), current, [this] {
+        return elementTitle(draft().facades.Facade(draft().facade), draft().element);
+    });
+    form().note(facadeTreeNote);
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+}

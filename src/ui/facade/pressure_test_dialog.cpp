@@ -1,0 +1,261 @@
+#include "ui/facade/pressure_test_dialog.h"
+
+#include "ui/facade/commands.h"
+
+#include "core/language.h"
+#include "core/language_file.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/texts.h"
+#include "project/envelope/pressure_test_leakage.h"
+#include "project/project.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// The envelope parts that the test may count: four facades, roof and base.
+enum class EnvelopePart { South, East, West, North, Roof, Base };
+
+bool& counts(PressureTest& test, EnvelopePart part) {
+    switch (part) {
+        case EnvelopePart::South: return test.facadeCounts(Facade::South);
+        case EnvelopePart::East: return test.facadeCounts(Facade::East);
+        case EnvelopePart::West: return test.facadeCounts(Facade::West);
+        case EnvelopePart::North: return test.facadeCounts(Facade::North);
+        case EnvelopePart::Roof: return test.roofCounts;
+        case EnvelopePart::Base: return test.baseCounts;
+    }
+    return test.baseCounts;
+}
+
+constexpr EnvelopePart envelopeParts[] = {EnvelopePart::South, EnvelopePart::East, EnvelopePart::West,
+                                          EnvelopePart::North, EnvelopePart::Roof, EnvelopePart::Base};
+
+float areaOf(const Building& building, EnvelopePart part) {
+    switch (part) {
+        case EnvelopePart::South: return building.walls.Bv_Wall(Facade::South).area;
+        case EnvelopePart::East: return building.walls.Bv_Wall(Facade::East).area;
+        case EnvelopePart::West: return building.walls.Bv_Wall(Facade::West).area;
+        case EnvelopePart::North: return building.walls.Bv_Wall(Facade::North).area;
+        case EnvelopePart::Roof: return building.Bv_Roof.area;
+        case EnvelopePart::Base: return building.Bv_Base.area;
+    }
+    return 0;
+}
+
+QString partName(EnvelopePart part) {
+    switch (part) {
+        case EnvelopePart::South: return Strings(336);              // South facade
+        case EnvelopePart::East: return Strings(337);               // East facade
+        case EnvelopePart::West: return Strings(338);               // West facade
+        case EnvelopePart::North: return Strings(339);              // North facade
+        case EnvelopePart::Roof: return capitalised(Strings(442));  // Roof
+        case EnvelopePart::Base: return capitalised(Strings(441));  // Slab on ground
+    }
+    return {};
+}
+
+float summedArea(const PressureTest& test, const Building& building) {
+    float sum = 0;
+    PressureTest copy = test;
+    for (EnvelopePart part : envelopeParts)
+        if (counts(copy, part)) sum += areaOf(building, part);
+    return static_cast<float>(TextToValue(formatFixed(sum, 1)));
+}
+
+bool inCubicMetres(PressureTestFlowUnit unit) {
+    return unit == PressureTestFlowUnit::CubicMetresPerHourAndEnvelopeArea ||
+           unit == PressureTestFlowUnit::CubicMetresPerHour;
+}
+
+/// The caption of a flow row: per m² of enclosing area, per m² of heated area, or for the whole building.
+QString flowCaption(const PressureTest& test, int row) {
+    const QString unit = inCubicMetres(test.flowUnit) ? "m³/h" : "l/s";
+    const QString per = row == 1   ? " och m² " + Strings(7511)  // enclosing area
+                        : row == 2 ? " och m² " + Strings(7513)  // heated floor area
+                                   : " " + Strings(4349);        // whole building
+    return Strings(7526) + " [" + unit + per + "]";              // Air flow
+}
+
+QString lowered(int text) { return Strings(text).toLower(); }
+
+}  // namespace
+
+PressureTestDraft openingPressureTest(const Project& project, bool swedish) {
+    const Building& building = project.building;
+    PressureTestDraft draft{.floorInEnvelope = building.Bl_FloorInEnvelope, .start = swedish ? 1 : 0};
+    PressureTest& test = draft.test;
+    if (project.pressureTest.Bl_WindCalc) {
+        test = project.pressureTest;
+    } else if (building.Bv_Totalyta != 0) {  // without a floor area the height keeps its first guess
+        test.height = static_cast<float>(TextToValue(
+            formatFixed(building.Bv_VOLYM * building.Bv_Floor.aboveGround / building.Bv_Totalyta, 1)));
+    }
+    test.volume = building.Bv_VOLYM;
+    test.floorArea = building.Bv_Totalyta;
+    test.envelopeArea = summedArea(test, building);
+    return draft;
+}
+
+Project afterPressureTest(const Project& project, const PressureTestDraft& draft, bool store) {
+    Project after = project;
+    after.pressureTest = draft.test;
+    after.pressureTest.Bl_WindCalc = true;
+    after.building.Bl_FloorInEnvelope = draft.floorInEnvelope;
+    if (store)
+        if (const std::optional<Leakage> leakage = leakageFromPressureTest(draft.test))
+            after.building.leakage = *leakage;
+    return after;
+}
+
+PressureTestDialog::PressureTestDialog(const Project& project, QWidget* parent)
+    : DraftDialog(Strings(7512), openingPressureTest(project, currentLanguage().toUpper() == "SVENSKA"),
+                  parent),  // Wind
+      building_(project.building) {
+    QList<Form> sides = form().columns({0, 0});
+    addBuilding(sides[0]);
+    addTest(sides[1]);
+    addResults(sides[1]);
+    form().alignGroups();
+
+    QPushButton* store = buttonBox()->button(QDialogButtonBox::Ok);
+    store->setText("Lägg in dessadata i byggnaden");
+    bindings().enableIf(store, [this] { return pressureTestLeakage(draft().test).has_value(); });
+    QPushButton* close = buttonBox()->button(QDialogButtonBox::Cancel);
+    close->setObjectName("Ok");
+    connect(close, &QPushButton::clicked, this, [this] { remembers_ = true; });
+}
+
+void PressureTestDialog::addBuilding(Form form) {
+    PressureTest& test = draft().test;
+    const bool swedish = draft().start == 1;
+    if (swedish) {
+        const Bound<int> start{[this] { return draft().start; }, [this](int chosen) { applyStart(chosen); }};
+        form.choice(Strings(7506), start, {{0, "Egna data"}, {1, Strings(7510) + " 9:476"}})  // Start values
+            .named("Startvalue")
+            .help(Strings(7527));
+    } else {
+        form.heading(Strings(7512));  // Wind
+    }
+    form.number(capitalised(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
+    form.number(Strings(7514), test.volume, {.unit = "m³"}).named("BuildinVolume");  // Building volume
+
+    Form parts = form.group(capitalised(Strings(7511)));  // Enclosing area
+    for (EnvelopePart part : envelopeParts) {
+        const Bound<bool> ticked{[this, part] { return counts(draft().test, part); },
+                                 [this, part](bool value) {
+                                     counts(draft().test, part) = value;
+                                     sumParts();
+                                 }};
+        QLabel* area = bindings().figure([this, part] {
+            return counts(draft().test, part) ? formatFixed(areaOf(building_, part), 1) : QString("0");
+        });
+        Row row = parts.check(partName(part), ticked)
+                      .append(area)
+                      .enabledIf([this] { return draft().start != 1; })
+                      .named(QString("Part%1").arg(static_cast<int>(part)));
+        if (part == EnvelopePart::Base)
+            if (auto* box = qobject_cast<QCheckBox*>(row.control()))
+                connect(box, &QCheckBox::clicked, this, [this](bool checked) {
+                    if (Prompts(this, "Fråga").askYesNo("Vill du lagra detta värde för byggnaden?"))
+                        draft().floorInEnvelope = checked;
+                });
+    }
+    parts.number(capitalised(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
+        .named("Surroundingarea");
+}
+
+void PressureTestDialog::addTest(Form form) {
+    PressureTest& test = draft().test;
+    Form measured = form.group(Strings(7507) + " " + lowered(7509));  // Flow at the pressure test
+    const Options units{
+        {PressureTestFlowUnit::LitresPerSecondAndEnvelopeArea, "l/s och m² " + Strings(7511)},
+        {PressureTestFlowUnit::CubicMetresPerHourAndEnvelopeArea, "m³/h och m² " + Strings(7511)},
+        {PressureTestFlowUnit::LitresPerSecond, "l/s " + Strings(4349)},
+        {PressureTestFlowUnit::CubicMetresPerHour, "m³/h " + Strings(4349)}};
+    measured
+        .number(Strings(7526), test.flow)  // Air flow
+        .append(bindings().choice(test.flowUnit, units))
+        .named("Flow");
+    measured.number(Strings(7508) + " " + lowered(7509), test.testPressure, {.unit = "Pa"})
+        .named("PressureMeasurment");  // Pressure at the test
+    measured.number("Byggnadens höjd", test.height, {.unit = "m"}).named("höjd");
+    measured.number("Temperaturskillnad ute/inne", test.temperatureDifference, {.unit = "°C"}).named("Temp");
+
+    Form location = form.group(Strings(7516) + " " + lowered(7517));  // Location of the building
+    const QString pressure = " " + lowered(7516) + " " + lowered(7520);
+    location
+        .radios({}, test.exposure,
+                {{WindExposure::Windy, Strings(7518) + pressure + " 10 Pa"},
+                 {WindExposure::Normal, Strings(7519) + pressure + " 5 Pa"},
+                 {WindExposure::OwnValue, Strings(7521)},
+                 {WindExposure::AsAtTest, Strings(7529)}})
+        .named("AverageWind");
+    location.number({}, test.ownWindPressure, {.unit = "Pa"}).named("AverageWindValue");
+    location.note(Strings(7522));  // The wind presses on a quarter of the facades and draws on another
+    location.note(Strings(7524));  // Flow = 1/2 · (wind pressure / C)^(2/3)
+    location.note(Strings(7523));  // C = test pressure / test flow^(3/2)
+}
+
+void PressureTestDialog::addResults(Form form) {
+    Form results = form.group();
+    const auto shown = [this](auto value) {
+        return [this, value] {
+            const std::optional<PressureTestLeakage> leakage = pressureTestLeakage(draft().test);
+            return formatFixed(leakage ? value(*leakage) : 0.0, 2);
+        };
+    };
+    const auto caption = [this](int row) {
+        return
+            [this, row] { return pressureTestLeakage(draft().test) ? flowCaption(draft().test, row) : "?"; };
+    };
+    const Row headings =
+        results.headings({Strings(7525), "Omsättningar per timma beroende på vindtryck och termiskeffekt."});
+    for (QLabel* heading : headings.control()->findChildren<QLabel*>()) heading->setWordWrap(true);
+    if (auto* heading = qobject_cast<QLabel*>(headings.control())) heading->setWordWrap(true);
+    results
+        .figures({},
+                 {shown([](const PressureTestLeakage& l) { return l.wind.airChanges; }),
+                  shown([](const PressureTestLeakage& l) { return l.windAndStack.airChanges; })},
+                 Strings(7541).trimmed())
+        .named("AirChanges");
+    results
+        .figures(caption(1),
+                 {shown([](const PressureTestLeakage& l) { return l.wind.perEnvelopeArea; }),
+                  shown([](const PressureTestLeakage& l) { return l.windAndStack.perEnvelopeArea; })})
+        .named("PerEnvelopeArea");
+    results
+        .figures(caption(2),
+                 {shown([](const PressureTestLeakage& l) { return l.wind.perFloorArea; }),
+                  shown([](const PressureTestLeakage& l) { return l.windAndStack.perFloorArea; })})
+        .named("PerFloorArea");
+    results
+        .figures(caption(3), {shown([](const PressureTestLeakage& l) { return l.wind.total; }),
+                              shown([](const PressureTestLeakage& l) { return l.windAndStack.total; })})
+        .named("Total");
+}
+
+void PressureTestDialog::applyStart(int start) {
+    PressureTest& test = draft().test;
+    draft().start = start;
+    test.flow = 0.6F;
+    test.flowUnit = PressureTestFlowUnit::LitresPerSecondAndEnvelopeArea;
+    test.testPressure = 50;
+    if (start == 1) {  // the rules count the whole envelope
+        for (EnvelopePart part : envelopeParts) counts(test, part) = true;
+        sumParts();
+    }
+}
+
+void PressureTestDialog::sumParts() { draft().test.envelopeArea = summedArea(draft().test, building_); }
+
+void showPressureTest(QWidget* parent, Workspace& workspace) {
+    PressureTestDialog dialog(workspace.project(), parent);
+    const bool store = dialog.exec() == QDialog::Accepted;
+    if (!store && !dialog.remembers()) return;
+    const Project after = afterPressureTest(workspace.project(), dialog.draft(), store);
+    if (store)
+        workspace.commit(after, "Provtryckningsvärden");
+    else
+        workspace.amend(after);
+}

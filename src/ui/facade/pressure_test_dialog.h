@@ -1,0 +1,42 @@
+#pragma once
+
+#include "project/envelope/building.h"
+#include "project/envelope/pressure_test.h"
+#include "ui/kit/dialog.h"
+
+struct Project;
+
+/// What the pressure-test window edits: the test as it remembers it, and whether the floor counts in the
+/// building's enclosing area.
+struct PressureTestDraft {
+    PressureTest test;
+    bool floorInEnvelope = false;
+    /// The start values: 0 the user's own, 1 the building rules' (offered in Swedish only).
+    int start = 0;
+};
+
+/// The leakage of the building from a pressure test. Its main button stores the leakage in the building;
+/// that and Cancel remember what was typed, the close box forgets it.
+class PressureTestDialog : public DraftDialog<PressureTestDraft> {
+public:
+    PressureTestDialog(const Project& project, QWidget* parent);
+
+    /// Whether the window closed by Cancel, which keeps the inputs without storing the leakage.
+    bool remembers() const { return remembers_; }
+
+private:
+    void addBuilding(Form form);
+    void addTest(Form form);
+    void addResults(Form form);
+    void applyStart(int start);
+    void sumParts();
+
+    const Building& building_;
+    bool remembers_ = false;
+};
+
+/// The draft with which the window opens on `project`, in Swedish when `swedish`.
+PressureTestDraft openingPressureTest(const Project& project, bool swedish);
+
+/// The project after the window: its inputs remembered, and the leakage stored when `store`.
+Project afterPressureTest(const Project& project, const PressureTestDraft& draft, bool store);

@@ -1,0 +1,113 @@
+#include "ui/facade/surface_temperature_dialog.h"
+
+#include "core/number_format.h"
+#include "core/number_input.h"
+#include "ui/kit/list_view.h"
+
+namespace {
+
+constexpr std::int16_t exposures[] = {1, 0, -1};  // windward, side, leeward
+
+double shownValue(double value) { return TextToValue(formatFixed(value, 2)); }
+
+}  // namespace
+
+QStringList surfaceListNames(const FacadeMaterials_Class& library, SurfaceList list) {
+    QStringList names;
+    switch (list) {
+        case SurfaceList::Materials:
+            for (int i = 1; i <= library.MaterialsNrOf(); ++i) names.append(library.Material(i).Name_Swe);
+            break;
+        case SurfaceList::Emissivities:
+            for (int i = 1; i <= library.Emissivity_Coefficients_NrOf(); ++i)
+                names.append(library.Emissivity(i).Name_Swe);
+            break;
+        case SurfaceList::MoistureCurves:
+            for (int i = 1; i <= library.Moisture_Coefficients_NrOf(); ++i)
+                names.append(library.Moisture(i).Name_Swe);
+            break;
+    }
+    return names;
+}
+
+SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTemperatureInputs& inputs,
+                              const SVEBY16_ClimateClass* year) {
+    SurfaceResults results;
+    const auto material = static_cast<std::int16_t>(inputs.row + 1);
+    if (inputs.yearly) {
+        for (int e = 0; e < 3; ++e)
+            results[6 + e] = formatFixed(model.CalcSurfaceTemp_Year(year, material, inputs.indoor,
+                                                                    inputs.uValue, exposures[e]) /
+                                             1000,
+                                         2) +
+                             " kWh/m2";
+        return results;
+    }
+    for (int e = 0; e < 3; ++e) {
+        const double sunlit = model.CalcSurfaceTemp(inputs.radiation, inputs.outdoor, material, inputs.indoor,
+                                                    inputs.uValue, inputs.wind, exposures[e]);
+        const double shaded = model.CalcSurfaceTemp(0, inputs.outdoor, material, inputs.indoor, inputs.uValue,
+                                                    inputs.wind, exposures[e]);
+        results[e] = formatFixed(sunlit, 2);
+        results[5 - e] = formatFixed(shaded, 2);
+        // The saving of the temperatures as shown.
+        results[6 + e] = formatFixed(inputs.uValue * (shownValue(sunlit) - shownValue(shaded)), 2);
+    }
+    return results;
+}
+
+SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* year, QWidget* parent)
+    : Dialog("CalcSheildTemp", parent, Buttons::Close), year_(year) {
+    setObjectName("CalcSheildTemp");
+    averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_);
+    QList<Form> top = form().columns({1, 0, 0});
+    top[0]
+        .radios({},
+                Bound<int>([this] { return static_cast<int>(inputs_.list); },
+                           [this](int chosen) {
+                               inputs_.list = static_cast<SurfaceList>(chosen);
+                               inputs_.row = 0;
+                           }),
+                {{0, "Basmaterial"}, {1, "Ytmaterial"}, {2, "Fuktberäkning"}}, Qt::Horizontal)
+        .named("Basmaterial");
+    top[0]
+        .add(boundList(
+                 bindings(), {{"Material"}},
+                 [this] {
+                     QList<QStringList> rows;
+                     for (const QString& name : surfaceListNames(Physic.Material, inputs_.list))
+                         rows.append({name});
+                     return rows;
+                 },
+                 inputs_.row),
+             1)
+        .named("List1");
+    top[1].number("Utetemp", inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
+    top[1].number("Innetemp", inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
+    top[1].number("U-Värde", inputs_.uValue, {.unit = "W/m²K"}).named("OutDoorTemp2");
+    top[1].number("Vindhastighet", inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
+    top[1].number("Solstrålning", inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
+    top[2].radios({}, inputs_.yearly, {{0, "Effekt"}, {1, "Energi 1 år"}}).named("Option1");
+    top[2].note([this] { return "Medelvind är " + formatFixed(averageWind_, 2) + " m/s"; }).named("Label2");
+
+    QList<Form> groups = form().columns({1, 1});
+    const auto result = [this](int box) { return [this, box] { return results()[box]; }; };
+    Form sunlit = groups[0].group("Solbelyst fasad");
+    sunlit.figure("Fasadtemp lovart", result(0), "°C").named("ResText0");
+    sunlit.figure("Fasadtemp sida", result(1), "°C").named("ResText1");
+    sunlit.figure("Fasadtemp lä", result(2), "°C").named("ResText2");
+    Form shaded = groups[0].group("Ej solbelyst fasad");
+    shaded.figure("Fasadtemp lovart", result(5), "°C").named("ResText5");
+    shaded.figure("Fasadtemp sida", result(4), "°C").named("ResText4");
+    shaded.figure("Fasadtemp lä", result(3), "°C").named("ResText3");
+    Form saving = groups[1].group("Resulterande effekt som soluppvärmning av fasad motsvarar");
+    const auto unit = [this] { return inputs_.yearly ? QString() : QString("W/m²"); };
+    saving.figure("Lovart", result(6), unit).named("ResText6");
+    saving.figure("Sida", result(7), unit).named("ResText7");
+    saving.figure("Lä", result(8), unit).named("ResText8");
+}
+
+const SurfaceResults& SurfaceTemperatureDialog::results() {
+    if (!shown_ || shown_->first != inputs_) shown_.emplace(inputs_, surfaceResults(Physic, inputs_, year_));
+    return shown_->second;
+}

@@ -1,0 +1,184 @@
+#include "ui/facade/wind_pressure_dialog.h"
+
+#include "ui/facade/commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "ui/kit/canvas_view.h"
+
+namespace {
+
+constexpr double pi = 3.14;  ///< as the drawings have always turned their angles
+const QColor sky(192, 192, 192);
+
+double limitedAngle(double angle) { return std::clamp(angle, -90.0, 90.0); }
+
+QString resultText(const std::optional<double>& pressure) {
+    return pressure ? formatFixed(*pressure, 2) : QString("-");
+}
+
+/// One roof slope in a square of 0..100 both ways, y upwards.
+void drawRoofSlope(const Canvas& canvas, double pitch, bool left) {
+    const Canvas slope = canvas.scaled({.left = 0, .right = 100, .top = 100, .bottom = 0});
+    const double foot = 100 - 100 * std::abs(std::tan(pitch * pi / 180));
+    if (pitch < 0 || pitch >= 100) return;
+    // The sky above the slope.
+    const QPolygonF above =
+        left ? QPolygonF{{0, foot}, {100, 100}, {0, 100}} : QPolygonF{{0, 100}, {100, foot}, {100, 100}};
+    slope.clipped().polygon(above, {.colour = sky});
+    if (left)
+        slope.line({0, foot}, {100, 100});
+    else
+        slope.line({0, 100}, {100, foot});
+}
+
+/// The line where the two slopes' pictures meet, under the ridge.
+void drawRidgeLine(const Canvas& canvas, bool left) {
+    const Canvas slope = canvas.scaled({.left = 0, .right = 100, .top = 100, .bottom = 0});
+    slope.line({left ? 0.0 : 99.5, 100}, {left ? 0.0 : 99.5, 0});
+}
+
+}  // namespace
+
+WindPressureInputs withFormFactors(WindPressureInputs inputs) {
+    if (inputs.automatic)
+        inputs.formFactors = automaticFormFactors(inputs.incidence, limitedAngle(inputs.pitch1),
+                                                  limitedAngle(inputs.pitch2), inputs.direction);
+    return inputs;
+}
+
+EnvelopePressures windPressuresOf(const WindPressureInputs& inputs) {
+    return EnvelopePressure(inputs.speed, inputs.height, inputs.points, inputs.terrain, inputs.formFactors,
+                            inputs.areaShares);
+}
+
+double roofFoot(double pitch, bool left) {
+    const double foot = 100 - 100 * std::abs(std::tan(limitedAngle(pitch) * pi / 180));
+    if (pitch < 0 || pitch >= 100) return 0;
+    if (foot >= 0) return left ? 0 : 100;
+    return left ? 100 + 10000 / (foot - 100) : -10000 / (foot - 100);
+}
+
+void drawWindArrow(const Canvas& canvas, double incidence) {
+    const Canvas arrow = canvas.scaled({.left = 0, .right = 110, .top = 110, .bottom = 0});
+    const double angle = incidence * pi / 180;
+    const double plus = (incidence + 5) * pi / 180;
+    const double minus = (incidence - 5) * pi / 180;
+    const QPointF tail = incidence > 0 ? QPointF(0, 100 - 100 * std::sin(angle)) : QPointF(0, 100);
+    const QPointF tip = incidence > 0 ? QPointF(100 * std::cos(angle), 100)
+                                      : QPointF(100 * std::cos(angle), 100 + 100 * std::sin(angle));
+    const QPointF head1 = tail + 85 * QPointF(std::cos(plus), std::sin(plus));
+    const QPointF head2 = tail + 85 * QPointF(std::cos(minus), std::sin(minus));
+    for (const Stroke& stroke : {Stroke{.colour = Qt::white, .width = 6}, Stroke{.width = 2}}) {
+        arrow.line(tail, tip, stroke);
+        arrow.line(tip, head1, stroke);
+        arrow.line(tip, head2, stroke);
+    }
+}
+
+void drawRoofAndHouse(const Canvas& canvas, double pitch1, double pitch2) {
+    const QRectF area = canvas.area();
+    const Canvas pixels = canvas.inPixels();
+    const double roofHeight = area.height() * 0.55;
+    const QRectF left(area.left(), area.top(), area.width() / 2, roofHeight);
+    const QRectF right(area.left() + area.width() / 2, area.top(), area.width() / 2, roofHeight);
+    const QRectF walls(area.left(), area.top() + roofHeight, area.width(), area.height() - roofHeight);
+    const double limited1 = limitedAngle(pitch1);
+    const double limited2 = limitedAngle(pitch2);
+    drawRoofSlope(Canvas(pixels.painter(), left), limited1, true);
+    drawRoofSlope(Canvas(pixels.painter(), right), limited2, false);
+    drawRidgeLine(Canvas(pixels.painter(), left), true);
+    drawRidgeLine(Canvas(pixels.painter(), right), false);
+
+    const Canvas house =
+        Canvas(pixels.painter(), walls).scaled({.left = 0, .right = 200, .top = 1, .bottom = 0});
+    const double wall1 = roofFoot(limited1, true);
+    const double wall2 = 100 + roofFoot(limited2, false);
+    house.box(QRectF(QPointF(0, 1), QPointF(wall1, 0)), {.colour = sky});
+    house.box(QRectF(QPointF(wall2, 1), QPointF(200, 0)), {.colour = sky});
+    for (double x : {wall1, wall2, 0.0, 199.5}) house.line({x, 0}, {x, 1});
+    house.box(QRectF(QPointF(0, 0), QPointF(200, 0.01)), {.colour = Qt::black});
+}
+
+WindPressureDialog::WindPressureDialog(QWidget* parent)
+    : Dialog("Vindtrycksberäkning", parent, Buttons::Close) {
+    bindings().afterEdit([this] { draft() = withFormFactors(draft()); });
+    QList<Form> sides = form().columns({1, 0});
+    Form views = sides[0];
+    Form settings = sides[1];
+
+    Form plan = views.group("Vy ovanifrån");
+    QList<Form> top = plan.columns({1, 1, 1}, 0);
+    top[0].add("Vindriktning", boundDrawing(bindings(),
+                                            [this](const Canvas& canvas) {
+                                                drawWindArrow(canvas.fitted({1, 1}), draft().incidence);
+                                            },
+                                            {70, 70}));
+    addPart(top[1], 2, "3");
+    QList<Form> middle = plan.columns({1, 1, 1}, 0);
+    addPart(middle[0], 0, "1");
+    middle[1]
+        .figure("Tryck i byggnaden [pa]", [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
+        .named("inside");
+    addPart(middle[2], 1, "2");
+    QList<Form> bottom = plan.columns({1, 1, 1}, 0);
+    addPart(bottom[1], 3, "4");
+
+    Form side = views.group("Vy frånsidan");
+    QList<Form> slopes = side.columns({1, 1}, 0);
+    addPart(slopes[0], 4, "Takfall 1");
+    slopes[0].number("Vinkel [gr]", draft().pitch1).named("pitch1");
+    addPart(slopes[1], 5, "Takfall 2");
+    slopes[1].number("Vinkel [gr]", draft().pitch2).named("pitch2");
+    side.add(boundDrawing(
+                 bindings(),
+                 [this](const Canvas& canvas) { drawRoofAndHouse(canvas, draft().pitch1, draft().pitch2); },
+                 {300, 110}),
+             1);
+
+    settings.number("Vindhastig", draft().speed, {.unit = "m/s"}).named("speed");
+    settings
+        .choice("Lokala förhållanden", draft().terrain,
+                {{Terrain::GivenSpeed, "Ange vindhastighet mot byggnad"},
+                 {Terrain::OpenLevel, "Öppet slätt landskap"},
+                 {Terrain::Windbreaks, "Landskap med vindbrytande föremål"},
+                 {Terrain::Dense, "Tätbygd"},
+                 {Terrain::Town, "Stad"}})
+        .named("LokFor");
+    settings.number("Byggnadens höjd", draft().height, {.unit = "m"}).named("height");
+    settings.check("Beräknade formfaktorer", draft().automatic).named("AutoForm");
+    settings.number("Infallsvinkel [-90 till 90 grader]", draft().incidence).named("incidence");
+    settings.number("Vindriktning mot taknock", draft().direction).named("direction");
+    settings
+        .note([this] {
+            return "Medeltrycket över klimatskalet för byggnaden är " +
+                   formatFixed(windPressuresOf(draft()).difference, 1) + " pa";
+        })
+        .named("ResLabel0");
+    settings
+        .note([this] {
+            return "Medeltrycket i byggnaden är " +
+                   formatFixed(std::abs(windPressuresOf(draft()).inside), 1) + " pa";
+        })
+        .named("ResLabel1");
+    addPart(settings, 6, "Golv");  // below the house
+    buttonBox()->button(QDialogButtonBox::Close)->setText("Avbryt");
+}
+
+void WindPressureDialog::addPart(Form form, int part, const QString& title) {
+    Form group = form.group(title);
+    const QString number = QString::number(part + 1);
+    group
+        .number("Formfaktor", [this, part]() -> double& { return draft().formFactors[part]; },
+                {.decimals = 2})
+        .enabledIf([this] { return !draft().automatic; })
+        .named("factor" + number);
+    group.number("Area [%]", [this, part]() -> double& { return draft().areaShares[part]; })
+        .named("area" + number);
+    group.figure("Tryck [pa]", [this, part] { return resultText(windPressuresOf(draft()).part[part]); })
+        .named("pressure" + number);
+}
+
+void showWindPressure(QWidget* parent, Workspace&) { WindPressureDialog(parent).exec(); }

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/facade/facade_wall_dialogs.h"
+#include "ui/facade/thermal_bridge_dialogs.h"
+
+namespace {
+
+SingleFacadeDraft wallOf(const Building& building, int number) {
+    const XX_Walls_Class walls = facadeWallsOf(building);
+    return {.walls = walls, .WallIndex = number, .wall = walls.Wall(number), .shading = building.shading};
+}
+
+}  // namespace
+
+TEST(SingleFacadeWindow, PartsTakeTheValuesOfAnotherWall) {
+    Building building;
+    building.windows.Bv_Window(Facade::South).uValue = 0.9F;
+    SingleFacadeDraft draft = wallOf(building, 3);
+    chooseSameAs(draft, 1, 3);  // itself: its own values
+    EXPECT_EQ(draft.wall.Wall_Simple.SameAs_F, 0);
+    chooseSameAs(draft, 2, 1);
+    EXPECT_EQ(draft.wall.Wall_Simple.SameAs_W, 1);
+    EXPECT_EQ(draft.wall.Wall_Simple.WindowUval, 0.9F);
+    chooseSameAs(draft, 2, 0);  // its own again, keeping what is shown
+    EXPECT_EQ(draft.wall.Wall_Simple.WindowUval, 0.9F);
+
+    chooseSameAs(draft, 0, 2);
+    EXPECT_EQ(draft.wall.Wall_Simple.SameAs_F, 2);
+    EXPECT_EQ(draft.wall.Wall_Simple.SameAs_P, 2);
+    EXPECT_EQ(draft.wall.Wall_Simple.WallArea, building.walls.Bv_Wall(Facade::East).area);
+}
+
+TEST(SingleFacadeWindow, ReadyMadeSolarProtectionForTheWallsDirection) {
+    TestWorkspace workspace;
+    SingleFacadeDialog dialog(wallOf(workspace.project().building, 2), workspace, nullptr);
+    click(dialog, "Uppfällbar markis");
+    const MovableShade& east = dialog.draft().shading.facade(Facade::East);
+    EXPECT_EQ(east.Bv_ShadeOnTemp, (ShadePoints{15, 17}));
+    EXPECT_EQ(east.Bv_ShadeFaktorDir, (ShadePoints{1, 0.88F}));
+    EXPECT_EQ(east.Bv_ShadeFaktorDiff, (ShadePoints{1, 0.56F}));
+    EXPECT_EQ(dialog.draft().shading.facade(Facade::South),
+              workspace.project().building.shading.facade(Facade::South));
+}
+
+TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    FacadeListDialog list(workspace, nullptr);
+    EXPECT_EQ(list.selected(), 3);
+    open(list, "Facade_Edit", cancelled([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
+    EXPECT_EQ(list.walls().Wall(4).Name, "Norrfasad");
+    open(list, "Facade_Edit", confirmed([](QDialog& dialog) { type(dialog, "Namn_Text", "Gavel"); }));
+    EXPECT_EQ(list.walls().Wall(4).Name, "Gavel");
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
+    ThermalBridgeListDialog list(nullptr);
+    open(list, "TB_AddCommand",
+         cancelled([](QDialog& dialog) { EXPECT_EQ(shownText(dialog, "BridgeName"), "Ny köldbrygga"); }));
+    EXPECT_EQ(list.bridges().NrOfBridge(), 0);
+    open(list, "TB_AddCommand", confirmed([](QDialog& dialog) { type(dialog, "BridgeName", "Balkong"); }));
+    ASSERT_EQ(list.bridges().NrOfBridge(), 1);
+    EXPECT_EQ(list.bridges().Bridge(1).BridgeName, "Balkong");
+    EXPECT_EQ(bridgeSizeKinds(2).size(), 4);
+    EXPECT_EQ(bridgeSizeKinds(2)[2], "Ange antal m köldbrygga för hela väggarean");
+    EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
+}

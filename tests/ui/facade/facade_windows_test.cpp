@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "core/number_input.h"
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/facade/commands.h"
+#include "ui/facade/construction_dialog.h"
+#include "ui/facade/facade_description_dialog.h"
+#include "ui/facade/facade_drawings.h"
+#include "ui/facade/surface_temperature_dialog.h"
+
+namespace {
+
+W_Element elementOf(float area, float windows, float doors) {
+    W_Element element;
+    element.values.Area = area;
+    element.values.FönsterArea = windows;
+    element.values.PortArea = doors;
+    return element;
+}
+
+W_Element_Construction standardWall() {
+    W_Element_Construction wall;
+    wall.SetStandardWall();
+    return wall;
+}
+
+int boxNamed(const std::vector<SectionBox>& boxes, W_Element_Construction& wall, const QString& name) {
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
+        if (layerAt(wall, boxes[i].path)->Name == name) return i;
+    return -1;
+}
+
+}  // namespace
+
+// The column of the sketch is 2175 twips high from 1320.
+TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
+    const ElementFigure fits = elementFigure(W_Element{});  // 1 m² of window on 18.354 m²
+    EXPECT_TRUE(fits.windowBand && fits.windowBox && !fits.portBox);
+    EXPECT_NEAR(fits.windowHeight, 2175 / 18.354, 0.01);
+    EXPECT_NEAR(fits.windowTop, (2175 - 2175 / 18.354) / 2 + 1320, 0.01);
+    EXPECT_EQ(elementFault(W_Element{}), "");
+
+    const ElementFigure crowded = elementFigure(elementOf(18, 10, 10));
+    EXPECT_FALSE(crowded.windowBand);
+    EXPECT_DOUBLE_EQ(crowded.windowHeight, 1087.5);
+    EXPECT_DOUBLE_EQ(crowded.windowTop, 1320);
+    EXPECT_DOUBLE_EQ(crowded.portTop, 2407.5);
+    EXPECT_DOUBLE_EQ(crowded.wallHeight, 1957.5);
+    EXPECT_DOUBLE_EQ(crowded.wallTop, 1428.75);
+    EXPECT_EQ(elementFault(elementOf(18, 10, 10)), "Fönster och portarea är större än väggelementets area!");
+    EXPECT_EQ(elementFault(elementOf(18, 9, 9)), "Fönster och portarea är större än väggelementets area!");
+
+    const ElementFigure doors = elementFigure(elementOf(18, 0, 20));
+    EXPECT_DOUBLE_EQ(doors.portHeight, 2175);
+    EXPECT_DOUBLE_EQ(doors.wallHeight, 1957.5);
+    EXPECT_FALSE(elementFigure(elementOf(0, 1, 0)).wall);
+
+    W_Element glass = elementOf(0, 0, 0);
+    glass.values.FönsterGlasPart = 150;
+    glass.values.FönsterGVal = 1.5F;
+    EXPECT_EQ(elementFault(glass), "Glasandel är felaktig!");
+    glass.values.FönsterGlasPart = 50;
+    EXPECT_EQ(elementFault(glass), "G-värde är felaktig!");
+
+    W_Element given = elementOf(18, 10, 10);  // figures given otherwise: only the boxes show
+    given.FasadIndata = 1;
+    EXPECT_EQ(elementFigure(given).windowHeight, 0);
+    EXPECT_EQ(elementFault(given), "");
+}
+
+TEST(ConstructionWindow, TheSectionDividesByShareAndThickness) {
+    W_Element_Construction wall = standardWall();
+    const std::vector<SectionBox> boxes = sectionBoxes(wall, {720, 960, 3255, 3495}, true);
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_DOUBLE_EQ(boxes[0].rect.width(), 3255.0 * 2 / 24);
+    EXPECT_DOUBLE_EQ(boxes[1].rect.left(), 991.25);
+    EXPECT_FALSE(boxes[1].shown);  // the studs and insulation cover their layer
+    EXPECT_NEAR(boxes[2].rect.height(), 3495.0 * 5 / 89, 1e-9);
+    EXPECT_DOUBLE_EQ(boxes[2].rect.width(), 2712.5);
+    EXPECT_NEAR(boxes[3].rect.top(), 960 + 3495.0 * 5 / 89, 1e-9);
+    EXPECT_DOUBLE_EQ(boxes[3].rect.width(), 2170);
+    EXPECT_DOUBLE_EQ(boxes[4].rect.width(), 542.5);
+    EXPECT_DOUBLE_EQ(boxes[5].rect.left(), 3703.75);
+    EXPECT_EQ(boxes[2].colour, QColor(255, 255, 0));
+
+    // By insulating ability: ln λ + 4 from 0.70316 (0.037) to 2.61371 (0.25).
+    const std::vector<SectionBox> insulation = sectionBoxes(wall, {0, 0, 1, 1}, false);
+    EXPECT_EQ(insulation[0].colour, QColor(255, 98, 98));
+    EXPECT_EQ(insulation[2].colour, QColor(255, 98, 98));
+    EXPECT_EQ(insulation[3].colour, QColor(255, 255, 255));
+    EXPECT_EQ(insulation[5].colour, QColor(255, 0, 0));
+}
+
+TEST(ConstructionWindow, SharesLayersAndDivisionsChangeTheDraftOnly) {
+    const W_Element_Construction before = standardWall();
+    ConstructionDialog dialog(before, nullptr);
+    const auto boxes = dialog.boxes();
+    dialog.click(boxNamed(boxes, dialog.draft(), "Regel"));
+    dialog.setShare(10);
+    const W_Layer& studs = *dialog.draft().findDetail(0)->findLayer(1);
+    EXPECT_EQ(studs.findDetail(0)->Part, 10);
+    EXPECT_EQ(studs.findDetail(1)->Part, 90);
+
+    dialog.click(boxNamed(boxes, dialog.draft(), "Gips"));
+    dialog.divideLayer();
+    dialog.divideLayer();  // a divided layer stays as it is
+    const W_Layer& gips = *dialog.draft().findDetail(0)->findLayer(2);
+    ASSERT_EQ(gips.DetailNrOf, 2);
+    for (int part = 0; part < 2; ++part) {
+        EXPECT_EQ(gips.findDetail(part)->Part, 50);
+        EXPECT_EQ(gips.findDetail(part)->findLayer(0)->Name, "Gips");
+        EXPECT_EQ(gips.findDetail(part)->findLayer(0)->color, 255);  // the copies keep their own colour
+    }
+    EXPECT_EQ(dialog.boxes().size(), 8u);
+
+    dialog.click(0);  // the outer cladding
+    dialog.addLayer();
+    ASSERT_EQ(dialog.draft().findDetail(0)->LayerNrOf, 4);
+    EXPECT_EQ(dialog.draft().findDetail(0)->findLayer(3)->Name, "Lager nr 4");
+    dialog.reject();
+    EXPECT_EQ(before, standardWall());
+}
+
+TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {
+    W_Facades tree;
+    FacadeDescriptionDialog dialog(tree.Facade(0), nullptr);
+    dialog.addElement();
+    dialog.draft().Calc_MaxMin();
+    EXPECT_EQ(facadeElementEntry(dialog.draft().Element(3)), "Element 4 VAV");
+    EXPECT_FLOAT_EQ(dialog.draft().Element(3).values.Left, 10);
+    EXPECT_FLOAT_EQ(dialog.draft().Element(1).values.Left, 16.44F);
+    EXPECT_FLOAT_EQ(dialog.draft().Element(2).values.Left, 26.44F);
+
+    W_Facade facade;
+    facade.Calc_MaxMin();
+    moveFacadeElement(facade, 1, true);
+    EXPECT_EQ(facade.Element(1).values.Left, 0);
+    EXPECT_EQ(facade.Element(0).values.Left, 10);
+    moveFacadeElement(facade, 2, false);  // nothing on its right
+    EXPECT_EQ(facade.Element(2).values.Left, 20);
+
+    facade.Element(1).Enabled = 0;
+    EXPECT_EQ(facadeElementEntry(facade.Element(1)), "Element 2 VAV (Används ej!)");
+    EXPECT_EQ(ShortTypeName(7), "");
+    EXPECT_EQ(elementAt(facade, {15, 5}), 0);
+    EXPECT_EQ(elementAt(facade, {35, 5}), -1);
+}
+
+TEST(FacadeWindow, OkKeepsTheFacadeAndCancelForgetsIt) {
+    TestWorkspace workspace;
+    open(workspace, editFacades, cancelled([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
+    EXPECT_EQ(workspace.project().facadeTree, W_Facades{});
+    open(workspace, editFacades, confirmed([](QDialog& dialog) { type(dialog, "Text1_0", "5"); }));
+    EXPECT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.Width, 5);
+    open(workspace, editFacadeParts, confirmed([](QDialog& dialog) { type(dialog, "Gval_S", "0.5"); }));
+    EXPECT_FLOAT_EQ(W_Facades(workspace.project().facadeTree).Facade(0).Element(0).values.FönsterGVal, 0.5F);
+}
+
+TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
+    const CalcSheildTemp_Class model;
+    const SurfaceResults clearGlass = surfaceResults(model, {}, nullptr);
+    const double expected[] = {10.89, 10.81, 11.61, 10.60, 10.31, 10.34, 0.55, 0.50, 1.01};
+    for (int box = 0; box < 9; ++box) EXPECT_DOUBLE_EQ(TextToValue(clearGlass[box]), expected[box]) << box;
+
+    // An emissivity row beyond the materials takes in no sun; the year without hours saves nothing.
+    const SurfaceResults beyond =
+        surfaceResults(model, {.list = SurfaceList::Emissivities, .row = 100}, nullptr);
+    EXPECT_EQ(beyond[0], beyond[5]);
+    const SurfaceResults year = surfaceResults(model, {.yearly = true}, nullptr);
+    EXPECT_TRUE(year[0].isEmpty());
+    EXPECT_TRUE(year[6].endsWith(" kWh/m2"));
+    EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
+    EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
+              QStringList{"spruce tangential"});
+}

@@ -1,0 +1,76 @@
+#include "support/gui/gallery.h"
+
+#include "ui/facade/leakage_variation_dialog.h"
+#include "ui/facade/pressure_test_dialog.h"
+#include "ui/facade/wind_pressure_dialog.h"
+
+GALLERY_WINDOW(PressureTest, new PressureTestDialog(workspace.project(), nullptr))
+GALLERY_WINDOW(LeakageVariation, new LeakageVariationDialog(nullptr))
+GALLERY_WINDOW(LeakageVariationImplausible, new LeakageVariationDialog(nullptr, {.first = {10, 22, 0.40}}))
+GALLERY_WINDOW(WindPressure, new WindPressureDialog(nullptr))
+
+#include "project/project.h"
+#include "ui/facade/construction_dialog.h"
+#include "ui/facade/facade_description_dialog.h"
+#include "ui/facade/facade_element_dialog.h"
+#include "ui/facade/surface_temperature_dialog.h"
+
+namespace {
+
+W_Element crowdedElement() {
+    W_Element element;
+    element.values.Area = 18;
+    element.values.FönsterArea = 10;
+    element.values.PortArea = 10;
+    return element;
+}
+
+W_Element_Construction standardWall() {
+    W_Element_Construction wall;
+    wall.SetStandardWall();
+    return wall;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(FacadeDescription,
+               new FacadeDescriptionDialog(W_Facades(workspace.project().facadeTree).Facade(0), nullptr))
+GALLERY_WINDOW(FacadeElement, new FacadeElementDialog(W_Element{}, "Element 1", {}, nullptr))
+GALLERY_WINDOW(FacadeElementCrowded, new FacadeElementDialog(crowdedElement(), "Element 1", {}, nullptr))
+GALLERY_WINDOW(FacadeParts, new FacadePartsDialog(workspace.project().facadeTree, nullptr))
+GALLERY_WINDOW(ConstructionSection, new ConstructionDialog(standardWall(), nullptr))
+GALLERY_WINDOW(SurfaceTemperature, new SurfaceTemperatureDialog(nullptr, nullptr))
+
+#include "ui/facade/facade_wall_dialogs.h"
+#include "ui/facade/thermal_bridge_dialogs.h"
+
+namespace {
+
+SingleFacadeDraft eastWall(const Project& project) {
+    const XX_Walls_Class walls = facadeWallsOf(project.building);
+    return {.walls = walls,
+            .WallIndex = 2,
+            .wall = walls.Wall(2),
+            .shading = project.building.shading,
+            .picked = ShadeStandard::Awning};
+}
+
+ThermalBridgeType_Class linearType() {
+    ThermalBridgeType_Class type;
+    type.BridgeName = "Stålregel";
+    type.BridgeType = 2;
+    type.IndataType = 3;
+    type.ThermalRes = 23;
+    return type;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(FacadeWalls, new FacadeListDialog(workspace, nullptr))
+GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace.project()), workspace, nullptr))
+GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
+GALLERY_WINDOW(ThermalBridge, [] {
+    static ThermalBridges_Class set;
+    return new ThermalBridgeDialog({.BridgeName = "Ny köldbrygga"}, set, nullptr);
+}())
+GALLERY_WINDOW(ThermalBridgeType, new ThermalBridgeTypeDialog(linearType(), nullptr))

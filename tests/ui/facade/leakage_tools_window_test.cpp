@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/facade/commands.h"
+#include "ui/facade/wind_pressure_dialog.h"
+
+TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
+    TestWorkspace workspace;
+    User user;
+    user.inDialog([](QDialog& fit) {
+            EXPECT_EQ(shownText(fit, "ResText"), "Värden för byggnaden blir");
+            EXPECT_DOUBLE_EQ(numberIn(shownText(fit, "leaking")), 0.277);
+            EXPECT_DOUBLE_EQ(numberIn(shownText(fit, "leakfakt")), 0.358);
+            type(fit, "firstAirChanges", "0.40");  // more leakage at the smaller difference
+            EXPECT_EQ(shownText(fit, "ResText"), "OBS: Orealistiska värden");
+            type(fit, "firstAirChanges", "0.34");
+            EXPECT_TRUE(pressOk(fit));
+        })
+        .inDialog([](QDialog& building) {
+            EXPECT_DOUBLE_EQ(numberIn(shownText(building, "leaking")), 0.277);
+            EXPECT_DOUBLE_EQ(numberIn(shownText(building, "leakfakt")), 0.358);
+            EXPECT_TRUE(pressOk(building));
+        });
+    fitLeakageVariation(nullptr, workspace);
+    const Leakage& leakage = workspace.project().building.leakage;
+    EXPECT_FLOAT_EQ(leakage.Bv_Leaking, 0.277F);
+    EXPECT_FLOAT_EQ(leakage.Bv_Leaking2, 0.358F);
+    EXPECT_NEAR(leakage.Bv_Leakfakt, 100 * (0.358 / 0.277 - 1) / std::sqrt(20.0), 0.001);
+}
+
+TEST(LeakageVariationWindow, CancelChangesNothing) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    open(workspace, fitLeakageVariation,
+         cancelled([](QDialog& fit) { type(fit, "secondAirChanges", "0.5"); }));
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(WindPressureWindow, OpensWithTheAutomaticFormFactors) {
+    TestWorkspace workspace;
+    open(workspace, showWindPressure, [](QDialog& dialog) {
+        const double factors[] = {0.27, -0.27, -0.32, 0.12, -0.14, -0.45, 0};
+        const double pressures[] = {4.05, -4.05, -4.80, 1.80, -2.10, -6.75};
+        for (int part = 1; part <= 7; ++part) {
+            EXPECT_FALSE(control(dialog, QString("factor%1").arg(part)).isEnabled());
+            EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, QString("factor%1").arg(part))), factors[part - 1]);
+        }
+        for (int part = 1; part <= 6; ++part)
+            EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, QString("pressure%1").arg(part))),
+                             pressures[part - 1]);
+        EXPECT_EQ(shownText(dialog, "pressure7"), "-");
+        EXPECT_THAT(shownText(dialog, "ResLabel0").toStdString(), testing::EndsWith("3,5 pa"));
+        EXPECT_THAT(shownText(dialog, "ResLabel1").toStdString(), testing::EndsWith("1,5 pa"));
+
+        click(dialog, "AutoForm");  // the typed factors count from now on
+        type(dialog, "factor1", "1");
+        EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "pressure1")), 15);  // 1.2 · 5² / 2
+        pressCancel(dialog);
+    });
+}
+
+TEST(WindPressureWindow, RoofFeetPlaceTheWalls) {
+    EXPECT_DOUBLE_EQ(roofFoot(45, true), 0);
+    EXPECT_DOUBLE_EQ(roofFoot(45, false), 100);
+    EXPECT_NEAR(roofFoot(60, true), 42.19, 0.01);
+    EXPECT_NEAR(roofFoot(60, false), 57.81, 0.01);
+    EXPECT_DOUBLE_EQ(roofFoot(-10, false), 0);
+}

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/facade/commands.h"
+
+namespace {
+
+/// The window's Cancel, which remembers the inputs, unlike Escape and the close box.
+Step closed(const Step& edit) {
+    return [edit](QDialog& dialog) {
+        edit(dialog);
+        click(dialog, "Ok");
+    };
+}
+
+/// The worked example of the leakage: 500 m² of envelope, 1000 m³ and 6 m high, 0.6 l/s·m² at 50 Pa.
+void describeTest(QDialog& dialog) {
+    type(dialog, "FloorArea", "400");
+    type(dialog, "BuildinVolume", "1000");
+    type(dialog, "Surroundingarea", "500");
+    type(dialog, "höjd", "6");
+    type(dialog, "Temp", "20");
+    type(dialog, "Flow", "0.6");
+    type(dialog, "PressureMeasurment", "50");
+}
+
+}  // namespace
+
+TEST(PressureTestWindow, ShowsTheLeakageOfTheWorkedExample) {
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, closed([](QDialog& dialog) {
+             describeTest(dialog);
+             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "AirChanges0")), 0.12);
+             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "AirChanges1")), 0.15);
+             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Total0")), 32.32);
+             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Total1")), 42.76);
+             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "PerFloorArea0")), 0.08);
+         }));
+    // Cancel remembers what was typed, but stores no leakage.
+    EXPECT_TRUE(workspace.project().pressureTest.Bl_WindCalc);
+    EXPECT_FLOAT_EQ(workspace.project().pressureTest.height, 6);
+    EXPECT_EQ(workspace.project().building.leakage, Leakage{});
+}
+
+TEST(PressureTestWindow, StoredLeakageIsCalculatedAndSaved) {
+    TestWorkspace workspace;
+    open(workspace, showPressureTest, confirmed([](QDialog& dialog) {
+             describeTest(dialog);
+             type(dialog, "Temp", "5");  // the second value still holds at 20 K
+         }));
+    const Leakage stored = workspace.project().building.leakage;
+    EXPECT_FLOAT_EQ(stored.Bv_Leaking, 0.12F);
+    EXPECT_FLOAT_EQ(stored.Bv_Leaking2, 0.15F);
+    EXPECT_NEAR(stored.Bv_Leakfakt, 5.590, 0.001);
+    EXPECT_EQ(workspace.actions.back(), "Provtryckningsvärden");
+    ASSERT_TRUE(workspace.run());
+    EXPECT_EQ(workspace.run()->inputs->building.leakage, stored);
+
+    workspace.saveAndOpen();
+    EXPECT_EQ(workspace.project().building.leakage, stored);
+    EXPECT_FLOAT_EQ(workspace.project().pressureTest.temperatureDifference, 5);
+    ASSERT_TRUE(workspace.run());
+    EXPECT_EQ(workspace.run()->inputs->building.leakage, stored);
+}
+
+TEST(PressureTestWindow, NoLeakageCanBeStoredFromAnInvalidTest) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    open(workspace, showPressureTest, [](QDialog& dialog) {
+        type(dialog, "PressureMeasurment", "0");
+        EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, "Total0")), 0.00);
+        EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        dialog.reject();  // the close box: nothing is remembered
+    });
+    EXPECT_EQ(workspace.project(), before);
+}
+
+TEST(PressureTestWindow, UntickedRoofLeavesTheEnclosingArea) {
+    TestWorkspace workspace;
+    const Building& building = workspace.project().building;
+    const float all = building.walls.Bv_Wall(Facade::South).area + building.walls.Bv_Wall(Facade::East).area +
+                      building.walls.Bv_Wall(Facade::West).area + building.walls.Bv_Wall(Facade::North).area +
+                      building.Bv_Roof.area + building.Bv_Base.area;
+    open(workspace, showPressureTest, closed([&](QDialog& dialog) {
+             choose(dialog, "Startvalue", 0);  // the user's own start values free the parts
+             click(dialog, "Part4");
+             EXPECT_NEAR(numberIn(shownText(dialog, "Surroundingarea")), all - building.Bv_Roof.area, 0.05);
+         }));
+    EXPECT_FALSE(workspace.project().pressureTest.roofCounts);
+}
