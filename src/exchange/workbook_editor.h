@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <variant>
+
+#include "exchange/workbook.h"
+#include "exchange/workbook_parts.h"
+#include "exchange/zip_package.h"
+
+/// Changes an existing .xlsx workbook: single cells, or whole sheets put in or replaced. Every other sheet,
+/// cell, style and part of the workbook stays as it was. The changes are held until `save`.
+///
+/// A changed cell keeps its style and loses any formula it had; texts go in as inline strings. Formulas that
+/// depend on the changed cells are worked out again when the workbook is next opened.
+class WorkbookEditor {
+public:
+    /// Reads the workbook; throws a FileError that names it when it cannot be read.
+    explicit WorkbookEditor(const QString& path);
+
+    /// In the order that the workbook shows them, with sheets that were put in at the end.
+    QStringList sheetNames() const;
+
+    /// A sheet that the workbook lacks is added, empty but for the cell. What is not finite clears the cell.
+    void setNumber(const QString& sheet, int row, int column, double value);
+    void setText(const QString& sheet, int row, int column, const QString& text);
+    /// Leaves the cell empty; its style stays.
+    void clearCell(const QString& sheet, int row, int column);
+
+    /// Replaces the sheet of that name, found regardless of case, with this one, or adds it at the end.
+    void putSheet(const Sheet& sheet);
+
+    /// Writes the changed workbook. The file is replaced only after a good write; a FileError names it.
+    void save(const QString& path) const;
+
+private:
+    using Edit = std::variant<std::monostate, double, QString>;
+    struct PutSheet {
+        Sheet sheet;
+        QString part;  ///< empty for a sheet that the workbook lacks
+    };
+
+    int sheetIndex(const QString& name) const;
+    void edit(const QString& sheet, int row, int column, Edit value);
+
+    QString path_;
+    ZipPackage package_;
+    QList<workbook_parts::SheetPart> sheets_;
+    std::map<QString, std::map<std::pair<int, int>, Edit>> edits_;  ///< by part
+    QList<PutSheet> putSheets_;
+};
