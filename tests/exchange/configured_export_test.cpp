@@ -243,3 +243,38 @@ TEST(ConfiguredExport, PreviewKeepsTheFreeColumnAndShowsOnlyTheGrid) {
 }
 
 }  // namespace
+
+#include "exchange/export_numbering.h"
+
+namespace {
+
+TEST(ExportNumbering, ClearingMovesTheFollowingNumbersDown) {
+    ExcelResults_Class t;
+    t.Energyneed = 1, t.Powerneed = 2, t.BoughtEnergy = 0, t.HeatBalance = 3, t.SpecificEnergy = 0,
+    t.BuildingParam = 0;
+    RemoveFromOrder(t, 0, 0, 0, false);
+    EXPECT_EQ(t.Powerneed, 1);
+    EXPECT_EQ(t.HeatBalance, 2);
+    AddToOrder(t, 0, 0, false);
+    EXPECT_EQ(t.Energyneed, 3);
+
+    // 1, 2 and 4: clearing 1 turns 2 into 1, and 4 stays.
+    ExportItems& items = t.items[0];
+    for (int i = 0; i < 20; ++i) items(i) = 0;
+    items(0) = 1, items(3) = 2, items(5) = 4;
+    RemoveFromOrder(t, 1, 0, 0, false);
+    EXPECT_EQ(items(3), 1);
+    EXPECT_EQ(items(5), 4);
+    // Two showing 2 when 1 goes: the later takes 1.
+    items(0) = 1, items(3) = 2, items(5) = 2;
+    RemoveFromOrder(t, 1, 0, 0, false);
+    EXPECT_EQ(items(3), 2);
+    EXPECT_EQ(items(5), 1);
+    // With Auto on, everything chosen is renumbered in list order.
+    AddToOrder(t, 1, 7, true);
+    EXPECT_EQ(items(3), 1);
+    EXPECT_EQ(items(5), 2);
+    EXPECT_EQ(items(7), 3);
+}
+
+}  // namespace
