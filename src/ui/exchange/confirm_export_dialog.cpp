@@ -40,7 +40,9 @@ void startRunWorkbook(ExchangeSession& session, ExcelResults_Class& layout, QWid
 }
 
 ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Skriv resultat i excelblad", parent), session_(session), comment_(session.exportTemplate.Kommentar) {
+    : Dialog("Skriv resultat i excelblad", parent),
+      session_(session),
+      comment_(session.exportTemplate.Kommentar) {
     setModal(false);
     form().heading("Filnamn");
     QLabel* name = headingLabel(session.exportTemplate.nextRunCaption());

@@ -42,13 +42,15 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
     QList<Form> sides = form().columns({1, 0});
     Form parts = sides[0].group("Period av dygn");
     const QStringList partCaptions{"Dygn", "Dag", "Natt", "Dag och Natt"};
-    for (int i = 0; i < 4; ++i) parts.check(partCaptions[i], choice_.dayParts[i]).named(QString("DagPeriodVal_%1").arg(i));
+    for (int i = 0; i < 4; ++i)
+        parts.check(partCaptions[i], choice_.dayParts[i]).named(QString("DagPeriodVal_%1").arg(i));
     addColumns(sides[0]);
     addScopes(sides[1]);
     sides[1].check("Energi", choice_.energy).named("Energi");
     addSeparators(sides[1]);
     const auto enabled = [this] { return exportable(); };
-    for (auto [output, caption] : {std::pair{0, Strings(995)}, {1, Strings(827)}, {2, QString("E&xportera till MS-Excel")}}) {
+    for (auto [output, caption] :
+         {std::pair{0, Strings(995)}, {1, Strings(827)}, {2, QString("E&xportera till MS-Excel")}}) {
         QPushButton* button = addButton(caption, [this, output] { exportTo(output); });
         button->setObjectName(QString("Export_%1").arg(output));
         bindings().enableIf(button, enabled);
@@ -61,7 +63,8 @@ bool CurveExportDialog::split() const {
 }
 
 bool CurveExportDialog::exportable() const {
-    const bool part = std::find(choice_.dayParts.begin(), choice_.dayParts.end(), true) != choice_.dayParts.end();
+    const bool part =
+        std::find(choice_.dayParts.begin(), choice_.dayParts.end(), true) != choice_.dayParts.end();
     const bool scope = std::find(choice_.scopes.begin(), choice_.scopes.end(), true) != choice_.scopes.end();
     return choice_.chosenColumns() > 0 && part && scope && session_.workspace().run();
 }
@@ -77,7 +80,8 @@ void CurveExportDialog::addColumns(Form form) {
             column.note(noSplit);
     };
     Form reference = form.group(Strings(763));  // Reference
-    reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))}).named("Kolumnval0");
+    reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))})
+        .named("Kolumnval0");
     int referenceWeek = split() ? WeekMean : NoSplit;
     (void)referenceWeek;
     const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
@@ -97,15 +101,18 @@ void CurveExportDialog::addScopes(Form form) {
         const QString caption = i == 1 && !days ? QString("Ej tillgänglig") : curveScopeCaption(i);
         Row row = scopes.check(caption, choice_.scopes[i]).named(QString("Omfang_%1").arg(i));
         if (i == 1 && !days) row.enabledIf([] { return false; });
-        QPushButton* look = bindings().button("granska", [this, i] { preview(i); },
-                                              [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
+        QPushButton* look = bindings().button(
+            "granska", [this, i] { preview(i); },
+            [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
-    scopes.button([this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },
-                  [this] {
-                      allMonths_ = !allMonths_;
-                      for (int i = 2; i < curveScopeCount; ++i) choice_.scopes[i] = allMonths_;
-                  })
+    scopes
+        .button(
+            [this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },
+            [this] {
+                allMonths_ = !allMonths_;
+                for (int i = 2; i < curveScopeCount; ++i) choice_.scopes[i] = allMonths_;
+            })
         .named("SetAll");
 }
 
@@ -130,7 +137,8 @@ void CurveExportDialog::exportTo(int output) {
     const Run* run = workspace.run();
     if (!run) return;
     bool noDays = false;
-    const QList<CurveRecord> records = curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
+    const QList<CurveRecord> records =
+        curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
     if (noDays) prompts().inform("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!");
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));

@@ -6,7 +6,9 @@
 #include "ui/exchange/exchange_session.h"
 
 ExportMenuDialog::ExportMenuDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Inställningar för export av data", parent), session_(session), settings_(session.ExportSettings) {
+    : Dialog("Inställningar för export av data", parent),
+      session_(session),
+      settings_(session.ExportSettings) {
     setModal(false);
     const std::array<std::pair<const char*, const char*>, 3> frames{
         {{"Indata", "Visa Indata"}, {"Kurvor", "Visa Kurvor"}, {"Resultat", "Visa Resultat"}}};
@@ -17,8 +19,9 @@ ExportMenuDialog::ExportMenuDialog(ExchangeSession& session, QWidget* parent)
         frame.check(frames[i].second, settings_[1 + 2 * i]).named(QString("Show") + names[i]);
         frame.check("Snabbläge", settings_[2 + 2 * i]).named(QString("Fast") + names[i]);
     }
-    form().choice("Använd endast en export, gör den snabb och placera den i huvudmeny", settings_[0],
-                  {Option(0, "Val av typ"), Option(1, "Indata"), Option(2, "Kurvor"), Option(3, "Resultat")})
+    form()
+        .choice("Använd endast en export, gör den snabb och placera den i huvudmeny", settings_[0],
+                {Option(0, "Val av typ"), Option(1, "Indata"), Option(2, "Kurvor"), Option(3, "Resultat")})
         .named("OneExport_Combo");
 }
 

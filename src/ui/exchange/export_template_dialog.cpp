@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,8 +33,8 @@
 
 namespace {
 
-const QStringList blockNames{"Energibehov", "Effektbehov", "Värmeproduktion", "Förluster", "Specifik energi",
-                             "Byggnadsparametrar"};
+const QStringList blockNames{"Energibehov", "Effektbehov",     "Värmeproduktion",
+                             "Förluster",   "Specifik energi", "Byggnadsparametrar"};
 
 int lastRowOf(const Sheet& sheet) {
     int last = 0;
@@ -53,7 +55,8 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     : Dialog("Kopiera resultat till excel", parent), session_(session) {
     setModal(false);
     draft_.CopyOf(session.exportTemplate);
-    for (int group = 1; group <= exportBlockCount; ++group) autoOrder_[group] = draft_.items[group - 1](-2) == 1;
+    for (int group = 1; group <= exportBlockCount; ++group)
+        autoOrder_[group] = draft_.items[group - 1](-2) == 1;
     // Opening numbers the chosen blocks and items afresh, in list order.
     renumberChosen(draft_);
 
@@ -74,7 +77,6 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     addProjectGroup(columns[0]);
     addBlocks(columns[1]);
     addItemTabs(columns[2]);
-    main.add(named("Label1", bindings().label([this] { return explanation(); })));
 
     addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); })->setObjectName("Save");
     buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
@@ -93,7 +95,7 @@ void ExportTemplateDialog::addOptions(Form form) {
     const Bound<int> orientation{[this] { return draft_.Orientation == "Portrait" ? 0 : 1; },
                                  [this](int rows) { draft_.Orientation = rows ? "Landscape" : "Portrait"; }};
     form.group("Data för en körning skrivs i ...")
-        .radios({}, orientation, {Option(0, "Kolumner"), Option(1, "Rader")})
+        .radios({}, orientation, {Option(0, "Kolumner"), Option(1, "Rader")}, Qt::Horizontal)
         .named("Orientation");
     form.radios({}, draft_.TotalOrPerM2,
                 {Option(0, "Totala värden för byggnaden. kWh/år; kW"),
@@ -109,59 +111,83 @@ void ExportTemplateDialog::addOptions(Form form) {
 void ExportTemplateDialog::addProjectGroup(Form form) {
     Form project = form.group("Projektläge");
     project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
-    project.line({bindings().button("Skapa exceldokument och första körning",
-                                    [this] {
-                                        if (draft_.Exceldok.isEmpty())
-                                            return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
-                                        if (!prompts().askYesNo(
-                                                "Detta startar en ny uppsättningar körningar i excel-filen:\n" +
-                                                draft_.Exceldok + "\n Är det riktigt?"))
-                                            return;
-                                        startRunWorkbook(session_, draft_, this);
-                                        handBack();
-                                        Dialog::accept();
-                                    }),
-                  bindings().button(
-                      "Lägg till körning",
-                      [this] {
-                          if (draft_.Exceldok.isEmpty())
-                              return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
-                          addRunToWorkbook(session_, draft_, this);
-                          handBack();
-                          Dialog::accept();
-                      },
-                      [this] { return draft_.NextFreeColumn > 0; })});
+    project.line(
+        {bindings().button("Skapa exceldokument och första körning",
+                           [this] {
+                               if (draft_.Exceldok.isEmpty())
+                                   return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+                               if (!prompts().askYesNo(
+                                       "Detta startar en ny uppsättningar körningar i excel-filen:\n" +
+                                       draft_.Exceldok + "\n Är det riktigt?"))
+                                   return;
+                               startRunWorkbook(session_, draft_, this);
+                               handBack();
+                               Dialog::accept();
+                           }),
+         bindings().button(
+             "Lägg till körning",
+             [this] {
+                 if (draft_.Exceldok.isEmpty())
+                     return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+                 addRunToWorkbook(session_, draft_, this);
+                 handBack();
+                 Dialog::accept();
+             },
+             [this] { return draft_.NextFreeColumn > 0; })});
     project.text("Namn på körning", draft_.KörningsID).named("KörningsID_Text");
     project.text("Kommentar", draft_.Kommentar).named("Kommentar_Text");
     const auto path = [this](const QString& field) {
         return Bound<QString>{[this, field] { return field == "QH5Fil" ? draft_.QH5Fil : draft_.Exceldok; },
                               [this, field](const QString& text) { draft_.SetProjektFiles(field, text); }};
     };
-    project.text("QH5 fil", path("QH5Fil"))
-        .named("QH5Fil_Text")
-        .append(bindings().button("...", [this] { browse(false); }));
+    project.text("QH5 fil", path("QH5Fil")).named("QH5Fil_Text").append(browseButton([this] {
+        browse(false);
+    }));
     project.text("EXCEL Dokument (Ange namn på fil)", path("Exceldok"))
         .named("Exceldok_namn")
-        .append(bindings().button("...", [this] { browse(true); }));
+        .append(browseButton([this] { browse(true); }));
 }
 
 void ExportTemplateDialog::addBlocks(Form form) {
+    QLabel* explained = named("Label1", bindings().label([this] { return explanation(); }));
+    explained->setWordWrap(true);
+    explained->setMaximumWidth(200);
     Form blocks = form.group("Ordning");
-    blocks.check("Auto", {[this] { return autoOrder_[0]; },
-                          [this](bool on) {
-                              autoOrder_[0] = on;
-                              if (on) SetAutoOrder(draft_, 0);
-                          }})
+    blocks
+        .check("Auto", {[this] { return autoOrder_[0]; },
+                        [this](bool on) {
+                            autoOrder_[0] = on;
+                            if (on) SetAutoOrder(draft_, 0);
+                        }})
         .named("OrdAuto_0");
     for (int b = 0; b < exportBlockCount; ++b) {
         QCheckBox* box = bindings().check(blockNames[b], {[this, b] { return draft_.blockOrder(b) > 0; },
                                                           [this, b](bool on) { clickEntry(0, b, on); }});
-        QPushButton* order = bindings().button(
-            [this, b] { return QString::number(std::max<int>(draft_.blockOrder(b), 0)); },
-            [this, b] { moveToEnd(0, b); }, [this, b] { return draft_.blockOrder(b) > 0; });
-        order->setMaximumWidth(48);
+        QToolButton* order =
+            orderButton([this, b] { return draft_.blockOrder(b); }, [this, b] { moveToEnd(0, b); });
         blocks.line({named(QString("Group_%1").arg(b), box), named(QString("Order_%1").arg(b), order)});
     }
+    form.add(explained);
+}
+
+QToolButton* ExportTemplateDialog::browseButton(const Action& browse) {
+    auto* button = new QToolButton;
+    button->setText("...");
+    connect(button, &QToolButton::clicked, this, [this, button, browse] { bindings().edit(button, browse); });
+    return button;
+}
+
+QToolButton* ExportTemplateDialog::orderButton(const std::function<int()>& order, const Action& moveToEnd) {
+    // The number of a chosen entry; a click moves the entry behind the others.
+    auto* button = new QToolButton;
+    button->setMinimumWidth(32);
+    connect(button, &QToolButton::clicked, this,
+            [this, button, moveToEnd] { bindings().edit(button, moveToEnd); });
+    bindings().watch(button, [button, order] {
+        button->setText(QString::number(std::max(order(), 0)));
+        button->setEnabled(order() > 0);
+    });
+    return button;
 }
 
 void ExportTemplateDialog::addItemTabs(Form form) {
@@ -176,15 +202,14 @@ void ExportTemplateDialog::addItemTabs(Form form) {
             QCheckBox* box =
                 bindings().check(labels[i], {[this, b, i] { return draft_.items[b](i) > 0; },
                                              [this, group, i](bool on) { clickEntry(group, i, on); }});
-            QPushButton* order = bindings().button(
-                [this, b, i] { return QString::number(std::max<int>(draft_.items[b](i), 0)); },
-                [this, group, i] { moveToEnd(group, i); }, [this, b, i] { return draft_.items[b](i) > 0; });
-            order->setMaximumWidth(48);
+            QToolButton* order = orderButton([this, b, i] { return i < 26 ? int(draft_.items[b](i)) : 0; },
+                                             [this, group, i] { moveToEnd(group, i); });
             halves[i < (labels.size() + 1) / 2 ? 0 : 1].line({box, order});
         }
         if (b == static_cast<int>(ExportBlock::HeatBalance))
-            page.group("Sort").radios({}, draft_.HeatBalance_Option,
-                                      {Option(0, "Som övriga "), Option(1, "Förhållande mellan förluster i %")});
+            page.group("Sort").radios(
+                {}, draft_.HeatBalance_Option,
+                {Option(0, "Som övriga "), Option(1, "Förhållande mellan förluster i %")});
     }
     bindings().watch(tabs_, [this] {
         for (int b = 0; b < exportBlockCount; ++b) tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
@@ -239,13 +264,12 @@ void ExportTemplateDialog::setAllOnTab(bool chosen) {
 QString ExportTemplateDialog::explanation() const {
     const QString columns = draft_.DayAndNightValue != 0 ? "3 kolumner" : "1 kolumn";
     if (draft_.KeepExcelOpen == 0)
-        return "Exporterad data läggs klippbordet i " + columns + " klistra in detta på lämplig kolumn i ditt excel ark";
+        return "Exporterad data läggs klippbordet i " + columns +
+               " klistra in detta på lämplig kolumn i ditt excel ark";
     return "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + columns + "!";
 }
 
-void ExportTemplateDialog::handBack() {
-    session_.exportTemplate.CopyOf(draft_);
-}
+void ExportTemplateDialog::handBack() { session_.exportTemplate.CopyOf(draft_); }
 
 bool ExportTemplateDialog::confirm() {
     handBack();
@@ -255,9 +279,9 @@ bool ExportTemplateDialog::confirm() {
 
 void ExportTemplateDialog::reject() {
     const QString changed = draft_.Different(session_.exportTemplate);
-    if (changed != "EQUAL" &&
-        !Prompts(this, "AVSLUTA")
-             .askYesNo("Ändrade värden sparas ej! bl.a. har " + changed + " ändrats! \nÄr det riktigt att avbryta?"))
+    if (changed != "EQUAL" && !Prompts(this, "AVSLUTA")
+                                   .askYesNo("Ändrade värden sparas ej! bl.a. har " + changed +
+                                             " ändrats! \nÄr det riktigt att avbryta?"))
         return;
     if (changed != "EQUAL") session_.resultsQuick = session_.exportTemplate.FastRun == 1;
     Dialog::reject();
@@ -335,10 +359,11 @@ void ExportTemplateDialog::showPreview() {
     preview_->setRowCount(rows);
     preview_->setColumnCount(columns);
     for (const auto& [place, cell] : grid.cells) {
-        const QString text = std::holds_alternative<QString>(cell.value)
-                                 ? std::get<QString>(cell.value)
-                                 : formatNumber(std::get<double>(cell.value),
-                                                cell.format.isEmpty() ? QStringView(u"0") : QStringView(cell.format));
+        const QString text =
+            std::holds_alternative<QString>(cell.value)
+                ? std::get<QString>(cell.value)
+                : formatNumber(std::get<double>(cell.value),
+                               cell.format.isEmpty() ? QStringView(u"0") : QStringView(cell.format));
         preview_->setItem(place.first - 1, place.second - 1, new QTableWidgetItem(text));
     }
     preview_->resizeColumnsToContents();

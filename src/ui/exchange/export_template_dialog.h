@@ -9,6 +9,7 @@ class ExchangeSession;
 class QStackedWidget;
 class QTableWidget;
 class QTabWidget;
+class QToolButton;
 
 /// The export template: which result blocks and items go to the workbook, in which order and layout, and the
 /// series of runs that fill one workbook. It edits a copy, which only Ok, Spara, Copy for excel and the two
@@ -31,6 +32,8 @@ private:
     void addItemTabs(Form form);
     void addMenus();
 
+    QToolButton* browseButton(const Action& browse);
+    QToolButton* orderButton(const std::function<int()>& order, const Action& moveToEnd);
     void clickEntry(int group, int index, bool chosen);
     void moveToEnd(int group, int index);
     void setAllOnTab(bool chosen);

@@ -39,8 +39,13 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
 }
 
 void ImportWindow::addDefinitionGrid() {
-    const QStringList heads{"DataNamn", "DataTyp", "Excel fil", "Flik", "Cell", "Antal rader", "Antal kol.",
-                            "Typ av indata", "Index", "", "", "", "", ""};
+    const QStringList heads{"DataNamn",   "DataTyp",
+                            "Excel fil",  "Flik",
+                            "Cell",       "Antal rader",
+                            "Antal kol.", "Typ av indata",
+                            "Index",      "",
+                            "",           "",
+                            "",           ""};
     auto* grid = named("DataGrid", new QTableWidget(definitions_, static_cast<int>(heads.size())));
     grid->setHorizontalHeaderLabels(heads);
     const QList<ImportDataName>& names = importDataNames();
@@ -63,7 +68,7 @@ void ImportWindow::addDefinitionGrid() {
         connect(name, &QComboBox::currentIndexChanged, grid, showIndexes);
     }
     grid->resizeColumnsToContents();
-    grid->setMinimumHeight(220);
+    grid->setMinimumSize(960, 300);
     form().group("Antal indata").add(grid, 1);
 }
 

@@ -18,21 +18,27 @@
 InputExportDialog::InputExportDialog(ExchangeSession& session, QWidget* parent)
     : Dialog("Exportera indata", parent, Buttons::Close), session_(session) {
     const Options complete{Option(0, Strings(816))};  // Complete
-    form().group(Strings(819)).radios({}, identity_, complete + Options{Option(1, Strings(820))});
-    form().group(Strings(821)).radios({}, construction_, complete + Options{Option(1, Strings(822))});
-    Form heat = form().group(Strings(823));  // Internal loads
+    QList<Form> sides = form().columns({1, 1});
+    sides[0].group(Strings(819)).radios({}, identity_, complete + Options{Option(1, Strings(820))});
+    sides[0].group(Strings(821)).radios({}, construction_, complete + Options{Option(1, Strings(822))});
+    Form heat = sides[0].group(Strings(823));  // Internal loads
     heat.radios({}, internalHeat_,
                 complete + Options{Option(1, Strings(826)), Option(2, Strings(825)), Option(3, Strings(824))})
         .named("IVOption");
     // The two boxes count whether or not they are enabled; only the complete layout offers them.
-    heat.check(Strings(3139), coincidence_).named("sammanlagring").enabledIf([this] { return internalHeat_ == 0; });
-    heat.check(Strings(3420), roomSplit_).named("Rumsfordelning").enabledIf([this] { return internalHeat_ == 0; });
-    form().group(Strings(814)).radios({}, climateControl_, complete + Options{Option(1, Strings(815))});
-    form().group(Strings(483)).check(Strings(3419), designPower_).named("EDOption");
-    form().group(Strings(818)).check(Strings(3418), hotWater_).named("TVVOption");
-    form().group(Strings(817)).check(Strings(3417), extraElectricity_).named("EEOption");
+    heat.check(Strings(3139), coincidence_).named("sammanlagring").enabledIf([this] {
+        return internalHeat_ == 0;
+    });
+    heat.check(Strings(3420), roomSplit_).named("Rumsfordelning").enabledIf([this] {
+        return internalHeat_ == 0;
+    });
+    sides[1].group(Strings(814)).radios({}, climateControl_, complete + Options{Option(1, Strings(815))});
+    sides[1].group(Strings(483)).check(Strings(3419), designPower_).named("EDOption");
+    sides[1].group(Strings(818)).check(Strings(3418), hotWater_).named("TVVOption");
+    sides[1].group(Strings(817)).check(Strings(3417), extraElectricity_).named("EEOption");
+    sides[0].alignGroups();
     addButton(Strings(813), [this] { toClipboard(); })->setObjectName("Minne");  // To the clipboard
-    addButton(Strings(827), [this] { toFile(); })->setObjectName("ok");         // To a file
+    addButton(Strings(827), [this] { toFile(); })->setObjectName("ok");          // To a file
 }
 
 QString InputExportDialog::text() const {

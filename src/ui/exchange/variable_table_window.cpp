@@ -22,12 +22,19 @@ VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* pare
     grid_->horizontalHeader()->setVisible(false);
     grid_->verticalHeader()->setVisible(false);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setWordWrap(true);
     auto* classes = named("VS", new QScrollBar(Qt::Vertical));
     classes->setRange(-50, 46);
     auto* variables = named("HS", new QScrollBar(Qt::Horizontal));
     variables->setRange(1, 35);
-    if (const Run* run = session.workspace().run()) firstClass_ = std::clamp(run->statistics.classes().low, -50, 46);
+    if (const Run* run = session.workspace().run())
+        firstClass_ = std::clamp(run->statistics.classes().low, -50, 46);
     classes->setValue(firstClass_);
+    classes->setMinimumHeight(150);
     auto* area = new QWidget;
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins({});
@@ -35,11 +42,13 @@ VariableTableWindow::VariableTableWindow(ExchangeSession& session, QWidget* pare
     layout->addWidget(classes, 0, 1);
     layout->addWidget(variables, 1, 0);
     form().add(area, 1);
-    connect(classes, &QScrollBar::valueChanged, this, [this](int value) { showClasses(value, firstVariable_); });
-    connect(variables, &QScrollBar::valueChanged, this, [this](int value) { showClasses(firstClass_, value); });
+    connect(classes, &QScrollBar::valueChanged, this,
+            [this](int value) { showClasses(value, firstVariable_); });
+    connect(variables, &QScrollBar::valueChanged, this,
+            [this](int value) { showClasses(firstClass_, value); });
     addButton(Strings(801), [this] { toFile(); })->setObjectName("File");  // To a file
     showClasses(firstClass_, firstVariable_);
-    grid_->setMinimumSize(760, 190);
+    grid_->setMinimumSize(900, 200);
 }
 
 void VariableTableWindow::showClasses(int firstClass, int firstVariable) {
@@ -60,7 +69,6 @@ void VariableTableWindow::showClasses(int firstClass, int firstVariable) {
                                      .system.Pv_ExportVar(static_cast<ClassVariable>(firstVariable_ + j), c))
                     : QString());
     }
-    grid_->resizeColumnsToContents();
 }
 
 void VariableTableWindow::toFile() {

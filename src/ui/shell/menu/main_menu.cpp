@@ -13,8 +13,8 @@
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
-#include "ui/exchange/exchange_session.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/exchange/exchange_session.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
@@ -138,7 +138,9 @@ void MainMenu::addExportMenu(Menu exports) {
         exchange.copyResultsTable = [this] { window_.results().exportWorkbook(); };
         return exchange;
     };
-    const auto setting = [session](int field) { return [session, field] { return session().ExportSettings[field] == 1; }; };
+    const auto setting = [session](int field) {
+        return [session, field] { return session().ExportSettings[field] == 1; };
+    };
     exports.visibleIf([session] { return session().ExportSettings[0] == 0; });
     exports.add(40, [session] { session().openInputExport(); })
         .visibleIf(setting(1))
@@ -158,7 +160,7 @@ void MainMenu::addExportMenu(Menu exports) {
     exports.add(18034, [session] { session().openImport(); });  // Import from a spreadsheet
     exports.add(3543, copyGraph).enabledIf([this] {
         return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply;
-    });                                                                // Copy a diagram
+    });                                                               // Copy a diagram
     exports.add(18035, [session] { session().openMenuSettings(); });  // Export settings
 }
 
@@ -266,7 +268,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
         .visibleIf(showAll_)
-        .enabledIf(calculated_);  // Calculation variables
+        .enabledIf(calculated_);             // Calculation variables
     building.add(5236).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237, editHeatSupply);  // Heat production
