@@ -278,3 +278,20 @@ TEST(ExportNumbering, ClearingMovesTheFollowingNumbersDown) {
 }
 
 }  // namespace
+
+#include "exchange/result_variable_list.h"
+
+namespace {
+
+TEST(ResultVariableList, WrittenAsTaggedLinesAndReadBack) {
+    EXPECT_EQ(ExcelDatas_Class{}.Save(), QStringList({"<DSN>0</>"}));
+    ExcelDatas_Class list;
+    list.DS = {{.Groupe = 3, .variable = 7, .Index_Nr = 1, .indexes = {5}}, {.Groupe = -1}};
+    const QStringList lines = list.Save();
+    ASSERT_EQ(lines.size(), 1 + 2 * 10);
+    EXPECT_EQ(lines.mid(0, 6), QStringList({"<DSN>2</>", "<DS(1)>", "<Groupe>3</>", "<Variable>7</>",
+                                            "<Index_Nr>1</>", "<Index_1>5</>"}));
+    EXPECT_EQ(ExcelDatas_Class::load(lines), list);
+}
+
+}  // namespace
