@@ -82,49 +82,8 @@ struct Curves {
         }
     }
 
-    /// The value of a table position for one day type.
     float source(int position, DayType type, DayPart p, int c) const {
-        const DayTypeTables& t = run.day(type);
-        const ClassHeating& heat = t.balance.Lv_ClassPowerRecord(p, c);
-        const ClassCooling& cool = t.balance.Lv_ClassCoolTable(p, c);
-        switch (position) {
-            case 3: return t.system.Lv_ClassIndoorTemp(p, c);
-            case 4: return t.system.highestIndoorTemp(c);
-            case 5: return t.system.lowestIndoorTemp(c);
-            case 6: return t.system.Lv_SortedIndoorTemp(p, c);
-            case 7: return t.system.Lv_ClassAirFlow(p, c);
-            case 8: return t.system.Lv_BalansTemp(p, c);
-            case 9: return heat.building + heat.secondary;
-            case 10: return heat.battery;
-            case 11: return t.Lv_ClassGains.solar(p, classOf(2.0 * run.statistics.Kv_ClassTemp(p, c)));
-            case 12: return t.system.InAirTemp_Room(p, c);
-            case 15: return 0;  // the system table is never filled
-            case 16: return heat.recovery;
-            case 17: return heat.building;
-            case 18: return heat.secondary;
-            case 19: return cool.battery;
-            case 20: return cool.water;
-            default: break;
-        }
-        const float area = project.building.Bv_Totalyta;
-        if (position >= fixedEntries && position < hotWaterFirst) {
-            const std::size_t unit = static_cast<std::size_t>((position - fixedEntries) / unitEntries);
-            const int kind = (position - fixedEntries) % unitEntries;
-            if (unit >= run.supply.units.size() || area == 0) return 0;
-            const UnitClassResult& r = run.supply.units[unit].classes(type)(c);
-            const HeatConsumer consumer = static_cast<HeatConsumer>(kind % 3 + 1);
-            const float kw = kind < 3 ? r.produced(p, consumer) : r.bought(p, consumer);
-            return kw / area * 1000;
-        }
-        const HotWaterTables& w = run.hotWater;
-        switch (position - hotWaterFirst) {
-            case 0: return w.Lv_HotWaterPower(p, c);
-            case 1: return w.Lv_HotWaterToHouse(p, c);
-            case 2: return 0;  // the run keeps no loss to unheated space per class
-            case 3: return w.Lv_HotWaterToHouse(p, c);
-            case 4: return w.Lv_HotWaterPower(p, c);
-        }
-        return -1000;
+        return curveSource(run, project, hotWaterFirst, position, type, p, c);
     }
 
     float value(int column, DayPart p, double c) const {
@@ -250,6 +209,53 @@ struct Curves {
 };
 
 }  // namespace
+
+float curveSource(const Run& run, const Project& project, int hotWaterFirst, int position, DayType type,
+                  DayPart p, int c) {
+    const DayTypeTables& t = run.day(type);
+    const ClassHeating& heat = t.balance.Lv_ClassPowerRecord(p, c);
+    const ClassCooling& cool = t.balance.Lv_ClassCoolTable(p, c);
+    switch (position) {
+        case 3: return t.system.Lv_ClassIndoorTemp(p, c);
+        case 4: return t.system.highestIndoorTemp(c);
+        case 5: return t.system.lowestIndoorTemp(c);
+        case 6: return t.system.Lv_SortedIndoorTemp(p, c);
+        case 7: return t.system.Lv_ClassAirFlow(p, c);
+        case 8: return t.system.Lv_BalansTemp(p, c);
+        case 9: return heat.building + heat.secondary;
+        case 10: return heat.battery;
+        case 11: return t.Lv_ClassGains.solar(p, classOf(2.0 * run.statistics.Kv_ClassTemp(p, c)));
+        case 12: return t.system.InAirTemp_Room(p, c);
+        case 15: return 0;  // the system table is never filled
+        case 16: return heat.recovery;
+        case 17: return heat.building;
+        case 18: return heat.secondary;
+        case 19: return cool.battery;
+        case 20: return cool.water;
+        default: break;
+    }
+    const float area = project.building.Bv_Totalyta;
+    if (position >= fixedEntries && position < hotWaterFirst) {
+        const std::size_t unit = static_cast<std::size_t>((position - fixedEntries) / unitEntries);
+        const int kind = (position - fixedEntries) % unitEntries;
+        if (unit >= run.supply.units.size() || area == 0) return 0;
+        const UnitClassResult& r = run.supply.units[unit].classes(type)(c);
+        const HeatConsumer consumer = static_cast<HeatConsumer>(kind % 3 + 1);
+        const float kw = kind < 3 ? r.produced(p, consumer) : r.bought(p, consumer);
+        return kw / area * 1000;
+    }
+    const HotWaterTables& w = run.hotWater;
+    switch (position - hotWaterFirst) {
+        case 0: return w.Lv_HotWaterPower(p, c);
+        case 1: return w.Lv_HotWaterToHouse(p, c);
+        case 2: return 0;  // the run keeps no loss to unheated space per class
+        case 3: return w.Lv_HotWaterToHouse(p, c);
+        case 4: return w.Lv_HotWaterPower(p, c);
+    }
+    return -1000;
+}
+
+float combineWeek(float weekday, float weekend, int week) { return combine(weekday, weekend, week); }
 
 int CurveChoice::chosenColumns() const {
     return static_cast<int>(std::count_if(columns.begin(), columns.end(), [](int p) { return p > 0; }));

@@ -33,6 +33,14 @@ struct CurveChoice {
     bool present(DayPart part) const;
 };
 
+/// The value of catalogue position 3 to 12 or 15 and beyond for a day type, a day part and a class: the
+/// tables of the run, the supply units' powers in W/m² and, from `hotWaterFirst`, the hot water; -1000 where
+/// there is no source.
+float curveSource(const Run& run, const Project& project, int hotWaterFirst, int position, DayType type,
+                  DayPart part, int c);
+/// A weekday and a weekend value by a week choice; -9999 for both apart.
+float combineWeek(float weekday, float weekend, int week);
+
 /// The list texts of the quantities, position 0 being "none"; the supply units of `project` and the hot
 /// water follow the fixed entries. `hotWaterFirst` receives the position of the first hot-water entry.
 QStringList curveCatalogue(const Project& project, int* hotWaterFirst = nullptr);

@@ -2,8 +2,8 @@
 
 namespace {
 
-const QStringList fieldTags{"<Groupe>", "<Variable>", "<Index_Nr>", "<Index_1>", "<Index_2>",
-                            "<Index_3>", "<Index_4>", "<Index_5>", "<Index_6>"};
+const QStringList fieldTags{"<Groupe>",  "<Variable>", "<Index_Nr>", "<Index_1>", "<Index_2>",
+                            "<Index_3>", "<Index_4>",  "<Index_5>",  "<Index_6>"};
 
 std::int16_t& field(ExcelData_Class& entry, int index) {
     switch (index) {
@@ -31,7 +31,8 @@ QStringList ExcelDatas_Class::Save() const {
     for (std::size_t i = 0; i < DS.size(); ++i) {
         lines << "<DS(" + QString::number(i + 1) + ")>";
         ExcelData_Class entry = DS[i];
-        for (int f = 0; f < fieldTags.size(); ++f) lines << fieldTags[f] + QString::number(field(entry, f)) + "</>";
+        for (int f = 0; f < fieldTags.size(); ++f)
+            lines << fieldTags[f] + QString::number(field(entry, f)) + "</>";
     }
     return lines;
 }

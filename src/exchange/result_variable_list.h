@@ -9,9 +9,9 @@
 #include <vector>
 
 struct ExcelData_Class {
-    std::int16_t Groupe = 0;    ///< the result group
-    std::int16_t variable = 0;  ///< the variable within the group
-    std::int16_t Index_Nr = 0;  ///< how many of the indexes are used
+    std::int16_t Groupe = 0;                ///< the result group
+    std::int16_t variable = 0;              ///< the variable within the group
+    std::int16_t Index_Nr = 0;              ///< how many of the indexes are used
     std::array<std::int16_t, 6> indexes{};  ///< Index_1 to Index_6
     bool operator==(const ExcelData_Class&) const = default;
 };

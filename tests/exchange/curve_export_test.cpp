@@ -79,3 +79,30 @@ TEST(CurveExport, HeadingsTextAndWorkbookTurnedAQuarter) {
 }
 
 }  // namespace
+
+#include "exchange/older_curve_export.h"
+
+namespace {
+
+TEST(OlderCurveExport, RunningHoursAndTheWeekShares) {
+    const BoxRun box;
+    OlderCurveChoice choice;
+    choice.columns[0] = 13;
+    choice.weeks[0] = NoSplit;
+    QStringList lines = olderCurveText(box.run, box.project, choice, " ").split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], "DAG DAG NATT NATT ");
+    QStringList last = lines[lines.size() - 2].split(' ');  // reference, value; reference, value; and the end
+    EXPECT_NEAR(numberOf(last[1]), 3650, 0.01);
+    EXPECT_NEAR(numberOf(last[3]), 5110, 0.01);
+    choice.weeks[0] = Workdays;
+    lines = olderCurveText(box.run, box.project, choice, "\t").split('\n');
+    last = lines[lines.size() - 2].split('\t');
+    EXPECT_NEAR(numberOf(last[1]), 3650.0 * 5 / 7, 0.01);
+    choice.columns[1] = 60;  // a sixth supply unit that the project lacks
+    choice.weeks[1] = BothApart;
+    lines = olderCurveText(box.run, box.project, choice, ";").split('\n');
+    EXPECT_EQ(lines[2].split(';').mid(2, 3), QStringList({"-1000,00", "-1000,00", "-1000,00"}));
+}
+
+}  // namespace

@@ -33,3 +33,7 @@ GALLERY_WINDOW(CurveExport, new CurveExportDialog(sessionOf(workspace), nullptr)
 GALLERY_WINDOW(ExportMenuSettings, new ExportMenuDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(VariableTable, new VariableTableWindow(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(SpreadsheetImport, new ImportWindow(sessionOf(workspace), nullptr))
+
+#include "ui/exchange/older_curve_dialog.h"
+
+GALLERY_WINDOW(OlderCurveExport, new OlderCurveDialog(workspace, nullptr))

@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/exchange/older_curve_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -276,6 +277,7 @@ const std::vector<Key>& keys() {
              return Get_ProgramImage_OLD(settings, path);
          })},
         {"Detaljerad dag", showDetailedDay},
+        {"Äldre kurvexport", [](Panel& panel) { OlderCurveDialog(panel.workspace, &panel.window).exec(); }},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
@@ -395,7 +397,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Äldre kurvexport"};     // the curve export with six columns and a test panel
     return keys;
 }
 
