@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "exchange/energy_summary.h"
+#include "exchange/full_results_sheet.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -33,16 +34,18 @@ ExchangeSession::ExchangeSession(QWidget& mainWindow, Workspace& workspace)
 
 template <class Window>
 void ExchangeSession::showOnce() {
-    // Each window is open at most once; asking again brings it to the front.
+    // Each window is open at most once; asking again brings it to the front. A closed one is made afresh, so
+    // that it shows the state of this moment.
     for (QObject* child : mainWindow_.children())
         if (auto* window = dynamic_cast<Window*>(child)) {
-            window->raise();
-            window->activateWindow();
-            return;
+            if (window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+                return;
+            }
+            window->deleteLater();
         }
-    auto* window = new Window(*this, &mainWindow_);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    (new Window(*this, &mainWindow_))->show();
 }
 
 void ExchangeSession::exportResults() {
@@ -80,6 +83,17 @@ void ExchangeSession::exportSummary() {
         QApplication::clipboard()->setText(energySummaryBlock(sheet));
         return;
     }
+    exportWorkbook(&mainWindow_, workspace_, {sheet});
+}
+
+void ExchangeSession::exportFullResults() {
+    const Project& project = workspace_.project();
+    const FullResultsSource source{project.storedRuns, workspace_.settings(), workspace_.projectPath(),
+                                   project.Pv_ChangeTime};
+    Prompts messages(&mainWindow_);
+    const Sheet sheet = fullResultsSheet(exportTemplate, source, &messages);
+    if (const QString copied = fullResultsClipboard(exportTemplate, sheet); !copied.isEmpty())
+        QApplication::clipboard()->setText(copied);
     exportWorkbook(&mainWindow_, workspace_, {sheet});
 }
 

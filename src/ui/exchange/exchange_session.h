@@ -20,7 +20,8 @@ public:
     ExcelResults_Class exportTemplate;
     /// How the File menu offers the exports: the single export (0 none, 1 input data, 2 curves, 3 results),
     /// then show and quick mode of input data, curves and results.
-    std::array<std::int16_t, 7> ExportSettings{0, 1, 0, 1, 0, 1, 0};
+    static constexpr std::array<std::int16_t, 7> defaultExportSettings{0, 1, 0, 1, 0, 1, 0};
+    std::array<std::int16_t, 7> ExportSettings = defaultExportSettings;
     /// 2: the menu's results to a workbook go through the export template; otherwise the results table.
     std::int16_t ExcelExportVersion = 2;
     /// 1: the summary goes to the clipboard and no workbook stays open.
@@ -39,6 +40,8 @@ public:
     /// The menu's single export entry.
     void runSingleExport();
     void exportSummary();
+    /// The fixed sheet of the stored runs, with its first run's figures on the clipboard.
+    void exportFullResults();
     void openTemplateDialog();
     void openInputExport();
     void openCurveExport();

@@ -78,7 +78,9 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     addBlocks(columns[1]);
     addItemTabs(columns[2]);
 
-    addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); })->setObjectName("Save");
+    QPushButton* save = addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); });
+    save->setObjectName("Save");
+    bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
     buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
     buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
     addMenus();
@@ -152,6 +154,7 @@ void ExportTemplateDialog::addBlocks(Form form) {
     QLabel* explained = named("Label1", bindings().label([this] { return explanation(); }));
     explained->setWordWrap(true);
     explained->setMaximumWidth(200);
+    explained->setMinimumHeight(explained->fontMetrics().lineSpacing() * 5);
     Form blocks = form.group("Ordning");
     blocks
         .check("Auto", {[this] { return autoOrder_[0]; },
@@ -163,8 +166,7 @@ void ExportTemplateDialog::addBlocks(Form form) {
     for (int b = 0; b < exportBlockCount; ++b) {
         QCheckBox* box = bindings().check(blockNames[b], {[this, b] { return draft_.blockOrder(b) > 0; },
                                                           [this, b](bool on) { clickEntry(0, b, on); }});
-        QToolButton* order =
-            orderButton([this, b] { return draft_.blockOrder(b); }, [this, b] { moveToEnd(0, b); });
+        QToolButton* order = orderButton(0, b, [this, b] { return int(draft_.blockOrder(b)); });
         blocks.line({named(QString("Group_%1").arg(b), box), named(QString("Order_%1").arg(b), order)});
     }
     form.add(explained);
@@ -177,15 +179,19 @@ QToolButton* ExportTemplateDialog::browseButton(const Action& browse) {
     return button;
 }
 
-QToolButton* ExportTemplateDialog::orderButton(const std::function<int()>& order, const Action& moveToEnd) {
-    // The number of a chosen entry; a click moves the entry behind the others.
+QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::function<int()>& order) {
+    // The number of a chosen entry; a click moves the entry behind the others, where it is not there already.
     auto* button = new QToolButton;
     button->setMinimumWidth(32);
-    connect(button, &QToolButton::clicked, this,
-            [this, button, moveToEnd] { bindings().edit(button, moveToEnd); });
-    bindings().watch(button, [button, order] {
+    connect(button, &QToolButton::clicked, this, [this, button, group, index] {
+        bindings().edit(button, [this, group, index] { moveToEnd(draft_, group, index); });
+    });
+    bindings().watch(button, [this, button, group, index, order] {
         button->setText(QString::number(std::max(order(), 0)));
-        button->setEnabled(order() > 0);
+        // Enabled where a click changes the order: not for the last entry, nor while Auto keeps list order.
+        ExcelResults_Class moved = draft_;
+        moveToEnd(moved, group, index);
+        button->setEnabled(order() > 0 && moved.Different(draft_) != "EQUAL");
     });
     return button;
 }
@@ -202,9 +208,10 @@ void ExportTemplateDialog::addItemTabs(Form form) {
             QCheckBox* box =
                 bindings().check(labels[i], {[this, b, i] { return draft_.items[b](i) > 0; },
                                              [this, group, i](bool on) { clickEntry(group, i, on); }});
-            QToolButton* order = orderButton([this, b, i] { return i < 26 ? int(draft_.items[b](i)) : 0; },
-                                             [this, group, i] { moveToEnd(group, i); });
-            halves[i < (labels.size() + 1) / 2 ? 0 : 1].line({box, order});
+            QToolButton* order = orderButton(group, i, [this, b, i] { return int(draft_.items[b](i)); });
+            halves[i < (labels.size() + 1) / 2 ? 0 : 1].line(
+                {named(QString("Group_%1_%2").arg(group).arg(i), box),
+                 named(QString("Order_%1_%2").arg(group).arg(i), order)});
         }
         if (b == static_cast<int>(ExportBlock::HeatBalance))
             page.group("Sort").radios(
@@ -214,8 +221,20 @@ void ExportTemplateDialog::addItemTabs(Form form) {
     bindings().watch(tabs_, [this] {
         for (int b = 0; b < exportBlockCount; ++b) tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
     });
-    form.line({bindings().button("Bocka för all på denna flik", [this] { setAllOnTab(true); }),
-               bindings().button("Avbocka för all på denna flik", [this] { setAllOnTab(false); })});
+    const auto anyOnTab = [this](bool chosen) {
+        const int group = tabs_->currentIndex() + 1;
+        const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
+        for (int i = 0; i < rows; ++i)
+            if ((i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0) == chosen) return true;
+        return false;
+    };
+    QPushButton* all = bindings().button(
+        "Bocka för all på denna flik", [this] { setAllOnTab(true); }, [anyOnTab] { return anyOnTab(false); });
+    QPushButton* none = bindings().button(
+        "Avbocka för all på denna flik", [this] { setAllOnTab(false); },
+        [anyOnTab] { return anyOnTab(true); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { bindings().refresh(); });
+    form.line({all, none});
 }
 
 void ExportTemplateDialog::addMenus() {
@@ -247,9 +266,9 @@ void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
     if (autoOrder_[0]) SetAutoOrder(draft_, 0);
 }
 
-void ExportTemplateDialog::moveToEnd(int group, int index) {
-    AddToOrder(draft_, group, index, autoOn(group));
-    if (autoOrder_[0]) SetAutoOrder(draft_, 0);
+void ExportTemplateDialog::moveToEnd(ExcelResults_Class& layout, int group, int index) const {
+    AddToOrder(layout, group, index, autoOn(group));
+    if (autoOrder_[0]) SetAutoOrder(layout, 0);
 }
 
 void ExportTemplateDialog::setAllOnTab(bool chosen) {

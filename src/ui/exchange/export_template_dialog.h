@@ -33,9 +33,9 @@ private:
     void addMenus();
 
     QToolButton* browseButton(const Action& browse);
-    QToolButton* orderButton(const std::function<int()>& order, const Action& moveToEnd);
+    QToolButton* orderButton(int group, int index, const std::function<int()>& order);
     void clickEntry(int group, int index, bool chosen);
-    void moveToEnd(int group, int index);
+    void moveToEnd(ExcelResults_Class& layout, int group, int index) const;
     void setAllOnTab(bool chosen);
     bool autoOn(int group) const { return autoOrder_[group]; }
 

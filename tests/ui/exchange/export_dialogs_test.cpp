@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QToolButton>
+
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
@@ -37,6 +39,23 @@ TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);  // the program's template is untouched
     pressOk(dialog);
     EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 6);
+}
+
+TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    auto* first = dialog.findChild<QToolButton*>("Order_1_0");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isEnabled());  // Auto keeps the list order
+    click(dialog, "OrdAuto_1");
+    ASSERT_TRUE(first->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QToolButton*>("Order_1_19")->isEnabled());  // the last stays last
+    click(dialog, "Order_1_0");
+    EXPECT_EQ(dialog.draft().items[0](0), 21);
+    EXPECT_EQ(dialog.draft().items[0](1), 2);
+    EXPECT_EQ(first->text(), "21");
+    EXPECT_FALSE(first->isEnabled());
 }
 
 TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {

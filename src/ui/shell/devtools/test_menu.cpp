@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/exchange/exchange_session.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
@@ -278,6 +279,8 @@ const std::vector<Key>& keys() {
          })},
         {"Detaljerad dag", showDetailedDay},
         {"Äldre kurvexport", [](Panel& panel) { OlderCurveDialog(panel.workspace, &panel.window).exec(); }},
+        {"Fullständigt resultatblad",
+         [](Panel& panel) { ExchangeSession::of(panel.window, panel.workspace).exportFullResults(); }},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
@@ -389,16 +392,17 @@ const QStringList& extraTestKeys() {
         "Detaljerad dag",
         "Årsbalans per månad",
         "Årsbalans, termer per månad",
-        "Åtgärdspaket",          // the measure package's lists, favourites and files
-        "Åtgärd",                // the measure editor, on the project's first measure
-        "Åtgärdsdiagram",        // the charts of the project's package on the default office
-        "Visa data",             // the air chain's values in one class
-        "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
-        "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
-        "Totalanalys resultat",  // the results of an analysis of the default office
-        "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport",   // its printed report
-        "Äldre kurvexport"};     // the curve export with six columns and a test panel
+        "Åtgärdspaket",                // the measure package's lists, favourites and files
+        "Åtgärd",                      // the measure editor, on the project's first measure
+        "Åtgärdsdiagram",              // the charts of the project's package on the default office
+        "Visa data",                   // the air chain's values in one class
+        "Lönsamhetsdiagram",           // the profitability diagrams of an analysis of the project's measures
+        "Räntenivådiagram",            // the diagrams with rate levels and equal-rate curves
+        "Totalanalys resultat",        // the results of an analysis of the default office
+        "Totalanalys export",          // its workbook's preview
+        "Totalanalys rapport",         // its printed report
+        "Äldre kurvexport",            // the curve export with six columns and a test panel
+        "Fullständigt resultatblad"};  // the stored runs' figures in a workbook of fixed layout
     return keys;
 }
 
