@@ -346,6 +346,4 @@ QString ExcelResults_Class::runFileName(int n) const {
     return folder.isEmpty() ? name : folder + "/" + name;
 }
 
-QString ExcelResults_Class::nextRunCaption() const {
-    return namePart(QH5Fil) + "_" + QString::number(Act_NrOfRun + 1);
-}
+QString ExcelResults_Class::nextRunCaption() const { return namePart(runFileName(Act_NrOfRun + 1)); }

@@ -106,7 +106,7 @@ struct ExcelResults_Class {
     void SetProjektFiles(const QString& fieldName, const QString& path);
     /// The project file of run `n`: the project's name with "_n", beside the workbook.
     QString runFileName(int n) const;
-    /// What the confirm dialog calls the next run: the project's file name with "_n".
+    /// What the confirm dialog calls the next run: the name of the file that it will be saved in.
     QString nextRunCaption() const;
 
 private:

@@ -118,7 +118,7 @@ TEST(ResultWorkbook, ProjectAndWorkbookShareAFolderAndRunsAreNamedBesideThem) {
     EXPECT_EQ(t.runFileName(1), "/P/House_1.qh5");
     EXPECT_EQ(t.runFileName(2), "/P/House_2.qh5");
     t.Act_NrOfRun = 2;
-    EXPECT_EQ(t.nextRunCaption(), "House.qh5_3");
+    EXPECT_EQ(t.nextRunCaption(), "House_3.qh5");  // as the file that the run is saved in
 }
 
 /// A run whose heating of radiators is 12345.6 Wh/m² by day, 1000 by night, on 150 m².
@@ -148,7 +148,7 @@ TEST(ConfiguredExport, DefaultLayoutPutsValuesBetweenDescriptionAndUnit) {
     EXPECT_EQ(numberAt(sheet, 5, 2), 261228104500.0);
     EXPECT_EQ(textAt(sheet, 6, 1), "Energi");
     EXPECT_EQ(textAt(sheet, 6, 2), "Dag");
-    EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärmne");
+    EXPECT_EQ(textAt(sheet, 7, 1), "Radiatorvärme");
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 2), 12.35);  // per m², kWh
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 3), 1.0);
     EXPECT_DOUBLE_EQ(numberAt(sheet, 7, 4), 13.35);
@@ -182,7 +182,7 @@ TEST(ConfiguredExport, BlocksAndItemsFollowTheirOrders) {
     Export(t, sheet, r.source(), 1, 1);
     QStringList labels;
     for (int row = 3; row <= 14; ++row) labels << textAt(sheet, row, 1);
-    const QStringList need{"Ventilationsvärme", "Varmvattenvärme", "Radiatorvärmne"};
+    const QStringList need{"Ventilationsvärme", "Varmvattenvärme", "Radiatorvärme"};
     EXPECT_EQ(labels, QStringList({"Transmission österfasad", "Transmission västerfasad",
                                    "Transmission söderfasad", "", "", "Um [W/m²,°C]"}) +
                           need + need);
@@ -212,7 +212,7 @@ TEST(ConfiguredExport, LandscapeTransposesAndCancelStopsAfterTheBlock) {
     t.Orientation = "Landscape";
     Sheet sheet;
     Export(t, sheet, r.source(), 4, 1);
-    EXPECT_EQ(textAt(sheet, 1, 7), "Radiatorvärmne");
+    EXPECT_EQ(textAt(sheet, 1, 7), "Radiatorvärme");
     EXPECT_EQ(t.NextFreeColumn, 1 + CountRows(t));
 
     ExcelResults_Class stop;

@@ -51,7 +51,7 @@ ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* pare
     font.setBold(true);
     name->setFont(font);
     form().add(named("FilnameNameLabel", name));
-    // The run goes in with the comment of the template; the box shows it.
+    // The run goes in with the comment in the box, which starts as the template's.
     form().text("Kommentar", comment_).named("FileNameSimId_Text");
     form().check("Stäng av denna funktion", stop_).named("ThisFunctionStop");
 }
@@ -66,6 +66,7 @@ bool ConfirmExportDialog::confirm() {
         Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
         return false;
     }
+    layout.Kommentar = comment_;
     addRunToWorkbook(session_, layout, this);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/exchange/exchange_session.h"
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "ui/kit/widgets.h"
 
@@ -49,7 +50,7 @@ void ExchangeSession::showOnce() {
 }
 
 void ExchangeSession::exportResults() {
-    if (ExcelExportVersion != 2 || resultsQuick) {
+    if (workspace_.settings().ExcelExportVersion != 2 || resultsQuick) {
         if (copyResultsTable) copyResultsTable();
         return;
     }
@@ -79,7 +80,7 @@ void ExchangeSession::exportSummary() {
     if (!run) return;
     const Sheet sheet = energySummarySheet(*run, *run->inputs, workspace_.libraries().EnergyCatalogue,
                                            workspace_.projectPath(), "kWh/År");
-    if (ExcelExportToClipboard == 1) {
+    if (workspace_.settings().ExcelExportToClipboard) {
         QApplication::clipboard()->setText(energySummaryBlock(sheet));
         return;
     }

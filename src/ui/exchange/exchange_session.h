@@ -12,6 +12,7 @@ class Workspace;
 
 /// What the exchange with workbooks and text files keeps for as long as the program runs: the export
 /// template, how the menu offers the exports, and the curve export's last choices. Nothing of it is stored.
+/// Which layout the results take, and whether the summary goes to the clipboard, are program settings.
 class ExchangeSession : public QObject {
 public:
     /// The main window's session, made on first use.
@@ -22,10 +23,6 @@ public:
     /// then show and quick mode of input data, curves and results.
     static constexpr std::array<std::int16_t, 7> defaultExportSettings{0, 1, 0, 1, 0, 1, 0};
     std::array<std::int16_t, 7> ExportSettings = defaultExportSettings;
-    /// 2: the menu's results to a workbook go through the export template; otherwise the results table.
-    std::int16_t ExcelExportVersion = 2;
-    /// 1: the summary goes to the clipboard and no workbook stays open.
-    std::int16_t ExcelExportToClipboard = 0;
     /// The check mark of the results-to-workbook entry: it copies the results table at once.
     bool resultsQuick = false;
     CurveChoice curves;

@@ -246,7 +246,7 @@ void ExportTemplateDialog::addMenus() {
     file->addSeparator();
     addEntry(file, "Spara och Avsluta", [this] { accept(); });
     addEntry(file, "Avsluta", [this] { reject(); });
-    addMenu("Tidagare förlagor")->setEnabled(false);
+    addMenu("Tidigare förlagor")->setEnabled(false);
     QMenu* view = addMenu("Förhandsvisning");
     previewEntry_ = addEntry(view, "Förhandsvisning", [this] { togglePreview(); });
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QLabel>
 #include <QToolButton>
 
+#include "core/settings/program_settings.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
@@ -58,12 +60,38 @@ TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) 
     EXPECT_FALSE(first->isEnabled());
 }
 
+TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
+    Exchange exchange;
+    int copies = 0;
+    exchange.session.copyResultsTable = [&copies] { ++copies; };
+    const auto templateDialogs = [&] {
+        int shown = 0;
+        for (auto* dialog : exchange.mainWindow.findChildren<ExportTemplateDialog*>())
+            shown += dialog->isVisible() ? 1 : 0;
+        return shown;
+    };
+    exchange.workspace.settings().ExcelExportVersion = 1;
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(templateDialogs(), 0);
+    exchange.workspace.settings().ExcelExportVersion = 2;
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(templateDialogs(), 1);
+    exchange.session.resultsQuick = true;  // the entry's check mark
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 2);
+}
+
 TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
     Exchange exchange;
     exchange.session.exportTemplate.MakeExcelSheet = 1;
     exchange.session.exportTemplate.Act_NrOfRun = 2;
+    exchange.session.exportTemplate.SetProjektFiles("QH5Fil", "/p/House.qh5");
     ConfirmExportDialog dialog(exchange.session, nullptr);
     dialog.show();
+    // The next run is named as the file it will be saved in.
+    EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
     click(dialog, "ThisFunctionStop");
     EXPECT_TRUE(pressOk(dialog));
     EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);
