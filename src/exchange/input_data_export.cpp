@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/building_input.h"
 #include "project/project.h"
 
 namespace {
@@ -34,8 +35,20 @@ QStringList perFacade(Value value) {
     return values;
 }
 
+/// A wall holds the smoothing factor of its heaviness: the factor of a light, medium or heavy wall is named
+/// as its class, a typed one is written as it stands.
+QString heavinessOf(float factor) {
+    for (int heaviness = 0; heaviness <= 2; ++heaviness)
+        if (factor == standardHeaviness(heaviness)) return HeavinessText(heaviness);
+    return HeavinessText(factor);
+}
+
 void identity(Text& t, const Project& p) {
-    for (int k = 0; k <= 6; ++k) t.line(S(832 + k) + p.identification.Bs_beskriv(static_cast<IdText>(k)));
+    // A tab between each label and its text, as in every other section; an empty text leaves the label alone.
+    for (int k = 0; k <= 6; ++k) {
+        const QString text = p.identification.Bs_beskriv(static_cast<IdText>(k));
+        t.line(S(832 + k) + (text.isEmpty() ? QString() : tab + text));
+    }
 }
 
 void construction(Text& t, const Project& p, const QString& climateName) {
@@ -52,7 +65,7 @@ void construction(Text& t, const Project& p, const QString& climateName) {
     const auto& walls = b.walls.Bv_Wall;
     const auto& windows = b.windows.Bv_Window;
     t.row(S(850), perFacade([&](Facade f) { return n(walls(f).area); }));
-    t.row(S(851), perFacade([&](Facade f) { return HeavinessText(walls(f).heaviness); }));
+    t.row(S(851), perFacade([&](Facade f) { return heavinessOf(walls(f).heaviness); }));
     t.row(S(852), perFacade([&](Facade f) { return n(walls(f).uValue); }));
     t.row(S(853), perFacade([&](Facade f) { return n(windows(f).area); }));
     t.row(S(1863), perFacade([&](Facade f) { return n(windows(f).glassShare); }));

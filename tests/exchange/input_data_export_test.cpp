@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/project.h"
@@ -29,6 +30,16 @@ TEST(InputDataExport, ClockTimes) {
     for (const auto& [minutes, text] : cases) EXPECT_EQ(KlSl(minutes), text);
 }
 
+TEST(InputDataExport, IdentityLinesHaveATabBetweenLabelAndText) {
+    Project p;
+    p.identification.Bs_beskriv(static_cast<IdText>(0)) = "2026-17";
+    p.identification.Bs_beskriv(static_cast<IdText>(1)).clear();
+    const QStringList lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::identity)));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], Strings(832) + "\t2026-17");
+    EXPECT_EQ(lines[1], Strings(833));
+}
+
 TEST(InputDataExport, NothingChosenGivesNothing) {
     EXPECT_EQ(inputDataText(Project{}, "Lund", only(nullptr)), "");
 }
@@ -43,7 +54,8 @@ TEST(InputDataExport, ConstructionHas35LinesWithFacadesInColumns) {
     EXPECT_THAT(lines[3].split('\t'), testing::SizeIs(4));
     EXPECT_TRUE(lines[7].startsWith('\t'));
     EXPECT_EQ(lines[8], "Fasadarea [m²]\t195\t108\t108\t195");
-    EXPECT_EQ(lines[9].split('\t').value(2), "1,50");  // a heaviness that is no class
+    EXPECT_EQ(lines[9].split('\t').value(1), Strings(370));  // the medium wall's factor, 0.02
+    EXPECT_EQ(lines[9].split('\t').value(2), "1,50");        // a heaviness that is no class
     EXPECT_TRUE(lines[18].startsWith("\tDras för"));
     EXPECT_EQ(lines[28], "U-värde tak [W/m²K]\t0,15");
 }
