@@ -1,5 +1,7 @@
 #include "support/gui/gallery.h"
 
+#include <QAction>
+
 #include "ui/exchange/confirm_export_dialog.h"
 #include "ui/exchange/curve_export_dialog.h"
 #include "ui/exchange/exchange_session.h"
@@ -23,10 +25,22 @@ QWidget* projectMode(TestWorkspace& workspace) {
     return new ExportTemplateDialog(session, nullptr);
 }
 
+/// The dialog with its preview of the sheet open.
+QWidget* withPreview(TestWorkspace& workspace) {
+    auto* dialog = new ExportTemplateDialog(sessionOf(workspace), nullptr);
+    for (QAction* entry : dialog->findChildren<QAction*>())
+        if (entry->text() == "Förhandsvisning" && !entry->menu()) {
+            entry->trigger();
+            break;
+        }
+    return dialog;
+}
+
 }  // namespace
 
 GALLERY_WINDOW(ExportTemplate, new ExportTemplateDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(ExportTemplateSeries, projectMode(workspace))
+GALLERY_WINDOW(ExportTemplatePreview, withPreview(workspace))
 GALLERY_WINDOW(ConfirmExport, new ConfirmExportDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(InputDataExport, new InputExportDialog(sessionOf(workspace), nullptr))
 GALLERY_WINDOW(CurveExport, new CurveExportDialog(sessionOf(workspace), nullptr))
