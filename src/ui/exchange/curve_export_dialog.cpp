@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "climate/climate.h"
 #include "platform/code_page.h"
@@ -82,12 +83,14 @@ void CurveExportDialog::addColumns(Form form) {
     Form reference = form.group(Strings(763));  // Reference
     reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))})
         .named("Kolumnval0");
-    int referenceWeek = split() ? WeekMean : NoSplit;
-    (void)referenceWeek;
+    // The reference, a class's temperature, is the same on working days and weekends: it has no week choice.
     const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
     QList<Form> halves = form.columns({1, 1});
     for (int j = 0; j < curveColumnCount; ++j) {
-        const QString title = j < 6 ? Strings(frames[j]) : QString("Kolumn %1").arg(j + 1);
+        // The language files name six columns; the last two take the first one's wording with their number.
+        const QString title =
+            j < 6 ? Strings(frames[j])
+                  : QString(Strings(1001)).replace(QRegularExpression("\\d+$"), QString::number(j + 1));
         Form column = halves[j % 2].group(title);
         column.choice({}, choice_.columns[j], quantities).named(QString("Kolumnval_%1").arg(j));
         weekChoice(column, &choice_.weeks[j]);
