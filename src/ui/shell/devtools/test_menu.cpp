@@ -24,6 +24,8 @@
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/exchange/older_curve_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
@@ -314,6 +316,9 @@ const std::vector<Key>& keys() {
              return Get_ProgramImage_OLD(settings, path);
          })},
         {"Detaljerad dag", showDetailedDay},
+        {"Äldre kurvexport", [](Panel& panel) { OlderCurveDialog(panel.workspace, &panel.window).exec(); }},
+        {"Fullständigt resultatblad",
+         [](Panel& panel) { ExchangeSession::of(panel.window, panel.workspace).exportFullResults(); }},
         {"Årsbalans per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceM)},
         {"Årsbalans, termer per månad", showYearWindowMonths(&EnergyBalance::DrawEnergyBalanceMonth)},
         {"Åtgärdspaket",
@@ -463,7 +468,9 @@ const QStringList& extraTestKeys() {
         "Parameterstudie uppvärmning",  // a value of one supply unit over a range
         "Editera solkurvor",            // the site's solar radiation curves
         "Solhöjd",                      // the place and moment of a sun's height
-        "Väggar"};                      // the facade walls of the envelope, each in its own window
+        "Väggar",                       // the facade walls of the envelope, each in its own window
+        "Äldre kurvexport",             // the curve export with six columns and a test panel
+        "Fullständigt resultatblad"};   // the stored runs' figures in a workbook of fixed layout
     return keys;
 }
 

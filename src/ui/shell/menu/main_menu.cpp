@@ -14,6 +14,7 @@
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/exchange/exchange_session.h"
 #include "ui/facade/commands.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
@@ -73,7 +74,12 @@ Menu MainMenu::topMenu(int text) { return {state_, window_.menuBar(), text}; }
 
 void MainMenu::addFileMenu(Menu file) {
     const auto startNew = [this](DefaultBuilding building) {
-        return [this, building] { newProject(&window_, workspace_, building); };
+        return [this, building] {
+            // A new project starts the export menu afresh too.
+            if (newProject(&window_, workspace_, building))
+                ExchangeSession::of(window_, workspace_).ExportSettings =
+                    ExchangeSession::defaultExportSettings;
+        };
     };
     Menu fresh = file.submenu(31);                           // New project
     fresh.add(5222, startNew(DefaultBuilding::Office));      // Office
@@ -102,6 +108,7 @@ void MainMenu::addFileMenu(Menu file) {
     file.add(18020, choosePrintout).shortcut(QKeySequence::Print);  // Print
     file.add(18021, printStandardSet).visibleIf(showAll_);          // Standard printout
     addExportMenu(file.submenu(39));                                // Export
+    addSingleExport(file);
     file.separator();
     addSettingsMenu(file.submenu(314));  // Settings
     file.separator();
@@ -134,19 +141,49 @@ void MainMenu::addPartMenus(Menu file) {
 }
 
 void MainMenu::addExportMenu(Menu exports) {
-    exports.add(40);  // Input data
+    const auto session = [this]() -> ExchangeSession& {
+        ExchangeSession& exchange = ExchangeSession::of(window_, workspace_);
+        exchange.saveProjectAs = [this](const QString& path) { workspace_.saveTo(path); };
+        exchange.copyResultsTable = [this] { window_.results().exportWorkbook(); };
+        return exchange;
+    };
+    const auto setting = [session](int field) {
+        return [session, field] { return session().ExportSettings[field] == 1; };
+    };
+    exports.visibleIf([session] { return session().ExportSettings[0] == 0; });
+    exports.add(40, [session] { session().openInputExport(); })
+        .visibleIf(setting(1))
+        .checkedIf(setting(2));  // Input data
     exports.add(41, [this] { window_.results().exportText(); })
         .visibleIf(showAll_)
         .enabledIf(calculated_);  // Results as text
-    exports.add(42);              // Curves
-    exports.add(3540, [this] { window_.results().exportWorkbook(); })
+    exports.add(42, [session] { session().openCurveExport(); })
+        .visibleIf(setting(3))
+        .checkedIf(setting(4))
+        .enabledIf(calculated_);  // Curves
+    exports.add(3540, [session] { session().exportResults(); })
+        .visibleIf(setting(5))
+        .checkedIf([session] { return session().resultsQuick; })
         .enabledIf(calculated_);  // Results to a spreadsheet
-    exports.add(18033);           // Summary
-    exports.add(18034);           // Import from a spreadsheet
+    exports.add(18033, [session] { session().exportSummary(); }).enabledIf(calculated_);  // Summary
+    exports.add(18034, [session] { session().openImport(); });  // Import from a spreadsheet
     exports.add(3543, copyGraph).enabledIf([this] {
         return calculated_() && viewOf(workspace_.settings().results) != ResultView::Supply;
-    });                  // Copy a diagram
-    exports.add(18035);  // Export settings
+    });                                                               // Copy a diagram
+    exports.add(18035, [session] { session().openMenuSettings(); });  // Export settings
+}
+
+void MainMenu::addSingleExport(Menu file) {
+    const auto session = [this]() -> ExchangeSession& {
+        ExchangeSession& exchange = ExchangeSession::of(window_, workspace_);
+        exchange.copyResultsTable = [this] { window_.results().exportWorkbook(); };
+        return exchange;
+    };
+    const auto single = [session] { return session().ExportSettings[0] != 0; };
+    file.add([session] { return session().singleExportCaption(); }, "singleExport",
+             [session] { session().runSingleExport(); })
+        .visibleIf(single);
+    file.add(18035, [session] { session().openMenuSettings(); }).visibleIf(single);  // Export settings
 }
 
 void MainMenu::addSettingsMenu(Menu settings) {
@@ -238,6 +275,9 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
+    building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
+        .visibleIf(showAll_)
+        .enabledIf(calculated_);  // Calculation variables
     building.add(5236, [this] { tryMeanUValue(&window_, workspace_); }).visibleIf(showAll_);  // Mean U-value
     building.separator();
     building.add(5237, editHeatSupply);  // Heat production

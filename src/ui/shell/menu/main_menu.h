@@ -19,6 +19,7 @@ private:
     void addFileMenu(Menu file);
     void addPartMenus(Menu file);
     void addExportMenu(Menu exports);
+    void addSingleExport(Menu file);
     void addSettingsMenu(Menu settings);
     void addRecentFiles(Menu file);
     void addEditMenu(Menu edit);

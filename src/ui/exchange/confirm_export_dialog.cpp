@@ -1,0 +1,72 @@
+#include "ui/exchange/confirm_export_dialog.h"
+
+#include "core/texts.h"
+#include "ui/kit/widgets.h"
+
+#include <QLabel>
+
+#include "exchange/result_workbook.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+void runSeries(ExchangeSession& session, ExcelResults_Class& layout, QWidget* parent, bool start) {
+    Workspace& workspace = session.workspace();
+    Prompts prompts(parent, "Skriv resultat i excelblad");
+    const Run* run = workspace.run();
+    if (!run) return prompts.warn(Strings(24500));  // Nothing to export
+    const ExportSource source{*run, *run->inputs, workspace.projectPath()};
+    const SaveRunProject save = [&session](const QString& path) {
+        if (session.saveProjectAs) session.saveProjectAs(path);
+    };
+    if (start)
+        StartExcelDoc(layout, source, prompts, save);
+    else
+        AddExcelDoc(layout, source, prompts, save);
+}
+
+}  // namespace
+
+void addRunToWorkbook(ExchangeSession& session, ExcelResults_Class& layout, QWidget* parent) {
+    runSeries(session, layout, parent, false);
+}
+
+void startRunWorkbook(ExchangeSession& session, ExcelResults_Class& layout, QWidget* parent) {
+    runSeries(session, layout, parent, true);
+}
+
+ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* parent)
+    : Dialog("Skriv resultat i excelblad", parent),
+      session_(session),
+      comment_(session.exportTemplate.Kommentar) {
+    setModal(false);
+    form().heading("Filnamn");
+    QLabel* name = headingLabel(session.exportTemplate.nextRunCaption());
+    QFont font = name->font();
+    font.setPointSize(font.pointSize() * 3 / 2);
+    font.setBold(true);
+    name->setFont(font);
+    form().add(named("FilnameNameLabel", name));
+    // The run goes in with the comment in the box, which starts as the template's.
+    form().text("Kommentar", comment_).named("FileNameSimId_Text");
+    form().check("Stäng av denna funktion", stop_).named("ThisFunctionStop");
+}
+
+bool ConfirmExportDialog::confirm() {
+    ExcelResults_Class& layout = session_.exportTemplate;
+    if (stop_) {
+        layout.MakeExcelSheet = 0;
+        return true;
+    }
+    if (layout.Exceldok.isEmpty()) {
+        Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+        return false;
+    }
+    layout.Kommentar = comment_;
+    addRunToWorkbook(session_, layout, this);
+    return true;
+}

@@ -1,0 +1,183 @@
+#include "ui/exchange/curve_export_dialog.h"
+
+#include "core/texts.h"
+#include "ui/kit/widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "climate/climate.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "printing/charts/chart.h"
+#include "results/run.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+const Options weekOptions{Option(WeekMean, "Medelvärden"), Option(BothApart, "Både vardag och helg värden"),
+                          Option(Workdays, "Vardag"), Option(Weekends, "Helg")};
+
+}  // namespace
+
+CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
+    : Dialog(Strings(991), parent, Buttons::Close),  // Export curves
+      session_(session),
+      choice_(session.curves) {
+    const Workspace& workspace = session.workspace();
+    catalogue_ = curveCatalogue(workspace.project());
+    // What the catalogue no longer holds is left out, and the days need detailed temperatures.
+    for (int& position : choice_.columns)
+        if (position >= catalogue_.size()) position = 0;
+    if (choice_.reference > 1) choice_.reference = 0;
+    if (!workspace.climate().DetaljedTemp) choice_.scopes[1] = false;
+    if (!split()) choice_.weeks.fill(NoSplit);
+    for (int& week : choice_.weeks)
+        if (split() && week < 0) week = WeekMean;
+
+    QList<Form> sides = form().columns({1, 0});
+    Form parts = sides[0].group("Period av dygn");
+    const QStringList partCaptions{"Dygn", "Dag", "Natt", "Dag och Natt"};
+    for (int i = 0; i < 4; ++i)
+        parts.check(partCaptions[i], choice_.dayParts[i]).named(QString("DagPeriodVal_%1").arg(i));
+    addColumns(sides[0]);
+    addScopes(sides[1]);
+    sides[1].check("Energi", choice_.energy).named("Energi");
+    addSeparators(sides[1]);
+    const auto enabled = [this] { return exportable(); };
+    for (auto [output, caption] :
+         {std::pair{0, Strings(995)}, {1, Strings(827)}, {2, QString("E&xportera till MS-Excel")}}) {
+        QPushButton* button = addButton(caption, [this, output] { exportTo(output); });
+        button->setObjectName(QString("Export_%1").arg(output));
+        bindings().enableIf(button, enabled);
+    }
+}
+
+bool CurveExportDialog::split() const {
+    const Run* run = session_.workspace().run();
+    return run && run->Pl_DayTypeSplit;
+}
+
+bool CurveExportDialog::exportable() const {
+    const bool part =
+        std::find(choice_.dayParts.begin(), choice_.dayParts.end(), true) != choice_.dayParts.end();
+    const bool scope = std::find(choice_.scopes.begin(), choice_.scopes.end(), true) != choice_.scopes.end();
+    return choice_.chosenColumns() > 0 && part && scope && session_.workspace().run();
+}
+
+void CurveExportDialog::addColumns(Form form) {
+    Options quantities;
+    for (int i = 0; i < catalogue_.size(); ++i) quantities << Option(i, catalogue_[i]);
+    const QString noSplit = "Ingen vardag/helguppdelning";
+    const auto weekChoice = [this, noSplit](Form column, int* week) {
+        if (split())
+            column.choice({}, *week, weekOptions);
+        else
+            column.note(noSplit);
+    };
+    Form reference = form.group(Strings(763));  // Reference
+    reference.choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))})
+        .named("Kolumnval0");
+    // The reference, a class's temperature, is the same on working days and weekends: it has no week choice.
+    const std::array<int, curveColumnCount> frames{1001, 1000, 999, 998, 997, 996, 996, 996};
+    QList<Form> halves = form.columns({1, 1});
+    for (int j = 0; j < curveColumnCount; ++j) {
+        // The language files name six columns; the last two take the first one's wording with their number.
+        const QString title =
+            j < 6 ? Strings(frames[j])
+                  : QString(Strings(1001)).replace(QRegularExpression("\\d+$"), QString::number(j + 1));
+        Form column = halves[j % 2].group(title);
+        column.choice({}, choice_.columns[j], quantities).named(QString("Kolumnval_%1").arg(j));
+        weekChoice(column, &choice_.weeks[j]);
+    }
+}
+
+void CurveExportDialog::addScopes(Form form) {
+    Form scopes = form.group("Omfång");
+    const bool days = session_.workspace().climate().DetaljedTemp != nullptr;
+    for (int i = 0; i < curveScopeCount; ++i) {
+        const QString caption = i == 1 && !days ? QString("Ej tillgänglig") : curveScopeCaption(i);
+        Row row = scopes.check(caption, choice_.scopes[i]).named(QString("Omfang_%1").arg(i));
+        if (i == 1 && !days) row.enabledIf([] { return false; });
+        QPushButton* look = bindings().button(
+            "granska", [this, i] { preview(i); },
+            [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
+        row.append(named(QString("PreShow_%1").arg(i), look));
+    }
+    scopes
+        .button(
+            [this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },
+            [this] {
+                allMonths_ = !allMonths_;
+                for (int i = 2; i < curveScopeCount; ++i) choice_.scopes[i] = allMonths_;
+            })
+        .named("SetAll");
+}
+
+void CurveExportDialog::addSeparators(Form form) {
+    Options options{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
+    const QStringList signs{",", ";", ":", ".", "-", "/"};
+    for (int i = 0; i < signs.size(); ++i) options << Option(i + 2, signs[i]);
+    options << Option(8, "Eget tecken");
+    Form separators = form.group(Strings(992));  // Separator
+    separators.choice({}, separator_, options).named("ValAvTEck");
+    separators.text({}, ownSeparator_).named("ValAvTEckT").enabledIf([this] { return separator_ == 8; });
+}
+
+QString CurveExportDialog::separator() const {
+    static const QStringList signs{"\t", " ", ",", ";", ":", ".", "-", "/"};
+    if (separator_ < 8) return signs[separator_];
+    return ownSeparator_.left(1);
+}
+
+void CurveExportDialog::exportTo(int output) {
+    Workspace& workspace = session_.workspace();
+    const Run* run = workspace.run();
+    if (!run) return;
+    bool noDays = false;
+    const QList<CurveRecord> records =
+        curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
+    if (noDays) prompts().inform("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!");
+    if (output == 0) {
+        QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
+    } else if (output == 1) {
+        const QString path = prompts().fileToSave(exportProposal(workspace, "txt"), Strings(829), "txt");
+        if (path.isEmpty()) return;
+        writeFile(path, toAnsi(curveText(records, separator(), "\r\n")));
+    } else {
+        exportWorkbook(this, workspace, {curveSheet(records)});
+    }
+    // The choices stay for the next time; the week choices too, since this window shows them.
+    session_.curves = choice_;
+    accept();
+}
+
+void CurveExportDialog::preview(int scope) {
+    Workspace& workspace = session_.workspace();
+    const Run* run = workspace.run();
+    if (!run) return;
+    const CurvePreview curves = curvePreview(*run, workspace.project(), workspace.climate(), choice_, scope);
+    if (curves.series.isEmpty() || curves.series.first().isEmpty())
+        return Prompts(this, "Ingen utdata").inform("Ingen vald utdata");
+    Chart chart;
+    chart.title = curves.title;
+    chart.x.title = curves.axis;
+    const QList<double>& x = curves.series.first();
+    for (int s = 1; s < curves.series.size(); ++s) {
+        if (s == curves.series.size() / 2) continue;  // the night group's reference
+        LineSeries line{.name = curves.headings[s]};
+        for (int i = 0; i < x.size() && i < curves.series[s].size(); ++i)
+            line.points << QPointF(x[i], curves.series[s][i]);
+        chart.lines << line;
+    }
+    Dialog window(curves.title, this, Buttons::Close);
+    auto* view = new ChartView({760, 460});
+    view->setChart(chart);
+    window.form().add(view, 1);
+    window.exec();
+}

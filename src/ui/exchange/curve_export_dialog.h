@@ -1,0 +1,30 @@
+#pragma once
+
+#include "exchange/curve_export.h"
+#include "ui/kit/dialog.h"
+
+class ExchangeSession;
+
+/// Per-class results of the last run as curves, to the clipboard, a text file or a workbook, with a preview
+/// of one scope as a diagram.
+class CurveExportDialog : public Dialog {
+public:
+    CurveExportDialog(ExchangeSession& session, QWidget* parent);
+
+private:
+    void addColumns(Form form);
+    void addScopes(Form form);
+    void addSeparators(Form form);
+    void exportTo(int output);
+    void preview(int scope);
+    QString separator() const;
+    bool split() const;
+    bool exportable() const;
+
+    ExchangeSession& session_;
+    CurveChoice choice_;
+    QStringList catalogue_;
+    int separator_ = 0;
+    QString ownSeparator_ = "+";
+    bool allMonths_ = false;
+};

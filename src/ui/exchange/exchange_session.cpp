@@ -1,0 +1,106 @@
+#include "ui/exchange/exchange_session.h"
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "ui/kit/widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QWidget>
+
+#include "exchange/energy_summary.h"
+#include "exchange/full_results_sheet.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/exchange/confirm_export_dialog.h"
+#include "ui/exchange/curve_export_dialog.h"
+#include "ui/exchange/export_menu_dialog.h"
+#include "ui/exchange/export_template_dialog.h"
+#include "ui/exchange/import_window.h"
+#include "ui/exchange/input_export_dialog.h"
+#include "ui/exchange/variable_table_window.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+ExchangeSession& ExchangeSession::of(QWidget& mainWindow, Workspace& workspace) {
+    for (QObject* child : mainWindow.children())
+        if (auto* session = dynamic_cast<ExchangeSession*>(child)) return *session;
+    return *new ExchangeSession(mainWindow, workspace);
+}
+
+ExchangeSession::ExchangeSession(QWidget& mainWindow, Workspace& workspace)
+    : QObject(&mainWindow), mainWindow_(mainWindow), workspace_(workspace) {}
+
+template <class Window>
+void ExchangeSession::showOnce() {
+    // Each window is open at most once; asking again brings it to the front. A closed one is made afresh, so
+    // that it shows the state of this moment.
+    for (QObject* child : mainWindow_.children())
+        if (auto* window = dynamic_cast<Window*>(child)) {
+            if (window->isVisible()) {
+                window->raise();
+                window->activateWindow();
+                return;
+            }
+            window->deleteLater();
+        }
+    (new Window(*this, &mainWindow_))->show();
+}
+
+void ExchangeSession::exportResults() {
+    if (workspace_.settings().ExcelExportVersion != 2 || resultsQuick) {
+        if (copyResultsTable) copyResultsTable();
+        return;
+    }
+    if (exportTemplate.Act_NrOfRun <= 0 || exportTemplate.MakeExcelSheet != 1)
+        showOnce<ExportTemplateDialog>();
+    else
+        showOnce<ConfirmExportDialog>();
+}
+
+void ExchangeSession::runSingleExport() {
+    if (ExportSettings[0] == 1) return openInputExport();
+    if (ExportSettings[0] == 2) return openCurveExport();
+    if (copyResultsTable) copyResultsTable();
+}
+
+QString ExchangeSession::singleExportCaption() const {
+    switch (ExportSettings[0]) {
+        case 1: return "Exportera indata";
+        case 2: return "Exportera kurvor";
+        case 3: return "Exportera resultat";
+        default: return "Export";
+    }
+}
+
+void ExchangeSession::exportSummary() {
+    const Run* run = workspace_.run();
+    if (!run) return;
+    const Sheet sheet = energySummarySheet(*run, *run->inputs, workspace_.libraries().EnergyCatalogue,
+                                           workspace_.projectPath(), "kWh/År");
+    if (workspace_.settings().ExcelExportToClipboard) {
+        QApplication::clipboard()->setText(energySummaryBlock(sheet));
+        return;
+    }
+    exportWorkbook(&mainWindow_, workspace_, {sheet});
+}
+
+void ExchangeSession::exportFullResults() {
+    const Project& project = workspace_.project();
+    const FullResultsSource source{project.storedRuns, workspace_.settings(), workspace_.projectPath(),
+                                   project.Pv_ChangeTime};
+    Prompts messages(&mainWindow_);
+    const Sheet sheet = fullResultsSheet(exportTemplate, source, &messages);
+    if (const QString copied = fullResultsClipboard(exportTemplate, sheet); !copied.isEmpty())
+        QApplication::clipboard()->setText(copied);
+    exportWorkbook(&mainWindow_, workspace_, {sheet});
+}
+
+void ExchangeSession::openTemplateDialog() { showOnce<ExportTemplateDialog>(); }
+void ExchangeSession::openInputExport() { showOnce<InputExportDialog>(); }
+void ExchangeSession::openCurveExport() { showOnce<CurveExportDialog>(); }
+void ExchangeSession::openMenuSettings() { showOnce<ExportMenuDialog>(); }
+void ExchangeSession::openImport() { showOnce<ImportWindow>(); }
+void ExchangeSession::openVariableTable() { showOnce<VariableTableWindow>(); }

@@ -1,0 +1,389 @@
+#include "ui/exchange/export_template_dialog.h"
+
+#include "core/texts.h"
+#include "ui/kit/widgets.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/number_format.h"
+#include "exchange/configured_export.h"
+#include "exchange/export_numbering.h"
+#include "platform/error.h"
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/exchange/confirm_export_dialog.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+const QStringList blockNames{"Energibehov", "Effektbehov",     "Värmeproduktion",
+                             "Förluster",   "Specifik energi", "Byggnadsparametrar"};
+
+int lastRowOf(const Sheet& sheet) {
+    int last = 0;
+    for (const auto& [place, cell] : sheet.cells) last = std::max(last, place.first);
+    return last;
+}
+int lastColumnOf(const Sheet& sheet) {
+    int last = 0;
+    for (const auto& [place, cell] : sheet.cells) last = std::max(last, place.second);
+    return last;
+}
+
+QString workingTemplateFile() { return userFolder() + "/ExportTemplateFile.ETF"; }
+
+}  // namespace
+
+ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* parent)
+    : Dialog("Kopiera resultat till excel", parent), session_(session) {
+    setModal(false);
+    draft_.CopyOf(session.exportTemplate);
+    for (int group = 1; group <= exportBlockCount; ++group)
+        autoOrder_[group] = draft_.items[group - 1](-2) == 1;
+    // Opening numbers the chosen blocks and items afresh, in list order.
+    renumberChosen(draft_);
+
+    auto* content = new QWidget;
+    pages_ = new QStackedWidget;
+    pages_->addWidget(content);
+    preview_ = named("Test_PB", new QTableWidget);
+    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->horizontalHeader()->setVisible(false);
+    preview_->verticalHeader()->setVisible(false);
+    pages_->addWidget(preview_);
+    form().add(pages_, 1);
+
+    Form main(bindings(), content);
+    main.text("Mall", draft_.TemplateName).named("TemplateName");
+    QList<Form> columns = main.columns({0, 0, 1});
+    addOptions(columns[0]);
+    addProjectGroup(columns[0]);
+    addBlocks(columns[1]);
+    addItemTabs(columns[2]);
+
+    QPushButton* save = addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); });
+    save->setObjectName("Save");
+    bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
+    addMenus();
+}
+
+void ExportTemplateDialog::addOptions(Form form) {
+    Form layout = form.group("Typ av data");
+    layout.check("Lägg data i en ny arbetsbok", draft_.KeepExcelOpen).named("KeepExcelOpen");
+    layout.check("Dela upp i dag och natt", draft_.DayAndNightValue).named("DayAndNightValue");
+    layout.check("Inkludera kanalbeskrivning", draft_.AddDescription).named("AddDescription");
+    layout.check("Inkludera huvud", draft_.AddHeader).named("AddHeader");
+    layout.check("Inkludera sort", draft_.AddSort).named("AddSort");
+    layout.check("Inkludera Namn.Kommentar och QH5 fil", draft_.AddMultiInfo).named("AddMultiInfo");
+    const Bound<int> orientation{[this] { return draft_.Orientation == "Portrait" ? 0 : 1; },
+                                 [this](int rows) { draft_.Orientation = rows ? "Landscape" : "Portrait"; }};
+    form.group("Data för en körning skrivs i ...")
+        .radios({}, orientation, {Option(0, "Kolumner"), Option(1, "Rader")}, Qt::Horizontal)
+        .named("Orientation");
+    form.radios({}, draft_.TotalOrPerM2,
+                {Option(0, "Totala värden för byggnaden. kWh/år; kW"),
+                 Option(1, "Specifika värden per yta. kWh/m²,år; W/m²")})
+        .named("SortOption");
+    form.button("Copy for excel", [this] { exportOnce(); }).named("DoExport");
+    form.check("Snabb kommando", draft_.FastRun).named("FastCommand");
+    form.check("Projektläge", draft_.MakeExcelSheet)
+        .named("MakeExcelSheet")
+        .help("Varje export skall skapa en kolumn i samma excelblad.");
+}
+
+void ExportTemplateDialog::addProjectGroup(Form form) {
+    Form project = form.group("Projektläge");
+    project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
+    project.line(
+        {bindings().button("Skapa exceldokument och första körning",
+                           [this] {
+                               if (draft_.Exceldok.isEmpty())
+                                   return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+                               if (!prompts().askYesNo(
+                                       "Detta startar en ny uppsättningar körningar i excel-filen:\n" +
+                                       draft_.Exceldok + "\n Är det riktigt?"))
+                                   return;
+                               startRunWorkbook(session_, draft_, this);
+                               handBack();
+                               Dialog::accept();
+                           }),
+         bindings().button(
+             "Lägg till körning",
+             [this] {
+                 if (draft_.Exceldok.isEmpty())
+                     return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+                 addRunToWorkbook(session_, draft_, this);
+                 handBack();
+                 Dialog::accept();
+             },
+             [this] { return draft_.NextFreeColumn > 0; })});
+    project.text("Namn på körning", draft_.KörningsID).named("KörningsID_Text");
+    project.text("Kommentar", draft_.Kommentar).named("Kommentar_Text");
+    const auto path = [this](const QString& field) {
+        return Bound<QString>{[this, field] { return field == "QH5Fil" ? draft_.QH5Fil : draft_.Exceldok; },
+                              [this, field](const QString& text) { draft_.SetProjektFiles(field, text); }};
+    };
+    project.text("QH5 fil", path("QH5Fil")).named("QH5Fil_Text").append(browseButton([this] {
+        browse(false);
+    }));
+    project.text("EXCEL Dokument (Ange namn på fil)", path("Exceldok"))
+        .named("Exceldok_namn")
+        .append(browseButton([this] { browse(true); }));
+}
+
+void ExportTemplateDialog::addBlocks(Form form) {
+    QLabel* explained = named("Label1", bindings().label([this] { return explanation(); }));
+    explained->setWordWrap(true);
+    explained->setMaximumWidth(200);
+    explained->setMinimumHeight(explained->fontMetrics().lineSpacing() * 5);
+    Form blocks = form.group("Ordning");
+    blocks
+        .check("Auto", {[this] { return autoOrder_[0]; },
+                        [this](bool on) {
+                            autoOrder_[0] = on;
+                            if (on) SetAutoOrder(draft_, 0);
+                        }})
+        .named("OrdAuto_0");
+    for (int b = 0; b < exportBlockCount; ++b) {
+        QCheckBox* box = bindings().check(blockNames[b], {[this, b] { return draft_.blockOrder(b) > 0; },
+                                                          [this, b](bool on) { clickEntry(0, b, on); }});
+        QToolButton* order = orderButton(0, b, [this, b] { return int(draft_.blockOrder(b)); });
+        blocks.line({named(QString("Group_%1").arg(b), box), named(QString("Order_%1").arg(b), order)});
+    }
+    form.add(explained);
+}
+
+QToolButton* ExportTemplateDialog::browseButton(const Action& browse) {
+    auto* button = new QToolButton;
+    button->setText("...");
+    connect(button, &QToolButton::clicked, this, [this, button, browse] { bindings().edit(button, browse); });
+    return button;
+}
+
+QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::function<int()>& order) {
+    // The number of a chosen entry; a click moves the entry behind the others, where it is not there already.
+    auto* button = new QToolButton;
+    button->setMinimumWidth(32);
+    connect(button, &QToolButton::clicked, this, [this, button, group, index] {
+        bindings().edit(button, [this, group, index] { moveToEnd(draft_, group, index); });
+    });
+    bindings().watch(button, [this, button, group, index, order] {
+        button->setText(QString::number(std::max(order(), 0)));
+        // Enabled where a click changes the order: not for the last entry, nor while Auto keeps list order.
+        ExcelResults_Class moved = draft_;
+        moveToEnd(moved, group, index);
+        button->setEnabled(order() > 0 && moved.Different(draft_) != "EQUAL");
+    });
+    return button;
+}
+
+void ExportTemplateDialog::addItemTabs(Form form) {
+    tabs_ = named("Selection_Tabs", form.tabs());
+    for (int b = 0; b < exportBlockCount; ++b) {
+        Form page = form.page(tabs_, blockNames[b]);
+        const int group = b + 1;
+        page.check("Auto", autoOrder_[group]).named(QString("OrdAuto_%1").arg(group));
+        const QStringList labels = blockRowLabels(static_cast<ExportBlock>(b));
+        QList<Form> halves = page.columns({1, 1});
+        for (int i = 0; i < labels.size(); ++i) {
+            QCheckBox* box =
+                bindings().check(labels[i], {[this, b, i] { return draft_.items[b](i) > 0; },
+                                             [this, group, i](bool on) { clickEntry(group, i, on); }});
+            QToolButton* order = orderButton(group, i, [this, b, i] { return int(draft_.items[b](i)); });
+            halves[i < (labels.size() + 1) / 2 ? 0 : 1].line(
+                {named(QString("Group_%1_%2").arg(group).arg(i), box),
+                 named(QString("Order_%1_%2").arg(group).arg(i), order)});
+        }
+        if (b == static_cast<int>(ExportBlock::HeatBalance))
+            page.group("Sort").radios(
+                {}, draft_.HeatBalance_Option,
+                {Option(0, "Som övriga "), Option(1, "Förhållande mellan förluster i %")});
+    }
+    bindings().watch(tabs_, [this] {
+        for (int b = 0; b < exportBlockCount; ++b) tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
+    });
+    const auto anyOnTab = [this](bool chosen) {
+        const int group = tabs_->currentIndex() + 1;
+        const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
+        for (int i = 0; i < rows; ++i)
+            if ((i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0) == chosen) return true;
+        return false;
+    };
+    QPushButton* all = bindings().button(
+        "Bocka för all på denna flik", [this] { setAllOnTab(true); }, [anyOnTab] { return anyOnTab(false); });
+    QPushButton* none = bindings().button(
+        "Avbocka för all på denna flik", [this] { setAllOnTab(false); },
+        [anyOnTab] { return anyOnTab(true); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { bindings().refresh(); });
+    form.line({all, none});
+}
+
+void ExportTemplateDialog::addMenus() {
+    QMenu* file = addMenu("Arkiv");
+    addEntry(file, "Ny tom förlaga", [this] { newTemplate(); });
+    addEntry(file, "Hämta förlaga", [this] { loadTemplate(); });
+    addEntry(file, "Spara", [this] { saveTemplate(false); });
+    addEntry(file, "Spara som...", [this] { saveTemplate(true); });
+    file->addSeparator();
+    addEntry(file, "Spara och Avsluta", [this] { accept(); });
+    addEntry(file, "Avsluta", [this] { reject(); });
+    addMenu("Tidigare förlagor")->setEnabled(false);
+    QMenu* view = addMenu("Förhandsvisning");
+    previewEntry_ = addEntry(view, "Förhandsvisning", [this] { togglePreview(); });
+}
+
+void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
+    if (group > 0 && index >= entryCount(draft_, group)) {
+        // One box per row: a box beyond the template's items adds them.
+        ExportItems& items = draft_.items[group - 1];
+        for (int i = items(-1); i <= index; ++i) items(i) = 0;
+        items(-1) = static_cast<std::int16_t>(index + 1);
+    }
+    if (chosen)
+        AddToOrder(draft_, group, index, autoOn(group));
+    else
+        RemoveFromOrder(draft_, group, index, 0, autoOn(group));
+    if (group > 0) tabs_->setCurrentIndex(group - 1);
+    if (autoOrder_[0]) SetAutoOrder(draft_, 0);
+}
+
+void ExportTemplateDialog::moveToEnd(ExcelResults_Class& layout, int group, int index) const {
+    AddToOrder(layout, group, index, autoOn(group));
+    if (autoOrder_[0]) SetAutoOrder(layout, 0);
+}
+
+void ExportTemplateDialog::setAllOnTab(bool chosen) {
+    const int group = tabs_->currentIndex() + 1;
+    const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(group - 1)).size());
+    for (int i = 0; i < rows; ++i) {
+        const bool now = i < entryCount(draft_, group) && draft_.items[group - 1](i) > 0;
+        if (now != chosen) clickEntry(group, i, chosen);
+    }
+}
+
+QString ExportTemplateDialog::explanation() const {
+    const QString columns = draft_.DayAndNightValue != 0 ? "3 kolumner" : "1 kolumn";
+    if (draft_.KeepExcelOpen == 0)
+        return "Exporterad data läggs klippbordet i " + columns +
+               " klistra in detta på lämplig kolumn i ditt excel ark";
+    return "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + columns + "!";
+}
+
+void ExportTemplateDialog::handBack() { session_.exportTemplate.CopyOf(draft_); }
+
+bool ExportTemplateDialog::confirm() {
+    handBack();
+    session_.resultsQuick = session_.exportTemplate.FastRun == 1;
+    return true;
+}
+
+void ExportTemplateDialog::reject() {
+    const QString changed = draft_.Different(session_.exportTemplate);
+    if (changed != "EQUAL" && !Prompts(this, "AVSLUTA")
+                                   .askYesNo("Ändrade värden sparas ej! bl.a. har " + changed +
+                                             " ändrats! \nÄr det riktigt att avbryta?"))
+        return;
+    if (changed != "EQUAL") session_.resultsQuick = session_.exportTemplate.FastRun == 1;
+    Dialog::reject();
+}
+
+void ExportTemplateDialog::exportOnce() {
+    handBack();
+    Workspace& workspace = session_.workspace();
+    const Run* run = workspace.run();
+    if (!run) return prompts().warn(Strings(24500));  // Nothing to export
+    ExcelResults_Class layout = draft_;
+    layout.Test = 0;
+    Sheet sheet;
+    sheet.name = "QH5";
+    Prompts messages(this);
+    Export(layout, sheet, {*run, *run->inputs, workspace.projectPath()}, 1, 1, &messages);
+    if (layout.KeepExcelOpen == 1)
+        exportWorkbook(this, workspace, {sheet});
+    else
+        QApplication::clipboard()->setText(sheet.tabSeparated(lastRowOf(sheet), lastColumnOf(sheet)));
+    Dialog::reject();
+}
+
+void ExportTemplateDialog::browse(bool workbook) {
+    const QString current = workbook ? draft_.Exceldok : draft_.QH5Fil;
+    const QString filter = workbook ? Strings(17091) + " (*.xlsx)" : "QH5 (*.qh5)";  // Workbooks
+    const QString chosen = prompts().fileToSave(current, filter, workbook ? "xlsx" : "qh5");
+    if (chosen.isEmpty()) return;
+    draft_.SetProjektFiles(workbook ? "Exceldok" : "QH5Fil", chosen);
+}
+
+void ExportTemplateDialog::newTemplate() {
+    if (!Prompts(this, "Ta bort?").askYesNo("Vill du ta bort nuvarande värden?")) return;
+    draft_.reset();
+    renumberChosen(draft_);
+}
+
+void ExportTemplateDialog::loadTemplate() {
+    const QString path = prompts().fileToOpen(folderPart(draft_.QH5Fil), "ETF (*.ETF *.etf);;* (*)");
+    if (path.isEmpty()) return;
+    draft_.load(readLines(path));
+    // The two files share the project file's folder.
+    draft_.SetProjektFiles("QH5Fil", draft_.QH5Fil);
+    renumberChosen(draft_);
+}
+
+void ExportTemplateDialog::saveTemplate(bool askName) {
+    writeLines(workingTemplateFile(), draft_.Save());
+    if (!askName) return;
+    const QString path = prompts().fileToSave(folderPart(draft_.QH5Fil) + "/ExportTemplateFile.ETF",
+                                              "ETF (*.ETF *.etf)", "ETF");
+    if (path.isEmpty()) return;
+    writeLines(path, draft_.Save());
+}
+
+void ExportTemplateDialog::togglePreview() {
+    const bool open = pages_->currentIndex() == 0;
+    previewEntry_->setText(open ? "Stäng förhandsvisning" : "Förhandsvisning");
+    if (open) showPreview();
+    pages_->setCurrentIndex(open ? 1 : 0);
+}
+
+void ExportTemplateDialog::showPreview() {
+    Workspace& workspace = session_.workspace();
+    const Run* run = workspace.run();
+    ExcelResults_Class layout = draft_;
+    layout.Test = 1;
+    Sheet grid;
+    Prompts messages(this);
+    if (run) Export(layout, grid, {*run, *run->inputs, workspace.projectPath()}, 1, 1, &messages);
+    const bool portrait = layout.Orientation == "Portrait";
+    const int rows = std::min(250, portrait ? CountRows(layout) : CountCols(layout, 1));
+    const int columns = std::min(250, portrait ? CountCols(layout, 1) : CountRows(layout));
+    preview_->clear();
+    preview_->setRowCount(rows);
+    preview_->setColumnCount(columns);
+    for (const auto& [place, cell] : grid.cells) {
+        const QString text =
+            std::holds_alternative<QString>(cell.value)
+                ? std::get<QString>(cell.value)
+                : formatNumber(std::get<double>(cell.value),
+                               cell.format.isEmpty() ? QStringView(u"0") : QStringView(cell.format));
+        preview_->setItem(place.first - 1, place.second - 1, new QTableWidgetItem(text));
+    }
+    preview_->resizeColumnsToContents();
+}

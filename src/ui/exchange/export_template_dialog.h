@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+
+#include "exchange/export_template.h"
+#include "ui/kit/dialog.h"
+
+class ExchangeSession;
+class QStackedWidget;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
+
+/// The export template: which result blocks and items go to the workbook, in which order and layout, and the
+/// series of runs that fill one workbook. It edits a copy, which only Ok, Spara, Copy for excel and the two
+/// workbook buttons hand back.
+class ExportTemplateDialog : public Dialog {
+public:
+    ExportTemplateDialog(ExchangeSession& session, QWidget* parent);
+
+    const ExcelResults_Class& draft() const { return draft_; }
+
+    void reject() override;
+
+protected:
+    bool confirm() override;
+
+private:
+    void addOptions(Form form);
+    void addProjectGroup(Form form);
+    void addBlocks(Form form);
+    void addItemTabs(Form form);
+    void addMenus();
+
+    QToolButton* browseButton(const Action& browse);
+    QToolButton* orderButton(int group, int index, const std::function<int()>& order);
+    void clickEntry(int group, int index, bool chosen);
+    void moveToEnd(ExcelResults_Class& layout, int group, int index) const;
+    void setAllOnTab(bool chosen);
+    bool autoOn(int group) const { return autoOrder_[group]; }
+
+    void handBack();
+    void exportOnce();
+    void browse(bool workbook);
+    void newTemplate();
+    void loadTemplate();
+    void saveTemplate(bool askName);
+    void togglePreview();
+    void showPreview();
+    QString explanation() const;
+
+    ExchangeSession& session_;
+    ExcelResults_Class draft_;
+    std::array<bool, 7> autoOrder_{};  ///< the Auto boxes: the blocks', then each tab's
+    QTabWidget* tabs_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QTableWidget* preview_ = nullptr;
+    QAction* previewEntry_ = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "ui/exchange/older_curve_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "exchange/curve_export.h"
+#include "platform/code_page.h"
+#include "platform/files.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/widgets.h"
+#include "ui/kit/workbook_command.h"
+#include "ui/kit/workspace.h"
+
+OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(991), parent, Buttons::Close), workspace_(workspace) {
+    const Run* run = workspace.run();
+    const bool split = run && run->Pl_DayTypeSplit;
+    choice_.weeks.fill(split ? WeekMean : NoSplit);
+    const QStringList catalogue = olderCurveCatalogue(workspace.project());
+    Options quantities;
+    for (int i = 0; i < catalogue.size(); ++i) quantities << Option(i, catalogue[i]);
+    const Options weeks{Option(WeekMean, "Medelvärden"), Option(BothApart, "Både vardag och helg värden"),
+                        Option(Workdays, "Vardag"), Option(Weekends, "Helg")};
+
+    QList<Form> sides = form().columns({1, 1});
+    sides[0]
+        .group(Strings(763))
+        .choice({}, choice_.reference, {Option(0, Strings(1003)), Option(1, Strings(1004))});
+    for (int i = 0; i < 6; ++i) {
+        Form column = sides[i % 2].group(Strings(1001 - i));  // Column 1 to 6
+        column.choice({}, choice_.columns[i], quantities).named(QString("Kolumnval_%1").arg(i));
+        if (split)
+            column.choice({}, choice_.weeks[i], weeks);
+        else
+            column.note("Ingen vardag/helguppdelning");
+    }
+    Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
+    const QStringList signs{",", ";", ":", ".", "-", "/"};
+    for (int i = 0; i < signs.size(); ++i) separators << Option(i + 2, signs[i]);
+    separators << Option(8, "Eget tecken");
+    Form separator = sides[1].group(Strings(992));
+    separator.choice({}, separator_, separators);
+    separator.text({}, ownSeparator_).enabledIf([this] { return separator_ == 8; });
+
+    Form panel = form().group("Test");
+    panel.visibleIf([this] { return testPanel_; });
+    panel.number("Utetemperatur", testTemperature_, {.unit = "°C", .decimals = 1, .min = -50, .max = 50})
+        .append(bindings().button(
+            "MIN", [this] { testTemperature_ = workspace_.run()->statistics.Kv_LowTemp(DayPart::WholeDay); }))
+        .append(
+            bindings().button("-", [this] { testTemperature_ = std::max(testTemperature_ - 0.5, -50.0); }))
+        .append(bindings().button("+", [this] { testTemperature_ = std::min(testTemperature_ + 0.5, 50.0); }))
+        .append(bindings().button("MAX", [this] {
+            testTemperature_ = workspace_.run()->statistics.Kv_HighTemp(DayPart::WholeDay);
+        }));
+    panel.headings({"Dag", "Natt", "Dygn"});
+    for (int i = 0; i < 6; ++i)
+        panel.figures([this, i, catalogue] { return catalogue.value(choice_.columns[i]); },
+                      {[this, i] { return panelValue(i, 1); }, [this, i] { return panelValue(i, 2); },
+                       [this, i] { return panelValue(i, 0); }});
+
+    addButton(Strings(995), [this] { exportTo(false); })->setObjectName("memory");  // To the clipboard
+    addButton(Strings(827), [this] { exportTo(true); })->setObjectName("ToFile");   // To a file
+    addButton("Test", [this] { testPanel_ = !testPanel_; })->setObjectName("TestRefShow");
+}
+
+QString OlderCurveDialog::panelValue(int column, int part) const {
+    const Run* run = workspace_.run();
+    if (!run || choice_.columns[column] == 0) return "-";
+    const int c = std::clamp(roundToInt(2 * testTemperature_), -100, 100);
+    const auto value = [&](DayPart p) {
+        return double(
+            olderCurveValue(*run, workspace_.project(), choice_, column, p, c, choice_.weeks[column]));
+    };
+    const double day = value(DayPart::Day), night = value(DayPart::Night);
+    const double shown = part == 1 ? day : part == 2 ? night : (day * 10 + night * 14) / 24;
+    return formatNumber(shown, u"0.000");
+}
+
+QString OlderCurveDialog::separator() const {
+    static const QStringList signs{"\t", " ", ",", ";", ":", ".", "-", "/"};
+    return separator_ < 8 ? signs[separator_] : ownSeparator_.left(1);
+}
+
+void OlderCurveDialog::exportTo(bool file) {
+    const Run* run = workspace_.run();
+    if (!run) return;
+    const QString text = olderCurveText(*run, workspace_.project(), choice_, separator());
+    if (!file) {
+        QApplication::clipboard()->setText(text);
+    } else {
+        const QString path = prompts().fileToSave(exportProposal(workspace_, "txt"), Strings(829), "txt");
+        if (path.isEmpty()) return;
+        writeFile(path, toAnsi(text + "\r\n"));
+    }
+    accept();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exchange/older_curve_export.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// The older curve export: the reference and six quantities per class, for the day and the night, to the
+/// clipboard or a text file, with a panel that shows the values at one outdoor temperature.
+class OlderCurveDialog : public Dialog {
+public:
+    OlderCurveDialog(Workspace& workspace, QWidget* parent);
+
+private:
+    void exportTo(bool file);
+    QString separator() const;
+    QString panelValue(int column, int part) const;
+
+    Workspace& workspace_;
+    OlderCurveChoice choice_;
+    int separator_ = 0;
+    QString ownSeparator_ = "+";
+    bool testPanel_ = false;
+    double testTemperature_ = 0;
+};

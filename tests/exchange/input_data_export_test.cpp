@@ -1,0 +1,133 @@
+#include "exchange/input_data_export.h"
+
+#include <gmock/gmock.h>
+
+#include "core/texts.h"
+#include "project/defaults/new_project.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/project.h"
+
+namespace {
+
+QStringList linesOf(const QString& text) {
+    QStringList lines = text.split("\r\n");
+    if (lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+InputExportChoice only(bool InputExportChoice::*section) {
+    InputExportChoice choice{.identity = false,
+                             .construction = false,
+                             .internalHeat = InternalHeatExport::None,
+                             .climateControl = false};
+    if (section) choice.*section = true;
+    return choice;
+}
+
+TEST(InputDataExport, ClockTimes) {
+    const std::vector<std::pair<float, QString>> cases{{0, "00:00"},   {480, "08:00"},  {525, "08:45"},
+                                                       {570, "09:30"}, {1080, "18:00"}, {1440, "24:00"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(KlSl(minutes), text);
+}
+
+TEST(InputDataExport, IdentityLinesHaveATabBetweenLabelAndText) {
+    Project p;
+    p.identification.Bs_beskriv(static_cast<IdText>(0)) = "2026-17";
+    p.identification.Bs_beskriv(static_cast<IdText>(1)).clear();
+    const QStringList lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::identity)));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], Strings(832) + "\t2026-17");
+    EXPECT_EQ(lines[1], Strings(833));
+}
+
+TEST(InputDataExport, NothingChosenGivesNothing) {
+    EXPECT_EQ(inputDataText(Project{}, "Lund", only(nullptr)), "");
+}
+
+TEST(InputDataExport, ConstructionHas35LinesWithFacadesInColumns) {
+    Project p;
+    p.building.walls.Bv_Wall(Facade::East).heaviness = 1.5F;
+    const QStringList lines = linesOf(inputDataText(p, "Lund", only(&InputExportChoice::construction)));
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_EQ(lines[1], "Klimat:\tLund");
+    EXPECT_EQ(lines[2], "Rumshöjd [m]\t2,7");  // 1620 m³ on 600 m²
+    EXPECT_THAT(lines[3].split('\t'), testing::SizeIs(4));
+    EXPECT_TRUE(lines[7].startsWith('\t'));
+    EXPECT_EQ(lines[8], "Fasadarea [m²]\t195\t108\t108\t195");
+    EXPECT_EQ(lines[9].split('\t').value(1), Strings(370));  // the medium wall's factor, 0.02
+    EXPECT_EQ(lines[9].split('\t').value(2), "1,50");        // a heaviness that is no class
+    EXPECT_TRUE(lines[18].startsWith("\tDras för"));
+    EXPECT_EQ(lines[28], "U-värde tak [W/m²K]\t0,15");
+}
+
+TEST(InputDataExport, LoadsNarrowAndWide) {
+    Project p;
+    RoomLoad& light = p.loads.roomType(1).load(DayType::Workday, LoadKind::Lighting);
+    light.Lv_Load(DayPart::Day, Season::Summer) = 10;
+    light.Lv_SamEne(DayPart::Day, Season::Summer) = 0.8F;
+    InputExportChoice choice = only(nullptr);
+    choice.internalHeat = InternalHeatExport::Complete;
+    choice.coincidence = false;
+    QStringList lines = linesOf(inputDataText(p, {}, choice));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[4].startsWith("01(100,00%)\t"));
+    EXPECT_EQ(lines[4].split('\t').value(1), "08,00");
+    EXPECT_EQ(lines[4].split('\t').size(), 1 + 12 + 1);  // label, twelve cells each with its tab
+    choice.coincidence = true;
+    lines = linesOf(inputDataText(p, {}, choice));
+    EXPECT_THAT(lines[4].split('\t').mid(1, 2), testing::ElementsAre("10,00", "00,80"));
+    EXPECT_EQ(lines[4].split('\t').size(), 1 + 24 + 1);
+    choice.roomSplit = false;
+    lines = linesOf(inputDataText(p, {}, choice));
+    EXPECT_FALSE(lines[1].startsWith("Rumstyp"));
+    EXPECT_EQ(lines[4].split('\t').mid(0, 2), QStringList({"10,00", "00,80"}));
+}
+
+TEST(InputDataExport, HotWaterFollowsTheChainOfAutomaticValues) {
+    Project p;
+    QVV_Class& w = p.hotWaterRecord;
+    w.QVV_Type = 0;
+    w.QtvvPowc = false;
+    w.Eff(DayPart::WholeDay) = 2.5F;
+    w.ford = 50;
+    QStringList lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::hotWater)));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "Dimensionerande effekt\t2,5\tW/m²");
+    EXPECT_EQ(lines[3], "Dagandel [%]\t50\tNattandel\t50\t%");
+    w.QtvvPowc = w.sannoflc = w.Normflc = w.NormflperC = w.Lägenhc = true;
+    lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::hotWater)));
+    EXPECT_EQ(lines.size(), 1 + 7 + 2);
+    w.QVV_Type = 7;
+    EXPECT_EQ(linesOf(inputDataText(p, {}, only(&InputExportChoice::hotWater))).size(), 1);
+}
+
+TEST(InputDataExport, ExtraUsersWithoutPowerAreLeftOut) {
+    Project p;
+    p.Bv_ExtraEl = {{.Beskriv = "Pump", .Effekt = 0}};
+    EXPECT_EQ(linesOf(inputDataText(p, {}, only(&InputExportChoice::extraElectricity))),
+              QStringList({"Inga extra elförbrukare"}));
+    p.Bv_ExtraEl.push_back({.Beskriv = "Hiss", .Effekt = -2});
+    const QStringList lines = linesOf(inputDataText(p, {}, only(&InputExportChoice::extraElectricity)));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[2].startsWith("Hiss\t1\t8760\t0\t"));
+}
+
+TEST(InputDataExport, EveryDefaultBuildingGivesLabelledLines) {
+    for (DefaultBuilding building :
+         {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
+        const Project p = NewProject(building, shippedEnergyCatalogue());
+        InputExportChoice all;
+        all.designPower = all.hotWater = all.extraElectricity = true;
+        const QStringList lines = linesOf(inputDataText(p, "Lund", all));
+        for (const char* heading : {"Konstruktion och ort", "Intern värmegenerering [W/m²]",
+                                    "Klimathållningssystem", "Effektdimensionering", "Tappvarmvatten"})
+            EXPECT_TRUE(lines.contains(heading)) << heading;
+        for (const QString& line : lines) {
+            // Each line begins with a label, or with a tab before a column of labels or values.
+            EXPECT_FALSE(line.trimmed().isEmpty());
+            EXPECT_FALSE(line.contains("[?]") || line.contains("#"));
+        }
+    }
+}
+
+}  // namespace

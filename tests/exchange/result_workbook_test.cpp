@@ -1,0 +1,61 @@
+#include "exchange/result_workbook.h"
+
+#include <gmock/gmock.h>
+
+#include "exchange/workbook_reader.h"
+#include "platform/paths.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/common/recorded_messages.h"
+#include "support/common/sandbox.h"
+
+namespace {
+
+TEST(ResultWorkbook, RunsFillColumnsAndEachRunSavesItsProject) {
+    Project project;
+    project.building.Bv_Totalyta = 100;
+    ::Run run;
+    run.RunResult[Term::HeatRad].Ene(DayPart::WholeDay) = 5000;
+    const ExportSource source{run, project, {}};
+    ExcelResults_Class t;
+    t.SetProjektFiles("Exceldok", freshFolder() + "/series/Result.xlsx");
+    t.SetProjektFiles("QH5Fil", folderPart(t.Exceldok) + "/House.qh5");
+    RecordedMessages messages;
+    QStringList saved;
+    const auto save = [&saved](const QString& path) { saved << namePart(path); };
+
+    EXPECT_FALSE(AddExcelDoc(t, source, messages, save));  // no workbook yet
+    EXPECT_THAT(messages.told.value(0).toStdString(), testing::StartsWith("EXCEL fil hittas ej!"));
+    ASSERT_TRUE(StartExcelDoc(t, source, messages, save));
+    EXPECT_EQ(t.Act_NrOfRun, 1);
+    EXPECT_EQ(t.NextFreeColumn, 6);
+    t.Kommentar = "tätare";
+    run.RunResult[Term::HeatRad].Ene(DayPart::WholeDay) = 4000;
+    ASSERT_TRUE(AddExcelDoc(t, source, messages, save));
+    EXPECT_EQ(t.Act_NrOfRun, 2);
+    EXPECT_EQ(t.NextFreeColumn, 9);
+    EXPECT_EQ(saved, QStringList({"House_1.qh5", "House_2.qh5"}));
+
+    const ReadWorkbook book = readWorkbook(t.Exceldok);
+    const ReadSheet& sheet = book.sheets.at(0);
+    EXPECT_EQ(sheet.text(1, 1), "QH5 filer");
+    EXPECT_EQ(namePart(sheet.text(1, 2)), "House_1.qh5");
+    EXPECT_EQ(namePart(sheet.text(1, 6)), "House_2.qh5");
+    EXPECT_EQ(sheet.text(3, 6), "tätare");
+    EXPECT_EQ(sheet.text(7, 1), "Radiatorvärme");
+    EXPECT_EQ(sheet.number(7, 4), 5.0);  // kWh/m², whole day of run 1
+    EXPECT_EQ(sheet.number(7, 8), 4.0);  // and of run 2
+}
+
+TEST(ResultWorkbook, MissingNamesAreRefused) {
+    Project project;
+    ::Run run;
+    ExcelResults_Class t;
+    t.KörningsID.clear();
+    RecordedMessages messages;
+    EXPECT_FALSE(StartExcelDoc(t, {run, project, {}}, messages, [](const QString&) {}));
+    EXPECT_THAT(messages.told, testing::ElementsAre("KörningsID saknas"));
+    EXPECT_EQ(t.Act_NrOfRun, 0);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "core/settings/program_settings.h"
+#include "exchange/spreadsheet_import.h"
+#include "project/project.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "ui/exchange/confirm_export_dialog.h"
+#include "ui/exchange/exchange_session.h"
+#include "ui/exchange/export_template_dialog.h"
+#include "ui/exchange/import_window.h"
+
+namespace {
+
+const QString fixtures = QStringLiteral(EXCHANGE_FIXTURES);
+
+struct Exchange {
+    TestWorkspace workspace;
+    QWidget mainWindow;
+    ExchangeSession& session = ExchangeSession::of(mainWindow, workspace);
+};
+
+TEST(ExportTemplateDialog, ClearingABlockRenumbersAndCancelAsks) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    click(dialog, "Group_0");  // Energibehov off
+    EXPECT_EQ(dialog.draft().Energyneed, 0);
+    EXPECT_EQ(dialog.draft().Powerneed, 1);
+    EXPECT_EQ(dialog.draft().BuildingParam, 5);
+    click(dialog, "Group_0");  // and on again, behind the others
+    EXPECT_EQ(dialog.draft().Energyneed, 6);
+    User user;
+    user.answers("Nej");
+    dialog.reject();
+    EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("bl.a. har Energyneed ändrats!"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 1);  // the program's template is untouched
+    pressOk(dialog);
+    EXPECT_EQ(exchange.session.exportTemplate.Energyneed, 6);
+}
+
+TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) {
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    auto* first = dialog.findChild<QToolButton*>("Order_1_0");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isEnabled());  // Auto keeps the list order
+    click(dialog, "OrdAuto_1");
+    ASSERT_TRUE(first->isEnabled());
+    EXPECT_FALSE(dialog.findChild<QToolButton*>("Order_1_19")->isEnabled());  // the last stays last
+    click(dialog, "Order_1_0");
+    EXPECT_EQ(dialog.draft().items[0](0), 21);
+    EXPECT_EQ(dialog.draft().items[0](1), 2);
+    EXPECT_EQ(first->text(), "21");
+    EXPECT_FALSE(first->isEnabled());
+}
+
+TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
+    Exchange exchange;
+    int copies = 0;
+    exchange.session.copyResultsTable = [&copies] { ++copies; };
+    const auto templateDialogs = [&] {
+        int shown = 0;
+        for (auto* dialog : exchange.mainWindow.findChildren<ExportTemplateDialog*>())
+            shown += dialog->isVisible() ? 1 : 0;
+        return shown;
+    };
+    exchange.workspace.settings().ExcelExportVersion = 1;
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(templateDialogs(), 0);
+    exchange.workspace.settings().ExcelExportVersion = 2;
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(templateDialogs(), 1);
+    exchange.session.resultsQuick = true;  // the entry's check mark
+    exchange.session.exportResults();
+    EXPECT_EQ(copies, 2);
+}
+
+TEST(ConfirmExportDialog, SwitchingOffAddsNoRun) {
+    Exchange exchange;
+    exchange.session.exportTemplate.MakeExcelSheet = 1;
+    exchange.session.exportTemplate.Act_NrOfRun = 2;
+    exchange.session.exportTemplate.SetProjektFiles("QH5Fil", "/p/House.qh5");
+    ConfirmExportDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    // The next run is named as the file it will be saved in.
+    EXPECT_EQ(dialog.findChild<QLabel*>("FilnameNameLabel")->text(), "House_3.qh5");
+    click(dialog, "ThisFunctionStop");
+    EXPECT_TRUE(pressOk(dialog));
+    EXPECT_EQ(exchange.session.exportTemplate.MakeExcelSheet, 0);
+    EXPECT_EQ(exchange.session.exportTemplate.Act_NrOfRun, 2);
+}
+
+TEST(ImportWindow, ImportsAllOrNothing) {
+    Exchange exchange;
+    {
+        ImportWindow window(exchange.session, nullptr);
+        window.show();
+        type(window, "BokLista", fixtures + "/import_bad_heaviness.xlsx");
+        User user;
+        user.acknowledges();
+        click(window, "Import_Command");
+        EXPECT_THAT(user.messages.value(0).toStdString(), testing::HasSubstr("F23"));
+        EXPECT_TRUE(exchange.workspace.actions.isEmpty());
+    }
+    ImportWindow window(exchange.session, nullptr);
+    window.show();
+    type(window, "BokLista", fixtures + "/import_building.xlsx");
+    click(window, "Import_Command");
+    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
+    EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
+}
+
+}  // namespace
