@@ -7,6 +7,7 @@
 #include "printing/loads/extra_electricity_sheet.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
@@ -21,6 +22,7 @@
 #include "ui/loads/schedule/scale_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 
 namespace {
 
@@ -107,3 +109,5 @@ GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
                             4);
 })
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
+GALLERY_WINDOW(SummerSeason, new SummerSeasonDialog(workspace.project().summerSeason,
+                                                    &workspace.run()->statistics, nullptr))
