@@ -22,6 +22,7 @@
 #include "ui/loads/schedule/scale_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
+#include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 
 namespace {
@@ -111,3 +112,6 @@ GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
 GALLERY_WINDOW(SummerSeason, new SummerSeasonDialog(workspace.project().summerSeason,
                                                     &workspace.run()->statistics, nullptr))
+GALLERY_WINDOW(ScheduleViewer, new ScheduleViewer(workspace.project().schedules,
+                                                  {workspace.project().loads, workspace.project().HVACDAY},
+                                                  workspace, nullptr))

@@ -17,6 +17,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
@@ -361,7 +362,7 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18082, [this] { showLegacyRuleReport(&window_, workspace_); })
         .enabledIf(calculated_);                        // Older report of specific energy use
     administration.add(18083, cleanRegistry);           // Registry settings
-    administration.add(18084);                          // Schedules
+    administration.add(18084, viewSchedules);           // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
         .enabledIf(calculated_);                                          // Show the state
