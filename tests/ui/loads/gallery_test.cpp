@@ -112,6 +112,7 @@ GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
 GALLERY_WINDOW(SummerSeason, new SummerSeasonDialog(workspace.project().summerSeason,
                                                     &workspace.run()->statistics, nullptr))
-GALLERY_WINDOW(ScheduleViewer, new ScheduleViewer(workspace.project().schedules,
-                                                  {workspace.project().loads, workspace.project().HVACDAY},
-                                                  workspace, nullptr))
+GALLERY_WINDOW(ScheduleViewer, [&] {
+    const LoadsDraft draft = detailedLoads(workspace);
+    return new ScheduleViewer(draft.schedules, {draft.loads, true}, workspace, nullptr);
+}())
