@@ -23,6 +23,9 @@
 #include "ui/loads/schedule/schedule_editor.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
 #include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/loads/seasons/class_pattern_view.h"
+#include "ui/loads/seasons/hour_frequency_view.h"
+#include "ui/loads/seasons/part_of_year_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 
 namespace {
@@ -115,4 +118,11 @@ GALLERY_WINDOW(SummerSeason, new SummerSeasonDialog(workspace.project().summerSe
 GALLERY_WINDOW(ScheduleViewer, [&] {
     const LoadsDraft draft = detailedLoads(workspace);
     return new ScheduleViewer(draft.schedules, {draft.loads, true}, workspace, nullptr);
+}())
+GALLERY_WINDOW(PartOfYear, new PartOfYearDialog(workspace.project().operatingPeriods, nullptr))
+GALLERY_WINDOW(HourFrequency, new HourFrequencyView(workspace.climate(), nullptr))
+GALLERY_WINDOW(ClassPattern, [&] {
+    auto* view = new ClassPatternView(workspace, nullptr);
+    view->rita(10);
+    return view;
 }())

@@ -25,6 +25,8 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/seasons/part_of_year_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
@@ -285,6 +287,8 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Sommar/vinter", [](Panel& panel) { editSummerSeason(&panel.window, panel.workspace); }},
+        {"Del av år", [](Panel& panel) { editPartOfYear(&panel.window, panel.workspace); }},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
         {"Totalanalys resultat", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
              auto* window = new AnalysisResultWindow(
@@ -401,6 +405,8 @@ const QStringList& extraTestKeys() {
         "Årsbalans, termer per månad",
         "Åtgärdspaket",          // the measure package's lists, favourites and files
         "Åtgärd",                // the measure editor, on the project's first measure
+        "Sommar/vinter",         // the division of the months into summer, winter and spring/autumn
+        "Del av år",             // the year's results from chosen days of each month
         "Åtgärdsdiagram",        // the charts of the project's package on the default office
         "Visa data",             // the air chain's values in one class
         "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
