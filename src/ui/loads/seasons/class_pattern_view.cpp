@@ -43,8 +43,11 @@ private:
             const double warmth = (t + 50) / 100.0;
             canvas.box({double(t), 0.45, 1, 0.55}, {QColor::fromRgbF(warmth, 0.3, 1 - warmth)});
         }
-        for (int t = -50; t <= 50; t += 10)
-            canvas.text({double(t), 0.2}, QString::number(t), {.align = Qt::AlignCenter});
+        for (int t = -50; t <= 50; t += 10) {
+            // The end labels stand inside the strip.
+            const Qt::Alignment side = t == -50 ? Qt::AlignLeft : t == 50 ? Qt::AlignRight : Qt::AlignHCenter;
+            canvas.text({double(t), 0.2}, QString::number(t), {.align = side | Qt::AlignVCenter});
+        }
     }
 
     std::function<void(double)> picked_;
