@@ -95,6 +95,9 @@ GALLERY_WINDOW(ScheduleEditorFan,
 GALLERY_WINDOW(ScheduleEditorList,
                inListView(new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {},
                                         workspace.settings(), nullptr)))
+GALLERY_WINDOW(ScheduleEditorFromList,
+               new PowerSche(officeDay(), {Strings(2285), Strings(2308), power()}, {}, workspace.settings(),
+                             nullptr, {.showOk = false, .mouseEdits = false, .scheduleCount = 3}))
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))

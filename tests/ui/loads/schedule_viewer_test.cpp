@@ -156,6 +156,7 @@ TEST(ScheduleViewer, AScheduleIsShownInTheEditorWithoutItsOk) {
         user.inDialog([](QDialog& editor) {
             EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
             EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
+            EXPECT_EQ(shownText(editor, "Nrl"), "Scheman för dagtypen: 4");
             click(editor, "+");
             EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
             pressCancel(editor);
@@ -192,5 +193,17 @@ TEST(ScheduleViewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItI
         edit(second);
         EXPECT_EQ(first.draft(), second.draft()) << name;
         EXPECT_NE(first.draft(), dayAndNightLevels(4, 1)) << name;
+    }
+}
+
+TEST(ScheduleViewer, AFanScheduleIsShownWithFlowsOfItsOwn) {
+    for (const auto& [type, full] :
+         {std::pair{SystemType::VariableAirVolume, 50.0F}, {SystemType::WaterBorneCooling, 1.0F}}) {
+        const FanScheduleFlows flows = viewedFanFlows(type);
+        EXPECT_FLOAT_EQ(flows.fullSpeed, full);
+        EXPECT_FLOAT_EQ(flows.halfSpeed, 10);
+        EXPECT_FLOAT_EQ(flows.hygieneDay, 1);
+        EXPECT_FLOAT_EQ(flows.hygieneNight, 1);
+        EXPECT_FALSE(flows.twoSpeeds);
     }
 }

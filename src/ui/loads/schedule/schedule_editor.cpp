@@ -37,7 +37,9 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
     addOtherMenus();
 
     form().heading(subject.description);
-    form().text(Strings(10051), draft().Namn).named("Namn");  // Name
+    if (look.scheduleCount)
+        form().note(Strings(32380).arg(*look.scheduleCount)).named("Nrl");  // Schedules of the day type: %1
+    form().text(Strings(10051), draft().Namn).named("Namn");                // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
@@ -21,6 +23,7 @@ struct ScheduleSubject {
 struct EditorLook {
     bool showOk = true;
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
+    std::optional<int> scheduleCount;  ///< of the day type, to be shown
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.

@@ -49,6 +49,12 @@ QString lineText(const ScheduleKey& key, const ScheduleListing& listing) {
 
 }  // namespace
 
+FanScheduleFlows viewedFanFlows(SystemType systemType) {
+    // With water-borne cooling, full speed is the level that stands for the day's hygiene flow.
+    const float full = systemType == SystemType::WaterBorneCooling ? 1 : 50;
+    return {.fullSpeed = full, .halfSpeed = 10, .hygieneDay = 1, .hygieneNight = 1, .unit = "l/s"};
+}
+
 std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const ScheduleListing& listing) {
     std::vector<ScheduleLine> lines;
     for (const auto& [key, schedule] : schedules.all())
@@ -96,13 +102,11 @@ void ScheduleViewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
+    const EditorLook look{.showOk = false, .mouseEdits = false, .scheduleCount = shown.L_Antal(key.dayType)};
     if (key.kind == ScheduleKind::Fan)
-        editFanSchedule(this, workspace_, shown, key.dayType,
-                        {.fullSpeed = 50, .halfSpeed = 10, .hygieneDay = 1, .hygieneNight = 1, .unit = "l/s"},
-                        {.showOk = false, .mouseEdits = false});
+        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
     else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
-        editLoadSchedule(this, workspace_, shown, key, listing_.loads,
-                         {.showOk = false, .mouseEdits = false});
+        editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
 }
 
 void ScheduleViewer::remove() {
@@ -120,7 +124,10 @@ void ScheduleViewer::removeAll() {
 void viewSchedules(QWidget* parent, Workspace& workspace) {
     const Project& project = workspace.project();
     const std::optional<ShemaGrupp> kept =
-        ScheduleViewer(project.schedules, {project.loads, project.HVACDAY}, workspace, parent).edit();
+        ScheduleViewer(project.schedules,
+                       {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
+                       workspace, parent)
+            .edit();
     if (!kept || *kept == project.schedules) return;
     Project edited = project;
     edited.schedules = *kept;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "project/hvac/schedule_set.h"
+#include "project/hvac/system_type.h"
 #include "project/loads/internal_loads.h"
 #include "ui/kit/dialog.h"
+#include "ui/loads/schedule/edit_schedule.h"
 
 class Workspace;
 
@@ -12,7 +14,11 @@ class Workspace;
 struct ScheduleListing {
     InternalLoads loads;        ///< room types, and whether their loads differ over the year
     bool fanWeekSplit = false;  ///< the ventilation has weekends of its own
+    SystemType systemType = SystemType::ConstantAirVolume;  ///< of the working day
 };
+
+/// The flows that a fan schedule is shown with from the list: none of the project's own, only its levels.
+FanScheduleFlows viewedFanFlows(SystemType systemType);
 
 struct ScheduleLine {
     ScheduleKey key;
