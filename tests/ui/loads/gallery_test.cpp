@@ -97,7 +97,7 @@ GALLERY_WINDOW(ScheduleEditorList,
                                         workspace.settings(), nullptr)))
 GALLERY_WINDOW(ScheduleEditorFromList,
                new PowerSche(officeDay(), {Strings(2285), Strings(2308), power()}, {}, workspace.settings(),
-                             nullptr, {.showOk = false, .mouseEdits = false, .scheduleCount = 3}))
+                             nullptr, {.Show_Ok = false, .mouseEdits = false, .ScheNr = 3}))
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
@@ -116,16 +116,16 @@ GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
                             4);
 })
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
-GALLERY_WINDOW(SummerSeason, new SummerSeasonDialog(workspace.project().summerSeason,
-                                                    &workspace.run()->statistics, nullptr))
-GALLERY_WINDOW(ScheduleViewer, [&] {
+GALLERY_WINDOW(SummerSeason,
+               new SommarDeff(workspace.project().summerSeason, &workspace.run()->statistics, nullptr))
+GALLERY_WINDOW(Schema_Viewer, [&] {
     const LoadsDraft draft = detailedLoads(workspace);
-    return new ScheduleViewer(draft.schedules, {draft.loads, true}, workspace, nullptr);
+    return new Schema_Viewer(draft.schedules, {draft.loads, true}, workspace, nullptr);
 }())
-GALLERY_WINDOW(PartOfYear, new PartOfYearDialog(workspace.project().operatingPeriods, nullptr))
-GALLERY_WINDOW(HourFrequency, new HourFrequencyView(workspace.climate(), nullptr))
+GALLERY_WINDOW(PartOfYear, new TimeDef(workspace.project().operatingPeriods, nullptr))
+GALLERY_WINDOW(HourFrequency, new koll(workspace.climate(), nullptr))
 GALLERY_WINDOW(ClassPattern, [&] {
-    auto* view = new ClassPatternView(workspace, nullptr);
+    auto* view = new ShowPattern(workspace, nullptr);
     view->rita(10);
     return view;
 }())

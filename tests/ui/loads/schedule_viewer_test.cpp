@@ -69,7 +69,7 @@ void pickFromMenu(QDialog& editor, int caption) {
 
 }  // namespace
 
-TEST(ScheduleViewer, LinesGoByRoomSeasonKindAndDayType) {
+TEST(Schema_Viewer, LinesGoByRoomSeasonKindAndDayType) {
     EXPECT_EQ(textsOf(scheduleLines(someSchedules(), threeRooms())),
               (QStringList{"Fläkt,Rum 1 ", "Belysning,Rum 1 ", "Belysning ERROR Helg inte satt,Rum 1 ",
                            "Maskiner,Rum 1 ", "Belysning,Sommar ,Rum 2 ", "Belysning,Vinter ,Rum 2 "}));
@@ -83,7 +83,7 @@ TEST(ScheduleViewer, LinesGoByRoomSeasonKindAndDayType) {
     EXPECT_FLOAT_EQ(lines[1].mean(DayPart::Night), 3);
 }
 
-TEST(ScheduleViewer, EveryScheduleOfTheDefaultBuildingsIsListedWithTheMeansThatTheRunUses) {
+TEST(Schema_Viewer, EveryScheduleOfTheDefaultBuildingsIsListedWithTheMeansThatTheRunUses) {
     for (DefaultBuilding building :
          {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
         TestWorkspace workspace(building);
@@ -108,7 +108,7 @@ TEST(ScheduleViewer, EveryScheduleOfTheDefaultBuildingsIsListedWithTheMeansThatT
     }
 }
 
-TEST(ScheduleViewer, RemovalsAreKeptByOkAndDroppedByCancel) {
+TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
     TestWorkspace workspace;
     giveSchedules(workspace);
     const ShemaGrupp before = workspace.project().schedules;
@@ -147,7 +147,7 @@ TEST(ScheduleViewer, RemovalsAreKeptByOkAndDroppedByCancel) {
     EXPECT_TRUE(workspace.project().schedules.all().empty());
 }
 
-TEST(ScheduleViewer, AScheduleIsShownInTheEditorWithoutItsOk) {
+TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     TestWorkspace workspace;
     giveSchedules(workspace);
     const ShemaGrupp before = workspace.project().schedules;
@@ -169,7 +169,7 @@ TEST(ScheduleViewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     EXPECT_EQ(workspace.project().schedules, before);
 }
 
-TEST(ScheduleViewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItIsOpened) {
+TEST(Schema_Viewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItIsOpened) {
     using Edit = std::function<void(PowerSche&)>;
     const std::pair<const char*, Edit> cases[] = {
         {"a change appended", [](PowerSche& editor) { click(editor, "+"); }},
@@ -187,7 +187,7 @@ TEST(ScheduleViewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItI
     for (const auto& [name, edit] : cases) {
         PowerSche first(dayAndNightLevels(4, 1), subject, {}, settings, nullptr);
         PowerSche second(dayAndNightLevels(4, 1), subject, {}, settings, nullptr,
-                         {.showOk = false, .mouseEdits = false});
+                         {.Show_Ok = false, .mouseEdits = false});
         first.show(), second.show();
         edit(first);
         edit(second);
@@ -196,7 +196,7 @@ TEST(ScheduleViewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItI
     }
 }
 
-TEST(ScheduleViewer, AFanScheduleIsShownWithFlowsOfItsOwn) {
+TEST(Schema_Viewer, AFanScheduleIsShownWithFlowsOfItsOwn) {
     for (const auto& [type, full] :
          {std::pair{SystemType::VariableAirVolume, 50.0F}, {SystemType::WaterBorneCooling, 1.0F}}) {
         const FanScheduleFlows flows = viewedFanFlows(type);

@@ -58,7 +58,7 @@ TEST(HourFrequency, CountsTakeTheColourOfTheirBand) {
 TEST(HourFrequency, AClassShowsItsTemperatureAndTheClimatesHours) {
     TestWorkspace workspace;
     const ClimateClass& climate = workspace.climate();
-    HourFrequencyView view(climate, nullptr);
+    koll view(climate, nullptr);
     auto& scroll = control<QScrollBar>(view, "HScroll1");
     scroll.setValue(5);
     EXPECT_EQ(shownText(view, "Text1"), "5 ) = 2,5 °C");
@@ -79,13 +79,13 @@ TEST(ClassPattern, ClassesTimesAndGrids) {
     for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1}, {30.0, 10.0, 5}, {40.0, 0.0, 10}})
         EXPECT_EQ(patternGridStep(top, bottom), step);
     for (const auto& [entry, start, row] : {std::tuple{1, 0.0F, 0},
-                                           {2, 0.0F, 1},
-                                           {1, 3.0F, 1},
-                                           {2, 6.0F, 1},
-                                           {1, 10.0F, 2},
-                                           {2, 10.0F, 3},
-                                           {3, 14.0F, 3},
-                                           {4, 24.0F, 0}})
+                                            {2, 0.0F, 1},
+                                            {1, 3.0F, 1},
+                                            {2, 6.0F, 1},
+                                            {1, 10.0F, 2},
+                                            {2, 10.0F, 3},
+                                            {3, 14.0F, 3},
+                                            {4, 24.0F, 0}})
         EXPECT_EQ(patternTableRow(entry, start), row) << entry << " " << start;
 }
 
@@ -114,7 +114,7 @@ TEST(ClassPattern, ARealTemperatureFindsItsClass) {
 
 TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated) {
     TestWorkspace workspace;
-    ClassPatternView view(workspace, nullptr);
+    ShowPattern view(workspace, nullptr);
     view.show();
     type(view, "Ftempiin", "50");
     EXPECT_TRUE(control(view, "Temp").isVisible());

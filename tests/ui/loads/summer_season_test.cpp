@@ -22,9 +22,9 @@ void editSeason(TestWorkspace& workspace, const std::function<void(QDialog&)>& e
 
 }  // namespace
 
-TEST(SummerSeasonDialog, ANewDivisionShowsItsTotalsInDaysAndPercent) {
+TEST(SommarDeff, ANewDivisionShowsItsTotalsInDaysAndPercent) {
     TestWorkspace workspace;
-    SummerSeasonDialog dialog(workspace.project().summerSeason, &workspace.run()->statistics, nullptr);
+    SommarDeff dialog(workspace.project().summerSeason, &workspace.run()->statistics, nullptr);
     EXPECT_EQ(shownText(dialog, "TPart_S5"), "30");
     EXPECT_EQ(shownText(dialog, "TPart_W1"), "28");
     EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 92,0 dagar eller 25,2 %");
@@ -32,7 +32,7 @@ TEST(SummerSeasonDialog, ANewDivisionShowsItsTotalsInDaysAndPercent) {
     EXPECT_EQ(shownText(dialog, "Tot_H"), "Totalt 183,0 dagar eller 50,1 %");
 }
 
-TEST(SummerSeasonDialog, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
+TEST(SommarDeff, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
     TestWorkspace workspace;
     const auto mayToSeptember = [](QDialog& dialog) {
         for (int month = 5; month <= 9; ++month)
@@ -49,7 +49,7 @@ TEST(SummerSeasonDialog, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
     EXPECT_FLOAT_EQ(season.Day(SpringAutumn, 10), 31);
 }
 
-TEST(SummerSeasonDialog, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {
+TEST(SommarDeff, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {
     TestWorkspace workspace;
     editSeason(workspace, [](QDialog& dialog) {
         click(dialog, "NoSpring");

@@ -37,13 +37,13 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
     addOtherMenus();
 
     form().heading(subject.description);
-    if (look.scheduleCount)
-        form().note(Strings(32380).arg(*look.scheduleCount)).named("Nrl");  // Schedules of the day type: %1
-    form().text(Strings(10051), draft().Namn).named("Namn");                // Name
+    if (look.ScheNr)
+        form().note(Strings(32380).arg(*look.ScheNr)).named("Nrl");  // Schedules of the day type: %1
+    form().text(Strings(10051), draft().Namn).named("Namn");         // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);
-    buttonBox()->button(QDialogButtonBox::Ok)->setVisible(look.showOk);
+    buttonBox()->button(QDialogButtonBox::Ok)->setVisible(look.Show_Ok);
 }
 
 void PowerSche::addPoints(Form form) {
@@ -191,7 +191,7 @@ void PowerSche::storeTemplateFile() {
 }
 
 bool PowerSche::confirm() {
-    if (!look_.showOk) return false;
+    if (!look_.Show_Ok) return false;
     Prompts messages(this, Strings(16060));  // Wrong order
     return acceptSchedule(draft(), messages);
 }

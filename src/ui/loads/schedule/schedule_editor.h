@@ -21,9 +21,9 @@ struct ScheduleSubject {
 /// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so
 /// that whatever is done in it is left with Cancel, and with a graph that only shows.
 struct EditorLook {
-    bool showOk = true;
+    bool Show_Ok = true;
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
-    std::optional<int> scheduleCount;  ///< of the day type, to be shown
+    std::optional<int> ScheNr;  ///< of the day type, to be shown
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.

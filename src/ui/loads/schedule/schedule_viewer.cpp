@@ -66,8 +66,8 @@ std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const Sched
     return lines;
 }
 
-ScheduleViewer::ScheduleViewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
-                               QWidget* parent)
+Schema_Viewer::Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
+                             QWidget* parent)
     : DraftDialog(Strings(32331), schedules, parent), listing_(std::move(listing)), workspace_(workspace) {
     // Schedule, Mean by day, Mean by night
     const QList<ListColumn> columns{{Strings(32332)}, {Strings(32333), true}, {Strings(32334), true}};
@@ -96,27 +96,27 @@ ScheduleViewer::ScheduleViewer(const ShemaGrupp& schedules, ScheduleListing list
     form().line({show, remove, all});
 }
 
-void ScheduleViewer::view() {
+void Schema_Viewer::view() {
     const std::vector<ScheduleLine> lines = scheduleLines(draft(), listing_);
     if (current_ < 0 || current_ >= std::ssize(lines)) return;
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
-    const EditorLook look{.showOk = false, .mouseEdits = false, .scheduleCount = shown.L_Antal(key.dayType)};
+    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = shown.L_Antal(key.dayType)};
     if (key.kind == ScheduleKind::Fan)
         editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
     else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
         editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
 }
 
-void ScheduleViewer::remove() {
+void Schema_Viewer::remove() {
     const std::vector<ScheduleLine> lines = scheduleLines(draft(), listing_);
     if (current_ < 0 || current_ >= std::ssize(lines)) return;
     if (!prompts().askYesNo(Strings(3136))) return;  // Do you want to remove the schedule?
     draft().RemoveShema(lines[current_].key);
 }
 
-void ScheduleViewer::removeAll() {
+void Schema_Viewer::removeAll() {
     if (!prompts().askYesNo(Strings(32339))) return;  // Do you want to remove all schedules?
     draft() = ShemaGrupp();
 }
@@ -124,9 +124,9 @@ void ScheduleViewer::removeAll() {
 void viewSchedules(QWidget* parent, Workspace& workspace) {
     const Project& project = workspace.project();
     const std::optional<ShemaGrupp> kept =
-        ScheduleViewer(project.schedules,
-                       {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
-                       workspace, parent)
+        Schema_Viewer(project.schedules,
+                      {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
+                      workspace, parent)
             .edit();
     if (!kept || *kept == project.schedules) return;
     Project edited = project;

@@ -31,10 +31,10 @@ std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const Sched
 
 /// Lists the project's schedules, removes some or all of them, and shows one in the editor. OK keeps the
 /// removals.
-class ScheduleViewer : public DraftDialog<ShemaGrupp> {
+class Schema_Viewer : public DraftDialog<ShemaGrupp> {
 public:
-    ScheduleViewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
-                   QWidget* parent);
+    Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
+                  QWidget* parent);
 
 private:
     void view();

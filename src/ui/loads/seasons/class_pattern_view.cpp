@@ -159,7 +159,7 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
     return chart;
 }
 
-ClassPatternView::ClassPatternView(Workspace& workspace, QWidget* parent)
+ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(58), parent, Buttons::Close), workspace_(workspace) {
     if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
     const auto redraw = [this] { rita(2 * fictive_); };
@@ -210,7 +210,7 @@ ClassPatternView::ClassPatternView(Workspace& workspace, QWidget* parent)
                        const Run* run = workspace_.run();
                        if (!run) return Chart{};
                        return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday),
-                                           reference_ ? &*reference_ : nullptr);
+                                           Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
                    },
                    {560, 320});
     chart->setObjectName("Graf");
@@ -228,7 +228,7 @@ ClassPatternView::ClassPatternView(Workspace& workspace, QWidget* parent)
     options
         .button(Strings(2964),
                 [this] {  // Store this as reference
-                    if (const PerClass<ClassPattern>* shown = patterns()) reference_ = *shown;
+                    if (const PerClass<ClassPattern>* shown = patterns()) Lv_ClassPatternRef = *shown;
                 })
         .named("Store1");
     const auto nightCooling = [this](const PerClass<ClassPattern>* store) {
@@ -238,7 +238,7 @@ ClassPatternView::ClassPatternView(Workspace& workspace, QWidget* parent)
         return nightCooling(patterns());
     });
     options.note(Strings(2967)).named("Nattkyl2").visibleIf([this, nightCooling] {
-        return drawing_.drawReference && nightCooling(reference_ ? &*reference_ : nullptr);
+        return drawing_.drawReference && nightCooling(Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
     });
     const auto mean = [this](DayPart part) {
         const Run* run = workspace_.run();
@@ -256,12 +256,12 @@ ClassPatternView::ClassPatternView(Workspace& workspace, QWidget* parent)
         .named("Medel1");
 }
 
-const PerClass<ClassPattern>* ClassPatternView::patterns() const {
+const PerClass<ClassPattern>* ShowPattern::patterns() const {
     const Run* run = workspace_.run();
     return run ? &lastPatterns(*run) : nullptr;
 }
 
-const ClassPatternEntry* ClassPatternView::shownEntry(int row) const {
+const ClassPatternEntry* ShowPattern::shownEntry(int row) const {
     const PerClass<ClassPattern>* shown = patterns();
     if (!shown || drawing_.classes.empty()) return nullptr;
     const ClassPattern& pattern = (*shown)(drawing_.classes.back());
@@ -271,7 +271,7 @@ const ClassPatternEntry* ClassPatternView::shownEntry(int row) const {
     return found;
 }
 
-void ClassPatternView::addTable(Form form) {
+void ShowPattern::addTable(Form form) {
     // State, Start, Start temperature, Stop temperature, Tends to, Mean, Time constant
     const QList<ListColumn> columns{{Strings(962), true},  {Strings(32373), true}, {Strings(2970), true},
                                     {Strings(2971), true}, {Strings(2972), true},  {Strings(2973), true},
@@ -300,7 +300,7 @@ void ClassPatternView::addTable(Form form) {
         .named("states");
 }
 
-void ClassPatternView::rita(double twiceTemperature) {
+void ShowPattern::rita(double twiceTemperature) {
     const std::optional<int> c = patternClass(twiceTemperature);
     if (!c) return;
     if (clearEach_) drawing_.classes.clear();
@@ -309,7 +309,7 @@ void ClassPatternView::rita(double twiceTemperature) {
 }
 
 void showClassPatterns(QWidget* parent, Workspace& workspace) {
-    auto* view = new ClassPatternView(workspace, parent);
+    auto* view = new ShowPattern(workspace, parent);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->show();
 }

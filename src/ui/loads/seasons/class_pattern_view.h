@@ -46,9 +46,9 @@ Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateC
 
 /// How the room temperature runs through the day of an outdoor-temperature class, as the latest run found
 /// it. A copy of all classes can be kept as a reference and drawn beside those of a later run.
-class ClassPatternView : public Dialog {
+class ShowPattern : public Dialog {
 public:
-    ClassPatternView(Workspace& workspace, QWidget* parent);
+    ShowPattern(Workspace& workspace, QWidget* parent);
 
     /// Draws the class of twice `temperature`, after clearing the graph if that is chosen.
     void rita(double twiceTemperature);
@@ -64,7 +64,7 @@ private:
     double real_ = 0;
     double firstStep_ = 25, lastStep_ = 35;
     bool clearEach_ = true;
-    std::optional<PerClass<ClassPattern>> reference_;
+    std::optional<PerClass<ClassPattern>> Lv_ClassPatternRef;
 };
 
 void showClassPatterns(QWidget* parent, Workspace& workspace);

@@ -26,7 +26,7 @@ std::pair<float, float> temperatureSpan(const ClimateClass& climate) {
     return {low / 2.0F, high / 2.0F};
 }
 
-HourFrequencyView::HourFrequencyView(const ClimateClass& climate, QWidget* parent)
+koll::koll(const ClimateClass& climate, QWidget* parent)
     : Dialog(Strings(120), parent, Buttons::Close), climate_(climate) {
     auto* scroll = new QScrollBar(Qt::Horizontal);
     scroll->setRange(-100, 100);
@@ -72,6 +72,4 @@ HourFrequencyView::HourFrequencyView(const ClimateClass& climate, QWidget* paren
     form().figure(Strings(1834), formatFixed(low, 1), "°C").named("Text3_1");    // MIN
 }
 
-void showHourFrequency(QWidget* parent, Workspace& workspace) {
-    HourFrequencyView(workspace.climate(), parent).exec();
-}
+void showHourFrequency(QWidget* parent, Workspace& workspace) { koll(workspace.climate(), parent).exec(); }

@@ -14,9 +14,9 @@ QColor hourCountColour(double hours);
 std::pair<float, float> temperatureSpan(const ClimateClass& climate);
 
 /// The climate's hours in one outdoor-temperature class, by day and by night, for each of its five series.
-class HourFrequencyView : public Dialog {
+class koll : public Dialog {
 public:
-    HourFrequencyView(const ClimateClass& climate, QWidget* parent);
+    koll(const ClimateClass& climate, QWidget* parent);
 
 private:
     const ClimateClass& climate_;

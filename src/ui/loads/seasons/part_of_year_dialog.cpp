@@ -41,7 +41,7 @@ void storePartOfYear(OperatingPeriods& periods, const PartOfYearDraft& draft) {
             draft.inUse ? draft.days(month) : periods.DaysOnMonth(OperatingRow::Total, month);
 }
 
-PartOfYearDialog::PartOfYearDialog(const OperatingPeriods& periods, QWidget* parent)
+TimeDef::TimeDef(const OperatingPeriods& periods, QWidget* parent)
     : DraftDialog(Strings(32340), partOfYearDraftOf(periods), parent) {  // Part of the year
     form()
         .check(Strings(32341), draft().inUse)
@@ -63,8 +63,7 @@ PartOfYearDialog::PartOfYearDialog(const OperatingPeriods& periods, QWidget* par
 }
 
 void editPartOfYear(QWidget* parent, Workspace& workspace) {
-    const std::optional<PartOfYearDraft> draft =
-        PartOfYearDialog(workspace.project().operatingPeriods, parent).edit();
+    const std::optional<PartOfYearDraft> draft = TimeDef(workspace.project().operatingPeriods, parent).edit();
     if (!draft) return;
     Project project = workspace.project();
     storePartOfYear(project.operatingPeriods, *draft);

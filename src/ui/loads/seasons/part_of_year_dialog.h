@@ -18,9 +18,9 @@ PartOfYearDraft partOfYearDraftOf(const OperatingPeriods& periods);
 /// Without the part-year sum, the days are those in operation.
 void storePartOfYear(OperatingPeriods& periods, const PartOfYearDraft& draft);
 
-class PartOfYearDialog : public DraftDialog<PartOfYearDraft> {
+class TimeDef : public DraftDialog<PartOfYearDraft> {
 public:
-    PartOfYearDialog(const OperatingPeriods& periods, QWidget* parent);
+    TimeDef(const OperatingPeriods& periods, QWidget* parent);
 };
 
 class Workspace;

@@ -35,7 +35,7 @@ QString nameOf(YearPart part) {
 }
 
 /// Each month's share of the year part, standing on the foot of the box.
-void drawMonthBars(const Canvas& area, const SommarDeffClass& season, YearPart part) {
+void DrawMonthBars(const Canvas& area, const SommarDeffClass& season, YearPart part) {
     area.box(area.area(), {QColor(0xA0, 0xA0, 0xA0)});
     const Canvas canvas = area.scaled({0, 12, 1, 0}).clipped();
     for (int month : months)
@@ -44,7 +44,7 @@ void drawMonthBars(const Canvas& area, const SommarDeffClass& season, YearPart p
 }
 
 /// The hours of each class, by year part; stacked in the order they are drawn, or as step lines.
-Chart hourChart(const SummerSeasonDraft& draft, const ClassStatistics* statistics) {
+Chart DrawFrequency(const SummerSeasonDraft& draft, const ClassStatistics* statistics) {
     Chart chart;
     chart.x.title = Strings(32312);  // Outdoor temperature [°C]
     chart.y.title = Strings(32313);  // Hours a year [h]
@@ -113,8 +113,7 @@ QString seasonTotal(const SommarDeffClass& season, YearPart part) {
     return Strings(32308).arg(formatFixed(days, 1), formatFixed(days / 3.65F, 1));
 }
 
-SummerSeasonDialog::SummerSeasonDialog(const SommarDeffClass& season, const ClassStatistics* statistics,
-                                       QWidget* parent)
+SommarDeff::SommarDeff(const SommarDeffClass& season, const ClassStatistics* statistics, QWidget* parent)
     : DraftDialog(Strings(32300), summerSeasonDraftOf(season), parent), statistics_(statistics) {
     Form parts = form().group();
     QList<LiveText> headings;
@@ -126,7 +125,7 @@ SummerSeasonDialog::SummerSeasonDialog(const SommarDeffClass& season, const Clas
     addGraph(form().group(Strings(32309)));  // Distribution of the temperatures
 }
 
-void SummerSeasonDialog::addPart(Form form, YearPart part) {
+void SommarDeff::addPart(Form form, YearPart part) {
     const QString name = part == Summer ? "TPart_S" : part == Winter ? "TPart_W" : "TPart_H";
     form.heading(nameOf(part));
     if (part == SpringAutumn) {
@@ -156,7 +155,7 @@ void SummerSeasonDialog::addPart(Form form, YearPart part) {
             .visibleIf([=, this] { return !draft().season.NoSprinAutum() || draft().entered == entered; });
     }
     CanvasView* bars = boundDrawing(
-        bindings(), [=, this](const Canvas& canvas) { drawMonthBars(canvas, draft().season, part); },
+        bindings(), [=, this](const Canvas& canvas) { DrawMonthBars(canvas, draft().season, part); },
         {480, 28});
     bars->setObjectName("ShowSelection" + QString::number(static_cast<int>(part)));
     form.add({}, bars);
@@ -166,8 +165,9 @@ void SummerSeasonDialog::addPart(Form form, YearPart part) {
                                 : "Tot_H");
 }
 
-void SummerSeasonDialog::addGraph(Form form) {
-    ChartView* chart = boundChart(bindings(), [this] { return hourChart(draft(), statistics_); }, {520, 300});
+void SommarDeff::addGraph(Form form) {
+    ChartView* chart =
+        boundChart(bindings(), [this] { return DrawFrequency(draft(), statistics_); }, {520, 300});
     chart->setObjectName("Duration");
     form.add(chart);
     const Options kinds{{0, Strings(32310)}, {1, Strings(32311)}};  // Bar graph; Line graph
@@ -177,7 +177,7 @@ void SummerSeasonDialog::addGraph(Form form) {
 void editSummerSeason(QWidget* parent, Workspace& workspace) {
     const Run* run = workspace.run();
     const std::optional<SummerSeasonDraft> draft =
-        SummerSeasonDialog(workspace.project().summerSeason, run ? &run->statistics : nullptr, parent).edit();
+        SommarDeff(workspace.project().summerSeason, run ? &run->statistics : nullptr, parent).edit();
     if (!draft || draft->season == workspace.project().summerSeason) return;
     Project project = workspace.project();
     project.summerSeason = draft->season;

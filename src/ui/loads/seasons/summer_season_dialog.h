@@ -27,9 +27,9 @@ QString seasonTotal(const SommarDeffClass& season, YearPart part);
 
 /// Divides the months between summer, winter and spring/autumn, and shows how the hours of the site's
 /// temperatures fall into them. `statistics` are those of the latest run, if any.
-class SummerSeasonDialog : public DraftDialog<SummerSeasonDraft> {
+class SommarDeff : public DraftDialog<SummerSeasonDraft> {
 public:
-    SummerSeasonDialog(const SommarDeffClass& season, const ClassStatistics* statistics, QWidget* parent);
+    SommarDeff(const SommarDeffClass& season, const ClassStatistics* statistics, QWidget* parent);
 
 private:
     void addPart(Form form, YearPart part);
