@@ -151,8 +151,7 @@ void SommarDeff::addPart(Form form, YearPart part) {
             .named(name)
             .visibleIf([=, this] { return !draft().season.NoSprinAutum() || draft().entered == entered; });
         form.button(Strings(32304), [=, this] { setWholeYear(draft().season, part); })  // All year
-            .named(part == Summer ? "SettAll0" : "SettAll1")
-            .visibleIf([=, this] { return !draft().season.NoSprinAutum() || draft().entered == entered; });
+            .named(part == Summer ? "SettAll0" : "SettAll1");
     }
     CanvasView* bars = boundDrawing(
         bindings(), [=, this](const Canvas& canvas) { DrawMonthBars(canvas, draft().season, part); },
