@@ -30,6 +30,7 @@
 #include "project/loads/internal_loads.h"
 #include "project/loads/operating_periods.h"
 #include "project/loads/standard_input.h"
+#include "project/loads/summer_season.h"
 #include "project/measures/measure_package.h"
 #include "project/project_site.h"
 #include "project/rules/legacy_rules.h"
@@ -96,6 +97,7 @@ struct Project {
     ShemaGrupp schedules;
     std::vector<ExtraElUser> Bv_ExtraEl;
     OperatingPeriods operatingPeriods;
+    SommarDeffClass summerSeason;  ///< which months are summer and winter; not in the file
     StandardInputChoices standardInput;
     FreeHeat freeHeat;
 

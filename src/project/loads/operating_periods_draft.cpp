@@ -30,10 +30,10 @@ CalendarDay inCalendar(CalendarDay date) {
     return date;
 }
 
-/// Across months the start date itself lies outside the period.
+/// Both the start and the stop date belong to the period.
 int daysOfPeriod(int month, CalendarDay start, CalendarDay stop) {
     if (start.month == stop.month) return std::max(stop.day - start.day, 0) + 1;
-    if (month == start.month) return DaysInMonth(month) - start.day;
+    if (month == start.month) return DaysInMonth(month) - start.day + 1;
     return month == stop.month ? stop.day : DaysInMonth(month);
 }
 

@@ -32,7 +32,8 @@ void copyFollowedRows(OperatingPeriodsDraft& draft);
 
 void resetRow(OperatingPeriodsDraft& draft, OperatingRow row);
 
-/// Enters a break, or the only period of operation, in days. A stop before the start counts as the start.
+/// Enters a break, or the only period of operation, in days; both dates belong to it. A stop before the start
+/// counts as the start.
 void enterPeriod(OperatingPeriodsDraft& draft, OperatingRow row, PeriodKind kind, CalendarDay start,
                  CalendarDay stop);
 

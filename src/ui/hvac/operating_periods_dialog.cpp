@@ -81,6 +81,14 @@ PeriodDialog::PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* paren
         rows.check(nameOf(row), draft().rows(row)).named("SelectIt" + QString::number(static_cast<int>(row)));
 }
 
+bool PeriodDialog::confirm() {
+    const EnteredPeriod& period = draft();
+    if (std::pair(period.stop.month, period.stop.day) >= std::pair(period.start.month, period.start.day))
+        return true;
+    prompts().inform(Strings(32315));  // The stop date lies before the start date.
+    return false;
+}
+
 OperatingPeriodsDialog::OperatingPeriodsDialog(const OperatingPeriods& periods, QWidget* parent,
                                                Workspace* workspace)
     : DraftDialog(Strings(14131), draftOf(periods), parent) {  // Monthly operating times

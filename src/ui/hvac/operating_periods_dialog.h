@@ -15,6 +15,10 @@ struct EnteredPeriod {
 class PeriodDialog : public DraftDialog<EnteredPeriod> {
 public:
     PeriodDialog(EnteredPeriod period, PeriodKind kind, QWidget* parent);
+
+private:
+    /// A period that ends before it starts is refused.
+    bool confirm() override;
 };
 
 /// How much of each month the building and its loads are in operation.

@@ -6,6 +6,7 @@
 #include "engine/envelope_check.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
+#include "project/loads/operating_periods_draft.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -195,3 +196,13 @@ TEST(Calculate, ABuildingWithoutEnvelopeIsRefusedOnOpening) {
 }
 
 }  // namespace
+
+TEST(ByHand, AnOperatingPeriodFromMayToSeptemberHeatsItsHundredAndFiftyThreeDays) {
+    Project project = plainBox();
+    OperatingPeriodsDraft draft = draftOf(project.operatingPeriods);
+    enterPeriod(draft, OperatingRow::Total, PeriodKind::Operation, {.month = 5, .day = 1},
+                {.month = 9, .day = 30});
+    usePeriods(project.operatingPeriods, draft);
+    EXPECT_FLOAT_EQ(project.operatingPeriods.DaysOnMonth(OperatingRow::Total, 0), 153);
+    EXPECT_NEAR(yearlyHeatKwh(twoSeasonYear(project)), 48 * 153, 2);
+}

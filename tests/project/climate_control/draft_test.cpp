@@ -149,8 +149,9 @@ TEST(OperatingPeriods, APeriodIsCountedInDaysAndNeverExceedsItsMonth) {
     };
     using enum PeriodKind;
     for (const Case& c : {Case{Break, {3, 10}, {3, 20}, {28, 20, 30, 31}},
-                          {Break, {3, 10}, {4, 20}, {28, 10, 10, 31}},
-                          {Operation, {3, 10}, {5, 20}, {0, 21, 30, 20}},
+                          {Break, {3, 10}, {4, 20}, {28, 9, 10, 31}},
+                          {Operation, {3, 10}, {5, 20}, {0, 22, 30, 20}},
+                          {Operation, {5, 1}, {9, 30}, {0, 0, 0, 31}},
                           {Break, {3, 20}, {3, 5}, {28, 30, 30, 31}},
                           {Operation, {3, 20}, {1, 5}, {0, 1, 0, 0}}}) {
         OperatingPeriodsDraft draft = draftOf(OperatingPeriods());

@@ -7,6 +7,7 @@
 #include "printing/loads/extra_electricity_sheet.h"
 #include "printing/loads/internal_loads_table.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/flow_parameters_dialog.h"
 #include "ui/loads/hot_water/hot_water_dialog.h"
@@ -21,6 +22,11 @@
 #include "ui/loads/schedule/scale_dialog.h"
 #include "ui/loads/schedule/schedule_editor.h"
 #include "ui/loads/schedule/schedule_options_dialog.h"
+#include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/loads/seasons/class_pattern_view.h"
+#include "ui/loads/seasons/hour_frequency_view.h"
+#include "ui/loads/seasons/part_of_year_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 
 namespace {
 
@@ -89,6 +95,9 @@ GALLERY_WINDOW(ScheduleEditorFan,
 GALLERY_WINDOW(ScheduleEditorList,
                inListView(new PowerSche(officeDay(), {Strings(2285), Strings(2285), power()}, {},
                                         workspace.settings(), nullptr)))
+GALLERY_WINDOW(ScheduleEditorFromList,
+               new PowerSche(officeDay(), {Strings(2285), Strings(2308), power()}, {}, workspace.settings(),
+                             nullptr, {.Show_Ok = false, .mouseEdits = false, .ScheNr = 3}))
 GALLERY_WINDOW(ScheduleChange, new ChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleRemoveChange, new RemoveChangeDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(SchedulePattern, new PatternDialog(dayAndNightLevels(1.5f, 0), power(), nullptr))
@@ -107,3 +116,16 @@ GALLERY_PRINTOUT(InternalLoadsTable, [&](PrintJob& job) {
                             4);
 })
 GALLERY_PRINTOUT(ExtraElectricitySheet, [](PrintJob& job) { PrintExtraElSheet(job, someUsers()); })
+GALLERY_WINDOW(SummerSeason,
+               new SommarDeff(workspace.project().summerSeason, &workspace.run()->statistics, nullptr))
+GALLERY_WINDOW(Schema_Viewer, [&] {
+    const LoadsDraft draft = detailedLoads(workspace);
+    return new Schema_Viewer(draft.schedules, {draft.loads, true}, workspace, nullptr);
+}())
+GALLERY_WINDOW(PartOfYear, new TimeDef(workspace.project().operatingPeriods, nullptr))
+GALLERY_WINDOW(HourFrequency, new koll(workspace.climate(), nullptr))
+GALLERY_WINDOW(ClassPattern, [&] {
+    auto* view = new ShowPattern(workspace, nullptr);
+    view->rita(10);
+    return view;
+}())

@@ -13,6 +13,8 @@ const QStringList mayDoNothing{
     "Fjärrvärmetaxa: Arkiv > Spara taxa",     // Writes the file that was chosen before.
     "Anteckningar: Arkiv > Avbryt",           // An entry of the menu without a command of its own.
     "Byt namn: Återställ original",           // The names are the original ones.
+    // Keeps the courses as they stand, to be drawn beside those of a later run.
+    "Dygnsförlopp vid en viss utetemperatur: Store1",
     // The boxes only show which earlier versions have left settings.
     "Visa reg: version2003", "Visa reg: version2007", "Visa reg: version2010", "Visa reg: version2012",
     "Visa reg: version2013",

@@ -61,14 +61,14 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
 }
 
 bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
-          const Shema& start, const ScheduleSubject& subject) {
+          const Shema& start, const ScheduleSubject& subject, EditorLook look) {
     const bool isNew = !schedules.ExistShema(key);
     if (isNew && schedules.L_Antal(key.dayType) >= ShemaGrupp::capacity) {
         Prompts(parent).warn(Strings(2953));  // No room for more schedules
         return false;
     }
     const std::optional<Shema> edited =
-        PowerSche(start, subject, schedules, workspace.settings(), parent).edit();
+        PowerSche(start, subject, schedules, workspace.settings(), parent, look).edit();
     if (!edited) return false;
     schedules.Tilldela_PShema(key, *edited);
     if (const QString warning = schedules.crowdingWarning(key.dayType); isNew && !warning.isEmpty())
@@ -79,7 +79,7 @@ bool edit(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const Sc
 }  // namespace
 
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows) {
+                     const FanScheduleFlows& flows, EditorLook look) {
     const ScheduleKey key{dayType, ScheduleKind::Fan};
     Shema schedule = dayAndNightLevels(fanFullSpeed, fanHygieneFlow);
     schedule.Namn.clear();
@@ -97,13 +97,13 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
     if (flows.fullSpeed == 0) Prompts(parent).warn(Strings(16063));  // #error: the flow at full speed is 0
     // Schedule for the fan; The fan's operation over the day; Fan state
     return edit(parent, workspace, schedules, key, schedule,
-                {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType});
+                {Strings(2297), Strings(2317), {Strings(16064), flows.unit}, dayType}, look);
 }
 
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
-                      const InternalLoads& loads) {
+                      const InternalLoads& loads, EditorLook look) {
     Shema schedule = schedules.ExistShema(key) ? *schedules.LShema(key) : firstLoadSchedule(key, loads);
     schedule.Vag = false;
     schedule.MaxEVärdeAuto = true;
-    return edit(parent, workspace, schedules, key, schedule, loadSubject(key, loads));
+    return edit(parent, workspace, schedules, key, schedule, loadSubject(key, loads), look);
 }

@@ -3,6 +3,7 @@
 // The ways into the schedule editor. After OK the schedule is assigned in `schedules` and the result is true.
 
 #include "project/hvac/schedule_set.h"
+#include "ui/loads/schedule/schedule_editor.h"
 
 class QWidget;
 class Workspace;
@@ -19,8 +20,8 @@ struct FanScheduleFlows {
 };
 
 bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, DayType dayType,
-                     const FanScheduleFlows& flows);
+                     const FanScheduleFlows& flows, EditorLook look = {});
 
 /// A schedule that is not there yet starts from the values in `loads`.
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
-                      const InternalLoads& loads);
+                      const InternalLoads& loads, EditorLook look = {});

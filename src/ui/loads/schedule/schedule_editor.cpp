@@ -22,9 +22,10 @@ Action PowerSche::opening() {
 }
 
 PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
-                     ProgramSettings& settings, QWidget* parent)
+                     ProgramSettings& settings, QWidget* parent, EditorLook look)
     : DraftDialog(subject.title, schedule, parent),
       subject_(subject),
+      look_(look),
       others_(std::move(others)),
       settings_(settings) {
     try {
@@ -36,10 +37,13 @@ PowerSche::PowerSche(const Shema& schedule, const ScheduleSubject& subject, Shem
     addOtherMenus();
 
     form().heading(subject.description);
-    form().text(Strings(10051), draft().Namn).named("Namn");  // Name
+    if (look.ScheNr)
+        form().note(Strings(32380).arg(*look.ScheNr)).named("Nrl");  // Schedules of the day type: %1
+    form().text(Strings(10051), draft().Namn).named("Namn");         // Name
     QList<Form> side = form().columns({0, 1});
     addPoints(side[0]);
     addGraph(side[1]);
+    buttonBox()->button(QDialogButtonBox::Ok)->setVisible(look.Show_Ok);
 }
 
 void PowerSche::addPoints(Form form) {
@@ -74,11 +78,14 @@ void PowerSche::addPoints(Form form) {
 
 void PowerSche::addGraph(Form form) {
     auto* graph = new ScheduleView(bindings(), draft(), subject_.quantity);
+    graph->editable = look_.mouseEdits;
     // Move, Add, Remove
     const Options tools{{ScheduleTool::Move, Strings(16065)},
                         {ScheduleTool::Add, Strings(2320)},
                         {ScheduleTool::Remove, Strings(2319)}};
-    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318));
+    form.radios({}, graph->tool, tools, Qt::Horizontal).named("Mode").help(Strings(2318)).visibleIf([this] {
+        return look_.mouseEdits;
+    });
     form.add(graph, 1).named("graf");
 
     const auto withUnit = [this](float value) {
@@ -184,6 +191,7 @@ void PowerSche::storeTemplateFile() {
 }
 
 bool PowerSche::confirm() {
+    if (!look_.Show_Ok) return false;
     Prompts messages(this, Strings(16060));  // Wrong order
     return acceptSchedule(draft(), messages);
 }

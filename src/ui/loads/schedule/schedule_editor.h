@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/hvac/schedule_set.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/file_choice.h"
@@ -16,12 +18,20 @@ struct ScheduleSubject {
     DayType dayType = DayType::Workday;
 };
 
+/// How the editor is offered. Opened from the list of all schedules, it shows a schedule without its OK, so
+/// that whatever is done in it is left with Cancel, and with a graph that only shows.
+struct EditorLook {
+    bool Show_Ok = true;
+    bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
+    std::optional<int> ScheNr;  ///< of the day type, to be shown
+};
+
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
 class PowerSche : public DraftDialog<Shema> {
 public:
     /// `others` are the schedules that can be copied.
     PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
-              ProgramSettings& settings, QWidget* parent);
+              ProgramSettings& settings, QWidget* parent, EditorLook look = {});
 
 private:
     bool confirm() override;
@@ -40,6 +50,7 @@ private:
     void storeTemplateFile();
 
     ScheduleSubject subject_;
+    EditorLook look_;
     ShemaGrupp others_;
     ProgramSettings& settings_;
     ScheduleTemplates templates_;

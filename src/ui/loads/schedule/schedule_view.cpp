@@ -65,6 +65,7 @@ std::optional<int> ScheduleView::switchNear(QPointF position) const {
 void ScheduleView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)
         QToolTip::showText(event->globalPosition().toPoint(), Strings(2318), this);  // How to draw
+    if (!editable) return;
     const bool onPlot = plot().area().adjusted(-reach, -reach, reach, reach).contains(event->position());
     if (event->button() == Qt::LeftButton && onPlot) bindings_.edit(this, [&] { press(event->position()); });
 }
@@ -118,6 +119,7 @@ void ScheduleView::describe(QPointF position) {
                    level);  // From … to …
 
     const Qt::CursorShape moving = near ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    if (!editable) return unsetCursor();
     setCursor(tool == ScheduleTool::Move  ? moving
               : tool == ScheduleTool::Add ? Qt::CrossCursor
                                           : Qt::PointingHandCursor);

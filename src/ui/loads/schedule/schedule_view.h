@@ -18,6 +18,7 @@ public:
     }
 
     ScheduleTool tool = ScheduleTool::Move;
+    bool editable = true;  ///< otherwise the mouse only reads the schedule out
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -32,6 +32,8 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/seasons/part_of_year_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
@@ -324,6 +326,8 @@ const std::vector<Key>& keys() {
         {"Åtgärdspaket",
          [](Panel& panel) { MeasurePackageWindow(panel.workspace, {}, &panel.window).exec(); }},
         {"Åtgärd", showMeasureEditor},
+        {"Sommar/vinter", [](Panel& panel) { editSummerSeason(&panel.window, panel.workspace); }},
+        {"Del av år", [](Panel& panel) { editPartOfYear(&panel.window, panel.workspace); }},
         {"Åtgärdsdiagram", [](Panel& panel) { showChartsOfDefaultOffice(panel.workspace, &panel.window); }},
         {"Totalanalys resultat", onAnalysedOffice([](Panel& panel, const AnalysedPackage& analysed) {
              auto* window = new AnalysisResultWindow(
@@ -470,7 +474,9 @@ const QStringList& extraTestKeys() {
         "Solhöjd",                      // the place and moment of a sun's height
         "Väggar",                       // the facade walls of the envelope, each in its own window
         "Äldre kurvexport",             // the curve export with six columns and a test panel
-        "Fullständigt resultatblad"};   // the stored runs' figures in a workbook of fixed layout
+        "Fullständigt resultatblad",    // the stored runs' figures in a workbook of fixed layout
+        "Sommar/vinter",                // the division of the months into summer, winter and spring/autumn
+        "Del av år"};                   // the year's results from chosen days of each month
     return keys;
 }
 

@@ -19,6 +19,9 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/schedule/schedule_viewer.h"
+#include "ui/loads/seasons/class_pattern_view.h"
+#include "ui/loads/seasons/hour_frequency_view.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
@@ -403,10 +406,12 @@ void MainMenu::addHelpMenu(Menu help) {
     administration.add(18082, [this] { showLegacyRuleReport(&window_, workspace_); })
         .enabledIf(calculated_);                        // Older report of specific energy use
     administration.add(18083, cleanRegistry);           // Registry settings
-    administration.add(18084);                          // Schedules
+    administration.add(18084, viewSchedules);           // Schedules
     administration.toggle(18085, Pl_ShowAllMenus, {});  // Show all menus
     administration.add(18088, [this] { showClimateControlState(&window_, workspace_); })
-        .enabledIf(calculated_);                                          // Show the state
+        .enabledIf(calculated_);                                       // Show the state
+    administration.add(58, showClassPatterns).enabledIf(calculated_);  // Day course at an outdoor temperature
+    administration.add(120, showHourFrequency);                        // Show frequency
     administration.add(24464, dumpProjectVariables).visibleIf(showAll_);  // Project variables to a file
     administration.add(121, editDebugFlags).visibleIf(showAll_);          // Debug flags
     help.add(700, [this] { setViewTextCodes(false), window_.refresh(); })

@@ -1,0 +1,135 @@
+#include "ui/loads/schedule/schedule_viewer.h"
+
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/prompts.h"
+#include "ui/kit/workspace.h"
+#include "ui/loads/schedule/edit_schedule.h"
+
+namespace {
+
+QString kindText(ScheduleKind kind) {
+    switch (kind) {
+        case ScheduleKind::ExtraLoad: return Strings(32320);  // Minus one
+        case ScheduleKind::Fan: return Strings(32321);        // Fan
+        case ScheduleKind::Lighting: return Strings(32322);   // Lighting
+        case ScheduleKind::Persons: return Strings(32323);    // Persons
+        case ScheduleKind::Machines: break;
+    }
+    return Strings(32324);  // Machines
+}
+
+QString dayText(const ScheduleKey& key, const ScheduleListing& listing) {
+    const bool split = key.kind == ScheduleKind::Fan ? listing.fanWeekSplit : listing.loads.USERDAY;
+    if (key.dayType == DayType::Workday) return split ? Strings(32325) : QString();  // " Weekday "
+    return split ? Strings(32326) : Strings(32327);  // " Weekend "; " ERROR weekend not set"
+}
+
+QString seasonText(const ScheduleKey& key, const ScheduleListing& listing) {
+    if (key.kind == ScheduleKind::Fan || key.kind == ScheduleKind::ExtraLoad) return {};
+    if (key.season == Season::Winter) return Strings(32329);  // ",Winter "
+    const int rooms = listing.loads.Ll_Max_rumstyper();
+    const bool differs = key.roomType >= 1 && key.roomType <= rooms &&
+                         listing.loads.roomType(key.roomType)
+                             .load(key.dayType, static_cast<LoadKind>(key.kind))
+                             .LI_Different_in_Year;
+    return differs ? Strings(32328) : QString();  // ",Summer "
+}
+
+QString lineText(const ScheduleKey& key, const ScheduleListing& listing) {
+    QString text = kindText(key.kind) + dayText(key, listing) + seasonText(key, listing);
+    if (listing.loads.Ll_Max_rumstyper() > 1) text += Strings(32330).arg(key.roomType);  // ",Room %1 "
+    return text;
+}
+
+}  // namespace
+
+FanScheduleFlows viewedFanFlows(SystemType systemType) {
+    // With water-borne cooling, full speed is the level that stands for the day's hygiene flow.
+    const float full = systemType == SystemType::WaterBorneCooling ? 1 : 50;
+    return {.fullSpeed = full, .halfSpeed = 10, .hygieneDay = 1, .hygieneNight = 1, .unit = "l/s"};
+}
+
+std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const ScheduleListing& listing) {
+    std::vector<ScheduleLine> lines;
+    for (const auto& [key, schedule] : schedules.all())
+        lines.push_back(
+            {key, lineText(key, listing), schedule.Vag ? schedule.meanFlows() : schedule.meanLevels()});
+    std::ranges::stable_sort(lines, {}, [](const ScheduleLine& line) {
+        return std::tuple(line.key.roomType, line.key.season, line.key.kind, line.key.dayType);
+    });
+    return lines;
+}
+
+Schema_Viewer::Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
+                             QWidget* parent)
+    : DraftDialog(Strings(32331), schedules, parent), listing_(std::move(listing)), workspace_(workspace) {
+    // Schedule, Mean by day, Mean by night
+    const QList<ListColumn> columns{{Strings(32332)}, {Strings(32333), true}, {Strings(32334), true}};
+    const auto rows = [this] {
+        QList<QStringList> rows;
+        for (const ScheduleLine& line : scheduleLines(draft(), listing_))
+            rows.append({line.text, formatFixed(line.mean(DayPart::Day), 2),
+                         formatFixed(line.mean(DayPart::Night), 2)});
+        return rows;
+    };
+    QTreeWidget* list = boundList(bindings(), columns, rows, current_, [this] { view(); });
+    list->setMinimumSize(520, 300);
+    form().heading(Strings(32335));  // Schedules in use
+    form().add(list, 1).named("SchemaLista");
+    const Condition chosen = [this] {
+        return current_ >= 0 && current_ < std::ssize(scheduleLines(draft(), listing_));
+    };
+    QPushButton* show = bindings().button(
+        Strings(32336), [this] { view(); }, chosen);  // Show
+    QPushButton* remove = bindings().button(
+        Strings(32337), [this] { this->remove(); }, chosen);                        // Remove
+    QPushButton* all = bindings().button(Strings(32338), [this] { removeAll(); });  // Remove all
+    show->setObjectName("View_");
+    remove->setObjectName("Delete_");
+    all->setObjectName("Command3");
+    form().line({show, remove, all});
+}
+
+void Schema_Viewer::view() {
+    const std::vector<ScheduleLine> lines = scheduleLines(draft(), listing_);
+    if (current_ < 0 || current_ >= std::ssize(lines)) return;
+    const ScheduleKey key = lines[current_].key;
+    // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
+    ShemaGrupp shown = draft();
+    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = shown.L_Antal(key.dayType)};
+    if (key.kind == ScheduleKind::Fan)
+        editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
+    else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
+        editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
+}
+
+void Schema_Viewer::remove() {
+    const std::vector<ScheduleLine> lines = scheduleLines(draft(), listing_);
+    if (current_ < 0 || current_ >= std::ssize(lines)) return;
+    if (!prompts().askYesNo(Strings(3136))) return;  // Do you want to remove the schedule?
+    draft().RemoveShema(lines[current_].key);
+}
+
+void Schema_Viewer::removeAll() {
+    if (!prompts().askYesNo(Strings(32339))) return;  // Do you want to remove all schedules?
+    draft() = ShemaGrupp();
+}
+
+void viewSchedules(QWidget* parent, Workspace& workspace) {
+    const Project& project = workspace.project();
+    const std::optional<ShemaGrupp> kept =
+        Schema_Viewer(project.schedules,
+                      {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
+                      workspace, parent)
+            .edit();
+    if (!kept || *kept == project.schedules) return;
+    Project edited = project;
+    edited.schedules = *kept;
+    workspace.commit(edited, Strings(32331));  // Schedules
+}

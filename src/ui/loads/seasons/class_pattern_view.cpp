@@ -1,0 +1,315 @@
+#include "ui/loads/seasons/class_pattern_view.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/canvas_view.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// The run keeps the patterns of each day type; the view shows those calculated last.
+const PerClass<ClassPattern>& lastPatterns(const Run& run) {
+    return run.dayTypeTables.back().system.Lv_ClassPattern;
+}
+
+QList<QPointF> across(double from, double to, double level) { return {{from, level}, {to, level}}; }
+
+/// A strip from −50 °C to +50 °C, on which a click picks an outdoor temperature.
+class TemperatureStrip : public CanvasView {
+public:
+    explicit TemperatureStrip(std::function<void(double)> picked)
+        : CanvasView([](const Canvas& canvas) { draw(canvas); }, {360, 34}), picked_(std::move(picked)) {
+        setMinimumHeight(34);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        picked_(event->position().x() / std::max(width(), 1) * 100 - 50);
+    }
+
+private:
+    static void draw(const Canvas& area) {
+        const Canvas canvas = area.scaled({-50, 50, 1, 0});
+        for (int t = -50; t < 50; ++t) {
+            const double warmth = (t + 50) / 100.0;
+            canvas.box({double(t), 0.45, 1, 0.55}, {QColor::fromRgbF(warmth, 0.3, 1 - warmth)});
+        }
+        for (int t = -50; t <= 50; t += 10) {
+            // The end labels stand inside the strip.
+            const Qt::Alignment side = t == -50 ? Qt::AlignLeft : t == 50 ? Qt::AlignRight : Qt::AlignHCenter;
+            canvas.text({double(t), 0.2}, QString::number(t), {.align = side | Qt::AlignVCenter});
+        }
+    }
+
+    std::function<void(double)> picked_;
+};
+
+}  // namespace
+
+std::optional<int> patternClass(double twiceTemperature) {
+    const int c = roundToInt(twiceTemperature);
+    if (!TempClasses::contains(c)) return std::nullopt;
+    return c;
+}
+
+std::optional<int> classOfTemperature(float q, const ClassTable& classTemps) {
+    const auto day = [&](int c) { return classTemps(DayPart::Day, c); };
+    const auto night = [&](int c) { return classTemps(DayPart::Night, c); };
+    for (int c : tempClasses)
+        if (night(c) < q && q < day(c)) return c;
+    for (int c = -100; c < 100; ++c)
+        if (day(c) < q && q < day(c + 1)) return c;
+    for (int c = -100; c < 100; ++c)
+        if (night(c) < q && q < night(c + 1)) return c;
+    for (int c : tempClasses)
+        if (q < day(c)) return c;
+    return std::nullopt;
+}
+
+std::pair<double, double> patternAxis(const Run& run) {
+    const SystemTables& system = run.day(DayType::Workday).system;
+    float highest = -999, lowest = 999;
+    for (int c : run.statistics.classes()) {
+        highest = std::max(highest, system.highestIndoorTemp(c));
+        lowest = std::min(lowest, system.lowestIndoorTemp(c));
+    }
+    return {10 * std::floor(highest / 10 + 1), 10 * std::floor(lowest / 10 - 1)};
+}
+
+int patternGridStep(double top, double bottom) {
+    const double span = top - bottom;
+    return span < 20 ? 1 : span < 40 ? 5 : 10;
+}
+
+int patternTableRow(int entry, float startHour) {
+    if (startHour == 0) return entry == 2 ? 1 : entry == 4 ? 3 : 0;
+    if (startHour < 10) return 1;
+    if (startHour == 10) return entry == 2 || entry == 4 ? 3 : 2;
+    return startHour < 24 ? 3 : 0;
+}
+
+QPolygonF patternCourse(const ClassPatternEntry& entry) {
+    const double x0 = entry.startHour;
+    if (entry.isStep) return QPolygonF({{x0, entry.startTemp}, {x0, entry.targetTemp}});
+    QPolygonF points{{x0, entry.startTemp}};
+    for (int step = 0; step <= 10; ++step) {
+        const double f = step / 10.0, hours = entry.duration * f;
+        points << QPointF(x0 + hours, entry.startTemp + (entry.targetTemp - entry.startTemp) *
+                                                            (1 - std::exp(-entry.rate * hours)));
+    }
+    return points;
+}
+
+Chart patternChart(const PatternDrawing& drawing, const Run& run, const ClimateControl& control,
+                   const PerClass<ClassPattern>* reference) {
+    Chart chart;
+    chart.x = {Strings(32360), AxisScale{0, 24, 12, 2, 0}};  // Hours from 08:00 [h]
+    const int grid = patternGridStep(drawing.top, drawing.bottom);
+    const int steps = std::max(1, static_cast<int>(std::round((drawing.top - drawing.bottom) / grid)));
+    chart.y = {Strings(32361),
+               AxisScale{drawing.bottom, drawing.top, steps, 1, -1}};  // Room temperature [°C]
+    chart.xBands = {{0, 10}};
+    const auto setPoint = [&](int name, float value, QColor colour) {
+        if (value > drawing.bottom && value < drawing.top)
+            chart.lines << LineSeries{
+                .name = Strings(name), .points = across(0, 24, value), .stroke = {colour, 1.5}};
+    };
+    setPoint(32362, control.setPoints.Lv_BörTemp(DayPart::Day) + 0.01F,
+             QColor(230, 200, 0));  // Cooling set-point
+    setPoint(32363, control.setPoints.Lv_MaxTillatenTemp(DayPart::Day),
+             QColor(255, 0, 0));  // Highest allowed
+    setPoint(32364, control.setPoints.Lv_MinTillatenTemp(DayPart::Day),
+             QColor(0, 0, 255));  // Heating set-point
+
+    const auto courses = [&](const PerClass<ClassPattern>& store, int c, QColor colour, bool all, int name) {
+        for (int entry = 1; entry <= 4; ++entry) {
+            const ClassPatternEntry& stretch = store(c).entries(entry);
+            if (!all && stretch.state < 1) continue;
+            chart.lines << LineSeries{.name = entry == 1 ? Strings(name) : QString(),
+                                      .points = patternCourse(stretch),
+                                      .stroke = {colour, 2}};
+            const double x0 = stretch.startHour;
+            if (!all && x0 != 0 && x0 != 10 && x0 < 24)
+                chart.lines << LineSeries{.points = {{x0, drawing.bottom}, {x0, drawing.top}},
+                                          .stroke = {QColor(0, 192, 0), 1}};
+        }
+    };
+    for (int c : drawing.classes) {
+        if (drawing.drawReference && reference) courses(*reference, c, QColor(230, 200, 0), true, 32365);
+        courses(lastPatterns(run), c, Qt::black, false, 32366);  // Reference; Room temperature
+    }
+    if (!drawing.classes.empty()) {
+        const int c = drawing.classes.back();
+        const ClassTable& means = run.day(DayType::Workday).system.Lv_ClassIndoorTemp;
+        chart.lines << LineSeries{.name = Strings(32367),
+                                  .points = across(0, 10, means(DayPart::Day, c)),
+                                  .stroke = {colours::axis, 1, Qt::DashLine}};  // Mean
+        chart.lines << LineSeries{.points = across(10, 24, means(DayPart::Night, c)),
+                                  .stroke = {colours::axis, 1, Qt::DashLine}};
+    }
+    return chart;
+}
+
+ShowPattern::ShowPattern(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(58), parent, Buttons::Close), workspace_(workspace) {
+    if (const Run* run = workspace.run()) std::tie(drawing_.top, drawing_.bottom) = patternAxis(*run);
+    const auto redraw = [this] { rita(2 * fictive_); };
+
+    Form choice = form().group(Strings(32368));  // Outdoor temperature
+    NumberField* fictive = bindings().number(
+        {[this] { return fictive_; }, [this, redraw](double value) { fictive_ = value, redraw(); }});
+    fictive->setObjectName("Ftempiin");
+    QPushButton* up = bindings().button("+", [this, redraw] { ++fictive_, redraw(); });
+    QPushButton* down = bindings().button("-", [this, redraw] { --fictive_, redraw(); });
+    up->setObjectName("öka"), down->setObjectName("minska");
+    choice.cells(Strings(2968), {fictive, up, down}, "°C");  // Fictive outdoor temperature
+    const auto pickReal = [this, redraw](double value) {
+        real_ = value;
+        if (!workspace_.run()) return;
+        if (const std::optional<int> c =
+                classOfTemperature(static_cast<float>(value), workspace_.run()->statistics.Kv_ClassTemp)) {
+            fictive_ = *c / 2.0;
+            redraw();
+        }
+    };
+    choice.number(Strings(32369), {[this] { return real_; }, pickReal}, {.unit = "°C"})
+        .named("Qtemp");  // Real
+    auto* strip = new TemperatureStrip([this, pickReal](double value) {
+        bindings().edit(this, [&] { pickReal(std::round(value * 10) / 10); });
+    });
+    strip->setObjectName("Picture1");
+    choice.add({}, strip);
+    QPushButton* stepped = bindings().button(Strings(2963), [this] {  // Step
+        for (double v = 2 * firstStep_; v <= 2 * lastStep_; ++v) rita(v);
+    });
+    stepped->setObjectName("stega");
+    NumberField* first = bindings().number(firstStep_, {.unit = "°C"});
+    NumberField* last = bindings().number(lastStep_, {.unit = "°C"});
+    first->setObjectName("steg1"), last->setObjectName("steg2");
+    choice.cells(Strings(32370), {first, last, stepped});  // From and to
+
+    QList<Form> sides = form().columns({2, 1});
+    Form graph = sides[0];
+    QWidget* cover = graph.note(Strings(2966)).named("Temp").control();  // Not calculated at this temperature
+    bindings().showIf(cover, [this] {
+        const PerClass<ClassPattern>* shown = patterns();
+        return shown && !drawing_.classes.empty() && (*shown)(drawing_.classes.back()).entries(1).state == 0;
+    });
+    ChartView* chart =
+        boundChart(bindings(),
+                   [this] {
+                       const Run* run = workspace_.run();
+                       if (!run) return Chart{};
+                       return patternChart(drawing_, *run, workspace_.project().control(DayType::Workday),
+                                           Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
+                   },
+                   {560, 320});
+    chart->setObjectName("Graf");
+    graph.add(chart, 1);
+    addTable(sides[0]);
+
+    Form options = sides[1];
+    options.number(Strings(32371), drawing_.top, {.unit = "°C"}).named("max");     // Top
+    options.number(Strings(32372), drawing_.bottom, {.unit = "°C"}).named("min");  // Foot
+    options
+        .check(Strings(646), {[this] { return clearEach_; },
+                              [this](bool clear) { clearEach_ = clear, drawing_.classes.clear(); }})
+        .named("nollställ");
+    options.check(Strings(3459), drawing_.drawReference).named("DrawRef");  // Draw reference
+    options
+        .button(Strings(2964),
+                [this] {  // Store this as reference
+                    if (const PerClass<ClassPattern>* shown = patterns()) Lv_ClassPatternRef = *shown;
+                })
+        .named("Store1");
+    const auto nightCooling = [this](const PerClass<ClassPattern>* store) {
+        return store && !drawing_.classes.empty() && (*store)(drawing_.classes.back()).nightCooling;
+    };
+    options.note(Strings(21)).named("Nattkyl1").visibleIf([this, nightCooling] {
+        return nightCooling(patterns());
+    });
+    options.note(Strings(2967)).named("Nattkyl2").visibleIf([this, nightCooling] {
+        return drawing_.drawReference && nightCooling(Lv_ClassPatternRef ? &*Lv_ClassPatternRef : nullptr);
+    });
+    const auto mean = [this](DayPart part) {
+        const Run* run = workspace_.run();
+        if (!run || drawing_.classes.empty()) return QString();
+        return formatFixed(
+            run->day(DayType::Workday).system.Lv_ClassIndoorTemp(part, drawing_.classes.back()), 2);
+    };
+    options
+        .figure(
+            Strings(2974), [mean] { return mean(DayPart::Day); }, "°C")
+        .named("Medel0");
+    options
+        .figure(
+            Strings(2975), [mean] { return mean(DayPart::Night); }, "°C")
+        .named("Medel1");
+}
+
+const PerClass<ClassPattern>* ShowPattern::patterns() const {
+    const Run* run = workspace_.run();
+    return run ? &lastPatterns(*run) : nullptr;
+}
+
+const ClassPatternEntry* ShowPattern::shownEntry(int row) const {
+    const PerClass<ClassPattern>* shown = patterns();
+    if (!shown || drawing_.classes.empty()) return nullptr;
+    const ClassPattern& pattern = (*shown)(drawing_.classes.back());
+    const ClassPatternEntry* found = nullptr;
+    for (int entry = 1; entry <= 4; ++entry)
+        if (patternTableRow(entry, pattern.entries(entry).startHour) == row) found = &pattern.entries(entry);
+    return found;
+}
+
+void ShowPattern::addTable(Form form) {
+    // State, Start, Start temperature, Stop temperature, Tends to, Mean, Time constant
+    const QList<ListColumn> columns{{Strings(962), true},  {Strings(32373), true}, {Strings(2970), true},
+                                    {Strings(2971), true}, {Strings(2972), true},  {Strings(2973), true},
+                                    {Strings(2969), true}};
+    form.add(fixedTable(bindings(), columns,
+                        [this] {
+                            QList<QStringList> rows;
+                            for (int row = 0; row < 4; ++row) {
+                                const ClassPatternEntry* entry = shownEntry(row);
+                                if (!entry) {
+                                    rows.append({QString(), QString(), QString(), QString(), QString(),
+                                                 QString(), QString()});
+                                } else if (entry->state < 1) {
+                                    rows.append({"*", Strings(1329), QString(), QString(), QString(),
+                                                 QString(), QString()});
+                                } else {
+                                    rows.append(
+                                        {QString::number(entry->state), formatFixed(entry->startHour, 2),
+                                         formatFixed(entry->startTemp, 2), formatFixed(entry->stopTemp, 2),
+                                         formatFixed(entry->targetTemp, 2), formatFixed(entry->meanTemp, 2),
+                                         formatFixed(entry->rate, 3)});
+                                }
+                            }
+                            return rows;
+                        }))
+        .named("states");
+}
+
+void ShowPattern::rita(double twiceTemperature) {
+    const std::optional<int> c = patternClass(twiceTemperature);
+    if (!c) return;
+    if (clearEach_) drawing_.classes.clear();
+    drawing_.classes.push_back(*c);
+    refresh();
+}
+
+void showClassPatterns(QWidget* parent, Workspace& workspace) {
+    auto* view = new ShowPattern(workspace, parent);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
+}

@@ -1,0 +1,135 @@
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/user.h"
+#include "through_dialog.h"
+#include "ui/loads/seasons/class_pattern_view.h"
+#include "ui/loads/seasons/hour_frequency_view.h"
+#include "ui/loads/seasons/part_of_year_dialog.h"
+
+TEST(PartOfYear, DaysThatAddUpToAnythingButTheYearAskForThePartYearSum) {
+    OperatingPeriods periods;
+    for (const auto& [march, inUse] :
+         {std::pair{31.0F, false}, {30.5F, true}, {31.0005F, false}, {31.01F, true}}) {
+        PartOfYearDraft draft = partOfYearDraftOf(periods);
+        EXPECT_FALSE(draft.inUse);
+        draft.setDays(3, march);
+        EXPECT_EQ(draft.inUse, inUse) << march;
+    }
+    periods.DaysOnMonth(OperatingRow::Total, 7) = 10;
+    PartOfYearDraft draft = partOfYearDraftOf(periods);
+    EXPECT_TRUE(draft.inUse) << "the days in operation are shown";
+    draft.inUse = false;
+    storePartOfYear(periods, draft);
+    EXPECT_FALSE(periods.Pl_PartOfYear);
+    EXPECT_FLOAT_EQ(periods.Lv_PartOfYearDays(7), 10);
+}
+
+TEST(PartOfYear, OkSumsTheYearFromTheTypedDaysAndCancelLeavesIt) {
+    TestWorkspace workspace;
+    const auto typeFebruary = [](QDialog& dialog, User&) {
+        type(dialog, "TPart2", "14");
+        EXPECT_TRUE(control<QCheckBox>(dialog, "TimeDefUse").isChecked());
+        EXPECT_EQ(shownText(dialog, "TPart0"), "351,0");
+    };
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        typeFebruary(dialog, user);
+        pressCancel(dialog);
+    });
+    editPartOfYear(nullptr, workspace);
+    EXPECT_FALSE(workspace.project().operatingPeriods.Pl_PartOfYear);
+    const Project& project = confirmed(workspace, editPartOfYear, typeFebruary);
+    EXPECT_TRUE(project.operatingPeriods.Pl_PartOfYear);
+    EXPECT_FLOAT_EQ(project.operatingPeriods.Lv_PartOfYearDays(2), 14);
+}
+
+TEST(HourFrequency, CountsTakeTheColourOfTheirBand) {
+    const std::pair<double, QColor> cases[] = {
+        {0, {255, 255, 255}}, {1, {255, 255, 0}}, {20, {255, 255, 0}},   {21, {192, 64, 0}},
+        {100, {192, 64, 0}},  {500, {255, 0, 0}}, {1000, {255, 0, 255}}, {1001, {0, 0, 255}},
+    };
+    for (const auto& [hours, colour] : cases) EXPECT_EQ(hourCountColour(hours), colour) << hours;
+}
+
+TEST(HourFrequency, AClassShowsItsTemperatureAndTheClimatesHours) {
+    TestWorkspace workspace;
+    const ClimateClass& climate = workspace.climate();
+    koll view(climate, nullptr);
+    auto& scroll = control<QScrollBar>(view, "HScroll1");
+    scroll.setValue(5);
+    EXPECT_EQ(shownText(view, "Text1"), "5 ) = 2,5 °C");
+    EXPECT_EQ(shownText(view, "Text2_0"), QString::number(climate.Kl_ClassHoursHeavy(DayPart::Day, 1, 5)));
+    EXPECT_EQ(shownText(view, "Text2_9"), QString::number(climate.Kl_ClassHoursHeavy(DayPart::Night, 5, 5)));
+    scroll.setValue(100);
+    EXPECT_EQ(shownText(view, "Text2_0"), "0");
+    const auto [low, high] = temperatureSpan(climate);
+    EXPECT_LT(low, 0);
+    EXPECT_GT(high, 20);
+}
+
+TEST(ClassPattern, ClassesTimesAndGrids) {
+    EXPECT_EQ(patternClass(20.6), 21);
+    EXPECT_EQ(patternClass(20.5), 20);
+    EXPECT_EQ(patternClass(21.5), 22);
+    EXPECT_EQ(patternClass(200.6), std::nullopt);
+    for (const auto& [top, bottom, step] : {std::tuple{30.0, 15.0, 1}, {30.0, 10.0, 5}, {40.0, 0.0, 10}})
+        EXPECT_EQ(patternGridStep(top, bottom), step);
+    for (const auto& [entry, start, row] : {std::tuple{1, 0.0F, 0},
+                                            {2, 0.0F, 1},
+                                            {1, 3.0F, 1},
+                                            {2, 6.0F, 1},
+                                            {1, 10.0F, 2},
+                                            {2, 10.0F, 3},
+                                            {3, 14.0F, 3},
+                                            {4, 24.0F, 0}})
+        EXPECT_EQ(patternTableRow(entry, start), row) << entry << " " << start;
+}
+
+TEST(ClassPattern, ACourseApproachesItsTargetExponentially) {
+    const QPolygonF course = patternCourse(
+        {.state = 1, .startHour = 10, .duration = 2, .startTemp = 20, .targetTemp = 24, .rate = 1});
+    ASSERT_EQ(course.size(), 12);
+    EXPECT_EQ(course.front(), QPointF(10, 20));
+    EXPECT_NEAR(course.back().x(), 12, 1e-9);
+    EXPECT_NEAR(course.back().y(), 20 + 4 * (1 - std::exp(-2.0)), 1e-6);
+    EXPECT_EQ(patternCourse({.startHour = 3, .startTemp = 19, .targetTemp = 22, .isStep = true}),
+              QPolygonF({{3, 19}, {3, 22}}));
+}
+
+TEST(ClassPattern, ARealTemperatureFindsItsClass) {
+    ClassTable temps;
+    for (int c : tempClasses) {
+        temps(DayPart::Day, c) = c / 2.0F + 0.2F;
+        temps(DayPart::Night, c) = c / 2.0F - 0.2F;
+    }
+    EXPECT_EQ(classOfTemperature(5.1F, temps), 10) << "between the night and the day of class 10";
+    EXPECT_EQ(classOfTemperature(5.3F, temps), 10) << "between the days of classes 10 and 11";
+    EXPECT_EQ(classOfTemperature(-80, temps), -100) << "colder than every class";
+    EXPECT_EQ(classOfTemperature(80, temps), std::nullopt);
+}
+
+TEST(ClassPattern, TheViewShowsTheLatestRunAndCoversClassesThatWereNotCalculated) {
+    TestWorkspace workspace;
+    ShowPattern view(workspace, nullptr);
+    view.show();
+    type(view, "Ftempiin", "50");
+    EXPECT_TRUE(control(view, "Temp").isVisible());
+    const auto& table = control<QTreeWidget>(view, "states");
+    EXPECT_EQ(table.topLevelItem(0)->text(0), "*");
+    type(view, "Ftempiin", "0");
+    EXPECT_FALSE(control(view, "Temp").isVisible());
+    const QString before = table.topLevelItem(0)->text(5);
+    EXPECT_NE(table.topLevelItem(0)->text(0), "*");
+
+    click(view, "Store1");
+    workspace.change([](Project& project) {
+        for (ClimateControl& control : project.control) control.setPoints.Lv_MinTillatenTemp = {16, 16};
+    });
+    type(view, "Ftempiin", "0,5");
+    type(view, "Ftempiin", "0");
+    EXPECT_NE(table.topLevelItem(0)->text(5), before) << "each run fills the patterns anew";
+}

@@ -1,0 +1,69 @@
+#include "core/calendar.h"
+#include "results/run.h"
+#include "support/gui/user.h"
+#include "through_dialog.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
+
+namespace {
+
+using enum YearPart;
+
+void editSeason(TestWorkspace& workspace, const std::function<void(QDialog&)>& edits, bool ok = true) {
+    User user;
+    user.inDialog([&](QDialog& dialog) {
+        edits(dialog);
+        if (ok)
+            EXPECT_TRUE(pressOk(dialog));
+        else
+            pressCancel(dialog);
+    });
+    editSummerSeason(nullptr, workspace);
+}
+
+}  // namespace
+
+TEST(SommarDeff, ANewDivisionShowsItsTotalsInDaysAndPercent) {
+    TestWorkspace workspace;
+    SommarDeff dialog(workspace.project().summerSeason, &workspace.run()->statistics, nullptr);
+    EXPECT_EQ(shownText(dialog, "TPart_S5"), "30");
+    EXPECT_EQ(shownText(dialog, "TPart_W1"), "28");
+    EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 92,0 dagar eller 25,2 %");
+    EXPECT_EQ(shownText(dialog, "Tot_V"), "Totalt 90,0 dagar eller 24,7 %");
+    EXPECT_EQ(shownText(dialog, "Tot_H"), "Totalt 183,0 dagar eller 50,1 %");
+}
+
+TEST(SommarDeff, MayToSeptemberAsSummerIsKeptByOkAndDroppedByCancel) {
+    TestWorkspace workspace;
+    const auto mayToSeptember = [](QDialog& dialog) {
+        for (int month = 5; month <= 9; ++month)
+            type(dialog, "TPart_S" + QString::number(month - 1), QString::number(DaysInMonth(month)));
+        type(dialog, "TPart_W3", "40");  // April all winter: cut to its 30 days
+        EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 153,0 dagar eller 41,9 %");
+    };
+    editSeason(workspace, mayToSeptember, false);
+    EXPECT_EQ(workspace.project().summerSeason, SommarDeffClass());
+    editSeason(workspace, mayToSeptember);
+    const SommarDeffClass& season = workspace.project().summerSeason;
+    EXPECT_FLOAT_EQ(season.totalDays(Summer), 153);
+    EXPECT_FLOAT_EQ(season.Day(Winter, 4), 30);
+    EXPECT_FLOAT_EQ(season.Day(SpringAutumn, 10), 31);
+}
+
+TEST(SommarDeff, WithoutSpringAndAutumnOnePartIsEnteredAndTheOtherFollows) {
+    TestWorkspace workspace;
+    editSeason(workspace, [](QDialog& dialog) {
+        click(dialog, "NoSpring");
+        EXPECT_FALSE(control(dialog, "TPart_S").isVisible());
+        EXPECT_FALSE(control(dialog, "TPart_W").isVisible());
+        EXPECT_EQ(shownText(dialog, "Tot_H"), "Totalt 0,0 dagar eller 0,0 %");
+        click(dialog, "Inmatning görs för sommaren");
+        EXPECT_TRUE(control(dialog, "TPart_S").isVisible());
+        EXPECT_FALSE(control(dialog, "TPart_W").isVisible());
+        EXPECT_EQ(shownText(dialog, "Tot_V"), "Totalt 273,0 dagar eller 74,8 %");
+        click(dialog, "SettAll0");
+        EXPECT_EQ(shownText(dialog, "Tot_S"), "Totalt 365,0 dagar eller 100,0 %");
+    });
+    const SommarDeffClass& season = workspace.project().summerSeason;
+    EXPECT_TRUE(season.NoSprinAutum());
+    EXPECT_FLOAT_EQ(season.totalDays(Winter), 0);
+}
