@@ -1,9 +1,11 @@
 #include "support/gui/gallery.h"
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "printing/hvac/loss_sheet.h"
 #include "support/gui/user.h"
 #include "systems.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/fan_examples_dialog.h"
@@ -84,6 +86,14 @@ QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
 }  // namespace
 
 GALLERY_WINDOW(ClimateControl, new ClimateControlDialog(workspace, nullptr))
+GALLERY_WINDOW(AirHandlers, [&] {
+    auto* dialog = new AirHandlerDialog(draftOf(workspace.project()), nullptr);
+    click(*dialog, "WeekDevided_Check");
+    click(*dialog, "YearDevided_Check");
+    return dialog;
+}())
+GALLERY_WINDOW(AirHandlerUnit,
+               new AirHandlerUnitDialog({.Name = "Aggregat 1"}, "CAV - " + Strings(27736), nullptr))
 GALLERY_WINDOW(ClimateControlNone, climateControl(workspace, None))
 GALLERY_WINDOW(ClimateControlExhaust, climateControl(workspace, ExhaustAir))
 GALLERY_WINDOW(ClimateControlAired, [&] {
