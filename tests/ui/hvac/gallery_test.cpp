@@ -1,4 +1,5 @@
 #include "support/gui/gallery.h"
+#include <QTabWidget>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -10,6 +11,7 @@
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/fan_examples_dialog.h"
 #include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/night_cooling_dialog.h"
@@ -27,6 +29,19 @@ using enum SystemType;
 using enum DayType;
 
 const ClimateControl& workday(TestWorkspace& workspace) { return workspace.project().control(Workday); }
+
+QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page page, int period = 0,
+                    int tab = 0) {
+    useSystem(workspace, type);
+    auto* wizard = new FlowWizard(draftOf(workspace.project()), Workday, {.last = workspace.run()}, nullptr);
+    if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
+    wizard->showPage(page, period);
+    if (tab > 0) {
+        for (QTabWidget* tabs : wizard->findChildren<QTabWidget*>())
+            if (tabs->isVisibleTo(wizard)) tabs->setCurrentIndex(tab);
+    }
+    return wizard;
+}
 
 QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
     useSystem(workspace, type);
@@ -135,3 +150,17 @@ GALLERY_PRINTOUT(VentilationLossSheet, [&] {
               [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
 }())
+
+using WizardPage = FlowWizard::Page;
+GALLERY_WINDOW(FlowWizard, flowWizard(workspace, VariableAirVolume, WizardPage::Main))
+GALLERY_WINDOW(FlowWizardAirTemp, flowWizard(workspace, VariableAirVolume, WizardPage::AirTemp, 1))
+GALLERY_WINDOW(FlowWizardAirFlow, flowWizard(workspace, VariableAirVolume, WizardPage::AirFlow))
+GALLERY_WINDOW(FlowWizardAirFlowNight, flowWizard(workspace, ConstantAirVolume, WizardPage::AirFlow, 2))
+GALLERY_WINDOW(FlowWizardFlowControl, flowWizard(workspace, VariableAirVolume, WizardPage::FlowControl))
+GALLERY_WINDOW(FlowWizardFanType, flowWizard(workspace, VariableAirVolume, WizardPage::FanType))
+GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, WizardPage::HeatExchange))
+GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
+GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
+GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))
+GALLERY_WINDOW(FlowWizardTransmission, flowWizard(workspace, VariableAirVolume, WizardPage::Losses, 0, 1))
+GALLERY_WINDOW(FlowWizardRunValues, flowWizard(workspace, VariableAirVolume, WizardPage::Losses, 0, 2))

@@ -20,6 +20,7 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "ui/charts/chart_editor.h"
+#include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -273,6 +274,7 @@ const std::vector<Key>& keys() {
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
+        {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -403,6 +405,7 @@ const QStringList& extraTestKeys() {
         "Åtgärd",                // the measure editor, on the project's first measure
         "Åtgärdsdiagram",        // the charts of the project's package on the default office
         "Visa data",             // the air chain's values in one class
+        "Klimatsystem 2012",     // the climate-control wizard of 2012 on the project's system
         "Lönsamhetsdiagram",     // the profitability diagrams of an analysis of the project's measures
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
