@@ -1,5 +1,4 @@
 #include "support/gui/gallery.h"
-#include <QTabWidget>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -30,16 +29,12 @@ using enum DayType;
 
 const ClimateControl& workday(TestWorkspace& workspace) { return workspace.project().control(Workday); }
 
-QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page page, int period = 0,
-                    int tab = 0) {
+QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page page, int period = 0) {
     useSystem(workspace, type);
     auto* wizard = new FlowWizard(draftOf(workspace.project()), Workday, {.last = workspace.run()}, nullptr);
     if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
+    if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
     wizard->showPage(page, period);
-    if (tab > 0) {
-        for (QTabWidget* tabs : wizard->findChildren<QTabWidget*>())
-            if (tabs->isVisibleTo(wizard)) tabs->setCurrentIndex(tab);
-    }
     return wizard;
 }
 
@@ -162,5 +157,3 @@ GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, 
 GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
 GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
 GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))
-GALLERY_WINDOW(FlowWizardTransmission, flowWizard(workspace, VariableAirVolume, WizardPage::Losses, 0, 1))
-GALLERY_WINDOW(FlowWizardRunValues, flowWizard(workspace, VariableAirVolume, WizardPage::Losses, 0, 2))

@@ -29,6 +29,12 @@ Options flowUnits() {
     return units;
 }
 
+/// A text box for a number, as wide as a number field.
+Row narrow(Row row) {
+    row.control()->setMaximumWidth(row.control()->fontMetrics().averageCharWidth() * 12);
+    return row;
+}
+
 QLabel* bold(QLabel* label) {
     QFont font = label->font();
     font.setBold(true);
@@ -299,8 +305,8 @@ void FlowWizard::addAirFlow() {
                                             }},
                                            units);
     bindings().enableIf(maxUnit, [this, atNight] { return !atNight() && !flow_.automatic; });
-    form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
-              flow_.maxFlow)
+    narrow(form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
+                     flow_.maxFlow))
         .append(maxUnit)
         .help(Strings(3293))
         .visibleIf(fullFlowShown)
@@ -308,19 +314,19 @@ void FlowWizard::addAirFlow() {
         .named("MaxFlow");
     QComboBox* minUnit = bindings().choice(flow_.minUnit, units);
     bindings().enableIf(minUnit, [atNight] { return !atNight(); });
-    form.text(Strings(27794), flow_.minFlow)  // Flow at low speed
+    narrow(form.text(Strings(27794), flow_.minFlow))  // Flow at low speed
         .append(minUnit)
         .help(Strings(3292))
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
         .named("MinFlow");
-    form.text(Strings(27795), flow_.breakPoint)  // Break point of the flow change
+    narrow(form.text(Strings(27795), flow_.breakPoint))  // Break point of the flow change
         .append(bindings().label(Strings(27796)))
         .help(Strings(3294))
         .visibleIf(twoSpeeds)
         .enabledIf([atNight] { return !atNight(); })
         .named("MinFlowBreakPoint");
-    form.text(Strings(27797), flow_.hygFlow)  // Hygiene ventilation
+    narrow(form.text(Strings(27797), flow_.hygFlow))  // Hygiene ventilation
         .append(bindings().choice(flow_.hygUnit, units))
         .help([type] { return Strings(type() == SystemType::VariableAirVolume ? 3295 : 3296); })
         .visibleIf([type] {
@@ -477,7 +483,8 @@ void FlowWizard::addLossFans(Form form) {
             .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
             .named("Lees" + QString::number(k));
     };
-    const QString parts[] = {Strings(27839), Strings(27840), Strings(27841)};
+    const QString parts[] = {Strings(27869), Strings(27870),
+                             Strings(27871)};  // before, in, after the recovery
     for (int k = 0; k < 3; ++k) {
         shareRow(shares, Strings(27860) + ": " + parts[k], k);  // Supply air: …
     }
@@ -593,7 +600,7 @@ void FlowWizard::addLossRunValues(Form form) {
     values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }),
                                     shown([air] { return air().InAirTemp_3 - air().InAirTemp_2; })});
     values.figures(Strings(27855), {shown(room), shown([air, room] { return room() - air().InAirTemp_3; })});
-    values.figures(Strings(27842), {shown(returnRoom), ""});
+    values.figures(Strings(27861) + " " + Strings(27855), {shown(returnRoom), ""});  // Exhaust air ROOM
     values.figures(Strings(27861) + " 1",
                    {shown([air] { return air().ReturnTemp_1; }),
                     shown([air, returnRoom] { return air().ReturnTemp_1 - returnRoom(); })});
