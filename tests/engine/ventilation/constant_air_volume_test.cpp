@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/ventilation/constant_air_volume/cav_model.h"
+#include "engine/ventilation/day_cycle.h"
 #include "platform/error.h"
 
 namespace {
@@ -431,6 +432,56 @@ TEST(CavModel, RandomInputsGiveFiniteTemperaturesOrANamedError) {
             for (float value : m.tables.phases(row, c).values) ASSERT_TRUE(std::isfinite(value)) << i;
     }
     EXPECT_LT(errors, 3000);
+}
+
+}  // namespace
+
+namespace {
+
+// A unit with one flow, by day the warmer part: the model's day-led calculation and the program's own day
+// cycle describe the same building. They agree where both floors are one temperature; the model lifts the
+// morning to the day's lowest temperature, the program to the night's, so with a lower night floor the
+// model's day is the warmer one.
+TEST(CavModel, OneFlowUnitAgreesWithTheProgramsDayCycle) {
+    int compared = 0;
+    for (const float nightFloor : {20.f, 16.f}) {
+        for (const float day : {15.f, 19.f, 21.f, 23.f, 24.f, 25.f, 28.f, 32.f}) {
+            for (const float night : {10.f, 14.f, 17.f, 19.f, 22.f, 26.f}) {
+                if (night > day) continue;
+                for (const auto& [dayRate, nightRate] :
+                     {std::pair{0.1f, 0.08f}, {0.3f, 0.2f}, {0.02f, 0.03f}}) {
+                    Model m = prepared(1e6);
+                    Building& b = m.b;
+                    b.LimitTemp_Min = {20, nightFloor};
+                    b.LowestTempNight = nightFloor;
+                    b.IndoorTempWithMaxCoolDay = b.IndoorTempWithMinCoolDay = day;
+                    b.IndoorTempWithMaxCoolNight = b.IndoorTempWithMinCoolNight = night;
+                    b.StaticTempDay = std::max(day, 20.f);
+                    b.StaticTempNight = std::max(night, nightFloor);
+                    b.CurvFactorForMinFlowDay = b.CurvFactorForMaxFlowDay = dayRate;
+                    b.CurvFactorForMinFlowNight = b.CurvFactorForMaxFlowNight = nightRate;
+                    b.MaxLoweringTempNight = 0;
+                    GetIndoorTempWarnDay(m, 0);
+
+                    DayCycle cycle{.setPoint = 24, .heatingSetPoint = {20, nightFloor}};
+                    cycle.systemTemp = {b.StaticTempDay, b.StaticTempNight};
+                    cycle.first = Phase{Day, day, day, 20, dayRate, dayRate, false};
+                    cycle.second = Phase{Night, night, night, nightFloor, nightRate, nightRate, false};
+                    settleDayCycle(cycle);
+                    ++compared;
+                    const std::string at = std::to_string(day) + " " + std::to_string(night) + " " +
+                                           std::to_string(dayRate) + " " + std::to_string(nightFloor);
+                    if (nightFloor == 20) {
+                        EXPECT_NEAR(b.AverageTempDay, cycle.first.mean, 0.1) << at;
+                        EXPECT_NEAR(b.AverageTempNight, cycle.second.mean, 0.1) << at;
+                    } else {
+                        EXPECT_GE(b.AverageTempDay, cycle.first.mean - 0.1) << at;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 2 * 3 * 37);  // 37 pairs with the day at least as warm
 }
 
 }  // namespace
