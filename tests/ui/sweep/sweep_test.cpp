@@ -25,8 +25,10 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_S4", "Hjälp till indata: Set_Window_U0",
     "Hjälp till indata: Set_Window_U1", "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3", "Hjälp till indata: Set_Window_U4",
-    "Totalanalys: CancelCalc",    // Stop, while no analysis runs.
-    "Totalanalys: CommandMove1",  // Moves the first measure up, where it stays.
+    "Totalanalys: CancelCalc",                 // Stop, while no analysis runs.
+    "Totalanalys: CommandMove1",               // Moves the first measure up, where it stays.
+    "Ventilationsaggregat: WorkDay_Command0",  // The unit list shows the working days already.
+    "Ventilationsaggregat: Summer_Command0",   // And the summer.
 };
 
 constexpr int buildings = 3;
