@@ -18,6 +18,7 @@
 #include "project/envelope/pressure_test.h"
 #include "project/envelope/solar_load_table.h"
 #include "project/envelope/thermal_bridges.h"
+#include "project/hvac/air_handler_units.h"
 #include "project/hvac/climate_control.h"
 #include "project/hvac/design_power.h"
 #include "project/hvac/extra_losses.h"
@@ -108,6 +109,8 @@ struct Project {
     WindowAiring Fönsteröppningar;
     /// Not in the file: set from the system types whenever a project is made or read.
     PerDayType<QH5_2012_HVAC> Hvac2012Project = SetFromOld(control);
+    /// Not in the file: the air-handling units of the unit-list input, kept while the program runs.
+    Aggregate_All_Class AirHandlerUnits;
     ExtraLosses extraLosses;
     DesignPowerRecord EffDim;
     /// Unit choices of the older air-flow inputs: 4 the form of the lowest flow, 5 that of the break point.

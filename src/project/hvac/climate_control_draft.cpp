@@ -100,6 +100,7 @@ ClimateControlDraft draftOf(const Project& project) {
         .AktivNattKyla = project.AktivNattKyla,
         .Fönsteröppningar = project.Fönsteröppningar,
         .Hvac2012Project = project.Hvac2012Project,
+        .AirHandlerUnits = project.AirHandlerUnits,
         .size = {project.building.Bv_Totalyta, project.building.Bv_VOLYM},
     };
     for (ClimateControl& control : draft.control) followSystemType(control);
@@ -108,6 +109,7 @@ ClimateControlDraft draftOf(const Project& project) {
 
 void commitDraft(ClimateControlDraft draft, Project& project) {
     project.Hvac2012Project = draft.Hvac2012Project;
+    project.AirHandlerUnits = draft.AirHandlerUnits;
     bool naturalDraught = false;
     for (DayType dayType : dayTypes) {
         if (dayType == Weekend && !draft.HVACDAY) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/envelope/building.h"
+#include "project/hvac/air_handler_units.h"
 #include "project/hvac/climate_control.h"
 #include "project/hvac/night_cooling.h"
 #include "project/hvac/schedule_set.h"
@@ -20,6 +21,7 @@ struct ClimateControlDraft {
     ActiveNightCooling AktivNattKyla;
     WindowAiring Fönsteröppningar;
     PerDayType<QH5_2012_HVAC> Hvac2012Project;  ///< edited only by the flow wizard
+    Aggregate_All_Class AirHandlerUnits;        ///< edited only by the unit-list input
     BuildingSize size;                          ///< not edited
     bool operator==(const ClimateControlDraft&) const = default;
 };

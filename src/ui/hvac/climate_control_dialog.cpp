@@ -71,8 +71,12 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
                            .control();
     // The longest of these notes takes four lines; the window has room for them from the start.
     brought->setMinimumHeight(4 * brought->fontMetrics().lineSpacing());
-    for (const int year : {2018, 2017})
-        addButton(Strings(22400).arg(year), [] {})->setEnabled(false);  // Form %1
+    addButton(Strings(22400).arg(2018), [] {})->setEnabled(false);  // Form %1
+    // The unit list takes over the climate-control menu; what was changed here is dropped.
+    addButton(Strings(22400).arg(2017), [this] {
+        workspace_.settings().Pl_VentEdition = 2017;
+        reject();
+    })->setObjectName("Command_2018_1");
 }
 
 void ClimateControlDialog::addDayTypes() {

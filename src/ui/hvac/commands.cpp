@@ -7,6 +7,7 @@
 #include "project/file/project_file.h"
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
@@ -32,7 +33,10 @@ Project withSystemIn(const QString& path, Workspace& workspace) {
 }  // namespace
 
 void editClimateControl(QWidget* parent, Workspace& workspace) {
+    if (workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
     const auto draft = ClimateControlDialog(workspace, parent).edit();
+    // The dialog's switch to the unit list closes it without a draft.
+    if (!draft && workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
     if (!draft) return;
     Project project = workspace.project();
     commitDraft(*draft, project);

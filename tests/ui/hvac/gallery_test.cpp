@@ -1,13 +1,16 @@
 #include "support/gui/gallery.h"
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "printing/hvac/loss_sheet.h"
 #include "support/gui/user.h"
 #include "systems.h"
+#include "ui/hvac/air_handler_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/fan_examples_dialog.h"
 #include "ui/hvac/fan_law_dialog.h"
+#include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/loss_dialog.h"
 #include "ui/hvac/night_cooling_dialog.h"
@@ -25,6 +28,15 @@ using enum SystemType;
 using enum DayType;
 
 const ClimateControl& workday(TestWorkspace& workspace) { return workspace.project().control(Workday); }
+
+QWidget* flowWizard(TestWorkspace& workspace, SystemType type, FlowWizard::Page page, int period = 0) {
+    useSystem(workspace, type);
+    auto* wizard = new FlowWizard(draftOf(workspace.project()), Workday, {.last = workspace.run()}, nullptr);
+    if (type == ConstantAirVolume) wizard->settings().Fantype = FanSpeeds::Two;
+    if (page == FlowWizard::Page::FlowControl) wizard->showPage(FlowWizard::Page::AirFlow, period);
+    wizard->showPage(page, period);
+    return wizard;
+}
 
 QWidget* climateControl(TestWorkspace& workspace, SystemType type) {
     useSystem(workspace, type);
@@ -84,6 +96,14 @@ QWidget* sfpCurve(SfpCurveDialog::Layout layout, FanCurveKind kind) {
 }  // namespace
 
 GALLERY_WINDOW(ClimateControl, new ClimateControlDialog(workspace, nullptr))
+GALLERY_WINDOW(AirHandlers, [&] {
+    auto* dialog = new AirHandlerDialog(draftOf(workspace.project()), nullptr);
+    click(*dialog, "WeekDevided_Check");
+    click(*dialog, "YearDevided_Check");
+    return dialog;
+}())
+GALLERY_WINDOW(AirHandlerUnit,
+               new AirHandlerUnitDialog({.Name = "Aggregat 1"}, "CAV - " + Strings(31536), nullptr))
 GALLERY_WINDOW(ClimateControlNone, climateControl(workspace, None))
 GALLERY_WINDOW(ClimateControlExhaust, climateControl(workspace, ExhaustAir))
 GALLERY_WINDOW(ClimateControlAired, [&] {
@@ -125,3 +145,15 @@ GALLERY_PRINTOUT(VentilationLossSheet, [&] {
               [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
 }())
+
+using WizardPage = FlowWizard::Page;
+GALLERY_WINDOW(FlowWizard, flowWizard(workspace, VariableAirVolume, WizardPage::Main))
+GALLERY_WINDOW(FlowWizardAirTemp, flowWizard(workspace, VariableAirVolume, WizardPage::AirTemp, 1))
+GALLERY_WINDOW(FlowWizardAirFlow, flowWizard(workspace, VariableAirVolume, WizardPage::AirFlow))
+GALLERY_WINDOW(FlowWizardAirFlowNight, flowWizard(workspace, ConstantAirVolume, WizardPage::AirFlow, 2))
+GALLERY_WINDOW(FlowWizardFlowControl, flowWizard(workspace, VariableAirVolume, WizardPage::FlowControl))
+GALLERY_WINDOW(FlowWizardFanType, flowWizard(workspace, VariableAirVolume, WizardPage::FanType))
+GALLERY_WINDOW(FlowWizardHeatExchange, flowWizard(workspace, VariableAirVolume, WizardPage::HeatExchange))
+GALLERY_WINDOW(FlowWizardCooling, flowWizard(workspace, VariableAirVolume, WizardPage::Cooling))
+GALLERY_WINDOW(FlowWizardLosses, flowWizard(workspace, VariableAirVolume, WizardPage::Losses))
+GALLERY_WINDOW(FlowWizardLossesExhaust, flowWizard(workspace, ExhaustAir, WizardPage::Losses))

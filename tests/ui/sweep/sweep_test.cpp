@@ -31,6 +31,8 @@ const QStringList mayDoNothing{
     "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
+    "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
+    "Ventilationsaggregat: Summer_Command0",       // And the summer.
 };
 
 constexpr int buildings = 3;

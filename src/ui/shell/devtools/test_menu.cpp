@@ -27,6 +27,7 @@
 #include "ui/exchange/exchange_session.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/facade/commands.h"
+#include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -311,6 +312,7 @@ const std::vector<Key>& keys() {
          }},
         {"Välkomstpanel", [](Panel& panel) { showWelcomePanel(panel.window, panel.workspace.settings()); }},
         {"Visa data", [](Panel& panel) { showAirChain(&panel.window, panel.workspace); }},
+        {"Klimatsystem 2012", [](Panel& panel) { editFlowWizard(&panel.window, panel.workspace); }},
         {"Start 2017", [](Panel&) { startAgain(secondStart); }},  // the second start form
         {"Inställningsdump", dumpSettings},
         {"Läs inställningsbild", readImage(Get_ProgramImage)},
@@ -476,7 +478,8 @@ const QStringList& extraTestKeys() {
         "Äldre kurvexport",             // the curve export with six columns and a test panel
         "Fullständigt resultatblad",    // the stored runs' figures in a workbook of fixed layout
         "Sommar/vinter",                // the division of the months into summer, winter and spring/autumn
-        "Del av år"};                   // the year's results from chosen days of each month
+        "Del av år",                    // the year's results from chosen days of each month
+        "Klimatsystem 2012"};           // the climate-control wizard of 2012 on the project's system
     return keys;
 }
 

@@ -1,0 +1,222 @@
+#include "ui/hvac/air_handler_dialog.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "ui/hvac/commands.h"
+#include "ui/kit/list_view.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QString typeCaption(int type) { return Strings(31521 + type); }  // CAV - Constant flow, … and the others
+
+void colourBox(QLineEdit* box, bool typing) {
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, typing ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    box->setPalette(colours);
+}
+
+/// The list's own short name of a kind of unit, or nothing for a code that is none.
+QString ShortTypeName(int type) {
+    if (type < 0 || type >= airHandlerTypeCount) return {};
+    return Strings(31528 + type);  // CAV, VAV, Water-borne cooling, …
+}
+
+}  // namespace
+
+QString periodTitle(const QString& base, bool yearSplit, bool weekSplit, int year, int week) {
+    const QString weekPart = Strings(week == 0 ? 31505 : 31506);   // Working day; Weekend
+    const QString weekParts = Strings(week == 0 ? 31536 : 31537);  // Working days; Weekends
+    const QString yearPart = Strings(year == 0 ? 31508 : 31509);   // Summer; Winter
+    if (yearSplit && weekSplit) return base + " - " + weekPart + " - " + yearPart;
+    if (weekSplit) return base + " - " + weekParts;
+    if (yearSplit) return base + " - " + yearPart;
+    return base;
+}
+
+EnterNameField::EnterNameField(Bindings& bindings, std::function<QString()> shown,
+                               std::function<void(QString)> take)
+    : box_(new QLineEdit), hint_(bindings.label(Strings(31513))) {  // Press Enter to take the text
+    bindings.watch(box_, [this, shown] {
+        if (!typing_) box_->setText(shown());
+        colourBox(box_, typing_);
+    });
+    bindings.showIf(hint_, [this] { return typing_; });
+    QObject::connect(box_, &QLineEdit::textEdited, box_,
+                     [this, &bindings](const QString&) { bindings.edit(box_, [this] { typing_ = true; }); });
+    QObject::connect(box_, &QLineEdit::returnPressed, box_, [this, &bindings, take] {
+        bindings.edit(box_, [this, take] {
+            take(box_->text());
+            typing_ = false;
+        });
+    });
+}
+
+AirHandlerDialog::AirHandlerDialog(ClimateControlDraft draft, QWidget* parent)
+    : DraftDialog(Strings(31500), std::move(draft), parent) {  // Air-handling units
+    QList<Form> sides = form().columns({1, 1});
+    addList(sides[0]);
+    addPeriods(sides[0]);
+    addUnit(sides[1].group(Strings(31511)));                // Unit
+    addLowestTemperatures(sides[1].group(Strings(31516)));  // Lowest temperature
+    addButton(Strings(31540), [this] {                      // Back to the climate-control dialog
+        switchBack_ = true;
+        accept();
+    });
+}
+
+QString AirHandlerDialog::title() const {
+    return periodTitle(Strings(31501), yearSplit_, weekSplit_, year_, week_);  // Climate-control system
+}
+
+Aggregate_One_Class& AirHandlerDialog::unit() {
+    return draft().AirHandlerUnits.Aggregat(year_, week_, index_);
+}
+
+Aggregate_One_Class AirHandlerDialog::shownUnit() const {
+    Aggregate_All_Class units = draft().AirHandlerUnits;
+    return units.Aggregat(year_, week_, index_);
+}
+
+void AirHandlerDialog::choose(int index) {
+    index_ = index;
+    if (nameField_) nameField_->forget();
+}
+
+void AirHandlerDialog::addList(Form form) {
+    QLabel* heading = bindings().label([this] { return title(); });
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    form.add(heading).named("ValAvPeriod_Text");
+    const auto rows = [this] {
+        Aggregate_All_Class units = draft().AirHandlerUnits;  // reading makes the units it shows
+        QList<QStringList> entries;
+        for (int index = 0; index <= units.NrOfAggregat; ++index) {
+            const Aggregate_One_Class& unit = units.Aggregat(year_, week_, index);
+            QString entry = unit.Name + " " + ShortTypeName(unit.AggregatTyp);
+            if (unit.Enabled == 0) entry += " " + Strings(31535);  // (not in use!)
+            entries.append({entry});
+        }
+        return entries;
+    };
+    QTreeWidget* list = boundList(bindings(), {{Strings(31511)}}, rows,  // Unit
+                                  {[this] { return index_; }, [this](int index) { choose(index); }});
+    list->setMinimumHeight(12 * list->fontMetrics().lineSpacing());
+    form.add(list, 1).named("AgregatSelection_List");
+    form.button(Strings(31502),
+                [this] {  // Add a unit
+                    ++draft().AirHandlerUnits.NrOfAggregat;
+                    choose(draft().AirHandlerUnits.NrOfAggregat);
+                })
+        .named("Add_Command")
+        .enabledIf(
+            [this] { return draft().AirHandlerUnits.NrOfAggregat < Aggregate_All_Class::unitCount - 1; });
+}
+
+void AirHandlerDialog::addPeriods(Form form) {
+    // Unticking a split goes back to the first part, so that the list shows what the title says.
+    form.check(Strings(31504), {[this] { return weekSplit_; },  // Separate values for working days and …
+                                [this](bool on) {
+                                    weekSplit_ = on;
+                                    week_ = 0;
+                                    choose(0);
+                                }})
+        .named("WeekDevided_Check");
+    const auto weekPart = [this](int week) {
+        return [this, week] {
+            week_ = week;
+            choose(0);
+        };
+    };
+    QPushButton* workday = bindings().button(Strings(31505), weekPart(0));  // Working day
+    QPushButton* weekend = bindings().button(Strings(31506), weekPart(1));  // Weekend
+    form.line({workday, weekend}).named("WorkDay_Command").visibleIf([this] { return weekSplit_; });
+
+    form.check(Strings(31507), {[this] { return yearSplit_; },  // Separate values for summer and winter
+                                [this](bool on) {
+                                    yearSplit_ = on;
+                                    year_ = 0;
+                                    choose(0);
+                                }})
+        .named("YearDevided_Check");
+    const auto yearPart = [this](int year) {
+        return [this, year] {
+            year_ = year;
+            choose(0);
+        };
+    };
+    QPushButton* summer = bindings().button(Strings(31508), yearPart(0));  // Summer
+    QPushButton* winter = bindings().button(Strings(31509), yearPart(1));  // Winter
+    // The periods themselves are set where the program keeps its seasons.
+    QPushButton* seasons = bindings().button(Strings(31510), {}, [] { return false; });  // Set the summer …
+    form.line({summer, winter, seasons}).named("Summer_Command").visibleIf([this] { return yearSplit_; });
+}
+
+void AirHandlerDialog::addUnit(Form form) {
+    nameField_ = std::make_unique<EnterNameField>(
+        bindings(), [this] { return shownUnit().Name; }, [this](const QString& name) { unit().Name = name; });
+    form.add(Strings(31539), nameField_->box()).named("AgregatType_Text");  // Name
+    form.add(nameField_->hint()).named("AgregatType_Info_1");
+    form.heading(Strings(31512));  // Type
+    const Bound<int> type{[this] { return shownUnit().AggregatTyp; },
+                          [this](int code) { unit().AggregatTyp = static_cast<std::int16_t>(code); }};
+    for (int code = 0; code < airHandlerTypeCount; ++code)
+        form.add(bindings().radio({code, typeCaption(code)}, type))
+            .named("AgregatType_Option" + QString::number(code));
+    form.check(Strings(31514), {[this] { return shownUnit().Enabled != 0; },  // Use this unit
+                                [this](bool on) { unit().Enabled = on ? 1 : 0; }})
+        .named("AgregatType_Check");
+    form.button(Strings(31515), [this] { editProperties(); }).named("AgregatType_Command");  // Properties
+}
+
+void AirHandlerDialog::addLowestTemperatures(Form form) {
+    // The lowest temperatures of the units are not yet part of any calculation, so they stay closed.
+    const auto closed = [] { return false; };
+    const NumberOptions celsius{.unit = "°C", .decimals = 1, .keepZeros = true};
+    form.number(Strings(31517), lowestByDay_, celsius).enabledIf(closed);    // Lowest temperature by day
+    form.number(Strings(31518), lowestAtNight_, celsius).enabledIf(closed);  // Lowest temperature at night
+    form.check(Strings(31519), lowestSchedule_)
+        .enabledIf(closed);                             // Daily schedule of the lowest temperature
+    form.button(Strings(31520), {}).enabledIf(closed);  // Change
+}
+
+void AirHandlerDialog::editProperties() {
+    const QString caption = title().replace(Strings(31501), ShortTypeName(shownUnit().AggregatTyp));
+    AirHandlerUnitDialog editor(shownUnit(), caption, this);
+    Aggregate_One_Class edited;
+    if (editor.editInto(edited)) unit().CopyOf(edited);
+    refresh();
+}
+
+AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QString& title, QWidget* parent)
+    : DraftDialog(Strings(31538), std::move(unit), parent) {  // CAV settings
+    QLabel* heading = bindings().label(title);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    form().add(heading).named("ValAvPeriod_Text");
+    name_ = std::make_unique<EnterNameField>(
+        bindings(), [this] { return draft().Name; }, [this](const QString& name) { draft().Name = name; });
+    form().add(Strings(31539), name_->box()).named("AgregatType_Text");  // Name
+    form().add(name_->hint()).named("AgregatType_Info_1");
+}
+
+void editAirHandlers(QWidget* parent, Workspace& workspace) {
+    AirHandlerDialog dialog(draftOf(workspace.project()), parent);
+    const auto draft = dialog.edit();
+    if (!draft) return;
+    Project project = workspace.project();
+    commitDraft(*draft, project);
+    workspace.commit(project, Strings(31500));  // Air-handling units
+    if (!dialog.switchBack()) return;
+    workspace.settings().Pl_VentEdition = 0;
+    editClimateControl(parent, workspace);
+}

@@ -1,0 +1,636 @@
+#include "ui/hvac/flow_wizard/flow_wizard.h"
+
+#include <QFont>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <cmath>
+#include <limits>
+
+#include "core/arithmetic.h"
+#include "core/texts.h"
+#include "core/units.h"
+#include "engine/ventilation/design_flow.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+using enum FanSpeeds;
+
+QString number(double value) { return QString::number(value, 'g', 7); }
+QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
+
+Options flowUnits() {
+    Options units;
+    for (int code = 0; code <= 11; ++code)
+        units.append({code, AirFlowUnitText(static_cast<AirFlowUnit>(code))});
+    return units;
+}
+
+/// A text box for a number, as wide as a number field.
+Row narrow(Row row) {
+    row.control()->setMaximumWidth(row.control()->fontMetrics().averageCharWidth() * 12);
+    return row;
+}
+
+QLabel* bold(QLabel* label) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The duct sections of the transmission rows, and what each row loses to.
+enum class Surrounding { Ground, Fixed, Outdoor, Room };
+struct DuctRow {
+    int section;
+    Surrounding to;
+};
+constexpr std::array<DuctRow, 12> ductRows{{{0, Surrounding::Ground},
+                                            {0, Surrounding::Fixed},
+                                            {1, Surrounding::Outdoor},
+                                            {1, Surrounding::Ground},
+                                            {1, Surrounding::Fixed},
+                                            {2, Surrounding::Room},
+                                            {2, Surrounding::Outdoor},
+                                            {2, Surrounding::Ground},
+                                            {2, Surrounding::Fixed},
+                                            {3, Surrounding::Outdoor},
+                                            {3, Surrounding::Ground},
+                                            {3, Surrounding::Fixed}}};
+constexpr double roomAirTemp = 22;
+
+QString surroundingCaption(Surrounding to) {
+    switch (to) {
+        case Surrounding::Ground: return Strings(27843);   // Losses to the ground
+        case Surrounding::Fixed: return Strings(27844);    // Losses to a fixed temperature
+        case Surrounding::Outdoor: return Strings(27845);  // Losses to the outdoor air
+        case Surrounding::Room: return Strings(27846);     // Losses to the room air
+    }
+    return {};
+}
+
+}  // namespace
+
+QString systemName(SystemType type) {
+    switch (type) {
+        case SystemType::ConstantAirVolume: return Strings(3385);
+        case SystemType::VariableAirVolume: return Strings(3386);
+        case SystemType::WaterBorneCooling: return Strings(2460);
+        case SystemType::ExhaustAir: return Strings(2436);
+        case SystemType::NaturalDraught: return Strings(3991);
+        default: return "SYSTEM";
+    }
+}
+
+int leadingWholeNumber(const QString& text) {
+    static const QRegularExpression start(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
+    const QRegularExpressionMatch match = start.match(text);
+    if (!match.hasMatch()) return 0;
+    const double value = std::floor(match.captured(0).trimmed().toDouble());
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<std::int16_t>::min()),
+                                       double(std::numeric_limits<std::int16_t>::max())));
+}
+
+FlowWizard::FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext context, QWidget* parent)
+    : DraftDialog(Strings(31570), std::move(draft), parent),  // HVAC
+      dayType_(dayType),
+      context_(std::move(context)),
+      last_(context_.last) {
+    const QH5_2012_HVAC& s = settings();
+    times_ = {QString::number(s.period(DayPart::Day).StartTimeHour),
+              QString::number(s.period(DayPart::Day).StartTimeMinute),
+              QString::number(s.period(DayPart::Night).StartTimeHour),
+              QString::number(s.period(DayPart::Night).StartTimeMinute)};
+    pages_ = new QStackedWidget;
+    form().add(pages_, 1);
+    addMain();
+    addAirTemp();
+    addAirFlow();
+    addFlowControl();
+    addFanType();
+    addHeatExchange();
+    addPlainPage(Page::Cooling, Strings(31584));       // Cooling
+    addPlainPage(Page::FreeCooling, Strings(31585));   // Free cooling
+    addPlainPage(Page::NightCooling, Strings(31586));  // Active night cooling
+    addLosses();
+    addPlainPage(Page::Sfp, Strings(31588));  // Electricity use of the system
+    fillLosses();
+}
+
+FlowWizard::~FlowWizard() = default;
+
+SystemType FlowWizard::systemType() const { return draft().control(dayType_).Bv_Systemval; }
+
+bool FlowWizard::confirm() {
+    QH5_2012_HVAC& s = settings();
+    s.period(DayPart::Day).StartTimeHour = leadingWholeNumber(times_[0]);
+    s.period(DayPart::Day).StartTimeMinute = leadingWholeNumber(times_[1]);
+    s.period(DayPart::Night).StartTimeHour = leadingWholeNumber(times_[2]);
+    s.period(DayPart::Night).StartTimeMinute = leadingWholeNumber(times_[3]);
+    return true;
+}
+
+void FlowWizard::showPage(Page page, int period) {
+    period_ = period;
+    if (page == Page::AirFlow) {
+        flow_.fromButton = period;
+        fillFlowPage();
+    }
+    if (page == Page::FlowControl) {
+        flow_.highFlow = flow_.maxFlow;
+        flow_.lowFlow = flow_.hygFlow;
+        flow_.highTemp = number(settings().period(DayPart::Day).ControlPoints(1));
+        flow_.lowTemp = number(settings().period(DayPart::Day).ControlPoints(2));
+        flow_.controlUnit = flow_.maxUnit;
+    }
+    page_ = page;
+    pages_->setCurrentIndex(static_cast<int>(page));
+    refresh();
+}
+
+QString FlowWizard::timePeriod() const {
+    return period_ == 0 ? Strings(31591) : period_ == 1 ? Strings(31589) : Strings(31590);  // All day; …
+}
+
+Form FlowWizard::addPage(Page page, const QString& title) {
+    auto* host = new QWidget;
+    host->setObjectName("Page" + QString::number(static_cast<int>(page)));
+    const int index = pages_->addWidget(host);
+    Q_ASSERT(index == static_cast<int>(page));
+    Form form(bindings(), host);
+    form.add(bold(bindings().label(title)));
+    return form;
+}
+
+void FlowWizard::addPageButtons(Form form) {
+    QPushButton* ok = bindings().button(Strings(30088), [this] { showPage(Page::Main); });      // OK
+    QPushButton* cancel = bindings().button(Strings(30119), [this] { showPage(Page::Main); });  // Cancel
+    ok->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    form.line({ok, cancel}).named("PageButtons");
+}
+
+void FlowWizard::addPlainPage(Page page, const QString& title) {
+    Form form = addPage(page, title);
+    form.add(bindings().label([this] { return systemName(systemType()); }));
+    addPageButtons(form);
+}
+
+void FlowWizard::addMain() {
+    Form form = addPage(Page::Main, Strings(27865));  // Climate-control system 2012
+    form.add(bold(bindings().label([this] { return systemName(systemType()); }))).named("sysnamn");
+    form.add(bindings().label("SYSTEM")).named("Desc");
+    const auto time = [this](int index) {
+        QLineEdit* box = bindings().text(times_[index]);
+        box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 6);
+        return box;
+    };
+    form.cells(Strings(31571), {time(0), time(1)}).named("Hour1");              // Day starts
+    form.cells(Strings(31572), {time(2), time(3)}).named("Hour2");              // Night starts
+    form.check(Strings(31573), {[this] { return settings().DiffDayAndNight; },  // Different by day and night
+                                [this](bool on) { settings().DiffDayAndNight = on; }})
+        .named("TwoPart");
+
+    const auto pageButtons = [this](int period) {
+        return QList<QWidget*>{
+            bindings().button(Strings(31575),
+                              [this, period] { showPage(Page::AirTemp, period); }),  // Supply air
+            bindings().button(Strings(31576),
+                              [this, period] { showPage(Page::AirFlow, period); })};  // Air flow
+    };
+    const auto alike = [this] { return !settings().DiffDayAndNight; };
+    Form same = form.group(Strings(31574));  // The same operating parameters all day
+    same.visibleIf(alike);
+    same.line(pageButtons(0)).named("DayAndNight");
+    Form parts = form.group();
+    parts.visibleIf([alike] { return !alike(); });
+    parts.cells(Strings(31577), pageButtons(1)).named("DayButtons");    // Day
+    parts.cells(Strings(31578), pageButtons(2)).named("NightButtons");  // Night
+
+    const Bound<int> fanType{[this] { return static_cast<int>(settings().Fantype); },
+                             [this](int code) { settings().Fantype = static_cast<FanSpeeds>(code); }};
+    const bool variable = systemType() == SystemType::VariableAirVolume;
+    Form fans = form.group(Strings(27866));  // Fans
+    QRadioButton* one = bindings().radio({Single, Strings(31579)}, fanType);
+    QRadioButton* two = bindings().radio({Two, Strings(31580)}, fanType);
+    QRadioButton* stepless = bindings().radio({Variable, Strings(31581)}, fanType);
+    bindings().enableIf(two, [variable] { return !variable; });
+    bindings().enableIf(stepless, [variable] { return variable; });
+    fans.line({one, two, stepless}).named("Fantype");
+
+    const auto open = [this](Page page) { return [this, page] { showPage(page); }; };
+    form.line({bindings().button(Strings(31582), open(Page::FanType)),       // Type of fan system
+               bindings().button(Strings(31583), open(Page::HeatExchange)),  // Heat recovery
+               bindings().button(Strings(31584), open(Page::Cooling)),       // Cooling
+               bindings().button(Strings(31585), open(Page::FreeCooling))})  // Free cooling
+        .named("PageRow1");
+    form.line({bindings().button(Strings(31586), open(Page::NightCooling)),  // Active night cooling
+               bindings().button(Strings(31587), open(Page::Losses)),        // Losses
+               bindings().button(Strings(31588), open(Page::Sfp))})          // Electricity use
+        .named("PageRow2");
+}
+
+void FlowWizard::addAirTemp() {
+    Form form = addPage(Page::AirTemp, Strings(31575));  // Supply-air temperature
+    form.add(bindings().label([this] { return systemName(systemType()); }));
+    form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
+    Form curve = form.group(Strings(27819));  // Supply-air temperature against outdoor temperature
+    const NumberOptions celsius{.unit = "°C"};
+    curve.numbers(Strings(27805), {supplyCurve_[0], supplyCurve_[1]}, celsius).named("invalue_outdoor");
+    curve.numbers(Strings(27806), {supplyCurve_[2], supplyCurve_[3]}, celsius).named("invalue_supply");
+    form.check(Strings(27807), demandTemp_).named("DiffrentInAirTemp");  // Demand-controlled temperature
+    form.check(Strings(27808), tempCheck_).named("STemp");               // Temp
+    addPageButtons(form);
+}
+
+void FlowWizard::fillFlowPage() {
+    const PeriodFlows& day = settings().period(DayPart::Day);
+    const PeriodFlows& night = settings().period(DayPart::Night);
+    const bool atNight = flow_.fromButton != 0 && flow_.fromButton != 1;
+    flow_.maxFlow = number(day.MaxFlow);
+    flow_.minFlow = number(day.MinFlow);
+    flow_.breakPoint = number(day.MinFlowBreakPoint);
+    flow_.hygFlow = number(atNight ? night.HygFlow : day.HygFlow);
+    const PeriodFlows& units = atNight ? night : day;
+    flow_.maxUnit = static_cast<int>(units.SelSortMaxFlow);
+    flow_.minUnit = static_cast<int>(units.SelSortMinFlow);
+    flow_.hygUnit = static_cast<int>(units.SelSortHygFlow);
+    flow_.automatic = day.Auto_flow;
+    flow_.outdoorControlled = day.OutdoorTempFlow;
+    flow_.indoorControlled = day.IndoorTempFlow;
+    flow_.onlyNightLow = atNight && night.OnlyNightLowFlow;
+    flow_.automaticLabel = false;
+    if (flow_.automatic) automaticFullFlow();
+}
+
+void FlowWizard::automaticFullFlow() {
+    flow_.automaticLabel = true;
+    const float flow = context_.automaticFlow ? context_.automaticFlow(draft()) : 1.f;
+    const AirFlowBasis basis{draft().size.area, draft().size.volume,
+                             static_cast<float>(flow_.maxFlow.toDouble())};
+    const float shown = AirFlowToUnit(flow, static_cast<AirFlowUnit>(flow_.maxUnit), basis);
+    flow_.maxFlow = number(TruncateSignificant(shown, 2));
+}
+
+void FlowWizard::addAirFlow() {
+    Form form = addPage(Page::AirFlow, Strings(31576));  // Air flow
+    form.add(bindings().label([this] { return systemName(systemType()); }));
+    form.add(bindings().label([this] { return timePeriod(); })).named("TimePeriod");
+    const auto type = [this] { return systemType(); };
+    const auto atNight = [this] { return flow_.fromButton != 0 && flow_.fromButton != 1; };
+    const auto twoSpeeds = [this] { return settings().Fantype == Two; };
+    const auto fullFlowShown = [type] {
+        return type() == SystemType::ConstantAirVolume || type() == SystemType::VariableAirVolume;
+    };
+    form.check(Strings(31592),
+               {[this] { return flow_.automatic; },  // QH5 chooses the flow
+                [this](bool on) {
+                    flow_.automatic = on;
+                    if (on) return automaticFullFlow();
+                    flow_.automaticLabel = false;
+                    const bool night = flow_.fromButton != 0 && flow_.fromButton != 1;
+                    flow_.maxFlow = number(settings().period(night ? DayPart::Night : DayPart::Day).MaxFlow);
+                }})
+        .visibleIf(fullFlowShown)
+        .enabledIf([atNight] { return !atNight(); })
+        .named("Auto_flow");
+    const Options units = flowUnits();
+    QComboBox* maxUnit = bindings().choice({[this] { return flow_.maxUnit; },
+                                            [this](int code) {
+                                                flow_.maxUnit = code;
+                                                if (flow_.automatic) automaticFullFlow();
+                                            }},
+                                           units);
+    bindings().enableIf(maxUnit, [this, atNight] { return !atNight() && !flow_.automatic; });
+    narrow(form.text([this] { return flow_.automaticLabel ? Strings(27804) : Strings(3257); },  // Full flow
+                     flow_.maxFlow))
+        .append(maxUnit)
+        .help(Strings(3293))
+        .visibleIf(fullFlowShown)
+        .enabledIf([this, atNight] { return !atNight() && !flow_.automatic; })
+        .named("MaxFlow");
+    QComboBox* minUnit = bindings().choice(flow_.minUnit, units);
+    bindings().enableIf(minUnit, [atNight] { return !atNight(); });
+    narrow(form.text(Strings(31594), flow_.minFlow))  // Flow at low speed
+        .append(minUnit)
+        .help(Strings(3292))
+        .visibleIf(twoSpeeds)
+        .enabledIf([atNight] { return !atNight(); })
+        .named("MinFlow");
+    narrow(form.text(Strings(31595), flow_.breakPoint))  // Break point of the flow change
+        .append(bindings().label(Strings(31596)))
+        .help(Strings(3294))
+        .visibleIf(twoSpeeds)
+        .enabledIf([atNight] { return !atNight(); })
+        .named("MinFlowBreakPoint");
+    narrow(form.text(Strings(31597), flow_.hygFlow))  // Hygiene ventilation
+        .append(bindings().choice(flow_.hygUnit, units))
+        .help([type] { return Strings(type() == SystemType::VariableAirVolume ? 3295 : 3296); })
+        .visibleIf([type] {
+            return type() == SystemType::VariableAirVolume || type() == SystemType::WaterBorneCooling ||
+                   type() == SystemType::ExhaustAir;
+        })
+        .named("HygFlow");
+    form.check(Strings(31598), flow_.outdoorControlled)  // Controlled by the outdoor temperature
+        .visibleIf([type] { return type() == SystemType::VariableAirVolume; })
+        .enabledIf([atNight] { return !atNight(); })
+        .named("OutdoorTempFlow");
+    form.check(Strings(27800), flow_.onlyNightLow)  // Only the minimum flow at night
+        .visibleIf([atNight, twoSpeeds] { return atNight() && twoSpeeds(); })
+        .named("OnlyNightLowFlow");
+    form.button(Strings(27801), [this] { showPage(Page::FlowControl, period_); })  // Control of the air flow
+        .visibleIf(
+            [this, type] { return type() == SystemType::VariableAirVolume || flow_.outdoorControlled; })
+        .named("ControlPoints");
+    form.note(Strings(27802)).visibleIf(atNight).named("NightInstuction");  // Some values only by day
+    form.note(Strings(27803)).named("selflowfrcap");                        // Calculated required air flow
+    addPageButtons(form);
+}
+
+void FlowWizard::addFlowControl() {
+    Form form = addPage(Page::FlowControl, Strings(27801));  // Control of the air flow
+    form.add(bindings().label([this] { return systemName(systemType()); }));
+    form.add(bindings().label([this] { return timePeriod(); }));
+    Form curve = form.group(Strings(31576));  // Air flow
+    curve.cells(Strings(31576), {bindings().text(flow_.highFlow), bindings().text(flow_.lowFlow)})
+        .append(bindings().choice(flow_.controlUnit, flowUnits()))
+        .named("HighFlow");
+    curve.cells(Strings(27818), {bindings().text(flow_.lowTemp), bindings().text(flow_.highTemp)})
+        .named("LowTemp");  // Outdoor temp [°C]
+    addPageButtons(form);
+}
+
+void FlowWizard::addFanType() {
+    Form form = addPage(Page::FanType, Strings(31582));  // Type of fan system
+    form.add(bindings().label([this] { return timePeriod(); }));
+    form.radios({}, fanTypeShown_,
+                {{Single, Strings(31579)}, {Two, Strings(31580)}, {Variable, Strings(31581)}})
+        .named("FanTypeShown");
+    addPageButtons(form);
+}
+
+void FlowWizard::addHeatExchange() {
+    Form form = addPage(Page::HeatExchange, Strings(31583));  // Heat recovery
+    form.add(bindings().label([this] { return systemName(systemType()); }));
+    form.radios({}, recoveryKind_, {{0, Strings(27809)}, {1, Strings(27810)}}, Qt::Horizontal)
+        .named("AdvancedVVX");                                                     // Normal, Advanced
+    form.number(Strings(27811), recoveryEfficiency_, {.unit = "%"}).named("Eff");  // Heat-recovery efficiency
+    Form advanced = form.group(Strings(27810));                                    // Advanced
+    advanced.visibleIf([this] { return recoveryKind_ == 1; });
+    advanced.check(Strings(27812), recoveryChecks_[0]);  // Always run the heat recovery at full power
+    advanced.check(Strings(27813), recoveryChecks_[1]);  // No heating after the heat recovery
+    advanced.check(Strings(27814), recoveryChecks_[2]);  // Lowest allowed exhaust-air temperature
+    advanced.number(Strings(27853), recoveryLowTemp_, {.unit = "°C"});
+    advanced.check(Strings(27815), recoveryChecks_[3]);  // Lower efficiency with cold exhaust air
+    advanced.radios({}, recoveryVariation_, {{0, Strings(27816)}, {1, Strings(27817)}});  // Static, Varying
+    addPageButtons(form);
+}
+
+void FlowWizard::fillLosses() {
+    const ClimateControl& control = draft().control(dayType_);
+    const SystemDetails& details = control.fans.Bv_Details;
+    FanLossInputs& fans = loss_.fans;
+    fans.exhaustAirOnly = control.Bv_Systemval == SystemType::ExhaustAir;
+    fans.supplyMotorEff = details.supplyFan.motorEfficiency;
+    fans.supplyFanEff = details.supplyFan.fanEfficiency;
+    fans.exhaustMotorEff = details.exhaustFan.motorEfficiency;
+    fans.exhaustFanEff = details.exhaustFan.fanEfficiency;
+    fans.supplyFanAfterExchanger = details.supplyFan.position == FanPosition::AfterExchanger;
+    loss_.exhaustFanAfterExchanger =
+        !fans.exhaustAirOnly && details.exhaustFan.position == FanPosition::AfterExchanger;
+    loss_.supplyMotorPlace = static_cast<int>(details.supplyFan.motorPlace);
+    loss_.exhaustMotorPlace = static_cast<int>(details.exhaustFan.motorPlace);
+    fans.shares = {details.supplyDuct.beforeExchanger,
+                   details.supplyDuct.inExchanger,
+                   details.supplyDuct.afterExchanger,
+                   details.exhaustDuct.beforeExchanger,
+                   details.exhaustDuct.inExchanger,
+                   details.exhaustDuct.afterExchanger,
+                   0,
+                   details.sensorShare,
+                   2.5f};
+    loss_.lowLimit = control.recovery.Bv_InAirProtected;
+}
+
+FanLossFigures FlowWizard::lossFigures() const {
+    FanLossInputs in = loss_.fans;
+    in.supplyMotorInDuct = loss_.supplyMotorPlace == 0;
+    in.exhaustMotorInDuct = loss_.exhaustMotorPlace == 0;
+    return fanLossFigures(in);
+}
+
+double FlowWizard::rowChange(int row) const {
+    const DuctRow& r = ductRows[static_cast<std::size_t>(row)];
+    const double ground = context_.groundTemp;
+    double surrounding = roomAirTemp;
+    if (r.to == Surrounding::Ground) surrounding = ground;
+    if (r.to == Surrounding::Fixed) surrounding = loss_.fixedTemp[static_cast<std::size_t>(row)];
+    if (r.to == Surrounding::Outdoor) surrounding = loss_.outdoor;
+    const AirFlowBasis basis{draft().size.area, draft().size.volume, 1};
+    const double flow =
+        AirFlowFromUnit(static_cast<float>(loss_.flow), static_cast<AirFlowUnit>(loss_.flowUnit), basis);
+    return ductWallChange(loss_.ductTemp[static_cast<std::size_t>(r.section)], surrounding,
+                          loss_.ua[static_cast<std::size_t>(row)], flow, draft().size.area);
+}
+
+void FlowWizard::addLosses() {
+    Form form = addPage(Page::Losses, Strings(27820));  // Losses of the system
+    QTabWidget* tabs = form.tabs();
+    addLossFans(form.page(tabs, Strings(27866)));          // Fans
+    addLossTransmission(form.page(tabs, Strings(27838)));  // Transmission through the duct walls
+    addLossRunValues(form.page(tabs, Strings(27852)));     // See temperatures
+    QPushButton* defaults = bindings().button(Strings(27856), {}, [] { return false; });  // Standard values
+    QPushButton* lossless = bindings().button(Strings(27857), {}, [] { return false; });  // Without losses
+    QPushButton* print = bindings().button(Strings(27858), {}, [] { return false; });     // Print
+    form.line({defaults, lossless, print});
+    addPageButtons(form);
+}
+
+void FlowWizard::addLossFans(Form form) {
+    const auto twoFans = [this] { return !loss_.fans.exhaustAirOnly; };
+    const Options places{{0, Strings(27825)}, {1, Strings(27826)}, {2, Strings(27827)}};  // In the duct, …
+    const NumberOptions percent{.unit = "%"};
+    const NumberOptions kelvin{.unit = "°C"};
+    QList<Form> columns = form.columns({1, 1});
+    Form supply = columns[0].group(Strings(27830));  // Supply-air fan
+    supply.visibleIf(twoFans);
+    supply.radios(Strings(27824), loss_.supplyMotorPlace, places).named("InFan_EngHeat");
+    supply.number(Strings(27828), loss_.fans.supplyFanEff, percent).named("InFan_FanEff");
+    supply.number(Strings(27829), loss_.fans.supplyMotorEff, percent).named("InFan_EngEff");
+    supply.figure(
+        Strings(27863), [this] { return twoDecimals(lossFigures().rises[6]); }, "°C");
+    supply
+        .figure(
+            Strings(27862), [this] { return twoDecimals(lossFigures().supplyMotorHeat); }, "kW/(m³/s)")
+        .visibleIf([this] { return loss_.supplyMotorPlace != 0; });
+    Form exhaust = columns[1].group(Strings(27831));  // Exhaust-air fan
+    exhaust.radios(Strings(27824), loss_.exhaustMotorPlace, places).named("ExhaustFan_EngHeat");
+    exhaust.number(Strings(27828), loss_.fans.exhaustFanEff, percent).named("ExhaustFan_FanEff");
+    exhaust.number(Strings(27829), loss_.fans.exhaustMotorEff, percent).named("ExhaustFan_EngEff");
+    exhaust.figure(
+        Strings(27863), [this] { return twoDecimals(lossFigures().rises[7]); }, "°C");
+    exhaust
+        .figure(
+            Strings(27862), [this] { return twoDecimals(lossFigures().exhaustMotorHeat); }, "kW/(m³/s)")
+        .visibleIf([this, twoFans] { return twoFans() && loss_.exhaustMotorPlace != 0; });
+
+    Form shares = columns[0].group(Strings(27832));  // Distribution of the losses
+    const auto shareRow = [&](Form& group, const QString& caption, int k) {
+        group.number(caption, Bound<double>(loss_.fans.shares[static_cast<std::size_t>(k)]), percent)
+            .append(bindings().figure([this, k] { return twoDecimals(lossFigures().rises[k]) + " °C"; }))
+            .named("Lees" + QString::number(k));
+    };
+    const QString parts[] = {Strings(27869), Strings(27870),
+                             Strings(27871)};  // before, in, after the recovery
+    for (int k = 0; k < 3; ++k) {
+        shareRow(shares, Strings(27860) + ": " + parts[k], k);  // Supply air: …
+    }
+    for (int k = 3; k < 6; ++k) shareRow(shares, Strings(27861) + ": " + parts[k - 3], k);  // Exhaust air: …
+    shares
+        .figure(
+            Strings(27864), [this] { return QString::number(lossFigures().remainder, 'f', 1); }, "%")
+        .named("Lees6");  // The remainder
+    shares
+        .number(Strings(27833), loss_.fans.shares[7], percent)  // Position of the supply-air sensor
+        .append(bindings().figure([this] { return twoDecimals(lossFigures().afterSensor) + " °C"; }))
+        .visibleIf(twoFans)
+        .named("Lees7");
+    shares.note(Strings(5553) + " 16 °C").visibleIf(twoFans);  // Supply-air temperature: 16 °C
+
+    Form unit = columns[1].group(Strings(27834));  // Losses to the surroundings
+    unit.number(Strings(27835), loss_.fans.shares[8], {.unit = "kW/(m³/s)"}).named("Lees8");  // SFP
+    unit.number(Strings(27836), loss_.lowLimit, kelvin).visibleIf(twoFans).named("LowLimit");
+    unit.number(Strings(27811), loss_.efficiency, percent)
+        .named("Verkningsgrad");  // Heat-recovery efficiency
+    unit.note(Strings(27837)).visibleIf([this] { return loss_.efficiency > 0; });
+}
+
+void FlowWizard::addLossTransmission(Form form) {
+    form.check(Strings(27838), {[this] { return loss_.transmission; },  // Transmission through the walls
+                                [this](bool on) {
+                                    loss_.transmission = on;
+                                    if (!on) loss_.rowOn.fill(false);
+                                }})
+        .named("HeatLossings");
+    const QString sections[] = {Strings(27839), Strings(27840), Strings(27841), Strings(27842)};
+    QList<Form> columns = form.columns({1, 1});
+    for (int section = 0; section < 4; ++section) {
+        Form group = columns[section / 2].group(sections[section]);
+        group.enabledIf([this] { return loss_.transmission; });
+        const auto anyOn = [this, section] {
+            for (int row = 0; row < 12; ++row)
+                if (ductRows[static_cast<std::size_t>(row)].section == section &&
+                    loss_.rowOn[static_cast<std::size_t>(row)])
+                    return true;
+            return false;
+        };
+        group.number(Strings(27850), loss_.ductTemp[static_cast<std::size_t>(section)], {.unit = "°C"})
+            .visibleIf(anyOn)
+            .named("V3_" + QString::number(section));
+        for (int row = 0; row < 12; ++row) {
+            const DuctRow& r = ductRows[static_cast<std::size_t>(row)];
+            if (r.section != section) continue;
+            const auto on = [this, row] { return loss_.rowOn[static_cast<std::size_t>(row)]; };
+            group.check(surroundingCaption(r.to), loss_.rowOn[static_cast<std::size_t>(row)])
+                .named("Trans_If" + QString::number(row));
+            group.number(Strings(27847), loss_.ua[static_cast<std::size_t>(row)])
+                .visibleIf(on)
+                .named("Trans_Val" + QString::number(row));
+            if (r.to == Surrounding::Fixed)
+                group.number(Strings(27848), loss_.fixedTemp[static_cast<std::size_t>(row)], {.unit = "°C"})
+                    .visibleIf(on)
+                    .named("Trans_Temp" + QString::number(row));
+            group.figure(Strings(27849), [this, row] { return twoDecimals(rowChange(row)); })
+                .visibleIf(on)
+                .named("V1_" + QString::number(row));
+        }
+    }
+    const auto anyRow = [this] {
+        for (bool on : loss_.rowOn)
+            if (on) return true;
+        return false;
+    };
+    form.number(Strings(31576), loss_.flow)  // Air flow
+        .append(bindings().choice(loss_.flowUnit, flowUnits()))
+        .visibleIf(anyRow)
+        .named("V2u");
+    form.number(Strings(27851), loss_.outdoor, {.unit = "°C"}).visibleIf(anyRow).named("V1u");
+}
+
+void FlowWizard::addLossRunValues(Form form) {
+    QPushButton* down = bindings().button("-", [this] { loss_.seeTemp -= 0.5; });
+    QPushButton* up = bindings().button("+", [this] { loss_.seeTemp += 0.5; });
+    form.number(Strings(27805), loss_.seeTemp, {.unit = "°C", .decimals = 1, .keepZeros = true})
+        .append(down)
+        .append(up)
+        .named("FtempT");  // Outdoor temp
+    form.radios({},
+                {[this] { return loss_.dayPart; },
+                 [this](int part) {
+                     loss_.dayPart = part;
+                     loss_.shownClass = shownClass(loss_.seeTemp);
+                 }},
+                {{0, Strings(31577)}, {1, Strings(31578)}}, Qt::Horizontal)
+        .named("DayS");  // Day, Night
+    // The latest calculation by day, whichever part is chosen.
+    const auto air = [this]() -> AirPath {
+        if (!last_) return {};
+        return last_->day(dayType_).balance.Lv_ClassAirTemps(DayPart::Day, loss_.shownClass);
+    };
+    const auto outdoor = [this] {
+        return last_ ? last_->statistics.Kv_ClassTemp(DayPart::Day, loss_.shownClass) : 0.f;
+    };
+    const auto room = [this] {
+        return last_ ? last_->day(dayType_).system.InAirTemp_Room(DayPart::Day, loss_.shownClass) : 0.f;
+    };
+    const auto returnRoom = [this] {
+        return last_ ? last_->day(dayType_).system.Lv_ClassIndoorTemp(DayPart::Day, loss_.shownClass) : 0.f;
+    };
+    const auto shown = [](auto value) { return [value] { return twoDecimals(value()); }; };
+    Form values = form.group(Strings(27867));  // Values of the latest calculation
+    values.headings({Strings(27853), "dT"});
+    values.figures(Strings(27805), {shown(outdoor), ""});
+    values.figures(Strings(27839), {shown([air] { return air().InAirTemp_1; }),
+                                    shown([air, outdoor] { return air().InAirTemp_1 - outdoor(); })});
+    values.figures(Strings(27840), {shown([air] { return air().InAirTemp_2; }),
+                                    shown([air] { return air().InAirTemp_2 - air().InAirTemp_1; })});
+    values.figures(Strings(27841), {shown([air] { return air().InAirTemp_3; }),
+                                    shown([air] { return air().InAirTemp_3 - air().InAirTemp_2; })});
+    values.figures(Strings(27855), {shown(room), shown([air, room] { return room() - air().InAirTemp_3; })});
+    values.figures(Strings(27861) + " " + Strings(27855), {shown(returnRoom), ""});  // Exhaust air ROOM
+    values.figures(Strings(27861) + " 1",
+                   {shown([air] { return air().ReturnTemp_1; }),
+                    shown([air, returnRoom] { return air().ReturnTemp_1 - returnRoom(); })});
+    values.figures(Strings(27861) + " 2", {shown([air] { return air().ReturnTemp_2; }),
+                                           shown([air] { return air().ReturnTemp_2 - air().ReturnTemp_1; })});
+    values.figures(Strings(27861) + " 3", {shown([air] { return air().ReturnTemp_3; }),
+                                           shown([air] { return air().ReturnTemp_3 - air().ReturnTemp_2; })});
+    values.figures(Strings(27854), {shown([air] { return air().Lv_HXHeat; }), ""});  // Heat
+    values.figures(Strings(31584), {shown([air] { return air().Lv_HXCool; }), ""});  // Cooling
+    const auto fanShare = [air](double share, const char* caption) {
+        return [air, share, caption] { return QString(caption) + twoDecimals(air().Lv_FanHeatRise * share); };
+    };
+    values.figures(Strings(27863), {fanShare(0.01, "1%="), fanShare(0.05, "5%="), fanShare(0.1, "10%="),
+                                    fanShare(0.25, "25%=")});
+}
+
+void editFlowWizard(QWidget* parent, Workspace& workspace) {
+    const DayType dayType = DayType::Workday;
+    WizardContext context{.last = workspace.run(),
+                          .groundTemp = workspace.project().building.Bv_Base.groundTemp};
+    context.automaticFlow = [&workspace, dayType](const ClimateControlDraft& edited) {
+        if (!workspace.run()) return 1.f;
+        Project project = workspace.project();
+        commitDraft(edited, project);
+        return designAirFlow(project, workspace.climate(), *workspace.run(), dayType);
+    };
+    FlowWizard wizard(draftOf(workspace.project()), dayType, std::move(context), parent);
+    const auto draft = wizard.edit();
+    if (!draft) return;
+    Project project = workspace.project();
+    commitDraft(*draft, project);
+    workspace.commit(project, Strings(27865));  // Climate-control system 2012
+}

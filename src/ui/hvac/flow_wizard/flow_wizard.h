@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "project/hvac/climate_control_draft.h"
+#include "ui/hvac/flow_wizard/loss_figures.h"
+#include "ui/kit/dialog.h"
+
+class QStackedWidget;
+class QTabWidget;
+struct Run;
+class Workspace;
+
+/// The text that names a system type, or "SYSTEM" for a type that has none.
+QString systemName(SystemType type);
+
+/// The whole number at the start of a text, rounded down; 0 where it starts with none. Only a point is a
+/// decimal sign.
+int leadingWholeNumber(const QString& text);
+
+/// What the wizard needs beside the draft.
+struct WizardContext {
+    const Run* last = nullptr;  ///< the latest calculation, or none
+    /// The flow that keeps the room of the edited building below its highest temperature, l/s·m².
+    std::function<float(const ClimateControlDraft&)> automaticFlow;
+    float groundTemp = 8;  ///< below the base, °C
+};
+
+/// The climate-control system of one day type in the layout of 2012: when the day and the night start,
+/// whether they differ, and the kind of fan, with pages on the supply air, the air flows, the fans, heat
+/// recovery, cooling and the losses. The pages are steps of the one dialog; their own OK and Cancel go back
+/// to the first step, and only the dialog's OK keeps anything.
+class FlowWizard : public DraftDialog<ClimateControlDraft> {
+public:
+    enum class Page {
+        Main,
+        AirTemp,
+        AirFlow,
+        FlowControl,
+        FanType,
+        HeatExchange,
+        Cooling,
+        FreeCooling,
+        NightCooling,
+        Losses,
+        Sfp
+    };
+
+    FlowWizard(ClimateControlDraft draft, DayType dayType, WizardContext context, QWidget* parent);
+    ~FlowWizard() override;
+
+    /// Shows a step. The flow and supply-air steps first need the period they describe, as their buttons on
+    /// the first step give it: 0 the whole day, 1 the day, 2 the night.
+    void showPage(Page page, int period = 0);
+    Page page() const { return page_; }
+
+    QH5_2012_HVAC& settings() { return draft().Hvac2012Project(dayType_); }
+    const QH5_2012_HVAC& settings() const { return draft().Hvac2012Project(dayType_); }
+    SystemType systemType() const;
+
+protected:
+    bool confirm() override;
+
+private:
+    struct FlowPage {
+        int fromButton = 0;
+        bool automatic = false;
+        QString maxFlow, minFlow, breakPoint, hygFlow;
+        int maxUnit = 0, minUnit = 0, hygUnit = 0;
+        bool outdoorControlled = false, indoorControlled = false, onlyNightLow = false;
+        bool automaticLabel = false;
+        QString highFlow, lowFlow, highTemp, lowTemp;
+        int controlUnit = 0;
+    };
+    struct LossPage {
+        FanLossInputs fans;
+        int supplyMotorPlace = 0, exhaustMotorPlace = 0;
+        bool exhaustFanAfterExchanger = false;
+        double lowLimit = 0;
+        double efficiency = 75;
+        bool transmission = false;
+        std::array<bool, 12> rowOn{};
+        std::array<double, 12> ua{};
+        std::array<double, 12> fixedTemp{};
+        std::array<double, 4> ductTemp{-20, 5, 16, 22};
+        double flow = 1;
+        int flowUnit = 0;
+        double outdoor = -20;
+        double seeTemp = 0;
+        int shownClass = 0;
+        int dayPart = 0;
+    };
+
+    Form addPage(Page page, const QString& title);
+    void addMain();
+    void addAirTemp();
+    void addAirFlow();
+    void addFlowControl();
+    void addFanType();
+    void addHeatExchange();
+    void addLosses();
+    void addLossFans(Form form);
+    void addLossTransmission(Form form);
+    void addLossRunValues(Form form);
+    void addPlainPage(Page page, const QString& title);
+    void addPageButtons(Form form);
+    void fillFlowPage();
+    void fillLosses();
+    void automaticFullFlow();
+    FanLossFigures lossFigures() const;
+    double rowChange(int row) const;
+    QString timePeriod() const;
+
+    DayType dayType_;
+    WizardContext context_;
+    const Run* last_;
+    QStackedWidget* pages_ = nullptr;
+    Page page_ = Page::Main;
+    int period_ = 0;
+    std::array<QString, 4> times_;
+    FlowPage flow_;
+    LossPage loss_;
+    // What the pages show but do not keep.
+    std::array<double, 4> supplyCurve_{};
+    bool demandTemp_ = false, tempCheck_ = false;
+    int fanTypeShown_ = 0;
+    int recoveryKind_ = 0;
+    double recoveryEfficiency_ = 80;
+    std::array<bool, 4> recoveryChecks_{};
+    int recoveryVariation_ = 0;
+    double recoveryLowTemp_ = 0;
+};
+
+/// The wizard on the project's climate-control system; its OK keeps the settings and recalculates.
+void editFlowWizard(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,152 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "ui/hvac/air_handler_dialog.h"
+#include "ui/hvac/commands.h"
+
+namespace {
+
+QStringList entries(const QWidget& dialog) {
+    const auto& list = control<QTreeWidget>(dialog, "AgregatSelection_List");
+    QStringList texts;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) texts << list.topLevelItem(row)->text(0);
+    return texts;
+}
+
+int chosenRow(const QWidget& dialog) {
+    const auto& list = control<QTreeWidget>(dialog, "AgregatSelection_List");
+    return list.indexOfTopLevelItem(list.currentItem());
+}
+
+void enterName(QWidget& dialog, const QString& name, bool enter) {
+    type(dialog, "AgregatType_Text", name);
+    if (!enter) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control<QLineEdit>(dialog, "AgregatType_Text"), &press);
+}
+
+class AirHandlerTest : public testing::Test {
+protected:
+    TestWorkspace workspace;
+    const QString notUsed = " " + Strings(31535);
+    AirHandlerDialog dialog{draftOf(workspace.project()), nullptr};
+};
+
+TEST_F(AirHandlerTest, ANewListShowsTwoUnitsNotInUseWithTheFirstChosen) {
+    dialog.show();
+    EXPECT_EQ(entries(dialog), QStringList({"Aggregat 1 CAV" + notUsed, "Aggregat 2 CAV" + notUsed}));
+    EXPECT_EQ(chosenRow(dialog), 0);
+    EXPECT_EQ(shownText(dialog, "AgregatType_Text"), "Aggregat 1");
+    EXPECT_TRUE(control<QAbstractButton>(dialog, "AgregatType_Option0").isChecked());
+    EXPECT_FALSE(control<QAbstractButton>(dialog, "AgregatType_Check").isChecked());
+}
+
+TEST_F(AirHandlerTest, TypeUseAndAddingChangeTheChosenEntry) {
+    dialog.show();
+    click(dialog, "AgregatType_Check");
+    EXPECT_EQ(entries(dialog)[0], "Aggregat 1 CAV");
+    click(dialog, "AgregatType_Option5");
+    EXPECT_EQ(entries(dialog)[0], "Aggregat 1 " + Strings(31533));
+    EXPECT_EQ(chosenRow(dialog), 0);
+    click(dialog, "AgregatType_Check");
+    EXPECT_EQ(entries(dialog)[0], "Aggregat 1 " + Strings(31533) + notUsed);
+
+    click(dialog, "Add_Command");
+    EXPECT_EQ(entries(dialog).size(), 3);
+    EXPECT_EQ(chosenRow(dialog), 2);
+    EXPECT_EQ(shownText(dialog, "AgregatType_Text"), "Aggregat 3");
+}
+
+TEST_F(AirHandlerTest, ANameIsTakenOnlyOnEnterAndTypingShows) {
+    dialog.show();
+    enterName(dialog, "Kontor", false);
+    auto& box = control<QLineEdit>(dialog, "AgregatType_Text");
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_TRUE(control<QLabel>(dialog, "AgregatType_Info_1").isVisibleTo(&dialog));
+    EXPECT_EQ(entries(dialog)[0], "Aggregat 1 CAV" + notUsed);
+    chooseRow(dialog, "AgregatSelection_List", 1);
+    chooseRow(dialog, "AgregatSelection_List", 0);
+    EXPECT_EQ(shownText(dialog, "AgregatType_Text"), "Aggregat 1");
+
+    enterName(dialog, "Kontor", true);
+    EXPECT_EQ(entries(dialog)[0], "Kontor CAV" + notUsed);
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_FALSE(control<QLabel>(dialog, "AgregatType_Info_1").isVisibleTo(&dialog));
+}
+
+TEST_F(AirHandlerTest, ThePeriodsSetTheTitleAndTheirOwnList) {
+    dialog.show();
+    const QString base = Strings(31501);
+    click(dialog, "WeekDevided_Check");
+    EXPECT_EQ(shownText(dialog, "ValAvPeriod_Text"), base + " - " + Strings(31536));
+    click(dialog, "YearDevided_Check");
+    EXPECT_EQ(dialog.title(), base + " - " + Strings(31505) + " - " + Strings(31508));
+    click(dialog, Strings(31509));
+    click(dialog, Strings(31506));
+    EXPECT_EQ(dialog.title(), base + " - " + Strings(31506) + " - " + Strings(31509));
+    // Winter weekends start with the list's first unit.
+    click(dialog, "AgregatType_Check");
+    EXPECT_EQ(dialog.draft().AirHandlerUnits.holds(1, 1, 1), false);
+    EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(1, 1, 0).Enabled, 1);
+    EXPECT_EQ(Aggregate_All_Class(dialog.draft().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 0);
+
+    EXPECT_EQ(periodTitle("X", false, false, 1, 1), "X");
+    EXPECT_EQ(periodTitle("X", true, false, 1, 0), "X - " + Strings(31509));
+    EXPECT_EQ(periodTitle("X", false, true, 1, 1), "X - " + Strings(31537));
+}
+
+TEST_F(AirHandlerTest, TheEditorRenamesOnEnterAndOk) {
+    dialog.show();
+    click(dialog, "AgregatType_Option2");
+    User user;
+    user.inDialog([](QDialog& editor) {
+        EXPECT_EQ(shownText(editor, "ValAvPeriod_Text"), Strings(31530));
+        enterName(editor, "Hus A", true);
+        EXPECT_TRUE(pressOk(editor));
+    });
+    user.inDialog([](QDialog& editor) {
+        enterName(editor, "Hus B", false);
+        EXPECT_TRUE(pressOk(editor));
+    });
+    user.inDialog([](QDialog& editor) {
+        enterName(editor, "Hus C", true);
+        pressCancel(editor);
+    });
+    for (int time = 0; time < 3; ++time) click(dialog, "AgregatType_Command");
+    EXPECT_EQ(entries(dialog)[0], "Hus A " + Strings(31530) + notUsed);
+    EXPECT_EQ(dialog.shownUnit().AggregatTyp, 2);
+}
+
+TEST(AirHandlerMenu, TheListIsKeptByOkAndTheUserCanSwitchBack) {
+    TestWorkspace workspace;
+    User user;
+    // The climate-control dialog hands the menu over to the unit list.
+    user.inDialog([](QDialog& dialog) { click(dialog, Strings(22400).arg(2017)); });
+    user.inDialog(confirmed([](QDialog& dialog) { click(dialog, "AgregatType_Check"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(workspace.settings().Pl_VentEdition, 2017);
+    EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).Enabled, 1);
+
+    user.inDialog(cancelled([](QDialog& dialog) { click(dialog, "AgregatType_Option3"); }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_EQ(Aggregate_All_Class(workspace.project().AirHandlerUnits).Aggregat(0, 0, 0).AggregatTyp, 0);
+
+    bool climateDialog = false;
+    user.inDialog([](QDialog& dialog) { click(dialog, Strings(31540)); });
+    user.inDialog([&](QDialog& dialog) {
+        climateDialog = dialog.findChild<QWidget*>("SYSTEMVAL1") != nullptr;
+        pressCancel(dialog);
+    });
+    editClimateControl(nullptr, workspace);
+    EXPECT_TRUE(climateDialog);
+    EXPECT_EQ(workspace.settings().Pl_VentEdition, 0);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <QLabel>
+#include <QTabWidget>
+
+#include "core/texts.h"
+#include "engine/calculate.h"
+#include "project/project.h"
+#include "support/gui/steps.h"
+#include "support/gui/test_workspace.h"
+#include "support/gui/user.h"
+#include "systems.h"
+#include "ui/hvac/flow_wizard/flow_wizard.h"
+
+namespace {
+
+using enum SystemType;
+using Page = FlowWizard::Page;
+
+TEST(LossFigures, FanHeatAndShares) {
+    // Both fans 90 % and 90 %, motors in the duct, SFP 2.5: 0.81 of the work is useful, 0.19 is lost.
+    FanLossInputs fans{.shares = {10, 0, 10, 0, 0, 0, 0, 0, 2.5f}};
+    FanLossFigures f = fanLossFigures(fans);
+    const double perShare = 2.5 / 1215.6 * 10;
+    EXPECT_NEAR(f.rises[0], 10 * 0.81 * perShare, 1e-6);
+    EXPECT_EQ(QString::number(f.rises[0], 'f', 2), "0.17");
+    EXPECT_EQ(QString::number(f.rises[6], 'f', 2), "0.20");
+    EXPECT_EQ(QString::number(f.rises[7], 'f', 2), "0.20");
+    EXPECT_EQ(QString::number(f.rises[2], 'f', 2), "0.48");  // the supply fan's own heat after the exchanger
+    EXPECT_FLOAT_EQ(f.remainder, 80);
+    EXPECT_DOUBLE_EQ(f.afterSensor, 16);
+    fans.supplyMotorInDuct = false;
+    EXPECT_EQ(QString::number(fanLossFigures(fans).rises[6], 'f', 2), "0.10");
+    EXPECT_NEAR(fanLossFigures(fans).supplyMotorHeat, 2.5 * 0.1 / 2, 1e-9);
+
+    // One exhaust fan: all its heat stays in the exhaust air.
+    FanLossInputs exhaust{.exhaustAirOnly = true, .shares = {0, 0, 0, 30, 0, 0, 0, 0, 2.5f}};
+    f = fanLossFigures(exhaust);
+    EXPECT_EQ(QString::number(f.rises[7], 'f', 2), "0.07");
+    EXPECT_EQ(f.rises[6], 0);
+    EXPECT_FLOAT_EQ(f.remainder, 70);
+    EXPECT_FLOAT_EQ(fanLossFigures({}).remainder, 100);
+}
+
+TEST(LossFigures, DuctWallsAndTheShownClass) {
+    // 1 l/s·m² over 100 m² is 121.56 W/K; at 16 °C it meets room air of 22 °C through 10 W/K.
+    EXPECT_NEAR(ductWallChange(16, 22, 10, 1, 100), (16 * 121.56 + 220) / 131.56 - 16, 1e-9);
+    EXPECT_EQ(ductWallChange(16, 22, 0, 0, 100), 0);
+    for (const auto& [temp, c] : {std::pair{0.3, 0}, {-0.3, -1}, {-60.0, -100}, {55.0, 100}})
+        EXPECT_EQ(shownClass(temp), c) << temp;
+    for (const auto& [text, value] : {std::pair{"07.9", 7}, {"abc", 0}, {"8", 8}, {"", 0}, {"12,5", 12}})
+        EXPECT_EQ(leadingWholeNumber(text), value) << text;
+}
+
+class FlowWizardTest : public testing::Test {
+protected:
+    FlowWizard& opened(SystemType type) {
+        useSystem(workspace, type);
+        wizard = std::make_unique<FlowWizard>(draftOf(workspace.project()), DayType::Workday, WizardContext{},
+                                              nullptr);
+        wizard->show();
+        return *wizard;
+    }
+    TestWorkspace workspace;
+    std::unique_ptr<FlowWizard> wizard;
+};
+
+TEST_F(FlowWizardTest, OkWithoutChangesKeepsTheOfficeAndItsYear) {
+    FlowWizard& w = opened(workspace.project().control(DayType::Workday).Bv_Systemval);
+    const Project before = workspace.project();
+    w.showPage(Page::Losses);
+    w.showPage(Page::AirFlow, 1);
+    w.showPage(Page::Main);
+    ASSERT_TRUE(pressOk(w));
+    Project after = before;
+    commitDraft(w.draft(), after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(w.draft(), draftOf(before));
+}
+
+TEST_F(FlowWizardTest, FanTypesFollowTheSystemAndTheTimesAreReadOnOk) {
+    {
+        FlowWizard& cav = opened(ConstantAirVolume);
+        EXPECT_TRUE(control<QWidget>(cav, "Fantype1").isEnabled());
+        EXPECT_FALSE(control<QWidget>(cav, "Fantype2").isEnabled());
+    }
+    FlowWizard& vav = opened(VariableAirVolume);
+    EXPECT_FALSE(control<QWidget>(vav, "Fantype1").isEnabled());
+    EXPECT_TRUE(control<QWidget>(vav, "Fantype2").isEnabled());
+
+    click(vav, "Fantype0");
+    type(vav, "Hour10", "07.9");
+    type(vav, "Hour20", "abc");
+    ASSERT_TRUE(pressOk(vav));
+    const QH5_2012_HVAC& s = vav.settings();
+    EXPECT_EQ(s.Fantype, FanSpeeds::Single);
+    EXPECT_EQ(s.period(DayPart::Day).StartTimeHour, 7);
+    EXPECT_EQ(s.period(DayPart::Night).StartTimeHour, 0);
+}
+
+TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsTheDay) {
+    FlowWizard& w = opened(ConstantAirVolume);
+    EXPECT_TRUE(control<QWidget>(w, "DayAndNight0").isVisible());
+    EXPECT_FALSE(control<QWidget>(w, "NightButtons0").isVisible());
+    click(w, "TwoPart");
+    EXPECT_FALSE(control<QWidget>(w, "DayAndNight0").isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "NightButtons0").isVisible());
+
+    w.settings().Fantype = FanSpeeds::Two;
+    w.settings().period(DayPart::Day).MaxFlow = 2.5f;
+    click(w, "NightButtons1");  // the night's air flow
+    EXPECT_EQ(w.page(), Page::AirFlow);
+    EXPECT_EQ(shownText(w, "TimePeriod"), Strings(31590));  // Night-time
+    EXPECT_TRUE(control<QWidget>(w, "NightInstuction").isVisible());
+    EXPECT_TRUE(control<QWidget>(w, "OnlyNightLowFlow").isVisible());
+    EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
+    EXPECT_EQ(shownText(w, "MaxFlow"), "2.5");
+    EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
+}
+
+TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
+    useSystem(workspace, VariableAirVolume);
+    const ClimateControlDraft original = draftOf(workspace.project());
+    FlowWizard w(original, DayType::Workday,
+                 {.automaticFlow = [](const ClimateControlDraft&) { return 0.876f; }}, nullptr);
+    w.show();
+    w.showPage(Page::AirFlow, 1);
+    click(w, "Auto_flow");
+    EXPECT_EQ(shownText(w, "MaxFlow"), "0.87");
+    click(w, "Auto_flow");
+    EXPECT_EQ(shownText(w, "MaxFlow"),
+              QString::number(original.Hvac2012Project(DayType::Workday).period(DayPart::Day).MaxFlow));
+    w.showPage(Page::Main);
+    click(w, "Fantype0");
+    pressCancel(w);
+    EXPECT_EQ(draftOf(workspace.project()), original);
+}
+
+TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
+    FlowWizard& w = opened(VariableAirVolume);
+    w.showPage(Page::Losses);
+    EXPECT_FALSE(control<QWidget>(w, "Trans_If5").isEnabled());
+    w.findChild<QTabWidget*>()->setCurrentIndex(1);
+    click(w, "HeatLossings");
+    EXPECT_TRUE(control<QWidget>(w, "Trans_If5").isEnabled());
+    EXPECT_FALSE(control<QWidget>(w, "V1_5").isVisible());
+    click(w, "Trans_If4");
+    type(w, "Trans_Temp4", "40");
+    type(w, "Trans_Val4", "10");
+    EXPECT_TRUE(control<QWidget>(w, "V1_4").isVisible());
+    const double area = workspace.project().building.Bv_Totalyta;
+    EXPECT_EQ(shownText(w, "V1_4"), QString::number(ductWallChange(5, 40, 10, 1, area), 'f', 2));
+    EXPECT_FALSE(control<QWidget>(w, "V1_8").isVisible());
+    click(w, "HeatLossings");
+    EXPECT_FALSE(control<QWidget>(w, "V1_4").isVisible());
+}
+
+}  // namespace
