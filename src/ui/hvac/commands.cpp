@@ -7,6 +7,7 @@
 #include "project/file/project_file.h"
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
+#include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
@@ -31,8 +32,32 @@ Project withSystemIn(const QString& path, Workspace& workspace) {
 
 }  // namespace
 
+namespace {
+
+/// Shows one layout. The draft, as the user left it, if the user went to another layout or pressed OK.
+template <class Layout>
+std::optional<ClimateControlDraft> show(Layout& dialog, std::optional<ClimateControlLayout>& layout) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    layout = dialog.switchedTo();
+    if (accepted || layout) return dialog.draft();
+    return std::nullopt;
+}
+
+}  // namespace
+
 void editClimateControl(QWidget* parent, Workspace& workspace) {
-    const auto draft = ClimateControlDialog(workspace, parent).edit();
+    std::optional<ClimateControlDraft> draft = draftOf(workspace.project());
+    std::optional<ClimateControlLayout> layout = ClimateControlLayout::Default;
+    // Every layout edits the same draft; going to another keeps every edit.
+    while (draft && layout) {
+        if (*layout == ClimateControlLayout::Year2018) {
+            ClimateControl2018Dialog dialog(workspace, *draft, parent);
+            draft = show(dialog, layout);
+        } else {
+            ClimateControlDialog dialog(workspace, *draft, parent);
+            draft = show(dialog, layout);
+        }
+    }
     if (!draft) return;
     Project project = workspace.project();
     commitDraft(*draft, project);
