@@ -14,6 +14,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/hvac/climate_control_dialog.h"
+#include "ui/hvac/commands.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
 #include "ui/kit/workspace.h"
@@ -268,6 +269,27 @@ void ClimateControl2018Dialog::addFooter() {
     connect(files, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { loadSystemFile(item->text()); });
     side[1].add(Strings(30413), files);  // System from file
+    side[1]
+        .button(Strings(30420), [this] { saveSystemOf(this, workspace_, withDraft()); })  // Save…
+        .named("Adm0");
+    side[1]
+        .button(Strings(30421),  // Fetch…
+                [this] {
+                    if (const auto loaded = chooseSystemFor(this, workspace_, withDraft()))
+                        takeSystemOf(*loaded);
+                })
+        .named("Adm1");
+}
+
+Project ClimateControl2018Dialog::withDraft() const {
+    Project project = workspace_.project();
+    commitDraft(draft(), project);
+    return project;
+}
+
+void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
+    draft() = draftOf(project);
+    refresh();
 }
 
 void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
@@ -315,10 +337,11 @@ void ClimateControl2018Dialog::loadSystemFile(const QString& name) {
     if (!prompts().askYesNo(Strings(30414).arg(name))) return;
     const QString path = resolvePath(workspace_.settings().folders(FileKind::ClimateControl).Dir, name);
     // The file goes into the draft, so that only OK brings it into the project.
-    Project edited = workspace_.project();
-    commitDraft(draft(), edited);
-    const ClimateControlDraft loaded = draftOf(withSystemFile(edited, readFile(path)));
-    draft() = loaded;
+    try {
+        takeSystemOf(withSystemIn(path, withDraft(), workspace_.libraries()));
+    } catch (const Error& error) {
+        prompts().warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
+    }
 }
 
 float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {

@@ -35,6 +35,9 @@ private:
     void editParameters(DayType dayType);
     void copyDayType(DayType from);
     void loadSystemFile(const QString& name);
+    /// The project as OK would leave it.
+    Project withDraft() const;
+    void takeSystemOf(const Project& project);
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(DayType dayType, Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);

@@ -21,15 +21,6 @@ const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString systemAction() { return Strings(3336); }  // Climate-control system
 
-Project withSystemIn(const QString& path, Workspace& workspace) {
-    const QString name = namePart(path);
-    if (name.contains(".qhs", Qt::CaseInsensitive))
-        return withSystemFile(workspace.project(), readFile(path));
-    // The file cannot be interpreted.
-    if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
-    return withSystemOf(workspace.project(), ReadProjectFile(path, workspace.libraries().EnergyCatalogue));
-}
-
 }  // namespace
 
 namespace {
@@ -84,18 +75,37 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, Strings(14039));  // Monthly limits
 }
 
-void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
-    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(workspace.project())); };
+Project withSystemIn(const QString& path, const Project& project, Libraries& libraries) {
+    const QString name = namePart(path);
+    if (name.contains(".qhs", Qt::CaseInsensitive)) return withSystemFile(project, readFile(path));
+    // The file cannot be interpreted.
+    if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
+    return withSystemOf(project, ReadProjectFile(path, libraries.EnergyCatalogue));
+}
+
+void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project) {
+    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(project)); };
     const FileType type{orAllFiles(systemFileFilter), "qhs"};
     // Save climate-control system; failed to save it
     FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
 }
 
-void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
+std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project) {
+    std::optional<Project> loaded;
     const auto load = [&](const QString& path) {
-        workspace.commit(withSystemIn(path, workspace), systemAction());
+        loaded = withSystemIn(path, project, workspace.libraries());
     };
     const FileType type{systemFileFilter + ";;QH5 (*.qh5)"};
     // Load climate-control system; failed to load it
     FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
+    return loaded;
+}
+
+void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
+    saveSystemOf(parent, workspace, workspace.project());
+}
+
+void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
+    if (const auto loaded = chooseSystemFor(parent, workspace, workspace.project()))
+        workspace.commit(*loaded, systemAction());
 }

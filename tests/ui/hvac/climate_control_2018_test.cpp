@@ -1,4 +1,11 @@
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "project/hvac/system_file.h"
 
 #include "engine/calculate.h"
 #include "project/hvac/set_point_rules.h"
@@ -158,3 +165,59 @@ GALLERY_WINDOW(ClimateControl2018Single, [&] {
     useSystem(workspace, ExhaustAir, [](ClimateControlDraft& draft) { splitDayTypes(draft, false); });
     return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
 }())
+
+namespace {
+
+/// A folder of climate-control systems with one file of a VAV system and one that is not a system file.
+class SystemFiles : public Layout2018 {
+protected:
+    void SetUp() override {
+        Layout2018::SetUp();
+        Project vav = workspace.project();
+        ClimateControlDraft draft = draftOf(vav);
+        selectSystemType(draft.control(Workday), VariableAirVolume);
+        commitDraft(draft, vav);
+        ASSERT_TRUE(folder.isValid());
+        writeFile(folder.filePath("vav.qhs"), systemFileOf(vav));
+        writeFile(folder.filePath("broken.qhs"), "not a system");
+        workspace.settings().folders(FileKind::ClimateControl).Dir = folder.path();
+    }
+
+    /// Picks a file from the list and says yes to the change, and to the report of a failure if one comes.
+    static void activate(QDialog& dialog, const QString& name, bool fails = false) {
+        User user;
+        user.answers("Ja");
+        if (fails) user.acknowledges();
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item);
+        emit list.itemActivated(item);
+        messages = user.messages;
+    }
+
+    QTemporaryDir folder;
+    static inline QStringList messages;
+};
+
+TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     activate(dialog, "vav.qhs");
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
+                 }));
+    EXPECT_EQ(workspace.project(), before);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
+    EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     activate(dialog, "broken.qhs", true);
+                     ASSERT_EQ(messages.size(), 2);
+                     EXPECT_TRUE(messages[1].startsWith(Strings(14043)));
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday), before.control(Workday));
+}
+
+}  // namespace
