@@ -98,6 +98,9 @@ void ClimateControl2018Dialog::addRow(DayType dayType) {
     band->setObjectName(dayType == Workday ? "row_1" : "row_2");
     QPalette palette = band->palette();
     palette.setColor(QPalette::Window, rowColour(dayType));
+    // Greyed captions must stay readable on the coloured band.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(70, 70, 70));
     band->setPalette(palette);
     band->setAutoFillBackground(true);
     if (dayType == Weekend) row.visibleIf([this] { return draft().HVACDAY; });
