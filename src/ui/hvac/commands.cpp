@@ -12,6 +12,7 @@
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/return_air_dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
@@ -59,6 +60,16 @@ void editExtraLosses(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (ExtraLossesDialog(project.extraLosses, parent).editInto(project.extraLosses))
         workspace.commit(project, Strings(14037));  // Energy losses
+}
+
+void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
+    ReturnAirDialog dialog(unit, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The efficiency becomes the heat recovery of both day types.
+    Project project = workspace.project();
+    for (const DayType dayType : {DayType::Workday, DayType::Weekend})
+        project.control(dayType).recovery.Bv_Verkningsgrad = dialog.efficiency();
+    workspace.commit(project, Strings(18075));  // Return air
 }
 
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {

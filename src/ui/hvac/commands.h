@@ -9,9 +9,13 @@ class QWidget;
 class Workspace;
 struct Libraries;
 struct Project;
+struct ReturnAirUnit;
 
 void editClimateControl(QWidget* parent, Workspace& workspace);
 void editExtraLosses(QWidget* parent, Workspace& workspace);
+/// The return-air calculator on `unit`, which keeps its flows from one use to the next. OK makes its figure
+/// the heat recovery of the project.
+void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit);
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace);
 /// For climates with monthly statistics only.
 void editOperatingPeriods(QWidget* parent, Workspace& workspace);

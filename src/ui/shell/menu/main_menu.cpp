@@ -4,7 +4,9 @@
 #include "ui/runs/co_run_session.h"
 
 #include <QMenuBar>
+#include <memory>
 
+#include "engine/ventilation/return_air_mixing.h"
 #include "platform/desktop.h"
 #include "project/file/project_parts.h"
 #include "project/hvac/climate_control_draft.h"
@@ -338,7 +340,9 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
-    tools.add(18075);                     // Return air
+    tools.add(18075, [this, unit = std::make_shared<ReturnAirUnit>()] {
+        calculateReturnAir(&window_, workspace_, *unit);
+    });                                   // Return air
     tools.add(18076, showStandardInput);  // Standard values
     Menu leakage = tools.submenu(18077);  // Air leakage
     leakage.add(18078);                   // Pressure test
