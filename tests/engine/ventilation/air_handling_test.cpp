@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/totals/means.h"
 #include "engine/ventilation/return_air_mixing.h"
 #include "engine/ventilation/unbalanced_flow.h"
+#include "results/run.h"
 
 TEST(UnbalancedFlow, TheLargerFlowGetsLessThanTheRating) {
     // Rated 80 %: N = 4, and at a flow ratio of 2 the efficiency is (1 - e^4) / (1 - 2 e^4).
@@ -78,4 +80,24 @@ TEST(ReturnAir, FiguresAreRoundedDown) {
     unit.InletFlow = 0.54322F;
     unit.SupFlow = 1;
     EXPECT_FLOAT_EQ(CalcEff(unit), 45.6F);
+}
+
+TEST(AverageFlow, TheWeekWeighsWorkingDaysFiveAndWeekendsTwo) {
+    ::Run run;
+    run.Pl_DayTypeSplit = true;
+    run.dayTypeTables.resize(2);
+    run.dayTypeShare = {5.F / 7, 2.F / 7};
+    // Flows of 1.0 on working days and 0.3 at weekends, over all their hours.
+    for (const auto& [dayType, flow] : {std::pair(DayType::Workday, 1.F), std::pair(DayType::Weekend, 0.3F)})
+        for (const DayPart part : {DayPart::Day, DayPart::Night}) {
+            const float hours = part == DayPart::Day ? 3650 : 5110;
+            run.day(dayType).balance.Lv_AverageFlow(FlowAverage::Year, part) = {flow * hours, hours};
+        }
+    formMeans(run);
+    EXPECT_NEAR(run.day(DayType::Weekend).means.Lv_AverageFlow(FlowAverage::Year)(DayPart::WholeDay), 0.3,
+                1e-6);
+    // 5/7 × 1.0 + 2/7 × 0.3 = 0.80
+    for (const DayPart part : dayPartsAndWhole)
+        EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::Year)(part), 0.8, 1e-6);
+    EXPECT_EQ(run.means.Lv_AverageFlow(FlowAverage::HeatingSeason)(DayPart::Day), 0);  // no hours counted
 }

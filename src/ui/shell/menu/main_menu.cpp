@@ -16,6 +16,7 @@
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
+#include "ui/hvac/air_flow_views.h"
 #include "ui/hvac/commands.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
@@ -274,8 +275,8 @@ void MainMenu::addResultsMenu(Menu results) {
         .add(18068, [this] { showIndoorMeans(&window_, workspace_); })  // Mean temperature
         .enabledIf(calculated_);
     Menu airFlow = results.submenu(18069);                                          // Air flow
-    airFlow.add(18070);                                                             // Flow profile
-    airFlow.add(18071);                                                             // Mean values
+    airFlow.add(18070, showAirFlowProfile);                                         // Flow profile
+    airFlow.add(18071, showAverageFlows);                                           // Mean values
     Menu production = results.submenu(18072);                                       // Heat production
     production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
