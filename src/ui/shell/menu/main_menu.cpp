@@ -18,6 +18,7 @@
 #include "ui/envelope/horizon/commands.h"
 #include "ui/hvac/air_flow_views.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/cooling_power_dialog.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/measures/total_analysis/analysis_window.h"
@@ -232,9 +233,10 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
-    building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
-    building.add(79, editHotWater);                                   // Domestic hot water
-    building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
+    building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
+    building.add(79, editHotWater);                                 // Domestic hot water
+    building.add(80, editDesignPower).enabledIf(calculated_);       // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(5236).visibleIf(showAll_);  // Mean U-value
