@@ -100,6 +100,11 @@ void ProgramWorkspace::restoreBackup(int generation) {
     calculateAndShow(Change::Edited);
 }
 
+void ProgramWorkspace::setLatentCoolingFactor(float factor) {
+    climate_.Fuktkompensering = factor;
+    calculateAndShow(Change::Edited);
+}
+
 void ProgramWorkspace::recalculate() {
     const BusyCursor busy;
     climateLoaded_ = loadClimate(project().site.climate);

@@ -12,6 +12,7 @@
 #include "project/hvac/climate_control_draft.h"
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
+#include "ui/climate/latent_cooling_dialog.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
@@ -209,7 +210,7 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5234);                                       // Create or change a climate
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
-    details.add(18048);                                      // Latent cooling
+    details.add(18048, editLatentCooling);                   // Latent cooling
     // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
     // that tells of the site's humidity data.
     site.add(18049).visibleIf([] { return false; });
