@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/totals/means.h"
+#include "engine/ventilation/humidity_study.h"
 #include "engine/ventilation/return_air_mixing.h"
 #include "engine/ventilation/unbalanced_flow.h"
 #include "results/run.h"
@@ -100,4 +101,36 @@ TEST(AverageFlow, TheWeekWeighsWorkingDaysFiveAndWeekendsTwo) {
     for (const DayPart part : dayPartsAndWhole)
         EXPECT_NEAR(run.means.Lv_AverageFlow(FlowAverage::Year)(part), 0.8, 1e-6);
     EXPECT_EQ(run.means.Lv_AverageFlow(FlowAverage::HeatingSeason)(DayPart::Day), 0);  // no hours counted
+}
+
+TEST(HumidityStudy, TheCoilDriesAndCoolsTheStatesOfTheYear) {
+    MoistureHours none;
+    HumidityStudy study = studyHumidity(none, {});
+    // Coolant 5 and 7 °C: the coil at 6 °C, saturated at 5.79 g/kg; the supply air at 16 °C, 11.38 g/kg.
+    EXPECT_FLOAT_EQ(study.coilTemp, 6);
+    EXPECT_NEAR(study.coilContent, 5.79, 0.005);
+    EXPECT_NEAR(study.supplyContent, 11.38, 0.01);
+    // (1.86 × 30 + 2500) × 0.018 + 1.006 × 30 = 76.2 kJ/kg at 30 °C and 18 g/kg
+    EXPECT_NEAR(study.lookEnthalpy, 76.18, 0.005);
+    EXPECT_EQ(study.ratio, -9999);
+    EXPECT_EQ(study.lookShare, 0);
+
+    MoistureHours hours;
+    hours(30, 18) = 10;  // the design state
+    hours(20, 8) = 100;
+    study = studyHumidity(hours, {});
+    EXPECT_DOUBLE_EQ(study.lookShare, 1);
+    EXPECT_FLOAT_EQ(study.leavingTemp, 6);  // the whole coil
+    EXPECT_EQ(study.lookHours, 10);
+    EXPECT_EQ(study.worseHours, 10);
+    EXPECT_GT(study.ratio, 0);
+    EXPECT_DOUBLE_EQ(studyHumidity(hours, {.returnAir = 100}).ratio, -1);
+    EXPECT_DOUBLE_EQ(studyHumidity(hours, {.returnAir = 150}).ratio, -1);
+    EXPECT_DOUBLE_EQ(studyHumidity(hours, {.returnAir = -10}).ratio, study.ratio);
+
+    // At the supply temperature the coil does nothing for the state.
+    study = studyHumidity(hours, {.lookTemp = 16, .lookContent = 14});
+    EXPECT_EQ(study.lookShare, 0);
+    EXPECT_FLOAT_EQ(study.leavingTemp, 16);
+    EXPECT_NEAR(study.cooledContent, saturationContent(16), 1e-4);
 }

@@ -20,6 +20,7 @@
 #include "ui/hvac/air_flow_views.h"
 #include "ui/hvac/commands.h"
 #include "ui/hvac/cooling_power_dialog.h"
+#include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/measures/total_analysis/analysis_window.h"
@@ -211,9 +212,7 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5235);                                       // Storage of solar gain
     details.add(73);                                         // Own climate
     details.add(18048, editLatentCooling);                   // Latent cooling
-    // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
-    // that tells of the site's humidity data.
-    site.add(18049).visibleIf([] { return false; });
+    site.add(18049, showHumidityStudy);                      // Humidity
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
