@@ -23,6 +23,7 @@
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/person_heat_dialog.h"
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/commands.h"
 #include "ui/results/balance_window.h"
@@ -187,6 +188,7 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
+    edit.add(66, choosePersonHeat);                                // Heat from persons
     edit.add(5228).visibleIf(advanced_);                           // Change results
 }
 
