@@ -1,9 +1,11 @@
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
 #include "support/gui/user.h"
 #include "ui/loads/person_heat_dialog.h"
+#include "ui/loads/person_solar_summary.h"
 
 TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
     TestWorkspace workspace;
@@ -35,3 +37,22 @@ TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
 }
 
 GALLERY_WINDOW(PersonHeat, new PersonHeatDialog(workspace.libraries().PeopleList, nullptr))
+
+TEST(PersonSolarSummary, ShowsTheGainsOfTheRunInKilowattHours) {
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    FysikalClass& solar = run.day(DayType::Workday).RunResult.terms(Term::SolarPart);
+    solar.Ene(DayPart::Day) = 12'345;
+    solar.Ene(DayPart::Night) = 40;
+    FysikalClass& persons = run.day(DayType::Workday).RunResult.terms(Term::PersonPart);
+    persons.Ene(DayPart::Day) = persons.Ene(DayPart::Night) = 40;
+    PersonSolarSummary summary(&run, nullptr);
+    summary.show();
+    EXPECT_EQ(numberIn(shownText(summary, "Tr0_0")), 12.3);
+    EXPECT_EQ(numberIn(shownText(summary, "Tr2_0")), 12.4);
+    // 0.04 and 0.04 show as 0.0 each, and their sum as 0.1.
+    EXPECT_EQ(numberIn(shownText(summary, "Tr3_0")), 0);
+    EXPECT_EQ(numberIn(shownText(summary, "Tr5_0")), 0.1);
+}
+
+GALLERY_WINDOW(PersonSolarLoads, new PersonSolarSummary(workspace.run(), nullptr))

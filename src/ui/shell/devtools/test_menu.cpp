@@ -19,10 +19,12 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
+#include "ui/loads/person_solar_summary.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/comparison/comparison_window.h"
 #include "ui/measures/cost_analysis_window.h"
@@ -230,8 +232,9 @@ const std::vector<Key>& keys() {
          [](Panel& panel) {
              showPassiveHouseWindow(PassiveHouseLevel::Passivhus, panel.workspace, &panel.window);
          }},
-        {"Sol och person värme", later},  // the person and solar load summary
-        {"3545", later},                  // the older heat-plant editor
+        {"Sol och person värme",
+         [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
+        {"3545", later},  // the older heat-plant editor
         {"103", {}, true},
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
@@ -245,7 +248,7 @@ const std::vector<Key>& keys() {
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", later},  // the district-heating tariff; no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
-        {"Latent kylbehov", later},
+        {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
         {"User version 2017", later},           // the internal-loads overview
