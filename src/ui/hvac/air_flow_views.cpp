@@ -119,8 +119,11 @@ void showAverageFlows(QWidget* parent, Workspace& workspace) {
 }
 
 void showAirFlowProfile(QWidget* parent, Workspace& workspace) {
-    auto* window =
-        parent ? parent->findChild<AirFlowProfileWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // The window has no meta-object of its own, so it is told from the others by its type.
+    AirFlowProfileWindow* window = nullptr;
+    if (parent)
+        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* open = dynamic_cast<AirFlowProfileWindow*>(child)) window = open;
     if (!window) {
         window = new AirFlowProfileWindow(workspace, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);

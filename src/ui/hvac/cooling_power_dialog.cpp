@@ -33,9 +33,9 @@ CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
     if (const Run* run = workspace.run())
         needed_ = neededCoolingPower(*run, DayType::Workday, project.building.Bv_Totalyta);
     available_ = std::round(needed_ * 100.0) / 100;
-    // QH5 assumes that the building always has the cooling power … ; To calculate the indoor temperature …
-    form().note(Strings(30501) + "\n\n" + Strings(30502));
-    form().note(Strings(30503));  // With a limited cooling power …
+    // With a limited cooling power …; QH5 assumes that the building always has the cooling power …; To
+    // calculate the indoor temperature …
+    addHelp(Strings(30503) + "\n\n" + Strings(30501) + "\n\n" + Strings(30502));
     if (project.HVACDAY)
         form().choice(Strings(30508), dayType_,  // Day type
                       {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});
