@@ -19,6 +19,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/hvac/airing_table_dialog.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
@@ -302,6 +303,7 @@ const std::vector<Key>& keys() {
          })},
         {"Lönsamhetsdiagram", showProfitability},
         {"Räntenivådiagram", showCostAnalysis},
+        {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -398,7 +400,8 @@ const QStringList& extraTestKeys() {
         "Räntenivådiagram",      // the diagrams with rate levels and equal-rate curves
         "Totalanalys resultat",  // the results of an analysis of the default office
         "Totalanalys export",    // its workbook's preview
-        "Totalanalys rapport"};  // its printed report
+        "Totalanalys rapport",   // its printed report
+        "Fönstervädring"};       // the older table of window airing and switch-offs of the working day
     return keys;
 }
 
