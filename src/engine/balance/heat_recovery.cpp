@@ -103,6 +103,21 @@ double batteryRise(PartBalance& balance) {
     return preheating;
 }
 
+/// A battery of limited power heats the air only as far as that power takes it. The air reaches the rooms
+/// colder, and the radiators make up what the battery falls short.
+void limitBattery(PartBalance& balance) {
+    const PowerLimits& limits = balance.day.control.powerLimits;
+    if (!limits.inUse || !limits.Bv_PowerLimitOn(Coil::Heating)) return;
+    const double cap = limits.Bv_PowerLimitValue(Coil::Heating) * 1000.0 / balance.day.area;  // W/m²
+    const double perKelvin = balance.airPowerFor(1);
+    const double shortfall = balance.heating.battery - std::max(cap, 0.0);
+    if (shortfall <= 0 || perKelvin <= 0) return;
+    const float drop = static_cast<float>(shortfall / perKelvin);
+    balance.air.InAirTemp_3 -= drop;
+    balance.InAirTemp_Room -= drop;
+    balance.heating.battery -= static_cast<float>(shortfall);
+}
+
 }  // namespace
 
 void heatSupplyAir(PartBalance& balance) {
@@ -127,5 +142,6 @@ void heatSupplyAir(PartBalance& balance) {
     }
     air.ReturnTemp_3 = air.ReturnTemp_2 + balance.exhaustRise.afterExchanger;
     balance.heating.battery = balance.airPowerFor(batteryRise(balance));
+    limitBattery(balance);
     balance.ledger.book(Term::HeatBatt, balance.heating.battery);
 }

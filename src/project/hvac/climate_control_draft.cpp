@@ -24,7 +24,7 @@ void followSystemType(ClimateControl& control) {
     if (isCoolingOptional(type)) return;
     if (!hasSupplyAir(type))
         control.setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
-    else if (!isCoolingRequired(control.setPoints))
+    else if (!isCoolingRequiredIn(control.setPoints, DayPart::Day))
         requireCooling(control, true);
 }
 

@@ -43,8 +43,51 @@ void controlBySetPoint(SetPoints& setPoints, bool bySetPoint) {
     if (!bySetPoint) setPoints.Lv_BörTemp2.fill(notSet);
 }
 
+bool isCoolingRequiredIn(const SetPoints& setPoints, DayPart part) {
+    return setPoints.Lv_MaxTillatenTemp(part) < lowestMarker;
+}
+
+void requireCoolingIn(ClimateControl& control, DayPart part, bool required, float highest, float setPoint) {
+    SetPoints& points = control.setPoints;
+    if (part == DayPart::Day && !required) {
+        requireCooling(control, false);
+        return;
+    }
+    if (part == DayPart::Day && !isCoolingRequiredIn(points, DayPart::Day)) {
+        requireCooling(control, true);
+        // The night keeps no demand of its own until the user gives it one.
+        requireCoolingIn(control, DayPart::Night, false, 0, 0);
+    }
+    points.Lv_MaxTillatenTemp(part) = required ? highest : noUpperLimit;
+    points.Lv_BörTemp(part) = points.Lv_BörTemp2(part) = required ? setPoint : noUpperLimit;
+    if (part == DayPart::Night) control.cooling.Bl_ACnight = required;
+}
+
+PartDisorder disorderIn(const SetPoints& setPoints, DayPart part) {
+    const float lowest = setPoints.Lv_MinTillatenTemp(part);
+    PartDisorder found;
+    if (!isCoolingRequiredIn(setPoints, part)) return found;
+    const float highest = setPoints.Lv_MaxTillatenTemp(part);
+    const float setPoint = setPoints.Lv_BörTemp(part);
+    const auto mark = [](bool wrong, bool& first, bool& second) {
+        first |= wrong;
+        second |= wrong;
+    };
+    mark(highest < setPoint, found.highest, found.setPoint);
+    mark(highest < lowest, found.highest, found.lowest);
+    mark(setPoint < lowest, found.setPoint, found.lowest);
+    return found;
+}
+
 void completeSetPoints(SetPoints& setPoints) {
-    if (!isCoolingRequired(setPoints)) {
+    const auto cooled = [&](DayPart part) { return isCoolingRequiredIn(setPoints, part); };
+    if (!isCoolingRequired(setPoints) && (cooled(DayPart::Day) || cooled(DayPart::Night))) {
+        // A demand by day alone: the night has neither a highest temperature nor a set-point.
+        for (DayPart part : dayParts) {
+            if (!cooled(part)) setPoints.Lv_BörTemp(part) = setPoints.Lv_MaxTillatenTemp(part) = noUpperLimit;
+            setPoints.Lv_BörTemp2(part) = setPoints.Lv_BörTemp(part);
+        }
+    } else if (!isCoolingRequired(setPoints)) {
         setPoints.Lv_MaxTillatenTemp.fill(noUpperLimit);
         controlBySetPoint(setPoints, true);
     } else if (isBySetPoint(setPoints)) {

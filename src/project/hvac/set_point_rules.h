@@ -18,6 +18,22 @@ bool isCoolingRequired(const SetPoints& setPoints);
 /// Switches the highest allowed temperature, and the cooling with it.
 void requireCooling(ClimateControl& control, bool required);
 
+/// Whether there is a highest allowed temperature in one day part.
+bool isCoolingRequiredIn(const SetPoints& setPoints, DayPart part);
+
+/// Switches the cooling demand of one day part, with the highest temperature and the cooling set-point that
+/// it brings. Without a demand by day there is none at night either.
+void requireCoolingIn(ClimateControl& control, DayPart part, bool required, float highest, float setPoint);
+
+/// The temperatures of one day part that break the order lowest ≤ cooling set-point ≤ highest.
+struct PartDisorder {
+    bool lowest = false;
+    bool setPoint = false;
+    bool highest = false;
+    bool any() const { return lowest || setPoint || highest; }
+};
+PartDisorder disorderIn(const SetPoints& setPoints, DayPart part);
+
 /// Whether cooling aims at a set-point of its own, and not at the highest allowed temperature.
 bool isBySetPoint(const SetPoints& setPoints);
 void controlBySetPoint(SetPoints& setPoints, bool bySetPoint);

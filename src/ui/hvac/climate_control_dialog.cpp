@@ -11,13 +11,12 @@
 #include "project/hvac/typed_flows.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/temperature_check.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/hvac/window_airing_dialog.h"
 #include "ui/kit/workspace.h"
-
-namespace {
 
 using enum SystemType;
 using enum DayPart;
@@ -49,11 +48,12 @@ QString helpOf(SystemType type) {
     }
 }
 
-}  // namespace
-
 ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent)
+    : ClimateControlDialog(workspace, draftOf(workspace.project()), parent) {}
+
+ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlDraft draft, QWidget* parent)
     // Climate-control system
-    : DraftDialog(Strings(3336), draftOf(workspace.project()), parent), workspace_(workspace) {
+    : DraftDialog(Strings(3336), std::move(draft), parent), workspace_(workspace) {
     if (type() == None) workspace.settings().ShowNoClimateSystem = true;
     addDayTypes();
     QTabWidget* tabs = form().tabs();
@@ -71,7 +71,12 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent
                            .control();
     // The longest of these notes takes four lines; the window has room for them from the start.
     brought->setMinimumHeight(4 * brought->fontMetrics().lineSpacing());
-    addButton(Strings(22400).arg(2018), [] {})->setEnabled(false);  // Form %1
+    addButton(Strings(22400).arg(2018),
+              [this] {  // Form %1
+                  switchedTo_ = ClimateControlLayout::Year2018;
+                  reject();
+              })
+        ->setObjectName("Command_2018");
     // The unit list takes over the climate-control menu; what was changed here is dropped.
     addButton(Strings(22400).arg(2017), [this] {
         workspace_.settings().Pl_VentEdition = 2017;

@@ -6,11 +6,21 @@
 #include "ui/kit/dialog.h"
 
 class Workspace;
+enum class ClimateControlLayout;
+
+/// The caption and the help text of a system type.
+QString captionOf(SystemType type);
+QString helpOf(SystemType type);
 
 /// The system type and the indoor temperatures of each day type, and the way to the system's parameters.
 class ClimateControlDialog : public DraftDialog<ClimateControlDraft> {
 public:
     ClimateControlDialog(Workspace& workspace, QWidget* parent);
+    /// Goes on with a draft that another layout began.
+    ClimateControlDialog(Workspace& workspace, ClimateControlDraft draft, QWidget* parent);
+
+    /// The layout that the user went to; none when the dialog closed by OK or Cancel.
+    std::optional<ClimateControlLayout> switchedTo() const { return switchedTo_; }
 
 protected:
     bool confirm() override;
@@ -35,4 +45,5 @@ private:
     /// The day type whose system the user chose last, as the choice left it.
     std::optional<std::pair<DayType, ClimateControl>> chosen_;
     bool inKilowatts_ = false;
+    std::optional<ClimateControlLayout> switchedTo_;
 };

@@ -8,10 +8,12 @@
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
 #include "ui/hvac/air_handler_dialog.h"
+#include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
 #include "ui/hvac/indoor_temperature_dialog.h"
 #include "ui/hvac/operating_periods_dialog.h"
+#include "ui/hvac/return_air_dialog.h"
 #include "ui/kit/file_choice.h"
 #include "ui/kit/workspace.h"
 
@@ -21,20 +23,35 @@ const QString systemFileFilter = "QH5 Vent (*.qhs)";
 
 QString systemAction() { return Strings(3336); }  // Climate-control system
 
-Project withSystemIn(const QString& path, Workspace& workspace) {
-    const QString name = namePart(path);
-    if (name.contains(".qhs", Qt::CaseInsensitive))
-        return withSystemFile(workspace.project(), readFile(path));
-    // The file cannot be interpreted.
-    if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
-    return withSystemOf(workspace.project(), ReadProjectFile(path, workspace.libraries().EnergyCatalogue));
+}  // namespace
+
+namespace {
+
+/// Shows one layout. The draft, as the user left it, if the user went to another layout or pressed OK.
+template <class Layout>
+std::optional<ClimateControlDraft> show(Layout& dialog, std::optional<ClimateControlLayout>& layout) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    layout = dialog.switchedTo();
+    if (accepted || layout) return dialog.draft();
+    return std::nullopt;
 }
 
 }  // namespace
 
 void editClimateControl(QWidget* parent, Workspace& workspace) {
     if (workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
-    const auto draft = ClimateControlDialog(workspace, parent).edit();
+    std::optional<ClimateControlDraft> draft = draftOf(workspace.project());
+    std::optional<ClimateControlLayout> layout = ClimateControlLayout::Default;
+    // Every layout edits the same draft; going to another keeps every edit.
+    while (draft && layout) {
+        if (*layout == ClimateControlLayout::Year2018) {
+            ClimateControl2018Dialog dialog(workspace, *draft, parent);
+            draft = show(dialog, layout);
+        } else {
+            ClimateControlDialog dialog(workspace, *draft, parent);
+            draft = show(dialog, layout);
+        }
+    }
     // The dialog's switch to the unit list closes it without a draft.
     if (!draft && workspace.settings().Pl_VentEdition == 2017) return editAirHandlers(parent, workspace);
     if (!draft) return;
@@ -47,6 +64,16 @@ void editExtraLosses(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (ExtraLossesDialog(project.extraLosses, parent).editInto(project.extraLosses))
         workspace.commit(project, Strings(14037));  // Energy losses
+}
+
+void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit) {
+    ReturnAirDialog dialog(unit, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The efficiency becomes the heat recovery of both day types.
+    Project project = workspace.project();
+    for (const DayType dayType : {DayType::Workday, DayType::Weekend})
+        project.control(dayType).recovery.Bv_Verkningsgrad = dialog.efficiency();
+    workspace.commit(project, Strings(18075));  // Return air
 }
 
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace) {
@@ -63,18 +90,37 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, Strings(14039));  // Monthly limits
 }
 
-void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
-    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(workspace.project())); };
+Project withSystemIn(const QString& path, const Project& project, Libraries& libraries) {
+    const QString name = namePart(path);
+    if (name.contains(".qhs", Qt::CaseInsensitive)) return withSystemFile(project, readFile(path));
+    // The file cannot be interpreted.
+    if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
+    return withSystemOf(project, ReadProjectFile(path, libraries.EnergyCatalogue));
+}
+
+void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project) {
+    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(project)); };
     const FileType type{orAllFiles(systemFileFilter), "qhs"};
     // Save climate-control system; failed to save it
     FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
 }
 
-void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
+std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project) {
+    std::optional<Project> loaded;
     const auto load = [&](const QString& path) {
-        workspace.commit(withSystemIn(path, workspace), systemAction());
+        loaded = withSystemIn(path, project, workspace.libraries());
     };
     const FileType type{systemFileFilter + ";;QH5 (*.qh5)"};
     // Load climate-control system; failed to load it
     FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
+    return loaded;
+}
+
+void SaveClimateControlSystem(QWidget* parent, Workspace& workspace) {
+    saveSystemOf(parent, workspace, workspace.project());
+}
+
+void LoadClimateControlSystem(QWidget* parent, Workspace& workspace) {
+    if (const auto loaded = chooseSystemFor(parent, workspace, workspace.project()))
+        workspace.commit(*loaded, systemAction());
 }

@@ -2,11 +2,20 @@
 
 // The menu entries of climate control and ventilation.
 
+#include <optional>
+
+class QString;
 class QWidget;
 class Workspace;
+struct Libraries;
+struct Project;
+struct ReturnAirUnit;
 
 void editClimateControl(QWidget* parent, Workspace& workspace);
 void editExtraLosses(QWidget* parent, Workspace& workspace);
+/// The return-air calculator on `unit`, which keeps its flows from one use to the next. OK makes its figure
+/// the heat recovery of the project.
+void calculateReturnAir(QWidget* parent, Workspace& workspace, ReturnAirUnit& unit);
 void editIndoorTemperatures(QWidget* parent, Workspace& workspace);
 /// For climates with monthly statistics only.
 void editOperatingPeriods(QWidget* parent, Workspace& workspace);
@@ -14,3 +23,11 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace);
 void SaveClimateControlSystem(QWidget* parent, Workspace& workspace);
 /// From a system file or from another project.
 void LoadClimateControlSystem(QWidget* parent, Workspace& workspace);
+
+/// `project` with the system of a system file or of another project. Throws when the file cannot be read.
+Project withSystemIn(const QString& path, const Project& project, Libraries& libraries);
+/// Saves the system of `project` in a file that the user chooses.
+void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project);
+/// `project` with the system of a file that the user chooses; none when the user declines, or when the file
+/// cannot be read, which the user is told.
+std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project);

@@ -1,6 +1,7 @@
 // The air flows of the ventilation dialog.
 
 #include <QLineEdit>
+#include <cmath>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -9,11 +10,13 @@
 #include "printing/loads/schedule_graph.h"
 #include "project/hvac/set_point_rules.h"
 #include "ui/hvac/fan_examples_dialog.h"
+#include "ui/hvac/hygiene_flow_dialog.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/temperature_function_dialogs.h"
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/workspace.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
 namespace {
@@ -124,6 +127,21 @@ void VentilationDialog::addHygieneFlows(Form form) {
             part == Day ? "HygDay" : "HygNight")
             .help(hygieneHelp(type(), part))
             .visibleIf([=, this] { return offersHygieneFlow(draft(), dayType_, part); });
+    // From the persons of the internal loads; the flows are then typed in l/s·m².
+    const auto calculate = [this] {
+        HygieneFlowDialog calculator(workspace_.project(), this);
+        if (calculator.exec() != QDialog::Accepted) return;
+        for (DayPart part : dayParts) {
+            const FlowInput input = hygieneInput(control(), part);
+            changeFlowUnit(control(), input, AirFlowUnit::l_s_m2, draft().size);
+            typeFlow(control(), input, std::round(calculator.flow(part) * 100.0) / 100, draft().size);
+        }
+    };
+    form.button(Strings(30499), calculate)  // Calculate hygiene flow…
+        .named("CalcHygFlow")
+        .visibleIf([this] {
+            return offersHygieneFlow(draft(), dayType_, Day) || offersHygieneFlow(draft(), dayType_, Night);
+        });
 }
 
 void VentilationDialog::addFlowControl(Form form) {

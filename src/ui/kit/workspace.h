@@ -36,4 +36,6 @@ public:
 
     /// The same without calculating, for changes that cannot move a figure, such as the name of a stored run.
     virtual void amend(const Project& edited) = 0;
+    /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
+    virtual void setLatentCoolingFactor(float factor) = 0;
 };

@@ -19,6 +19,7 @@ public:
     ProgramSettings& settings() override { return program_.settings(); }
     void commit(const Project&, const QString&) override {}
     void amend(const Project&) override {}
+    void setLatentCoolingFactor(float) override {}
 
 private:
     Workspace& program_;

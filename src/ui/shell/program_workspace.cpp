@@ -103,6 +103,11 @@ void ProgramWorkspace::restoreFrom(const QString& path, const QString& action) {
     calculateAndShow(Change::Edited);
 }
 
+void ProgramWorkspace::setLatentCoolingFactor(float factor) {
+    climate_.Fuktkompensering = factor;
+    calculateAndShow(Change::Edited);
+}
+
 void ProgramWorkspace::recalculate() {
     const BusyCursor busy;
     climateLoaded_ = loadClimate(project().site.climate);

@@ -46,6 +46,7 @@ public:
     const Project& project() const override { return document_.project(); }
     QString projectPath() const override { return document_.path(); }
     const ClimateClass& climate() const override { return climate_; }
+    void setLatentCoolingFactor(float factor) override;
     const Run* run() const override { return run_ ? &*run_ : nullptr; }
     const Run* previousRun() const override { return previousRun_ ? &*previousRun_ : nullptr; }
     Libraries& libraries() override { return libraries_; }

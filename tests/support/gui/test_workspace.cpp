@@ -42,6 +42,11 @@ void TestWorkspace::commit(const Project& edited, const QString& action) {
 
 void TestWorkspace::amend(const Project& edited) { state_->project = edited; }
 
+void TestWorkspace::setLatentCoolingFactor(float factor) {
+    state_->climate->Fuktkompensering = factor;
+    activate(state_->project);
+}
+
 void TestWorkspace::change(const std::function<void(Project&)>& edit) {
     Project edited = project();
     edit(edited);

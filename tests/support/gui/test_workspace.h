@@ -23,6 +23,7 @@ public:
     /// A calculation that fails, fails the test.
     void commit(const Project& edited, const QString& action) override;
     void amend(const Project& edited) override;
+    void setLatentCoolingFactor(float factor) override;
 
     /// Changes the project as a dialog would: `workspace.change([](Project& p) { p.HVACDAY = true; })`.
     void change(const std::function<void(Project&)>& edit);

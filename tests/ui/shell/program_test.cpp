@@ -413,8 +413,8 @@ TEST_F(RunningProgram, OffersOnlyWhatItCanDoWithTheHumidityOfASite) {
     moved.site.climate = {.Kl_SiteNr = 37416};  // Stockholm, with humidity statistics
     workspace().commit(moved, "Site");
     ASSERT_TRUE(workspace().climate().Kl_HumFileRead);
-    EXPECT_TRUE(entry(18052).isVisible());   // About humidity
-    EXPECT_FALSE(entry(18049).isVisible());  // Humidity…, which has no window
+    EXPECT_TRUE(entry(18052).isVisible());  // About humidity
+    EXPECT_TRUE(entry(18049).isVisible());  // Humidity…, the study of a cooling coil
 }
 
 TEST_F(RunningProgram, OffersToRemoveTheHorizonOnlyWhenOneWasEntered) {

@@ -16,23 +16,37 @@ const QStringList mayDoNothing{
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid en viss utetemperatur: Store1",
     // The boxes only show which earlier versions have left settings.
-    "Visa reg: version2003", "Visa reg: version2007", "Visa reg: version2010", "Visa reg: version2012",
+    "Visa reg: version2003",
+    "Visa reg: version2007",
+    "Visa reg: version2010",
+    "Visa reg: version2012",
     "Visa reg: version2013",
     // They put the norm's values into the project, which the window holds until it closes, or ask for a row.
-    "Hjälp till indata: Set_HotWater", "Hjälp till indata: Set_IndoorTemp",
-    "Hjälp till indata: Set_PersonHeat_20", "Hjälp till indata: Set_PersonHeat_21",
-    "Hjälp till indata: Set_PersonHeat_22", "Hjälp till indata: Set_PersonHeat_23",
-    "Hjälp till indata: Set_Window_S0", "Hjälp till indata: Set_Window_S1",
-    "Hjälp till indata: Set_Window_S2", "Hjälp till indata: Set_Window_S3",
-    "Hjälp till indata: Set_Window_S4", "Hjälp till indata: Set_Window_U0",
-    "Hjälp till indata: Set_Window_U1", "Hjälp till indata: Set_Window_U2",
-    "Hjälp till indata: Set_Window_U3", "Hjälp till indata: Set_Window_U4",
+    "Hjälp till indata: Set_HotWater",
+    "Hjälp till indata: Set_IndoorTemp",
+    "Hjälp till indata: Set_PersonHeat_20",
+    "Hjälp till indata: Set_PersonHeat_21",
+    "Hjälp till indata: Set_PersonHeat_22",
+    "Hjälp till indata: Set_PersonHeat_23",
+    "Hjälp till indata: Set_Window_S0",
+    "Hjälp till indata: Set_Window_S1",
+    "Hjälp till indata: Set_Window_S2",
+    "Hjälp till indata: Set_Window_S3",
+    "Hjälp till indata: Set_Window_S4",
+    "Hjälp till indata: Set_Window_U0",
+    "Hjälp till indata: Set_Window_U1",
+    "Hjälp till indata: Set_Window_U2",
+    "Hjälp till indata: Set_Window_U3",
+    "Hjälp till indata: Set_Window_U4",
     "Totalanalys: CancelCalc",                     // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    // The weekend that splitting the day types begins with is the working day's own.
+    "Klimathållningssystem: CopyHolodayToWorkday",
+    "Klimathållningssystem: CopyWorkdayToHoloday",
 };
 
 constexpr int buildings = 3;

@@ -27,12 +27,15 @@
 #include "ui/exchange/exchange_session.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/facade/commands.h"
+#include "ui/hvac/airing_table_dialog.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
+#include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/person_solar_summary.h"
 #include "ui/loads/seasons/part_of_year_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/measures/charts/measure_charts_window.h"
@@ -275,6 +278,9 @@ const std::vector<Key>& keys() {
          }},
         {"Sol och person värme", later},  // the person and solar load summary
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
+        {"Sol och person värme",
+         [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
+        {"3545", later},  // the older heat-plant editor
         {"103", {}, true},
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
@@ -288,7 +294,7 @@ const std::vector<Key>& keys() {
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", later},  // the district-heating tariff; no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
-        {"Latent kylbehov", later},
+        {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
         {"User version 2017", later},           // the internal-loads overview
@@ -367,6 +373,7 @@ const std::vector<Key>& keys() {
         {"Parameterstudie byggnad", [](Panel& panel) { showBuildingStudy(&panel.window, panel.workspace); }},
         {"Parameterstudie uppvärmning",
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
+        {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -479,7 +486,8 @@ const QStringList& extraTestKeys() {
         "Fullständigt resultatblad",    // the stored runs' figures in a workbook of fixed layout
         "Sommar/vinter",                // the division of the months into summer, winter and spring/autumn
         "Del av år",                    // the year's results from chosen days of each month
-        "Klimatsystem 2012"};           // the climate-control wizard of 2012 on the project's system
+        "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
+        "Fönstervädring"};              // the older table of window airing and switch-offs of the working day
     return keys;
 }
 

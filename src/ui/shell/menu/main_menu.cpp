@@ -4,21 +4,28 @@
 #include "ui/runs/co_run_session.h"
 
 #include <QMenuBar>
+#include <memory>
 
+#include "engine/ventilation/return_air_mixing.h"
 #include "platform/desktop.h"
 #include "project/file/project_parts.h"
 #include "project/hvac/climate_control_draft.h"
 #include "results/figures/result_view.h"
 #include "ui/climate/commands.h"
+#include "ui/climate/latent_cooling_dialog.h"
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/facade/commands.h"
+#include "ui/hvac/air_flow_views.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/cooling_power_dialog.h"
+#include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
+#include "ui/loads/person_heat_dialog.h"
 #include "ui/loads/schedule/schedule_viewer.h"
 #include "ui/loads/seasons/class_pattern_view.h"
 #include "ui/loads/seasons/hour_frequency_view.h"
@@ -225,6 +232,7 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.add(18042, [this] { window_.copyPicture(); }).enabledIf(calculated_);  // Copy the picture
     edit.separator();
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
+    edit.add(66, choosePersonHeat);                                // Heat from persons
     edit.add(5228).visibleIf(advanced_);                           // Change results
 }
 
@@ -249,10 +257,8 @@ void MainMenu::addSiteMenu(Menu site) {
     details.add(5234, editClimate);                          // Create or change a climate
     details.add(5235, editSolarLoad);                        // Storage of solar gain
     details.add(73, showUserClimate);                        // Own climate
-    details.add(18048);                                      // Latent cooling
-    // Humidity: hidden while it has no window of its own, so that nothing grey stands beside the entry
-    // that tells of the site's humidity data.
-    site.add(18049).visibleIf([] { return false; });
+    details.add(18048, editLatentCooling);                   // Latent cooling
+    site.add(18049, showHumidityStudy);                      // Humidity
     site.add(18050,
              [this] { Prompts(&window_).inform(Strings(18051)); })  // About the temperature distribution
         .visibleIf([this] { return showAll_() && monthly_(); });
@@ -273,9 +279,10 @@ void MainMenu::addBuildingMenu(Menu building) {
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures
-    building.add(18059, editOperatingPeriods).visibleIf(monthly_);    // Operating periods
-    building.add(79, editHotWater);                                   // Domestic hot water
-    building.add(80, editDesignPower).enabledIf(calculated_);         // Design power
+    building.add(61, findHighestIndoorTemperature);  // Indoor temperature at a given cooling power
+    building.add(18059, editOperatingPeriods).visibleIf(monthly_);  // Operating periods
+    building.add(79, editHotWater);                                 // Domestic hot water
+    building.add(80, editDesignPower).enabledIf(calculated_);       // Design power
     building.separator();
     building.add(81, editExtraElectricity);  // Extra electrical users
     building.add(82, [this] { ExchangeSession::of(window_, workspace_).openVariableTable(); })
@@ -319,8 +326,8 @@ void MainMenu::addResultsMenu(Menu results) {
         .add(18068, [this] { showIndoorMeans(&window_, workspace_); })  // Mean temperature
         .enabledIf(calculated_);
     Menu airFlow = results.submenu(18069);                                          // Air flow
-    airFlow.add(18070);                                                             // Flow profile
-    airFlow.add(18071);                                                             // Mean values
+    airFlow.add(18070, showAirFlowProfile);                                         // Flow profile
+    airFlow.add(18071, showAverageFlows);                                           // Mean values
     Menu production = results.submenu(18072);                                       // Heat production
     production.add(18060, [this] { showHeatDistribution(&window_, workspace_); });  // Monthly values
     production.add(18087, [this] { showEnergyCurves(&window_, workspace_); });      // Temperature
@@ -385,7 +392,9 @@ void MainMenu::addToolsMenu(Menu tools) {
     tools.add(65, chooseWindowType).visibleIf(showAll_);      // Window types
     tools.add(57, showHeatStorageCurve).visibleIf(showAll_);  // Internal heaviness
     tools.separator();
-    tools.add(18075);                         // Return air
+    tools.add(18075, [this, unit = std::make_shared<ReturnAirUnit>()] {
+        calculateReturnAir(&window_, workspace_, *unit);
+    });                                       // Return air
     tools.add(18076, showStandardInput);      // Standard values
     Menu leakage = tools.submenu(18077);      // Air leakage
     leakage.add(18078, showPressureTest);     // Pressure test

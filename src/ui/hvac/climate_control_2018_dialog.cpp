@@ -1,0 +1,375 @@
+#include "ui/hvac/climate_control_2018_dialog.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "core/index_names.h"
+#include "core/number_format.h"
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "project/hvac/set_point_rules.h"
+#include "project/hvac/system_file.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "ui/hvac/climate_control_dialog.h"
+#include "ui/hvac/commands.h"
+#include "ui/hvac/ventilation_dialog.h"
+#include "ui/hvac/window_airing_dialog.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayType;
+using enum DayPart;
+
+/// The colour of each day type's row.
+QColor rowColour(DayType dayType) { return dayType == Workday ? QColor(5, 195, 203) : QColor(245, 163, 171); }
+
+constexpr Term coilTerm(Coil coil) {
+    switch (coil) {
+        case Coil::Heating: return Term::HeatBatt;
+        case Coil::Cooling: return Term::CoolMachEl;
+        case Coil::ChilledBeams: break;
+    }
+    return Term::CoolMachWaterEl;
+}
+
+QString coilCaption(Coil coil) {
+    switch (coil) {
+        case Coil::Heating: return Strings(30407);  // Limited power of the heating coil
+        case Coil::Cooling: return Strings(30408);  // Limited power of the cooling coil
+        case Coil::ChilledBeams: break;
+    }
+    return Strings(30409);  // Limited power of the chilled beams
+}
+
+/// The working day's row keeps the keys of its captions; the weekend's, which repeats them, has none.
+QString keyed(const QString& caption, DayType dayType) {
+    return dayType == Workday ? caption : plainText(caption);
+}
+
+/// A row title written downwards, one letter under the other.
+QLabel* verticalTitle(const QString& spaced) {
+    auto* label = new QLabel(spaced.simplified().split(' ').join('\n'));
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QStringList systemFiles(const ProgramSettings& settings) {
+    const QString folder = settings.folders(FileKind::ClimateControl).Dir;
+    return folderExists(folder) ? listFiles(folder, "*.qhs") : QStringList();
+}
+
+}  // namespace
+
+ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, ClimateControlDraft draft,
+                                                   QWidget* parent)
+    // Climate-control system
+    : DraftDialog(Strings(3336), std::move(draft), parent), workspace_(workspace) {
+    if (control(Workday).Bv_Systemval == None) workspace.settings().ShowNoClimateSystem = true;
+    for (DayType dayType : dayTypes)
+        for (DayPart part : dayParts) {
+            const SetPoints& points = control(dayType).setPoints;
+            const float lowest = points.Lv_MinTillatenTemp(part);
+            remembered_(dayType)(part) =
+                isCoolingRequiredIn(points, part)
+                    ? std::pair{points.Lv_MaxTillatenTemp(part), points.Lv_BörTemp(part)}
+                    : std::pair{lowest + 1, lowest + 1};
+        }
+    for (DayType dayType : dayTypes) addRow(dayType);
+    addFooter();
+    addButton(Strings(22400).arg(2016),
+              [this] {  // Form 2016
+                  switchedTo_ = ClimateControlLayout::Default;
+                  reject();
+              })
+        ->setObjectName("Command_2016");
+}
+
+void ClimateControl2018Dialog::addRow(DayType dayType) {
+    Form row = form().group({});
+    QWidget* band = row.widget();
+    band->setObjectName(dayType == Workday ? "row_1" : "row_2");
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, rowColour(dayType));
+    // Greyed captions must stay readable on the coloured band.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(70, 70, 70));
+    band->setPalette(palette);
+    band->setAutoFillBackground(true);
+    if (dayType == Weekend) row.visibleIf([this] { return draft().HVACDAY; });
+    QList<Form> side = row.columns({0, 3, 3, 4});
+    // Working day; weekend
+    side[0].add(verticalTitle(dayType == Workday ? Strings(30403) : Strings(30404)), 1);
+    addSystemTypes(side[1].group(Strings(3350)), dayType);   // Type of system
+    addTemperatures(side[2].group(Strings(1046)), dayType);  // Indoor temperature
+    addPowerLimits(side[3], dayType);
+}
+
+void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
+    const QString suffix = dayType == Workday ? "_1" : "_2";
+    const Bound<int> chosen{[=, this] { return control(dayType).Bv_Systemval; },
+                            [=, this](int code) { chooseType(dayType, static_cast<SystemType>(code)); }};
+    for (SystemType option : Range<None, NaturalDraught>{})
+        form.add(bindings().radio({option, keyed(captionOf(option), dayType)}, chosen))
+            .named("SYSTEMVAL" + suffix + QString::number(static_cast<int>(option)))
+            .help(helpOf(option))
+            .visibleIf([=, this] {
+                return option != None || control(dayType).Bv_Systemval == None ||
+                       workspace_.settings().ShowNoClimateSystem;
+            });
+    // Edit the system's parameters…
+    QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
+                              .named("Setting" + suffix)
+                              .enabledIf([=, this] {
+                                  const SystemType type = control(dayType).Bv_Systemval;
+                                  return type != None && type != Other;
+                              })
+                              .control();
+    bindings().watch(parameters, [=, this] {
+        // Edit the details of %1
+        parameters->setToolTip(Strings(30405).arg(plainText(captionOf(control(dayType).Bv_Systemval))));
+    });
+    form.button(keyed(Strings(3253), dayType),  // Window airing…
+                [this] {
+                    WindowAiring& airing = draft().Fönsteröppningar;
+                    const float lowest = control(Workday).setPoints.Lv_MinTillatenTemp(Day);
+                    WindowAiringDialog(airing, lowest, this).editInto(airing);
+                })
+        .named("SettingWindows" + suffix)
+        .help(Strings(3379));  // Sets how far the windows are opened when it gets …
+}
+
+void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
+    const QString suffix = dayType == Workday ? "_1" : "_2";
+    const auto points = [=, this]() -> SetPoints& { return control(dayType).setPoints; };
+    const auto cooled = [=](DayPart part) { return [=] { return isCoolingRequiredIn(points(), part); }; };
+    // From 100 °C on a temperature is a marker, and the row would vanish under the user's hands.
+    const NumberOptions temperature{.unit = "°C", .min = -99, .max = 99};
+    const auto field = [&](DayPart part, PerDayPart<float> SetPoints::*temps, const QString& name,
+                           bool wrongIf(const PartDisorder&)) {
+        Bound<double> value{[=] { return (points().*temps)(part); },
+                            [=](double typed) {
+                                (points().*temps)(part) = static_cast<float>(typed);
+                                // The cooling set-point is this layout's own; it holds from now on.
+                                if (temps == &SetPoints::Lv_BörTemp)
+                                    points().Lv_BörTemp2(part) = static_cast<float>(typed);
+                            }};
+        NumberField* box =
+            bindings().number(value, temps == &SetPoints::Lv_MinTillatenTemp
+                                         ? NumberOptions{.unit = "°C", .min = notSet, .max = 99}
+                                         : temperature);
+        box->setObjectName(name + (part == Day ? "_Day" : "_Night") + suffix);
+        if (temps != &SetPoints::Lv_MinTillatenTemp) bindings().showIf(box, cooled(part));
+        bindings().watch(
+            box, [=] { box->setStyleSheet(wrongIf(disorderIn(points(), part)) ? "background: red" : ""); });
+        return box;
+    };
+    const auto demand = [&](DayPart part, const QString& name) {
+        QCheckBox* box =
+            bindings().check(part == Day ? Strings(30400) : Strings(30401),  // Cooling demand …
+                             {cooled(part), [=, this](bool on) { setDemand(dayType, part, on); }});
+        box->setObjectName(name + suffix);
+        if (part == Night) bindings().showIf(box, cooled(Day));
+        return box;
+    };
+
+    form.headings({nameOf(Day), nameOf(Night)});
+    // Lowest allowed
+    form.cells(Strings(3339),
+               {field(Day, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                      [](const PartDisorder& d) { return d.lowest; }),
+                field(Night, &SetPoints::Lv_MinTillatenTemp, "Temp_Lowest",
+                      [](const PartDisorder& d) { return d.lowest; })},
+               "°C")
+        .help(Strings(3145));  // The heating keeps at least this temperature. …
+    QCheckBox* dayDemand = demand(Day, "CoolDemand_Day");
+    // Systems that always or never cool decide the demand by day themselves.
+    bindings().enableIf(dayDemand, [=, this] { return isCoolingOptional(control(dayType).Bv_Systemval); });
+    form.cells({}, {dayDemand, demand(Night, "CoolDemand_Night")});
+    const auto anyCooled = [=] { return isCoolingRequiredIn(points(), Day); };
+    // Cooling set-point
+    form.cells(Strings(3526),
+               {field(Day, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
+                      [](const PartDisorder& d) { return d.setPoint; }),
+                field(Night, &SetPoints::Lv_BörTemp, "Temp_CoolSet",
+                      [](const PartDisorder& d) { return d.setPoint; })},
+               "°C")
+        .help(Strings(3380))  // Cooling starts at this temperature. …
+        .visibleIf(anyCooled);
+    // Highest allowed
+    form.cells(Strings(3525),
+               {field(Day, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                      [](const PartDisorder& d) { return d.highest; }),
+                field(Night, &SetPoints::Lv_MaxTillatenTemp, "Temp_Highest",
+                      [](const PartDisorder& d) { return d.highest; })},
+               "°C")
+        .help(Strings(3146))  // The cooling is sized so that this temperature is not exceeded.
+        .visibleIf(anyCooled);
+    form.note(Strings(30402))  // (BEN requirement) Lowest indoor temperature 21 °C
+        .named("BenNote" + suffix)
+        .visibleIf([this] { return workspace_.project().rules.BenVersion > 0; });
+}
+
+void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
+    const QString suffix = dayType == Workday ? "_1" : "_2";
+    const auto limits = [=, this]() -> PowerLimits& { return control(dayType).powerLimits; };
+    // Limit the design power of the coils
+    form.check(Strings(30406), {[=] { return limits().inUse; }, [=](bool on) { limits().inUse = on; }})
+        .named("PowerLimit" + suffix);
+    Form group = form.group(Strings(3340))  // Limits of the design powers
+                     .visibleIf([=] { return limits().inUse; });
+    for (Coil coil : Coils{}) {
+        const QString item = QString::number(static_cast<int>(coil) - 1);
+        group
+            .check(coilCaption(coil), {[=] { return limits().Bv_PowerLimitOn(coil); },
+                                       [=, this](bool on) { setLimit(dayType, coil, on); }})
+            .named("PowerLimit_On" + suffix + item);
+        // While a cap is off its box shows what the latest calculation found, so that the user sees what
+        // would be limited.
+        const Bound<double> value{[=, this]() -> double {
+                                      return limits().Bv_PowerLimitOn(coil)
+                                                 ? limits().Bv_PowerLimitValue(coil)
+                                                 : designPower(dayType, coil);
+                                  },
+                                  [=](double typed) { limits().Bv_PowerLimitValue(coil) = typed; }};
+        group
+            .number(Strings(30410), value,
+                    {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
+            .named("PowerLimit_Value" + suffix + item)
+            .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); });
+    }
+    form.note(Strings(30416)).named("PowerLimitNote" + suffix);  // The caps are saved with the project …
+}
+
+void ClimateControl2018Dialog::addFooter() {
+    Form footer = form().group({});
+    QList<Form> side = footer.columns({1, 1});
+    side[0]
+        .check(Strings(7580), {[this] { return draft().HVACDAY; },  // Separate working day and weekend
+                               [this](bool on) { splitDayTypes(draft(), on); }})
+        .named("SplitWorkdayAndHoloday");
+    side[0]
+        .button(Strings(30411), [this] { copyDayType(Workday); })  // Copy working day to weekend
+        .named("CopyWorkdayToHoloday")
+        .enabledIf([this] { return draft().HVACDAY; });
+    side[0]
+        .button(Strings(30412), [this] { copyDayType(Weekend); })  // Copy weekend to working day
+        .named("CopyHolodayToWorkday")
+        .enabledIf([this] { return draft().HVACDAY; });
+    side[0].check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Include the solar load
+
+    auto* files = new QListWidget;
+    files->setObjectName("SystemFromFile");
+    files->addItems(systemFiles(workspace_.settings()));
+    files->setMaximumHeight(5 * files->fontMetrics().lineSpacing());
+    connect(files, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { loadSystemFile(item->text()); });
+    side[1].add(Strings(30413), files);  // System from file
+    side[1]
+        .button(Strings(30420), [this] { saveSystemOf(this, workspace_, withDraft()); })  // Save…
+        .named("Adm0");
+    side[1]
+        .button(Strings(30421),  // Fetch…
+                [this] {
+                    if (const auto loaded = chooseSystemFor(this, workspace_, withDraft()))
+                        takeSystemOf(*loaded);
+                })
+        .named("Adm1");
+}
+
+Project ClimateControl2018Dialog::withDraft() const {
+    Project project = workspace_.project();
+    commitDraft(draft(), project);
+    return project;
+}
+
+void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
+    draft() = draftOf(project);
+    refresh();
+}
+
+void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
+    selectSystemType(control(dayType), type);
+    if (type == VariableAirVolume)
+        // A variable flow cools at night too, on either day type that is cooled at all.
+        for (DayType each : dayTypes) {
+            ClimateControl& other = control(each);
+            if (isCoolingRequiredIn(other.setPoints, Day) && !isCoolingRequiredIn(other.setPoints, Night))
+                setDemand(each, Night, true);
+            other.cooling.Bl_AC = other.cooling.Bl_ACnight = true;
+        }
+}
+
+void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on) {
+    ClimateControl& now = control(dayType);
+    for (DayPart each : dayParts)
+        if ((each == part || part == Day) && isCoolingRequiredIn(now.setPoints, each))
+            remembered_(dayType)(each) = {now.setPoints.Lv_MaxTillatenTemp(each),
+                                          now.setPoints.Lv_BörTemp(each)};
+    const auto [highest, setPoint] = remembered_(dayType)(part);
+    requireCoolingIn(now, part, on, highest, setPoint);
+    if (part == Day && on) {
+        const auto [nightHighest, nightSetPoint] = remembered_(dayType)(Night);
+        requireCoolingIn(now, Night, true, nightHighest, nightSetPoint);
+    }
+}
+
+void ClimateControl2018Dialog::editParameters(DayType dayType) {
+    if (bindings().confirmFields()) VentilationDialog(workspace_, draft(), dayType, this).editInto(draft());
+}
+
+void ClimateControl2018Dialog::copyDayType(DayType from) {
+    const DayType to = from == Workday ? Weekend : Workday;
+    control(to) = control(from);
+    remembered_(to) = remembered_(from);
+    const ScheduleKey source = fanScheduleKey(from);
+    draft().schedules.RemoveShema(fanScheduleKey(to));
+    if (const Shema* schedule = draft().schedules.LShema(source))
+        draft().schedules.Tilldela_PShema(fanScheduleKey(to), *schedule);
+}
+
+void ClimateControl2018Dialog::loadSystemFile(const QString& name) {
+    // Do you want to change to the system in the file %1?
+    if (!prompts().askYesNo(Strings(30414).arg(name))) return;
+    const QString path = resolvePath(workspace_.settings().folders(FileKind::ClimateControl).Dir, name);
+    // The file goes into the draft, so that only OK brings it into the project.
+    try {
+        takeSystemOf(withSystemIn(path, withDraft(), workspace_.libraries()));
+    } catch (const Error& error) {
+        prompts().warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
+    }
+}
+
+float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {
+    const Run* run = workspace_.run();
+    if (!run) return 0;
+    const auto& power = run->day(dayType).RunResult[coilTerm(coil)].Eff;
+    return std::max(power(Day), power(Night)) * draft().size.area / 1000;
+}
+
+void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
+    PowerLimits& limits = control(dayType).powerLimits;
+    // A cap starts from the power that it limits.
+    if (on && !limits.Bv_PowerLimitOn(coil)) limits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
+    limits.Bv_PowerLimitOn(coil) = on;
+}
+
+bool ClimateControl2018Dialog::confirm() {
+    for (DayType dayType : dayTypes) {
+        if (dayType == Weekend && !draft().HVACDAY) break;
+        for (DayPart part : dayParts)
+            if (disorderIn(control(dayType).setPoints, part).any()) {
+                // The temperatures of %1, %2, are out of order: …
+                prompts().inform(Strings(30419).arg(nameOf(dayType), nameOf(part)));
+                return false;
+            }
+    }
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+
+#include "project/hvac/climate_control_draft.h"
+#include "ui/kit/dialog.h"
+
+class Workspace;
+
+/// The layouts of the climate-control dialog. Each edits the same draft, and the user may go between them.
+enum class ClimateControlLayout { Default, Year2018 };
+
+/// The climate-control system in rows: working day above, weekend below, each with its system type, its
+/// indoor temperatures with a cooling demand by day and one at night, and caps on the coils' design powers.
+class ClimateControl2018Dialog : public DraftDialog<ClimateControlDraft> {
+public:
+    ClimateControl2018Dialog(Workspace& workspace, ClimateControlDraft draft, QWidget* parent);
+
+    /// The layout that the user went to; none when the dialog closed by OK or Cancel.
+    std::optional<ClimateControlLayout> switchedTo() const { return switchedTo_; }
+
+protected:
+    bool confirm() override;
+
+private:
+    void addRow(DayType dayType);
+    void addSystemTypes(Form form, DayType dayType);
+    void addTemperatures(Form form, DayType dayType);
+    void addPowerLimits(Form form, DayType dayType);
+    void addFooter();
+
+    ClimateControl& control(DayType dayType) { return draft().control(dayType); }
+    void chooseType(DayType dayType, SystemType type);
+    void setDemand(DayType dayType, DayPart part, bool on);
+    void editParameters(DayType dayType);
+    void copyDayType(DayType from);
+    void loadSystemFile(const QString& name);
+    /// The project as OK would leave it.
+    Project withDraft() const;
+    void takeSystemOf(const Project& project);
+    /// The design power that the latest calculation found for a coil, kW.
+    float designPower(DayType dayType, Coil coil) const;
+    void setLimit(DayType dayType, Coil coil, bool on);
+
+    Workspace& workspace_;
+    /// The highest temperature and the cooling set-point that a demand brings when it is ticked again.
+    PerDayType<PerDayPart<std::pair<float, float>>> remembered_;
+    std::optional<ClimateControlLayout> switchedTo_;
+};

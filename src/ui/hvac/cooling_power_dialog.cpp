@@ -1,0 +1,135 @@
+#include "ui/hvac/cooling_power_dialog.h"
+
+#include <QPushButton>
+#include <cmath>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "results/run.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+/// What the message of the stop adds to the general one.
+QString reasonOf(SearchStop stop) {
+    switch (stop) {
+        case SearchStop::Above50: return " (MaxTemp > 50)";
+        case SearchStop::Below0: return " (MaxTemp < 0)";
+        case SearchStop::IndoorReached: return " (IATemp >= MaxTemp)";
+        case SearchStop::NoCooling:
+        case SearchStop::Abandoned: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+CoolingPowerDialog::CoolingPowerDialog(Workspace& workspace, QWidget* parent)
+    : Dialog(Strings(30500), parent),
+      workspace_(workspace),
+      progress_(new QProgressBar) {  // Indoor temperatures
+    const Project& project = workspace.project();
+    temperature_ = project.control(DayType::Workday).setPoints.Lv_MaxTillatenTemp(DayPart::Day);
+    if (const Run* run = workspace.run())
+        needed_ = neededCoolingPower(*run, DayType::Workday, project.building.Bv_Totalyta);
+    available_ = std::round(needed_ * 100.0) / 100;
+    // With a limited cooling power …; QH5 assumes that the building always has the cooling power …; To
+    // calculate the indoor temperature …
+    addHelp(Strings(30503) + "\n\n" + Strings(30501) + "\n\n" + Strings(30502));
+    if (project.HVACDAY)
+        form().choice(Strings(30508), dayType_,  // Day type
+                      {{DayType::Workday, Strings(30509)}, {DayType::Weekend, Strings(30510)}});
+    const auto idle = [this] { return !searching(); };
+    form().number(Strings(30504), available_, {.unit = "kW"}).named("kylmask").enabledIf(idle);  // Available…
+    form().button(Strings(30507), [this] { search(); }).named("opt1").enabledIf([this, idle] {
+        return idle() && !(found_ && found_->stop && *found_->stop != SearchStop::Abandoned);
+    });  // Find
+    form()
+        .figure(
+            Strings(30505), [this] { return formatFixed(temperature_, 2); }, "°C")
+        .named("indoortemp");
+    form()
+        .figure(
+            Strings(30506), [this] { return formatFixed(needed_, 1); }, "kW")
+        .named("aktuell_coolm");
+    progress_->setRange(0, 100);
+    progress_->setTextVisible(false);
+    progress_->setVisible(false);
+    form().add(progress_);
+    // OK is for a temperature that was found, or for one the search left in bounds.
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    bindings().enableIf(ok, [this, idle] {
+        if (!idle() || !found_) return false;
+        return !found_->stop ||
+               (*found_->stop != SearchStop::Above50 && *found_->stop != SearchStop::IndoorReached);
+    });
+}
+
+CoolingPowerDialog::~CoolingPowerDialog() { endWorker(); }
+
+void CoolingPowerDialog::endWorker() {
+    abandon_ = true;
+    if (worker_.joinable()) worker_.join();
+}
+
+void CoolingPowerDialog::search() {
+    endWorker();
+    abandon_ = false;
+    finished_ = false;
+    found_.reset();
+    progress_->setValue(0);
+    progress_->setVisible(true);
+    const Project project = workspace_.project();
+    const DayType dayType = static_cast<DayType>(dayType_);
+    const float available = static_cast<float>(available_);
+    const ClimateClass& climate = workspace_.climate();
+    worker_ = std::thread([=, this, &climate] {
+        const auto step = [this](const CoolingSearch& state) {
+            QMetaObject::invokeMethod(
+                this, [this, state] { showStep(state); }, Qt::QueuedConnection);
+            return !abandon_.load();
+        };
+        std::optional<CoolingSearch> result;
+        QString failure;
+        try {
+            result = searchHighestTemperature(project, climate, dayType, available, step);
+        } catch (const std::exception& error) {
+            failure = QString::fromStdString(error.what());
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result), failure] {
+                finished_ = true;
+                if (result)
+                    finish(*result);
+                else
+                    prompts().warn(failure);
+                refresh();
+            },
+            Qt::QueuedConnection);
+    });
+    refresh();
+}
+
+void CoolingPowerDialog::showStep(const CoolingSearch& step) {
+    temperature_ = step.temperature();
+    needed_ = step.neededKw;
+    // The bar tells how near the power needed has come to the power there is.
+    const double share = needed_ > 0 ? std::abs(available_ / needed_) : 1;
+    progress_->setValue(static_cast<int>(std::min(share, 1.0) * 100));
+    refresh();
+}
+
+void CoolingPowerDialog::finish(CoolingSearch result) {
+    showStep(result);
+    progress_->setVisible(false);
+    if (result.stop && *result.stop != SearchStop::Abandoned)
+        prompts().warn(Strings(1798) + reasonOf(*result.stop));  // The search stopped
+    found_ = std::move(result);
+}
+
+void findHighestIndoorTemperature(QWidget* parent, Workspace& workspace) {
+    CoolingPowerDialog dialog(workspace, parent);
+    if (dialog.exec() == QDialog::Accepted && dialog.found())
+        workspace.commit(dialog.found()->project, Strings(61));  // Indoor temperature at a cooling power
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ventilation/humidity_study.h"
+#include "ui/kit/dialog.h"
+
+struct ClimateClass;
+
+/// A study of cooling and drying the supply air with a cooling coil, over the humidity of the site's hourly
+/// year, with a diagram of temperature against moisture content. It changes nothing.
+class HumidityDialog : public Dialog {
+public:
+    HumidityDialog(const ClimateClass& climate, QWidget* parent);
+
+    const HumidityStudy& study() const { return study_; }
+    /// Looks at the state at a point of the diagram: moisture content, g/kg, and temperature, °C.
+    void lookAt(QPointF point);
+
+private:
+    void draw(const class Canvas& canvas) const;
+
+    MoistureHours hours_;
+    HumidityInputs inputs_;
+    HumidityStudy study_;
+};
+
+void showHumidityStudy(QWidget* parent, class Workspace& workspace);

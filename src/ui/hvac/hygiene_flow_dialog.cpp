@@ -1,0 +1,39 @@
+#include "ui/hvac/hygiene_flow_dialog.h"
+
+#include <QPushButton>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+
+HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
+    : Dialog(Strings(30498), parent) {                             // Calculate hygiene flows
+    Options rules{{HygieneRule::AreaAndPersons, Strings(30495)}};  // Work environment authority (…)
+    for (const HygieneRule rule :
+         {HygieneRule::Persons8, HygieneRule::Persons10, HygieneRule::Persons12, HygieneRule::Persons15})
+        rules << Option(rule, Strings(30496).arg(rateOf(rule).perPerson));  // %1 l/s per person
+    form()
+        .radios({},
+                {[this] { return static_cast<int>(rule_); },
+                 [this, &project](int rule) {
+                     rule_ = static_cast<HygieneRule>(rule);
+                     flows_ = hygieneFlows(project, rule_);
+                 }},
+                rules)
+        .named("SelOption");
+    flows_ = hygieneFlows(project, rule_);
+    int shown = 0;
+    for (const Season season : seasons)
+        for (const DayPart part : dayParts) {
+            // Day, Night; in summer, in winter
+            const QString when = Strings(part == DayPart::Day ? 30490 : 30491);
+            const QString inSeason = Strings(season == Season::Summer ? 30493 : 30492);
+            form()
+                .note([=, this] {
+                    // %1 %2 on working days gives a flow of %3 l/s·m²
+                    return Strings(30494).arg(when, inSeason,
+                                              formatFixed(flows_(DayType::Workday, part, season), 2));
+                })
+                .named(QString("ResText%1_").arg(shown++));
+        }
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(30497));  // Use the flows as hygiene flows
+}

@@ -1,0 +1,49 @@
+#include "ui/hvac/air_flow_views.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+
+using enum DayPart;
+
+TEST(AirFlowViews, TheFlowAxisEndsOnTheRoundValueAboveTheLargestFlow) {
+    struct Case {
+        double largest, top, step;
+    };
+    for (const Case& expected : {Case{0.35, 0.5, 0.1}, Case{2.3, 5, 1}, Case{1.0, 1, 0.1},
+                                 Case{0.011, 0.05, 0.01}, Case{75, 100, 10}, Case{0.005, 0.005, 1}}) {
+        const FlowAxis axis = flowAxisFor(expected.largest);
+        EXPECT_EQ(axis.top, expected.top) << expected.largest;
+        EXPECT_EQ(axis.step, expected.step) << expected.largest;
+    }
+}
+
+TEST(AirFlowViews, TheProfileSpansTheWhole5DegreeMarksAroundTheSite) {
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    run.statistics.Kl_LowClass(WholeDay) = -42;  // -21 °C
+    run.statistics.Kl_HighClass(WholeDay) = 62;  // +31 °C
+    const Chart chart = airFlowProfile(&run);
+    ASSERT_TRUE(chart.x.scale);
+    EXPECT_EQ(chart.x.scale->min, -25);
+    EXPECT_EQ(chart.x.scale->max, 35);
+    EXPECT_EQ(chart.lines.size(), run.Pl_DayTypeSplit ? 4 : 2);
+
+    for (DayTypeTables& day : run.dayTypeTables) day.system.Lv_ClassAirFlow = {};
+    EXPECT_TRUE(airFlowProfile(&run).lines.empty());
+}
+
+TEST(AirFlowViews, TheMeansShowTheKindChosen) {
+    ::Run run;
+    run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::Year) = {0.9F, 1, 0.8F};
+    run.day(DayType::Workday).means.Lv_AverageFlow(FlowAverage::HeatingNeed) = {0.5F, 0.6F, 0.4F};
+    run.means = run.day(DayType::Workday).means;
+    AverageFlowDialog dialog(&run, nullptr);
+    dialog.show();
+    EXPECT_EQ(numberIn(shownText(dialog, "Value1_0")), 1);  // weekends repeat the working days
+    choose(dialog, "TypeOfFlowS", static_cast<int>(FlowAverage::HeatingNeed));
+    EXPECT_EQ(numberIn(shownText(dialog, "Value2_2")), 0.5);
+}
+
+GALLERY_WINDOW(AirAverageFlow, new AverageFlowDialog(workspace.run(), nullptr))
+GALLERY_WINDOW(AirFlowProfile, new AirFlowProfileWindow(workspace, nullptr))

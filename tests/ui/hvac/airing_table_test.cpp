@@ -1,0 +1,36 @@
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/hvac/airing_table_dialog.h"
+
+TEST(AiringTable, OkTakesEveryRowDownToMinus100AndCancelNothing) {
+    TestWorkspace workspace;
+    const Project before = workspace.project();
+    const auto table = [&] { return workspace.project().control(DayType::Workday).Lv_extrem; };
+    {
+        User user;
+        user.inDialog(cancelled([](QDialog& dialog) { type(dialog, "row0_0", "30"); }));
+        editAiringTable(nullptr, workspace);
+    }
+    EXPECT_EQ(workspace.project(), before);
+
+    User user;
+    user.inDialog([](QDialog& dialog) {
+            type(dialog, "row2_1", "40");
+            type(dialog, "row5_0", "-100,5");
+            EXPECT_FALSE(pressOk(dialog));  // below -100 %: nothing is taken
+            type(dialog, "row5_0", "-100");
+            EXPECT_TRUE(pressOk(dialog));
+        })
+        .acknowledges();
+    editAiringTable(nullptr, workspace);
+    EXPECT_EQ(table()(DayPart::Night, 2), 40);
+    EXPECT_EQ(table()(DayPart::Day, 5), -100);
+    EXPECT_EQ(user.messages.size(), 1);
+    workspace.saveAndOpen();
+    EXPECT_EQ(table()(DayPart::Night, 2), 40);
+}
+
+GALLERY_WINDOW(AiringTable,
+               new AiringTableDialog(workspace.project().control(DayType::Workday).Lv_extrem, nullptr))

@@ -1,0 +1,223 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "platform/files.h"
+#include "project/hvac/system_file.h"
+
+#include "engine/calculate.h"
+#include "project/hvac/set_point_rules.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "systems.h"
+#include "ui/hvac/climate_control_2018_dialog.h"
+#include "ui/hvac/commands.h"
+
+namespace {
+
+using enum SystemType;
+using enum DayType;
+using enum DayPart;
+
+/// Opens the climate-control dialog and goes from its first layout to the 2018 one.
+void in2018Layout(TestWorkspace& workspace, const Step& step) {
+    User user;
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); }).inDialog(step);
+    editClimateControl(nullptr, workspace);
+}
+
+void editBothRows(QDialog& dialog) {
+    click(dialog, "SYSTEMVAL_12");  // VAV on working days
+    type(dialog, "Temp_Lowest_Day_1", "21");
+    type(dialog, "Temp_Highest_Day_1", "26");
+    type(dialog, "Temp_CoolSet_Day_1", "24");
+    click(dialog, "CoolDemand_Night_2");  // the weekend's night without cooling
+    type(dialog, "Temp_Lowest_Night_2", "16");
+}
+
+void expectBothRowsEdited(const Project& project) {
+    const ClimateControl& workday = project.control(Workday);
+    EXPECT_EQ(workday.Bv_Systemval, VariableAirVolume);
+    EXPECT_EQ(workday.setPoints.Lv_MinTillatenTemp(Day), 21);
+    EXPECT_EQ(workday.setPoints.Lv_MaxTillatenTemp(Day), 26);
+    EXPECT_EQ(workday.setPoints.Lv_BörTemp(Day), 24);
+    const ClimateControl& weekend = project.control(Weekend);
+    EXPECT_TRUE(isCoolingRequiredIn(weekend.setPoints, Day));
+    EXPECT_FALSE(isCoolingRequiredIn(weekend.setPoints, Night));
+    EXPECT_FALSE(weekend.cooling.Bl_ACnight);
+    EXPECT_EQ(weekend.setPoints.Lv_MinTillatenTemp(Night), 16);
+}
+
+class Layout2018 : public testing::Test {
+protected:
+    void SetUp() override { useSystem(workspace, ConstantAirVolume); }
+    TestWorkspace workspace;
+};
+
+TEST_F(Layout2018, EditsAndCancelChangeNothingAndOkWithoutEditsNothingASecondTime) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, cancelled(editBothRows));
+    EXPECT_EQ(workspace.project(), before);
+
+    in2018Layout(workspace, confirmed());
+    const Project once = workspace.project();
+    in2018Layout(workspace, confirmed());
+    EXPECT_EQ(workspace.project(), once);
+}
+
+TEST_F(Layout2018, EditsSurviveSavingAndOpening) {
+    in2018Layout(workspace, confirmed(editBothRows));
+    expectBothRowsEdited(workspace.project());
+    workspace.saveAndOpen();
+    expectBothRowsEdited(workspace.project());
+}
+
+TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
+    User user;
+    user.inDialog([](QDialog& first) { click(first, "Command_2018"); })
+        .inDialog([](QDialog& layout) { editBothRows(layout), click(layout, "Command_2016"); })
+        .inDialog([](QDialog& first) { click(first, "Command_2018"); })
+        .inDialog(confirmed());
+    editClimateControl(nullptr, workspace);
+    expectBothRowsEdited(workspace.project());
+}
+
+TEST_F(Layout2018, EveryRowIsCheckedBeforeOk) {
+    // The weekend's night is out of order while the working day's boxes are the last ones edited.
+    in2018Layout(workspace, [](QDialog& dialog) {
+        type(dialog, "Temp_Lowest_Night_2", "25");
+        type(dialog, "Temp_Highest_Night_2", "23");
+        type(dialog, "Temp_Lowest_Day_1", "20");
+        EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Night_2").styleSheet(), "background: red");
+        EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_1").styleSheet(), "");
+        EXPECT_FALSE(pressOkAndAnswer(dialog));
+        type(dialog, "Temp_Highest_Night_2", "27");
+        type(dialog, "Temp_CoolSet_Night_2", "26");
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_EQ(workspace.project().control(Weekend).setPoints.Lv_MaxTillatenTemp(Night), 27);
+}
+
+TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     type(dialog, "Temp_Highest_Night_1", "27");
+                     click(dialog, "CoolDemand_Day_1");
+                     EXPECT_FALSE(control<QWidget>(dialog, "CoolDemand_Night_1").isVisibleTo(&dialog));
+                     click(dialog, "CoolDemand_Day_1");
+                 }));
+    const SetPoints& points = workspace.project().control(Workday).setPoints;
+    EXPECT_EQ(points.Lv_MaxTillatenTemp(Night), 27);
+    EXPECT_TRUE(isCoolingRequiredIn(points, Day));
+}
+
+TEST_F(Layout2018, AVariableFlowCoolsTheNightsOfBothDayTypes) {
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "CoolDemand_Night_1");
+                     click(dialog, "CoolDemand_Night_2");
+                     click(dialog, "SYSTEMVAL_22");
+                 }));
+    for (DayType dayType : dayTypes) {
+        EXPECT_TRUE(isCoolingRequiredIn(workspace.project().control(dayType).setPoints, Night));
+        EXPECT_TRUE(workspace.project().control(dayType).cooling.Bl_ACnight);
+    }
+}
+
+// 10 kW over the office's 600 m² is 16.7 W/m²: the battery gives no more, and the rooms fall short of their
+// lowest temperature on the coldest days.
+TEST_F(Layout2018, AHeatingCoilLimitCapsTheBatteryInTheRun) {
+    ASSERT_FLOAT_EQ(workspace.project().building.Bv_Totalyta, 600);
+    const auto& before = workspace.run()->day(Workday).RunResult;
+    ASSERT_GT(before[Term::HeatBatt].Eff(Day), 16.7F);
+    const float reheating = before[Term::SecHeat].Ene(Day);
+    const float batteryYear = before[Term::HeatBatt].Ene(Day);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     click(dialog, "PowerLimit_1");
+                     click(dialog, "PowerLimit_On_10");
+                     type(dialog, "PowerLimit_Value_10", "10");
+                 }));
+    const PowerLimits& limits = workspace.project().control(Workday).powerLimits;
+    EXPECT_TRUE(limits.inUse && limits.Bv_PowerLimitOn(Coil::Heating));
+    EXPECT_EQ(limits.Bv_PowerLimitValue(Coil::Heating), 10);
+    const ::Run& run = *workspace.run();
+    const auto& after = run.day(Workday).RunResult;
+    for (DayPart part : dayParts) EXPECT_LE(after[Term::HeatBatt].Eff(part), 16.67F);
+    // What the battery cannot give, the radiators do: they warm the colder supply air in the rooms.
+    EXPECT_GT(after[Term::SecHeat].Ene(Day), reheating);
+    EXPECT_NEAR(after[Term::SecHeat].Ene(Day) - reheating, batteryYear - after[Term::HeatBatt].Ene(Day),
+                0.05 * (batteryYear - after[Term::HeatBatt].Ene(Day)));
+    EXPECT_LT(after[Term::HeatBatt].Ene(Day), batteryYear);
+}
+
+}  // namespace
+
+GALLERY_WINDOW(ClimateControl2018, [&] {
+    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
+        draft.control(Weekend).powerLimits.inUse = true;
+        draft.control(Weekend).powerLimits.Bv_PowerLimitOn(Coil::Cooling) = true;
+        draft.control(Weekend).powerLimits.Bv_PowerLimitValue(Coil::Cooling) = 12.5F;
+    });
+    return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
+}())
+GALLERY_WINDOW(ClimateControl2018Single, [&] {
+    useSystem(workspace, ExhaustAir, [](ClimateControlDraft& draft) { splitDayTypes(draft, false); });
+    return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
+}())
+
+namespace {
+
+/// A folder of climate-control systems with one file of a VAV system and one that is not a system file.
+class SystemFiles : public Layout2018 {
+protected:
+    void SetUp() override {
+        Layout2018::SetUp();
+        Project vav = workspace.project();
+        ClimateControlDraft draft = draftOf(vav);
+        selectSystemType(draft.control(Workday), VariableAirVolume);
+        commitDraft(draft, vav);
+        ASSERT_TRUE(folder.isValid());
+        writeFile(folder.filePath("vav.qhs"), systemFileOf(vav));
+        writeFile(folder.filePath("broken.qhs"), "not a system");
+        workspace.settings().folders(FileKind::ClimateControl).Dir = folder.path();
+    }
+
+    /// Picks a file from the list and says yes to the change, and to the report of a failure if one comes.
+    static void activate(QDialog& dialog, const QString& name, bool fails = false) {
+        User user;
+        user.answers("Ja");
+        if (fails) user.acknowledges();
+        auto& list = control<QListWidget>(dialog, "SystemFromFile");
+        QListWidgetItem* item = list.findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(item);
+        emit list.itemActivated(item);
+        messages = user.messages;
+    }
+
+    QTemporaryDir folder;
+    static inline QStringList messages;
+};
+
+TEST_F(SystemFiles, ASystemFileIsReadIntoTheDraftAndOnlyOkAppliesIt) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     activate(dialog, "vav.qhs");
+                     EXPECT_TRUE(control<QRadioButton>(dialog, "SYSTEMVAL_12").isChecked());
+                 }));
+    EXPECT_EQ(workspace.project(), before);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { activate(dialog, "vav.qhs"); }));
+    EXPECT_EQ(workspace.project().control(Workday).Bv_Systemval, VariableAirVolume);
+}
+
+TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, confirmed([](QDialog& dialog) {
+                     activate(dialog, "broken.qhs", true);
+                     ASSERT_EQ(messages.size(), 2);
+                     EXPECT_TRUE(messages[1].startsWith(Strings(14043)));
+                 }));
+    EXPECT_EQ(workspace.project().control(Workday), before.control(Workday));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "engine/ventilation/return_air_mixing.h"
+#include "project/project.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/hvac/commands.h"
+#include "ui/hvac/return_air_dialog.h"
+
+namespace {
+
+void calculate(TestWorkspace& workspace, ReturnAirUnit& unit, const Step& step) {
+    User user;
+    user.inDialog(step);
+    calculateReturnAir(nullptr, workspace, unit);
+}
+
+float recovery(const Project& project, DayType dayType) {
+    return project.control(dayType).recovery.Bv_Verkningsgrad;
+}
+
+}  // namespace
+
+TEST(ReturnAirCalculator, FlowsFollowEachOtherAndTheFigureFollowsThem) {
+    TestWorkspace workspace;
+    ReturnAirUnit unit;
+    calculate(workspace, unit, cancelled([](QDialog& dialog) {
+                  // Supply 2, of which 1 is return air at 23 °C and the rest outdoor air at 0 °C.
+                  EXPECT_EQ(numberIn(shownText(dialog, "SupTemp_Text")), 11.5);
+                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("50 %"));
+                  EXPECT_EQ(shownText(dialog, "InletFlow_Text"), "1");
+
+                  type(dialog, "ReFlow_Text", "3");  // more return air than exhaust takes the exhaust up
+                  EXPECT_EQ(shownText(dialog, "ExtFlow_Text"), "3");
+                  type(dialog, "ExtFlow_Text", "1.5");  // and less exhaust takes the return air down
+                  EXPECT_EQ(numberIn(shownText(dialog, "ReFlow_Text")), 1.5);
+                  EXPECT_EQ(numberIn(shownText(dialog, "InletFlow_Text")), 0.5);
+                  type(dialog, "SupFlow_Text", "1");  // all supply air is return air
+                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("100 %"));
+              }));
+    // The calculator keeps what was typed, though the project does not change.
+    EXPECT_EQ(unit.ExtFlow, 1.5F);
+    EXPECT_EQ(unit.SupFlow, 1);
+}
+
+TEST(ReturnAirCalculator, OkMakesTheFigureTheHeatRecoveryOfBothDayTypes) {
+    TestWorkspace workspace;
+    ReturnAirUnit unit;
+    unit.InletFlow = 1;
+    calculate(workspace, unit, confirmed([](QDialog& dialog) {
+                  // Outdoor air warmed to 0.8 × 23 °C and mixed half and half with room air: 90 %.
+                  click(dialog, "AfterVXX_use");
+                  EXPECT_THAT(shownText(dialog, "ResLabel").toStdString(), testing::HasSubstr("90 %"));
+              }));
+    EXPECT_EQ(recovery(workspace.project(), DayType::Workday), 90);
+    EXPECT_EQ(recovery(workspace.project(), DayType::Weekend), 90);
+    EXPECT_EQ(workspace.actions.size(), 1);
+    EXPECT_NE(workspace.run(), nullptr);
+
+    // The exchangers are chosen afresh each time: without them the figure falls back to the plain mix.
+    calculate(workspace, unit, confirmed());
+    EXPECT_FLOAT_EQ(recovery(workspace.project(), DayType::Workday), 50);
+}
+
+TEST(ReturnAirCalculator, FlowsAreDrawnInProportionToTheSmallest) {
+    ReturnAirUnit unit{.ExtFlow = 3, .ReFlow = 0.5F, .InletFlow = 1, .SupFlow = 1.5F};
+    unit.ExtFlowLeft = 2.5F;
+    EXPECT_EQ(flowWidths(unit).exhaust, 40);  // 60, at most 40
+    EXPECT_EQ(flowWidths(unit).returned, 10);
+    EXPECT_EQ(flowWidths(unit).supply, 30);
+    unit.ReFlow = 0.1F;
+    EXPECT_EQ(flowWidths(unit).returned, 5);  // the return flow does not set the smallest
+    unit.ReFlow = 0.005F;
+    EXPECT_EQ(flowWidths(unit).returned, 0);
+}
+
+GALLERY_WINDOW(AirReturnAir, [] {
+    static ReturnAirUnit unit{.ExtFlow = 2.2F, .SupFlow = 2};
+    auto* dialog = new ReturnAirDialog(unit, nullptr);
+    click(*dialog, "BeforeVXX_use");
+    click(*dialog, "AfterVXX_use");
+    return dialog;
+}())

@@ -1,0 +1,58 @@
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "results/run.h"
+#include "support/gui/gallery.h"
+#include "support/gui/steps.h"
+#include "support/gui/user.h"
+#include "ui/loads/person_heat_dialog.h"
+#include "ui/loads/person_solar_summary.h"
+
+TEST(PersonHeat, TheActivityChosenGivesTheHeatOfEachPerson) {
+    TestWorkspace workspace;
+    QList<PeopleEntry>& people = workspace.libraries().PeopleList;
+    people = {{"Sover", "0"}, {"Kontorsarbete", "120"}};
+    const Project before = workspace.project();
+    User user;
+    user.inDialog([](QDialog& dialog) {
+            EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+            chooseRow(dialog, "List", 0);
+            EXPECT_FALSE(pressOk(dialog));  // 0 W cannot be used
+            chooseRow(dialog, "List", 1);
+            EXPECT_TRUE(pressOk(dialog));
+        })
+        .acknowledges();
+    choosePersonHeat(nullptr, workspace);
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
+    EXPECT_EQ(workspace.actions.size(), 1);
+
+    User cancelling;
+    cancelling.inDialog(cancelled([](QDialog& dialog) { chooseRow(dialog, "List", 0); }));
+    choosePersonHeat(nullptr, workspace);
+    EXPECT_EQ(workspace.project().loads.Lv_PersonVärmeValue, 120);
+    EXPECT_EQ(workspace.actions.size(), 1);
+
+    people.clear();  // nothing to choose from: no window
+    choosePersonHeat(nullptr, workspace);
+}
+
+GALLERY_WINDOW(PersonHeat, new PersonHeatDialog(workspace.libraries().PeopleList, nullptr))
+
+TEST(PersonSolarSummary, ShowsTheGainsOfTheRunInKilowattHours) {
+    TestWorkspace workspace;
+    ::Run run = *workspace.run();
+    FysikalClass& solar = run.day(DayType::Workday).RunResult.terms(Term::SolarPart);
+    solar.Ene(DayPart::Day) = 12'345;
+    solar.Ene(DayPart::Night) = 40;
+    FysikalClass& persons = run.day(DayType::Workday).RunResult.terms(Term::PersonPart);
+    persons.Ene(DayPart::Day) = persons.Ene(DayPart::Night) = 40;
+    PersonSolarSummary summary(&run, nullptr);
+    summary.show();
+    EXPECT_EQ(numberIn(shownText(summary, "Tr0_0")), 12.3);
+    EXPECT_EQ(numberIn(shownText(summary, "Tr2_0")), 12.4);
+    // 0.04 and 0.04 show as 0.0 each, and their sum as 0.1.
+    EXPECT_EQ(numberIn(shownText(summary, "Tr3_0")), 0);
+    EXPECT_EQ(numberIn(shownText(summary, "Tr5_0")), 0.1);
+}
+
+GALLERY_WINDOW(PersonSolarLoads, new PersonSolarSummary(workspace.run(), nullptr))
