@@ -49,8 +49,9 @@ int crossSplitSloped(Plan& plan, int a, int b) {
         cutAtEndIfInside(plan, a, bP1);
         return 1;
     }
-    const float y = SnapToStep((eb.x2 - ea.x2 + ea.y2 * kA - eb.y2 * kB) / (kA - kB), 0.1f);
-    const float x = SnapToStep((y - ea.y2) * kA + ea.x2, 0.1f);
+    const float crossingY = (eb.x2 - ea.x2 + ea.y2 * kA - eb.y2 * kB) / (kA - kB);
+    const float x = SnapToStep((crossingY - ea.y2) * kA + ea.x2, 0.1f);
+    const float y = SnapToStep(crossingY, 0.1f);
     if (!(within(x, A.Xmin, A.Xmax) && within(x, B.Xmin, B.Xmax))) return 0;
     splitLineAt(plan, a, x, y);
     splitLineAt(plan, b, x, y);

@@ -204,9 +204,27 @@ int addNewLine(Plan& plan, int facade, int p1, int p2) {
 
 namespace {
 
+/// Whether a point lies on a line between its ends, within the grid, with at least half a step to either end.
+/// A cut anywhere else would bend the wall off its body, and cuts back and forth could go on for ever.
+bool cuttableAt(const Plan& plan, const PlanLine& line, const PlanPoint& p) {
+    const PlanPoint& a = plan.Punkt(line.P1);
+    const PlanPoint& b = plan.Punkt(line.P2);
+    const double dx = b.x - a.x, dy = b.Y - a.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < 1e-9) return false;
+    const double along = ((p.x - a.x) * dx + (p.Y - a.Y) * dy) / length;
+    const double off = std::abs((p.x - a.x) * dy - (p.Y - a.Y) * dx) / length;
+    const double margin = std::max(plan.Udx, plan.Udy) / 2;
+    return along >= margin && along <= length - margin && off <= 2 * margin;
+}
+
 int cutAt(Plan& plan, int number, int point) {
     const PlanLine& line = plan.Streck(number);
     if (point == line.P2 || point == line.P1) return 0;
+    if (!cuttableAt(plan, line, plan.Punkt(point))) {
+        removeLineOwner(plan, point, number);  // registered by the caller for the cut
+        return 0;
+    }
     const int oldEnd = line.P2;
     const int piece = addStreck(plan, line.Owner, point, oldEnd);
     if (piece == 0) return 0;

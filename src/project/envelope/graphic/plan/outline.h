@@ -1,0 +1,68 @@
+#pragma once
+
+// What the laid-out plan says about the building, storey band by storey band: which walls face the outdoors,
+// the outline polygons, the plan areas, roofs and bases, and how much of each wall is seen from each side.
+
+#include <vector>
+
+#include "project/envelope/graphic/plan/plan.h"
+
+/// The storey bands: the distinct heights at which bodies begin or end, and which body spans which band.
+struct StoreyBands {
+    std::vector<float> Heigth;  ///< boundaries, rising, m; band i lies between Heigth[i − 1] and Heigth[i]
+    /// `spans[n − 1][i − 1]`: body n spans band i.
+    std::vector<std::vector<bool>> spans;
+
+    int count() const { return static_cast<int>(Heigth.size()) - 1; }
+    float height(int band) const {
+        return Heigth.at(static_cast<std::size_t>(band)) - Heigth.at(static_cast<std::size_t>(band - 1));
+    }
+    bool inBand(int body, int band) const {
+        return band >= 1 && band <= count() &&
+               spans.at(static_cast<std::size_t>(body - 1)).at(static_cast<std::size_t>(band - 1));
+    }
+};
+
+/// Bands from the bodies' base levels and tops. Equal heights give one boundary.
+StoreyBands storeyBands(const std::vector<CubeClass>& bodies);
+
+/// Marks with `Used` = 1 the lines that lie on the outer outline of the given bodies, each stretch once: one
+/// side of the line is covered by a body and the other is not. The other lines get 0.
+void markOutline(Plan& plan, const std::vector<bool>& chosen);
+/// `markOutline` for the bodies that span a band.
+void markBandOutline(Plan& plan, const StoreyBands& bands, int band);
+std::vector<bool> bodiesOfBand(const Plan& plan, const StoreyBands& bands, int band);
+
+/// One closed outline: its points in order and the lines between them.
+struct OutlinePolygon {
+    std::vector<std::int16_t> Punkt;
+    std::vector<std::int16_t> Streck;
+};
+/// Joins the marked lines end to end into closed outlines, one for each separate outline.
+std::vector<OutlinePolygon> outlinePolygons(Plan& plan);
+
+/// Plan area of the union of the chosen bodies, m²; the plan's lines must have been cut at each other.
+double unionArea(Plan& plan, const std::vector<bool>& chosen);
+
+/// Area of body n's rectangle, m².
+double bodyArea(const Plan& plan, int n);
+
+/// What one band gives.
+struct BandFigures {
+    double planArea = 0;        ///< m²
+    std::vector<double> slice;  ///< by body: the part of the band's plan area that it has, m²
+    double outlineLength = 0;   ///< length of the outer outline, m
+    double wallArea = 0;        ///< outline length times band height, m²
+    std::vector<OutlinePolygon> polygons;
+};
+BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band);
+
+/// Each body's roof: its plan area less what taller bodies cover. Bodies of equal height count in number
+/// order.
+std::vector<double> roofAreas(Plan& plan);
+/// Each body's base: its plan area less what bodies with lower numbers in the lowest band cover.
+std::vector<double> baseAreas(Plan& plan, const StoreyBands& bands);
+
+/// For a direction 1 to 4 (seen from larger y, larger x, smaller y, smaller x) and a band: how much of each
+/// line is seen, not hidden behind walls of bodies in that band; by line number from 1, m.
+std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int direction, int band);
