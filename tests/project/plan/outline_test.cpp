@@ -182,3 +182,32 @@ TEST(Outline, RandomLotsEndTheirSplittingAndAddUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawnBuilding, OneBlockOfThreeStoreysGivesItsAreasPerSide) {
+    // 40 × 20 m and three storeys of 2.7 m: 8.1 m of wall.
+    CubeClass block = body(30, 20, 40, 20, 8.1f);
+    block.NrFloor = 3;
+    const DrawnBuilding building = measureDrawnBuilding({block});
+    EXPECT_NEAR(building.footprint, 800, 1e-3);
+    EXPECT_NEAR(building.roofArea, 800, 1e-3);
+    EXPECT_NEAR(building.baseArea, 800, 1e-3);
+    EXPECT_NEAR(building.volume, 6480, 1e-2);
+    EXPECT_NEAR(building.seenWallArea(1), 324, 1e-3);  // south
+    EXPECT_NEAR(building.seenWallArea(2), 162, 1e-3);  // east
+    EXPECT_NEAR(building.seenWallArea(3), 162, 1e-3);  // west
+    EXPECT_NEAR(building.seenWallArea(4), 324, 1e-3);  // north
+    ASSERT_EQ(building.band.size(), 1u);
+    EXPECT_NEAR(building.band[0].wallArea, 972, 1e-2);  // 120 m of outline
+    EXPECT_EQ(building.outline.size(), 4u);
+}
+
+TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {
+    for (int side = 0; side <= 5; ++side) EXPECT_EQ(recordSideOfDirection(directionOfRecordSide(side)), side);
+    EXPECT_EQ(recordSideOfDirection(3), 1);
+    EXPECT_EQ(directionOfRecordSide(1), 3);
+    EXPECT_EQ(recordSideOfDirection(7), 0);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/envelope/graphic/plan/line_splitting.h"
 
 namespace {
 
@@ -332,4 +333,46 @@ std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int dire
         exposed[static_cast<std::size_t>(i - 1)] = sum;
     }
     return exposed;
+}
+
+int recordSideOfDirection(int direction) {
+    constexpr int sides[] = {0, 4, 2, 1, 3, 5};
+    return direction >= 0 && direction <= 5 ? sides[direction] : 0;
+}
+
+int directionOfRecordSide(int side) {
+    constexpr int directions[] = {0, 3, 2, 4, 1, 5};
+    return side >= 0 && side <= 5 ? directions[side] : 0;
+}
+
+DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Messages* messages) {
+    DrawnBuilding building;
+    if (bodies.empty()) return building;
+    Plan plan;
+    plan.messages = messages;
+    layOutAll(plan, bodies);
+    splitAllLines(plan);
+    building.bands = storeyBands(plan.cubes);
+    for (int band = 1; band <= building.bands.count(); ++band) {
+        BandFigures figures = bandFigures(plan, building.bands, band);
+        building.volume += figures.planArea * building.bands.height(band);
+        for (int direction = 1; direction <= 4; ++direction) {
+            double seen = 0;
+            for (const float length : exposedLengths(plan, building.bands, direction, band)) seen += length;
+            building.seenWallArea(recordSideOfDirection(direction)) += seen * building.bands.height(band);
+        }
+        if (band == 1) {
+            building.footprint = figures.planArea;
+            for (const OutlinePolygon& polygon : figures.polygons)
+                for (const int line : polygon.Streck) {
+                    const PlanLine& l = plan.Streck(line);
+                    building.outline.push_back(
+                        {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y});
+                }
+        }
+        building.band.push_back(std::move(figures));
+    }
+    for (const double roof : roofAreas(plan)) building.roofArea += roof;
+    for (const double base : baseAreas(plan, building.bands)) building.baseArea += base;
+    return building;
 }

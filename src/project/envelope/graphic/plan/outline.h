@@ -3,6 +3,7 @@
 // What the laid-out plan says about the building, storey band by storey band: which walls face the outdoors,
 // the outline polygons, the plan areas, roofs and bases, and how much of each wall is seen from each side.
 
+#include <array>
 #include <vector>
 
 #include "project/envelope/graphic/plan/plan.h"
@@ -66,3 +67,26 @@ std::vector<double> baseAreas(Plan& plan, const StoreyBands& bands);
 /// For a direction 1 to 4 (seen from larger y, larger x, smaller y, smaller x) and a band: how much of each
 /// line is seen, not hidden behind walls of bodies in that band; by line number from 1, m.
 std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int direction, int band);
+
+/// What the drawing gives for the whole building.
+struct DrawnBuilding {
+    StoreyBands bands;
+    std::vector<BandFigures> band;  ///< by band from 1, at place band − 1
+    double footprint = 0;           ///< plan area of the lowest band, m²
+    double roofArea = 0;            ///< m²
+    double baseArea = 0;            ///< m²
+    double volume = 0;              ///< plan area times height, summed over the bands, m³
+    /// Area of the walls seen from each side, windows included, m²: by the record's sides 1 south, 2 east,
+    /// 3 west, 4 north.
+    Array<double, Range<1, 4>> seenWallArea{};
+    /// The outline of the lowest band as segments x1, y1, x2, y2, m.
+    std::vector<std::array<float, 4>> outline;
+};
+
+/// The plan's viewing directions 1 to 4 as the sides of the result records: seen from larger y is the north
+/// side (4), from larger x the east (2), from smaller y the south (1) and from smaller x the west (3).
+int recordSideOfDirection(int direction);
+int directionOfRecordSide(int side);
+
+/// Lays the bodies out, cuts their walls and measures the building.
+DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Messages* messages = nullptr);
