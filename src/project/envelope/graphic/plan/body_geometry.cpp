@@ -179,3 +179,30 @@ void checkCube(CubeClass& cube, float resolution) {
     }
     cube.Angle = static_cast<float>(std::floor(static_cast<double>(cube.Angle) * 10) / 10);
 }
+
+void turnBuilding(std::vector<CubeClass>& bodies, float step) {
+    if (bodies.empty()) return;
+    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+    for (const CubeClass& cube : bodies) {
+        const BodyCorners corners = bodyCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
+        for (int k = 1; k <= 4; ++k) {
+            minX = std::min(minX, corners(k).x);
+            maxX = std::max(maxX, corners(k).x);
+            minY = std::min(minY, corners(k).y);
+            maxY = std::max(maxY, corners(k).y);
+        }
+    }
+    const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
+    for (CubeClass& cube : bodies) {
+        const double r = std::hypot(cube.Xo - cx, cube.Yo - cy);
+        cube.Angle -= step;
+        if (r == 0) continue;
+        double a = std::acos(std::clamp((cube.Xo - cx) / r, -1.0, 1.0));
+        if (cube.Yo < cy) a = -a;
+        a += radians(step);
+        while (a < -planPi) a += 2 * planPi;
+        while (a > planPi) a -= 2 * planPi;
+        cube.Xo = static_cast<float>(r * std::cos(a) + cx);
+        cube.Yo = static_cast<float>(r * std::sin(a) + cy);
+    }
+}

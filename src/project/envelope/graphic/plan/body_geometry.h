@@ -54,3 +54,7 @@ void checkCube(CubeClass& cube, float resolution);
 float segmentYAtX(float x, float x1, float y1, float x2, float y2, bool upper);
 /// a < v < b or b < v < a.
 bool strictlyBetween(double v, double a, double b);
+
+/// Turns every body by `step` degrees anticlockwise about the middle of the building's extent: each body's
+/// angle falls by the step and its centre goes round the middle.
+void turnBuilding(std::vector<CubeClass>& bodies, float step);
