@@ -21,6 +21,7 @@
 #include "project/project.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -291,6 +292,7 @@ const std::vector<Key>& keys() {
         {"Ytvärme på fasad", later},  // the surface temperature of a facade
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", makePictureReportOfResults},
+        {"Grafisk byggnadsindata", [](Panel& panel) { editGraphicModel(&panel.window, panel.workspace); }},
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
         {"Formhandler",
          [](Panel& panel) {
@@ -444,7 +446,8 @@ const QStringList& extraTestKeys() {
         "Tyngdmodell",           // the inner heaviness as a thermal network
         "Uvärde för vägg",       // a wall of layers in parts, and the mean of wall elements
         "Beräkna U värde II",    // the drawn layers of the facade areas
-        "UvalueMenu"};           // the layers as a table
+        "UvalueMenu",            // the layers as a table
+        "Grafisk byggnadsindata"};  // the building drawn as bodies on the lot
     return keys;
 }
 
