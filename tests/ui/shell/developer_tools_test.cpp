@@ -72,8 +72,8 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     startWith("new1");
     TestMenu& panel = openPanel();
     ASSERT_EQ(testMenuKeys().size(), 47);
-    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 72)
-        << "47, the locality tool and the twenty-four windows and actions that nothing else reaches";
+    EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 73)
+        << "47, the locality tool and the twenty-five windows and actions that nothing else reaches";
     EXPECT_EQ(button(panel, 1).text(), Strings(33));
     EXPECT_EQ(button(panel, 6).text(), "Skriv ut alla resultattabeller");
     EXPECT_EQ(button(panel, 27).text(), Strings(76));
