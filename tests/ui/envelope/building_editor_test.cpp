@@ -4,6 +4,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/plan_picture.h"
 
 // GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -69,9 +70,43 @@ TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     EXPECT_EQ(copy.MyNr, 4);
     EXPECT_EQ((std::array{copy.Xo, copy.Yo, copy.XL}), (std::array{31.f, 31.f, 20.f}));
     EXPECT_TRUE(copy.Name.endsWith("Hus A"));
-    editor.moveBody(2, 50, 40);
+    CubeClass moved = editor.draft().Cube[1];
+    moved.Xo = 50;
+    moved.Yo = 40;
+    editor.reshapeBody(2, moved);
     EXPECT_EQ((std::array{editor.draft().Cube[1].Xo, editor.draft().Cube[1].Yo}), (std::array{50.f, 40.f}));
     EXPECT_EQ(editor.chosen(), 2);
+}
+
+TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
+    using Handle = PlanPicture::Handle;
+    const CubeClass square = body("A", 10, 10, 10, 10);
+    struct Case {
+        Handle handle;
+        QPointF to;
+        std::array<float, 5> expected;  // Xo, Yo, XL, YL, Angle
+    };
+    for (const Case& c : {Case{Handle::Centre, {13, 8}, {13, 8, 10, 10, 0}},
+                          Case{Handle::Side1, {10, 17}, {10, 11, 10, 12, 0}},   // north side 2 m up
+                          Case{Handle::Side2, {14, 10}, {9.5f, 10, 9, 10, 0}},  // east side 1 m in
+                          Case{Handle::Side3, {10, 5}, {10, 10, 10, 10, 0}},    // along the south side
+                          Case{Handle::Side4, {-100, 10}, {-42.5f, 10, 115, 10, 0}},
+                          Case{Handle::Ring, {20, 10}, {10, 10, 10, 10, 90}}}) {  // from north to east
+        const QPointF from = c.handle == Handle::Side1   ? QPointF(10, 15)
+                             : c.handle == Handle::Side2 ? QPointF(15, 10)
+                             : c.handle == Handle::Side3 ? QPointF(10, 5)
+                             : c.handle == Handle::Side4 ? QPointF(5, 10)
+                             : c.handle == Handle::Ring  ? QPointF(10, 20)
+                                                         : QPointF(10, 10);
+        const CubeClass changed = PlanPicture::dragged(square, c.handle, from, c.to);
+        EXPECT_EQ((std::array{changed.Xo, changed.Yo, changed.XL, changed.YL, changed.Angle}), c.expected)
+            << static_cast<int>(c.handle);
+    }
+    // A side never goes below 0.2 m, and the side of a turned body follows the pointer across it.
+    EXPECT_FLOAT_EQ(PlanPicture::dragged(square, Handle::Side1, {10, 15}, {10, -40}).YL, 0.2f);
+    const CubeClass turned = body("B", 10, 10, 10, 10, 90);  // side 1 now faces east
+    const CubeClass longer = PlanPicture::dragged(turned, Handle::Side1, {15, 10}, {17, 10});
+    EXPECT_EQ((std::array{longer.Xo, longer.YL}), (std::array{11.f, 12.f}));
 }
 
 TEST(BuildingEditor, TurningKeepsTheBuildingTogether) {

@@ -29,7 +29,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
     picture_->picked = [this](int body) { choose(body); };
-    picture_->moved = [this](int body, float xo, float yo) { moveBody(body, xo, yo); };
+    picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
 
     Form bodies = columns[1].group(Strings(11449));  // Building bodies
@@ -131,11 +131,9 @@ void BuildingEditor::editBody(int body) {
     changedDrawing();
 }
 
-void BuildingEditor::moveBody(int body, float xo, float yo) {
+void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    CubeClass& cube = draft().Cube[static_cast<std::size_t>(body - 1)];
-    cube.Xo = xo;
-    cube.Yo = yo;
+    draft().Cube[static_cast<std::size_t>(body - 1)] = changed;
     chosen_ = body;
     changedDrawing();
 }
@@ -147,8 +145,15 @@ void BuildingEditor::turn(bool left) {
 
 void BuildingEditor::calculate() {
     Prompts messages(this);
-    figures_ = measureDrawnBuilding(draft().Cube, &messages);
-    picture_->setOutline(figures_->outline);
+    try {
+        figures_ = measureDrawnBuilding(draft().Cube, &messages);
+        picture_->setOutline(figures_->outline);
+    } catch (const std::exception& error) {
+        // A plan too large for its tables: say so, rather than show figures as if they were whole.
+        figures_.reset();
+        picture_->setOutline({});
+        messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
+    }
     refresh();
 }
 

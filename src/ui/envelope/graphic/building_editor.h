@@ -22,7 +22,8 @@ public:
     void copyBody(int body);
     void removeBody(int body);
     void editBody(int body);
-    void moveBody(int body, float xo, float yo);
+    /// Takes a body as the mouse left it.
+    void reshapeBody(int body, const CubeClass& changed);
     /// Turns the building by the step anticlockwise (`left`) or clockwise.
     void turn(bool left);
     /// Measures the building as drawn and shows what it gives.

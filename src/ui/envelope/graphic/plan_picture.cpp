@@ -132,48 +132,114 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.drawText(arrow + QPointF(-4, 36), "N");
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
-        CubeClass body = model_.Cube[static_cast<std::size_t>(n - 1)];
-        if (n == dragged_) {
-            body.Xo += static_cast<float>(dragOffset_.x());
-            body.Yo += static_cast<float>(dragOffset_.y());
-        }
-        drawBody(painter, body, n, n == selected_);
+        drawBody(painter, n == dragged_ && shape_ ? *shape_ : model_.Cube[static_cast<std::size_t>(n - 1)], n,
+                 n == selected_);
     }
     painter.setPen(QPen(Qt::black, 3));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
 }
 
+PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
+    if (selected_ < 1 || selected_ > static_cast<int>(model_.Cube.size())) return Handle::None;
+    const CubeClass& body = model_.Cube[static_cast<std::size_t>(selected_ - 1)];
+    const double r = handleRadius();
+    const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
+    if (near(body.Xo, body.Yo)) return Handle::Centre;
+    // The middles come as sides 1, 4, 3 and 2.
+    const BodyCorners middles = bodyMiddles(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const Handle sides[] = {Handle::Side1, Handle::Side4, Handle::Side3, Handle::Side2};
+    for (int k = 1; k <= 4; ++k)
+        if (near(middles(k).x, middles(k).y)) return sides[k - 1];
+    if (bodyAt(lot) == selected_) return Handle::Inside;
+    if (std::hypot(lot.x() - body.Xo, lot.y() - body.Yo) < std::hypot(body.XL, body.YL) / 2 + r)
+        return Handle::Ring;
+    return Handle::None;
+}
+
+CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to) {
+    CubeClass changed = body;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double a = body.Angle / 180 * planPi;
+    switch (handle) {
+        case Handle::Centre:
+        case Handle::Inside:
+            changed.Xo = static_cast<float>(body.Xo + dx);
+            changed.Yo = static_cast<float>(body.Yo + dy);
+            break;
+        case Handle::Side1:
+        case Handle::Side2:
+        case Handle::Side3:
+        case Handle::Side4: {
+            // The side follows the pointer across itself, and the opposite side stays where it is.
+            const bool acrossY = handle == Handle::Side1 || handle == Handle::Side3;
+            const double sign = handle == Handle::Side1 || handle == Handle::Side2 ? 1 : -1;
+            const double nx = sign * (acrossY ? std::sin(a) : std::cos(a));
+            const double ny = sign * (acrossY ? std::cos(a) : -std::sin(a));
+            const float before = acrossY ? body.YL : body.XL;
+            const float after = std::max(0.2f, static_cast<float>(before + dx * nx + dy * ny));
+            (acrossY ? changed.YL : changed.XL) = after;
+            changed.Xo = static_cast<float>(body.Xo + nx * (after - before) / 2);
+            changed.Yo = static_cast<float>(body.Yo + ny * (after - before) / 2);
+            break;
+        }
+        case Handle::Ring: {
+            // Bearings about the centre, clockwise as a body's angle turns, in single precision as the body
+            // keeps it; the body turns in whole degrees from where the drag began.
+            const auto bearing = [&](QPointF p) {
+                return static_cast<float>(-vectorAngle(p.x(), body.Xo, p.y(), body.Yo) * 180 / planPi);
+            };
+            float turn = bearing(to) - bearing(from);
+            while (turn > 180) turn -= 360;
+            while (turn < -180) turn += 360;
+            changed.Angle = static_cast<float>(body.Angle + std::floor(turn));
+            break;
+        }
+        case Handle::None: break;
+    }
+    changed.Xo = SnapToStep(changed.Xo, 0.1f);
+    changed.Yo = SnapToStep(changed.Yo, 0.1f);
+    changed.XL = SnapToStep(changed.XL, 0.1f);
+    changed.YL = SnapToStep(changed.YL, 0.1f);
+    changed.Angle = SnapToStep(changed.Angle, 1);
+    return changed;
+}
+
 void PlanPicture::mousePressEvent(QMouseEvent* event) {
     const QPointF lot = toLot(event->position());
-    const int body = bodyAt(lot);
     if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier) {
-        dragged_ = body;
+        handle_ = handleAt(lot);
+        if (handle_ == Handle::None) {
+            const int body = bodyAt(lot);
+            if (picked) picked(body);
+            handle_ = body > 0 ? Handle::Inside : Handle::None;
+        }
+        dragged_ = handle_ == Handle::None ? 0 : selected_;
         grip_ = lot;
-        dragOffset_ = {};
-        if (picked) picked(body);
-    } else if (body > 0 && menuAsked) {
+        shape_.reset();
+        return;
+    }
+    const int body = bodyAt(lot);
+    if (body > 0 && menuAsked) {
         if (picked) picked(body);
         menuAsked(body, event->globalPosition().toPoint());
     }
 }
 
 void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
-    if (dragged_ == 0) return;
-    const QPointF lot = toLot(event->position());
-    dragOffset_ = {SnapToStep(static_cast<float>(lot.x() - grip_.x()), 0.1f),
-                   SnapToStep(static_cast<float>(lot.y() - grip_.y()), 0.1f)};
+    if (dragged_ < 1 || dragged_ > static_cast<int>(model_.Cube.size())) return;
+    shape_ = dragged(model_.Cube[static_cast<std::size_t>(dragged_ - 1)], handle_, grip_,
+                     toLot(event->position()));
     update();
 }
 
 void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
     const int body = dragged_;
     dragged_ = 0;
-    if (body > 0 && !dragOffset_.isNull() && moved) {
-        const CubeClass& cube = model_.Cube[static_cast<std::size_t>(body - 1)];
-        moved(body, SnapToStep(cube.Xo + static_cast<float>(dragOffset_.x()), 0.1f),
-              SnapToStep(cube.Yo + static_cast<float>(dragOffset_.y()), 0.1f));
-    }
-    dragOffset_ = {};
+    handle_ = Handle::None;
+    if (body > 0 && shape_ && !sameAsBody(*shape_, model_.Cube[static_cast<std::size_t>(body - 1)]) &&
+        reshaped)
+        reshaped(body, *shape_);
+    shape_.reset();
     update();
 }
 

@@ -92,6 +92,14 @@ float segmentYAtX(float x, float x1, float y1, float x2, float y2, bool upper) {
     return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
 }
 
+double vectorAngle(double x, double x0, double y, double y0) {
+    const double dx = x - x0, dy = y - y0;
+    if (std::abs(dx) < 1e-10) return dy >= 0 ? planPi / 2 : -planPi / 2;
+    const double t = std::atan(dy / dx);
+    if (dx < 0) return dy >= 0 ? t + planPi : t - planPi;
+    return t;
+}
+
 bool strictlyBetween(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
 
 namespace {

@@ -52,6 +52,8 @@ void checkCube(CubeClass& cube, float resolution);
 /// The y of the segment (x1, y1)–(x2, y2) at x: an upper bound for `upper`, else a lower one. Outside the
 /// segment −1 or 1e25.
 float segmentYAtX(float x, float x1, float y1, float x2, float y2, bool upper);
+/// Direction of the vector (x − x0, y − y0) anticlockwise from +x, radians, with π as the plan takes it.
+double vectorAngle(double x, double x0, double y, double y0);
 /// a < v < b or b < v < a.
 bool strictlyBetween(double v, double a, double b);
 
