@@ -4,6 +4,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 
 // GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
@@ -57,6 +58,7 @@ GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), n
 GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr)))
 GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
+GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
 TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     BuildingEditor editor(twoBodies(), nullptr);

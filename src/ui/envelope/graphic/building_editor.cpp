@@ -8,6 +8,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 #include "ui/kit/workspace.h"
 
@@ -58,6 +59,8 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
                      Strings(11447), [this] { copyBody(chosen_); }, some),
                  bindings().button(
                      Strings(11448), [this] { removeBody(chosen_); }, some)});
+
+    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});  // Settings
 
     Form turning = columns[1].group(Strings(11444));  // Turn
     Row step = turning.number(Strings(11460), turnStep_, {.unit = Strings(4084)});
@@ -135,6 +138,14 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
     draft().Cube[static_cast<std::size_t>(body - 1)] = changed;
     chosen_ = body;
+    changedDrawing();
+}
+
+void BuildingEditor::editLot() {
+    LotTerms terms{draft().lot, draft().terms.GraphicRights};
+    if (!LotDialog(terms, this).editInto(terms)) return;
+    draft().lot = terms.lot;
+    draft().terms.GraphicRights = terms.GraphicRights;
     changedDrawing();
 }
 

@@ -24,6 +24,8 @@ public:
     void editBody(int body);
     /// Takes a body as the mouse left it.
     void reshapeBody(int body, const CubeClass& changed);
+    /// The lot and its grid.
+    void editLot();
     /// Turns the building by the step anticlockwise (`left`) or clockwise.
     void turn(bool left);
     /// Measures the building as drawn and shows what it gives.
