@@ -55,3 +55,34 @@ TEST(StoreyLevels, WholeMetresAndOddHeights) {
 }
 
 }  // namespace
+
+#include "project/envelope/graphic/plan/turnable_drawing.h"
+
+namespace {
+
+TEST(TurnableDrawing, TurnsItsPointsAboutTheBodiesMiddle) {
+    TurnableDrawing drawing;
+    drawing.PointNr = 3;
+    drawing.Point(1).x = 20, drawing.Point(1).Y = 10;  // 10 m east of the middle
+    drawing.Point(2).x = 10, drawing.Point(2).Y = 10;  // the middle itself
+    drawing.Point(3).x = 10, drawing.Point(3).Y = 13;
+    CubeClass a, b;
+    a.Xo = 5, a.Yo = 10, b.Xo = 15, b.Yo = 10;
+    rotateDrawing(drawing, {a, b}, 90);
+    EXPECT_NEAR(drawing.PointT(1).x, 10, 1e-3);
+    EXPECT_NEAR(drawing.PointT(1).Y, 20, 1e-3);
+    EXPECT_NEAR(drawing.PointT(2).x, 10, 1e-6);  // no distance, no move
+    EXPECT_NEAR(drawing.PointT(3).x, 7, 1e-3);
+    EXPECT_EQ(drawing.PointTNr, 3);
+    rotateDrawing(drawing, {a, b}, 0);  // no turn: the points as they are
+    EXPECT_EQ(drawing.PointT(1).x, 20);
+    float distance = 0;
+    EXPECT_NEAR(angleFromCentre(1, 1, 0, 0, distance), 0.7854, 1e-4);
+    EXPECT_NEAR(distance, 1.4142, 1e-4);
+    EXPECT_FLOAT_EQ(static_cast<float>(angleFromCentre(-2, 0.05f, 0, 0, distance)), 3.1416f);
+    EXPECT_FLOAT_EQ(distance, 2);
+    resetDrawing(drawing);
+    EXPECT_EQ(drawing.PointNr, 0);
+}
+
+}  // namespace
