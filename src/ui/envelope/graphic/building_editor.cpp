@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString plain(int text) { return QString(Strings(text)).remove('&'); }
 
-QString metres(double value, int decimals = 1) { return QLocale().toString(value, 'f', decimals); }
+QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
 
 }  // namespace
 
@@ -185,8 +186,8 @@ QString BuildingEditor::figuresText() const {
         lines << Strings(11455).arg(band).arg(
             metres(building.bands.Heigth[static_cast<std::size_t>(band - 1)]),
             metres(building.bands.Heigth[static_cast<std::size_t>(band)]));
-        lines << QString("   %1 %2 m², %3 %4 m²")
-                     .arg(Strings(11456), metres(figures.planArea), Strings(11457), metres(figures.wallArea));
+        lines << QString("   %1 %2 m²").arg(Strings(11456), metres(figures.planArea));
+        lines << QString("   %1 %2 m²").arg(Strings(11457), metres(figures.wallArea));
     }
     return lines.join('\n');
 }

@@ -108,14 +108,14 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const BuildingLot& lot = model_.lot;
     const QRectF lotRect(toPixel(0, lot.Lot_Length), toPixel(lot.Lot_Width, 0));
-    painter.fillRect(lotRect, QColor(240, 250, 235));
+    painter.fillRect(lotRect, QColor(250, 252, 248));
     // The drawn grid, every `Lot_GridDrawThick`-th line thicker.
     if (lot.Lot_GridDraw > 0) {
         const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / lot.Lot_GridDraw);
         for (int i = 0; i <= lines && i <= 2000; ++i) {
             const double at = i * lot.Lot_GridDraw;
             const bool thick = lot.Lot_GridDrawThick > 0 && i % lot.Lot_GridDrawThick == 0;
-            painter.setPen(QPen(QColor(200, 215, 200), thick ? 2 : 1));
+            painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
             if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
             if (at <= lot.Lot_Length) painter.drawLine(toPixel(0, at), toPixel(lot.Lot_Width, at));
         }
@@ -123,17 +123,32 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::darkGreen, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(lotRect);
-    // North up the screen, as the plan's y.
-    const QPointF arrow = toPixel(lot.Lot_Width, lot.Lot_Length) + QPointF(-16, 8);
+    // North up the screen, as the plan's y: an arrow a tenth of the lot's width long near its north-west
+    // corner.
+    const double size = 0.1 * lot.Lot_Width;
+    const QPointF tip = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length);
+    const QPointF tail = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length - size);
+    const double barb = size * scale() / 5;
     painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(arrow + QPointF(0, 22), arrow);
-    painter.drawLine(arrow, arrow + QPointF(-4, 7));
-    painter.drawLine(arrow, arrow + QPointF(4, 7));
-    painter.drawText(arrow + QPointF(-4, 36), "N");
+    painter.drawLine(tail, tip);
+    painter.drawLine(tip, tip + QPointF(-barb, barb * 1.5));
+    painter.drawLine(tip, tip + QPointF(barb, barb * 1.5));
+    painter.drawText(QRectF(tail + QPointF(-20, 2), QSizeF(40, 18)), Qt::AlignHCenter | Qt::AlignTop, "N");
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
-        drawBody(painter, n == dragged_ && shape_ ? *shape_ : model_.Cube[static_cast<std::size_t>(n - 1)], n,
-                 n == selected_);
+        drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
+    }
+    if (shape_) {
+        // The body as the drag leaves it, dashed over where it stands.
+        const BodyCorners corners =
+            bodyCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
+        QPolygonF outline;
+        for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 4, 4);
     }
     painter.setPen(QPen(Qt::black, 3));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
