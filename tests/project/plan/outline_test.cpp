@@ -26,8 +26,8 @@ CubeClass body(float xo, float yo, float xl, float yl, float height = 10, float 
 Plan cutPlan(std::vector<CubeClass> bodies) {
     for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
     Plan plan;
-    layOutAll(plan, bodies);
-    splitAllLines(plan);
+    Set_all_point_and_lines(plan, bodies);
+    SplitAllLines(plan);
     return plan;
 }
 
@@ -38,10 +38,10 @@ std::vector<bool> all(const Plan& plan) {
 TEST(Outline, TwoShiftedSquaresGiveTheirUnionAndRoofs) {
     Plan plan = cutPlan({body(5, 5, 10, 10), body(10, 5, 10, 10)});
     EXPECT_NEAR(unionArea(plan, all(plan)), 150, 1e-3);
-    const std::vector<double> roofs = roofAreas(plan);
+    const std::vector<double> roofs = CalcAreaRoof(plan);
     EXPECT_NEAR(roofs.at(0), 100, 1e-3);
     EXPECT_NEAR(roofs.at(1), 50, 1e-3);
-    const StoreyBands bands = storeyBands(plan.cubes);
+    const StoreyBands bands = CalcHeights(plan.cubes);
     const BandFigures band = bandFigures(plan, bands, 1);
     EXPECT_NEAR(band.planArea, 150, 1e-3);
     EXPECT_NEAR(band.slice.at(1), 50, 1e-3);
@@ -56,19 +56,19 @@ TEST(Outline, TallerBodyTakesTheRoofAndTheBandsFollowTheHeights) {
     CubeClass upper = body(25, 5, 10, 10, 6);
     upper.Baselevel = 3;
     Plan plan = cutPlan({body(5, 5, 10, 10, 3), body(10, 5, 10, 10, 6), body(25, 5, 10, 10, 3), upper});
-    const StoreyBands bands = storeyBands(plan.cubes);
+    const StoreyBands bands = CalcHeights(plan.cubes);
     EXPECT_EQ(bands.Heigth, (std::vector<float>{0, 3, 6}));
     EXPECT_TRUE(bands.inBand(1, 1));
     EXPECT_FALSE(bands.inBand(1, 2));
     EXPECT_TRUE(bands.inBand(2, 2));
     EXPECT_FALSE(bands.inBand(4, 1));
     EXPECT_TRUE(bands.inBand(4, 2));
-    const std::vector<double> roofs = roofAreas(plan);
+    const std::vector<double> roofs = CalcAreaRoof(plan);
     EXPECT_NEAR(roofs.at(1), 100, 1e-3);  // the taller body counts first
     EXPECT_NEAR(roofs.at(0), 50, 1e-3);
     EXPECT_NEAR(roofs.at(3), 100, 1e-3);
     EXPECT_NEAR(roofs.at(2), 0, 1e-3);  // wholly under the upper block
-    const std::vector<double> bases = baseAreas(plan, bands);
+    const std::vector<double> bases = CalcAreaBase(plan, bands);
     EXPECT_NEAR(bases.at(0), 100, 1e-3);
     EXPECT_NEAR(bases.at(1), 50, 1e-3);
     EXPECT_NEAR(bases.at(3), 100, 1e-3);  // outside the lowest band
@@ -87,16 +87,16 @@ TEST(Outline, TouchingBodiesLoseTheirSharedWall) {
 TEST(Outline, EachSideSeesItsOwnWalls) {
     // 40 m along x and 20 m along y: from larger or smaller y one sees 40 m, from the sides 20 m.
     Plan plan = cutPlan({body(30, 20, 40, 20, 8.1f)});
-    const StoreyBands bands = storeyBands(plan.cubes);
+    const StoreyBands bands = CalcHeights(plan.cubes);
     for (const auto& [direction, seen] : {std::pair{1, 40.f}, {2, 20.f}, {3, 40.f}, {4, 20.f}}) {
-        const std::vector<float> exposed = exposedLengths(plan, bands, direction, 1);
+        const std::vector<float> exposed = CalcProjcting(plan, bands, direction, 1);
         float sum = 0;
         for (const float length : exposed) sum += length;
         EXPECT_NEAR(sum, seen, 1e-4) << direction;
     }
     // A second body in front of the first hides half of its side from larger y.
     Plan pair = cutPlan({body(10, 5, 20, 10), body(5, 15, 10, 10)});
-    const std::vector<float> exposed = exposedLengths(pair, storeyBands(pair.cubes), 1, 1);
+    const std::vector<float> exposed = CalcProjcting(pair, CalcHeights(pair.cubes), 1, 1);
     float sum = 0;
     for (const float length : exposed) sum += length;
     EXPECT_NEAR(sum, 20, 1e-4);  // 10 m of the back body and 10 m of the front one
@@ -155,12 +155,12 @@ TEST(Outline, RandomLotsEndTheirSplittingAndAddUp) {
         ASSERT_LE(footprint, sum + (turned ? 0.05 * outline : 1e-3)) << lot;
         worst = std::max(worst, (footprint - sum) / outline);
         ASSERT_GT(footprint, 0) << lot;
-        const StoreyBands bands = storeyBands(plan.cubes);
+        const StoreyBands bands = CalcHeights(plan.cubes);
         for (int band = 1; band <= bands.count(); ++band) {
             const BandFigures figures = bandFigures(plan, bands, band);
             ASSERT_NEAR(figures.wallArea, figures.outlineLength * bands.height(band), 1e-3);
             double polygonLength = 0;
-            for (const OutlinePolygon& polygon : figures.polygons)
+            for (const Polynomclass& polygon : figures.polygons)
                 for (const int line : polygon.Streck) polygonLength += plan.Streck(line).Length;
             ASSERT_NEAR(polygonLength, figures.outlineLength, 1e-3) << lot;
         }
@@ -204,10 +204,10 @@ TEST(DrawnBuilding, OneBlockOfThreeStoreysGivesItsAreasPerSide) {
 }
 
 TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {
-    for (int side = 0; side <= 5; ++side) EXPECT_EQ(recordSideOfDirection(directionOfRecordSide(side)), side);
-    EXPECT_EQ(recordSideOfDirection(3), 1);
-    EXPECT_EQ(directionOfRecordSide(1), 3);
-    EXPECT_EQ(recordSideOfDirection(7), 0);
+    for (int side = 0; side <= 5; ++side) EXPECT_EQ(NormToQH5(QH5ToNorm(side)), side);
+    EXPECT_EQ(NormToQH5(3), 1);
+    EXPECT_EQ(QH5ToNorm(1), 3);
+    EXPECT_EQ(NormToQH5(7), 0);
 }
 
 }  // namespace

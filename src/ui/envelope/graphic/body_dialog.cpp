@@ -86,7 +86,7 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent)
 }
 
 bool BodyDialog::changed() const {
-    return !sameAsBody(work_, draft().Cube.at(static_cast<std::size_t>(body_ - 1)));
+    return !SameAsMe(work_, draft().Cube.at(static_cast<std::size_t>(body_ - 1)));
 }
 
 bool BodyDialog::apply() {

@@ -106,7 +106,7 @@ void BuildingEditor::copyBody(int body) {
         return;
     CubeClass copy;
     copy.MyNr = static_cast<std::int16_t>(cubes.size() + 1);
-    ::copyBody(cubes[static_cast<std::size_t>(body - 1)], copy);
+    CopyTo(cubes[static_cast<std::size_t>(body - 1)], copy);
     cubes.push_back(copy);
     chosen_ = 0;
     changedDrawing();
@@ -151,7 +151,7 @@ void BuildingEditor::editLot() {
 }
 
 void BuildingEditor::turn(bool left) {
-    turnBuilding(draft().Cube, static_cast<float>(left ? turnStep_ : -turnStep_));
+    Turn_MyCube(draft().Cube, static_cast<float>(left ? turnStep_ : -turnStep_));
     changedDrawing();
 }
 

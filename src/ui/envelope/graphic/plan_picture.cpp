@@ -68,7 +68,7 @@ QPointF PlanPicture::toLot(QPointF pixel) const {
 int PlanPicture::bodyAt(QPointF lot) const {
     for (int n = static_cast<int>(model_.Cube.size()); n >= 1; --n) {
         const CubeClass& body = model_.Cube[static_cast<std::size_t>(n - 1)];
-        const BodyCorners corners = bodyCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
         QPolygonF outline;
         for (int k = 1; k <= 4; ++k) outline << QPointF(corners(k).x, corners(k).y);
         if (outline.containsPoint(lot, Qt::OddEvenFill)) return n;
@@ -77,7 +77,7 @@ int PlanPicture::bodyAt(QPointF lot) const {
 }
 
 void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const {
-    const BodyCorners corners = bodyCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
     QPolygonF outline;
     for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
     painter.setPen(Qt::NoPen);
@@ -95,7 +95,7 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number,
     // The handles: centre and side middles, and the ring that the body turns by.
     painter.setBrush(Qt::black);
     painter.drawEllipse(centre, 4, 4);
-    const BodyCorners middles = bodyMiddles(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
     for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), 3, 3);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
@@ -141,7 +141,7 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     if (shape_) {
         // The body as the drag leaves it, dashed over where it stands.
         const BodyCorners corners =
-            bodyCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
+            CalcCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
         QPolygonF outline;
         for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
@@ -161,7 +161,7 @@ PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
     const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
     if (near(body.Xo, body.Yo)) return Handle::Centre;
     // The middles come as sides 1, 4, 3 and 2.
-    const BodyCorners middles = bodyMiddles(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
     const Handle sides[] = {Handle::Side1, Handle::Side4, Handle::Side3, Handle::Side2};
     for (int k = 1; k <= 4; ++k)
         if (near(middles(k).x, middles(k).y)) return sides[k - 1];
@@ -201,7 +201,7 @@ CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF fro
             // Bearings about the centre, clockwise as a body's angle turns, in single precision as the body
             // keeps it; the body turns in whole degrees from where the drag began.
             const auto bearing = [&](QPointF p) {
-                return static_cast<float>(-vectorAngle(p.x(), body.Xo, p.y(), body.Yo) * 180 / planPi);
+                return static_cast<float>(-AngleOfVector(p.x(), body.Xo, p.y(), body.Yo) * 180 / planPi);
             };
             float turn = bearing(to) - bearing(from);
             while (turn > 180) turn -= 360;
@@ -251,8 +251,7 @@ void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
     const int body = dragged_;
     dragged_ = 0;
     handle_ = Handle::None;
-    if (body > 0 && shape_ && !sameAsBody(*shape_, model_.Cube[static_cast<std::size_t>(body - 1)]) &&
-        reshaped)
+    if (body > 0 && shape_ && !SameAsMe(*shape_, model_.Cube[static_cast<std::size_t>(body - 1)]) && reshaped)
         reshaped(body, *shape_);
     shape_.reset();
     update();

@@ -12,7 +12,7 @@ double radians(double degrees) { return degrees / 180 * planPi; }
 
 }  // namespace
 
-BodyCorners bodyCorners(float cx, float cy, float lx, float ly, float angle, float step,
+BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
                         float* halfDiagonal) {
     const double a = radians(angle);
     const double b = ly != 0 ? std::atan(static_cast<double>(lx) / ly) : 0;
@@ -26,7 +26,7 @@ BodyCorners bodyCorners(float cx, float cy, float lx, float ly, float angle, flo
     return {at(1, a - b), at(1, a + b), at(-1, a - b), at(-1, a + b)};
 }
 
-BodyCorners bodyMiddles(float cx, float cy, float lx, float ly, float angle, float step) {
+BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step) {
     const double a = radians(angle - 90);
     const double b = radians(angle);
     const double ux = std::sin(b) * ly / 2, uy = std::cos(b) * ly / 2;
@@ -38,26 +38,26 @@ BodyCorners bodyMiddles(float cx, float cy, float lx, float ly, float angle, flo
     return {at(ux, uy), at(vx, vy), at(-ux, -uy), at(-vx, -vy)};
 }
 
-void layOutBody(Plan& plan, int n) {
+void SetPunktsAndLines(Plan& plan, int n) {
     const CubeClass& cube = plan.cube(n);
     if (static_cast<int>(plan.layout.size()) < n) plan.layout.resize(static_cast<std::size_t>(n));
     BodyLayout& body = plan.body(n);
-    const BodyCorners middles = bodyMiddles(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx);
+    const BodyCorners middles = CalcMittPoints(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx);
     for (int k = 1; k <= 4; ++k)
-        body.MittPunkt(k) = static_cast<std::int16_t>(addCubePoint(plan, n, middles(k).x, middles(k).y));
+        body.MittPunkt(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, middles(k).x, middles(k).y));
     const BodyCorners corners =
-        bodyCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx, &body.Radie);
-    body.CenterPunkt = static_cast<std::int16_t>(addCubePoint(plan, n, cube.Xo, cube.Yo));
+        CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx, &body.Radie);
+    body.CenterPunkt = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, cube.Xo, cube.Yo));
     for (int k = 1; k <= 4; ++k) {
         body.cornerX(k) = corners(k).x;
         body.cornerY(k) = corners(k).y;
-        body.Corner(k) = static_cast<std::int16_t>(addCubePoint(plan, n, corners(k).x, corners(k).y));
+        body.Corner(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, corners(k).x, corners(k).y));
     }
     // The extent comes from the points as stored, which may be shared with a body laid out before.
     body.MaxX = body.MinX = plan.Punkt(body.Corner(1)).x;
     body.MaxY = body.MinY = plan.Punkt(body.Corner(1)).Y;
     for (int k = 2; k <= 4; ++k) {
-        const PlanPoint& p = plan.Punkt(body.Corner(k));
+        const PointClass& p = plan.Punkt(body.Corner(k));
         if (p.x > body.MaxX) body.MaxX = p.x;
         if (p.x < body.MinX) body.MinX = p.x;
         if (p.Y > body.MaxY) body.MaxY = p.Y;
@@ -71,7 +71,7 @@ void layOutBody(Plan& plan, int n) {
     body.LineRefNr = 4;
 }
 
-void layOutAll(Plan& plan, const std::vector<CubeClass>& bodies) {
+void Set_all_point_and_lines(Plan& plan, const std::vector<CubeClass>& bodies) {
     plan.Punkt.clear();
     plan.Streck.clear();
     plan.Fasade.clear();
@@ -79,20 +79,20 @@ void layOutAll(Plan& plan, const std::vector<CubeClass>& bodies) {
     plan.Katastrof = false;
     plan.cubes = bodies;
     plan.layout.assign(bodies.size(), {});
-    for (int n = 1; n <= plan.cubeNr(); ++n) layOutBody(plan, n);
+    for (int n = 1; n <= plan.cubeNr(); ++n) SetPunktsAndLines(plan, n);
 }
 
-int lightXInside(const BodyLayout& body, float x) { return body.MinX <= x && x <= body.MaxX ? 1 : 0; }
-int lightYInside(const BodyLayout& body, float y) { return body.MinY <= y && y <= body.MaxY ? 1 : 0; }
+int LightXInSide(const BodyLayout& body, float x) { return body.MinX <= x && x <= body.MaxX ? 1 : 0; }
+int LightYInSide(const BodyLayout& body, float y) { return body.MinY <= y && y <= body.MaxY ? 1 : 0; }
 
-float segmentYAtX(float x, float x1, float y1, float x2, float y2, bool upper) {
+float YOnSegmentAtX(float x, float x1, float y1, float x2, float y2, bool upper) {
     if (!(std::min(x1, x2) <= x && x <= std::max(x1, x2))) return upper ? -1 : 1e25f;
     if (std::abs(y1 - y2) < 0.01f) return y1;
     if (std::abs(x1 - x2) < 0.01f) return upper ? std::max(y1, y2) : std::min(y1, y2);
     return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
 }
 
-double vectorAngle(double x, double x0, double y, double y0) {
+double AngleOfVector(double x, double x0, double y, double y0) {
     const double dx = x - x0, dy = y - y0;
     if (std::abs(dx) < 1e-10) return dy >= 0 ? planPi / 2 : -planPi / 2;
     const double t = std::atan(dy / dx);
@@ -100,7 +100,7 @@ double vectorAngle(double x, double x0, double y, double y0) {
     return t;
 }
 
-bool strictlyBetween(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
+bool Between(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
 
 namespace {
 
@@ -111,7 +111,7 @@ float extremeYAtX(const CubeClass& cube, const BodyLayout& body, float x, bool u
     for (int k = 1; k <= 4; ++k) {
         const int next = k % 4 + 1;
         const float y =
-            segmentYAtX(x, body.cornerX(k), body.cornerY(k), body.cornerX(next), body.cornerY(next), upper);
+            YOnSegmentAtX(x, body.cornerX(k), body.cornerY(k), body.cornerX(next), body.cornerY(next), upper);
         best = upper ? std::max(best, y) : std::min(best, y);
     }
     return best;
@@ -119,14 +119,14 @@ float extremeYAtX(const CubeClass& cube, const BodyLayout& body, float x, bool u
 
 }  // namespace
 
-float maxYAtX(const CubeClass& cube, const BodyLayout& body, float x) {
+float MaxY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
     return extremeYAtX(cube, body, x, true);
 }
-float minYAtX(const CubeClass& cube, const BodyLayout& body, float x) {
+float MinY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
     return extremeYAtX(cube, body, x, false);
 }
 
-bool insideBody(const CubeClass&, const BodyLayout& body, float x, float y) {
+bool InSideMe(const CubeClass&, const BodyLayout& body, float x, float y) {
     if (!(body.MinX < x && x < body.MaxX && body.MinY < y && y < body.MaxY)) return false;
     // Strictly on the inner side of all four walls. The corners lie on the grid, so a turned body's sides
     // need not be quite parallel; each side is taken as it lies.
@@ -153,13 +153,13 @@ std::optional<int> facadeSurface(const CubeClass& cube, int side) {
     return r - 4;
 }
 
-int wallSurface(const Plan& plan, const CubeClass& cube, int side) {
+int WallFasad(const Plan& plan, const CubeClass& cube, int side) {
     if (const auto surface = facadeSurface(cube, side)) return *surface;
     tell(plan, QString("There is a circel ref in Buildingpart %1").arg(side));
     return 1;
 }
 
-void copyBody(const CubeClass& from, CubeClass& into) {
+void CopyTo(const CubeClass& from, CubeClass& into) {
     const std::int16_t number = into.MyNr;
     const std::int16_t turning = into.RotateFromAct;
     into = from;
@@ -170,14 +170,14 @@ void copyBody(const CubeClass& from, CubeClass& into) {
     into.Yo = from.Yo + 1;
 }
 
-bool sameAsBody(const CubeClass& a, const CubeClass& b) {
+bool SameAsMe(const CubeClass& a, const CubeClass& b) {
     return a.Name == b.Name && a.FasadDataRef == b.FasadDataRef && a.Height == b.Height &&
            a.Baselevel == b.Baselevel && a.UndergroundLevel == b.UndergroundLevel && a.Xo == b.Xo &&
            a.XL == b.XL && a.Yo == b.Yo && a.YL == b.YL && a.Angle == b.Angle && a.NrFloor == b.NrFloor &&
            a.heavyness == b.heavyness && a.HeavynessValue == b.HeavynessValue;
 }
 
-void checkCube(CubeClass& cube, float resolution) {
+void Checkcube(CubeClass& cube, float resolution) {
     for (float* value :
          {&cube.Height, &cube.Xo, &cube.Yo, &cube.XL, &cube.YL, &cube.Baselevel, &cube.UndergroundLevel}) {
         if (resolution == 0)
@@ -188,11 +188,11 @@ void checkCube(CubeClass& cube, float resolution) {
     cube.Angle = static_cast<float>(std::floor(static_cast<double>(cube.Angle) * 10) / 10);
 }
 
-void turnBuilding(std::vector<CubeClass>& bodies, float step) {
+void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
     if (bodies.empty()) return;
     float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
     for (const CubeClass& cube : bodies) {
-        const BodyCorners corners = bodyCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
+        const BodyCorners corners = CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
         for (int k = 1; k <= 4; ++k) {
             minX = std::min(minX, corners(k).x);
             maxX = std::max(maxX, corners(k).x);

@@ -12,28 +12,28 @@ struct Ends {
 };
 
 Ends endsOf(const Plan& plan, int n) {
-    const PlanLine& l = plan.Streck(n);
+    const LineClass& l = plan.Streck(n);
     return {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y};
 }
 
 bool within(float v, float a, float b) { return std::min(a, b) <= v && v <= std::max(a, b); }
 
 /// Whether a point lies strictly inside a line's extent on both axes.
-bool strictlyInExtent(const PlanLine& l, float x, float y) {
+bool strictlyInExtent(const LineClass& l, float x, float y) {
     return l.Xmin < x && x < l.Xmax && l.Ymin < y && y < l.Ymax;
 }
 
 /// Cuts line n at an end point of another line when that lies strictly inside its extent.
 void cutAtEndIfInside(Plan& plan, int n, int point) {
-    const PlanPoint& p = plan.Punkt(point);
-    if (strictlyInExtent(plan.Streck(n), p.x, p.Y)) splitLineAtPoint(plan, n, point);
+    const PointClass& p = plan.Punkt(point);
+    if (strictlyInExtent(plan.Streck(n), p.x, p.Y)) SplitMeInTwoLineP(plan, n, point);
 }
 
 }  // namespace
 
-int crossSplitSloped(Plan& plan, int a, int b) {
-    const PlanLine& A = plan.Streck(a);
-    const PlanLine& B = plan.Streck(b);
+int CrossSplitSloped(Plan& plan, int a, int b) {
+    const LineClass& A = plan.Streck(a);
+    const LineClass& B = plan.Streck(b);
     if (!(A.Ymin <= B.Ymax && A.Ymax >= B.Ymin && A.Xmin <= B.Xmax && A.Xmax >= B.Xmin)) return 0;
     const Ends ea = endsOf(plan, a), eb = endsOf(plan, b);
     const float kA = (ea.x2 - ea.x1) / (ea.y2 - ea.y1);
@@ -53,40 +53,40 @@ int crossSplitSloped(Plan& plan, int a, int b) {
     const float x = SnapToStep((crossingY - ea.y2) * kA + ea.x2, 0.1f);
     const float y = SnapToStep(crossingY, 0.1f);
     if (!(within(x, A.Xmin, A.Xmax) && within(x, B.Xmin, B.Xmax))) return 0;
-    splitLineAt(plan, a, x, y);
-    splitLineAt(plan, b, x, y);
+    SplitMeInTwoLineXY(plan, a, x, y);
+    SplitMeInTwoLineXY(plan, b, x, y);
     return plan.Katastrof ? 0 : 1;
 }
 
-int crossSplitVertical(Plan& plan, int p, int q) {
-    const PlanLine& P = plan.Streck(p);
-    const PlanLine& Q = plan.Streck(q);
+int CrossSplitVertical(Plan& plan, int p, int q) {
+    const LineClass& P = plan.Streck(p);
+    const LineClass& Q = plan.Streck(q);
     const Ends ep = endsOf(plan, p), eq = endsOf(plan, q);
     if (!(P.Ymin <= Q.Ymax && P.Ymax >= Q.Ymin && within(ep.x1, Q.Xmin, Q.Xmax))) return 0;
     const float y = SnapToStep((ep.x1 - eq.x1) * (eq.y2 - eq.y1) / (eq.x2 - eq.x1) + eq.y1, 0.1f);
     if (!within(y, P.Ymin, P.Ymax)) return 0;
-    if (std::abs(y - ep.y1) > 0.05f && std::abs(y - ep.y2) > 0.05f) splitLineAt(plan, p, ep.x1, y);
+    if (std::abs(y - ep.y1) > 0.05f && std::abs(y - ep.y2) > 0.05f) SplitMeInTwoLineXY(plan, p, ep.x1, y);
     if (std::abs(eq.x1 - ep.x1) <= 0.05f || std::abs(eq.x2 - ep.x1) <= 0.05f) return 1;
-    splitLineAt(plan, q, ep.x1, y);
+    SplitMeInTwoLineXY(plan, q, ep.x1, y);
     return 1;
 }
 
-int crossSplitHorizontal(Plan& plan, int p, int q) {
-    const PlanLine& P = plan.Streck(p);
-    const PlanLine& Q = plan.Streck(q);
+int CrossSplitHorizontal(Plan& plan, int p, int q) {
+    const LineClass& P = plan.Streck(p);
+    const LineClass& Q = plan.Streck(q);
     if (P.P1 == Q.P1 || P.P1 == Q.P2 || P.P2 == Q.P1 || P.P2 == Q.P2) return 0;
     const Ends ep = endsOf(plan, p), eq = endsOf(plan, q);
     if (std::abs(eq.y2 - eq.y1) <= 0.00001f) return 0;
     if (!(P.Xmin <= Q.Xmax && P.Xmax >= Q.Xmin && within(ep.y1, Q.Ymin, Q.Ymax))) return 0;
     const float x = SnapToStep(eq.x1 + (ep.y2 - eq.y1) * (eq.x2 - eq.x1) / (eq.y2 - eq.y1), 0.1f);
     if (!within(x, P.Xmin, P.Xmax)) return 0;
-    if (std::abs(x - ep.x1) > 0.05f && std::abs(x - ep.x2) > 0.05f) splitLineAt(plan, p, x, ep.y1);
+    if (std::abs(x - ep.x1) > 0.05f && std::abs(x - ep.x2) > 0.05f) SplitMeInTwoLineXY(plan, p, x, ep.y1);
     if (std::abs(eq.y1 - ep.y1) <= 0.05f || std::abs(eq.y2 - ep.y1) <= 0.05f) return 1;
-    splitLineAt(plan, q, x, ep.y1);
+    SplitMeInTwoLineXY(plan, q, x, ep.y1);
     return 1;
 }
 
-int crossSplitHorVer(Plan& plan, int p, int q) {
+int CrossSplitHorVer(Plan& plan, int p, int q) {
     const Ends ep = endsOf(plan, p), eq = endsOf(plan, q);
     const float x = eq.x1, y = ep.y1;
     if (!(within(y, eq.y1, eq.y2) && within(x, ep.x1, ep.x2))) return 0;
@@ -96,19 +96,19 @@ int crossSplitHorVer(Plan& plan, int p, int q) {
     };
     bool cut = false;
     if (!nearEnd(ep)) {
-        splitLineAt(plan, p, x, y);
+        SplitMeInTwoLineXY(plan, p, x, y);
         cut = true;
     }
     if (nearEnd(eq)) return cut ? 1 : 0;
-    splitLineAt(plan, q, x, y);
+    SplitMeInTwoLineXY(plan, q, x, y);
     return 1;
 }
 
-int overlapSplitHorizontal(Plan& plan, int a, int b) {
+int OverlapSplitHorizontal(Plan& plan, int a, int b) {
     const Ends ea = endsOf(plan, a), eb = endsOf(plan, b);
     if (std::abs(ea.y1 - eb.y1) >= 0.05f) return 0;
-    const PlanLine& A = plan.Streck(a);
-    const PlanLine& B = plan.Streck(b);
+    const LineClass& A = plan.Streck(a);
+    const LineClass& B = plan.Streck(b);
     if (!(std::min(A.Xmax, B.Xmax) > std::max(A.Xmin, B.Xmin))) return 0;
     const int aP1 = A.P1, aP2 = A.P2, bP1 = B.P1, bP2 = B.P2;
     // Each end of the other line that lies inside cuts this line. After the first cut the second end may lie
@@ -119,10 +119,10 @@ int overlapSplitHorizontal(Plan& plan, int a, int b) {
         for (const int end : {e1, e2}) {
             const float x = plan.Punkt(end).x;
             for (int piece = 1; piece <= plan.StreckNr; ++piece) {
-                const PlanLine& l = plan.Streck(piece);
+                const LineClass& l = plan.Streck(piece);
                 if (l.Owner == facade && !l.free && l.Xmin < x && x < l.Xmax &&
                     std::abs(l.Ymin - y) < 0.05f && std::abs(l.Ymax - y) < 0.05f) {
-                    splitLineAtPoint(plan, piece, end);
+                    SplitMeInTwoLineP(plan, piece, end);
                     break;
                 }
             }
@@ -133,31 +133,31 @@ int overlapSplitHorizontal(Plan& plan, int a, int b) {
     return 1;
 }
 
-int overlapSplitVertical(Plan& plan, int a, int b) {
+int OverlapSplitVertical(Plan& plan, int a, int b) {
     const Ends ea = endsOf(plan, a), eb = endsOf(plan, b);
-    const PlanLine& A = plan.Streck(a);
-    const PlanLine& B = plan.Streck(b);
+    const LineClass& A = plan.Streck(a);
+    const LineClass& B = plan.Streck(b);
     if (std::abs(ea.x1 - eb.x1) >= 0.05f) return 0;
     if (std::abs(A.Ymax - B.Ymin) < 0.05f || std::abs(B.Ymax - A.Ymin) < 0.05f) return 0;
     if (std::abs(ea.y1 - eb.y1) < 0.05f || std::abs(ea.y2 - eb.y2) < 0.05f) return 0;
     if (A.Ymin > B.Ymax || A.Ymax < B.Ymin) return 0;
     const int lower = A.Ymin <= B.Ymin ? a : b;
-    splitLineAt(plan, lower, ea.x1, std::max(A.Ymin, B.Ymin));
+    SplitMeInTwoLineXY(plan, lower, ea.x1, std::max(A.Ymin, B.Ymin));
     return 1;
 }
 
-int shareLinePoints(Plan& plan, int line, int other) {
-    const PlanLine& l = plan.Streck(line);
-    const PlanLine& o = plan.Streck(other);
+int LineSherPoints(Plan& plan, int line, int other) {
+    const LineClass& l = plan.Streck(line);
+    const LineClass& o = plan.Streck(other);
     if (o.P2 == l.P1 || o.P1 == l.P1 || o.P1 == l.P2 || o.P2 == l.P2) return 0;
-    const int s = lineStyle(plan, line);
-    const int t = lineStyle(plan, other);
+    const int s = LineStyle(plan, line);
+    const int t = LineStyle(plan, other);
     if (s < 0 || s > 2) {
-        tell(plan, QString("Unhandebly error in LineSherPoints Me.Linestyle=%1").arg(lineStyle(plan, line)));
+        tell(plan, QString("Unhandebly error in LineSherPoints Me.Linestyle=%1").arg(LineStyle(plan, line)));
         return 0;
     }
     if (t < 0 || t > 2) {
-        const int again = lineStyle(plan, other);
+        const int again = LineStyle(plan, other);
         tell(plan, s == 2
                        ? QString("Unhandebly error in LineSherPoints %1.Linestyle=%2").arg(o.MyNr).arg(again)
                        : QString("Unhandebly error in LineSherPoints TheOtherLine.Linestyle=%1").arg(again));
@@ -168,20 +168,20 @@ int shareLinePoints(Plan& plan, int line, int other) {
     const int linesBefore = plan.StreckNr;
     int result = 0;
     switch (s * 3 + t) {
-        case 0: result = crossSplitSloped(plan, line, other); break;
-        case 1: result = crossSplitVertical(plan, other, line); break;
-        case 2: result = crossSplitHorizontal(plan, other, line); break;
-        case 3: result = crossSplitVertical(plan, line, other); break;
-        case 4: result = overlapSplitVertical(plan, other, line); break;
-        case 5: result = crossSplitHorVer(plan, other, line); break;
-        case 6: result = crossSplitHorizontal(plan, line, other); break;
-        case 7: result = crossSplitHorVer(plan, line, other); break;
-        default: result = overlapSplitHorizontal(plan, other, line); break;
+        case 0: result = CrossSplitSloped(plan, line, other); break;
+        case 1: result = CrossSplitVertical(plan, other, line); break;
+        case 2: result = CrossSplitHorizontal(plan, other, line); break;
+        case 3: result = CrossSplitVertical(plan, line, other); break;
+        case 4: result = OverlapSplitVertical(plan, other, line); break;
+        case 5: result = CrossSplitHorVer(plan, other, line); break;
+        case 6: result = CrossSplitHorizontal(plan, line, other); break;
+        case 7: result = CrossSplitHorVer(plan, line, other); break;
+        default: result = OverlapSplitHorizontal(plan, other, line); break;
     }
     return result > 0 && plan.StreckNr > linesBefore ? 1 : 0;
 }
 
-int splitAllLines(Plan& plan) {
+int SplitAllLines(Plan& plan) {
     int passes = 1;
     for (bool again = true; again;) {
         again = false;
@@ -189,7 +189,7 @@ int splitAllLines(Plan& plan) {
         // Every pair is tested, also the last two lines.
         for (int i = 1; i < plan.StreckNr && !again; ++i)
             for (int j = i + 1; j <= plan.StreckNr; ++j) {
-                if (shareLinePoints(plan, i, j) > 0 && !plan.Katastrof) {
+                if (LineSherPoints(plan, i, j) > 0 && !plan.Katastrof) {
                     again = plan.StreckNr < planCapacity;
                     break;
                 }

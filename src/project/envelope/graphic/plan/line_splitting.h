@@ -6,16 +6,16 @@
 #include "project/envelope/graphic/plan/plan.h"
 
 /// Cuts two lines where they cross or overlap. Gives 1 when the plan's lines changed, else 0.
-int shareLinePoints(Plan& plan, int line, int other);
+int LineSherPoints(Plan& plan, int line, int other);
 /// Cuts every pair of lines until no pair needs a cut, the user gave up, or the line table is full. Gives the
 /// number of passes. It always ends: a pass starts again only after a cut that added a line, and the table
 /// holds a bounded number of them.
-int splitAllLines(Plan& plan);
+int SplitAllLines(Plan& plan);
 
 // The cuts for each pair of line styles. Each gives 1 when it changed the lines, else 0.
-int crossSplitSloped(Plan& plan, int a, int b);
-int crossSplitVertical(Plan& plan, int vertical, int sloped);
-int crossSplitHorizontal(Plan& plan, int horizontal, int sloped);
-int crossSplitHorVer(Plan& plan, int horizontal, int vertical);
-int overlapSplitHorizontal(Plan& plan, int a, int b);
-int overlapSplitVertical(Plan& plan, int a, int b);
+int CrossSplitSloped(Plan& plan, int a, int b);
+int CrossSplitVertical(Plan& plan, int vertical, int sloped);
+int CrossSplitHorizontal(Plan& plan, int horizontal, int sloped);
+int CrossSplitHorVer(Plan& plan, int horizontal, int vertical);
+int OverlapSplitHorizontal(Plan& plan, int a, int b);
+int OverlapSplitVertical(Plan& plan, int a, int b);

@@ -15,7 +15,7 @@ void insertHeight(std::vector<float>& heights, float value) {
 
 }  // namespace
 
-StoreyBands storeyBands(const std::vector<CubeClass>& bodies) {
+StoreyBands CalcHeights(const std::vector<CubeClass>& bodies) {
     StoreyBands bands;
     bands.Heigth = {0};
     for (const CubeClass& cube : bodies) insertHeight(bands.Heigth, cube.Baselevel);
@@ -51,7 +51,7 @@ bool insideWalls(const Plan& plan, int n, double x, double y) {
         return false;
     bool inside = false;
     for (int i = 1; i <= plan.StreckNr; ++i) {
-        const PlanLine& line = plan.Streck(i);
+        const LineClass& line = plan.Streck(i);
         if (line.free || plan.bodyOfLine(i) != n) continue;
         const double x1 = plan.Punkt(line.P1).x, y1 = plan.Punkt(line.P1).Y;
         const double x2 = plan.Punkt(line.P2).x, y2 = plan.Punkt(line.P2).Y;
@@ -86,7 +86,7 @@ std::vector<std::pair<int, int>> outlineLines(Plan& plan, const std::vector<bool
     std::vector<std::pair<int, int>> found;
     std::vector<int> between;  // lines found to be a wall between two bodies
     for (int i = 1; i <= plan.StreckNr; ++i) {
-        const PlanLine& line = plan.Streck(i);
+        const LineClass& line = plan.Streck(i);
         const int own = plan.bodyOfLine(i);
         if (line.free || line.P1 == line.P2 || line.Length < 1e-6 || !chosenBody(chosen, own)) continue;
         bool inner = false;
@@ -95,7 +95,7 @@ std::vector<std::pair<int, int>> outlineLines(Plan& plan, const std::vector<bool
         if (inner) continue;
         const int side = insideSide(plan, own);
         const auto twin =
-            std::ranges::find_if(found, [&](const auto& f) { return sameEnds(plan.Streck(f.first), line); });
+            std::ranges::find_if(found, [&](const auto& f) { return SameAs(plan.Streck(f.first), line); });
         if (twin != found.end()) {
             // A piece run the other way round has its body on its other side.
             const bool sameWay = plan.Streck(twin->first).P1 == line.P1;
@@ -118,16 +118,16 @@ void markOutline(Plan& plan, const std::vector<bool>& chosen) {
     for (const auto& [line, side] : outlineLines(plan, chosen)) plan.Streck(line).Used = 1;
 }
 
-void markBandOutline(Plan& plan, const StoreyBands& bands, int band) {
+void SetInOrOutOnAllLinesSurr(Plan& plan, const StoreyBands& bands, int band) {
     markOutline(plan, bodiesOfBand(plan, bands, band));
 }
 
-std::vector<OutlinePolygon> outlinePolygons(Plan& plan) {
-    std::vector<OutlinePolygon> polygons;
+std::vector<Polynomclass> CreatePolygons(Plan& plan) {
+    std::vector<Polynomclass> polygons;
     for (int start = 1; start <= plan.StreckNr; ++start) {
-        PlanLine& first = plan.Streck(start);
+        LineClass& first = plan.Streck(start);
         if (first.Used < 1) continue;
-        OutlinePolygon polygon;
+        Polynomclass polygon;
         --first.Used;
         first.UsedSec = 1;
         polygon.Streck.push_back(static_cast<std::int16_t>(start));
@@ -136,11 +136,11 @@ std::vector<OutlinePolygon> outlinePolygons(Plan& plan) {
         for (int next = first.P2; next != first.P1;) {
             int found = 0;
             for (int i = 1; i <= plan.StreckNr && found == 0; ++i) {
-                const PlanLine& line = plan.Streck(i);
+                const LineClass& line = plan.Streck(i);
                 if (line.Used > 0 && (line.P1 == next || line.P2 == next)) found = i;
             }
             if (found == 0) break;
-            PlanLine& line = plan.Streck(found);
+            LineClass& line = plan.Streck(found);
             --line.Used;
             line.UsedSec = 1;
             polygon.Streck.push_back(static_cast<std::int16_t>(found));
@@ -156,9 +156,9 @@ double unionArea(Plan& plan, const std::vector<bool>& chosen) {
     // Green's theorem over the outline, each piece run with the bodies on its left.
     double twice = 0;
     for (const auto& [number, side] : outlineLines(plan, chosen)) {
-        const PlanLine& line = plan.Streck(number);
-        const PlanPoint& a = plan.Punkt(line.P1);
-        const PlanPoint& b = plan.Punkt(line.P2);
+        const LineClass& line = plan.Streck(number);
+        const PointClass& a = plan.Punkt(line.P1);
+        const PointClass& b = plan.Punkt(line.P2);
         twice += side * (static_cast<double>(a.x) * b.Y - static_cast<double>(b.x) * a.Y);
     }
     return twice / 2;
@@ -210,17 +210,17 @@ BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band) {
     for (int i = 1; i <= plan.StreckNr; ++i)
         if (plan.Streck(i).Used > 0) figures.outlineLength += plan.Streck(i).Length;
     figures.wallArea = figures.outlineLength * bands.height(band);
-    figures.polygons = outlinePolygons(plan);
+    figures.polygons = CreatePolygons(plan);
     return figures;
 }
 
-std::vector<double> roofAreas(Plan& plan) {
+std::vector<double> CalcAreaRoof(Plan& plan) {
     std::vector<int> order = numberOrder(plan);
     std::ranges::stable_sort(order, [&](int a, int b) { return plan.cube(a).Height > plan.cube(b).Height; });
     return sharesInOrder(plan, order, std::vector<bool>(static_cast<std::size_t>(plan.cubeNr()), true));
 }
 
-std::vector<double> baseAreas(Plan& plan, const StoreyBands& bands) {
+std::vector<double> CalcAreaBase(Plan& plan, const StoreyBands& bands) {
     std::vector<bool> lowest = bodiesOfBand(plan, bands, 1);
     std::vector<double> base = sharesInOrder(plan, numberOrder(plan), lowest);
     // A body outside the lowest band neither covers nor is covered.
@@ -241,29 +241,29 @@ struct Corner {
 };
 
 Shade shading(const Plan& plan, int m, int t, int direction, Corner house) {
-    const PlanLine& M = plan.Streck(m);
-    const PlanLine& T = plan.Streck(t);
+    const LineClass& M = plan.Streck(m);
+    const LineClass& T = plan.Streck(t);
     float TAmin, TAmax, MAmin, MAmax, TBfront, MBhigh, MBlow, TB1, TB2;
     switch (direction) {
         case 1:
             TAmin = T.Xmin, TAmax = T.Xmax, MAmin = M.Xmin, MAmax = M.Xmax;
             TBfront = T.Ymax, MBhigh = M.Ymax, MBlow = M.Ymin;
-            TB1 = lineYAtX(plan, t, M.Xmax), TB2 = lineYAtX(plan, t, M.Xmin);
+            TB1 = Yv(plan, t, M.Xmax), TB2 = Yv(plan, t, M.Xmin);
             break;
         case 2:
             TAmin = T.Ymin, TAmax = T.Ymax, MAmin = M.Ymin, MAmax = M.Ymax;
             TBfront = T.Xmax, MBhigh = M.Xmax, MBlow = M.Xmin;
-            TB1 = lineXAtY(plan, t, M.Ymax), TB2 = lineXAtY(plan, t, M.Ymin);
+            TB1 = Xv(plan, t, M.Ymax), TB2 = Xv(plan, t, M.Ymin);
             break;
         case 3:
             TAmin = T.Xmin, TAmax = T.Xmax, MAmin = M.Xmin, MAmax = M.Xmax;
             TBfront = house.y - T.Ymin, MBhigh = house.y - M.Ymin, MBlow = house.y - M.Ymax;
-            TB1 = house.y - lineYAtX(plan, t, M.Xmax), TB2 = house.y - lineYAtX(plan, t, M.Xmin);
+            TB1 = house.y - Yv(plan, t, M.Xmax), TB2 = house.y - Yv(plan, t, M.Xmin);
             break;
         default:
             TAmin = T.Ymin, TAmax = T.Ymax, MAmin = M.Ymin, MAmax = M.Ymax;
             TBfront = house.x - T.Xmin, MBhigh = house.x - M.Xmin, MBlow = house.x - M.Xmax;
-            TB1 = house.x - lineXAtY(plan, t, M.Ymax), TB2 = house.x - lineXAtY(plan, t, M.Ymin);
+            TB1 = house.x - Xv(plan, t, M.Ymax), TB2 = house.x - Xv(plan, t, M.Ymin);
             break;
     }
     if (TBfront < MBlow || TAmin >= MAmax || TAmax <= MAmin || (TB1 <= MBhigh && TB2 <= MBlow)) return {};
@@ -296,7 +296,7 @@ bool takeOut(std::vector<std::pair<float, float>>& ranges, float a, float b) {
 
 }  // namespace
 
-std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int direction, int band) {
+std::vector<float> CalcProjcting(Plan& plan, const StoreyBands& bands, int direction, int band) {
     Corner house{-10000, -10000};
     for (int i = 1; i <= plan.StreckNr; ++i) {
         house.x = std::max(house.x, plan.Streck(i).Xmax);
@@ -307,7 +307,7 @@ std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int dire
     const auto inBand = [&](int line) { return bands.inBand(plan.bodyOfLine(line), band); };
     for (int i = 1; i <= plan.StreckNr; ++i) {
         if (!inBand(i)) continue;
-        const PlanLine& line = plan.Streck(i);
+        const LineClass& line = plan.Streck(i);
         const bool alongX = direction == 1 || direction == 3;
         std::vector<std::pair<float, float>> ranges{alongX ? std::pair{line.Xmin, line.Xmax}
                                                            : std::pair{line.Ymin, line.Ymax}};
@@ -318,7 +318,7 @@ std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int dire
                     ranges.clear();
                     break;
                 }
-                if (sameEnds(plan.Streck(i), plan.Streck(j))) plan.Streck(j).Used = 1;
+                if (SameAs(plan.Streck(i), plan.Streck(j))) plan.Streck(j).Used = 1;
                 const Shade shade = shading(plan, i, j, direction, house);
                 if (shade.code == -1) {
                     ranges.clear();
@@ -335,12 +335,12 @@ std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int dire
     return exposed;
 }
 
-int recordSideOfDirection(int direction) {
+int NormToQH5(int direction) {
     constexpr int sides[] = {0, 4, 2, 1, 3, 5};
     return direction >= 0 && direction <= 5 ? sides[direction] : 0;
 }
 
-int directionOfRecordSide(int side) {
+int QH5ToNorm(int side) {
     constexpr int directions[] = {0, 3, 2, 4, 1, 5};
     return side >= 0 && side <= 5 ? directions[side] : 0;
 }
@@ -350,29 +350,29 @@ DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Message
     if (bodies.empty()) return building;
     Plan plan;
     plan.messages = messages;
-    layOutAll(plan, bodies);
-    splitAllLines(plan);
-    building.bands = storeyBands(plan.cubes);
+    Set_all_point_and_lines(plan, bodies);
+    SplitAllLines(plan);
+    building.bands = CalcHeights(plan.cubes);
     for (int band = 1; band <= building.bands.count(); ++band) {
         BandFigures figures = bandFigures(plan, building.bands, band);
         building.volume += figures.planArea * building.bands.height(band);
         for (int direction = 1; direction <= 4; ++direction) {
             double seen = 0;
-            for (const float length : exposedLengths(plan, building.bands, direction, band)) seen += length;
-            building.seenWallArea(recordSideOfDirection(direction)) += seen * building.bands.height(band);
+            for (const float length : CalcProjcting(plan, building.bands, direction, band)) seen += length;
+            building.seenWallArea(NormToQH5(direction)) += seen * building.bands.height(band);
         }
         if (band == 1) {
             building.footprint = figures.planArea;
-            for (const OutlinePolygon& polygon : figures.polygons)
+            for (const Polynomclass& polygon : figures.polygons)
                 for (const int line : polygon.Streck) {
-                    const PlanLine& l = plan.Streck(line);
+                    const LineClass& l = plan.Streck(line);
                     building.outline.push_back(
                         {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y});
                 }
         }
         building.band.push_back(std::move(figures));
     }
-    for (const double roof : roofAreas(plan)) building.roofArea += roof;
-    for (const double base : baseAreas(plan, building.bands)) building.baseArea += base;
+    for (const double roof : CalcAreaRoof(plan)) building.roofArea += roof;
+    for (const double base : CalcAreaBase(plan, building.bands)) building.baseArea += base;
     return building;
 }

@@ -25,22 +25,22 @@ struct StoreyBands {
 };
 
 /// Bands from the bodies' base levels and tops. Equal heights give one boundary.
-StoreyBands storeyBands(const std::vector<CubeClass>& bodies);
+StoreyBands CalcHeights(const std::vector<CubeClass>& bodies);
 
 /// Marks with `Used` = 1 the lines that lie on the outer outline of the given bodies, each stretch once: one
 /// side of the line is covered by a body and the other is not. The other lines get 0.
 void markOutline(Plan& plan, const std::vector<bool>& chosen);
 /// `markOutline` for the bodies that span a band.
-void markBandOutline(Plan& plan, const StoreyBands& bands, int band);
+void SetInOrOutOnAllLinesSurr(Plan& plan, const StoreyBands& bands, int band);
 std::vector<bool> bodiesOfBand(const Plan& plan, const StoreyBands& bands, int band);
 
 /// One closed outline: its points in order and the lines between them.
-struct OutlinePolygon {
+struct Polynomclass {
     std::vector<std::int16_t> Punkt;
     std::vector<std::int16_t> Streck;
 };
 /// Joins the marked lines end to end into closed outlines, one for each separate outline.
-std::vector<OutlinePolygon> outlinePolygons(Plan& plan);
+std::vector<Polynomclass> CreatePolygons(Plan& plan);
 
 /// Plan area of the union of the chosen bodies, m²; the plan's lines must have been cut at each other.
 double unionArea(Plan& plan, const std::vector<bool>& chosen);
@@ -54,19 +54,19 @@ struct BandFigures {
     std::vector<double> slice;  ///< by body: the part of the band's plan area that it has, m²
     double outlineLength = 0;   ///< length of the outer outline, m
     double wallArea = 0;        ///< outline length times band height, m²
-    std::vector<OutlinePolygon> polygons;
+    std::vector<Polynomclass> polygons;
 };
 BandFigures bandFigures(Plan& plan, const StoreyBands& bands, int band);
 
 /// Each body's roof: its plan area less what taller bodies cover. Bodies of equal height count in number
 /// order.
-std::vector<double> roofAreas(Plan& plan);
+std::vector<double> CalcAreaRoof(Plan& plan);
 /// Each body's base: its plan area less what bodies with lower numbers in the lowest band cover.
-std::vector<double> baseAreas(Plan& plan, const StoreyBands& bands);
+std::vector<double> CalcAreaBase(Plan& plan, const StoreyBands& bands);
 
 /// For a direction 1 to 4 (seen from larger y, larger x, smaller y, smaller x) and a band: how much of each
 /// line is seen, not hidden behind walls of bodies in that band; by line number from 1, m.
-std::vector<float> exposedLengths(Plan& plan, const StoreyBands& bands, int direction, int band);
+std::vector<float> CalcProjcting(Plan& plan, const StoreyBands& bands, int direction, int band);
 
 /// What the drawing gives for the whole building.
 struct DrawnBuilding {
@@ -85,8 +85,8 @@ struct DrawnBuilding {
 
 /// The plan's viewing directions 1 to 4 as the sides of the result records: seen from larger y is the north
 /// side (4), from larger x the east (2), from smaller y the south (1) and from smaller x the west (3).
-int recordSideOfDirection(int direction);
-int directionOfRecordSide(int side);
+int NormToQH5(int direction);
+int QH5ToNorm(int side);
 
 /// Lays the bodies out, cuts their walls and measures the building.
 DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Messages* messages = nullptr);

@@ -16,17 +16,17 @@ bool listed(const std::vector<std::int16_t>& list, int n) { return std::ranges::
 
 }  // namespace
 
-int addPoint(Plan& plan, float x, float y) {
+int AddNewPunktI(Plan& plan, float x, float y) {
     if (plan.PunktNr == 0) {
         plan.PunktNr = 1;
-        PlanPoint& first = plan.Punkt(1);
-        first = PlanPoint{.MyNr = 1, .x = x, .Y = y};
+        PointClass& first = plan.Punkt(1);
+        first = PointClass{.MyNr = 1, .x = x, .Y = y};
         return 1;
     }
     const float toleranceX = plan.Udx / 1.1f;
     const float toleranceY = plan.Udy / 1.1f;
     for (int i = 1; i <= plan.PunktNr; ++i) {
-        const PlanPoint& p = plan.Punkt(i);
+        const PointClass& p = plan.Punkt(i);
         if (std::abs(p.x - x) < toleranceX && std::abs(p.Y - y) < toleranceY && !p.free) return i;
     }
     int chosen = 0;
@@ -39,18 +39,18 @@ int addPoint(Plan& plan, float x, float y) {
         if (j == plan.PunktNr) {
             if (plan.PunktNr >= planCapacity) return 0;
             chosen = ++plan.PunktNr;
-            plan.Punkt(chosen) = PlanPoint{.MyNr = static_cast<std::int16_t>(chosen)};
+            plan.Punkt(chosen) = PointClass{.MyNr = static_cast<std::int16_t>(chosen)};
             break;
         }
     }
-    PlanPoint& p = plan.Punkt(chosen);
+    PointClass& p = plan.Punkt(chosen);
     p.x = SnapToStep(x, plan.Udx);
     p.Y = SnapToStep(y, plan.Udy);
     return chosen;
 }
 
-void addCubeOwner(Plan& plan, int point, int body) {
-    PlanPoint& p = plan.Punkt(point);
+void AddCubeOwner(Plan& plan, int point, int body) {
+    PointClass& p = plan.Punkt(point);
     for (const std::int16_t owner : p.cubeOwners)
         if (owner == body)
             tell(plan,
@@ -58,8 +58,8 @@ void addCubeOwner(Plan& plan, int point, int body) {
     if (p.cubeOwners.size() < planCapacity) p.cubeOwners.push_back(static_cast<std::int16_t>(body));
 }
 
-void addLineOwner(Plan& plan, int point, int line) {
-    PlanPoint& p = plan.Punkt(point);
+void AddLineOwner(Plan& plan, int point, int line) {
+    PointClass& p = plan.Punkt(point);
     if (listed(p.lineOwners, line)) {
         if (plan.messages) {
             const auto answer = plan.messages->choose(
@@ -72,23 +72,23 @@ void addLineOwner(Plan& plan, int point, int line) {
     if (p.lineOwners.size() < planCapacity) p.lineOwners.push_back(static_cast<std::int16_t>(line));
 }
 
-int addCubePoint(Plan& plan, int body, float x, float y) {
-    const int point = addPoint(plan, x, y);
-    if (point > 0) addCubeOwner(plan, point, body);
+int AddNewCubePunkt(Plan& plan, int body, float x, float y) {
+    const int point = AddNewPunktI(plan, x, y);
+    if (point > 0) AddCubeOwner(plan, point, body);
     return point;
 }
 
-int addLinePoint(Plan& plan, int line, float x, float y) {
-    const int point = addPoint(plan, x, y);
-    if (point > 0) addLineOwner(plan, point, line);
+int AddNewLinePunkt(Plan& plan, int line, float x, float y) {
+    const int point = AddNewPunktI(plan, x, y);
+    if (point > 0) AddLineOwner(plan, point, line);
     return point;
 }
 
 namespace {
 
 /// Takes every entry n off one of a point's owner lists. Gives whether n was there.
-bool removeOwner(PlanPoint& p, std::vector<std::int16_t>& list, const std::vector<std::int16_t>& other, int n,
-                 bool& emptied) {
+bool removeOwner(PointClass& p, std::vector<std::int16_t>& list, const std::vector<std::int16_t>& other,
+                 int n, bool& emptied) {
     emptied = false;
     if (list.size() == 1 && list.front() == n) {
         list.clear();
@@ -103,39 +103,39 @@ bool removeOwner(PlanPoint& p, std::vector<std::int16_t>& list, const std::vecto
 
 }  // namespace
 
-bool cubeRemove(Plan& plan, int point, int body) {
-    PlanPoint& p = plan.Punkt(point);
+bool CubeRemove(Plan& plan, int point, int body) {
+    PointClass& p = plan.Punkt(point);
     bool emptied = false;
     removeOwner(p, p.cubeOwners, p.lineOwners, body, emptied);
     return emptied || !p.cubeOwners.empty();
 }
 
-bool removeLineOwner(Plan& plan, int point, int line) {
-    PlanPoint& p = plan.Punkt(point);
+bool RemoveLineOwner(Plan& plan, int point, int line) {
+    PointClass& p = plan.Punkt(point);
     bool emptied = false;
     const bool found = removeOwner(p, p.lineOwners, p.cubeOwners, line, emptied);
     return emptied || (found && !p.lineOwners.empty());
 }
 
-int existPoint(const Plan& plan, float x, float y) {
+int ExsistPunkt(const Plan& plan, float x, float y) {
     for (int i = 1; i <= plan.PunktNr; ++i) {
-        const PlanPoint& p = plan.Punkt(i);
+        const PointClass& p = plan.Punkt(i);
         if (std::abs(y - p.Y) < 0.1f && std::abs(x - p.x) < 0.1f) return i;
     }
     return 0;
 }
 
-float pointDistance(const Plan& plan, int from, int to) {
+float PunktDistance(const Plan& plan, int from, int to) {
     if (from == to) return 0;
-    const PlanPoint& a = plan.Punkt(from);
-    const PlanPoint& b = plan.Punkt(to);
+    const PointClass& a = plan.Punkt(from);
+    const PointClass& b = plan.Punkt(to);
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.Y - b.Y) * (a.Y - b.Y));
 }
 
-void setPrimValues(Plan& plan, int number) {
-    PlanLine& line = plan.Streck(number);
-    const PlanPoint& a = plan.Punkt(line.P1);
-    const PlanPoint& b = plan.Punkt(line.P2);
+void Set_myPrimValues(Plan& plan, int number) {
+    LineClass& line = plan.Streck(number);
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
     if (line.P1 == line.P2) {
         tell(plan, "This line is a point! (Light Error)");
         line.Xp1 = line.Xp2 = a.x;
@@ -166,8 +166,8 @@ void setPrimValues(Plan& plan, int number) {
                                                (line.Yp2 - line.Yp1) * (line.Yp2 - line.Yp1)));
 }
 
-int lineStyle(const Plan& plan, int number) {
-    const PlanLine& line = plan.Streck(number);
+int LineStyle(const Plan& plan, int number) {
+    const LineClass& line = plan.Streck(number);
     const float dx = std::abs(plan.Punkt(line.P1).x - plan.Punkt(line.P2).x);
     const float dy = std::abs(plan.Punkt(line.P1).Y - plan.Punkt(line.P2).Y);
     constexpr float epsilon = 0.00001f;
@@ -184,31 +184,31 @@ int lineStyle(const Plan& plan, int number) {
     return dy > huge ? 11 : 0;
 }
 
-int addStreck(Plan& plan, int facade, int p1, int p2) {
+int AddStreck(Plan& plan, int facade, int p1, int p2) {
     if (plan.StreckNr >= planCapacity) return 0;
     const int n = ++plan.StreckNr;
-    plan.Streck(n) = PlanLine{.MyNr = static_cast<std::int16_t>(n),
-                              .P1 = static_cast<std::int16_t>(p1),
-                              .P2 = static_cast<std::int16_t>(p2),
-                              .Owner = static_cast<std::int16_t>(facade)};
-    addLineOwner(plan, p1, n);
-    addLineOwner(plan, p2, n);
-    setPrimValues(plan, n);
+    plan.Streck(n) = LineClass{.MyNr = static_cast<std::int16_t>(n),
+                               .P1 = static_cast<std::int16_t>(p1),
+                               .P2 = static_cast<std::int16_t>(p2),
+                               .Owner = static_cast<std::int16_t>(facade)};
+    AddLineOwner(plan, p1, n);
+    AddLineOwner(plan, p2, n);
+    Set_myPrimValues(plan, n);
     return n;
 }
 
-int addNewLine(Plan& plan, int facade, int p1, int p2) {
+int AddNewLine(Plan& plan, int facade, int p1, int p2) {
     if (p1 == p2) return 0;
-    return addStreck(plan, facade, p1, p2);
+    return AddStreck(plan, facade, p1, p2);
 }
 
 namespace {
 
 /// Whether a point lies on a line between its ends, within the grid, with at least half a step to either end.
 /// A cut anywhere else would bend the wall off its body, and cuts back and forth could go on for ever.
-bool cuttableAt(const Plan& plan, const PlanLine& line, const PlanPoint& p) {
-    const PlanPoint& a = plan.Punkt(line.P1);
-    const PlanPoint& b = plan.Punkt(line.P2);
+bool cuttableAt(const Plan& plan, const LineClass& line, const PointClass& p) {
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
     const double dx = b.x - a.x, dy = b.Y - a.Y;
     const double length = std::hypot(dx, dy);
     if (length < 1e-9) return false;
@@ -218,36 +218,36 @@ bool cuttableAt(const Plan& plan, const PlanLine& line, const PlanPoint& p) {
     return along >= margin && along <= length - margin && off <= 2 * margin;
 }
 
-int cutAt(Plan& plan, int number, int point) {
-    const PlanLine& line = plan.Streck(number);
+int SplitMeInTwoLinePost(Plan& plan, int number, int point) {
+    const LineClass& line = plan.Streck(number);
     if (point == line.P2 || point == line.P1) return 0;
     if (!cuttableAt(plan, line, plan.Punkt(point))) {
-        removeLineOwner(plan, point, number);  // registered by the caller for the cut
+        RemoveLineOwner(plan, point, number);  // registered by the caller for the cut
         return 0;
     }
     const int oldEnd = line.P2;
-    const int piece = addStreck(plan, line.Owner, point, oldEnd);
+    const int piece = AddStreck(plan, line.Owner, point, oldEnd);
     if (piece == 0) return 0;
-    removeLineOwner(plan, oldEnd, number);
+    RemoveLineOwner(plan, oldEnd, number);
     plan.Streck(number).P2 = static_cast<std::int16_t>(point);
-    setPrimValues(plan, number);
+    Set_myPrimValues(plan, number);
     return piece;
 }
 
 }  // namespace
 
-int splitLineAt(Plan& plan, int number, float x, float y) {
-    const int point = addLinePoint(plan, number, x, y);
+int SplitMeInTwoLineXY(Plan& plan, int number, float x, float y) {
+    const int point = AddNewLinePunkt(plan, number, x, y);
     if (plan.Katastrof || point == 0) return 0;
-    return cutAt(plan, number, point);
+    return SplitMeInTwoLinePost(plan, number, point);
 }
 
-int splitLineAtPoint(Plan& plan, int number, int point) {
-    addLineOwner(plan, point, number);
-    return cutAt(plan, number, point);
+int SplitMeInTwoLineP(Plan& plan, int number, int point) {
+    AddLineOwner(plan, point, number);
+    return SplitMeInTwoLinePost(plan, number, point);
 }
 
-float angleFactor(const PlanLine& line, int direction) {
+float Vinkelfak(const LineClass& line, int direction) {
     const float dx = static_cast<float>(std::abs(line.Xp1 - line.Xp2));
     const float dy = static_cast<float>(std::abs(line.Yp1 - line.Yp2));
     if (direction == 1 || direction == 3) return dx == 0 ? 1 : line.Length / dx;
@@ -255,8 +255,8 @@ float angleFactor(const PlanLine& line, int direction) {
     return 0;
 }
 
-float lineXAtY(const Plan& plan, int number, float y) {
-    const PlanLine& l = plan.Streck(number);
+float Xv(const Plan& plan, int number, float y) {
+    const LineClass& l = plan.Streck(number);
     if (y >= l.Ymax) return l.Xmax;
     if (y <= l.Ymin) return l.Xmin;
     if (std::abs(l.Ymax - l.Ymin) < 0.01f) return l.Xmax;
@@ -265,8 +265,8 @@ float lineXAtY(const Plan& plan, int number, float y) {
     return xa + (xb - xa) * (y - l.Ymin) / (l.Ymax - l.Ymin);
 }
 
-float lineYAtX(const Plan& plan, int number, float x) {
-    const PlanLine& l = plan.Streck(number);
+float Yv(const Plan& plan, int number, float x) {
+    const LineClass& l = plan.Streck(number);
     if (x >= l.Xmax) return l.Ymax;
     if (x <= l.Xmin) return l.Ymin;
     if (std::abs(l.Xmax - l.Xmin) < 0.01f) return l.Ymax;
@@ -275,18 +275,18 @@ float lineYAtX(const Plan& plan, int number, float x) {
     return ya + (yb - ya) * (x - l.Xmin) / (l.Xmax - l.Xmin);
 }
 
-bool sameEnds(const PlanLine& a, const PlanLine& b) {
+bool SameAs(const LineClass& a, const LineClass& b) {
     return (a.P1 == b.P1 && a.P2 == b.P2) || (a.P1 == b.P2 && a.P2 == b.P1);
 }
 
 bool removeLine(Plan& plan, int number, int owner) {
-    PlanLine& line = plan.Streck(number);
+    LineClass& line = plan.Streck(number);
     if (owner != line.Owner) {
         tell(plan, QString("cant remove another Line myid=%1 demand from %2").arg(line.Owner).arg(owner));
         return false;
     }
-    removeLineOwner(plan, line.P1, number);
-    removeLineOwner(plan, line.P2, number);
+    RemoveLineOwner(plan, line.P1, number);
+    RemoveLineOwner(plan, line.P2, number);
     line.Owner = 0;
     line.free = true;
     return true;
@@ -299,7 +299,7 @@ int addFacade(Plan& plan, int body, int p1, int p2) {
     facade.Owner = static_cast<std::int16_t>(body);
     facade.MyNr = static_cast<std::int16_t>(n);
     facade.StreckNr = 1;
-    const int line = addNewLine(plan, n, p1, p2);
+    const int line = AddNewLine(plan, n, p1, p2);
     facade.lines.assign(1, static_cast<std::int16_t>(line));
     return n;
 }

@@ -42,7 +42,7 @@ private:
 };
 
 /// A corner, side middle or centre of a body, or an end of a wall line.
-struct PlanPoint {
+struct PointClass {
     std::int16_t MyNr = 0;
     float x = 0;        ///< m
     float Y = 0;        ///< m
@@ -52,7 +52,7 @@ struct PlanPoint {
 };
 
 /// A straight piece of wall between two points. It belongs to one facade, and so to one side of one body.
-struct PlanLine {
+struct LineClass {
     bool free = false;  ///< taken away from its facade
     std::int16_t MyNr = 0;
     std::int16_t P1 = 0, P2 = 0;                ///< start and end point
@@ -90,8 +90,8 @@ struct BodyLayout {
 
 /// The editor's plan of the drawn building.
 struct Plan {
-    PlanTable<PlanPoint> Punkt;
-    PlanTable<PlanLine> Streck;
+    PlanTable<PointClass> Punkt;
+    PlanTable<LineClass> Streck;
     PlanTable<PlanFacade> Fasade;
     int PunktNr = 0;
     int StreckNr = 0;
@@ -120,38 +120,38 @@ void tell(const Plan& plan, const QString& text);
 
 /// Finds the used point within the grid step / 1.1 of (x, y), or makes one there on the grid. Gives its
 /// number, or 0 when the table is full.
-int addPoint(Plan& plan, float x, float y);
-int addCubePoint(Plan& plan, int body, float x, float y);
-int addLinePoint(Plan& plan, int line, float x, float y);
-void addCubeOwner(Plan& plan, int point, int body);
-void addLineOwner(Plan& plan, int point, int line);
+int AddNewPunktI(Plan& plan, float x, float y);
+int AddNewCubePunkt(Plan& plan, int body, float x, float y);
+int AddNewLinePunkt(Plan& plan, int line, float x, float y);
+void AddCubeOwner(Plan& plan, int point, int body);
+void AddLineOwner(Plan& plan, int point, int line);
 /// Takes a body off a point; gives whether the point still has bodies.
-bool cubeRemove(Plan& plan, int point, int body);
+bool CubeRemove(Plan& plan, int point, int body);
 /// Takes a line off a point; gives whether it was there and the point still has lines.
-bool removeLineOwner(Plan& plan, int point, int line);
+bool RemoveLineOwner(Plan& plan, int point, int line);
 /// The first point within 0.1 m of (x, y) on both axes, free ones too; 0 for none.
-int existPoint(const Plan& plan, float x, float y);
-float pointDistance(const Plan& plan, int from, int to);
+int ExsistPunkt(const Plan& plan, float x, float y);
+float PunktDistance(const Plan& plan, int from, int to);
 
 // Lines.
 
-void setPrimValues(Plan& plan, int line);
+void Set_myPrimValues(Plan& plan, int line);
 /// 0 oblique, 1 along y, 2 along x, −99 a point.
-int lineStyle(const Plan& plan, int line);
+int LineStyle(const Plan& plan, int line);
 /// A new line of a facade between two points; 0 when they are the same point or the table is full.
-int addNewLine(Plan& plan, int facade, int p1, int p2);
+int AddNewLine(Plan& plan, int facade, int p1, int p2);
 /// A new line of a facade between two points, even the same one; 0 when the table is full.
-int addStreck(Plan& plan, int facade, int p1, int p2);
+int AddStreck(Plan& plan, int facade, int p1, int p2);
 /// Cuts a line at the point at or near (x, y). Gives the number of the new piece beyond the cut, or 0.
-int splitLineAt(Plan& plan, int line, float x, float y);
+int SplitMeInTwoLineXY(Plan& plan, int line, float x, float y);
 /// Cuts a line at an existing point. Gives the number of the new piece, or 0.
-int splitLineAtPoint(Plan& plan, int line, int point);
+int SplitMeInTwoLineP(Plan& plan, int line, int point);
 /// Length over its projection on x (directions 1 and 3) or y (2 and 4); 0 for any other direction.
-float angleFactor(const PlanLine& line, int direction);
+float Vinkelfak(const LineClass& line, int direction);
 /// x on the line at y, and y at x; beyond the ends the extreme value itself.
-float lineXAtY(const Plan& plan, int line, float y);
-float lineYAtX(const Plan& plan, int line, float x);
-bool sameEnds(const PlanLine& a, const PlanLine& b);
+float Xv(const Plan& plan, int line, float y);
+float Yv(const Plan& plan, int line, float x);
+bool SameAs(const LineClass& a, const LineClass& b);
 /// Takes a line away from its facade; refuses another facade's request.
 bool removeLine(Plan& plan, int line, int owner);
 

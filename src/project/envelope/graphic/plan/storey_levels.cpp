@@ -11,7 +11,7 @@ void tell(Messages* messages, const QString& text) {
     if (messages) messages->inform(text);
 }
 
-void insertLevel(StoreyLevels& levels, float height) {
+void insertLevel(LevelClass& levels, float height) {
     int place = levels.LevelNr + 1;
     for (int i = 1; i <= levels.LevelNr; ++i) {
         if (height == levels.Level(i)) return;
@@ -20,7 +20,7 @@ void insertLevel(StoreyLevels& levels, float height) {
             break;
         }
     }
-    if (levels.LevelNr >= StoreyLevels::maxLevels) return;
+    if (levels.LevelNr >= LevelClass::maxLevels) return;
     for (int i = levels.LevelNr; i >= place; --i) levels.Level(i + 1) = levels.Level(i);
     levels.Level(place) = roundToInt16(height);
     ++levels.LevelNr;
@@ -28,7 +28,7 @@ void insertLevel(StoreyLevels& levels, float height) {
 
 }  // namespace
 
-bool addHeight(StoreyLevels& levels, float bottom, float top, Messages* messages) {
+bool AddHeight(LevelClass& levels, float bottom, float top, Messages* messages) {
     if (bottom == top) tell(messages, "En enhet med höjden 0");
     if (bottom > top) {
         tell(messages, "Error: En enhet med negativ höjd");
@@ -46,9 +46,9 @@ bool addHeight(StoreyLevels& levels, float bottom, float top, Messages* messages
     return true;
 }
 
-void createLevels(StoreyLevels& levels, const std::vector<CubeClass>& bodies) {
+void createLevels(LevelClass& levels, const std::vector<CubeClass>& bodies) {
     // Every body stands on the ground, so its ground level is 0 and its top its height.
-    for (int n = 1; n <= static_cast<int>(bodies.size()) && n <= StoreyLevels::maxBodies; ++n) {
+    for (int n = 1; n <= static_cast<int>(bodies.size()) && n <= LevelClass::maxBodies; ++n) {
         const CubeClass& body = bodies[static_cast<std::size_t>(n - 1)];
         for (int i = 1; i < levels.LevelNr; ++i)
             levels.Exist(n, i) = 0 <= levels.Level(i) && body.Height >= levels.Level(i + 1);
@@ -57,9 +57,9 @@ void createLevels(StoreyLevels& levels, const std::vector<CubeClass>& bodies) {
     levels.Aktuell = true;
 }
 
-void setAllLevels(StoreyLevels& levels, const std::vector<CubeClass>& bodies, Messages* messages) {
+void SetAll(LevelClass& levels, const std::vector<CubeClass>& bodies, Messages* messages) {
     for (int n = 1; n <= static_cast<int>(bodies.size()); ++n)
-        if (!addHeight(levels, 0, bodies[static_cast<std::size_t>(n - 1)].Height, messages)) {
+        if (!AddHeight(levels, 0, bodies[static_cast<std::size_t>(n - 1)].Height, messages)) {
             tell(messages, QString("Error in creating level for cube %1").arg(n));
             return;
         }

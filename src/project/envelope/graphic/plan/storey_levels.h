@@ -11,7 +11,7 @@
 
 class Messages;
 
-struct StoreyLevels {
+struct LevelClass {
     static constexpr int maxLevels = 99;
     static constexpr int maxBodies = 99;
 
@@ -23,8 +23,8 @@ struct StoreyLevels {
 
 /// Adds a body's bottom and top, each rounded to whole metres and put in its place. Gives false, and adds
 /// nothing, when the bottom lies above the top.
-bool addHeight(StoreyLevels& levels, float bottom, float top, Messages* messages);
+bool AddHeight(LevelClass& levels, float bottom, float top, Messages* messages);
 /// Marks for every body the slices that it spans.
-void createLevels(StoreyLevels& levels, const std::vector<CubeClass>& bodies);
+void createLevels(LevelClass& levels, const std::vector<CubeClass>& bodies);
 /// Adds every body's ground and top, then marks the slices; stops at a body that stands upside down.
-void setAllLevels(StoreyLevels& levels, const std::vector<CubeClass>& bodies, Messages* messages);
+void SetAll(LevelClass& levels, const std::vector<CubeClass>& bodies, Messages* messages);

@@ -4,7 +4,7 @@
 
 #include "project/envelope/graphic/plan/body_geometry.h"
 
-void resetDrawing(TurnableDrawing& drawing) {
+void resetDrawing(Graphic& drawing) {
     drawing.Point.clear();
     drawing.PointT.clear();
     drawing.Line.clear();
@@ -12,7 +12,7 @@ void resetDrawing(TurnableDrawing& drawing) {
     drawing.PointNr = drawing.PointTNr = drawing.LineNr = drawing.FasadeNr = 0;
 }
 
-double angleFromCentre(float x, float y, float cx, float cy, float& distance) {
+double AngleFromCentre(float x, float y, float cx, float cy, float& distance) {
     const float dx = x - cx, dy = y - cy;
     const bool noX = std::abs(dx) < 0.1f, noY = std::abs(dy) < 0.1f;
     if (noX && noY) {
@@ -33,7 +33,7 @@ double angleFromCentre(float x, float y, float cx, float cy, float& distance) {
     return dy > 0 ? planPi - t : t - planPi;
 }
 
-void turnPoint(TurnableDrawing& drawing, int p, double radians) {
+void turnPoint(Graphic& drawing, int p, double radians) {
     double a = radians;
     while (a > 2 * planPi) a -= 2 * planPi;
     while (a < -2 * planPi) a += 2 * planPi;
@@ -41,8 +41,8 @@ void turnPoint(TurnableDrawing& drawing, int p, double radians) {
         a -= 2 * planPi;
     else if (a < -planPi)
         a += 2 * planPi;
-    const PlanPoint& from = drawing.Point(p);
-    PlanPoint& to = drawing.PointT(p);
+    const PointClass& from = drawing.Point(p);
+    PointClass& to = drawing.PointT(p);
     to.MyNr = static_cast<std::int16_t>(p);
     if (a == 0) {
         to.x = from.x;
@@ -50,13 +50,13 @@ void turnPoint(TurnableDrawing& drawing, int p, double radians) {
         return;
     }
     const double at =
-        angleFromCentre(from.x, from.Y, drawing.GraphCenterX, drawing.GraphCenterY, drawing.PointDistanceXY) +
+        AngleFromCentre(from.x, from.Y, drawing.GraphCenterX, drawing.GraphCenterY, drawing.PointDistanceXY) +
         a;
     to.x = static_cast<float>(drawing.GraphCenterX + drawing.PointDistanceXY * std::cos(at));
     to.Y = static_cast<float>(drawing.GraphCenterY + drawing.PointDistanceXY * std::sin(at));
 }
 
-void rotateDrawing(TurnableDrawing& drawing, const std::vector<CubeClass>& bodies, float degrees) {
+void RotatePic(Graphic& drawing, const std::vector<CubeClass>& bodies, float degrees) {
     if (!bodies.empty()) {
         float sumX = 0, sumY = 0;
         for (const CubeClass& body : bodies) {

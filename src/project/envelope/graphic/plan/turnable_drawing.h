@@ -5,10 +5,10 @@
 
 #include "project/envelope/graphic/plan/plan.h"
 
-struct TurnableDrawing {
-    PlanTable<PlanLine> Line;
-    PlanTable<PlanPoint> Point;
-    PlanTable<PlanPoint> PointT;  ///< the points as last turned
+struct Graphic {
+    PlanTable<LineClass> Line;
+    PlanTable<PointClass> Point;
+    PlanTable<PointClass> PointT;  ///< the points as last turned
     PlanTable<PlanFacade> Fasade;
     int FasadeNr = 0, LineNr = 0, PointNr = 0, PointTNr = 0;
     float GraphCenterX = 0, GraphCenterY = 0;  ///< the turn centre, m
@@ -16,13 +16,13 @@ struct TurnableDrawing {
 };
 
 /// Empties the drawing.
-void resetDrawing(TurnableDrawing& drawing);
+void resetDrawing(Graphic& drawing);
 /// Turns every point by `degrees` anticlockwise about the mean of the bodies' centres; with no body the
 /// centre stays.
-void rotateDrawing(TurnableDrawing& drawing, const std::vector<CubeClass>& bodies, float degrees);
+void RotatePic(Graphic& drawing, const std::vector<CubeClass>& bodies, float degrees);
 /// Turns point p by `radians` anticlockwise about the drawing's centre into the turned table.
-void turnPoint(TurnableDrawing& drawing, int p, double radians);
+void turnPoint(Graphic& drawing, int p, double radians);
 
 /// The direction of (x, y) seen from (cx, cy), radians anticlockwise from +x with π as 3.1416, and its
 /// distance. A difference below 0.1 m on an axis counts as none.
-double angleFromCentre(float x, float y, float cx, float cy, float& distance);
+double AngleFromCentre(float x, float y, float cx, float cy, float& distance);
