@@ -111,6 +111,16 @@ TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     EXPECT_EQ((std::array{longer.Xo, longer.YL}), (std::array{11.f, 12.f}));
 }
 
+TEST(PlanPicture, AFineGridIsDrawnAndEnds) {
+    for (const float spacing : {0.4f, 0.5f, 0.6f, 2.5f}) {
+        QH5ArchFile model = oneBody();
+        model.lot.Lot_GridDraw = spacing;
+        PlanPicture picture(model);
+        picture.resize(400, 300);
+        EXPECT_FALSE(picture.grab().isNull()) << spacing;
+    }
+}
+
 TEST(BuildingEditor, TurningKeepsTheBuildingTogether) {
     BuildingEditor editor(modelOf({body("A", 10, 10, 10, 10), body("B", 20, 10, 10, 10)}), nullptr);
     editor.turn(true);  // 5° anticlockwise about (15, 10)

@@ -109,11 +109,13 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     const BuildingLot& lot = model_.lot;
     const QRectF lotRect(toPixel(0, lot.Lot_Length), toPixel(lot.Lot_Width, 0));
     painter.fillRect(lotRect, QColor(250, 252, 248));
-    // The drawn grid, every `Lot_GridDrawThick`-th line thicker.
+    // The drawn grid on whole metres, every `Lot_GridDrawThick`-th line thicker. A spacing that rounds to no
+    // metre at all is drawn a metre apart rather than never ending.
     if (lot.Lot_GridDraw > 0) {
-        const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / lot.Lot_GridDraw);
-        for (int i = 0; i <= lines && i <= 2000; ++i) {
-            const double at = i * lot.Lot_GridDraw;
+        const double step = std::max(1.0, std::nearbyint(static_cast<double>(lot.Lot_GridDraw)));
+        const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
+        for (int i = 0; i <= lines && i <= 10000; ++i) {
+            const double at = i * step;
             const bool thick = lot.Lot_GridDrawThick > 0 && i % lot.Lot_GridDrawThick == 0;
             painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
             if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
