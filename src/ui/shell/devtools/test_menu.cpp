@@ -24,6 +24,7 @@
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/facade/commands.h"
@@ -308,6 +309,7 @@ const std::vector<Key>& keys() {
         {"Ytvärme på fasad", [](Panel& panel) { showSurfaceTemperature(&panel.window, panel.workspace); }},
         {"Test_GoogleTranslate_Form", showWindow<TranslationWindow>()},
         {"Rapport", makePictureReportOfResults},
+        {"Grafisk byggnadsindata", [](Panel& panel) { editGraphicModel(&panel.window, panel.workspace); }},
         {"Myndighetstexter", [](Panel& panel) { showAuthorityRequirements(&panel.window, panel.workspace); }},
         {"Formhandler",
          [](Panel& panel) {
@@ -487,7 +489,8 @@ const QStringList& extraTestKeys() {
         "Sommar/vinter",                // the division of the months into summer, winter and spring/autumn
         "Del av år",                    // the year's results from chosen days of each month
         "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
-        "Fönstervädring"};              // the older table of window airing and switch-offs of the working day
+        "Fönstervädring",               // the older table of window airing and switch-offs of the working day
+        "Grafisk byggnadsindata"};      // the building drawn as bodies on the lot
     return keys;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/economy/alternatives_window.h"
 #include "ui/economy/economy_window.h"
 #include "ui/envelope/commands.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/horizon/commands.h"
 #include "ui/exchange/exchange_session.h"
 #include "ui/facade/commands.h"
@@ -273,7 +274,11 @@ void MainMenu::addBuildingMenu(Menu building) {
     parts.add(18056, editFacadeParts);                          // Facade parts
     building.separator();
     building.add(75, [this] {
-        if (leaveGraphicModel(&window_, workspace_)) editBuilding(&window_, workspace_);
+        // A building drawn in the graphic editor is edited there.
+        if (workspace_.project().BL_ArchFileUsed)
+            editGraphicModel(&window_, workspace_);
+        else if (leaveGraphicModel(&window_, workspace_))
+            editBuilding(&window_, workspace_);
     });                                                               // Construction
     building.add(77, editInternalLoads);                              // Internal loads
     building.add(78, editClimateControl);                             // Climate-control system

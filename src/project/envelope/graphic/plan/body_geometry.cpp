@@ -1,0 +1,216 @@
+#include "project/envelope/graphic/plan/body_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/texts.h"
+
+namespace {
+
+double radians(double degrees) { return degrees / 180 * planPi; }
+
+}  // namespace
+
+BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
+                        float* halfDiagonal) {
+    const double a = radians(angle);
+    const double b = ly != 0 ? std::atan(static_cast<double>(lx) / ly) : 0;
+    const float r =
+        static_cast<float>(std::sqrt(static_cast<double>(ly) * ly + static_cast<double>(lx) * lx) / 2);
+    if (halfDiagonal) *halfDiagonal = r;
+    auto at = [&](double sign, double turn) {
+        return PlanXY{SnapToStep(static_cast<float>(cx + sign * r * std::sin(turn)), step),
+                      SnapToStep(static_cast<float>(cy + sign * r * std::cos(turn)), step)};
+    };
+    return {at(1, a - b), at(1, a + b), at(-1, a - b), at(-1, a + b)};
+}
+
+BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step) {
+    const double a = radians(angle - 90);
+    const double b = radians(angle);
+    const double ux = std::sin(b) * ly / 2, uy = std::cos(b) * ly / 2;
+    const double vx = std::sin(a) * lx / 2, vy = std::cos(a) * lx / 2;
+    auto at = [&](double dx, double dy) {
+        return PlanXY{SnapToStep(static_cast<float>(cx + dx), step),
+                      SnapToStep(static_cast<float>(cy + dy), step)};
+    };
+    return {at(ux, uy), at(vx, vy), at(-ux, -uy), at(-vx, -vy)};
+}
+
+void SetPunktsAndLines(Plan& plan, int n) {
+    const CubeClass& cube = plan.cube(n);
+    if (static_cast<int>(plan.layout.size()) < n) plan.layout.resize(static_cast<std::size_t>(n));
+    BodyLayout& body = plan.body(n);
+    const BodyCorners middles = CalcMittPoints(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx);
+    for (int k = 1; k <= 4; ++k)
+        body.MittPunkt(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, middles(k).x, middles(k).y));
+    const BodyCorners corners =
+        CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, plan.Udx, &body.Radie);
+    body.CenterPunkt = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, cube.Xo, cube.Yo));
+    for (int k = 1; k <= 4; ++k) {
+        body.cornerX(k) = corners(k).x;
+        body.cornerY(k) = corners(k).y;
+        body.Corner(k) = static_cast<std::int16_t>(AddNewCubePunkt(plan, n, corners(k).x, corners(k).y));
+    }
+    // The extent comes from the points as stored, which may be shared with a body laid out before.
+    body.MaxX = body.MinX = plan.Punkt(body.Corner(1)).x;
+    body.MaxY = body.MinY = plan.Punkt(body.Corner(1)).Y;
+    for (int k = 2; k <= 4; ++k) {
+        const PointClass& p = plan.Punkt(body.Corner(k));
+        if (p.x > body.MaxX) body.MaxX = p.x;
+        if (p.x < body.MinX) body.MinX = p.x;
+        if (p.Y > body.MaxY) body.MaxY = p.Y;
+        if (p.Y < body.MinY) body.MinY = p.Y;
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const int facade = addFacade(plan, n, body.Corner(k), body.Corner(k % 4 + 1));
+        body.LineRef(k) = static_cast<std::int16_t>(facade);
+        plan.Fasade(facade).FasadDataPointer = static_cast<std::int16_t>(k);
+    }
+    body.LineRefNr = 4;
+}
+
+void Set_all_point_and_lines(Plan& plan, const std::vector<CubeClass>& bodies) {
+    plan.Punkt.clear();
+    plan.Streck.clear();
+    plan.Fasade.clear();
+    plan.PunktNr = plan.StreckNr = plan.FasadeNr = 0;
+    plan.Katastrof = false;
+    plan.cubes = bodies;
+    plan.layout.assign(bodies.size(), {});
+    for (int n = 1; n <= plan.cubeNr(); ++n) SetPunktsAndLines(plan, n);
+}
+
+int LightXInSide(const BodyLayout& body, float x) { return body.MinX <= x && x <= body.MaxX ? 1 : 0; }
+int LightYInSide(const BodyLayout& body, float y) { return body.MinY <= y && y <= body.MaxY ? 1 : 0; }
+
+float YOnSegmentAtX(float x, float x1, float y1, float x2, float y2, bool upper) {
+    if (!(std::min(x1, x2) <= x && x <= std::max(x1, x2))) return upper ? -1 : 1e25f;
+    if (std::abs(y1 - y2) < 0.01f) return y1;
+    if (std::abs(x1 - x2) < 0.01f) return upper ? std::max(y1, y2) : std::min(y1, y2);
+    return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
+}
+
+double AngleOfVector(double x, double x0, double y, double y0) {
+    const double dx = x - x0, dy = y - y0;
+    if (std::abs(dx) < 1e-10) return dy >= 0 ? planPi / 2 : -planPi / 2;
+    const double t = std::atan(dy / dx);
+    if (dx < 0) return dy >= 0 ? t + planPi : t - planPi;
+    return t;
+}
+
+bool Between(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
+
+namespace {
+
+float extremeYAtX(const CubeClass& cube, const BodyLayout& body, float x, bool upper) {
+    if (x > body.MaxX || x < body.MinX) return upper ? -1 : 1e25f;
+    if (cube.Angle == 0) return upper ? body.MaxY : body.MinY;
+    float best = upper ? -1 : 1e25f;
+    for (int k = 1; k <= 4; ++k) {
+        const int next = k % 4 + 1;
+        const float y =
+            YOnSegmentAtX(x, body.cornerX(k), body.cornerY(k), body.cornerX(next), body.cornerY(next), upper);
+        best = upper ? std::max(best, y) : std::min(best, y);
+    }
+    return best;
+}
+
+}  // namespace
+
+float MaxY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
+    return extremeYAtX(cube, body, x, true);
+}
+float MinY_forMyX(const CubeClass& cube, const BodyLayout& body, float x) {
+    return extremeYAtX(cube, body, x, false);
+}
+
+bool InSideMe(const CubeClass&, const BodyLayout& body, float x, float y) {
+    if (!(body.MinX < x && x < body.MaxX && body.MinY < y && y < body.MaxY)) return false;
+    // Strictly on the inner side of all four walls. The corners lie on the grid, so a turned body's sides
+    // need not be quite parallel; each side is taken as it lies.
+    int left = 0, right = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const int next = k % 4 + 1;
+        const double cross =
+            (static_cast<double>(body.cornerX(next)) - body.cornerX(k)) * (y - body.cornerY(k)) -
+            (static_cast<double>(body.cornerY(next)) - body.cornerY(k)) * (x - body.cornerX(k));
+        if (cross > 1e-9)
+            ++left;
+        else if (cross < -1e-9)
+            ++right;
+        else
+            return false;
+    }
+    return left == 4 || right == 4;
+}
+
+std::optional<int> facadeSurface(const CubeClass& cube, int side) {
+    int r = cube.FasadDataRef(side);
+    for (int step = 0; step < 4 && r < 5; ++step) r = cube.FasadDataRef(std::clamp(r, 0, 5));
+    if (r < 5) return std::nullopt;
+    return r - 4;
+}
+
+int WallFasad(const Plan& plan, const CubeClass& cube, int side) {
+    if (const auto surface = facadeSurface(cube, side)) return *surface;
+    tell(plan, QString("There is a circel ref in Buildingpart %1").arg(side));
+    return 1;
+}
+
+void CopyTo(const CubeClass& from, CubeClass& into) {
+    const std::int16_t number = into.MyNr;
+    const std::int16_t turning = into.RotateFromAct;
+    into = from;
+    into.MyNr = number;
+    into.RotateFromAct = turning;
+    into.Name = Strings(11440).arg(from.Name);  // Copy of …
+    into.Xo = from.Xo + 1;
+    into.Yo = from.Yo + 1;
+}
+
+bool SameAsMe(const CubeClass& a, const CubeClass& b) {
+    return a.Name == b.Name && a.FasadDataRef == b.FasadDataRef && a.Height == b.Height &&
+           a.Baselevel == b.Baselevel && a.UndergroundLevel == b.UndergroundLevel && a.Xo == b.Xo &&
+           a.XL == b.XL && a.Yo == b.Yo && a.YL == b.YL && a.Angle == b.Angle && a.NrFloor == b.NrFloor &&
+           a.heavyness == b.heavyness && a.HeavynessValue == b.HeavynessValue;
+}
+
+void Checkcube(CubeClass& cube, float resolution) {
+    for (float* value :
+         {&cube.Height, &cube.Xo, &cube.Yo, &cube.XL, &cube.YL, &cube.Baselevel, &cube.UndergroundLevel}) {
+        if (resolution == 0)
+            *value = static_cast<float>(std::floor(static_cast<double>(*value) * 1000) / 1000);
+        else
+            *value = static_cast<float>(std::floor(static_cast<double>(*value) / resolution) * resolution);
+    }
+    cube.Angle = static_cast<float>(std::floor(static_cast<double>(cube.Angle) * 10) / 10);
+}
+
+void Turn_MyCube(std::vector<CubeClass>& bodies, float step) {
+    if (bodies.empty()) return;
+    float minX = 10000, minY = 10000, maxX = -10000, maxY = -10000;
+    for (const CubeClass& cube : bodies) {
+        const BodyCorners corners = CalcCorners(cube.Xo, cube.Yo, cube.XL, cube.YL, cube.Angle, 0.1f);
+        for (int k = 1; k <= 4; ++k) {
+            minX = std::min(minX, corners(k).x);
+            maxX = std::max(maxX, corners(k).x);
+            minY = std::min(minY, corners(k).y);
+            maxY = std::max(maxY, corners(k).y);
+        }
+    }
+    const double cx = (minX + maxX) / 2.0, cy = (minY + maxY) / 2.0;
+    for (CubeClass& cube : bodies) {
+        const double r = std::hypot(cube.Xo - cx, cube.Yo - cy);
+        cube.Angle -= step;
+        if (r == 0) continue;
+        double a = std::acos(std::clamp((cube.Xo - cx) / r, -1.0, 1.0));
+        if (cube.Yo < cy) a = -a;
+        a += radians(step);
+        while (a < -planPi) a += 2 * planPi;
+        while (a > planPi) a -= 2 * planPi;
+        cube.Xo = static_cast<float>(r * std::cos(a) + cx);
+        cube.Yo = static_cast<float>(r * std::sin(a) + cy);
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// What a body is on the plan: its corners and side middles, its plan objects, and the questions asked of its
+// outline.
+
+#include "project/envelope/graphic/graphic_model.h"
+#include "project/envelope/graphic/plan/plan.h"
+
+/// π as the plan's geometry takes it.
+inline constexpr double planPi = 3.1416;
+
+struct PlanXY {
+    float x = 0;
+    float y = 0;
+    bool operator==(const PlanXY&) const = default;
+};
+using BodyCorners = Array<PlanXY, Range<1, 4>>;
+
+/// The corners 1 to 4 of a rectangle with centre (cx, cy) and lengths lx, ly, turned by `angle` degrees from
+/// +y towards +x, each on the grid `step`. Also gives half the diagonal.
+BodyCorners CalcCorners(float cx, float cy, float lx, float ly, float angle, float step,
+                        float* halfDiagonal = nullptr);
+/// The middles of sides 1, 4, 3 and 2, in that order.
+BodyCorners CalcMittPoints(float cx, float cy, float lx, float ly, float angle, float step);
+
+/// Lays out body n of the plan's bodies: its points, facades and lines, and its extent.
+void SetPunktsAndLines(Plan& plan, int n);
+/// Empties the plan and lays out all bodies of the model again.
+void Set_all_point_and_lines(Plan& plan, const std::vector<CubeClass>& bodies);
+
+/// 1 when x lies within the body's extent, ends included, else 0.
+int LightXInSide(const BodyLayout& body, float x);
+int LightYInSide(const BodyLayout& body, float y);
+/// Highest y of the outline at x; −1 when x lies outside the extent.
+float MaxY_forMyX(const CubeClass& cube, const BodyLayout& body, float x);
+/// Lowest y of the outline at x; 1e25 when x lies outside the extent.
+float MinY_forMyX(const CubeClass& cube, const BodyLayout& body, float x);
+/// Whether (x, y) lies strictly inside the outline; a point on it does not.
+bool InSideMe(const CubeClass& cube, const BodyLayout& body, float x, float y);
+/// The surface description number of facade `side` (1 to 4), following references to other facades; nothing
+/// when they run in a circle.
+std::optional<int> facadeSurface(const CubeClass& cube, int side);
+/// `facadeSurface`, telling of a circle and taking description 1 then.
+int WallFasad(const Plan& plan, const CubeClass& cube, int side);
+/// A copy of the body, named as a copy and lying 1 m off in both directions. It keeps `into`'s number.
+void CopyTo(const CubeClass& from, CubeClass& into);
+/// Whether the fields that the body dialog edits are all equal.
+bool SameAsMe(const CubeClass& a, const CubeClass& b);
+/// Cuts sizes, levels and angle down after loading: to the millimetre for resolution 0, else to the grid.
+void Checkcube(CubeClass& cube, float resolution);
+
+/// The y of the segment (x1, y1)–(x2, y2) at x: an upper bound for `upper`, else a lower one. Outside the
+/// segment −1 or 1e25.
+float YOnSegmentAtX(float x, float x1, float y1, float x2, float y2, bool upper);
+/// Direction of the vector (x − x0, y − y0) anticlockwise from +x, radians, with π as the plan takes it.
+double AngleOfVector(double x, double x0, double y, double y0);
+/// a < v < b or b < v < a.
+bool Between(double v, double a, double b);
+
+/// Turns every body by `step` degrees anticlockwise about the middle of the building's extent: each body's
+/// angle falls by the step and its centre goes round the middle.
+void Turn_MyCube(std::vector<CubeClass>& bodies, float step);

@@ -1,0 +1,305 @@
+#include "project/envelope/graphic/plan/plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "core/messages.h"
+
+void tell(const Plan& plan, const QString& text) {
+    if (plan.messages) plan.messages->inform(text);
+}
+
+namespace {
+
+bool listed(const std::vector<std::int16_t>& list, int n) { return std::ranges::find(list, n) != list.end(); }
+
+}  // namespace
+
+int AddNewPunktI(Plan& plan, float x, float y) {
+    if (plan.PunktNr == 0) {
+        plan.PunktNr = 1;
+        PointClass& first = plan.Punkt(1);
+        first = PointClass{.MyNr = 1, .x = x, .Y = y};
+        return 1;
+    }
+    const float toleranceX = plan.Udx / 1.1f;
+    const float toleranceY = plan.Udy / 1.1f;
+    for (int i = 1; i <= plan.PunktNr; ++i) {
+        const PointClass& p = plan.Punkt(i);
+        if (std::abs(p.x - x) < toleranceX && std::abs(p.Y - y) < toleranceY && !p.free) return i;
+    }
+    int chosen = 0;
+    for (int j = 1; j <= plan.PunktNr; ++j) {
+        if (plan.Punkt(j).free) {
+            plan.Punkt(j).free = false;
+            chosen = j;
+            break;
+        }
+        if (j == plan.PunktNr) {
+            if (plan.PunktNr >= planCapacity) return 0;
+            chosen = ++plan.PunktNr;
+            plan.Punkt(chosen) = PointClass{.MyNr = static_cast<std::int16_t>(chosen)};
+            break;
+        }
+    }
+    PointClass& p = plan.Punkt(chosen);
+    p.x = SnapToStep(x, plan.Udx);
+    p.Y = SnapToStep(y, plan.Udy);
+    return chosen;
+}
+
+void AddCubeOwner(Plan& plan, int point, int body) {
+    PointClass& p = plan.Punkt(point);
+    for (const std::int16_t owner : p.cubeOwners)
+        if (owner == body)
+            tell(plan,
+                 QString("there are already Cube owner %1 regestrated for point %2").arg(body).arg(p.MyNr));
+    if (p.cubeOwners.size() < planCapacity) p.cubeOwners.push_back(static_cast<std::int16_t>(body));
+}
+
+void AddLineOwner(Plan& plan, int point, int line) {
+    PointClass& p = plan.Punkt(point);
+    if (listed(p.lineOwners, line)) {
+        if (plan.messages) {
+            const auto answer = plan.messages->choose(
+                QString("There are already Line owner %1 regestrated for point %2").arg(line).arg(p.MyNr),
+                {"Retry", "Cancel"});
+            if (answer != 0) plan.Katastrof = true;
+        }
+        return;
+    }
+    if (p.lineOwners.size() < planCapacity) p.lineOwners.push_back(static_cast<std::int16_t>(line));
+}
+
+int AddNewCubePunkt(Plan& plan, int body, float x, float y) {
+    const int point = AddNewPunktI(plan, x, y);
+    if (point > 0) AddCubeOwner(plan, point, body);
+    return point;
+}
+
+int AddNewLinePunkt(Plan& plan, int line, float x, float y) {
+    const int point = AddNewPunktI(plan, x, y);
+    if (point > 0) AddLineOwner(plan, point, line);
+    return point;
+}
+
+namespace {
+
+/// Takes every entry n off one of a point's owner lists. Gives whether n was there.
+bool removeOwner(PointClass& p, std::vector<std::int16_t>& list, const std::vector<std::int16_t>& other,
+                 int n, bool& emptied) {
+    emptied = false;
+    if (list.size() == 1 && list.front() == n) {
+        list.clear();
+        if (other.empty()) p.free = true;
+        emptied = true;
+        return true;
+    }
+    const auto before = list.size();
+    std::erase(list, static_cast<std::int16_t>(n));
+    return list.size() != before;
+}
+
+}  // namespace
+
+bool CubeRemove(Plan& plan, int point, int body) {
+    PointClass& p = plan.Punkt(point);
+    bool emptied = false;
+    removeOwner(p, p.cubeOwners, p.lineOwners, body, emptied);
+    return emptied || !p.cubeOwners.empty();
+}
+
+bool RemoveLineOwner(Plan& plan, int point, int line) {
+    PointClass& p = plan.Punkt(point);
+    bool emptied = false;
+    const bool found = removeOwner(p, p.lineOwners, p.cubeOwners, line, emptied);
+    return emptied || (found && !p.lineOwners.empty());
+}
+
+int ExsistPunkt(const Plan& plan, float x, float y) {
+    for (int i = 1; i <= plan.PunktNr; ++i) {
+        const PointClass& p = plan.Punkt(i);
+        if (std::abs(y - p.Y) < 0.1f && std::abs(x - p.x) < 0.1f) return i;
+    }
+    return 0;
+}
+
+float PunktDistance(const Plan& plan, int from, int to) {
+    if (from == to) return 0;
+    const PointClass& a = plan.Punkt(from);
+    const PointClass& b = plan.Punkt(to);
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.Y - b.Y) * (a.Y - b.Y));
+}
+
+void Set_myPrimValues(Plan& plan, int number) {
+    LineClass& line = plan.Streck(number);
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
+    if (line.P1 == line.P2) {
+        tell(plan, "This line is a point! (Light Error)");
+        line.Xp1 = line.Xp2 = a.x;
+        line.Yp1 = line.Yp2 = a.Y;
+        line.Length = 0;
+        line.Xmax = line.Xmin = line.Xcenter = a.x;
+        line.Ymax = line.Ymin = line.Ycenter = a.Y;
+        line.XmaxP = line.XminP = line.YmaxP = line.YminP = line.P1;
+        return;
+    }
+    line.Xp1 = a.x;
+    line.Yp1 = a.Y;
+    line.Xp2 = b.x;
+    line.Yp2 = b.Y;
+    const bool xFirst = line.Xp1 >= line.Xp2;
+    line.Xmax = static_cast<float>(xFirst ? line.Xp1 : line.Xp2);
+    line.Xmin = static_cast<float>(xFirst ? line.Xp2 : line.Xp1);
+    line.XmaxP = xFirst ? line.P1 : line.P2;
+    line.XminP = xFirst ? line.P2 : line.P1;
+    const bool yFirst = line.Yp1 >= line.Yp2;
+    line.Ymax = static_cast<float>(yFirst ? line.Yp1 : line.Yp2);
+    line.Ymin = static_cast<float>(yFirst ? line.Yp2 : line.Yp1);
+    line.YmaxP = yFirst ? line.P1 : line.P2;
+    line.YminP = yFirst ? line.P2 : line.P1;
+    line.Xcenter = static_cast<float>((line.Xp2 + line.Xp1) / 2);
+    line.Ycenter = static_cast<float>((line.Yp2 + line.Yp1) / 2);
+    line.Length = static_cast<float>(std::sqrt((line.Xp2 - line.Xp1) * (line.Xp2 - line.Xp1) +
+                                               (line.Yp2 - line.Yp1) * (line.Yp2 - line.Yp1)));
+}
+
+int LineStyle(const Plan& plan, int number) {
+    const LineClass& line = plan.Streck(number);
+    const float dx = std::abs(plan.Punkt(line.P1).x - plan.Punkt(line.P2).x);
+    const float dy = std::abs(plan.Punkt(line.P1).Y - plan.Punkt(line.P2).Y);
+    constexpr float epsilon = 0.00001f;
+    constexpr float huge = 1e35f;
+    if (dx < epsilon) {
+        if (dy < epsilon) {
+            tell(plan, QString("It seems that Line(%1) is a point (Warning)").arg(line.MyNr));
+            return -99;
+        }
+        return dy > huge ? 3 : 1;
+    }
+    if (dy < epsilon) return dx > huge ? 4 : 2;
+    if (dx > huge) return dy > huge ? 12 : 10;
+    return dy > huge ? 11 : 0;
+}
+
+int AddStreck(Plan& plan, int facade, int p1, int p2) {
+    if (plan.StreckNr >= planCapacity) return 0;
+    const int n = ++plan.StreckNr;
+    plan.Streck(n) = LineClass{.MyNr = static_cast<std::int16_t>(n),
+                               .P1 = static_cast<std::int16_t>(p1),
+                               .P2 = static_cast<std::int16_t>(p2),
+                               .Owner = static_cast<std::int16_t>(facade)};
+    AddLineOwner(plan, p1, n);
+    AddLineOwner(plan, p2, n);
+    Set_myPrimValues(plan, n);
+    return n;
+}
+
+int AddNewLine(Plan& plan, int facade, int p1, int p2) {
+    if (p1 == p2) return 0;
+    return AddStreck(plan, facade, p1, p2);
+}
+
+namespace {
+
+/// Whether a point lies on a line between its ends, within the grid, with at least half a step to either end.
+/// A cut anywhere else would bend the wall off its body, and cuts back and forth could go on for ever.
+bool cuttableAt(const Plan& plan, const LineClass& line, const PointClass& p) {
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
+    const double dx = b.x - a.x, dy = b.Y - a.Y;
+    const double length = std::hypot(dx, dy);
+    if (length < 1e-9) return false;
+    const double along = ((p.x - a.x) * dx + (p.Y - a.Y) * dy) / length;
+    const double off = std::abs((p.x - a.x) * dy - (p.Y - a.Y) * dx) / length;
+    const double margin = std::max(plan.Udx, plan.Udy) / 2;
+    return along >= margin && along <= length - margin && off <= 2 * margin;
+}
+
+int SplitMeInTwoLinePost(Plan& plan, int number, int point) {
+    const LineClass& line = plan.Streck(number);
+    if (point == line.P2 || point == line.P1) return 0;
+    if (!cuttableAt(plan, line, plan.Punkt(point))) {
+        RemoveLineOwner(plan, point, number);  // registered by the caller for the cut
+        return 0;
+    }
+    const int oldEnd = line.P2;
+    const int piece = AddStreck(plan, line.Owner, point, oldEnd);
+    if (piece == 0) return 0;
+    RemoveLineOwner(plan, oldEnd, number);
+    plan.Streck(number).P2 = static_cast<std::int16_t>(point);
+    Set_myPrimValues(plan, number);
+    return piece;
+}
+
+}  // namespace
+
+int SplitMeInTwoLineXY(Plan& plan, int number, float x, float y) {
+    const int point = AddNewLinePunkt(plan, number, x, y);
+    if (plan.Katastrof || point == 0) return 0;
+    return SplitMeInTwoLinePost(plan, number, point);
+}
+
+int SplitMeInTwoLineP(Plan& plan, int number, int point) {
+    AddLineOwner(plan, point, number);
+    return SplitMeInTwoLinePost(plan, number, point);
+}
+
+float Vinkelfak(const LineClass& line, int direction) {
+    const float dx = static_cast<float>(std::abs(line.Xp1 - line.Xp2));
+    const float dy = static_cast<float>(std::abs(line.Yp1 - line.Yp2));
+    if (direction == 1 || direction == 3) return dx == 0 ? 1 : line.Length / dx;
+    if (direction == 2 || direction == 4) return dy == 0 ? 1 : line.Length / dy;
+    return 0;
+}
+
+float Xv(const Plan& plan, int number, float y) {
+    const LineClass& l = plan.Streck(number);
+    if (y >= l.Ymax) return l.Xmax;
+    if (y <= l.Ymin) return l.Xmin;
+    if (std::abs(l.Ymax - l.Ymin) < 0.01f) return l.Xmax;
+    const float xa = plan.Punkt(l.YminP).x;
+    const float xb = plan.Punkt(l.YmaxP).x;
+    return xa + (xb - xa) * (y - l.Ymin) / (l.Ymax - l.Ymin);
+}
+
+float Yv(const Plan& plan, int number, float x) {
+    const LineClass& l = plan.Streck(number);
+    if (x >= l.Xmax) return l.Ymax;
+    if (x <= l.Xmin) return l.Ymin;
+    if (std::abs(l.Xmax - l.Xmin) < 0.01f) return l.Ymax;
+    const float ya = plan.Punkt(l.XminP).Y;
+    const float yb = plan.Punkt(l.XmaxP).Y;
+    return ya + (yb - ya) * (x - l.Xmin) / (l.Xmax - l.Xmin);
+}
+
+bool SameAs(const LineClass& a, const LineClass& b) {
+    return (a.P1 == b.P1 && a.P2 == b.P2) || (a.P1 == b.P2 && a.P2 == b.P1);
+}
+
+bool removeLine(Plan& plan, int number, int owner) {
+    LineClass& line = plan.Streck(number);
+    if (owner != line.Owner) {
+        tell(plan, QString("cant remove another Line myid=%1 demand from %2").arg(line.Owner).arg(owner));
+        return false;
+    }
+    RemoveLineOwner(plan, line.P1, number);
+    RemoveLineOwner(plan, line.P2, number);
+    line.Owner = 0;
+    line.free = true;
+    return true;
+}
+
+int addFacade(Plan& plan, int body, int p1, int p2) {
+    if (plan.FasadeNr >= planCapacity) throw std::out_of_range("too many facades in the plan");
+    const int n = ++plan.FasadeNr;
+    PlanFacade& facade = plan.Fasade(n);
+    facade.Owner = static_cast<std::int16_t>(body);
+    facade.MyNr = static_cast<std::int16_t>(n);
+    facade.StreckNr = 1;
+    const int line = AddNewLine(plan, n, p1, p2);
+    facade.lines.assign(1, static_cast<std::int16_t>(line));
+    return n;
+}

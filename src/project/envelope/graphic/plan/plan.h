@@ -1,0 +1,161 @@
+#pragma once
+
+// The plan that the drawn bodies lay out on the lot: points, wall lines and facades, numbered from 1 in
+// tables of their own. They refer to each other by number, never by reference. Entry 0 of each table is
+// unused; the numbers run from 1 to the table's count. Coordinates are metres on the lot, with y pointing
+// away from the viewer's bottom edge.
+
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "core/array.h"
+#include "project/envelope/graphic/building_body.h"
+
+class Messages;
+
+/// The most points, lines or facades that a plan holds.
+inline constexpr int planCapacity = 999;
+
+/// A table of the plan. Entries −5 to 999 exist; reading one that nothing has filled gives an empty record
+/// with its number.
+template <class T>
+class PlanTable {
+public:
+    PlanTable() { clear(); }
+    T& operator()(int i) { return entries_.at(static_cast<std::size_t>(checked(i) + 5)); }
+    const T& operator()(int i) const { return entries_.at(static_cast<std::size_t>(checked(i) + 5)); }
+    void put(int i, T value) { (*this)(i) = std::move(value); }
+    void clear() {
+        entries_.assign(planCapacity + 6, T{});
+        for (int i = -5; i <= planCapacity; ++i)
+            entries_[static_cast<std::size_t>(i + 5)].MyNr = static_cast<std::int16_t>(i);
+    }
+
+private:
+    static int checked(int i) {
+        if (i < -5 || i > planCapacity) throw std::out_of_range("plan table index");
+        return i;
+    }
+    std::vector<T> entries_;
+};
+
+/// A corner, side middle or centre of a body, or an end of a wall line.
+struct PointClass {
+    std::int16_t MyNr = 0;
+    float x = 0;        ///< m
+    float Y = 0;        ///< m
+    bool free = false;  ///< used by no body and no line: the next new point may take the entry
+    std::vector<std::int16_t> cubeOwners;  ///< numbers of the bodies that use it
+    std::vector<std::int16_t> lineOwners;  ///< numbers of the lines that end in it
+};
+
+/// A straight piece of wall between two points. It belongs to one facade, and so to one side of one body.
+struct LineClass {
+    bool free = false;  ///< taken away from its facade
+    std::int16_t MyNr = 0;
+    std::int16_t P1 = 0, P2 = 0;                ///< start and end point
+    std::int16_t Used = 0;                      ///< mark of the outline and overlap passes
+    std::int16_t UsedSec = 0;                   ///< taken by a polygon since the last reset
+    double Xp1 = 0, Xp2 = 0, Yp1 = 0, Yp2 = 0;  ///< end coordinates as last taken, m
+    float Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;
+    std::int16_t XmaxP = 0, YmaxP = 0, XminP = 0, YminP = 0;  ///< the end at which each extreme lies
+    float Xcenter = 0, Ycenter = 0;                           ///< m
+    float Length = 0;                                         ///< m
+    std::int16_t Owner = 0;                                   ///< number of its facade
+};
+
+/// One side of one body, as laid out: its body, the side and its first line.
+struct PlanFacade {
+    std::int16_t MyNr = 0;
+    std::int16_t Owner = 0;             ///< number of the body
+    std::int16_t StreckNr = 0;          ///< lines listed
+    std::vector<std::int16_t> lines;    ///< the lines listed, from the first
+    std::int16_t FasadDataPointer = 0;  ///< the body's side, 1 to 4
+};
+
+/// Where a body's plan objects lie. Corners are numbered 1 to 4 as the sides run: side 1 from corner 1 to 2
+/// and so on, side 4 from corner 4 back to 1.
+struct BodyLayout {
+    std::int16_t CenterPunkt = 0;
+    Array<std::int16_t, Range<1, 4>> Corner{};     ///< point numbers of the corners
+    Array<std::int16_t, Range<1, 4>> MittPunkt{};  ///< point numbers of the side middles: sides 1, 4, 3, 2
+    Array<std::int16_t, Range<1, 4>> LineRef{};    ///< facade number of each side
+    std::int16_t LineRefNr = 0;
+    Array<float, Range<1, 4>> cornerX{}, cornerY{};  ///< the corners, m
+    float Radie = 0;                                 ///< half the diagonal, m
+    float MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;    ///< extent, m
+};
+
+/// The editor's plan of the drawn building.
+struct Plan {
+    PlanTable<PointClass> Punkt;
+    PlanTable<LineClass> Streck;
+    PlanTable<PlanFacade> Fasade;
+    int PunktNr = 0;
+    int StreckNr = 0;
+    int FasadeNr = 0;
+    float Udx = 0.1f;  ///< grid step along x, m
+    float Udy = 0.1f;  ///< grid step along y, m
+    /// Set when the user gave up on a line that was about to be registered twice with a point; cutting stops.
+    bool Katastrof = false;
+    /// The bodies, body n at place n − 1, with their layout at the same place.
+    std::vector<CubeClass> cubes;
+    std::vector<BodyLayout> layout;
+    Messages* messages = nullptr;  ///< whom to tell; none: nothing is shown, and a question is answered Retry
+
+    const CubeClass& cube(int n) const { return cubes.at(static_cast<std::size_t>(n - 1)); }
+    const BodyLayout& body(int n) const { return layout.at(static_cast<std::size_t>(n - 1)); }
+    BodyLayout& body(int n) { return layout.at(static_cast<std::size_t>(n - 1)); }
+    int cubeNr() const { return static_cast<int>(cubes.size()); }
+    /// The body that a line belongs to, through its facade.
+    int bodyOfLine(int line) const { return Fasade(Streck(line).Owner).Owner; }
+};
+
+/// Shows a message, if anyone listens.
+void tell(const Plan& plan, const QString& text);
+
+// Points.
+
+/// Finds the used point within the grid step / 1.1 of (x, y), or makes one there on the grid. Gives its
+/// number, or 0 when the table is full.
+int AddNewPunktI(Plan& plan, float x, float y);
+int AddNewCubePunkt(Plan& plan, int body, float x, float y);
+int AddNewLinePunkt(Plan& plan, int line, float x, float y);
+void AddCubeOwner(Plan& plan, int point, int body);
+void AddLineOwner(Plan& plan, int point, int line);
+/// Takes a body off a point; gives whether the point still has bodies.
+bool CubeRemove(Plan& plan, int point, int body);
+/// Takes a line off a point; gives whether it was there and the point still has lines.
+bool RemoveLineOwner(Plan& plan, int point, int line);
+/// The first point within 0.1 m of (x, y) on both axes, free ones too; 0 for none.
+int ExsistPunkt(const Plan& plan, float x, float y);
+float PunktDistance(const Plan& plan, int from, int to);
+
+// Lines.
+
+void Set_myPrimValues(Plan& plan, int line);
+/// 0 oblique, 1 along y, 2 along x, −99 a point.
+int LineStyle(const Plan& plan, int line);
+/// A new line of a facade between two points; 0 when they are the same point or the table is full.
+int AddNewLine(Plan& plan, int facade, int p1, int p2);
+/// A new line of a facade between two points, even the same one; 0 when the table is full.
+int AddStreck(Plan& plan, int facade, int p1, int p2);
+/// Cuts a line at the point at or near (x, y). Gives the number of the new piece beyond the cut, or 0.
+int SplitMeInTwoLineXY(Plan& plan, int line, float x, float y);
+/// Cuts a line at an existing point. Gives the number of the new piece, or 0.
+int SplitMeInTwoLineP(Plan& plan, int line, int point);
+/// Length over its projection on x (directions 1 and 3) or y (2 and 4); 0 for any other direction.
+float Vinkelfak(const LineClass& line, int direction);
+/// x on the line at y, and y at x; beyond the ends the extreme value itself.
+float Xv(const Plan& plan, int line, float y);
+float Yv(const Plan& plan, int line, float x);
+bool SameAs(const LineClass& a, const LineClass& b);
+/// Takes a line away from its facade; refuses another facade's request.
+bool removeLine(Plan& plan, int line, int owner);
+
+// Facades.
+
+/// A new facade of a body with one new line between two points. Gives its number.
+int addFacade(Plan& plan, int body, int p1, int p2);

@@ -1,0 +1,212 @@
+#include "ui/envelope/graphic/building_editor.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/project.h"
+#include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/lot_dialog.h"
+#include "ui/envelope/graphic/plan_picture.h"
+#include "ui/kit/workspace.h"
+
+namespace {
+
+QString plain(int text) { return QString(Strings(text)).remove('&'); }
+
+QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
+
+}  // namespace
+
+BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
+    : DraftDialog(Strings(11441), model, parent) {  // Graphic building input
+    QList<Form> columns = form().columns({3, 1});
+    picture_ = new PlanPicture(draft());
+    columns[0].add(picture_, 1);
+    columns[0].figure({}, [this] {
+        const BuildingLot& lot = draft().lot;
+        return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
+    });
+    picture_->picked = [this](int body) { choose(body); };
+    picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
+    picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
+
+    Form bodies = columns[1].group(Strings(11449));  // Building bodies
+    list_ = new QListWidget;
+    list_->setMinimumWidth(200);
+    bodies.add(list_, 1);
+    bindings().watch(list_, [this] {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+        for (int n = 1; n <= static_cast<int>(draft().Cube.size()); ++n)
+            list_->addItem(QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name));
+        list_->setCurrentRow(chosen_ - 1);
+        picture_->setSelected(chosen_);
+        picture_->update();
+    });
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
+        chosen_ = row + 1;
+        picture_->setSelected(chosen_);
+    });
+    QObject::connect(list_, &QListWidget::itemActivated, list_, [this] { editBody(chosen_); });
+    const auto some = [this] { return chosen_ > 0; };
+    bodies.line({bindings().button(Strings(11443), [this] { addBody(); }),  // New part
+                 bindings().button(
+                     Strings(11445), [this] { editBody(chosen_); }, some)});
+    bodies.line({bindings().button(
+                     Strings(11447), [this] { copyBody(chosen_); }, some),
+                 bindings().button(
+                     Strings(11448), [this] { removeBody(chosen_); }, some)});
+
+    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});  // Settings
+
+    Form turning = columns[1].group(Strings(11444));  // Turn
+    Row step = turning.number(Strings(11460), turnStep_, {.unit = Strings(4084)});
+    step.control()->setToolTip(Strings(3562));
+    turning.line(
+        {bindings().button("<", [this] { turn(true); }), bindings().button(">", [this] { turn(false); })});
+
+    Form results = columns[1].group(Strings(11450));  // Calculated from the drawing
+    results.button(Strings(11442), [this] { calculate(); });
+    QLabel* shown = bindings().label([this] { return figuresText(); });
+    shown->setWordWrap(true);
+    shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    results.add(shown, 1);
+}
+
+void BuildingEditor::choose(int body) {
+    chosen_ = body >= 1 && body <= static_cast<int>(draft().Cube.size()) ? body : 0;
+    refresh();
+}
+
+void BuildingEditor::changedDrawing() {
+    figures_.reset();
+    picture_->setOutline({});
+    refresh();
+}
+
+void BuildingEditor::addBody() {
+    std::vector<CubeClass>& cubes = draft().Cube;
+    if (static_cast<int>(cubes.size()) >= QH5ArchFile::maxMembers) return;
+    CubeClass body;
+    body.MyNr = static_cast<std::int16_t>(cubes.size() + 1);
+    body.Name = QString("%1 %2").arg(Strings(4070)).arg(body.MyNr);
+    cubes.push_back(body);
+    chosen_ = 0;
+    changedDrawing();
+}
+
+void BuildingEditor::copyBody(int body) {
+    std::vector<CubeClass>& cubes = draft().Cube;
+    if (body < 1 || body > static_cast<int>(cubes.size()) ||
+        static_cast<int>(cubes.size()) >= QH5ArchFile::maxMembers)
+        return;
+    CubeClass copy;
+    copy.MyNr = static_cast<std::int16_t>(cubes.size() + 1);
+    CopyTo(cubes[static_cast<std::size_t>(body - 1)], copy);
+    cubes.push_back(copy);
+    chosen_ = 0;
+    changedDrawing();
+}
+
+void BuildingEditor::removeBody(int body) {
+    std::vector<CubeClass>& cubes = draft().Cube;
+    if (body < 1 || body > static_cast<int>(cubes.size())) return;
+    // Do you want to remove building body n(name)?
+    const QString question = QString("%1 %2(%3%4")
+                                 .arg(Strings(4048))
+                                 .arg(body)
+                                 .arg(cubes[static_cast<std::size_t>(body - 1)].Name, Strings(4049));
+    if (!Prompts(this, Strings(4050)).askYesNo(question)) return;
+    cubes.erase(cubes.begin() + body - 1);
+    for (std::size_t n = 0; n < cubes.size(); ++n) cubes[n].MyNr = static_cast<std::int16_t>(n + 1);
+    chosen_ = 0;
+    changedDrawing();
+}
+
+void BuildingEditor::editBody(int body) {
+    if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
+    BodyDialog dialog(draft(), body, this);
+    if (!dialog.editInto(draft())) return;
+    chosen_ = dialog.body();
+    changedDrawing();
+}
+
+void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
+    if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
+    draft().Cube[static_cast<std::size_t>(body - 1)] = changed;
+    chosen_ = body;
+    changedDrawing();
+}
+
+void BuildingEditor::editLot() {
+    LotTerms terms{draft().lot, draft().terms.GraphicRights};
+    if (!LotDialog(terms, this).editInto(terms)) return;
+    draft().lot = terms.lot;
+    draft().terms.GraphicRights = terms.GraphicRights;
+    changedDrawing();
+}
+
+void BuildingEditor::turn(bool left) {
+    Turn_MyCube(draft().Cube, static_cast<float>(left ? turnStep_ : -turnStep_));
+    changedDrawing();
+}
+
+void BuildingEditor::calculate() {
+    Prompts messages(this);
+    try {
+        figures_ = measureDrawnBuilding(draft().Cube, &messages);
+        picture_->setOutline(figures_->outline);
+    } catch (const std::exception& error) {
+        // A plan too large for its tables: say so, rather than show figures as if they were whole.
+        figures_.reset();
+        picture_->setOutline({});
+        messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
+    }
+    refresh();
+}
+
+QString BuildingEditor::figuresText() const {
+    if (!figures_) return Strings(11458);  // Press Calculate to see the areas.
+    const DrawnBuilding& building = *figures_;
+    QStringList lines;
+    lines << QString("%1: %2 m²").arg(Strings(11451), metres(building.footprint));
+    lines << QString("%1: %2 m²").arg(Strings(11452), metres(building.roofArea));
+    lines << QString("%1: %2 m²").arg(Strings(11453), metres(building.baseArea));
+    const int sides[] = {620, 618, 619, 617};  // south, east, west, north
+    for (int side = 1; side <= 4; ++side)
+        lines << QString("%1 %2: %3 m²")
+                     .arg(Strings(11454), Strings(sides[side - 1]).toLower(),
+                          metres(building.seenWallArea(side)));
+    for (int band = 1; band <= building.bands.count(); ++band) {
+        const BandFigures& figures = building.band[static_cast<std::size_t>(band - 1)];
+        lines << Strings(11455).arg(band).arg(
+            metres(building.bands.Heigth[static_cast<std::size_t>(band - 1)]),
+            metres(building.bands.Heigth[static_cast<std::size_t>(band)]));
+        lines << QString("   %1 %2 m²").arg(Strings(11456), metres(figures.planArea));
+        lines << QString("   %1 %2 m²").arg(Strings(11457), metres(figures.wallArea));
+    }
+    return lines.join('\n');
+}
+
+void BuildingEditor::showMenu(int body, QPoint global) {
+    choose(body);
+    QMenu menu(this);
+    menu.addAction(plain(11445), [this, body] { editBody(body); });
+    // The construction details are edited with the surface descriptions.
+    menu.addAction(plain(11446))->setEnabled(false);
+    menu.addAction(plain(11447), [this, body] { copyBody(body); });
+    menu.addAction(plain(11448), [this, body] { removeBody(body); });
+    menu.exec(global);
+}
+
+void editGraphicModel(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    BuildingEditor editor(project.graphicModel, parent);
+    if (!editor.editInto(project.graphicModel)) return;
+    project.BL_GraphmenuStarted = true;
+    workspace.commit(project, Strings(11441));
+}

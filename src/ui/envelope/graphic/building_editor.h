@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "project/envelope/graphic/graphic_model.h"
+#include "project/envelope/graphic/plan/outline.h"
+#include "ui/kit/dialog.h"
+
+class PlanPicture;
+class QListWidget;
+class Workspace;
+
+/// The building drawn as bodies on the lot. It edits its own copy of the graphic model: the mouse moves a
+/// body, the list and the buttons reach every command from the keyboard too, and OK hands the model back.
+class BuildingEditor : public DraftDialog<QH5ArchFile> {
+public:
+    BuildingEditor(const QH5ArchFile& model, QWidget* parent);
+
+    int chosen() const { return chosen_; }
+    void choose(int body);
+    void addBody();
+    void copyBody(int body);
+    void removeBody(int body);
+    void editBody(int body);
+    /// Takes a body as the mouse left it.
+    void reshapeBody(int body, const CubeClass& changed);
+    /// The lot and its grid.
+    void editLot();
+    /// Turns the building by the step anticlockwise (`left`) or clockwise.
+    void turn(bool left);
+    /// Measures the building as drawn and shows what it gives.
+    void calculate();
+    const std::optional<DrawnBuilding>& figures() const { return figures_; }
+
+private:
+    void changedDrawing();
+    void showMenu(int body, QPoint global);
+    QString figuresText() const;
+
+    PlanPicture* picture_;
+    QListWidget* list_;
+    int chosen_ = 0;
+    double turnStep_ = 5;  ///< degrees
+    std::optional<DrawnBuilding> figures_;
+};
+
+/// The graphic model of the project in the editor; OK takes it into the project and recalculates.
+void editGraphicModel(QWidget* parent, Workspace& workspace);

@@ -1,0 +1,266 @@
+#include "ui/envelope/graphic/plan_picture.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "core/arithmetic.h"
+#include "project/envelope/graphic/plan/body_geometry.h"
+
+namespace {
+
+constexpr double marginPixels = 24;
+
+}  // namespace
+
+QColor bodySideColour(int side) {
+    switch (side) {
+        case 1: return {255, 0, 0};
+        case 2: return {0, 0, 255};
+        case 3: return {192, 192, 192};
+        default: return {0, 192, 0};
+    }
+}
+
+PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+}
+
+void PlanPicture::setSelected(int body) {
+    selected_ = body;
+    update();
+}
+
+void PlanPicture::setOutline(std::vector<std::array<float, 4>> segments) {
+    outline_ = std::move(segments);
+    update();
+}
+
+double PlanPicture::scale() const {
+    const double width = std::max(1.0f, model_.lot.Lot_Width);
+    const double length = std::max(1.0f, model_.lot.Lot_Length);
+    return std::max(
+        1e-3, std::min((this->width() - 2 * marginPixels) / width, (height() - 2 * marginPixels) / length));
+}
+
+// The lot lies in the middle of the widget.
+QPointF PlanPicture::toPixel(double x, double y) const {
+    const double s = scale();
+    const double left = (width() - model_.lot.Lot_Width * s) / 2;
+    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
+    return {left + x * s, bottom - y * s};
+}
+
+QPointF PlanPicture::toLot(QPointF pixel) const {
+    const double s = scale();
+    const double left = (width() - model_.lot.Lot_Width * s) / 2;
+    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
+    return {(pixel.x() - left) / s, (bottom - pixel.y()) / s};
+}
+
+int PlanPicture::bodyAt(QPointF lot) const {
+    for (int n = static_cast<int>(model_.Cube.size()); n >= 1; --n) {
+        const CubeClass& body = model_.Cube[static_cast<std::size_t>(n - 1)];
+        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+        QPolygonF outline;
+        for (int k = 1; k <= 4; ++k) outline << QPointF(corners(k).x, corners(k).y);
+        if (outline.containsPoint(lot, Qt::OddEvenFill)) return n;
+    }
+    return 0;
+}
+
+void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const {
+    const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    QPolygonF outline;
+    for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(chosen ? QColor(255, 240, 200) : QColor(235, 235, 235));
+    painter.drawPolygon(outline);
+    for (int k = 1; k <= 4; ++k) {
+        painter.setPen(QPen(bodySideColour(k), chosen ? 3 : 2));
+        painter.drawLine(outline[k - 1], outline[k % 4]);
+    }
+    const QPointF centre = toPixel(body.Xo, body.Yo);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(centre - QPointF(60, 10), QSizeF(120, 20)), Qt::AlignCenter,
+                     QString::number(number));
+    if (!chosen) return;
+    // The handles: centre and side middles, and the ring that the body turns by.
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(centre, 4, 4);
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), 3, 3);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+    const double radius = std::hypot(body.XL, body.YL) / 2 * scale();
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void PlanPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const BuildingLot& lot = model_.lot;
+    const QRectF lotRect(toPixel(0, lot.Lot_Length), toPixel(lot.Lot_Width, 0));
+    painter.fillRect(lotRect, QColor(250, 252, 248));
+    // The drawn grid on whole metres, every `Lot_GridDrawThick`-th line thicker. A spacing that rounds to no
+    // metre at all is drawn a metre apart rather than never ending.
+    if (lot.Lot_GridDraw > 0) {
+        const double step = std::max(1.0, std::nearbyint(static_cast<double>(lot.Lot_GridDraw)));
+        const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
+        for (int i = 0; i <= lines && i <= 10000; ++i) {
+            const double at = i * step;
+            const bool thick = lot.Lot_GridDrawThick > 0 && i % lot.Lot_GridDrawThick == 0;
+            painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
+            if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
+            if (at <= lot.Lot_Length) painter.drawLine(toPixel(0, at), toPixel(lot.Lot_Width, at));
+        }
+    }
+    painter.setPen(QPen(Qt::darkGreen, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(lotRect);
+    // North up the screen, as the plan's y: an arrow a tenth of the lot's width long near its north-west
+    // corner.
+    const double size = 0.1 * lot.Lot_Width;
+    const QPointF tip = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length);
+    const QPointF tail = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length - size);
+    const double barb = size * scale() / 5;
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawLine(tail, tip);
+    painter.drawLine(tip, tip + QPointF(-barb, barb * 1.5));
+    painter.drawLine(tip, tip + QPointF(barb, barb * 1.5));
+    painter.drawText(QRectF(tail + QPointF(-20, 2), QSizeF(40, 18)), Qt::AlignHCenter | Qt::AlignTop, "N");
+
+    for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
+    }
+    if (shape_) {
+        // The body as the drag leaves it, dashed over where it stands.
+        const BodyCorners corners =
+            CalcCorners(shape_->Xo, shape_->Yo, shape_->XL, shape_->YL, shape_->Angle, 0.1f);
+        QPolygonF outline;
+        for (int k = 1; k <= 4; ++k) outline << toPixel(corners(k).x, corners(k).y);
+        painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 4, 4);
+    }
+    painter.setPen(QPen(Qt::black, 3));
+    for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
+}
+
+PlanPicture::Handle PlanPicture::handleAt(QPointF lot) const {
+    if (selected_ < 1 || selected_ > static_cast<int>(model_.Cube.size())) return Handle::None;
+    const CubeClass& body = model_.Cube[static_cast<std::size_t>(selected_ - 1)];
+    const double r = handleRadius();
+    const auto near = [&](double x, double y) { return std::hypot(lot.x() - x, lot.y() - y) < r; };
+    if (near(body.Xo, body.Yo)) return Handle::Centre;
+    // The middles come as sides 1, 4, 3 and 2.
+    const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+    const Handle sides[] = {Handle::Side1, Handle::Side4, Handle::Side3, Handle::Side2};
+    for (int k = 1; k <= 4; ++k)
+        if (near(middles(k).x, middles(k).y)) return sides[k - 1];
+    if (bodyAt(lot) == selected_) return Handle::Inside;
+    if (std::hypot(lot.x() - body.Xo, lot.y() - body.Yo) < std::hypot(body.XL, body.YL) / 2 + r)
+        return Handle::Ring;
+    return Handle::None;
+}
+
+CubeClass PlanPicture::dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to) {
+    CubeClass changed = body;
+    const double dx = to.x() - from.x(), dy = to.y() - from.y();
+    const double a = body.Angle / 180 * planPi;
+    switch (handle) {
+        case Handle::Centre:
+        case Handle::Inside:
+            changed.Xo = static_cast<float>(body.Xo + dx);
+            changed.Yo = static_cast<float>(body.Yo + dy);
+            break;
+        case Handle::Side1:
+        case Handle::Side2:
+        case Handle::Side3:
+        case Handle::Side4: {
+            // The side follows the pointer across itself, and the opposite side stays where it is.
+            const bool acrossY = handle == Handle::Side1 || handle == Handle::Side3;
+            const double sign = handle == Handle::Side1 || handle == Handle::Side2 ? 1 : -1;
+            const double nx = sign * (acrossY ? std::sin(a) : std::cos(a));
+            const double ny = sign * (acrossY ? std::cos(a) : -std::sin(a));
+            const float before = acrossY ? body.YL : body.XL;
+            const float after = std::max(0.2f, static_cast<float>(before + dx * nx + dy * ny));
+            (acrossY ? changed.YL : changed.XL) = after;
+            changed.Xo = static_cast<float>(body.Xo + nx * (after - before) / 2);
+            changed.Yo = static_cast<float>(body.Yo + ny * (after - before) / 2);
+            break;
+        }
+        case Handle::Ring: {
+            // Bearings about the centre, clockwise as a body's angle turns, in single precision as the body
+            // keeps it; the body turns in whole degrees from where the drag began.
+            const auto bearing = [&](QPointF p) {
+                return static_cast<float>(-AngleOfVector(p.x(), body.Xo, p.y(), body.Yo) * 180 / planPi);
+            };
+            float turn = bearing(to) - bearing(from);
+            while (turn > 180) turn -= 360;
+            while (turn < -180) turn += 360;
+            changed.Angle = static_cast<float>(body.Angle + std::floor(turn));
+            break;
+        }
+        case Handle::None: break;
+    }
+    changed.Xo = SnapToStep(changed.Xo, 0.1f);
+    changed.Yo = SnapToStep(changed.Yo, 0.1f);
+    changed.XL = SnapToStep(changed.XL, 0.1f);
+    changed.YL = SnapToStep(changed.YL, 0.1f);
+    changed.Angle = SnapToStep(changed.Angle, 1);
+    return changed;
+}
+
+void PlanPicture::mousePressEvent(QMouseEvent* event) {
+    const QPointF lot = toLot(event->position());
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier) {
+        handle_ = handleAt(lot);
+        if (handle_ == Handle::None) {
+            const int body = bodyAt(lot);
+            if (picked) picked(body);
+            handle_ = body > 0 ? Handle::Inside : Handle::None;
+        }
+        dragged_ = handle_ == Handle::None ? 0 : selected_;
+        grip_ = lot;
+        shape_.reset();
+        return;
+    }
+    const int body = bodyAt(lot);
+    if (body > 0 && menuAsked) {
+        if (picked) picked(body);
+        menuAsked(body, event->globalPosition().toPoint());
+    }
+}
+
+void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (dragged_ < 1 || dragged_ > static_cast<int>(model_.Cube.size())) return;
+    shape_ = dragged(model_.Cube[static_cast<std::size_t>(dragged_ - 1)], handle_, grip_,
+                     toLot(event->position()));
+    update();
+}
+
+void PlanPicture::mouseReleaseEvent(QMouseEvent*) {
+    const int body = dragged_;
+    dragged_ = 0;
+    handle_ = Handle::None;
+    if (body > 0 && shape_ && !SameAsMe(*shape_, model_.Cube[static_cast<std::size_t>(body - 1)]) && reshaped)
+        reshaped(body, *shape_);
+    shape_.reset();
+    update();
+}
+
+void PlanPicture::contextMenuEvent(QContextMenuEvent* event) {
+    // The keyboard's menu key opens the menu of the chosen body.
+    if (event->reason() == QContextMenuEvent::Keyboard && selected_ > 0 && menuAsked)
+        menuAsked(selected_, event->globalPos());
+}

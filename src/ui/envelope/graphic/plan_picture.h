@@ -1,0 +1,69 @@
+#pragma once
+
+// The lot seen from above, with the drawn bodies on it. Metres on the lot, y pointing up the screen.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "project/envelope/graphic/graphic_model.h"
+
+/// The colours of a body's sides 1 to 4, as everywhere in the editor.
+QColor bodySideColour(int side);
+
+class PlanPicture : public QWidget {
+public:
+    explicit PlanPicture(const QH5ArchFile& model, QWidget* parent = nullptr);
+
+    /// The body shown with its handles; 0 for none.
+    void setSelected(int body);
+    int selected() const { return selected_; }
+    /// The outer outline of the lowest storey band, drawn over the bodies.
+    void setOutline(std::vector<std::array<float, 4>> segments);
+
+    /// A body picked by the mouse: its number, or 0 for a press beside every body.
+    std::function<void(int body)> picked;
+    /// A body moved, stretched or turned by its handles; it comes, rounded, once the button is let go.
+    std::function<void(int body, const CubeClass& changed)> reshaped;
+    /// The property menu asked for on a body, at a point of the screen.
+    std::function<void(int body, QPoint global)> menuAsked;
+
+    /// Between the widget and the lot.
+    QPointF toLot(QPointF pixel) const;
+    QPointF toPixel(double x, double y) const;
+    /// The body whose outline holds the point, the last drawn first; 0 for none.
+    int bodyAt(QPointF lot) const;
+
+    /// What a press on the chosen body holds: its centre, the middle of side 1 to 4 (north, east, south and
+    /// west before it is turned), its inside, the ring that it turns by, or nothing.
+    enum class Handle { None, Centre, Side1, Side2, Side3, Side4, Inside, Ring };
+    Handle handleAt(QPointF lot) const;
+    /// The body as a drag from `from` to `to` on a handle leaves it, rounded as the release stores it.
+    static CubeClass dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to);
+
+    QSize sizeHint() const override { return {640, 420}; }
+    QSize minimumSizeHint() const override { return {320, 220}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    double scale() const;
+    void drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const;
+
+    const QH5ArchFile& model_;
+    int selected_ = 0;
+    std::vector<std::array<float, 4>> outline_;
+    double handleRadius() const { return 6 / scale(); }
+
+    int dragged_ = 0;  ///< the body being changed
+    Handle handle_ = Handle::None;
+    QPointF grip_;                    ///< where on the lot the drag began
+    std::optional<CubeClass> shape_;  ///< the body as the drag has it so far
+};

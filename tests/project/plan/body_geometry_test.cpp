@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "project/envelope/graphic/plan/body_geometry.h"
+
+// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+CubeClass body(float xo, float yo, float xl, float yl, float angle = 0) {
+    CubeClass cube;
+    cube.Xo = xo;
+    cube.Yo = yo;
+    cube.XL = xl;
+    cube.YL = yl;
+    cube.Angle = angle;
+    return cube;
+}
+
+Plan laidOut(std::vector<CubeClass> bodies) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
+    Plan plan;
+    Set_all_point_and_lines(plan, bodies);
+    return plan;
+}
+
+PlanXY pointAt(const Plan& plan, int n) { return {plan.Punkt(n).x, plan.Punkt(n).Y}; }
+
+TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
+    // cos 30° · 10 = 8.66 and sin 30° · 10 = 5 from the long side's half, 5 · (sin, cos) from the short
+    // side's.
+    const BodyCorners corners = CalcCorners(50, 50, 20, 10, 30, 0.1f);
+    EXPECT_EQ(corners(1), (PlanXY{43.8f, 59.3f}));
+    EXPECT_EQ(corners(2), (PlanXY{61.2f, 49.3f}));
+    EXPECT_EQ(corners(3), (PlanXY{56.2f, 40.7f}));
+    EXPECT_EQ(corners(4), (PlanXY{38.8f, 50.7f}));
+    const Plan plan = laidOut({body(50, 50, 20, 10, 30)});
+    EXPECT_TRUE(InSideMe(plan.cube(1), plan.body(1), 50, 50));
+}
+
+TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
+    const Plan plan = laidOut({body(10, 10, 20, 10)});
+    const BodyLayout& b = plan.body(1);
+    const PlanXY corners[] = {{0, 15}, {20, 15}, {20, 5}, {0, 5}};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointAt(plan, b.Corner(k)), corners[k - 1]) << k;
+    const PlanXY middles[] = {{10, 15}, {0, 10}, {10, 5}, {20, 10}};  // sides 1, 4, 3, 2
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointAt(plan, b.MittPunkt(k)), middles[k - 1]) << k;
+    EXPECT_EQ(pointAt(plan, b.CenterPunkt), (PlanXY{10, 10}));
+    EXPECT_EQ((std::array{b.MinX, b.MinY, b.MaxX, b.MaxY}), (std::array{0.f, 5.f, 20.f, 15.f}));
+    // One facade per side, each with one line from its first corner to its second.
+    EXPECT_EQ(plan.FasadeNr, 4);
+    EXPECT_EQ(plan.StreckNr, 4);
+    for (int k = 1; k <= 4; ++k) {
+        const PlanFacade& facade = plan.Fasade(b.LineRef(k));
+        EXPECT_EQ(facade.Owner, 1);
+        EXPECT_EQ(facade.FasadDataPointer, k);
+        const LineClass& line = plan.Streck(facade.lines.at(0));
+        EXPECT_EQ(line.P1, b.Corner(k));
+        EXPECT_EQ(line.P2, b.Corner(k % 4 + 1));
+        EXPECT_EQ(line.Owner, facade.MyNr);
+    }
+}
+
+TEST(BodyGeometry, QuarterTurnAndTheOutline) {
+    const Plan plan = laidOut({body(10, 10, 20, 10, 90)});
+    const BodyLayout& b = plan.body(1);
+    const PlanXY corners[] = {{15, 20}, {15, 0}, {5, 0}, {5, 20}};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointAt(plan, b.Corner(k)), corners[k - 1]) << k;
+    EXPECT_TRUE(InSideMe(plan.cube(1), b, 10, 10));
+    EXPECT_FALSE(InSideMe(plan.cube(1), b, 15, 10));
+}
+
+TEST(BodyGeometry, HighestAndLowestYAtX) {
+    const Plan square = laidOut({body(10, 10, 20, 10)});
+    EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 21), -1);
+    EXPECT_EQ(MinY_forMyX(square.cube(1), square.body(1), -1), 1e25f);
+    EXPECT_EQ(MaxY_forMyX(square.cube(1), square.body(1), 20), 15);  // the end of the extent counts
+    EXPECT_EQ(LightXInSide(square.body(1), 0), 1);
+    EXPECT_EQ(LightXInSide(square.body(1), 20), 1);
+    // A 10 m square turned 45° is a diamond with its corners 7.1 m from the centre.
+    const Plan diamond = laidOut({body(0, 0, 10, 10, 45)});
+    EXPECT_NEAR(MaxY_forMyX(diamond.cube(1), diamond.body(1), 0), 7.1f, 0.01);
+    EXPECT_NEAR(MinY_forMyX(diamond.cube(1), diamond.body(1), 3.55f), -3.55f, 0.06);
+    EXPECT_NEAR(diamond.body(1).MaxX, 7.1f, 1e-4);
+}
+
+TEST(BodyGeometry, TouchingBodiesShareTheirPoints) {
+    const Plan plan = laidOut({body(5, 5, 10, 10), body(15, 5, 10, 10)});
+    EXPECT_EQ(plan.body(1).Corner(2), plan.body(2).Corner(1));
+    EXPECT_EQ(plan.body(1).Corner(3), plan.body(2).Corner(4));
+    EXPECT_EQ(plan.body(1).MittPunkt(4), plan.body(2).MittPunkt(2));  // the shared wall's middle
+    EXPECT_EQ(plan.Punkt(plan.body(1).Corner(2)).cubeOwners, (std::vector<std::int16_t>{1, 2}));
+}
+
+TEST(BodyGeometry, FacadeSurfacesFollowTheReferences) {
+    CubeClass cube;  // references 1, 7, 8, 1, 2, 2
+    EXPECT_EQ(facadeSurface(cube, 1), 3);
+    EXPECT_EQ(facadeSurface(cube, 3), 3);  // through facade 1
+    EXPECT_EQ(facadeSurface(cube, 4), 4);  // through facade 2
+    cube.FasadDataRef(1) = 2;
+    cube.FasadDataRef(2) = 1;
+    EXPECT_EQ(facadeSurface(cube, 1), std::nullopt);
+    Plan plan;
+    EXPECT_EQ(WallFasad(plan, cube, 1), 1);
+    cube.FasadDataRef(1) = 6;
+    cube.FasadDataRef(3) = 1;
+    EXPECT_EQ(facadeSurface(cube, 3), 2);
+}
+
+TEST(BodyGeometry, CopyComparisonAndRounding) {
+    CubeClass original = body(10, 10, 20, 12);
+    original.Name = "Hus A";
+    original.Height = 7.5f;
+    CubeClass copy;
+    copy.MyNr = 4;
+    CopyTo(original, copy);
+    EXPECT_EQ(copy.MyNr, 4);
+    EXPECT_EQ((std::array{copy.Xo, copy.Yo, copy.XL, copy.YL, copy.Height}),
+              (std::array{11.f, 11.f, 20.f, 12.f, 7.5f}));
+    EXPECT_EQ(copy.FasadDataRef, original.FasadDataRef);
+    EXPECT_TRUE(copy.Name.endsWith("Hus A"));
+
+    CubeClass other = original;
+    EXPECT_TRUE(SameAsMe(original, other));
+    other.YL = 12.5f;
+    EXPECT_FALSE(SameAsMe(original, other));
+
+    CubeClass rounded;
+    rounded.Xo = 12.3456f;
+    rounded.Yo = -0.0004f;
+    rounded.Angle = 33.37f;
+    Checkcube(rounded, 0);
+    EXPECT_FLOAT_EQ(rounded.Xo, 12.345f);
+    EXPECT_FLOAT_EQ(rounded.Yo, -0.001f);
+    EXPECT_FLOAT_EQ(rounded.Angle, 33.3f);
+    rounded.XL = 10.49f;
+    Checkcube(rounded, 0.5f);
+    EXPECT_FLOAT_EQ(rounded.XL, 10);
+}
+
+}  // namespace

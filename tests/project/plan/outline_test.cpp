@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/envelope/graphic/plan/line_splitting.h"
+#include "project/envelope/graphic/plan/outline.h"
+
+// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+CubeClass body(float xo, float yo, float xl, float yl, float height = 10, float angle = 0) {
+    CubeClass cube;
+    cube.Xo = xo;
+    cube.Yo = yo;
+    cube.XL = xl;
+    cube.YL = yl;
+    cube.Height = height;
+    cube.Angle = angle;
+    return cube;
+}
+
+Plan cutPlan(std::vector<CubeClass> bodies) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
+    Plan plan;
+    Set_all_point_and_lines(plan, bodies);
+    SplitAllLines(plan);
+    return plan;
+}
+
+std::vector<bool> all(const Plan& plan) {
+    return std::vector<bool>(static_cast<std::size_t>(plan.cubeNr()), true);
+}
+
+TEST(Outline, TwoShiftedSquaresGiveTheirUnionAndRoofs) {
+    Plan plan = cutPlan({body(5, 5, 10, 10), body(10, 5, 10, 10)});
+    EXPECT_NEAR(unionArea(plan, all(plan)), 150, 1e-3);
+    const std::vector<double> roofs = CalcAreaRoof(plan);
+    EXPECT_NEAR(roofs.at(0), 100, 1e-3);
+    EXPECT_NEAR(roofs.at(1), 50, 1e-3);
+    const StoreyBands bands = CalcHeights(plan.cubes);
+    const BandFigures band = bandFigures(plan, bands, 1);
+    EXPECT_NEAR(band.planArea, 150, 1e-3);
+    EXPECT_NEAR(band.slice.at(1), 50, 1e-3);
+    EXPECT_NEAR(band.outlineLength, 50, 1e-3);  // 15 + 10 + 15 + 10
+    EXPECT_NEAR(band.wallArea, 500, 1e-2);
+    ASSERT_EQ(band.polygons.size(), 1u);
+    EXPECT_EQ(band.polygons[0].Punkt.size(), band.polygons[0].Streck.size());
+}
+
+TEST(Outline, TallerBodyTakesTheRoofAndTheBandsFollowTheHeights) {
+    // A low wing of 3 m beside a 6 m block, and a 3 m block standing on the wing's far end.
+    CubeClass upper = body(25, 5, 10, 10, 6);
+    upper.Baselevel = 3;
+    Plan plan = cutPlan({body(5, 5, 10, 10, 3), body(10, 5, 10, 10, 6), body(25, 5, 10, 10, 3), upper});
+    const StoreyBands bands = CalcHeights(plan.cubes);
+    EXPECT_EQ(bands.Heigth, (std::vector<float>{0, 3, 6}));
+    EXPECT_TRUE(bands.inBand(1, 1));
+    EXPECT_FALSE(bands.inBand(1, 2));
+    EXPECT_TRUE(bands.inBand(2, 2));
+    EXPECT_FALSE(bands.inBand(4, 1));
+    EXPECT_TRUE(bands.inBand(4, 2));
+    const std::vector<double> roofs = CalcAreaRoof(plan);
+    EXPECT_NEAR(roofs.at(1), 100, 1e-3);  // the taller body counts first
+    EXPECT_NEAR(roofs.at(0), 50, 1e-3);
+    EXPECT_NEAR(roofs.at(3), 100, 1e-3);
+    EXPECT_NEAR(roofs.at(2), 0, 1e-3);  // wholly under the upper block
+    const std::vector<double> bases = CalcAreaBase(plan, bands);
+    EXPECT_NEAR(bases.at(0), 100, 1e-3);
+    EXPECT_NEAR(bases.at(1), 50, 1e-3);
+    EXPECT_NEAR(bases.at(3), 100, 1e-3);  // outside the lowest band
+    EXPECT_NEAR(bandFigures(plan, bands, 2).planArea, 200, 1e-3);
+}
+
+TEST(Outline, TouchingBodiesLoseTheirSharedWall) {
+    Plan plan = cutPlan({body(5, 5, 10, 10), body(15, 5, 10, 10)});
+    markOutline(plan, all(plan));
+    double length = 0;
+    for (int i = 1; i <= plan.StreckNr; ++i)
+        if (plan.Streck(i).Used) length += plan.Streck(i).Length;
+    EXPECT_NEAR(length, 60, 1e-4);
+}
+
+TEST(Outline, EachSideSeesItsOwnWalls) {
+    // 40 m along x and 20 m along y: from larger or smaller y one sees 40 m, from the sides 20 m.
+    Plan plan = cutPlan({body(30, 20, 40, 20, 8.1f)});
+    const StoreyBands bands = CalcHeights(plan.cubes);
+    for (const auto& [direction, seen] : {std::pair{1, 40.f}, {2, 20.f}, {3, 40.f}, {4, 20.f}}) {
+        const std::vector<float> exposed = CalcProjcting(plan, bands, direction, 1);
+        float sum = 0;
+        for (const float length : exposed) sum += length;
+        EXPECT_NEAR(sum, seen, 1e-4) << direction;
+    }
+    // A second body in front of the first hides half of its side from larger y.
+    Plan pair = cutPlan({body(10, 5, 20, 10), body(5, 15, 10, 10)});
+    const std::vector<float> exposed = CalcProjcting(pair, CalcHeights(pair.cubes), 1, 1);
+    float sum = 0;
+    for (const float length : exposed) sum += length;
+    EXPECT_NEAR(sum, 20, 1e-4);  // 10 m of the back body and 10 m of the front one
+}
+
+/// The footprint and outline of bodies on whole metres, counted cell by cell.
+struct Counted {
+    double area = 0;
+    double perimeter = 0;
+};
+Counted countCells(const std::vector<CubeClass>& bodies) {
+    constexpr int size = 60;
+    std::vector<bool> cell(size * size, false);
+    for (const CubeClass& b : bodies)
+        for (int x = static_cast<int>(b.Xo - b.XL / 2); x < static_cast<int>(b.Xo + b.XL / 2); ++x)
+            for (int y = static_cast<int>(b.Yo - b.YL / 2); y < static_cast<int>(b.Yo + b.YL / 2); ++y)
+                cell[x * size + y] = true;
+    Counted counted;
+    const auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < size && y < size && cell[x * size + y];
+    };
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            if (!at(x, y)) continue;
+            counted.area += 1;
+            counted.perimeter += !at(x - 1, y) + !at(x + 1, y) + !at(x, y - 1) + !at(x, y + 1);
+        }
+    return counted;
+}
+
+TEST(Outline, RandomLotsEndTheirSplittingAndAddUp) {
+    QRandomGenerator random(46);
+    QElapsedTimer clock;
+    clock.start();
+    double worst = 0;
+    for (int lot = 0; lot < 3000; ++lot) {
+        const bool turned = lot % 3 == 2;
+        std::vector<CubeClass> bodies;
+        const int count = 1 + random.bounded(8);
+        for (int n = 0; n < count; ++n) {
+            const int xl = 2 * (1 + random.bounded(8)), yl = 2 * (1 + random.bounded(8));
+            bodies.push_back(body(static_cast<float>(xl / 2 + random.bounded(40)),
+                                  static_cast<float>(yl / 2 + random.bounded(40)), static_cast<float>(xl),
+                                  static_cast<float>(yl), static_cast<float>(3 * (1 + random.bounded(3))),
+                                  turned ? static_cast<float>(random.bounded(360)) : 0));
+        }
+        Plan plan = cutPlan(bodies);
+        double sum = 0;
+        for (int n = 1; n <= plan.cubeNr(); ++n) sum += bodyArea(plan, n);
+        const double footprint = unionArea(plan, all(plan));
+        // Crossings of turned walls lie on the 0.1 m grid, so the outline may stray by half a step.
+        double outline = 0;
+        markOutline(plan, all(plan));
+        for (int i = 1; i <= plan.StreckNr; ++i)
+            if (plan.Streck(i).Used) outline += plan.Streck(i).Length;
+        ASSERT_LE(footprint, sum + (turned ? 0.05 * outline : 1e-3)) << lot;
+        worst = std::max(worst, (footprint - sum) / outline);
+        ASSERT_GT(footprint, 0) << lot;
+        const StoreyBands bands = CalcHeights(plan.cubes);
+        for (int band = 1; band <= bands.count(); ++band) {
+            const BandFigures figures = bandFigures(plan, bands, band);
+            ASSERT_NEAR(figures.wallArea, figures.outlineLength * bands.height(band), 1e-3);
+            double polygonLength = 0;
+            for (const Polynomclass& polygon : figures.polygons)
+                for (const int line : polygon.Streck) polygonLength += plan.Streck(line).Length;
+            ASSERT_NEAR(polygonLength, figures.outlineLength, 1e-3) << lot;
+        }
+        if (!turned) {
+            const Counted counted = countCells(plan.cubes);
+            ASSERT_NEAR(footprint, counted.area, 1e-3) << lot;
+            std::vector<bool> everyBody = all(plan);
+            markOutline(plan, everyBody);
+            double perimeter = 0;
+            for (int i = 1; i <= plan.StreckNr; ++i)
+                if (plan.Streck(i).Used) perimeter += plan.Streck(i).Length;
+            ASSERT_NEAR(perimeter, counted.perimeter, 1e-3) << lot;
+        }
+    }
+    RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+    std::printf(
+        "3000 lots in %lld ms; footprint at most %.4f m² per metre of outline above the bodies' sum\n",
+        clock.elapsed(), worst);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawnBuilding, OneBlockOfThreeStoreysGivesItsAreasPerSide) {
+    // 40 × 20 m and three storeys of 2.7 m: 8.1 m of wall.
+    CubeClass block = body(30, 20, 40, 20, 8.1f);
+    block.NrFloor = 3;
+    const DrawnBuilding building = measureDrawnBuilding({block});
+    EXPECT_NEAR(building.footprint, 800, 1e-3);
+    EXPECT_NEAR(building.roofArea, 800, 1e-3);
+    EXPECT_NEAR(building.baseArea, 800, 1e-3);
+    EXPECT_NEAR(building.volume, 6480, 1e-2);
+    EXPECT_NEAR(building.seenWallArea(1), 324, 1e-3);  // south
+    EXPECT_NEAR(building.seenWallArea(2), 162, 1e-3);  // east
+    EXPECT_NEAR(building.seenWallArea(3), 162, 1e-3);  // west
+    EXPECT_NEAR(building.seenWallArea(4), 324, 1e-3);  // north
+    ASSERT_EQ(building.band.size(), 1u);
+    EXPECT_NEAR(building.band[0].wallArea, 972, 1e-2);  // 120 m of outline
+    EXPECT_EQ(building.outline.size(), 4u);
+}
+
+TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {
+    for (int side = 0; side <= 5; ++side) EXPECT_EQ(NormToQH5(QH5ToNorm(side)), side);
+    EXPECT_EQ(NormToQH5(3), 1);
+    EXPECT_EQ(QH5ToNorm(1), 3);
+    EXPECT_EQ(NormToQH5(7), 0);
+}
+
+}  // namespace

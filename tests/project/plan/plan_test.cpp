@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "project/envelope/graphic/plan/line_splitting.h"
+#include "project/envelope/graphic/plan/plan.h"
+
+namespace {
+
+std::pair<float, float> at(const Plan& plan, int point) { return {plan.Punkt(point).x, plan.Punkt(point).Y}; }
+
+/// A plan with one facade per line, each line between two new points.
+int lineOf(Plan& plan, float x1, float y1, float x2, float y2) {
+    const int p1 = AddNewPunktI(plan, x1, y1), p2 = AddNewPunktI(plan, x2, y2);
+    return plan.Fasade(addFacade(plan, 1, p1, p2)).lines.at(0);
+}
+
+TEST(PlanPoints, FirstPointKeepsItsPlaceAndLaterOnesSnapOrAreFound) {
+    Plan plan;
+    EXPECT_EQ(AddNewPunktI(plan, 1.234f, 5.678f), 1);
+    EXPECT_EQ(at(plan, 1), (std::pair{1.234f, 5.678f}));
+    EXPECT_EQ(at(plan, AddNewPunktI(plan, 3.456f, 5.678f)), (std::pair{3.5f, 5.7f}));
+    const int ten = AddNewPunktI(plan, 10, 3);
+    EXPECT_EQ(AddNewPunktI(plan, 10.05f, 3), ten);
+    EXPECT_EQ(AddNewPunktI(plan, 10.09f, 3), ten);
+    EXPECT_NE(AddNewPunktI(plan, 10.1f, 3), ten);
+    EXPECT_EQ(ExsistPunkt(plan, 10.05f, 3), ten);
+    EXPECT_EQ(plan.PunktNr, 4);
+}
+
+TEST(PlanPoints, OwnersComeAndGoAndFreePointsAreTakenOver) {
+    Plan plan;
+    AddNewPunktI(plan, 0, 0);
+    const int p = AddNewCubePunkt(plan, 2, 5, 5);
+    AddCubeOwner(plan, p, 2);  // twice: it stands twice
+    EXPECT_EQ(plan.Punkt(p).cubeOwners, (std::vector<std::int16_t>{2, 2}));
+    AddLineOwner(plan, p, 7);
+    AddLineOwner(plan, p, 7);  // a line only once
+    EXPECT_EQ(plan.Punkt(p).lineOwners, (std::vector<std::int16_t>{7}));
+    EXPECT_FALSE(CubeRemove(plan, p, 2));  // both entries go, and no body is left
+    EXPECT_FALSE(plan.Punkt(p).free);      // the line still holds it
+    EXPECT_FALSE(RemoveLineOwner(plan, p, 8));
+    EXPECT_TRUE(RemoveLineOwner(plan, p, 7));
+    EXPECT_TRUE(plan.Punkt(p).free);
+    // A free point nearby is not found; its entry is taken over for the new place.
+    EXPECT_EQ(AddNewPunktI(plan, 5.05f, 5), p);
+    EXPECT_EQ(at(plan, p), (std::pair{5.1f, 5.f}));
+    EXPECT_FLOAT_EQ(PunktDistance(plan, 1, p), std::hypot(5.1f, 5.f));
+    EXPECT_EQ(PunktDistance(plan, p, p), 0);
+}
+
+TEST(PlanLines, GeometryStyleAndAngleFactor) {
+    Plan plan;
+    const int oblique = lineOf(plan, 0, 0, 3, 4);
+    const LineClass& l = plan.Streck(oblique);
+    EXPECT_EQ(l.Length, 5);
+    EXPECT_EQ(l.Xmax, 3);
+    EXPECT_EQ(l.XmaxP, l.P2);
+    EXPECT_EQ(l.YminP, l.P1);
+    EXPECT_EQ((std::pair{l.Xcenter, l.Ycenter}), (std::pair{1.5f, 2.f}));
+    EXPECT_FLOAT_EQ(Vinkelfak(l, 1), 5.f / 3);
+    EXPECT_FLOAT_EQ(Vinkelfak(l, 2), 1.25f);
+    EXPECT_EQ(Vinkelfak(l, 5), 0);
+    EXPECT_EQ(LineStyle(plan, oblique), 0);
+    const int upright = lineOf(plan, 0, 0, 0, 4.2f);
+    EXPECT_EQ(LineStyle(plan, upright), 1);
+    EXPECT_EQ(Vinkelfak(plan.Streck(upright), 1), 1);
+    EXPECT_EQ(LineStyle(plan, lineOf(plan, 2, 6, 7, 6)), 2);
+    const int falling = lineOf(plan, 0, 10, 10, 0);
+    EXPECT_FLOAT_EQ(Yv(plan, falling, 5), 5);
+    EXPECT_FLOAT_EQ(Yv(plan, falling, 12), 10);  // beyond the end the extreme itself
+    EXPECT_FLOAT_EQ(Yv(plan, falling, -1), 0);
+    EXPECT_FLOAT_EQ(Xv(plan, falling, 11), 10);
+    EXPECT_EQ(AddNewLine(plan, 1, 1, 1), 0);  // a point is no line
+}
+
+TEST(PlanLines, CuttingKeepsTheFacadeAndTheOwners) {
+    Plan plan;
+    const int n = lineOf(plan, 0, 0, 10, 0);
+    const int a = plan.Streck(n).P1, b = plan.Streck(n).P2;
+    const int piece = SplitMeInTwoLineXY(plan, n, 5, 0);
+    ASSERT_GT(piece, 0);
+    const int c = plan.Streck(n).P2;
+    EXPECT_EQ(at(plan, c), (std::pair{5.f, 0.f}));
+    EXPECT_EQ(plan.Streck(n).P1, a);
+    EXPECT_EQ((std::pair{plan.Streck(piece).P1, plan.Streck(piece).P2}),
+              (std::pair<std::int16_t, std::int16_t>(c, b)));
+    EXPECT_EQ(plan.Streck(piece).Owner, plan.Streck(n).Owner);
+    EXPECT_EQ(plan.Punkt(b).lineOwners, (std::vector<std::int16_t>{static_cast<std::int16_t>(piece)}));
+    EXPECT_EQ(plan.Punkt(c).lineOwners.size(), 2u);
+    // At its own end, or at a point beside the wall, a line is not cut.
+    EXPECT_EQ(SplitMeInTwoLineXY(plan, n, 0.05f, 0), 0);
+    EXPECT_EQ(SplitMeInTwoLineXY(plan, n, 2.5f, 1), 0);
+    EXPECT_TRUE(removeLine(plan, piece, plan.Streck(piece).Owner));
+    EXPECT_TRUE(plan.Punkt(b).free);
+    EXPECT_FALSE(removeLine(plan, n, 99));
+}
+
+TEST(LineSplitting, CrossingsAndOverlaps) {
+    {
+        // Two sloped walls crossing at (5.075, 5.075) are cut at the grid point (5.1, 5.1).
+        Plan plan;
+        AddNewPunktI(plan, 90, 60);  // the first point is the one that is not put on the grid
+        const int a = lineOf(plan, 0, 0, 10, 10), b = lineOf(plan, 0, 10.1f, 10, 0.2f);
+        EXPECT_EQ(LineSherPoints(plan, a, b), 1);
+        EXPECT_EQ(at(plan, plan.Streck(a).P2), (std::pair{5.1f, 5.1f}));
+        EXPECT_EQ(plan.Streck(b).P2, plan.Streck(a).P2);
+        EXPECT_EQ(plan.StreckNr, 4);
+    }
+    {
+        // Overlapping walls along x are cut at each other's inner ends, so that the shared stretch is a line
+        // in both.
+        Plan plan;
+        const int a = lineOf(plan, 0, 0, 10, 0), b = lineOf(plan, 5, 0, 15, 0);
+        EXPECT_EQ(LineSherPoints(plan, a, b), 1);
+        EXPECT_EQ(plan.StreckNr, 4);
+        int shared = 0;
+        for (int i = 1; i <= 4; ++i)
+            for (int j = i + 1; j <= 4; ++j) shared += SameAs(plan.Streck(i), plan.Streck(j));
+        EXPECT_EQ(shared, 1);
+    }
+    {
+        // A cross of x and y walls is cut in four, and walls that only touch at an end are left.
+        Plan plan;
+        lineOf(plan, 0, 5, 10, 5);
+        lineOf(plan, 5, 0, 5, 10);
+        lineOf(plan, 10, 5, 20, 20);
+        SplitAllLines(plan);
+        EXPECT_EQ(plan.StreckNr, 5);
+    }
+    {
+        // Walls that share an end point are never cut against each other, even when they overlap.
+        Plan plan;
+        const int p = AddNewPunktI(plan, 0, 0);
+        const int a = AddNewLine(plan, 1, p, AddNewPunktI(plan, 10, 0));
+        const int b = AddNewLine(plan, 1, p, AddNewPunktI(plan, 5, 0));
+        EXPECT_EQ(LineSherPoints(plan, a, b), 0);
+    }
+}
+
+}  // namespace

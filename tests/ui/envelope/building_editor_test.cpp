@@ -1,0 +1,184 @@
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+
+#include "project/envelope/graphic/plan/body_geometry.h"
+#include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/lot_dialog.h"
+#include "ui/envelope/graphic/plan_picture.h"
+
+// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+CubeClass body(QString name, float xo, float yo, float xl, float yl, float angle = 0, float height = 8.1f) {
+    CubeClass cube;
+    cube.Name = std::move(name);
+    cube.Xo = xo;
+    cube.Yo = yo;
+    cube.XL = xl;
+    cube.YL = yl;
+    cube.Angle = angle;
+    cube.Height = height;
+    return cube;
+}
+
+/// A model with bodies and the two surface descriptions that every model starts with.
+QH5ArchFile modelOf(std::vector<CubeClass> bodies) {
+    QH5ArchFile model;
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
+    model.Cube = std::move(bodies);
+    for (const char* name : {"Tak", "Bottenplatta", "Fasad mot gata", "Fasad mot gård"}) {
+        FasadeData surface;
+        surface.MyNr = static_cast<std::int16_t>(model.surfaces.size() + 1);
+        surface.Name = name;
+        model.surfaces.push_back(surface);
+    }
+    return model;
+}
+
+QH5ArchFile oneBody() { return modelOf({body("Kontor", 30, 20, 40, 20)}); }
+QH5ArchFile twoBodies() {
+    return modelOf({body("Hus A", 30, 30, 20, 10, 30), body("Hus B", 45, 30, 10, 10, 30, 5.4f)});
+}
+QH5ArchFile fiveBodies() {
+    return modelOf({body("Lamell 1", 20, 20, 30, 12), body("Lamell 2", 40, 28, 12, 30, 0, 12),
+                    body("Trapphus", 30, 26, 6, 6, 0, 13.5f), body("Flygel", 65, 35, 25, 10, 35),
+                    body("Förråd", 80, 12, 8, 6, 10, 2.7f)});
+}
+
+BuildingEditor* calculated(BuildingEditor* editor) {
+    editor->calculate();
+    editor->choose(1);
+    return editor;
+}
+
+GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), nullptr)))
+GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr)))
+GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
+GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
+GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
+
+TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
+    BuildingEditor editor(twoBodies(), nullptr);
+    editor.addBody();
+    ASSERT_EQ(editor.draft().Cube.size(), 3u);
+    EXPECT_EQ(editor.draft().Cube[2].MyNr, 3);
+    EXPECT_TRUE(editor.draft().Cube[2].Name.endsWith(" 3"));
+    EXPECT_EQ(editor.draft().Cube[2].Xo, 10);  // a new body has the defaults
+    editor.copyBody(1);
+    const CubeClass& copy = editor.draft().Cube[3];
+    EXPECT_EQ(copy.MyNr, 4);
+    EXPECT_EQ((std::array{copy.Xo, copy.Yo, copy.XL}), (std::array{31.f, 31.f, 20.f}));
+    EXPECT_TRUE(copy.Name.endsWith("Hus A"));
+    CubeClass moved = editor.draft().Cube[1];
+    moved.Xo = 50;
+    moved.Yo = 40;
+    editor.reshapeBody(2, moved);
+    EXPECT_EQ((std::array{editor.draft().Cube[1].Xo, editor.draft().Cube[1].Yo}), (std::array{50.f, 40.f}));
+    EXPECT_EQ(editor.chosen(), 2);
+}
+
+TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
+    using Handle = PlanPicture::Handle;
+    const CubeClass square = body("A", 10, 10, 10, 10);
+    struct Case {
+        Handle handle;
+        QPointF to;
+        std::array<float, 5> expected;  // Xo, Yo, XL, YL, Angle
+    };
+    for (const Case& c : {Case{Handle::Centre, {13, 8}, {13, 8, 10, 10, 0}},
+                          Case{Handle::Side1, {10, 17}, {10, 11, 10, 12, 0}},   // north side 2 m up
+                          Case{Handle::Side2, {14, 10}, {9.5f, 10, 9, 10, 0}},  // east side 1 m in
+                          Case{Handle::Side3, {10, 5}, {10, 10, 10, 10, 0}},    // along the south side
+                          Case{Handle::Side4, {-100, 10}, {-42.5f, 10, 115, 10, 0}},
+                          Case{Handle::Ring, {20, 10}, {10, 10, 10, 10, 90}}}) {  // from north to east
+        const QPointF from = c.handle == Handle::Side1   ? QPointF(10, 15)
+                             : c.handle == Handle::Side2 ? QPointF(15, 10)
+                             : c.handle == Handle::Side3 ? QPointF(10, 5)
+                             : c.handle == Handle::Side4 ? QPointF(5, 10)
+                             : c.handle == Handle::Ring  ? QPointF(10, 20)
+                                                         : QPointF(10, 10);
+        const CubeClass changed = PlanPicture::dragged(square, c.handle, from, c.to);
+        EXPECT_EQ((std::array{changed.Xo, changed.Yo, changed.XL, changed.YL, changed.Angle}), c.expected)
+            << static_cast<int>(c.handle);
+    }
+    // A side never goes below 0.2 m, and the side of a turned body follows the pointer across it.
+    EXPECT_FLOAT_EQ(PlanPicture::dragged(square, Handle::Side1, {10, 15}, {10, -40}).YL, 0.2f);
+    const CubeClass turned = body("B", 10, 10, 10, 10, 90);  // side 1 now faces east
+    const CubeClass longer = PlanPicture::dragged(turned, Handle::Side1, {15, 10}, {17, 10});
+    EXPECT_EQ((std::array{longer.Xo, longer.YL}), (std::array{11.f, 12.f}));
+}
+
+TEST(PlanPicture, AFineGridIsDrawnAndEnds) {
+    for (const float spacing : {0.4f, 0.5f, 0.6f, 2.5f}) {
+        QH5ArchFile model = oneBody();
+        model.lot.Lot_GridDraw = spacing;
+        PlanPicture picture(model);
+        picture.resize(400, 300);
+        EXPECT_FALSE(picture.grab().isNull()) << spacing;
+    }
+}
+
+TEST(BuildingEditor, TurningKeepsTheBuildingTogether) {
+    BuildingEditor editor(modelOf({body("A", 10, 10, 10, 10), body("B", 20, 10, 10, 10)}), nullptr);
+    editor.turn(true);  // 5° anticlockwise about (15, 10)
+    const CubeClass& a = editor.draft().Cube[0];
+    EXPECT_FLOAT_EQ(a.Angle, -5);
+    EXPECT_NEAR(a.Xo, 15 - 5 * std::cos(5 * 3.1416 / 180), 1e-4);
+    EXPECT_NEAR(a.Yo, 10 - 5 * std::sin(5 * 3.1416 / 180), 1e-4);
+    editor.turn(false);
+    EXPECT_NEAR(editor.draft().Cube[0].Xo, 10, 1e-4);
+    EXPECT_NEAR(editor.draft().Cube[0].Angle, 0, 1e-5);
+}
+
+TEST(BuildingEditor, CalculationShowsTheAreas) {
+    BuildingEditor editor(modelOf({body("A", 5, 5, 10, 10), body("B", 10, 5, 10, 10)}), nullptr);
+    editor.calculate();
+    ASSERT_TRUE(editor.figures());
+    EXPECT_NEAR(editor.figures()->footprint, 150, 1e-3);
+    EXPECT_NEAR(editor.figures()->roofArea, 150, 1e-3);
+    editor.addBody();
+    EXPECT_FALSE(editor.figures());  // a change of the drawing takes the figures away
+}
+
+TEST(BodyDialog, ChecksTheFacadesAndTheLot) {
+    const BuildingLot lot;  // 100 × 62 m
+    struct Case {
+        float xo, xl;
+        std::int16_t facade1, facade2;
+        bool fault;
+    };
+    for (const Case& c :
+         {Case{50, 10, 1, 7, true},  // facade 1 the same as itself
+          Case{50, 10, 2, 1, true},  // facades 1 and 2 each the same as the other
+          Case{50, 10, 2, 7, false}, Case{4.9f, 10, 5, 7, false},  // 0.1 m beyond the lot is taken
+          Case{4.8f, 10, 5, 7, true}, Case{95.1f, 10, 5, 7, false}, Case{95.2f, 10, 5, 7, true}}) {
+        CubeClass cube = body("x", c.xo, 30, c.xl, 10);
+        cube.FasadDataRef(1) = c.facade1;
+        cube.FasadDataRef(2) = c.facade2;
+        EXPECT_EQ(bodyFault(cube, lot).has_value(), c.fault) << c.xo << " " << c.facade1 << " " << c.facade2;
+    }
+    // A chain through three facades to a description is fine, and a too short side becomes 0.2 m.
+    CubeClass chain = body("x", 50, 30, 0, -3);
+    chain.FasadDataRef = {1, 2, 3, 4, 6, 2};
+    EXPECT_FALSE(bodyFault(chain, lot));
+    EXPECT_EQ((std::array{chain.XL, chain.YL}), (std::array{0.2f, 0.2f}));
+}
+
+TEST(BodyDialog, OkWritesTheBodyAndRefusesAFault) {
+    BodyDialog dialog(twoBodies(), 1, nullptr);
+    dialog.work().Height = 12;
+    EXPECT_TRUE(dialog.changed());
+    EXPECT_TRUE(dialog.apply());
+    EXPECT_EQ(dialog.draft().Cube[0].Height, 12);
+    dialog.work().Xo = -20;
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->accept();
+    });
+    EXPECT_FALSE(dialog.apply());
+    EXPECT_EQ(dialog.draft().Cube[0].Xo, 30);
+}
+
+}  // namespace
