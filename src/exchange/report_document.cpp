@@ -351,7 +351,8 @@ void ReportDocument::pasteAtFirstParagraph(const QByteArray& png, QSizeF points)
     qsizetype at = -1;
     while (!reader.atEnd() && at < 0) {
         const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && reader.namespaceUri() == wordNamespace && reader.name() == u"p"_s) {
+        if (token == QXmlStreamReader::StartElement && reader.namespaceUri() == wordNamespace &&
+            reader.name() == u"p"_s) {
             // After the paragraph's properties, if it has any.
             at = reader.characterOffset();
             const qsizetype properties = xml.indexOf(u"</w:pPr>"_s, at);

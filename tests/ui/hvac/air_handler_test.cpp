@@ -1,6 +1,6 @@
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "core/settings/program_settings.h"
