@@ -277,11 +277,9 @@ const std::vector<Key>& keys() {
          [](Panel& panel) {
              showPassiveHouseWindow(PassiveHouseLevel::Passivhus, panel.workspace, &panel.window);
          }},
-        {"Sol och person värme", later},  // the person and solar load summary
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"Sol och person värme",
          [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
-        {"3545", later},  // the older heat-plant editor
         {"103", {}, true},
         {"Parametriska studier", {}, true},
         {"Byggnaden", {}, true},
