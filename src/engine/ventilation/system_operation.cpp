@@ -41,13 +41,16 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
     return room;
 }
 
-/// The facades and both faces of the floors, m².
+}  // namespace
+
 double Bv_InternalSurfaceArea(const Building& building) {
     double area =
         2 * building.Bv_Floor.aboveGround * std::max(std::floor(building.Bv_Floor.areaPerStorey), 0.f);
     for (const Wall& wall : building.walls.Bv_Wall) area += wall.area;
     return area;
 }
+
+namespace {
 
 /// How fast the room nears its equilibrium, 1/h: heat reaches a decimetre of the structure through the inner
 /// surfaces (2.5 W/m²K) and with the ventilation air.

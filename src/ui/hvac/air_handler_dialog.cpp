@@ -12,6 +12,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/workspace.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ EnterNameField::EnterNameField(Bindings& bindings, std::function<QString()> show
     });
 }
 
-AirHandlerDialog::AirHandlerDialog(ClimateControlDraft draft, QWidget* parent)
-    : DraftDialog(Strings(31500), std::move(draft), parent) {  // Air-handling units
+AirHandlerDialog::AirHandlerDialog(ClimateControlDraft draft, QWidget* parent,
+                                   std::function<void(QWidget*)> editSeasons)
+    : DraftDialog(Strings(31500), std::move(draft), parent),  // Air-handling units
+      editSeasons_(std::move(editSeasons)) {
     QList<Form> sides = form().columns({1, 1});
     addList(sides[0]);
     addPeriods(sides[0]);
@@ -155,8 +158,10 @@ void AirHandlerDialog::addPeriods(Form form) {
     };
     QPushButton* summer = bindings().button(Strings(31508), yearPart(0));  // Summer
     QPushButton* winter = bindings().button(Strings(31509), yearPart(1));  // Winter
-    // The periods themselves are set where the program keeps its seasons.
-    QPushButton* seasons = bindings().button(Strings(31510), {}, [] { return false; });  // Set the summer …
+    // The periods themselves are the project's seasons, which their own dialog commits.
+    QPushButton* seasons = bindings().button(
+        Strings(31510), [this] { editSeasons_(this); },
+        [this] { return static_cast<bool>(editSeasons_); });  // Set the summer and winter periods
     form.line({summer, winter, seasons}).named("Summer_Command").visibleIf([this] { return yearSplit_; });
 }
 
@@ -210,7 +215,8 @@ AirHandlerUnitDialog::AirHandlerUnitDialog(Aggregate_One_Class unit, const QStri
 }
 
 void editAirHandlers(QWidget* parent, Workspace& workspace) {
-    AirHandlerDialog dialog(draftOf(workspace.project()), parent);
+    AirHandlerDialog dialog(draftOf(workspace.project()), parent,
+                            [&workspace](QWidget* over) { editSummerSeason(over, workspace); });
     const auto draft = dialog.edit();
     if (!draft) return;
     Project project = workspace.project();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "project/hvac/climate_control_draft.h"
 #include "ui/kit/dialog.h"
 
@@ -29,7 +31,9 @@ private:
 /// The air-handling units of each period, with their names, kinds and whether they are used.
 class AirHandlerDialog : public DraftDialog<ClimateControlDraft> {
 public:
-    AirHandlerDialog(ClimateControlDraft draft, QWidget* parent);
+    /// `editSeasons` opens the project's division of the year; without it its button stays grey.
+    AirHandlerDialog(ClimateControlDraft draft, QWidget* parent,
+                     std::function<void(QWidget*)> editSeasons = {});
 
     /// The user asked for the climate-control dialog instead, after OK.
     bool switchBack() const { return switchBack_; }
@@ -55,6 +59,7 @@ private:
     bool weekSplit_ = false;
     bool switchBack_ = false;
     std::unique_ptr<EnterNameField> nameField_;
+    std::function<void(QWidget*)> editSeasons_;
     // Shown only; nothing reads them yet.
     double lowestByDay_ = 0;
     double lowestAtNight_ = 0;

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/settings/program_settings.h"
@@ -147,6 +148,32 @@ TEST(AirHandlerMenu, TheListIsKeptByOkAndTheUserCanSwitchBack) {
     editClimateControl(nullptr, workspace);
     EXPECT_TRUE(climateDialog);
     EXPECT_EQ(workspace.settings().Pl_VentEdition, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AirHandlerMenu, TheSeasonButtonEditsTheProjectsSummerWhateverTheListDoes) {
+    TestWorkspace workspace;
+    workspace.settings().Pl_VentEdition = 2017;
+    User user;
+    user.inDialog(cancelled([](QDialog& dialog) {
+        click(dialog, "YearDevided_Check");
+        open(dialog, Strings(31510),
+             confirmed([](QDialog& seasons) { type(seasons, "TPart_S4", "31"); }));  // all May is summer
+    }));
+    editClimateControl(nullptr, workspace);
+    EXPECT_FLOAT_EQ(workspace.project().summerSeason.Day(YearPart::Summer, 5), 31);
+
+    // Without a project to edit, the button stays grey.
+    AirHandlerDialog alone{draftOf(workspace.project()), nullptr};
+    alone.show();
+    click(alone, "YearDevided_Check");
+    for (const QPushButton* button : alone.findChildren<QPushButton*>())
+        if (button->text() == Strings(31510)) {
+            EXPECT_FALSE(button->isEnabled());
+        }
 }
 
 }  // namespace
