@@ -75,6 +75,7 @@ Run calculate(const Project& project, const ClimateClass& climate, const RunOpti
         sumYear(*inputs, options.mode, run);
         if (options.mode == RunMode::Full) {
             run.solarCells = solarCellYear(*inputs, climate, run);
+            takeTheHourlyYear(run);
             applyBuildingRules(*inputs, climate, run);
             if (run.ruleCheck) requireFiniteRuleFigures(*run.ruleCheck);
         }

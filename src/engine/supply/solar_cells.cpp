@@ -150,6 +150,52 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
     }
 }
 
+void takeTheHourlyYear(Run& run) {
+    if (!run.solarCells) return;
+    const bool sold = run.inputs->HeatingSystem.Solceller_Export();
+    PerDayPart<double> counted;  // Wh/m²
+    for (const SolarCellUnitYear& field : run.solarCells->units) {
+        PerDayPart<double> made;
+        PerDayPart<double> used;
+        const SolarHourTable& hours = field.delivered.hours;
+        for (int month : months)
+            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+                for (int h : hoursOfDay) {
+                    const DayPart part = SolarCalendar::HourDayPart(h);
+                    made(part) += hours(month, day, h, AllCollected);
+                    used(part) += hours(month, day, h, OwnUse);
+                }
+        for (DayPart part : dayParts) counted(part) += sold ? made(part) : used(part);
+        const auto index = static_cast<std::size_t>(field.position - 1);
+        if (index >= run.supply.units.size()) continue;
+        UnitResults& unit = run.supply.units[index];
+        for (DayPart part : dayParts) {
+            unit.SolarCellEnergy(part) = static_cast<float>(sold ? made(part) : used(part));
+            unit.SolarCellEnergysVärme(part) = static_cast<float>(used(part));
+        }
+        unit.SolarCellEnergy(DayPart::WholeDay) =
+            unit.SolarCellEnergy(DayPart::Day) + unit.SolarCellEnergy(DayPart::Night);
+        unit.SolarCellEnergysVärme(DayPart::WholeDay) =
+            unit.SolarCellEnergysVärme(DayPart::Day) + unit.SolarCellEnergysVärme(DayPart::Night);
+    }
+
+    ResultatClass& year = run.RunResult;
+    // The total electricity is given back the estimate before it loses what the hours gave.
+    for (DayPart part : dayPartsAndWhole) year[Term::ElTotal].Ene(part) += year[Term::SolCellPart].Ene(part);
+    for (DayPart part : dayParts) {
+        const float estimated = year[Term::SolCellPart].Ene(part);
+        const auto followed = static_cast<float>(counted(part));
+        for (DayType dayType : run.calculatedDayTypes()) {
+            float& energy = run.day(dayType).RunResult[Term::SolCellPart].Ene(part);
+            energy = estimated > 0 ? energy * followed / estimated : followed;
+        }
+        year[Term::SolCellPart].Ene(part) = followed;
+    }
+    for (DayType dayType : run.calculatedDayTypes()) run.day(dayType).RunResult[Term::SolCellPart].SumEne();
+    year[Term::SolCellPart].SumEne();
+    for (DayPart part : dayPartsAndWhole) year[Term::ElTotal].Ene(part) -= year[Term::SolCellPart].Ene(part);
+}
+
 int GetPriorityOfUnit_Org(const PrimärEnergiUnits& cells, const Primärenergi& system, int consumer) {
     const SolarCellUse& use = cells.solarCellUse;
     switch (consumer) {

@@ -49,6 +49,12 @@ void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
 /// year and in each month, with its priority, and below it the demand. A field that holds a tab is quoted.
 QStringList solarCellSummary(const SolarCellYear& year, const Project& project);
 
+/// Where the hours were followed, the run's solar-cell electricity is what they gave rather than what the
+/// classes estimated: the year's term with each day type in proportion, each field's own figures, and the
+/// total electricity that the cells are taken off. With export, the whole production counts; else what the
+/// building used itself.
+void takeTheHourlyYear(Run& run);
+
 /// The detailed year, or null where the project has no solar cells in use or the climate no hourly year.
 /// Needs a full run's supply results.
 std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const ClimateClass& climate,

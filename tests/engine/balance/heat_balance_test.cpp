@@ -7,6 +7,8 @@
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
 #include "results/energy_balance.h"
+#include "results/run.h"
+#include "results/solar_cells.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -471,10 +473,33 @@ TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
     Project box = plainBox();
     box.HeatingSystem.units.push_back(standardUnit(shippedEnergyCatalogue(), 13));
     addSolarCells(box).solar.SolarArea = 1e6;
-    const ::Run run = calculate(box, shippedClimate("Göteborg"));
-    // Its heat factor lies between 2 and 6.
+    // Over the classes, a day's sun covers all that the pump uses that day: its heat factor lies between 2
+    // and 6.
+    ClimateClass classesOnly = shippedClimate("Göteborg");
+    classesOnly.SVEBYFIL.reset();
+    const ::Run run = calculate(box, classesOnly);
     EXPECT_GT(yearlyKwh(run, SolCellPart), yearlyHeatKwh(run) / 6);
     EXPECT_LT(yearlyKwh(run, SolCellPart), yearlyHeatKwh(run) / 2);
+
+    // Followed hour by hour, the field covers what the pump asks in each hour up to what it makes, and
+    // nothing in the dark hours.
+    const ::Run hourly = calculate(box, shippedClimate("Göteborg"));
+    ASSERT_TRUE(hourly.solarCells);
+    const SolarCellYear& year = *hourly.solarCells;
+    const float area = box.building.Bv_Totalyta;
+    double covered = 0;
+    double dark = 0;
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
+            for (int h : hoursOfDay) {
+                const double asked = year.demand.hours(month, day, h, SolarConsumer::Total);
+                const double made = year.units.at(0).COLLECTED_Pos(month, day, h) / area;
+                covered += std::min(asked, made);
+                if (!(made > 0)) dark += asked;
+            }
+    EXPECT_GT(dark, 0);
+    EXPECT_NEAR(yearlyKwh(hourly, SolCellPart), covered * area / 1000, 1e-3 * covered * area / 1000);
+    EXPECT_LT(yearlyKwh(hourly, SolCellPart), yearlyKwh(run, SolCellPart));
 }
 
 TEST_F(VentilatedBox, SolarCellsCoverTheElectricityThatTheChillerUses) {

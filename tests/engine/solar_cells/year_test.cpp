@@ -146,6 +146,74 @@ TEST_F(OfficeWithCells, TheRuleCheckCountsWhatTheHoursGave) {
     EXPECT_NEAR(check.Solceller_Export_ÄrVärde, year.yearly(Export), 1e-3);
 }
 
+/// The hours of `field` summed by day part, Wh/m².
+PerDayPart<double> sumByDayPart(const SolarCellUnitYear& field, int consumer) {
+    PerDayPart<double> sum;
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, 2017); ++day)
+            for (int h : hoursOfDay)
+                sum(SolarCalendar::HourDayPart(h)) += field.delivered.hours(month, day, h, consumer);
+    return sum;
+}
+
+/// The electricity users before the cells are taken off, Wh/m².
+float grossElectricity(const ResultatClass& set, DayPart part) {
+    float sum = 0;
+    for (Term term : {Term::LightPart, Term::FanPart, Term::AuxPart, Term::ExtraEl, Term::CoolMachEl,
+                      Term::CoolMachWaterEl})
+        sum += set[term].Ene(part);
+    return sum;
+}
+
+TEST_F(OfficeWithCells, TheTotalsTakeWhatTheHoursGave) {
+    const SolarCellUnitYear& field = run->solarCells->units.at(0);
+    ASSERT_TRUE(run->inputs->HeatingSystem.Solceller_Export());  // the whole production counts
+    const PerDayPart<double> made = sumByDayPart(field, AllCollected);
+    const PerDayPart<double> used = sumByDayPart(field, OwnUse);
+    const ResultatClass& year = run->RunResult;
+    const UnitResults& cells = run->supply.units.at(1);
+    for (DayPart part : dayParts) {
+        EXPECT_NEAR(year[Term::SolCellPart].Ene(part), made(part), 1e-3 * made(part));
+        EXPECT_NEAR(cells.SolarCellEnergy(part), made(part), 1e-3 * made(part));
+        EXPECT_NEAR(cells.SolarCellEnergysVärme(part), used(part), 1e-3 * used(part));
+    }
+    const float whole = year[Term::SolCellPart].Ene(DayPart::WholeDay);
+    EXPECT_NEAR(whole, made(DayPart::Day) + made(DayPart::Night), 1e-3 * whole);
+    EXPECT_NEAR(cells.SolarCellEnergy(DayPart::WholeDay), whole, 1e-3 * whole);
+    // The rule check and the results read one figure, and the total electricity loses just that.
+    EXPECT_NEAR(run->ruleCheck->Solceller_ÄrVärde, whole / 1000, 1e-3);
+    for (DayPart part : dayPartsAndWhole)
+        EXPECT_NEAR(year[Term::ElTotal].Ene(part),
+                    grossElectricity(year, part) - year[Term::SolCellPart].Ene(part), 0.5);
+}
+
+TEST(SolarCellYear, WithoutAnHourlyYearTheClassesGiveTheCellsAndDayTypesAddUpToTheWeek) {
+    const Project project = officeWithCells(true, true);
+    const ::Run hourly = calculate(project, göteborg(), {});
+    ClimateClass withoutHours = göteborg();
+    withoutHours.SVEBYFIL.reset();
+    const ::Run classes = calculate(project, withoutHours, {});
+    ASSERT_TRUE(hourly.solarCells);
+    ASSERT_FALSE(classes.solarCells);
+    for (const ::Run* run : {&hourly, &classes}) {
+        const float week = run->RunResult[Term::SolCellPart].Ene(DayPart::WholeDay);
+        EXPECT_GT(week, 0);
+        float days = 0;
+        for (DayType dayType : run->calculatedDayTypes())
+            days += run->dayTypeShare(dayType) *
+                    run->day(dayType).RunResult[Term::SolCellPart].Ene(DayPart::WholeDay);
+        EXPECT_NEAR(days, week, 1e-3 * week);
+        EXPECT_NEAR(run->ruleCheck->Solceller_ÄrVärde, week / 1000, 1e-3);
+    }
+    // The hours change what the cells give, not what the building uses.
+    EXPECT_NE(hourly.RunResult[Term::SolCellPart].Ene(DayPart::WholeDay),
+              classes.RunResult[Term::SolCellPart].Ene(DayPart::WholeDay));
+    for (DayPart part : dayPartsAndWhole)
+        EXPECT_NEAR(
+            hourly.RunResult[Term::ElTotal].Ene(part) + hourly.RunResult[Term::SolCellPart].Ene(part),
+            classes.RunResult[Term::ElTotal].Ene(part) + classes.RunResult[Term::SolCellPart].Ene(part), 0.5);
+}
+
 TEST_F(OfficeWithCells, MonthlyOperatingTimesSwitchWholeDaysOff) {
     Project project = *run->inputs;
     OperatingPeriods& periods = project.operatingPeriods;

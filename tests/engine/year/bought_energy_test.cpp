@@ -72,12 +72,14 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     const auto plain = inGöteborg(officeWith({DistrictHeating}));
     const auto sunny = inGöteborg(officeWith({solarCollectorHeater, solarCellHeater, DistrictHeating}));
 
-    // Ten m² of each, in about 1000 kWh/m² of sun. The cells make 16 % of it; the collectors' yield is held
-    // back by the small need in summer.
+    // Ten m² of each, in about 1000 kWh/m² of sun on the ground, of which a panel tilted 45° towards the
+    // south takes in a tenth to a fifth more. The cells make 16 % of it; the collectors' yield is held back
+    // by the small need in summer.
     const float heat = yearlyKwh(sunny, PrimEnergy_SolarCollector);
     EXPECT_GT(heat, 1000);
     EXPECT_LT(heat, 7800);
-    EXPECT_NEAR(yearlyKwh(sunny, SolCellPart), 1600, 160);
+    EXPECT_GT(yearlyKwh(sunny, SolCellPart), 1600 * 1.05);
+    EXPECT_LT(yearlyKwh(sunny, SolCellPart), 1600 * 1.25);
 
     EXPECT_EQ(sunny.supply.units[0].yearly(Bought), 0);
     EXPECT_NEAR(yearlyKwh(plain, PrimEnergy_Total) - yearlyKwh(sunny, PrimEnergy_Total), heat / 0.98, 1);
