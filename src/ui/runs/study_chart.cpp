@@ -52,4 +52,5 @@ void StudyChart::show(const QString& parameter, const QStringList& steps, const 
     if (right == left) right = left + 1;
     x->setRange(left, right);
     y->setRange(std::min(0.0, low), high * 1.05);
+    y->applyNiceNumbers();  // round ticks, such as 0, 0.2, … 1.2, however the figures fall
 }
