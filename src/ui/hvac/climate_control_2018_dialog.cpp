@@ -363,15 +363,17 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     limits.Bv_PowerLimitOn(coil) = on;
 }
 
-bool ClimateControl2018Dialog::confirm() {
+bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
     for (DayType dayType : dayTypes) {
-        if (dayType == Weekend && !draft().HVACDAY) break;
+        if (dayType == Weekend && !draft.HVACDAY) break;
         for (DayPart part : dayParts)
-            if (disorderIn(control(dayType).setPoints, part).any()) {
+            if (disorderIn(draft.control(dayType).setPoints, part).any()) {
                 // The temperatures of %1, %2, are out of order: …
-                prompts().inform(Strings(30419).arg(nameOf(dayType), nameOf(part)));
+                prompts.inform(Strings(30419).arg(nameOf(dayType), nameOf(part)));
                 return false;
             }
     }
     return true;
 }
+
+bool ClimateControl2018Dialog::confirm() { return setPointsInOrder(prompts(), draft()); }

@@ -10,6 +10,7 @@
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
 #include "ui/hvac/air_handler_dialog.h"
+#include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
@@ -64,6 +65,15 @@ void editClimateControl(QWidget* parent, Workspace& workspace) {
     if (!draft) return;
     Project project = workspace.project();
     commitDraft(*draft, project);
+    workspace.commit(project, systemAction());
+}
+
+void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    ClimateControl2017Dialog dialog(workspace, draftOf(project), project.extraLosses, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    commitDraft(dialog.result(), project);
+    project.extraLosses = dialog.losses();
     workspace.commit(project, systemAction());
 }
 

@@ -12,6 +12,8 @@ struct Project;
 struct ReturnAirUnit;
 
 void editClimateControl(QWidget* parent, Workspace& workspace);
+/// The older climate-control dialog, one day type at a time, with the extra energy losses.
+void editOlderClimateControl(QWidget* parent, Workspace& workspace);
 void editExtraLosses(QWidget* parent, Workspace& workspace);
 /// The return-air calculator on `unit`, which keeps its flows from one use to the next. OK makes its figure
 /// the heat recovery of the project.
