@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 InternalLoad_OneClass::InternalLoad_OneClass() {
     // 1 before eight, 2 until six, 1 after.
     Klockslag[1] = 8;
@@ -99,6 +101,82 @@ void InternalLoad_OneClass::x() {
 }
 
 void InternalLoad_OneClass::CalcAverFan() { Avg[1] = Avg[2] = 0; }
+
+bool InternalLoad_OneClass::setEndTime(int row, float hours) {
+    if (hours > 24 || hours < 0) return false;
+    constexpr float second = 1.0F / 3600;
+    Klockslag[row + 1] = hours;
+    const int last = pointCount() - 2;
+    // Swap points that are out of order; move a point that meets the next one a second later, or, at 24:00, a
+    // second earlier, together with every point below that it then meets, so that the order comes to rest.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int d = 1; d <= last && !changed; ++d) {
+            if (Klockslag[d] > Klockslag[d + 1]) {
+                std::swap(Klockslag[d], Klockslag[d + 1]);
+                std::swap(MatrisValue[d], MatrisValue[d + 1]);
+                changed = true;
+            } else if (Klockslag[d] == Klockslag[d + 1]) {
+                if (Klockslag[d + 1] == 24) {
+                    Klockslag[d] = 24 - second;
+                    for (int below = d - 1; below >= 1 && Klockslag[below] >= Klockslag[below + 1]; --below)
+                        Klockslag[below] = Klockslag[below + 1] - second;
+                } else {
+                    Klockslag[d + 1] = Klockslag[d] + second;
+                }
+                changed = true;
+            }
+        }
+    }
+    return true;
+}
+
+void InternalLoad_OneClass::addInterval() {
+    if (NrOfTimes >= points - 1) return;
+    NrOfTimes += 1;
+    Klockslag[pointCount() - 1] = 24;
+    Klockslag[pointCount()] = 24;
+}
+
+namespace {
+
+/// The whole part of a number below 100, cut after its first two characters as the time texts have it.
+int leadingTwo(double value) { return QString::asprintf("%046.43f", value).left(2).toInt(); }
+
+/// The leading number of a text, with a point as its decimal sign.
+double leadingNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && (trimmed[end].isDigit() || trimmed[end] == '.' ||
+                                    (end == 0 && (trimmed[end] == '-' || trimmed[end] == '+'))))
+        ++end;
+    for (; end > 0; --end) {
+        bool ok = false;
+        const double value = trimmed.left(end).toDouble(&ok);
+        if (ok) return value;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString PCloc(float hours) {
+    const int h = leadingTwo(hours);
+    const int m = leadingTwo((hours - h) * 60.0);
+    const int s = leadingTwo(((hours - h) * 60.0 - m) * 60.0);
+    QString text = QString::asprintf("%02d:%02d", h, m);
+    if (s > 0) text += QString::asprintf(":%02d", s);
+    return text;
+}
+
+float Cloc(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const QStringList parts = text.split(':');
+    if (parts.size() > 3) return 0;
+    double hours = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) hours += leadingNumber(parts[i]) / std::pow(60.0, i);
+    return static_cast<float>(hours);
+}
 
 ProfileScale profileScale(const InternalLoad_OneClass& entry, float code) {
     float top = 0;

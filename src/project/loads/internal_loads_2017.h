@@ -77,11 +77,22 @@ struct InternalLoad_OneClass {
     /// The averages, highest and lowest values of the day and the night.
     void x();
     void CalcAverFan();
+
+    /// Sets the end of interval `row` + 1 and puts the points in order again; false, changing nothing, for a
+    /// time outside 0..24 h.
+    bool setEndTime(int row, float hours);
+    /// Adds an interval from 24 to 24 at the end; there are at most 255 points.
+    void addInterval();
     /// Entries do not record whether they exist.
     bool Exist() const { return false; }
 
     bool operator==(const InternalLoad_OneClass&) const = default;
 };
+
+/// A clock time as "08:30", or "08:30:15" when it has seconds; the parts are cut, not rounded.
+QString PCloc(float hours);
+/// Hours of a typed time: "8", "8:30" or "8:30:15"; an empty text or one of more than three parts is 0.
+float Cloc(const QString& text);
 
 /// The value scale of an entry's diagram: its top, and the step of its grid (1, 2 or 5; the one passed in
 /// when every value is 0).

@@ -107,4 +107,66 @@ TEST(InternalLoads2017, AveragesOfTheDayAndTheNight) {
     EXPECT_EQ(entry.max[0], 3);
 }
 
+TEST(InternalLoads2017, ClockTimesAsTextAndBack) {
+    EXPECT_EQ(PCloc(8.5F), "08:30");
+    EXPECT_EQ(PCloc(24), "24:00");
+    EXPECT_EQ(PCloc(0), "00:00");
+    EXPECT_EQ(PCloc(6.25F), "06:15");
+    EXPECT_EQ(PCloc(8.999F), "08:59:56");  // cut, not rounded to 09:00
+    const struct {
+        const char* text;
+        float hours;
+    } times[] = {{"8", 8}, {"8:30", 8.5F}, {"8:30:30", 8.508333F}, {"", 0}, {"1:2:3:4", 0}, {"12.5", 12.5F}};
+    for (const auto& time : times) EXPECT_NEAR(Cloc(time.text), time.hours, 1e-5) << time.text;
+}
+
+/// The times and values of the intervals, as the editor lists them.
+std::vector<std::pair<float, float>> intervals(const InternalLoad_OneClass& entry) {
+    std::vector<std::pair<float, float>> rows;
+    for (int i = 1; i < entry.pointCount(); ++i) rows.emplace_back(entry.Klockslag[i], entry.MatrisValue[i]);
+    return rows;
+}
+
+TEST(InternalLoads2017, AnEndTimePutsThePointsInOrder) {
+    using Rows = std::vector<std::pair<float, float>>;
+    constexpr float second = 1.0F / 3600;
+    InternalLoad_OneClass entry;
+    EXPECT_TRUE(entry.setEndTime(0, Cloc("12:30")));
+    EXPECT_EQ(intervals(entry), (Rows{{12.5F, 1}, {18, 2}, {24, 1}}));
+
+    entry = {};
+    EXPECT_TRUE(entry.setEndTime(0, 20));  // after 18:00: the two points change places
+    EXPECT_EQ(intervals(entry), (Rows{{18, 2}, {20, 1}, {24, 1}}));
+
+    entry = {};
+    EXPECT_TRUE(entry.setEndTime(0, 18));  // the next point moves a second on
+    EXPECT_FLOAT_EQ(entry.Klockslag[2], 18 + second);
+
+    entry = {};
+    EXPECT_TRUE(entry.setEndTime(1, 24));  // a middle point at 24:00 moves a second back
+    EXPECT_FLOAT_EQ(entry.Klockslag[2], 24 - second);
+
+    for (float wrong : {25.0F, -1.0F, 24 + second}) EXPECT_FALSE(entry.setEndTime(0, wrong));
+    EXPECT_EQ(entry.Klockslag[1], 8);
+
+    // Two points that meet a second below 24:00 both find a place below it.
+    entry = {};
+    entry.Klockslag[1] = 24 - second;
+    EXPECT_TRUE(entry.setEndTime(1, 24));
+    EXPECT_FLOAT_EQ(entry.Klockslag[1], 24 - 2 * second);
+    EXPECT_FLOAT_EQ(entry.Klockslag[2], 24 - second);
+    EXPECT_EQ(entry.Klockslag[3], 24);
+}
+
+TEST(InternalLoads2017, AnAddedIntervalRunsFrom24To24) {
+    InternalLoad_OneClass entry;
+    entry.addInterval();
+    EXPECT_EQ(entry.NrOfTimes, 5);
+    EXPECT_EQ(entry.Klockslag[4], 24);
+    EXPECT_EQ(entry.Klockslag[5], 24);
+    entry.NrOfTimes = 255;
+    entry.addInterval();
+    EXPECT_EQ(entry.NrOfTimes, 255);
+}
+
 }  // namespace
