@@ -273,12 +273,14 @@ void ClimateControl2018Dialog::addFooter() {
             [this](QListWidgetItem* item) { loadSystemFile(item->text()); });
     side[1].add(Strings(30413), files);  // System from file
     side[1]
-        .button(Strings(30420), [this] { saveSystemOf(this, workspace_, withDraft()); })  // Save…
+        .button(Strings(30420),
+                [this] { saveSystemOf(this, workspace_, withDraft(), SystemFileLayout::Dialog); })  // Save…
         .named("Adm0");
     side[1]
         .button(Strings(30421),  // Fetch…
                 [this] {
-                    if (const auto loaded = chooseSystemFor(this, workspace_, withDraft()))
+                    if (const auto loaded =
+                            chooseSystemFor(this, workspace_, withDraft(), SystemFileLayout::Dialog))
                         takeSystemOf(*loaded);
                 })
         .named("Adm1");
@@ -341,7 +343,7 @@ void ClimateControl2018Dialog::loadSystemFile(const QString& name) {
     const QString path = resolvePath(workspace_.settings().folders(FileKind::ClimateControl).Dir, name);
     // The file goes into the draft, so that only OK brings it into the project.
     try {
-        takeSystemOf(withSystemIn(path, withDraft(), workspace_.libraries()));
+        takeSystemOf(withSystemIn(path, withDraft(), workspace_.libraries(), SystemFileLayout::Dialog));
     } catch (const Error& error) {
         prompts().warn(Strings(14043) + "\n" + error.message());  // Failed to load the system
     }
@@ -361,15 +363,17 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     limits.Bv_PowerLimitOn(coil) = on;
 }
 
-bool ClimateControl2018Dialog::confirm() {
+bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
     for (DayType dayType : dayTypes) {
-        if (dayType == Weekend && !draft().HVACDAY) break;
+        if (dayType == Weekend && !draft.HVACDAY) break;
         for (DayPart part : dayParts)
-            if (disorderIn(control(dayType).setPoints, part).any()) {
+            if (disorderIn(draft.control(dayType).setPoints, part).any()) {
                 // The temperatures of %1, %2, are out of order: …
-                prompts().inform(Strings(30419).arg(nameOf(dayType), nameOf(part)));
+                prompts.inform(Strings(30419).arg(nameOf(dayType), nameOf(part)));
                 return false;
             }
     }
     return true;
 }
+
+bool ClimateControl2018Dialog::confirm() { return setPointsInOrder(prompts(), draft()); }

@@ -5,7 +5,12 @@
 #include "project/hvac/climate_control_draft.h"
 #include "ui/kit/dialog.h"
 
+class Prompts;
 class Workspace;
+
+/// Whether the lowest, the set-point and the highest temperature are in order in every day part of every day
+/// type of the draft; the user is told of the first that is not.
+bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft);
 
 /// The layouts of the climate-control dialog. Each edits the same draft, and the user may go between them.
 enum class ClimateControlLayout { Default, Year2018 };

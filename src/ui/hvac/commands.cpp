@@ -1,5 +1,7 @@
 #include "ui/hvac/commands.h"
 
+#include <QFileInfo>
+
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -8,6 +10,7 @@
 #include "project/hvac/system_file.h"
 #include "project/library/libraries.h"
 #include "ui/hvac/air_handler_dialog.h"
+#include "ui/hvac/climate_control_2017_dialog.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/climate_control_dialog.h"
 #include "ui/hvac/extra_losses_dialog.h"
@@ -20,6 +23,11 @@
 namespace {
 
 const QString systemFileFilter = "QH5 Vent (*.qhs)";
+const QString dialogSystemFileFilter = "klimathållningssystem (*.qhs)";
+
+QString filterOf(SystemFileLayout layout) {
+    return layout == SystemFileLayout::Dialog ? dialogSystemFileFilter : systemFileFilter;
+}
 
 QString systemAction() { return Strings(3336); }  // Climate-control system
 
@@ -60,6 +68,15 @@ void editClimateControl(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, systemAction());
 }
 
+void editOlderClimateControl(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    ClimateControl2017Dialog dialog(workspace, draftOf(project), project.extraLosses, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    commitDraft(dialog.result(), project);
+    project.extraLosses = dialog.losses();
+    workspace.commit(project, systemAction());
+}
+
 void editExtraLosses(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
     if (ExtraLossesDialog(project.extraLosses, parent).editInto(project.extraLosses))
@@ -90,27 +107,36 @@ void editOperatingPeriods(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, Strings(14039));  // Monthly limits
 }
 
-Project withSystemIn(const QString& path, const Project& project, Libraries& libraries) {
+Project withSystemIn(const QString& path, const Project& project, Libraries& libraries,
+                     SystemFileLayout layout) {
     const QString name = namePart(path);
-    if (name.contains(".qhs", Qt::CaseInsensitive)) return withSystemFile(project, readFile(path));
+    if (name.contains(".qhs", Qt::CaseInsensitive))
+        return layout == SystemFileLayout::Dialog ? withDialogSystemFile(project, readFile(path))
+                                                  : withSystemFile(project, readFile(path));
     // The file cannot be interpreted.
     if (!name.contains(".qh5", Qt::CaseInsensitive)) throw Error(Strings(14036));
     return withSystemOf(project, ReadProjectFile(path, libraries.EnergyCatalogue));
 }
 
-void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project) {
-    const auto save = [&](const QString& path) { writeFile(path, systemFileOf(project)); };
-    const FileType type{orAllFiles(systemFileFilter), "qhs"};
+void saveSystemOf(QWidget* parent, Workspace& workspace, const Project& project, SystemFileLayout layout) {
+    const auto save = [&](const QString& path) {
+        // The dialog's files begin with the name of the system.
+        writeFile(path, layout == SystemFileLayout::Dialog
+                            ? dialogSystemFileOf(project, QFileInfo(path).baseName())
+                            : systemFileOf(project));
+    };
+    const FileType type{orAllFiles(filterOf(layout)), "qhs"};
     // Save climate-control system; failed to save it
     FileChoice(parent, workspace.settings().folders, type, Strings(14040)).save(save, Strings(14041));
 }
 
-std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project) {
+std::optional<Project> chooseSystemFor(QWidget* parent, Workspace& workspace, const Project& project,
+                                       SystemFileLayout layout) {
     std::optional<Project> loaded;
     const auto load = [&](const QString& path) {
-        loaded = withSystemIn(path, project, workspace.libraries());
+        loaded = withSystemIn(path, project, workspace.libraries(), layout);
     };
-    const FileType type{systemFileFilter + ";;QH5 (*.qh5)"};
+    const FileType type{filterOf(layout) + ";;QH5 (*.qh5)"};
     // Load climate-control system; failed to load it
     FileChoice(parent, workspace.settings().folders, type, Strings(14042)).load(load, Strings(14043));
     return loaded;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/binary_filing.h"
+#include "core/stored_string.h"
+#include "core/texts.h"
 #include "project/hvac/climate_control_draft.h"
 #include "project/project.h"
 
@@ -74,6 +76,90 @@ TEST(SystemFile, IsRefusedAsAWholeWhenCutShortOrOutOfStep) {
         EXPECT_EQ(error.message(), "Unsynk in file!");
     }
     EXPECT_NO_THROW(withSystemFile({}, bytes + "the tail of an older, longer file"));
+}
+
+/// Takes over what the dialogs' layout does not hold.
+void outsideTheDialogLayout(const ClimateControl& from, ClimateControl& to) {
+    to.recovery.Bv_VerkningsgradVariUse.duct = from.recovery.Bv_VerkningsgradVariUse.duct;
+    HeatRecoveryValues& values = to.recovery.Bv_VerkningsgradVariabel;
+    const HeatRecoveryValues& source = from.recovery.Bv_VerkningsgradVariabel;
+    values.ductUA = source.ductUA;
+    values.exhaustDuctFixedTemp = source.exhaustDuctFixedTemp;
+    to.fans.Bv_SFP_SI = from.fans.Bv_SFP_SI;
+    to.setPoints.Lv_BörTemp2 = from.setPoints.Lv_BörTemp2;
+}
+
+TEST(DialogSystemFile, CarriesEveryValueOfBothDayTypesThroughTheFile) {
+    Project source = variedSystem(SystemType::ExhaustAir);
+    ClimateControl& weekend = source.control(Weekend);
+    weekend.setPoints = {{19, 16}, {25, 27}, {24, 26}};
+    weekend.cooling.Bl_ForcedNightCool = true;
+    weekend.recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    weekend.supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
+    weekend.fans.Bv_SFP_Exponent = 3;
+    const QByteArray bytes = dialogSystemFileOf(source, "Kontor");
+    Project loaded = withDialogSystemFile({}, bytes);
+    EXPECT_TRUE(loaded.HVACDAY);
+    EXPECT_EQ(loaded.building.leakage, Leakage());
+    for (DayType dayType : dayTypes) outsideTheDialogLayout(source.control(dayType), loaded.control(dayType));
+    EXPECT_EQ(loaded.control, source.control);
+    EXPECT_EQ(loaded.schedules, source.schedules);
+
+    // The name, the split twice, a fan schedule for the weekend only, then the first marker.
+    BinaryReader file(bytes);
+    EXPECT_EQ(ReadCodedString(file), "Kontor");
+    EXPECT_EQ(file.next<std::int16_t>(), 1);
+    EXPECT_EQ(file.next<std::int16_t>(), 1);
+    EXPECT_EQ(file.next<std::int16_t>(), 0);
+    EXPECT_EQ(file.next<std::int16_t>(), 1);
+
+    // Without the split the file holds the working day twice, and the weekend takes it.
+    source.HVACDAY = false;
+    const Project single = withDialogSystemFile({}, dialogSystemFileOf(source, "Kontor"));
+    EXPECT_FALSE(single.HVACDAY);
+    EXPECT_EQ(single.control(Weekend), source.control(Workday));
+}
+
+TEST(DialogSystemFile, ReadsAnOlderFileWithOneSetOfTemperaturesAndNoTail) {
+    Project source = variedSystem(SystemType::ExhaustAir);
+    ClimateControl& weekend = source.control(Weekend);
+    weekend.setPoints = {{19, 16}, {25, 27}, {24, 26}};
+    weekend.recovery.Bv_VerkningsgradVariUse.noHeatAfter = true;
+    weekend.recovery.Bv_VerkningsgradFull = true;
+    QByteArray bytes = dialogSystemFileOf(source, "Kontor");
+    // Version 1.1 in every marker, and the file ends after the second block.
+    bytes.replace(QByteArray::fromHex("3333b33f"), QByteArray::fromHex("cdcc8c3f"));
+    bytes.chop(12 + 24 + 4 + 4);
+    Project earlier;
+    earlier.control(Weekend).fans.Bv_SFP_SV = {1, 2, 3};
+    const Project loaded = withDialogSystemFile(earlier, bytes);
+    const ClimateControl& older = loaded.control(Weekend);
+    EXPECT_EQ(older.setPoints.Lv_MinTillatenTemp, (PerDayPart<float>{19, 19}));
+    EXPECT_EQ(older.setPoints.Lv_MaxTillatenTemp, (PerDayPart<float>{25, 25}));
+    EXPECT_EQ(older.setPoints.Lv_BörTemp, (PerDayPart<float>{24, 24}));
+    EXPECT_EQ(older.fans.Bv_SFP_SV, FanCurve());
+    EXPECT_FALSE(older.recovery.Bv_VerkningsgradVariUse.noHeatAfter);
+    EXPECT_FALSE(older.recovery.Bv_VerkningsgradFull);
+    EXPECT_EQ(older.Bv_Systemval, SystemType::ConstantAirVolume);
+}
+
+TEST(DialogSystemFile, TellsTheOtherLayoutsApart) {
+    const Project source = variedSystem(SystemType::ExhaustAir);
+    const QByteArray dialogs = dialogSystemFileOf(source, "Kontor");
+    const QByteArray menus = systemFileOf(source);
+    const auto refusal = [](auto read) {
+        try {
+            read();
+        } catch (const FileError& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal([&] { withDialogSystemFile({}, menus); }), Strings(30580));
+    EXPECT_EQ(refusal([&] { withSystemFile({}, dialogs); }), Strings(30581));
+    EXPECT_EQ(refusal([&] { withDialogSystemFile({}, "not a system"); }), Strings(30580));
+    for (qsizetype size = 0; size < dialogs.size(); size += 97)
+        EXPECT_THROW(withDialogSystemFile({}, dialogs.left(size)), FileError);
 }
 
 }  // namespace

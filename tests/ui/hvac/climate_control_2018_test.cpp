@@ -178,7 +178,8 @@ protected:
         selectSystemType(draft.control(Workday), VariableAirVolume);
         commitDraft(draft, vav);
         ASSERT_TRUE(folder.isValid());
-        writeFile(folder.filePath("vav.qhs"), systemFileOf(vav));
+        writeFile(folder.filePath("vav.qhs"), dialogSystemFileOf(vav, "vav"));
+        writeFile(folder.filePath("menu.qhs"), systemFileOf(vav));
         writeFile(folder.filePath("broken.qhs"), "not a system");
         workspace.settings().folders(FileKind::ClimateControl).Dir = folder.path();
     }
@@ -216,6 +217,10 @@ TEST_F(SystemFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
                      activate(dialog, "broken.qhs", true);
                      ASSERT_EQ(messages.size(), 2);
                      EXPECT_TRUE(messages[1].startsWith(Strings(14043)));
+                     // A system saved from the main window's menu is refused, and the message says why.
+                     activate(dialog, "menu.qhs", true);
+                     ASSERT_EQ(messages.size(), 2);
+                     EXPECT_TRUE(messages[1].endsWith(Strings(30580)));
                  }));
     EXPECT_EQ(workspace.project().control(Workday), before.control(Workday));
 }

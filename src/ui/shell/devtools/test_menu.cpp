@@ -29,6 +29,7 @@
 #include "ui/exchange/older_curve_dialog.h"
 #include "ui/facade/commands.h"
 #include "ui/hvac/airing_table_dialog.h"
+#include "ui/hvac/commands.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/language_file_tool.h"
@@ -296,8 +297,9 @@ const std::vector<Key>& keys() {
         {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
-        {"User version 2017", later},           // the internal-loads overview
-        {"Klimatcvontrplversion 2017", later},  // the older climate-control dialog
+        {"User version 2017", later},   // the internal-loads overview
+        {"Klimatcvontrplversion 2017",  // the older climate-control dialog
+         [](Panel& panel) { editOlderClimateControl(&panel.window, panel.workspace); }},
         {"Heatdiffracton_17",
          [](Panel& panel) { showHeatDistribution(&panel.window, panel.workspace, true); }},
         {"Solinst per timma", [](Panel& panel) { showHourlyRadiation(&panel.window, panel.workspace); }},
