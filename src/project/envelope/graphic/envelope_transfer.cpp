@@ -1,5 +1,8 @@
 #include "project/envelope/graphic/envelope_transfer.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/arithmetic.h"
 #include "project/envelope/building.h"
 #include "project/envelope/graphic/plan/outline.h"
@@ -7,9 +10,19 @@
 
 namespace {
 
-float cut3(float value) { return static_cast<float>(CutSignificantDigits(value, 3)); }
-float round2(float value) { return static_cast<float>(RoundSignificant(value, 2)); }
-float round3(float value) { return static_cast<float>(RoundSignificant(value, 3)); }
+/// The decimal that a single-precision value stands for, as its shortest text reads: 0.13F is 0.13, not the
+/// 0.1299999952 that it holds, which would cut to 0.129.
+double decimalOf(float value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    double decimal = 0;
+    std::from_chars(text.data(), end, decimal);
+    return decimal;
+}
+
+float cut3(float value) { return static_cast<float>(CutSignificantDigits(decimalOf(value), 3)); }
+float round2(float value) { return static_cast<float>(RoundSignificant(decimalOf(value), 2)); }
+float round3(float value) { return static_cast<float>(RoundSignificant(decimalOf(value), 3)); }
 
 /// The heaviness figure with which windows count in a facade's mean.
 constexpr float windowHeaviness = 0.05F;
