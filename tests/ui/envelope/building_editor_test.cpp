@@ -1,9 +1,11 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
+#include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 
@@ -59,6 +61,78 @@ GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(
 GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
+
+EnvelopeReviewDialog* reviewOfTwoBodies() {
+    const GraphResultClass calc = drawnEnvelopeRecord(twoBodies()).value();
+    GraphResultClass rev = calc;
+    rev.Fasade(1).WallUval = 0.18f;
+    rev.RevideratData(8) = true;  // the south wall's U-value as the user gave it
+    return new EnvelopeReviewDialog(calc, rev, nullptr);
+}
+GALLERY_WINDOW(EnvelopeReview, reviewOfTwoBodies())
+
+TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
+    const GraphResultClass calc = drawnEnvelopeRecord(oneBody()).value();
+    EnvelopeReview review = startReview(calc, {});
+    EXPECT_FALSE(review.ticked.at(0));
+    EXPECT_EQ(review.value.at(0), calc.Fasade(1).WallArea);
+
+    editReview(review, 8, 0.18);  // the south wall's U-value
+    EXPECT_TRUE(review.ticked.at(8));
+    editReview(review, 9, calc.Fasade(2).WallUval);  // the computed value typed again ticks nothing
+    EXPECT_FALSE(review.ticked.at(9));
+    editReview(review, 45, 999);
+    tickReview(review, 45, false);  // unticked: the computed value comes back
+    EXPECT_EQ(review.value.at(45), calc.FloorArea);
+
+    const GraphResultClass rev = acceptReview(review);
+    EXPECT_FLOAT_EQ(rev.Fasade(1).WallUval, 0.18f);
+    EXPECT_TRUE(rev.RevideratData(8));
+    EXPECT_FALSE(rev.RevideratData(45));
+    EXPECT_EQ(rev.FloorArea, calc.FloorArea);
+    EXPECT_EQ(rev.Fasade(4).WallArea, calc.Fasade(4).WallArea);
+
+    // The next review starts from the ticked value.
+    const EnvelopeReview again = startReview(calc, rev);
+    EXPECT_TRUE(again.ticked.at(8));
+    EXPECT_DOUBLE_EQ(again.value.at(8), 0.18f);
+}
+
+TEST(BuildingEditor, TransfersOnlyAnAcceptedReview) {
+    BuildingEditor editor(oneBody(), nullptr);
+    int reviews = 0;
+    editor.reviewer = [&](const GraphResultClass&,
+                          const GraphResultClass&) -> std::optional<GraphResultClass> {
+        ++reviews;
+        return std::nullopt;  // Cancel, or the close box
+    };
+    EXPECT_FALSE(editor.transfer());
+    EXPECT_FALSE(editor.transferred());
+    EXPECT_EQ(editor.result(), 0);  // the editor stays open
+
+    editor.reviewer = [&](const GraphResultClass& calc, const GraphResultClass& rev) {
+        ++reviews;
+        return std::optional(acceptReview(startReview(calc, rev)));
+    };
+    EXPECT_TRUE(editor.transfer());
+    EXPECT_TRUE(editor.transferred());
+    EXPECT_EQ(reviews, 2);
+    // The long facades of 40 × 8.1 m face south and north.
+    const QH5ArchFile& model = editor.draft();
+    EXPECT_FLOAT_EQ(model.Rev.Fasade(1).WallArea, 324);
+    EXPECT_FLOAT_EQ(model.Rev.Fasade(2).WallArea, 162);
+    EXPECT_FLOAT_EQ(model.Rev.FloorArea, 800);
+}
+
+TEST(BuildingEditor, AnEmptyDrawingHasNothingToReview) {
+    BuildingEditor editor(modelOf({}), nullptr);
+    editor.reviewer = [](const GraphResultClass&,
+                         const GraphResultClass&) -> std::optional<GraphResultClass> {
+        ADD_FAILURE() << "reviewed";
+        return std::nullopt;
+    };
+    EXPECT_FALSE(editor.transfer());
+}
 
 TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     BuildingEditor editor(twoBodies(), nullptr);

@@ -6,9 +6,12 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/graphic/drawn_envelope.h"
+#include "project/envelope/graphic/envelope_transfer.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 #include "ui/kit/workspace.h"
@@ -30,6 +33,9 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
         const BuildingLot& lot = draft().lot;
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
+    reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
+        return EnvelopeReviewDialog(calc, rev, this).review();
+    };
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
@@ -70,7 +76,10 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
         {bindings().button("<", [this] { turn(true); }), bindings().button(">", [this] { turn(false); })});
 
     Form results = columns[1].group(Strings(11450));  // Calculated from the drawing
-    results.button(Strings(11442), [this] { calculate(); });
+    results.button(Strings(11442), [this] {
+        calculate();
+        if (figures_) transfer();
+    });
     QLabel* shown = bindings().label([this] { return figuresText(); });
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -169,6 +178,24 @@ void BuildingEditor::calculate() {
     refresh();
 }
 
+bool BuildingEditor::transfer() {
+    Prompts messages(this);
+    std::optional<GraphResultClass> computed;
+    try {
+        computed = drawnEnvelopeRecord(draft(), &messages);
+    } catch (const std::exception& error) {
+        messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+    if (!computed) return false;
+    const std::optional<GraphResultClass> reviewed = reviewer(*computed, draft().Rev);
+    if (!reviewed) return false;
+    draft().Rev = *reviewed;
+    transferred_ = true;
+    accept();
+    return true;
+}
+
 QString BuildingEditor::figuresText() const {
     if (!figures_) return Strings(11458);  // Press Calculate to see the areas.
     const DrawnBuilding& building = *figures_;
@@ -208,5 +235,7 @@ void editGraphicModel(QWidget* parent, Workspace& workspace) {
     BuildingEditor editor(project.graphicModel, parent);
     if (!editor.editInto(project.graphicModel)) return;
     project.BL_GraphmenuStarted = true;
+    // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
+    if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
     workspace.commit(project, Strings(11441));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "project/envelope/graphic/graphic_model.h"
@@ -31,6 +32,14 @@ public:
     /// Measures the building as drawn and shows what it gives.
     void calculate();
     const std::optional<DrawnBuilding>& figures() const { return figures_; }
+    /// Reviews what the drawing gives for the envelope; on OK the reviewed record becomes the model's and the
+    /// editor closes, to transfer it. Cancel leaves the editor open. Gives whether it was accepted.
+    bool transfer();
+    /// The review was accepted: the model's reviewed record is to go into the envelope.
+    bool transferred() const { return transferred_; }
+    /// Shows the review; the developer's tests put a review of their own in its place.
+    std::function<std::optional<GraphResultClass>(const GraphResultClass& calc, const GraphResultClass& rev)>
+        reviewer;
 
 private:
     void changedDrawing();
@@ -42,6 +51,7 @@ private:
     int chosen_ = 0;
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;
+    bool transferred_ = false;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.
