@@ -3,6 +3,7 @@
 
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/envelope/storage_class.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/graphic/envelope_review_dialog.h"
@@ -61,6 +62,35 @@ GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(
 GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
+
+TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
+    LotTerms terms;
+    terms.Lv_MaxStoreEffekt = 800'000;
+    LotDialog dialog(terms, nullptr);
+    dialog.refresh();
+    EXPECT_EQ(dialog.draft(), terms);  // shown as it is, and OK keeps it
+    for (const auto& [stored, storage] : {std::pair{1'250'000.F, StorageClass::Normal},
+                                          {1'250'001.F, StorageClass::Heavy},
+                                          {300'000.F, StorageClass::Normal},
+                                          {299'999.F, StorageClass::Light}})
+        EXPECT_EQ(StorageClassOfBuilding(stored), storage) << stored;
+    EXPECT_EQ(standardStorage(StorageClass::Heavy), 2'000'000);
+}
+
+TEST(LotDialog, MovesBodiesBackOntoASmallerLot) {
+    QH5ArchFile model = modelOf({body("A", 90, 50, 20, 10), body("B", 10, 10, 10, 10)});
+    Building building;
+    LotTerms terms{model.lot, 0, 800'000, {0.2F, 0.3F, 0}};
+    terms.lot.Lot_Width = 80;
+    terms.lot.Lot_Length = 40;
+    applyLotTerms(terms, model, building);
+    EXPECT_FLOAT_EQ(model.Cube[0].Xo, 60);  // 80 − 20: moved, never resized
+    EXPECT_FLOAT_EQ(model.Cube[0].Yo, 30);  // 40 − 10
+    EXPECT_FLOAT_EQ(model.Cube[0].XL, 20);
+    EXPECT_FLOAT_EQ(model.Cube[1].Xo, 10);
+    EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, 800'000);
+    EXPECT_NEAR(building.leakage.Bv_Leakfakt, 11.18, 0.01);
+}
 
 EnvelopeReviewDialog* reviewOfTwoBodies() {
     const GraphResultClass calc = drawnEnvelopeRecord(twoBodies()).value();

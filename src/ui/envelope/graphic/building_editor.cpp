@@ -24,8 +24,8 @@ QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
 
 }  // namespace
 
-BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
-    : DraftDialog(Strings(11441), model, parent) {  // Graphic building input
+BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building)
+    : DraftDialog(Strings(11441), model, parent), building_(building) {  // Graphic building input
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
@@ -152,10 +152,9 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editLot() {
-    LotTerms terms{draft().lot, draft().terms.GraphicRights};
+    LotTerms terms{draft().lot, draft().terms.GraphicRights, building_.Lv_MaxStoreEffekt, building_.leakage};
     if (!LotDialog(terms, this).editInto(terms)) return;
-    draft().lot = terms.lot;
-    draft().terms.GraphicRights = terms.GraphicRights;
+    applyLotTerms(terms, draft(), building_);
     changedDrawing();
 }
 
@@ -232,9 +231,11 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
-    BuildingEditor editor(project.graphicModel, parent);
+    BuildingEditor editor(project.graphicModel, parent, project.building);
     if (!editor.editInto(project.graphicModel)) return;
     project.BL_GraphmenuStarted = true;
+    project.building.leakage = editor.building().leakage;
+    project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;
     // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
     if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
     workspace.commit(project, Strings(11441));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "project/envelope/building.h"
 #include "project/envelope/graphic/graphic_model.h"
 #include "project/envelope/graphic/plan/outline.h"
 #include "ui/kit/dialog.h"
@@ -15,7 +16,10 @@ class Workspace;
 /// body, the list and the buttons reach every command from the keyboard too, and OK hands the model back.
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
-    BuildingEditor(const QH5ArchFile& model, QWidget* parent);
+    /// `building` gives the heat storage and leakage that the settings show beside the drawing's own.
+    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {});
+    /// The building's heat storage and leakage as the settings left them.
+    const Building& building() const { return building_; }
 
     int chosen() const { return chosen_; }
     void choose(int body);
@@ -52,6 +56,7 @@ private:
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;
     bool transferred_ = false;
+    Building building_;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.
