@@ -2,8 +2,11 @@
 
 #include "engine/calculate.h"
 #include "project/envelope/graphic/drawn_envelope.h"
+#include "project/envelope/graphic/envelope_review.h"
 #include "project/envelope/graphic/envelope_transfer.h"
 #include "project/envelope/leakage.h"
+#include "project/file/project_file.h"
+#include "project/library/energy_catalogue_file.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -157,6 +160,68 @@ TEST(DrawnBox, GivesTheEnvelopeAndYearOfTheTypedOne) {
             << static_cast<int>(term);
     }
     EXPECT_GT(yearlyHeatKwh(fromTyping), 0);
+}
+
+/// Two constructions, three surface descriptions and a leakage description: the roof and the slab of the
+/// wall construction, the facades a fifth windows.
+QH5ArchFile drawnWithFewMembers() {
+    QH5ArchFile model = drawnBox();
+    model.Construct.resize(2);
+    model.surfaces = {
+        surface(SurfaceKind::Roof, {{1, SurfaceMeasure::Share, 1}}),
+        surface(SurfaceKind::Base, {{1, SurfaceMeasure::Share, 1}}, 10),
+        surface(SurfaceKind::Wall, {{2, SurfaceMeasure::Share, 0.2F}, {1, SurfaceMeasure::Rest, 0}})};
+    model.Cube[0].FasadDataRef = {1, 7, 7, 7, 7, 2};
+    return model;
+}
+
+TEST(DrawnBox, TransfersWhatTheReviewShowsAndReopensTheSame) {
+    Project project = ventilatedOffice();
+    project.graphicModel = drawnWithFewMembers();
+    const GraphResultClass calc = drawnEnvelopeRecord(project.graphicModel).value();
+    EnvelopeReview review = startReview(calc, project.graphicModel.Rev);
+    editReview(review, 53, 9);  // the ground is a degree colder than the slab's description says
+    project.graphicModel.Rev = acceptReview(review);
+    SetQH5_Data(project.graphicModel.Rev, project.building);
+
+    const GraphResultClass& rev = project.graphicModel.Rev;
+    const Building& b = project.building;
+    for (Facade f : facades) {
+        const XX_WallSimple_Class& side = rev.Fasade(static_cast<int>(f) + 1);
+        EXPECT_EQ(b.walls.Bv_Wall(f).area, side.WallArea);
+        EXPECT_EQ(b.walls.Bv_Wall(f).uValue, side.WallUval);
+        EXPECT_EQ(b.walls.Bv_Wall(f).heaviness, side.WallHeavy);
+        EXPECT_EQ(b.windows.Bv_Window(f).area, side.WindowArea);
+        EXPECT_EQ(b.windows.Bv_Window(f).uValue, side.WindowUval);
+        EXPECT_EQ(b.windows.Bv_Window(f).solarFactor, side.WindowSolarfactor);
+        EXPECT_EQ(b.windows.Bv_Window(f).glassShare, side.WindowProp);
+    }
+    EXPECT_FLOAT_EQ(b.Bv_Base.groundTemp, 9);
+    EXPECT_FLOAT_EQ(b.Bv_Roof.uValue, 0.2F);  // the wall construction
+    EXPECT_FLOAT_EQ(b.Bv_Roof.area, rev.RoofArea);
+    EXPECT_FLOAT_EQ(b.Bv_Totalyta, rev.UserArea);
+    EXPECT_FLOAT_EQ(b.Bv_VOLYM, rev.Volume);
+    EXPECT_FLOAT_EQ(b.leakage.Bv_Leaking, rev.WallLeakage1);
+    // A fifth of 972 m² of facade is windows.
+    float windows = 0;
+    for (Facade f : facades) windows += b.windows.Bv_Window(f).area;
+    EXPECT_NEAR(windows, 194.4, 0.01);
+
+    const PrimEnergyData catalogue = shippedEnergyCatalogue();
+    // Saved once, the project reads back as it is written again.
+    const QByteArray bytes = projectFileBytes(
+        projectFromBytes(projectFileBytes(project, "drawn.qh5"), "drawn.qh5", catalogue), "drawn.qh5");
+    const Project reopened = projectFromBytes(bytes, "drawn.qh5", catalogue);
+    EXPECT_EQ(projectFileBytes(reopened, "drawn.qh5"), bytes);
+    EXPECT_EQ(reopened.building, project.building);
+    EXPECT_EQ(reopened.graphicModel.Cube, project.graphicModel.Cube);
+    EXPECT_EQ(reopened.graphicModel.surfaces, project.graphicModel.surfaces);
+    EXPECT_EQ(reopened.graphicModel.Rev.Fasade, rev.Fasade);
+    EXPECT_EQ(reopened.graphicModel.Rev.BaseTemp, 9);
+    EXPECT_TRUE(reopened.graphicModel.Rev.RevideratData(53) == false);  // ticks beyond row 25 are not filed
+    const ClimateClass& climate = shippedClimate("Göteborg");
+    EXPECT_EQ(yearlyHeatKwh(calculate(reopened, climate, {})),
+              yearlyHeatKwh(calculate(project, climate, {})));
 }
 
 }  // namespace
