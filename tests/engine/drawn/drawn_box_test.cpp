@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculate.h"
+#include "project/envelope/graphic/default_model.h"
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/envelope_review.h"
 #include "project/envelope/graphic/envelope_transfer.h"
@@ -222,6 +223,38 @@ TEST(DrawnBox, TransfersWhatTheReviewShowsAndReopensTheSame) {
     const ClimateClass& climate = shippedClimate("Göteborg");
     EXPECT_EQ(yearlyHeatKwh(calculate(reopened, climate, {})),
               yearlyHeatKwh(calculate(project, climate, {})));
+}
+
+TEST(DefaultDrawing, IsOneBodyThatGivesBackTheTypedEnvelope) {
+    Building typed = typedBox(Building{});
+    typed.walls.Bl_Wall.area = FacadeInputMode::SameOpposite;
+    typed.walls.Bl_Wall.uValue = FacadeInputMode::SameForAll;
+    typed.windows.Bl_Window = {FacadeInputMode::SameOpposite, FacadeInputMode::SameForAll,
+                               FacadeInputMode::SameForAll};
+    QH5ArchFile model;
+    NewSet(model, typed);
+    ASSERT_EQ(model.Cube.size(), 1U);
+    ASSERT_EQ(model.surfaces.size(), 4U);   // roof, base and two facades
+    ASSERT_EQ(model.Construct.size(), 4U);  // roof, base, wall and window
+    EXPECT_EQ(model.Leakage.size(), 1U);
+    // 324 × 162 / 800 = 8.1², so the body is 8.1 m high, 40 by 20 m.
+    const CubeClass& body = model.Cube[0];
+    EXPECT_NEAR(body.Height, 8.1, 1e-4);
+    EXPECT_NEAR(body.XL, 40, 1e-3);
+    EXPECT_NEAR(body.YL, 20, 1e-3);
+    EXPECT_NEAR(model.surfaces[2].parts[1].ConstructPart, 0.1, 1e-6);
+
+    Building drawn = typed;
+    SetQH5_Data(drawnEnvelopeRecord(model).value(), drawn);
+    for (Facade f : facades) {
+        SCOPED_TRACE(static_cast<int>(f));
+        EXPECT_NEAR(drawn.walls.Bv_Wall(f).area, typed.walls.Bv_Wall(f).area, 0.5);
+        EXPECT_NEAR(drawn.windows.Bv_Window(f).area, typed.windows.Bv_Window(f).area, 0.05);
+        EXPECT_NEAR(drawn.walls.Bv_Wall(f).uValue, 0.2, 1e-3);
+    }
+    EXPECT_NEAR(drawn.Bv_Floor.areaPerStorey, 800, 1);
+    EXPECT_NEAR(drawn.Bv_Roof.uValue, 0.13, 1e-6);
+    EXPECT_NEAR(drawn.Bv_Base.groundTemp, 8, 1e-6);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/graphic/default_model.h"
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/envelope_transfer.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
@@ -231,6 +232,8 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
+    // A building that has only been typed in is first drawn as one body that gives its envelope.
+    if (!ExData(project.graphicModel)) NewSet(project.graphicModel, project.building);
     BuildingEditor editor(project.graphicModel, parent, project.building);
     if (!editor.editInto(project.graphicModel)) return;
     project.BL_GraphmenuStarted = true;
