@@ -1,9 +1,12 @@
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
+#include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "project/envelope/storage_class.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
+#include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 
@@ -59,6 +62,107 @@ GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(
 GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
+
+TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {
+    LotTerms terms;
+    terms.Lv_MaxStoreEffekt = 800'000;
+    LotDialog dialog(terms, nullptr);
+    dialog.refresh();
+    EXPECT_EQ(dialog.draft(), terms);  // shown as it is, and OK keeps it
+    for (const auto& [stored, storage] : {std::pair{1'250'000.F, StorageClass::Normal},
+                                          {1'250'001.F, StorageClass::Heavy},
+                                          {300'000.F, StorageClass::Normal},
+                                          {299'999.F, StorageClass::Light}})
+        EXPECT_EQ(StorageClassOfBuilding(stored), storage) << stored;
+    EXPECT_EQ(standardStorage(StorageClass::Heavy), 2'000'000);
+}
+
+TEST(LotDialog, MovesBodiesBackOntoASmallerLot) {
+    QH5ArchFile model = modelOf({body("A", 90, 50, 20, 10), body("B", 10, 10, 10, 10)});
+    Building building;
+    LotTerms terms{model.lot, 0, 800'000, {0.2F, 0.3F, 0}};
+    terms.lot.Lot_Width = 80;
+    terms.lot.Lot_Length = 40;
+    applyLotTerms(terms, model, building);
+    EXPECT_FLOAT_EQ(model.Cube[0].Xo, 60);  // 80 − 20: moved, never resized
+    EXPECT_FLOAT_EQ(model.Cube[0].Yo, 30);  // 40 − 10
+    EXPECT_FLOAT_EQ(model.Cube[0].XL, 20);
+    EXPECT_FLOAT_EQ(model.Cube[1].Xo, 10);
+    EXPECT_FLOAT_EQ(building.Lv_MaxStoreEffekt, 800'000);
+    EXPECT_NEAR(building.leakage.Bv_Leakfakt, 11.18, 0.01);
+}
+
+EnvelopeReviewDialog* reviewOfTwoBodies() {
+    const GraphResultClass calc = drawnEnvelopeRecord(twoBodies()).value();
+    GraphResultClass rev = calc;
+    rev.Fasade(1).WallUval = 0.18f;
+    rev.RevideratData(8) = true;  // the south wall's U-value as the user gave it
+    return new EnvelopeReviewDialog(calc, rev, nullptr);
+}
+GALLERY_WINDOW(EnvelopeReview, reviewOfTwoBodies())
+
+TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
+    const GraphResultClass calc = drawnEnvelopeRecord(oneBody()).value();
+    EnvelopeReview review = startReview(calc, {});
+    EXPECT_FALSE(review.ticked.at(0));
+    EXPECT_EQ(review.value.at(0), calc.Fasade(1).WallArea);
+
+    editReview(review, 8, 0.18);  // the south wall's U-value
+    EXPECT_TRUE(review.ticked.at(8));
+    editReview(review, 9, calc.Fasade(2).WallUval);  // the computed value typed again ticks nothing
+    EXPECT_FALSE(review.ticked.at(9));
+    editReview(review, 45, 999);
+    tickReview(review, 45, false);  // unticked: the computed value comes back
+    EXPECT_EQ(review.value.at(45), calc.FloorArea);
+
+    const GraphResultClass rev = acceptReview(review);
+    EXPECT_FLOAT_EQ(rev.Fasade(1).WallUval, 0.18f);
+    EXPECT_TRUE(rev.RevideratData(8));
+    EXPECT_FALSE(rev.RevideratData(45));
+    EXPECT_EQ(rev.FloorArea, calc.FloorArea);
+    EXPECT_EQ(rev.Fasade(4).WallArea, calc.Fasade(4).WallArea);
+
+    // The next review starts from the ticked value.
+    const EnvelopeReview again = startReview(calc, rev);
+    EXPECT_TRUE(again.ticked.at(8));
+    EXPECT_DOUBLE_EQ(again.value.at(8), 0.18f);
+}
+
+TEST(BuildingEditor, TransfersOnlyAnAcceptedReview) {
+    BuildingEditor editor(oneBody(), nullptr);
+    int reviews = 0;
+    editor.reviewer = [&](const GraphResultClass&,
+                          const GraphResultClass&) -> std::optional<GraphResultClass> {
+        ++reviews;
+        return std::nullopt;  // Cancel, or the close box
+    };
+    EXPECT_FALSE(editor.transfer());
+    EXPECT_FALSE(editor.transferred());
+    EXPECT_EQ(editor.result(), 0);  // the editor stays open
+
+    editor.reviewer = [&](const GraphResultClass& calc, const GraphResultClass& rev) {
+        ++reviews;
+        return std::optional(acceptReview(startReview(calc, rev)));
+    };
+    EXPECT_TRUE(editor.transfer());
+    EXPECT_TRUE(editor.transferred());
+    EXPECT_EQ(reviews, 2);
+    // The long facades of 40 × 8.1 m face south and north.
+    const QH5ArchFile& model = editor.draft();
+    EXPECT_FLOAT_EQ(model.Rev.Fasade(1).WallArea, 324);
+    EXPECT_FLOAT_EQ(model.Rev.Fasade(2).WallArea, 162);
+    EXPECT_FLOAT_EQ(model.Rev.FloorArea, 800);
+}
+
+TEST(BuildingEditor, AnEmptyDrawingHasNothingToReview) {
+    BuildingEditor editor(modelOf({}), nullptr);
+    editor.reviewer = [](const GraphResultClass&,
+                         const GraphResultClass&) -> std::optional<GraphResultClass> {
+        ADD_FAILURE() << "reviewed";
+        return std::nullopt;
+    };
+    EXPECT_FALSE(editor.transfer());
+}
 
 TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     BuildingEditor editor(twoBodies(), nullptr);

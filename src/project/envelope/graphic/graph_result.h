@@ -33,6 +33,13 @@ struct XX_WallSimple_Class {
     float WindowIndCur = 0;                         ///< share of the windows that has curtains drawn, 0..1
     Array<float, ShadeParameters> WindowShadeProp;  ///< use of the solar protection
 
+    /// Sets what the drawing computes to 0.
+    void Clear();
+    /// Adds another side as sums weighted by its wall and window areas.
+    void AddResult(const XX_WallSimple_Class& slice);
+    /// Turns the sums into means, to four digits; the glass share becomes a percentage.
+    void CalcAverageMe();
+
     bool operator==(const XX_WallSimple_Class&) const = default;
 };
 
@@ -79,6 +86,18 @@ struct GraphResultClass {
     float RoofWindowShade = 0;        ///< share of them that has solar protection, 0..1
     float RoofWindowIndCur = 0;       ///< share of them that has curtains drawn, 0..1
     Array<float, Range<0, 4>, ShadeParameters> WindowOutshadeP;  ///< solar protection of roof and facades
+
+    /// Sets everything the drawing computes to 0, and the solar protection to that of no protection.
+    void Clear();
+    /// Adds a body's part of a storey band into the band, or a band into the whole building, as sums
+    /// weighted by their areas. Roof and base are summed into the whole building directly.
+    void AddResult(const GraphResultClass& slice);
+    void ZeroBase();
+    void ZeroRoof();
+    /// Turns a band's sums per area into means.
+    void CalcAverageMe_Hor();
+    /// Turns the whole building's sums into means, to four digits.
+    void CalcAverageMe();
 
     bool operator==(const GraphResultClass&) const = default;
 };

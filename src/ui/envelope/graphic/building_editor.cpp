@@ -6,9 +6,13 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "project/envelope/graphic/default_model.h"
+#include "project/envelope/graphic/drawn_envelope.h"
+#include "project/envelope/graphic/envelope_transfer.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
 #include "ui/kit/workspace.h"
@@ -21,8 +25,8 @@ QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
 
 }  // namespace
 
-BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
-    : DraftDialog(Strings(11441), model, parent) {  // Graphic building input
+BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building)
+    : DraftDialog(Strings(11441), model, parent), building_(building) {  // Graphic building input
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
@@ -30,6 +34,9 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
         const BuildingLot& lot = draft().lot;
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
+    reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
+        return EnvelopeReviewDialog(calc, rev, this).review();
+    };
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
@@ -70,7 +77,10 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent)
         {bindings().button("<", [this] { turn(true); }), bindings().button(">", [this] { turn(false); })});
 
     Form results = columns[1].group(Strings(11450));  // Calculated from the drawing
-    results.button(Strings(11442), [this] { calculate(); });
+    results.button(Strings(11442), [this] {
+        calculate();
+        if (figures_) transfer();
+    });
     QLabel* shown = bindings().label([this] { return figuresText(); });
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,10 +153,9 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editLot() {
-    LotTerms terms{draft().lot, draft().terms.GraphicRights};
+    LotTerms terms{draft().lot, draft().terms.GraphicRights, building_.Lv_MaxStoreEffekt, building_.leakage};
     if (!LotDialog(terms, this).editInto(terms)) return;
-    draft().lot = terms.lot;
-    draft().terms.GraphicRights = terms.GraphicRights;
+    applyLotTerms(terms, draft(), building_);
     changedDrawing();
 }
 
@@ -167,6 +176,24 @@ void BuildingEditor::calculate() {
         messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
     }
     refresh();
+}
+
+bool BuildingEditor::transfer() {
+    Prompts messages(this);
+    std::optional<GraphResultClass> computed;
+    try {
+        computed = drawnEnvelopeRecord(draft(), &messages);
+    } catch (const std::exception& error) {
+        messages.warn(Strings(11461).arg(QString::fromUtf8(error.what())));
+        return false;
+    }
+    if (!computed) return false;
+    const std::optional<GraphResultClass> reviewed = reviewer(*computed, draft().Rev);
+    if (!reviewed) return false;
+    draft().Rev = *reviewed;
+    transferred_ = true;
+    accept();
+    return true;
 }
 
 QString BuildingEditor::figuresText() const {
@@ -205,8 +232,14 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
     Project project = workspace.project();
-    BuildingEditor editor(project.graphicModel, parent);
+    // A building that has only been typed in is first drawn as one body that gives its envelope.
+    if (!ExData(project.graphicModel)) NewSet(project.graphicModel, project.building);
+    BuildingEditor editor(project.graphicModel, parent, project.building);
     if (!editor.editInto(project.graphicModel)) return;
     project.BL_GraphmenuStarted = true;
+    project.building.leakage = editor.building().leakage;
+    project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;
+    // The reviewed envelope goes in with the drawing, and the year is calculated once for both.
+    if (editor.transferred()) SetQH5_Data(project.graphicModel.Rev, project.building);
     workspace.commit(project, Strings(11441));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
+#include "project/envelope/building.h"
 #include "project/envelope/graphic/graphic_model.h"
 #include "project/envelope/graphic/plan/outline.h"
 #include "ui/kit/dialog.h"
@@ -14,7 +16,10 @@ class Workspace;
 /// body, the list and the buttons reach every command from the keyboard too, and OK hands the model back.
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
-    BuildingEditor(const QH5ArchFile& model, QWidget* parent);
+    /// `building` gives the heat storage and leakage that the settings show beside the drawing's own.
+    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {});
+    /// The building's heat storage and leakage as the settings left them.
+    const Building& building() const { return building_; }
 
     int chosen() const { return chosen_; }
     void choose(int body);
@@ -31,6 +36,14 @@ public:
     /// Measures the building as drawn and shows what it gives.
     void calculate();
     const std::optional<DrawnBuilding>& figures() const { return figures_; }
+    /// Reviews what the drawing gives for the envelope; on OK the reviewed record becomes the model's and the
+    /// editor closes, to transfer it. Cancel leaves the editor open. Gives whether it was accepted.
+    bool transfer();
+    /// The review was accepted: the model's reviewed record is to go into the envelope.
+    bool transferred() const { return transferred_; }
+    /// Shows the review; the developer's tests put a review of their own in its place.
+    std::function<std::optional<GraphResultClass>(const GraphResultClass& calc, const GraphResultClass& rev)>
+        reviewer;
 
 private:
     void changedDrawing();
@@ -42,6 +55,8 @@ private:
     int chosen_ = 0;
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;
+    bool transferred_ = false;
+    Building building_;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.

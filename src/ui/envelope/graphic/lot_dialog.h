@@ -1,13 +1,18 @@
 #pragma once
 
+#include "project/envelope/building.h"
 #include "project/envelope/graphic/graphic_model.h"
+#include "project/envelope/storage_class.h"
 #include "ui/kit/dialog.h"
 
-/// What the bodies stand on: the lot's size and angle, the step that moved bodies snap to and the drawn grid.
-/// While the client has locked them, they are shown and cannot be changed.
+/// The settings of the drawing: the lot's size and angle, the step that moved bodies snap to and the drawn
+/// grid, which the client may lock; and what the drawing does not show of the building: the heat storage of
+/// its interior and its air leakage.
 struct LotTerms {
     BuildingLot lot;
-    std::int32_t GraphicRights = 0;  ///< not 0: locked by the client
+    std::int32_t GraphicRights = 0;    ///< not 0: locked by the client
+    float Lv_MaxStoreEffekt = 500000;  ///< heat storage figure of the interior
+    Leakage leakage;
     bool operator==(const LotTerms&) const = default;
 };
 
@@ -15,3 +20,10 @@ class LotDialog : public DraftDialog<LotTerms> {
 public:
     LotDialog(const LotTerms& terms, QWidget* parent);
 };
+
+/// The standard heat storage figures of a heavy, medium and light interior.
+float standardStorage(StorageClass storage);
+
+/// Takes the settings into the drawing: a body that reaches beyond the lot moves back onto it, its size kept.
+/// The leakage factor follows the two air changes.
+void applyLotTerms(LotTerms terms, QH5ArchFile& model, Building& building);

@@ -1,0 +1,31 @@
+#pragma once
+
+// The envelope that the drawn building gives: band by band the walls, windows and floors of the bodies,
+// then roof and base, summed and averaged into one record in the terms of the numeric input.
+
+#include <optional>
+#include <vector>
+
+#include "project/envelope/graphic/graphic_model.h"
+
+class Messages;
+
+/// A body's part of a storey band: its base and floors. `baseArea` is the plan area that it has in the band,
+/// m², `bandHeight` the band's height, m.
+void SetForQH5_Hor(const QH5ArchFile& model, GraphResultClass& record, const CubeClass& body, float baseArea,
+                   float bandHeight);
+
+struct DrawnEnvelope {
+    std::vector<GraphResultClass> LevelResult;  ///< by storey band from 1, at place band − 1
+    GraphResultClass Results;                   ///< the whole building
+    float PlanExtentX = 0;                      ///< width of the plan's bounding box, m
+    float PlanExtentY = 0;                      ///< its depth, m
+};
+
+/// Measures the drawn building. None without bodies. A surface description whose sides refer to each other
+/// in a ring is reported, and that outline or facade counts for nothing.
+std::optional<DrawnEnvelope> calculateDrawnEnvelope(const QH5ArchFile& model, Messages* messages = nullptr);
+
+/// What the drawing gives for the numeric envelope: the whole building with its facade area shared over the
+/// four facades by the plan's extents, ready to be reviewed and transferred.
+std::optional<GraphResultClass> drawnEnvelopeRecord(const QH5ArchFile& model, Messages* messages = nullptr);

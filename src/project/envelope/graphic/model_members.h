@@ -1,0 +1,17 @@
+#pragma once
+
+// Taking members out of the graphic model's lists without leaving references that point at the wrong one.
+
+#include "project/envelope/graphic/graphic_model.h"
+
+/// Whether a member is still used: a construction by a surface description, a surface description by a
+/// side of a body, a leakage description by a construction. Numbers count from 1.
+bool constructionInUse(const QH5ArchFile& model, int number);
+bool surfaceInUse(const QH5ArchFile& model, int number);
+bool leakageInUse(const QH5ArchFile& model, int number);
+
+/// Takes out a member that nothing uses; the references to later members move down with them. A member in
+/// use, one outside the list, or the last of its list stays, and false is given.
+bool removeConstruction(QH5ArchFile& model, int number);
+bool removeSurface(QH5ArchFile& model, int number);
+bool removeLeakage(QH5ArchFile& model, int number);

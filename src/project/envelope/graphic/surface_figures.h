@@ -1,0 +1,50 @@
+#pragma once
+
+// What a surface description gives for one surface of a body: the areas of its constructions and their
+// area-weighted U-values, heaviness, air leakage and glazing.
+
+#include <optional>
+#include <vector>
+
+#include "project/envelope/graphic/graphic_model.h"
+
+/// The members of the model's lists by their number from 1; a place that is not filled reads as a new one.
+const ConstructData& constructionOf(const QH5ArchFile& model, int number);
+const LeakageData& leakageOf(const QH5ArchFile& model, int number);
+const FasadeData& surfaceOf(const QH5ArchFile& model, int number);
+
+/// The heaviness figure of a construction's class: 0.05 light, 0.02 medium, 0.0075 heavy.
+float heavinessOfClass(int heavyness, float previous);
+
+/// Area of each construction of the description on a surface of `area`, m². Shares are of the formed
+/// area, the surface times its form factor; areas and units are taken as they stand; what is given as the
+/// rest gets what the others leave, which may be less than nothing.
+std::vector<float> CalcAreas(const QH5ArchFile& model, const FasadeData& surface, float area);
+
+/// U-value over the projected surface, windows included, W/m²K.
+float AverageUValue(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Heaviness figure over the projected surface.
+float AverageHeavyness(const QH5ArchFile& model, const FasadeData& surface, float area);
+/// Air leakage of the wall constructions, weighted by their areas: `second` the one at 20 K colder outdoors,
+/// 1/h.
+float AverageLeakage(const QH5ArchFile& model, const FasadeData& surface, float area, bool second);
+
+/// The glazed constructions of a surface: their area and, weighted by it, their data.
+struct Glazing {
+    float glassArea = 0;  ///< glass share times part area, by solar factor where it was asked for, m²
+    float GW_Area = 0;    ///< area of the glazed constructions, m²
+    float G_SolarFactor = 0.671F;
+    float G_GlasPart = 1;  ///< glass share, 0..1
+    float G_IndCur = 0;    ///< share with curtains drawn
+    float G_Shades = 0;    ///< share with outer solar protection
+    float G_WUval = 1;     ///< W/m²K
+    Array<float, ShadeParameters> G_ShadesProp{1, 1, 0, 1, 10, 25};
+};
+/// Glazing of a surface of `area`; with `bySolarFactor` the glass area is weighted by the solar factor.
+/// A surface of no area has no figures.
+std::optional<Glazing> glazingOf(const QH5ArchFile& model, const FasadeData& surface, float area,
+                                 bool bySolarFactor);
+
+/// Adds a base or a roof of `area` to the whole building's sums.
+void AddBaseData(const QH5ArchFile& model, const FasadeData& surface, GraphResultClass& result, float area);
+void AddRoofData(const QH5ArchFile& model, const FasadeData& surface, GraphResultClass& result, float area);

@@ -1,0 +1,68 @@
+#include "project/envelope/graphic/model_members.h"
+
+#include <gtest/gtest.h>
+
+// GCC 12 takes the construction list that a description is made with for unset when it inlines its copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+/// Two constructions, three surface descriptions and two leakage descriptions; one body whose roof uses
+/// description 1, whose base uses 3, and whose facades use 3 and name their opposite sides.
+QH5ArchFile model() {
+    QH5ArchFile m;
+    ConstructData wall;
+    wall.LeakageRef = 1;  // the second leakage description
+    ConstructData window;
+    window.LeakageRef = -1;  // none
+    m.Construct = {ConstructData{}, wall, window};
+    FasadeData roof;
+    roof.parts = {{1, SurfaceMeasure::Share, 1}};
+    FasadeData unused;
+    unused.parts = {{1, SurfaceMeasure::Share, 1}};
+    FasadeData facade;
+    facade.parts = {{3, SurfaceMeasure::Share, 0.2F}, {2, SurfaceMeasure::Rest, 0}};
+    m.surfaces = {roof, unused, facade};
+    m.Leakage = {LeakageData{}, LeakageData{}};
+    CubeClass body;
+    body.FasadDataRef = {1, 7, 7, 1, 2, 3};
+    m.Cube = {body};
+    return m;
+}
+
+TEST(ModelMembers, RefusesToRemoveWhatIsStillUsed) {
+    QH5ArchFile m = model();
+    const QH5ArchFile before = m;
+    EXPECT_FALSE(removeConstruction(m, 2));  // the facade's wall
+    EXPECT_FALSE(removeSurface(m, 3));       // the facades and the base
+    EXPECT_FALSE(removeSurface(m, 1));       // the roof
+    EXPECT_FALSE(removeLeakage(m, 2));       // the wall's
+    EXPECT_FALSE(removeConstruction(m, 4));  // not in the list
+    EXPECT_EQ(m, before);
+}
+
+TEST(ModelMembers, RenumbersTheReferencesToLaterMembers) {
+    QH5ArchFile m = model();
+    m.surfaces[1].parts = {{2, SurfaceMeasure::Share, 1}};  // nothing uses construction 1 now
+    m.surfaces[0].parts = {{3, SurfaceMeasure::Share, 1}};
+    ASSERT_TRUE(removeConstruction(m, 1));
+    ASSERT_EQ(m.Construct.size(), 2U);
+    EXPECT_EQ(m.surfaces[0].parts[0].ConstructRef, 2);  // still the same construction
+    EXPECT_EQ(m.surfaces[2].parts[0].ConstructRef, 2);
+    EXPECT_EQ(m.surfaces[2].parts[1].ConstructRef, 1);
+    EXPECT_EQ(m.Construct[0].LeakageRef, 1);
+
+    ASSERT_TRUE(removeSurface(m, 2));
+    const CubeClass& body = m.Cube[0];
+    EXPECT_EQ(body.FasadDataRef, (Array<std::int16_t, BodySides>{1, 6, 6, 1, 2, 2}));
+
+    ASSERT_TRUE(removeLeakage(m, 1));
+    EXPECT_EQ(m.Construct[0].LeakageRef, 0);  // still the same leakage description
+
+    // The last of a list stays.
+    QH5ArchFile one;
+    one.Construct = {ConstructData{}};
+    EXPECT_FALSE(removeConstruction(one, 1));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "project/envelope/graphic/surface_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "project/envelope/graphic/drawn_envelope.h"
+
+// GCC 12 takes the construction list that a description is made with for unset when it inlines its copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+ConstructData construction(ConstructionKind kind, float uValue, std::int16_t heaviness, float glass = 0) {
+    ConstructData c;
+    c.MenuType = kind;
+    c.Uval = uValue;
+    c.heavyness = heaviness;
+    c.GlasPart = glass;
+    return c;
+}
+
+/// A window of 0.8 glass at U 1.2, a wall at U 0.2 that leaks as leakage description 1, and a heavy wall
+/// whose leakage is not given; the units of the third are 1.5 m² each.
+QH5ArchFile model() {
+    QH5ArchFile m;
+    ConstructData wall = construction(ConstructionKind::Wall, 0.2F, 0);
+    wall.LeakageRef = 0;
+    ConstructData heavy = construction(ConstructionKind::Wall, 0.4F, 2);
+    heavy.LeakageRef = -1;
+    heavy.Area = 1.5F;
+    m.Construct = {construction(ConstructionKind::Window, 1.2F, 0, 0.8F), wall, heavy};
+    m.Leakage = {LeakageData{.MyNr = 1, .Name = "normal", .Data1 = 0.3F, .Data2 = 0.5F}};
+    return m;
+}
+
+FasadeData surfaceOf(std::vector<SurfacePart> parts, float formFactor = 1) {
+    FasadeData s;
+    s.parts = std::move(parts);
+    s.FormFactor = formFactor;
+    return s;
+}
+
+TEST(SurfaceDescription, SharesAreasOfUnitsAndTheRest) {
+    const FasadeData s = surfaceOf(
+        {{1, SurfaceMeasure::Share, 0.2F}, {3, SurfaceMeasure::Units, 2}, {2, SurfaceMeasure::Rest, 0}},
+        1.1F);
+    const std::vector<float> parts = CalcAreas(model(), s, 100);
+    ASSERT_EQ(parts.size(), 3U);
+    EXPECT_FLOAT_EQ(parts[0], 22);
+    EXPECT_FLOAT_EQ(parts[1], 3);
+    EXPECT_FLOAT_EQ(parts[2], 85);
+
+    // Measured parts beyond the surface leave a rest of less than nothing.
+    const FasadeData over = surfaceOf({{2, SurfaceMeasure::Area, 60}, {2, SurfaceMeasure::Rest, 0}});
+    EXPECT_FLOAT_EQ(CalcAreas(model(), over, 50)[1], -10);
+    EXPECT_FLOAT_EQ(CalcAreas(model(), FasadeData{}, 50)[0], 50);  // a new description is one share of 1
+}
+
+TEST(SurfaceDescription, WeighsUValueHeavinessAndLeakageByArea) {
+    const QH5ArchFile m = model();
+    const FasadeData half = surfaceOf({{2, SurfaceMeasure::Share, 0.5F}, {3, SurfaceMeasure::Share, 0.5F}});
+    EXPECT_FLOAT_EQ(AverageUValue(m, half, 20), 0.3F);
+    EXPECT_FLOAT_EQ(AverageHeavyness(m, half, 20), (0.05F * 10 + 0.0075F * 10) / 20);  // 0.02875
+    // The heavy wall has no leakage description and leaks 0.1.
+    EXPECT_FLOAT_EQ(AverageLeakage(m, half, 20, false), (0.3F + 0.1F) / 2);
+    EXPECT_FLOAT_EQ(AverageLeakage(m, half, 20, true), (0.5F + 0.1F) / 2);
+    // Windows do not leak here; without area the model's first entries stand.
+    EXPECT_FLOAT_EQ(AverageLeakage(m, surfaceOf({{1, SurfaceMeasure::Share, 1}}), 20, false), 0);
+    EXPECT_FLOAT_EQ(AverageUValue(m, half, 0), 1.2F);
+    EXPECT_FLOAT_EQ(AverageHeavyness(m, half, 0), 0.02F);
+    EXPECT_FLOAT_EQ(AverageLeakage(m, half, 0, true), 0.5F);
+}
+
+TEST(SurfaceDescription, GivesTheGlazingOfItsWindows) {
+    const QH5ArchFile m = model();
+    const FasadeData facade = surfaceOf({{1, SurfaceMeasure::Share, 0.25F}, {2, SurfaceMeasure::Rest, 0}});
+    const Glazing glass = glazingOf(m, facade, 40, false).value();
+    EXPECT_FLOAT_EQ(glass.GW_Area, 10);
+    EXPECT_FLOAT_EQ(glass.glassArea, 8);
+    EXPECT_FLOAT_EQ(glass.G_WUval, 1.2F);
+    EXPECT_FLOAT_EQ(glass.G_GlasPart, 0.8F);
+    const Glazing effective = glazingOf(m, facade, 40, true).value();
+    EXPECT_FLOAT_EQ(effective.glassArea, 8 * 0.67F);
+    EXPECT_FLOAT_EQ(effective.G_SolarFactor, glass.G_SolarFactor);
+
+    const Glazing none = glazingOf(m, surfaceOf({{2, SurfaceMeasure::Share, 1}}), 40, false).value();
+    EXPECT_EQ(none.glassArea, 0);
+    EXPECT_FLOAT_EQ(none.G_SolarFactor, 0.671F);
+    EXPECT_EQ(none.G_ShadesProp, (Array<float, ShadeParameters>{1, 1, 0, 1, 10, 25}));
+    EXPECT_FALSE(glazingOf(m, facade, 0, false));
+}
+
+TEST(SurfaceDescription, AddsRoofWindowsApartFromTheRoof) {
+    const QH5ArchFile m = model();
+    ConstructData roofWindow = construction(ConstructionKind::Window, 1.1F, 0, 0.7F);
+    roofWindow.solarParTemp1 = 12;
+    QH5ArchFile withRoof = m;
+    withRoof.Construct.push_back(roofWindow);
+    withRoof.Construct.push_back(construction(ConstructionKind::Roof, 0.1F, 1));
+    GraphResultClass result;
+    result.ZeroRoof();
+    AddRoofData(withRoof, surfaceOf({{4, SurfaceMeasure::Area, 10}, {5, SurfaceMeasure::Rest, 0}}), result,
+                100);
+    EXPECT_FLOAT_EQ(result.RoofArea, 100);
+    EXPECT_FLOAT_EQ(result.RoofWindowArea, 10);
+    EXPECT_FLOAT_EQ(result.RoofUVal, 0.1F * 90);
+    EXPECT_FLOAT_EQ(result.RoofHeavy, 0.02F * 90);
+    EXPECT_FLOAT_EQ(result.WindowOutshadeP(0, ShadeParameter::WarmTemperature), 120);
+    result.WallArea = 1;
+    result.BaseArea = 1;
+    result.CalcAverageMe();
+    EXPECT_FLOAT_EQ(result.WindowOutshadeP(0, ShadeParameter::WarmTemperature), 12);
+    EXPECT_FLOAT_EQ(result.RoofUVal, 0.1F);
+    EXPECT_FLOAT_EQ(result.RoofWindowProp, 70);
+}
+
+TEST(GraphResults, AddsSlicesAsSumsAndAveragesThem) {
+    GraphResultClass whole;
+    whole.Clear();
+    EXPECT_EQ(whole.WindowOutshadeP(3, ShadeParameter::ColdTemperature), 25);
+    for (const auto& [area, u, floor, storeys] :
+         {std::tuple{10.F, 0.2F, 100.F, 2.F}, {30.F, 0.4F, 50.F, 1.F}}) {
+        GraphResultClass slice;
+        slice.Clear();
+        slice.Fasade(1).WallArea = area;
+        slice.Fasade(1).WallUval = u;
+        slice.WallArea = area;
+        slice.WallUval = u;
+        slice.FloorArea = floor;
+        slice.NrFloor = storeys;
+        whole.AddResult(slice);
+    }
+    EXPECT_FLOAT_EQ(whole.FloorArea, 150);
+    EXPECT_FLOAT_EQ(whole.NrFloor, 250);
+    whole.BaseArea = 1;
+    whole.CalcAverageMe();
+    EXPECT_FLOAT_EQ(whole.Fasade(1).WallArea, 40);
+    EXPECT_FLOAT_EQ(whole.Fasade(1).WallUval, 0.35F);
+    EXPECT_FLOAT_EQ(whole.WallUval, 0.35F);
+    EXPECT_FLOAT_EQ(whole.NrFloor, 250);
+    // A side without wall or windows.
+    const XX_WallSimple_Class& bare = whole.Fasade(2);
+    EXPECT_FLOAT_EQ(bare.WallHeavy, 0.02F);
+    EXPECT_FLOAT_EQ(bare.WallUval, 1);
+    EXPECT_FLOAT_EQ(bare.WindowProp, 100);
+    EXPECT_FLOAT_EQ(whole.RoofWindowProp, 1);  // not 100, as the roof has its own default
+}
+
+TEST(BodySlice, SharesTheBodysStoreysByTheBandsHeight) {
+    QH5ArchFile m;
+    FasadeData base;
+    base.FormFactor = 1.2F;
+    base.Temp = 8;
+    m.surfaces = {FasadeData{}, base};
+    CubeClass body;
+    body.NrFloor = 3;
+    body.Height = 9;
+    body.heavyness = 1;
+    GraphResultClass record;
+    SetForQH5_Hor(m, record, body, 100, 3);
+    EXPECT_FLOAT_EQ(record.NrFloor, 1);
+    EXPECT_FLOAT_EQ(record.UserArea, 100);
+    EXPECT_FLOAT_EQ(record.Volume, 300);
+    EXPECT_FLOAT_EQ(record.FloorArea, 100);
+    EXPECT_FLOAT_EQ(record.BaseArea, 120);
+    EXPECT_FLOAT_EQ(record.BaseTemp, 8);
+    EXPECT_FLOAT_EQ(record.IndoorHeavy, 500'000);
+    body.heavyness = 3;
+    record.IndoorHeavy = 7;
+    SetForQH5_Hor(m, record, body, 100, 9);
+    EXPECT_FLOAT_EQ(record.NrFloor, 3);
+    EXPECT_FLOAT_EQ(record.IndoorHeavy, 7);  // a class of its own leaves the figure
+}
+
+}  // namespace
