@@ -12,6 +12,7 @@
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
+#include "ui/envelope/graphic/construction_dialog.h"
 #include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
@@ -68,7 +69,8 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
                  bindings().button(
                      Strings(11448), [this] { removeBody(chosen_); }, some)});
 
-    bodies.line({bindings().button(Strings(314), [this] { editLot(); })});  // Settings
+    bodies.line({bindings().button(Strings(314), [this] { editLot(); }),  // Settings
+                 bindings().button(Strings(11446), [this] { editConstructions(); })});
 
     Form turning = columns[1].group(Strings(11444));  // Turn
     Row step = turning.number(Strings(11460), turnStep_, {.unit = Strings(4084)});
@@ -152,6 +154,11 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
     changedDrawing();
 }
 
+void BuildingEditor::editConstructions() {
+    ConstructionDialog(draft(), 0, this).editInto(draft());
+    changedDrawing();
+}
+
 void BuildingEditor::editLot() {
     LotTerms terms{draft().lot, draft().terms.GraphicRights, building_.Lv_MaxStoreEffekt, building_.leakage};
     if (!LotDialog(terms, this).editInto(terms)) return;
@@ -224,7 +231,7 @@ void BuildingEditor::showMenu(int body, QPoint global) {
     QMenu menu(this);
     menu.addAction(plain(11445), [this, body] { editBody(body); });
     // The construction details are edited with the surface descriptions.
-    menu.addAction(plain(11446))->setEnabled(false);
+    menu.addAction(plain(11446), [this] { editConstructions(); });
     menu.addAction(plain(11447), [this, body] { copyBody(body); });
     menu.addAction(plain(11448), [this, body] { removeBody(body); });
     menu.exec(global);

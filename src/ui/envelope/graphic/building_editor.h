@@ -29,6 +29,8 @@ public:
     void editBody(int body);
     /// Takes a body as the mouse left it.
     void reshapeBody(int body, const CubeClass& changed);
+    /// The constructions that the surface descriptions are made of.
+    void editConstructions();
     /// The lot and its grid.
     void editLot();
     /// Turns the building by the step anticlockwise (`left`) or clockwise.

@@ -1,0 +1,143 @@
+#include "ui/envelope/graphic/construction_dialog.h"
+
+#include "core/texts.h"
+#include "project/envelope/graphic/model_members.h"
+#include "ui/envelope/graphic/leakage_dialog.h"
+
+void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
+    construction.MenuType = kind;
+    if (kind != ConstructionKind::Window && kind != ConstructionKind::Advanced) construction.GlasPart = 0;
+}
+
+ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int construction, QWidget* parent)
+    : DraftDialog(Strings(4300), model, parent) {
+    if (draft().Leakage.empty()) draft().Leakage.emplace_back();
+    if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
+        shown_ = construction;
+    using K = ConstructionKind;
+
+    Form list = form().group(Strings(4011));
+    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }}, [this] {
+        Options names;
+        for (std::size_t i = 0; i < draft().Construct.size(); ++i)
+            names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
+        return names;
+    });
+    list.line({bindings().button(Strings(4012), [this] { addConstruction(); }),
+               bindings().button(
+                   Strings(4014),
+                   [this] {
+                       Prompts asking = prompts();
+                       removeConstruction(asking);
+                   },
+                   [this] { return shown_ > 0; })});
+    form().note(Strings(4301)).visibleIf([this] { return shown_ == 0; });
+
+    Form edit = form().group();
+    edit.visibleIf([this] { return shown_ > 0; });
+    edit.text(Strings(4013), [this]() -> QString& { return current().Name; });
+    edit.radios(Strings(4302),
+                {[this] { return static_cast<int>(kind()); },
+                 [this](int chosen) { setConstructionKind(current(), static_cast<K>(chosen)); }},
+                {{K::Roof, Strings(4037)},
+                 {K::Wall, Strings(4038)},
+                 {K::Base, Strings(4039)},
+                 {K::Window, Strings(4017)},
+                 {K::Door, Strings(4063)},
+                 {K::Advanced, Strings(4040)}},
+                Qt::Horizontal);
+    edit.number(Strings(4303), [this]() -> float& { return current().Uval; }, {.min = 0});
+    edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }, {.min = 0})
+        .visibleIf([this] {
+            return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
+        });
+    const Bound<int> heaviness([this]() -> std::int16_t& { return current().heavyness; });
+    edit.radios(Strings(4311), heaviness, {{2, Strings(1946)}, {1, Strings(1947)}, {0, Strings(1948)}})
+        .visibleIf([this] {
+            return kindIs({K::Roof, K::Wall, K::Advanced});
+        });
+    edit.radios(Strings(4313), heaviness, {{0, Strings(4314)}, {1, Strings(4315)}, {2, Strings(4316)}})
+        .visibleIf([this] { return kind() == K::Door; });
+    const auto leaky = [this] { return kindIs({K::Roof, K::Wall, K::Door, K::Advanced}); };
+    edit.choice([this] { return Strings(kind() == K::Door ? 4317 : 4306); },
+                [this]() -> std::int16_t& { return current().LeakageRef; },
+                [this] {
+                    Options names;
+                    for (std::size_t i = 0; i < draft().Leakage.size(); ++i)
+                        names.append({static_cast<int>(i), draft().Leakage[i].Name});
+                    return names;
+                })
+        .append(bindings().button(Strings(11568), [this] { editLeakages(); }))
+        .visibleIf(leaky);
+
+    const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
+    edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; }, {.min = 0, .max = 1})
+        .help("Om fönsterytan består av 10% karmar,spröjs skall det stå 0.9 här")
+        .visibleIf(glazed);
+    edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; }, {.min = 0, .max = 1})
+        .help("Förhållandet mellan instålad sol och sol som träffar glasarean")
+        .visibleIf(glazed);
+    edit.check(Strings(3425), [this]() -> std::int16_t& { return current().InternalShades; })
+        .visibleIf(glazed);
+    edit.check(Strings(2504), [this]() -> std::int16_t& { return current().Shades; }).visibleIf(glazed);
+    Form shading = edit.group(Strings(11562));
+    shading.visibleIf(glazed);
+    shading.headings({Strings(11563), Strings(11564)});
+    shading.numbers(Strings(11565) + " [°C]", {[this]() -> float& { return current().solarParTemp1; },
+                                               [this]() -> float& { return current().solarParTemp2; }});
+    shading.numbers(Strings(11566),
+                    {[this]() -> float& { return current().solarParDir1; },
+                     [this]() -> float& { return current().solarParDir2; }},
+                    {.min = 0, .max = 1});
+    shading.numbers(Strings(11567),
+                    {[this]() -> float& { return current().solarParDiff1; },
+                     [this]() -> float& { return current().solarParDiff2; }},
+                    {.min = 0, .max = 1});
+}
+
+ConstructionKind ConstructionDialog::kind() const {
+    return shown_ > 0 ? draft().Construct.at(static_cast<std::size_t>(shown_ - 1)).MenuType
+                      : ConstructionKind::Roof;
+}
+
+bool ConstructionDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
+    return shown_ > 0 && std::ranges::find(kinds, kind()) != kinds.end();
+}
+
+void ConstructionDialog::show(int construction) {
+    if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
+        shown_ = construction;
+    refresh();
+}
+
+void ConstructionDialog::addConstruction() {
+    if (static_cast<int>(draft().Construct.size()) >= QH5ArchFile::maxMembers) return;
+    ConstructData added;
+    added.MyNr = static_cast<std::int16_t>(draft().Construct.size() + 1);
+    added.Name = Strings(76) + " (" + QString::number(added.MyNr) + ")";
+    draft().Construct.push_back(added);
+    show(added.MyNr);
+}
+
+void ConstructionDialog::removeConstruction(Messages& messages) {
+    if (shown_ == 0) return;
+    if (constructionInUse(draft(), shown_)) {
+        messages.warn(Strings(11560));
+        return;
+    }
+    if (!messages.askYesNo(Strings(4064) + current().Name + Strings(4049))) return;
+    if (!::removeConstruction(draft(), shown_)) return;
+    show(std::min(shown_, static_cast<int>(draft().Construct.size())));
+}
+
+void ConstructionDialog::editLeakages() {
+    if (shown_ == 0) return;
+    const int leakage = current().LeakageRef + 1;
+    LeakageDialog dialog(draft(), leakage, this);
+    if (const auto edited = dialog.edit()) {
+        // A removed description renumbers the constructions' choices; the shown one keeps its own.
+        draft().Leakage = edited->Leakage;
+        draft().Construct = edited->Construct;
+    }
+    refresh();
+}

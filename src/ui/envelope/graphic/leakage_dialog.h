@@ -1,0 +1,34 @@
+#pragma once
+
+#include "project/envelope/graphic/graphic_model.h"
+#include "ui/kit/dialog.h"
+
+class Messages;
+
+/// The air-leakage descriptions that constructions refer to, with the leakage drawn against the outdoor
+/// temperature. It edits its own copy of the model; OK hands the list back and leaves every construction's
+/// choice as it was.
+class LeakageDialog : public DraftDialog<QH5ArchFile> {
+public:
+    /// `leakage` is the one shown first, from 1.
+    LeakageDialog(const QH5ArchFile& model, int leakage, QWidget* parent);
+
+    int shown() const { return shown_; }
+    void show(int leakage);
+    void addLeakage();
+    /// Refuses to remove a description that a construction uses.
+    void removeLeakage(Messages& messages);
+
+private:
+    LeakageData& current() { return draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)); }
+
+    int shown_ = 0;
+};
+
+/// The leakage's rise per √K of temperature difference, in per cent of the leakage without one; 0 when that
+/// leakage is about nothing.
+double leakagePercentFactor(double atNoDifference, double at20K);
+/// The air changes at an outdoor temperature, for 20 °C indoors.
+double leakageAt(double atNoDifference, double at20K, double outdoor);
+/// Whether the two figures describe a leakage: none below zero, and none that falls as it gets colder.
+bool leakageValid(double atNoDifference, double at20K);
