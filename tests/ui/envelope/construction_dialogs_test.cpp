@@ -6,6 +6,10 @@
 
 #include "ui/envelope/graphic/construction_dialog.h"
 #include "ui/envelope/graphic/leakage_dialog.h"
+#include "ui/envelope/graphic/surface_dialog.h"
+
+// GCC 12 takes the parts that a description is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 
@@ -46,11 +50,11 @@ GALLERY_WINDOW(LeakageDescriptions, new LeakageDialog(wallAndWindow(), 2, nullpt
 
 TEST(ConstructionDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     for (const auto& [kind, kept] : {std::pair{ConstructionKind::Roof, false},
-                                    {ConstructionKind::Wall, false},
-                                    {ConstructionKind::Base, false},
-                                    {ConstructionKind::Door, false},
-                                    {ConstructionKind::Window, true},
-                                    {ConstructionKind::Advanced, true}}) {
+                                     {ConstructionKind::Wall, false},
+                                     {ConstructionKind::Base, false},
+                                     {ConstructionKind::Door, false},
+                                     {ConstructionKind::Window, true},
+                                     {ConstructionKind::Advanced, true}}) {
         ConstructData window;
         window.GlasPart = 0.8f;
         setConstructionKind(window, kind);
@@ -111,4 +115,83 @@ TEST(LeakageDialog, LeakageRisesWithTheRootOfTheTemperatureDifference) {
     EXPECT_FALSE(leakageValid(-0.1, 0.2));
     EXPECT_FALSE(leakageValid(0.3, 0.2));
     EXPECT_TRUE(leakageValid(0.1, 0.1));
+}
+
+namespace {
+
+/// A wall description of a wall and a window, and a base, used by one body.
+QH5ArchFile withSurfaces() {
+    QH5ArchFile model = wallAndWindow();
+    FasadeData wall;
+    wall.Name = "Fasad";
+    wall.MenuType = SurfaceKind::Wall;
+    wall.parts = {SurfacePart{1, SurfaceMeasure::Rest, 0}, SurfacePart{2, SurfaceMeasure::Share, 0.2f}};
+    FasadeData base;
+    base.Name = "Platta";
+    base.MenuType = SurfaceKind::Base;
+    base.TempType = FarSide::Fixed;
+    base.Temp = 10;
+    model.surfaces = {base, wall};
+    return model;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(SurfaceDescriptionWall, new SurfaceDialog(withSurfaces(), SurfaceKind::Wall, 2, nullptr))
+GALLERY_WINDOW(SurfaceDescriptionBase, new SurfaceDialog(withSurfaces(), SurfaceKind::Base, 1, nullptr))
+
+TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
+    struct Case {
+        std::vector<SurfacePart> parts;
+        int question;
+    };
+    using M = SurfaceMeasure;
+    const Case cases[] = {
+        {{{1, M::Share, 0.7f}, {2, M::Share, 0.5f}}, 4057},
+        {{{1, M::Share, -0.1f}}, 4056},
+        {{{1, M::Rest, 0}, {1, M::Rest, 0}}, 0},
+        {{{1, M::Rest, 0}, {1, M::Rest, 0}, {2, M::Rest, 0}}, 4054},
+        {{{1, M::Rest, 0}, {2, M::Area, 30}}, 0},
+    };
+    for (const Case& c : cases) {
+        QH5ArchFile model = withSurfaces();
+        model.surfaces[1].parts = c.parts;
+        SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+        RecordedMessages messages;
+        messages.answer = Answer::Yes;  // go back and change it
+        EXPECT_EQ(dialog.sharesAccepted(messages), c.question == 0) << c.question;
+        EXPECT_EQ(messages.asked.size(), c.question == 0 ? 0 : 1);
+        if (c.question != 0) {
+            EXPECT_TRUE(messages.asked.value(0).endsWith(Strings(c.question)));
+        }
+        messages.answer = Answer::No;  // store it all the same
+        EXPECT_TRUE(dialog.sharesAccepted(messages));
+    }
+}
+
+TEST(SurfaceDialog, ABaseLiesAgainstAFixedTemperatureAndAWallAgainstTheOutdoorAir) {
+    FasadeData surface;
+    setSurfaceKind(surface, SurfaceKind::Base);
+    EXPECT_EQ(surface.TempType, FarSide::Fixed);
+    setSurfaceKind(surface, SurfaceKind::Advanced);
+    EXPECT_EQ(surface.TempType, FarSide::Fixed);
+    setSurfaceKind(surface, SurfaceKind::Wall);
+    EXPECT_EQ(surface.TempType, FarSide::OutdoorDamped);
+}
+
+TEST(SurfaceDialog, ListsOnlyItsKindAndRefusesToRemoveAUsedDescription) {
+    QH5ArchFile model = withSurfaces();
+    CubeClass body;
+    body.FasadDataRef(1) = 2 + 4;  // facade 1 is the wall description
+    model.Cube = {body};
+    SurfaceDialog wrongKind(model, SurfaceKind::Roof, 2, nullptr);
+    EXPECT_EQ(wrongKind.shown(), 0);
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+    RecordedMessages messages;
+    dialog.removeSurface(messages);
+    EXPECT_EQ(dialog.draft().surfaces.size(), 2u);
+    EXPECT_EQ(messages.told, QStringList{Strings(11570)});
+    dialog.addSurface();
+    EXPECT_EQ(dialog.shown(), 3);
+    EXPECT_EQ(dialog.draft().surfaces[2].parts, model.surfaces[1].parts) << "the parts of the last wall";
 }

@@ -6,6 +6,7 @@
 
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
+#include "ui/envelope/graphic/surface_dialog.h"
 
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
@@ -81,8 +82,26 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent)
         palette.setColor(QPalette::Window, bands[side]);
         swatch->setPalette(palette);
         row.append(swatch);
+        row.append(
+            bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); }));
     }
     addButton(Strings(3999), [this] { apply(); });  // Save
+}
+
+void BodyDialog::editSurface(int side) {
+    const bool facade = side >= 1 && side <= 4;
+    const SurfaceKind kind = side == 0 ? SurfaceKind::Roof : facade ? SurfaceKind::Wall : SurfaceKind::Base;
+    const int ref = work_.FasadDataRef(side);
+    const int surface = facade ? (ref > 4 ? ref - 4 : 0) : ref;
+    SurfaceDialog dialog(draft(), kind, surface, this);
+    if (!dialog.editInto(draft())) return;
+    // A removal has renumbered the stored body's sides; the working copy follows, and the side takes the
+    // description that was left shown.
+    const CubeClass& stored = draft().Cube.at(static_cast<std::size_t>(body_ - 1));
+    for (int s = 0; s <= 5; ++s) work_.FasadDataRef(s) = stored.FasadDataRef(s);
+    if (dialog.shown() > 0)
+        work_.FasadDataRef(side) = static_cast<std::int16_t>(facade ? dialog.shown() + 4 : dialog.shown());
+    refresh();
 }
 
 bool BodyDialog::changed() const {

@@ -15,6 +15,8 @@ public:
     /// Writes the working copy into the model when it passes the checks; otherwise says why and gives false.
     bool apply();
     bool changed() const;
+    /// The surface descriptions of a side's kind; the side takes the one left shown.
+    void editSurface(int side);
 
 protected:
     bool confirm() override { return apply(); }

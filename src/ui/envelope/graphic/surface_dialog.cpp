@@ -1,0 +1,241 @@
+#include "ui/envelope/graphic/surface_dialog.h"
+
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/envelope/graphic/model_members.h"
+#include "ui/envelope/graphic/construction_dialog.h"
+
+void setSurfaceKind(FasadeData& surface, SurfaceKind kind) {
+    surface.MenuType = kind;
+    if (kind == SurfaceKind::Base)
+        surface.TempType = FarSide::Fixed;
+    else if (kind != SurfaceKind::Advanced)
+        surface.TempType = FarSide::OutdoorDamped;
+}
+
+namespace {
+
+QString constructionKindText(ConstructionKind kind) {
+    constexpr int texts[] = {4037, 4038, 4039, 4017, 4063, 4040};
+    const int k = static_cast<int>(kind);
+    return k >= 0 && k <= 5 ? Strings(texts[k]) : QString();
+}
+
+}  // namespace
+
+SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent)
+    : DraftDialog(Strings(4010), model, parent), kind_(kind) {
+    if (surface >= 1 && surface <= static_cast<int>(draft().surfaces.size()) &&
+        draft().surfaces[static_cast<std::size_t>(surface - 1)].MenuType == kind)
+        shown_ = surface;
+    constexpr int kindTexts[] = {4037, 4038, 4039, 4040};
+    const QString kindText = Strings(kindTexts[static_cast<int>(kind)]);
+
+    Form list = form().group(Strings(4011));
+    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }}, [this] {
+        Options names;
+        for (std::size_t i = 0; i < draft().surfaces.size(); ++i)
+            if (draft().surfaces[i].MenuType == kind_)
+                names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
+        return names;
+    });
+    list.line({bindings().button(Strings(4012) + " " + kindText, [this] { addSurface(); }),
+               bindings().button(
+                   Strings(4014) + " " + kindText,
+                   [this] {
+                       Prompts asking = prompts();
+                       removeSurface(asking);
+                   },
+                   [this] { return shown_ > 0; })});
+    form().note(Strings(4009)).visibleIf([this] { return shown_ == 0; });
+
+    Form edit = form().group();
+    edit.visibleIf([this] { return shown_ > 0; });
+    edit.text(Strings(4013), [this]() -> QString& { return current().Name; });
+    using S = SurfaceKind;
+    edit.radios(Strings(4036),
+                {[this] { return static_cast<int>(current().MenuType); },
+                 [this](int chosen) { setSurfaceKind(current(), static_cast<S>(chosen)); }},
+                {{S::Roof, Strings(4037)},
+                 {S::Wall, Strings(4038)},
+                 {S::Base, Strings(4039)},
+                 {S::Advanced, Strings(4040)}},
+                Qt::Horizontal);
+
+    Form parts = edit.group(Strings(4062));
+    parts.choice(Strings(11571), {[this] { return part_; }, [this](int chosen) { choosePart(chosen); }},
+                 [this] {
+                     Options lines;
+                     for (std::size_t i = 0; i < current().parts.size(); ++i)
+                         lines.append({static_cast<int>(i + 1), partLine(current().parts[i])});
+                     return lines;
+                 });
+    parts.line(
+        {bindings().button(Strings(4012), [this] { addPart(); }), bindings().button(Strings(4014), [this] {
+             Prompts asking = prompts();
+             removePart(asking);
+         })});
+    parts
+        .choice(
+            Strings(4038) + " / " + Strings(4017),
+            [this]() -> std::int16_t& { return currentPart().ConstructRef; },
+            [this] {
+                Options names;
+                for (std::size_t i = 0; i < draft().Construct.size(); ++i)
+                    names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
+                return names;
+            })
+        .append(bindings().button(Strings(4015), [this] { editConstruction(false); }))
+        .append(bindings().button(Strings(4016), [this] { editConstruction(true); }));
+    using M = SurfaceMeasure;
+    parts.radios({}, [this]() -> M& { return currentPart().ConstructMeasureType; },
+                 {{M::Rest, Strings(4019)},
+                  {M::Share, Strings(4020)},
+                  {M::Area, Strings(4021)},
+                  {M::Units, Strings(4022)}});
+    parts.number(Strings(4059), [this]() -> float& { return currentPart().ConstructPart; }).visibleIf([this] {
+        return currentPart().ConstructMeasureType != M::Rest;
+    });
+    parts.figure(Strings(4018), [this] {
+        double sum = 0;
+        for (const SurfacePart& p : current().parts) sum += p.ConstructPart;
+        return QLocale().toString(sum, 'g', 6);
+    });
+
+    Form shape = edit.group(Strings(4029));
+    shape.visibleIf([this] { return current().MenuType == S::Roof; });
+    shape.radios(
+        {}, [this]() -> RoofForm& { return current().FormType; },
+        {{RoofForm::Flat, Strings(4032)},
+         {RoofForm::Pitched30, Strings(4033)},
+         {RoofForm::Pitched38, Strings(4034)},
+         {RoofForm::Pitched45, Strings(4035)}},
+        Qt::Horizontal);
+    shape.number(Strings(4030), [this]() -> float& { return current().FormFactor; }, {.unit = "m²/m²"});
+
+    Form beyond = edit.group(Strings(4023));
+    beyond.visibleIf([this] { return current().MenuType == S::Base || current().MenuType == S::Advanced; });
+    beyond
+        .radios({}, [this]() -> FarSide& { return current().TempType; },
+                {{FarSide::OutdoorDamped, Strings(4024)},
+                 {FarSide::Outdoor, Strings(4025)},
+                 {FarSide::Fixed, Strings(4026)},
+                 {FarSide::Zone, Strings(4027)}})
+        .enabledIf([this] { return current().MenuType != S::Base; });
+    beyond.number(Strings(4026), [this]() -> float& { return current().Temp; }, {.unit = "°C"});
+    beyond.number(Strings(4028), [this]() -> std::int16_t& { return current().TempFromZone; },
+                  {.min = 0, .max = 999});
+}
+
+QString SurfaceDialog::partLine(const SurfacePart& part) const {
+    const int ref = part.ConstructRef;
+    const bool known = ref >= 1 && ref <= static_cast<int>(draft().Construct.size());
+    const ConstructData* c = known ? &draft().Construct[static_cast<std::size_t>(ref - 1)] : nullptr;
+    QString line =
+        (c ? c->Name : QString::number(ref)) + " '" + (c ? constructionKindText(c->MenuType) : QString());
+    const QString value = QLocale().toString(part.ConstructPart, 'g', 6);
+    switch (part.ConstructMeasureType) {
+        case SurfaceMeasure::Rest: return line + Strings(4044);
+        case SurfaceMeasure::Share: return line + Strings(4045) + value + ")";
+        case SurfaceMeasure::Area: return line + Strings(4046) + value + " m²)";
+        case SurfaceMeasure::Units: return line + "'(" + value + Strings(4047);
+    }
+    return line;
+}
+
+void SurfaceDialog::show(int surface) {
+    if (surface >= 1 && surface <= static_cast<int>(draft().surfaces.size())) {
+        shown_ = surface;
+        part_ = 1;
+    }
+    refresh();
+}
+
+void SurfaceDialog::choosePart(int part) {
+    if (part >= 1 && part <= static_cast<int>(current().parts.size())) part_ = part;
+    refresh();
+}
+
+void SurfaceDialog::addSurface() {
+    if (static_cast<int>(draft().surfaces.size()) >= QH5ArchFile::maxMembers) return;
+    FasadeData added;
+    added.MenuType = kind_;
+    setSurfaceKind(added, kind_);
+    added.MyNr = static_cast<std::int16_t>(draft().surfaces.size() + 1);
+    // A new roof, wall or base starts with the parts of the last one of its kind.
+    for (const FasadeData& earlier : draft().surfaces)
+        if (earlier.MenuType == kind_) added.parts = earlier.parts;
+    if (kind_ != SurfaceKind::Advanced) {
+        constexpr int names[] = {3530, 3531, 3532};
+        added.Name = Strings(names[static_cast<int>(kind_)]) + " " + QString::number(added.MyNr);
+    }
+    draft().surfaces.push_back(added);
+    show(added.MyNr);
+}
+
+void SurfaceDialog::removeSurface(Messages& messages) {
+    if (shown_ == 0) return;
+    if (surfaceInUse(draft(), shown_)) {
+        messages.warn(Strings(11570));
+        return;
+    }
+    if (!messages.askYesNo(Strings(4051) + current().Name + Strings(4049))) return;
+    if (!::removeSurface(draft(), shown_)) return;
+    shown_ = 0;
+    refresh();
+}
+
+void SurfaceDialog::addPart() {
+    if (shown_ == 0 || current().parts.size() >= FasadeData::maxParts) return;
+    SurfacePart added;
+    if (part_ >= 1 && part_ <= static_cast<int>(current().parts.size()))
+        added.ConstructRef = currentPart().ConstructRef;
+    current().parts.push_back(added);
+    choosePart(static_cast<int>(current().parts.size()));
+}
+
+void SurfaceDialog::removePart(Messages& messages) {
+    if (shown_ == 0 || current().parts.size() <= 1) return;
+    const QString name = partLine(currentPart()).section(" '", 0, 0);
+    if (!messages.askYesNo(Strings(11572) + name + Strings(4049))) return;
+    current().parts.erase(current().parts.begin() + part_ - 1);
+    choosePart(std::min(part_, static_cast<int>(current().parts.size())));
+}
+
+void SurfaceDialog::editConstruction(bool create) {
+    if (shown_ == 0) return;
+    QH5ArchFile model = draft();
+    int construction = currentPart().ConstructRef;
+    if (create) {
+        ConstructData added;
+        added.MyNr = static_cast<std::int16_t>(model.Construct.size() + 1);
+        added.Name = Strings(76) + " (" + QString::number(added.MyNr) + ")";
+        model.Construct.push_back(added);
+        construction = added.MyNr;
+    }
+    ConstructionDialog dialog(model, construction, this);
+    if (const auto edited = dialog.edit()) {
+        draft() = *edited;
+        if (create) currentPart().ConstructRef = static_cast<std::int16_t>(construction);
+    }
+    refresh();
+}
+
+bool SurfaceDialog::sharesAccepted(Messages& messages) {
+    for (const FasadeData& surface : draft().surfaces) {
+        int rests = 0;
+        double shares = 0;
+        for (const SurfacePart& p : surface.parts) {
+            if (p.ConstructMeasureType == SurfaceMeasure::Rest) ++rests;
+            if (p.ConstructMeasureType == SurfaceMeasure::Share) shares += p.ConstructPart;
+        }
+        const int question = rests > 2 ? 4054 : shares < 0 ? 4056 : shares > 1 + 1e-6 ? 4057 : 0;
+        if (question != 0 && messages.askYesNo(surface.Name + ": " + Strings(question))) return false;
+    }
+    return true;
+}
+
+bool SurfaceDialog::confirm() {
+    Prompts asking(this, Strings(4055));
+    return sharesAccepted(asking);
+}
