@@ -62,7 +62,8 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                  {S::Advanced, Strings(4040)}},
                 Qt::Horizontal);
 
-    Form parts = edit.group(Strings(4062));
+    Form parts = edit.group();
+    parts.note(Strings(4062));
     parts.choice(Strings(11571), {[this] { return part_; }, [this](int chosen) { choosePart(chosen); }},
                  [this] {
                      Options lines;
@@ -77,8 +78,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
          })});
     parts
         .choice(
-            Strings(4038) + " / " + Strings(4017),
-            [this]() -> std::int16_t& { return currentPart().ConstructRef; },
+            Strings(11573), [this]() -> std::int16_t& { return currentPart().ConstructRef; },
             [this] {
                 Options names;
                 for (std::size_t i = 0; i < draft().Construct.size(); ++i)
