@@ -1,5 +1,6 @@
 #include "support/common/recorded_messages.h"
 #include "support/gui/gallery.h"
+#include "support/gui/steps.h"
 #include "support/gui/user.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +195,18 @@ TEST(SurfaceDialog, ListsOnlyItsKindAndRefusesToRemoveAUsedDescription) {
     dialog.addSurface();
     EXPECT_EQ(dialog.shown(), 3);
     EXPECT_EQ(dialog.draft().surfaces[2].parts, model.surfaces[1].parts) << "the parts of the last wall";
+}
+
+TEST(LeakageDialog, AddsAnEmptyDescriptionAndOkRefusesAShownLeakageThatFallsWhenItIsColder) {
+    LeakageDialog dialog(wallAndWindow(), 1, nullptr);
+    dialog.addLeakage();
+    EXPECT_EQ(dialog.shown(), 3);
+    EXPECT_EQ(dialog.draft().Leakage[2].Name, "New Leakage Ref");
+    EXPECT_EQ(dialog.draft().Leakage[2].Data1, 0.f);
+    EXPECT_TRUE(pressOk(dialog)) << "0 and 0 is a leakage";
+
+    QH5ArchFile model = wallAndWindow();
+    model.Leakage[0].Data1 = 0.3f;  // above the 0.2 at 20 K colder
+    LeakageDialog wrong(model, 1, nullptr);
+    EXPECT_FALSE(pressOkAndAnswer(wrong));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/model_members.h"
 
@@ -26,20 +27,23 @@ namespace {
 
 /// The top of the scale and its step for the highest leakage drawn.
 std::pair<double, double> scaleFor(double highest) {
-    constexpr std::array<std::array<double, 3>, 9> steps{{{1000, 10000, 1000},
-                                                          {500, 1000, 100},
-                                                          {200, 500, 50},
-                                                          {100, 200, 20},
-                                                          {50, 100, 10},
-                                                          {20, 50, 5},
-                                                          {10, 20, 2},
-                                                          {5, 10, 1},
-                                                          {2, 5, 0.5}}};
+    constexpr std::array<std::array<double, 3>, 13> steps{{{1000, 10000, 1000},
+                                                           {500, 1000, 100},
+                                                           {200, 500, 50},
+                                                           {100, 200, 20},
+                                                           {50, 100, 10},
+                                                           {20, 50, 5},
+                                                           {10, 20, 2},
+                                                           {5, 10, 1},
+                                                           {2, 5, 0.5},
+                                                           {1, 2, 0.2},
+                                                           {0.5, 1, 0.1},
+                                                           {0.2, 0.5, 0.05},
+                                                           {0.1, 0.2, 0.02}}};
     for (const auto& [above, top, step] : steps)
         if (highest > above) return {top, step};
-    if (highest > 1) return {2, 0.2};
-    if (highest > 0.5) return {1, 0.1};
-    return {0.5, 0.05};
+    if (highest > 0.01) return {0.1, 0.01};
+    return {1000, 100};
 }
 
 /// The leakage from −30 °C to +20 °C outdoors.
@@ -59,18 +63,18 @@ protected:
         const QFontMetrics metrics = painter.fontMetrics();
         const QRectF plot = QRectF(rect()).adjusted(metrics.horizontalAdvance("00000") + 8, metrics.height(),
                                                     -12, -2 * metrics.height() - 6);
-        const auto x = [&](double t) { return plot.left() + (t + 30) / 50 * plot.width(); };
+        const auto x = [&](double t) { return plot.left() + (t + 30) / 70 * plot.width(); };
         const auto y = [&](double l) { return plot.bottom() - l / top * plot.height(); };
         painter.setPen(Qt::lightGray);
         for (double l = 0; l <= top + step / 2; l += step) {
             painter.drawLine(QPointF(plot.left(), y(l)), QPointF(plot.right(), y(l)));
             painter.setPen(Qt::black);
             painter.drawText(QRectF(0, y(l) - metrics.height() / 2.0, plot.left() - 4, metrics.height()),
-                             Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(l, 'g', 4));
+                             Qt::AlignRight | Qt::AlignVCenter, numberText(l));
             painter.setPen(Qt::lightGray);
         }
         painter.setPen(Qt::black);
-        for (int t = -30; t <= 20; t += 10)
+        for (int t = -30; t <= 40; t += 10)
             painter.drawText(QRectF(x(t) - 20, plot.bottom() + 2, 40, metrics.height()), Qt::AlignCenter,
                              QString::number(t));
         painter.drawText(
@@ -78,7 +82,7 @@ protected:
             Qt::AlignCenter, Strings(11565) + " [°C] · " + Strings(11569));
         painter.drawRect(plot);
         QPolygonF curve;
-        for (double t = -30; t <= 20.001; t += 0.5) curve << QPointF(x(t), y(leakageAt(l0, l20, t)));
+        for (double t = -30; t <= 40.001; t += 5) curve << QPointF(x(t), y(leakageAt(l0, l20, t)));
         painter.setPen(QPen(Qt::blue, 2));
         painter.drawPolyline(curve);
     }
@@ -122,7 +126,11 @@ void LeakageDialog::show(int leakage) {
 
 void LeakageDialog::addLeakage() {
     if (static_cast<int>(draft().Leakage.size()) >= QH5ArchFile::maxLeakages) return;
-    draft().Leakage.emplace_back();
+    LeakageData added;
+    added.Name = "New Leakage Ref";
+    added.Data1 = added.Data2 = 0;
+    added.MyNr = static_cast<std::int16_t>(draft().Leakage.size() + 1);
+    draft().Leakage.push_back(added);
     show(static_cast<int>(draft().Leakage.size()));
 }
 
@@ -131,6 +139,15 @@ void LeakageDialog::removeLeakage(Messages& messages) {
         messages.warn(Strings(11561));
         return;
     }
+    if (draft().Leakage.size() < 2 ||
+        !messages.askYesNo(QString("%1 %2 (%3)").arg(Strings(11574)).arg(shown_).arg(current().Name)))
+        return;
     if (!::removeLeakage(draft(), shown_)) return;
     show(std::min(shown_, static_cast<int>(draft().Leakage.size())));
+}
+
+bool LeakageDialog::confirm() {
+    if (leakageValid(current().Data1, current().Data2)) return true;
+    prompts().inform(Strings(11575));
+    return false;
 }

@@ -19,6 +19,10 @@ public:
     /// Refuses to remove a description that a construction uses.
     void removeLeakage(Messages& messages);
 
+protected:
+    /// The shown description must be a leakage.
+    bool confirm() override;
+
 private:
     LeakageData& current() { return draft().Leakage.at(static_cast<std::size_t>(shown_ - 1)); }
 

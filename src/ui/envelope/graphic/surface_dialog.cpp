@@ -99,7 +99,7 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     parts.figure(Strings(4018), [this] {
         double sum = 0;
         for (const SurfacePart& p : current().parts) sum += p.ConstructPart;
-        return QLocale().toString(sum, 'g', 6);
+        return numberText(sum);
     });
 
     Form shape = edit.group(Strings(4029));
@@ -133,7 +133,7 @@ QString SurfaceDialog::partLine(const SurfacePart& part) const {
     const ConstructData* c = known ? &draft().Construct[static_cast<std::size_t>(ref - 1)] : nullptr;
     QString line =
         (c ? c->Name : QString::number(ref)) + " '" + (c ? constructionKindText(c->MenuType) : QString());
-    const QString value = QLocale().toString(part.ConstructPart, 'g', 6);
+    const QString value = numberText(part.ConstructPart);
     switch (part.ConstructMeasureType) {
         case SurfaceMeasure::Rest: return line + Strings(4044);
         case SurfaceMeasure::Share: return line + Strings(4045) + value + ")";
