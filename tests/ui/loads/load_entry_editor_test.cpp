@@ -14,6 +14,8 @@ InternalLoad_All_Class& workingList() {
     static InternalLoad_All_Class set;
     set.SetTempHeats(1, 1, 1, 0);
     set.TempHeatsActiveNr = 0;
+    set.TempHeat() = InternalLoad_OneClass();
+    set.TempHeat().EnergyType = 1;
     set.TempHeat().Option_Type = 1;
     return set;
 }
@@ -30,6 +32,12 @@ QStringList rows(LoadEntryEditor& editor) {
 
 }  // namespace
 
+GALLERY_WINDOW(LoadEntryEditorStandardTimes, [] {
+    InternalLoad_All_Class& set = workingList();
+    set.TempHeat().Option_Type = 0;
+    for (int k : {0, 1, 2, 5}) set.TempHeat().Options[k] = 1;
+    return new LoadEntryEditor(set, {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr);
+}())
 GALLERY_WINDOW(LoadEntryEditor,
                new LoadEntryEditor(workingList(), {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr))
 
@@ -65,8 +73,11 @@ TEST(LoadEntryEditor, OkOnAnUnchangedEntryKeepsItsProfile) {
 TEST(LoadEntryEditor, TicksAndEntriesChangeTheWindow) {
     InternalLoad_All_Class set;
     set.SetTempHeats(1, 1, 1, 0);
+    set.TempHeat().Options[0] = 1;  // kept while the standard times are shown
     LoadEntryEditor editor(set, {}, nullptr);
     editor.show();
+    EXPECT_TRUE(editor.findChild<QCheckBox*>("Options_0")->isChecked());
+    EXPECT_TRUE(editor.findChild<QWidget*>("Sammanlagring_Energy_0")->isVisible());
     auto* persons = editor.findChild<QCheckBox*>("Options_2");
     persons->click();
     EXPECT_EQ(editor.findChild<QLabel*>("sort")->text(), "Värden uttryckt i antal personer i hela zonen");

@@ -85,7 +85,9 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawRect(bar);
         const QString label = QLocale().toString(value, 'f', 2);
-        const QRectF place(bar.left(), bar.top() - 14, bar.width(), 14);
+        // Above the bar where there is room, else just inside its top.
+        const double labelTop = bar.top() - 14 >= 14 ? bar.top() - 14 : bar.top() + 1;
+        const QRectF place(bar.left(), labelTop, bar.width(), 14);
         if (painter.fontMetrics().horizontalAdvance(label) <= bar.width() + 4)
             painter.drawText(place, Qt::AlignCenter, label);
     }
@@ -224,6 +226,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
         palette.setColor(QPalette::Window, lightGrey);
         head->setPalette(palette);
         grid->addWidget(head, 0, part + 1);
+        (part == 0 ? dayHead : nightHead) = head;
     }
     const auto addPair = [&](int row, const QString& caption, const QString& name, QLabel*& head,
                              QLineEdit*(&boxes)[2]) {
@@ -407,13 +410,20 @@ void LoadEntryEditor::chooseType(int index) {
     Power_Average_Head->setVisible(standard);
     for (QLineEdit* box : Power_Average) box->setVisible(standard);
     clockLists->setVisible(!standard);
+    if (Options[0]) showTicks();
     DIAGRAM->setFixedWidth(standard ? wideDiagram : narrowDiagram);
     redraw();
 }
 
 void LoadEntryEditor::tick(int index) {
     entry().Options[index] = Options[index]->isChecked() ? 1 : 0;
+    showTicks();
+}
+
+void LoadEntryEditor::showTicks() {
     const bool energy = Options[0]->isChecked(), power = Options[1]->isChecked();
+    const bool anyPair = energy || power || Option_Type->checkedId() != 1;
+    for (QLabel* head : {dayHead, nightHead}) head->setVisible(anyPair);
     Sammanlagring_Energy_Head->setVisible(energy);
     for (QLineEdit* box : Sammanlagring_Energy) box->setVisible(energy);
     Sammanlagring_Power_Head->setVisible(power);

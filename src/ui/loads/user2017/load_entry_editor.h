@@ -68,6 +68,7 @@ private:
     void chooseSource(int index);
     void chooseType(int index);
     void tick(int index);
+    void showTicks();
     void fillClock();
     void fillEntries();
     void redraw();
@@ -88,6 +89,8 @@ private:
     QFrame* IndataFrame = nullptr;
     QLabel* sort = nullptr;
     QButtonGroup* Option_Type = nullptr;
+    QLabel* dayHead = nullptr;
+    QLabel* nightHead = nullptr;
     QLabel* Power_Average_Head = nullptr;
     QLineEdit* Power_Average[2]{};
     QCheckBox* Options[6]{};
