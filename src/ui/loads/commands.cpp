@@ -9,9 +9,8 @@
 #include "ui/loads/hot_water/hot_water_dialog.h"
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
-#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/standard_input_window.h"
-#include "ui/loads/user2017/load_entry_editor.h"
+#include "ui/loads/user2017/loads_overview.h"
 
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
     const std::optional<LoadsDraft> draft =
@@ -84,15 +83,8 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 }
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
-    static InternalLoad_All_Class working;
-    working.Year = working.YearPart = 1;
-    working.Week = working.Weekpart = 1;
-    working.SetTempHeats(1, 1, 1, 0);
-    working.TempHeatsActiveNr = 0;
-    auto* editor = new LoadEntryEditor(working,
-                                       {"Belysning och brukarel", "Sommar, vardag, zon 1", 1,
-                                        [parent, &workspace] { editSummerSeason(parent, workspace); }},
-                                       parent);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    auto* overview =
+        new InternalLoadsOverview(parent, [parent, &workspace] { editInternalLoads(parent, workspace); });
+    overview->setAttribute(Qt::WA_DeleteOnClose);
+    overview->show();
 }
