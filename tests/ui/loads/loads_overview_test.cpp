@@ -39,7 +39,7 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         EXPECT_EQ(layout.yearly, c.yearPart == 1);
         EXPECT_EQ(layout.marker, c.yearPart == 1 || c.weekPart == 1);
     }
-    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).valueHeads[3], "VINTER\nHELG\"");
+    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).valueHeads[3], "VINTER\nHELG");
     EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).editing);
 }
 

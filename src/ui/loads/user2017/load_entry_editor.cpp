@@ -94,6 +94,7 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.drawLine(QPointF(px(0), py(0)), QPointF(px(24), py(0)));
     painter.drawLine(QPointF(px(0), py(0)), QPointF(px(0), py(h)));
+    if (height() < 100) return;  // a thumbnail: its bars carry their values
     for (int hour : {0, 8, 18, 24}) {
         const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));
         painter.drawText(QRectF(px(hour) - 15, py(0) + 1, 30, 14), Qt::AlignCenter, text);

@@ -33,7 +33,6 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
             layout.shown[k] = true;
             layout.valueHeads[k] = layout.pictureHeads[k] = names[k];
         }
-        layout.valueHeads[3] += '"';
         layout.selected = (year == 2 ? 2 : 0) + (week == 2 ? 1 : 0);
         const QString texts[4] = {"SOMMAR - VARDAG", "SOMMAR - HELG", "VINTER - VARDAG", "VINTER - HELG"};
         layout.selectedText = texts[layout.selected];
