@@ -1,9 +1,11 @@
 #include "ui/loads/user2017/loads_overview.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "support/gui/gallery.h"
+#include "ui/loads/user2017/load_entry_editor.h"
 
 GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr))
 GALLERY_WINDOW(InternalLoadsOverviewDivided, [] {
@@ -68,4 +70,16 @@ TEST(InternalLoadsOverview, ColumnClicksSelectOnlyWithADivision) {
     overview.selectColumn(3);
     EXPECT_EQ(overview.layoutShown().selected, 3);
     EXPECT_TRUE(overview.findChild<QCheckBox*>("WeekDevided")->isChecked());
+}
+
+TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
+    InternalLoadsOverview overview(nullptr);
+    overview.setSimplified(false);
+    overview.setWeekDivided(true);
+    overview.setYearDivided(true);
+    overview.findChild<QPushButton*>("Edit_2")->click();
+    auto* editor = overview.findChild<LoadEntryEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
+    EXPECT_EQ(overview.working().TempHeat().EnergyType, 3);
 }
