@@ -10,6 +10,7 @@
 #include "ui/loads/hot_water/hot_water_model_dialog.h"
 #include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/standard_input_window.h"
+#include "ui/loads/user2017/loads_overview.h"
 
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
     const std::optional<LoadsDraft> draft =
@@ -79,4 +80,11 @@ void editHotWaterBen(QWidget* parent, Workspace& workspace) {
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {
     StandardInputWindow(workspace, parent).exec();
+}
+
+void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
+    auto* overview =
+        new InternalLoadsOverview(parent, [parent, &workspace] { editInternalLoads(parent, workspace); });
+    overview->setAttribute(Qt::WA_DeleteOnClose);
+    overview->show();
 }

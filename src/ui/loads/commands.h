@@ -14,3 +14,5 @@ void editHotWaterModel(QWidget* parent, Workspace& workspace);
 void editHotWaterBen(QWidget* parent, Workspace& workspace);
 /// Standard user input for blocks of flats, and reference values of windows and persons.
 void showStandardInput(QWidget* parent, Workspace& workspace);
+/// The overview of the program's set of internal loads in entries; the set lives while the program runs.
+void editInternalLoadEntries(QWidget* parent, Workspace& workspace);

@@ -297,7 +297,7 @@ const std::vector<Key>& keys() {
         {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
         {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
         {"Sankey", noAction},
-        {"User version 2017", later},   // the internal-loads overview
+        {"User version 2017", [](Panel& panel) { editInternalLoadEntries(&panel.window, panel.workspace); }},
         {"Klimatcvontrplversion 2017",  // the older climate-control dialog
          [](Panel& panel) { editOlderClimateControl(&panel.window, panel.workspace); }},
         {"Heatdiffracton_17",

@@ -1,0 +1,553 @@
+#include "ui/loads/user2017/load_entry_editor.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_input.h"
+
+namespace {
+
+// Sizes of the diagram: the wide one beside the standard times, the narrow one beside the clock lists.
+constexpr int wideDiagram = 417;
+constexpr int narrowDiagram = 233;
+constexpr int diagramHeight = 145;
+
+const QColor lightGrey(224, 224, 224);
+
+QString shown(float value) { return QLocale().toString(value, 'g', 7); }
+float typed(const QLineEdit* box) { return static_cast<float>(TextToValue(box->text())); }
+
+QLineEdit* numberBox(const QString& name) {
+    auto* box = new QLineEdit("0");
+    box->setObjectName(name);
+    box->setMaximumWidth(80);
+    return box;
+}
+
+}  // namespace
+
+LoadEntryDiagram::LoadEntryDiagram(QWidget* parent) : QWidget(parent) {
+    setObjectName("DIAGRAM");
+    setFixedSize(wideDiagram, diagramHeight);
+}
+
+void LoadEntryDiagram::show(const InternalLoad_OneClass& entry) {
+    entry_ = entry;
+    update();
+}
+
+void LoadEntryDiagram::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const ProfileScale scale = profileScale(entry_);
+    const float top = scale.top;
+    const double yTop = 1.05 * top, yBottom = -0.15 * top;
+    const double span = yTop - yBottom != 0 ? yTop - yBottom : 1;
+    const auto px = [&](double hours) { return (hours + 1) / 26.0 * width(); };
+    const auto py = [&](double value) {
+        return yTop - yBottom != 0 ? (yTop - value) / span * height() : height() * 0.875;
+    };
+    const auto box = [&](double x0, double y0, double x1, double y1) {
+        return QRectF(QPointF(px(x0), py(y1)), QPointF(px(x1), py(y0))).normalized();
+    };
+    const double h = std::abs(top) < 0.001 ? 0.000999 : 0.999 * top;
+    painter.fillRect(box(0, 0, 8, h), lightGrey);
+    painter.fillRect(box(8, 0, 18, h), Qt::white);
+    painter.fillRect(box(18, 0, 24, h), lightGrey);
+    painter.setPen(QColor(128, 128, 128));
+    const double step = scale.code == 2 ? 0.125 : 0.1;
+    if (scale.code == 1 || scale.code == 2 || scale.code == 5)
+        for (double f = step; f < 0.999; f += step)
+            painter.drawLine(QPointF(px(0), py(f * top)), QPointF(px(24), py(f * top)));
+    QFont font = painter.font();
+    font.setPointSizeF(7);
+    painter.setFont(font);
+    for (int i = 1; i < entry_.pointCount() && i < InternalLoad_OneClass::points; ++i) {
+        const float from = entry_.Klockslag[i - 1], to = entry_.Klockslag[i], value = entry_.MatrisValue[i];
+        if (to <= from) continue;
+        const QRectF bar = box(from, 0, to, value);
+        painter.fillRect(bar, QColor(0, 192, 0));
+        painter.setPen(Qt::black);
+        painter.drawRect(bar);
+        const QString label = QLocale().toString(value, 'f', 2);
+        // Above the bar where there is room, else just inside its top.
+        const double labelTop = bar.top() - 14 >= 14 ? bar.top() - 14 : bar.top() + 1;
+        const QRectF place(bar.left(), labelTop, bar.width(), 14);
+        if (painter.fontMetrics().horizontalAdvance(label) <= bar.width() + 4)
+            painter.drawText(place, Qt::AlignCenter, label);
+    }
+    painter.setPen(Qt::black);
+    painter.drawLine(QPointF(px(0), py(0)), QPointF(px(24), py(0)));
+    painter.drawLine(QPointF(px(0), py(0)), QPointF(px(0), py(h)));
+    if (height() < 100) return;  // a thumbnail: its bars carry their values
+    for (int hour : {0, 8, 18, 24}) {
+        const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));
+        painter.drawText(QRectF(px(hour) - 15, py(0) + 1, 30, 14), Qt::AlignCenter, text);
+    }
+    painter.drawText(QRectF(px(0) + 2, 0, 80, 14), Qt::AlignLeft, QLocale().toString(top, 'g', 4));
+}
+
+LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryContext context, QWidget* parent)
+    : QDialog(parent), working_(working), context_(std::move(context)) {
+    setObjectName("user_2017_edit");
+    setWindowTitle("ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL");
+    auto* layout = new QVBoxLayout(this);
+    ThisMeny = new QLabel("Värden uttryckt i kWh/m2");
+    ThisMeny->setObjectName("ThisMeny");
+    QFont bold = ThisMeny->font();
+    bold.setBold(true);
+    ThisMeny->setFont(bold);
+    layout->addWidget(ThisMeny);
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    addChoices(page);
+    addInputs(page);
+    auto* buttons = new QDialogButtonBox;
+    auto* sveby = buttons->addButton("Använd sveby indatamall", QDialogButtonBox::ActionRole);
+    sveby->setObjectName("Command1");
+    auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("OK_knapp");
+    auto* cancel = buttons->addButton("&Avbryt", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("cancel_knapp");
+    connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    refresh();
+}
+
+void LoadEntryEditor::addChoices(QWidget* page) {
+    auto* column = new QVBoxLayout;
+    static_cast<QHBoxLayout*>(page->layout())->addLayout(column);
+    Option_Simple = new QButtonGroup(this);
+    const char* captions[] = {
+        "Ange värden som unikt värde", "Samma som vardagar", "Samma som sommar",
+        "Samma som internkälla nr",    "Samma som zon",      "Ange värden som del av belysning brukarel"};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QRadioButton(QString::fromUtf8(captions[i]));
+        button->setObjectName(QString("Option_Simple_%1").arg(i));
+        Option_Simple->addButton(button, i);
+        if (i == 3) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(button);
+            NrSourcesComboSource = new QComboBox;
+            NrSourcesComboSource->setObjectName("NrSourcesComboSource");
+            row->addWidget(NrSourcesComboSource);
+            column->addLayout(row);
+        } else if (i == 4) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(button);
+            ZonCombo = new QComboBox;
+            ZonCombo->setObjectName("ZonCombo");
+            row->addWidget(ZonCombo);
+            column->addLayout(row);
+        } else if (i == 5) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(button);
+            AndelBrukarEl = numberBox("AndelBrukarEl");
+            row->addWidget(AndelBrukarEl);
+            AndelBrukarEl_Sort = new QLabel("%");
+            row->addWidget(AndelBrukarEl_Sort);
+            row->addStretch();
+            column->addLayout(row);
+        } else {
+            column->addWidget(button);
+        }
+    }
+    connect(Option_Simple, &QButtonGroup::idClicked, this, &LoadEntryEditor::chooseSource);
+    connect(NrSourcesComboSource, &QComboBox::activated, this,
+            [this](int index) { entry().NrSourcesComboSource = static_cast<std::int16_t>(index); });
+    connect(ZonCombo, &QComboBox::activated, this,
+            [this](int index) { entry().ZonCombo = static_cast<std::int16_t>(index); });
+    column->addSpacing(12);
+    column->addWidget(new QLabel("Antal internvärmekällor"));
+    NrSourcesCombo = new QComboBox;
+    NrSourcesCombo->setObjectName("NrSourcesCombo");
+    column->addWidget(NrSourcesCombo);
+    connect(NrSourcesCombo, &QComboBox::activated, this, &LoadEntryEditor::chooseEntry);
+    auto* addHeats = new QPushButton("Fler eller färre internvärmekällor för denna zon");
+    addHeats->setObjectName("AddHeats");
+    connect(addHeats, &QPushButton::clicked, this, &LoadEntryEditor::addEntry);
+    column->addWidget(addHeats);
+    Remove = new QPushButton("Ta bort");
+    Remove->setObjectName("Remove");
+    Remove->hide();
+    connect(Remove, &QPushButton::clicked, this, [this] { removeEntry(NrSourcesCombo->currentIndex()); });
+    column->addWidget(Remove);
+    column->addStretch();
+}
+
+void LoadEntryEditor::addInputs(QWidget* page) {
+    IndataFrame = new QFrame;
+    IndataFrame->setObjectName("IndataFrame");
+    IndataFrame->setFrameShape(QFrame::StyledPanel);
+    static_cast<QHBoxLayout*>(page->layout())->addWidget(IndataFrame, 1);
+    auto* frame = new QVBoxLayout(IndataFrame);
+    auto* title = new QLabel("Data");
+    title->setStyleSheet("font-weight: bold");
+    frame->addWidget(title);
+    sort = new QLabel("Värden uttryckt i kWh/m2");
+    sort->setObjectName("sort");
+    frame->addWidget(sort);
+    Option_Type = new QButtonGroup(this);
+    auto* standard = new QRadioButton("Använd standard tider (dag är 8:00 till 18:00, resten är natt)");
+    auto* own = new QRadioButton("Ange egna tider");
+    standard->setObjectName("Option_Type_0");
+    own->setObjectName("Option_Type_1");
+    Option_Type->addButton(standard, 0);
+    Option_Type->addButton(own, 1);
+    frame->addWidget(standard);
+    frame->addWidget(own);
+    connect(Option_Type, &QButtonGroup::idClicked, this, &LoadEntryEditor::chooseType);
+
+    auto* grid = new QGridLayout;
+    frame->addLayout(grid);
+    for (int part = 0; part < 2; ++part) {
+        auto* head = new QLabel(part == 0 ? "DAG" : "NATT");
+        head->setObjectName(QString("tex_%1").arg(part));
+        head->setAlignment(Qt::AlignCenter);
+        head->setAutoFillBackground(true);
+        QPalette palette = head->palette();
+        palette.setColor(QPalette::Window, lightGrey);
+        head->setPalette(palette);
+        grid->addWidget(head, 0, part + 1);
+        (part == 0 ? dayHead : nightHead) = head;
+    }
+    const auto addPair = [&](int row, const QString& caption, const QString& name, QLabel*& head,
+                             QLineEdit*(&boxes)[2]) {
+        head = new QLabel(caption);
+        head->setObjectName(name + "_Head");
+        grid->addWidget(head, row, 0);
+        for (int part = 0; part < 2; ++part) {
+            boxes[part] = numberBox(QString("%1_%2").arg(name).arg(part));
+            grid->addWidget(boxes[part], row, part + 1);
+        }
+    };
+    addPair(1, "Medeleffekt", "Power_Average", Power_Average_Head, Power_Average);
+    addPair(2, "Sammanlagring Energi", "Sammanlagring_Energy", Sammanlagring_Energy_Head,
+            Sammanlagring_Energy);
+    addPair(3, "Sammanlagring Effekt", "Sammanlagring_Power", Sammanlagring_Power_Head, Sammanlagring_Power);
+    grid->setColumnStretch(3, 1);
+
+    const char* ticks[] = {"Använd sammanlagringsfaktor energi",
+                           "Använd sammanlagringsfaktor effekt",
+                           "Ange antal personer",
+                           "Varierande värde med innetemperatur",
+                           "Varierande värde med utetemperatur",
+                           "Egen definition av sommarperiod"};
+    auto* tickGrid = new QGridLayout;
+    frame->addLayout(tickGrid);
+    for (int i = 0; i < 6; ++i) {
+        Options[i] = new QCheckBox(QString::fromUtf8(ticks[i]));
+        Options[i]->setObjectName(QString("Options_%1").arg(i));
+        tickGrid->addWidget(Options[i], i, 0);
+        connect(Options[i], &QCheckBox::clicked, this, [this, i] { tick(i); });
+    }
+    Parameter_IndoorTemp = new QPushButton("Ställ in parametrar");
+    Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
+    Parameter_OutdoorTemp = new QPushButton("Ställ in parametrar");
+    Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
+    SummerDef = new QPushButton("Ställ in sommar/vinter period");
+    SummerDef->setObjectName("SummerDef");
+    tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);
+    tickGrid->addWidget(Parameter_OutdoorTemp, 4, 1);
+    tickGrid->addWidget(SummerDef, 5, 1);
+    connect(SummerDef, &QPushButton::clicked, this, [this] {
+        if (context_.summerPeriod) context_.summerPeriod();
+    });
+
+    personHeat = new QWidget;
+    auto* person = new QHBoxLayout(personHeat);
+    person->setContentsMargins(0, 0, 0, 0);
+    person->addWidget(new QLabel("Värmeeffekt från person"));
+    LPersonVärmeVal = numberBox("LPersonVärmeVal");
+    person->addWidget(LPersonVärmeVal);
+    person->addWidget(new QLabel("W"));
+    person->addStretch();
+    frame->addWidget(personHeat);
+    auto* share = new QHBoxLayout;
+    share->addWidget(new QLabel("Andel som värmer zon"));
+    Andelsomvärmzon_value = numberBox("Andelsomvärmzon_value");
+    share->addWidget(Andelsomvärmzon_value);
+    share->addWidget(new QLabel("%"));
+    share->addStretch();
+    frame->addLayout(share);
+
+    auto* profile = new QHBoxLayout;
+    frame->addLayout(profile);
+    clockLists = new QWidget;
+    auto* lists = new QGridLayout(clockLists);
+    lists->setContentsMargins(0, 0, 0, 0);
+    lists->addWidget(new QLabel("Klockan"), 0, 0, 1, 2);
+    lists->addWidget(new QLabel("Värde"), 0, 2);
+    for (int k = 0; k < 2; ++k) {
+        Kl_List[k] = new QListWidget;
+        Kl_List[k]->setObjectName(QString("Kl_List_%1").arg(k));
+        lists->addWidget(Kl_List[k], 1, k);
+    }
+    Value_List = new QListWidget;
+    Value_List->setObjectName("Value_List");
+    lists->addWidget(Value_List, 1, 2);
+    for (QListWidget* list : {Kl_List[0], Kl_List[1], Value_List}) {
+        list->setFixedSize(60, diagramHeight);
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            for (QListWidget* other : {Kl_List[0], Kl_List[1], Value_List})
+                if (other->currentRow() != row) other->setCurrentRow(row);
+        });
+    }
+    connect(Kl_List[1], &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openInput(0, Kl_List[1]->row(item)); });
+    connect(Value_List, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openInput(1, Value_List->row(item)); });
+    auto* add = new QPushButton("Lägg till");
+    add->setObjectName("Add");
+    connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
+    auto* del = new QPushButton("Ta bort");
+    del->setObjectName("Del");
+    lists->addWidget(add, 2, 0, 1, 2);
+    lists->addWidget(del, 2, 2);
+    profile->addWidget(clockLists);
+    DIAGRAM = new LoadEntryDiagram;
+    profile->addWidget(DIAGRAM, 0, Qt::AlignTop);
+    profile->addStretch();
+
+    // The typed time or value of a row; the data frame waits while it is open.
+    Sched_Input = new QFrame(this);
+    Sched_Input->setObjectName("Sched_Input");
+    Sched_Input->setFrameShape(QFrame::Box);
+    auto* input = new QHBoxLayout(Sched_Input);
+    InputValue = new QLineEdit("0.0");
+    InputValue->setObjectName("InputValue");
+    auto* inputOk = new QPushButton("Ok");
+    inputOk->setObjectName("Sceduele_Ok");
+    auto* inputCancel = new QPushButton("Avbryt");
+    inputCancel->setObjectName("Sceduele_Cancel");
+    input->addWidget(InputValue);
+    input->addWidget(inputOk);
+    input->addWidget(inputCancel);
+    connect(inputOk, &QPushButton::clicked, this, [this] {
+        if (!acceptInput(InputValue->text())) QApplication::beep();
+    });
+    connect(InputValue, &QLineEdit::returnPressed, inputOk, &QPushButton::click);
+    connect(inputCancel, &QPushButton::clicked, this, [this] {
+        Sched_Input->hide();
+        IndataFrame->setEnabled(true);
+    });
+    Sched_Input->hide();
+}
+
+void LoadEntryEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    refresh();
+}
+
+void LoadEntryEditor::refresh() {
+    InternalLoad_OneClass& shownEntry = entry();
+    if (!context_.heading.isEmpty() || !context_.selected.isEmpty())
+        ThisMeny->setText(context_.heading + "\n" + context_.selected);
+    Option_Simple->button(1)->setVisible(working_.Weekpart == 1);
+    Option_Simple->button(2)->setVisible(working_.YearPart == 1);
+    const bool several = working_.TempHeatsNr > 1;
+    Option_Simple->button(3)->setVisible(several);
+    Option_Simple->button(4)->setVisible(working_.NrOfZone > 1);
+    NrSourcesCombo->setVisible(several);
+    NrSourcesComboSource->setVisible(several);
+    ZonCombo->setVisible(working_.NrOfZone > 1);
+    Option_Simple->button(5)->setVisible(shownEntry.EnergyType == 1 || shownEntry.EnergyType == 4);
+    const int source = std::clamp(static_cast<int>(shownEntry.Option_Simple), 0, 5);
+    Option_Simple->button(source)->setChecked(true);
+    chooseSource(source);
+    AndelBrukarEl->setText(shown(shownEntry.AndelBrukarEl));
+    ZonCombo->setCurrentIndex(ZonCombo->count() > 0 ? shownEntry.ZonCombo : -1);
+    const int type = shownEntry.Option_Type == 1 ? 1 : 0;
+    Option_Type->button(type)->setChecked(true);
+    chooseType(type);
+    for (int part = 0; part < 2; ++part) {
+        Power_Average[part]->setText(shown(shownEntry.Power_Average[part + 1]));
+        Sammanlagring_Energy[part]->setText(shown(shownEntry.Sammanlagring_Energy[part + 1]));
+        Sammanlagring_Power[part]->setText(shown(shownEntry.Sammanlagring_Power[part + 1]));
+    }
+    LPersonVärmeVal->setText(shown(shownEntry.PersonAntal));
+    Andelsomvärmzon_value->setText(shown(shownEntry.Andelsomvärmzon));
+    for (int k = 0; k < 6; ++k) {
+        Options[k]->setChecked(shownEntry.Options[k] != 0);
+        tick(k);
+    }
+    fillClock();
+    redraw();
+}
+
+void LoadEntryEditor::chooseSource(int index) {
+    entry().Option_Simple = static_cast<LoadValueSource>(index);
+    IndataFrame->setVisible(index == 0);
+    sort->setVisible(index == 0);
+    NrSourcesComboSource->setEnabled(index == 3);
+    NrSourcesComboSource->setVisible(index == 3 && working_.TempHeatsNr > 1);
+    ZonCombo->setVisible(index == 4 && working_.NrOfZone > 1);
+    AndelBrukarEl->setVisible(index == 5);
+    AndelBrukarEl_Sort->setVisible(index == 5);
+    adjustSize();
+}
+
+void LoadEntryEditor::chooseType(int index) {
+    entry().Option_Type = static_cast<std::int16_t>(index);
+    const bool standard = index == 0;
+    Power_Average_Head->setVisible(standard);
+    for (QLineEdit* box : Power_Average) box->setVisible(standard);
+    clockLists->setVisible(!standard);
+    if (Options[0]) showTicks();
+    DIAGRAM->setFixedWidth(standard ? wideDiagram : narrowDiagram);
+    redraw();
+}
+
+void LoadEntryEditor::tick(int index) {
+    entry().Options[index] = Options[index]->isChecked() ? 1 : 0;
+    showTicks();
+}
+
+void LoadEntryEditor::showTicks() {
+    const bool energy = Options[0]->isChecked(), power = Options[1]->isChecked();
+    const bool anyPair = energy || power || Option_Type->checkedId() != 1;
+    for (QLabel* head : {dayHead, nightHead}) head->setVisible(anyPair);
+    Sammanlagring_Energy_Head->setVisible(energy);
+    for (QLineEdit* box : Sammanlagring_Energy) box->setVisible(energy);
+    Sammanlagring_Power_Head->setVisible(power);
+    for (QLineEdit* box : Sammanlagring_Power) box->setVisible(power);
+    const bool persons = Options[2]->isChecked();
+    sort->setText(persons ? "Värden uttryckt i antal personer i hela zonen" : "Värden uttryckt i W/m²");
+    personHeat->setVisible(persons);
+    Parameter_IndoorTemp->setVisible(Options[3]->isChecked());
+    Parameter_OutdoorTemp->setVisible(Options[4]->isChecked());
+    SummerDef->setVisible(Options[5]->isChecked());
+}
+
+void LoadEntryEditor::fillClock() {
+    for (QListWidget* list : {Kl_List[0], Kl_List[1], Value_List}) list->clear();
+    const InternalLoad_OneClass& shownEntry = entry();
+    for (int i = 1; i < shownEntry.pointCount() && i < InternalLoad_OneClass::points; ++i) {
+        Kl_List[0]->addItem(PCloc(shownEntry.Klockslag[i - 1]));
+        Kl_List[1]->addItem(PCloc(shownEntry.Klockslag[i]));
+        Value_List->addItem(shown(shownEntry.MatrisValue[i]));
+    }
+}
+
+void LoadEntryEditor::redraw() {
+    if (DIAGRAM) DIAGRAM->show(entry());
+}
+
+bool LoadEntryEditor::openInput(int column, int row) {
+    const int points = entry().pointCount();
+    if (row < 0 || row >= (column == 0 ? points - 2 : points - 1)) return false;
+    column_ = column;
+    row_ = row;
+    InputValue->setText((column == 0 ? Kl_List[1] : Value_List)->item(row)->text());
+    QListWidget* list = column == 0 ? Kl_List[1] : Value_List;
+    const QPoint place = list->mapTo(this, list->visualItemRect(list->item(row)).topLeft());
+    Sched_Input->adjustSize();
+    Sched_Input->move(place);
+    Sched_Input->show();
+    Sched_Input->raise();
+    IndataFrame->setEnabled(false);
+    for (QListWidget* each : {Kl_List[0], Kl_List[1], Value_List}) each->setCurrentRow(row);
+    InputValue->setFocus();
+    InputValue->selectAll();
+    return true;
+}
+
+bool LoadEntryEditor::acceptInput(const QString& text) {
+    if (column_ == 1) {
+        entry().MatrisValue[row_ + 1] = static_cast<float>(TextToValue(text));
+    } else if (!entry().setEndTime(row_, Cloc(text))) {
+        return false;
+    }
+    fillClock();
+    redraw();
+    Sched_Input->hide();
+    IndataFrame->setEnabled(true);
+    return true;
+}
+
+void LoadEntryEditor::addInterval() {
+    if (entry().pointCount() >= 255) return;
+    entry().addInterval();
+    fillClock();
+    row_ = entry().pointCount() - 2;
+    for (QListWidget* list : {Kl_List[0], Kl_List[1], Value_List}) list->setCurrentRow(row_);
+}
+
+void LoadEntryEditor::fillEntries() {
+    NrSourcesCombo->clear();
+    for (int i = 1; i <= working_.TempHeatsNr; ++i)
+        NrSourcesCombo->addItem(QString("Inmatning nr %1").arg(i));
+}
+
+void LoadEntryEditor::addEntry() {
+    working_.AddTempHeats();
+    Remove->show();
+    NrSourcesCombo->show();
+    fillEntries();
+    NrSourcesCombo->setCurrentIndex(NrSourcesCombo->count() - 1);
+    chooseEntry(NrSourcesCombo->count() - 1);
+}
+
+void LoadEntryEditor::removeEntry(int index) {
+    if (index < 0) return;
+    working_.SubTempHeats(index);
+    if (working_.TempHeatsNr < 2) {
+        NrSourcesCombo->hide();
+        Remove->hide();
+        working_.TempHeatsActiveNr = 0;
+        refresh();
+        NrSourcesCombo->hide();
+        return;
+    }
+    fillEntries();
+    NrSourcesCombo->setCurrentIndex(NrSourcesCombo->count() - 1);
+    chooseEntry(NrSourcesCombo->count() - 1);
+}
+
+void LoadEntryEditor::chooseEntry(int index) {
+    if (index < 0) return;
+    working_.TempHeatsActiveNr = static_cast<std::int16_t>(index);
+    refresh();
+    if (NrSourcesCombo->currentIndex() != index) NrSourcesCombo->setCurrentIndex(index);
+}
+
+void LoadEntryEditor::store() {
+    InternalLoad_OneClass& stored = entry();
+    stored.Option_Simple = static_cast<LoadValueSource>(std::max(0, Option_Simple->checkedId()));
+    stored.AndelBrukarEl = typed(AndelBrukarEl);
+    stored.ZonCombo = static_cast<std::int16_t>(ZonCombo->currentIndex());
+    for (int k = 0; k < 6; ++k) stored.Options[k] = Options[k]->isChecked() ? 1 : 0;
+    stored.Option_Type = Option_Type->checkedId() == 1 ? 1 : 0;
+    for (int part = 0; part < 2; ++part) {
+        stored.Power_Average[part + 1] = typed(Power_Average[part]);
+        stored.Sammanlagring_Energy[part + 1] = typed(Sammanlagring_Energy[part]);
+        stored.Sammanlagring_Power[part + 1] = typed(Sammanlagring_Power[part]);
+    }
+    const int rows = std::min(Kl_List[1]->count(), InternalLoad_OneClass::points - 2);
+    stored.NrOfTimes = static_cast<float>(rows + 1);
+    for (int r = 0; r < rows; ++r) {
+        stored.Klockslag[r + 1] = Cloc(Kl_List[1]->item(r)->text());
+        stored.MatrisValue[r + 1] = static_cast<float>(TextToValue(Value_List->item(r)->text()));
+    }
+    stored.PersonAntal = typed(LPersonVärmeVal);
+    stored.Andelsomvärmzon = typed(Andelsomvärmzon_value);
+    accept();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// The overview of the internal loads in entries: six load kinds in rows, a column for each season and day
+// type that the view divides into, and the editor of a kind's entries. It edits a working copy and hands it
+// to the program's set on OK.
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "project/loads/internal_loads_2017.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class LoadEntryDiagram;
+
+/// Which columns the overview shows and what they are called. Slots 0..3 are summer working day, summer
+/// holiday, winter working day and winter holiday when both divisions are on; with one division slots 2 and
+/// 3 are its two halves, with none slot 3 is the whole year.
+struct OverviewLayout {
+    std::array<bool, 4> shown{};
+    std::array<QString, 4> valueHeads, pictureHeads;
+    bool yearly = false;   ///< the column of the distribution over the year
+    bool editing = false;  ///< the "Ändra" column
+    bool marker = false;   ///< the selected column is marked
+    int selected = -1;     ///< the marked slot; -1 none
+    QString selectedText;  ///< empty unless both divisions are on
+};
+OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int year, int week);
+
+/// The program's set of internal loads in entries; it lives while the program runs and is stored nowhere.
+InternalLoad_All_Class& programInternalLoads();
+
+class InternalLoadsOverview : public QDialog {
+public:
+    /// `olderWindow` opens the older internal-loads window in its place.
+    InternalLoadsOverview(QWidget* parent, std::function<void()> olderWindow = {});
+
+    /// Lays the window out for the divisions, the selection and the simplified setting.
+    void layOut();
+    void setWeekDivided(bool divided);
+    void setYearDivided(bool divided);
+    void setSimplified(bool simplified);
+    void selectColumn(int slot);
+    void selectWeek(int week);
+    void selectYear(int year);
+    /// Opens the editor of the entries of load kind `row` + 1 for the selection.
+    void editRow(int row);
+    const OverviewLayout& layoutShown() const { return layout_; }
+    InternalLoad_All_Class& working() { return working_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void store();
+    std::function<void()> olderWindow_;
+
+    static InternalLoad_All_Class working_;  ///< kept from one opening to the next
+    int yearPart_ = 0, weekPart_ = 0, year_ = 1, week_ = 1, zone_ = 1;
+    OverviewLayout layout_;
+    QCheckBox* WeekDevided = nullptr;
+    QCheckBox* YearDevided = nullptr;
+    QPushButton* weekButtons[2]{};
+    QPushButton* Summer = nullptr;
+    QPushButton* Winter = nullptr;
+    QLabel* valueHeads[4]{};
+    QLabel* pictureHeads[4]{};
+    QLabel* yearHead = nullptr;
+    QLineEdit* dayBoxes[4][6]{};
+    QLineEdit* nightBoxes[4][6]{};
+    LoadEntryDiagram* pictures[4][6]{};
+    QLabel* yearPictures[6]{};
+    QPushButton* Edit[6]{};
+    QAction* simpleMenu = nullptr;
+    QAction* weekMenu = nullptr;
+    QAction* yearMenu = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "ui/loads/user2017/load_entry_editor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "support/gui/gallery.h"
+
+namespace {
+
+InternalLoad_All_Class& workingList() {
+    static InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    set.TempHeatsActiveNr = 0;
+    set.TempHeat() = InternalLoad_OneClass();
+    set.TempHeat().EnergyType = 1;
+    set.TempHeat().Option_Type = 1;
+    return set;
+}
+
+QStringList rows(LoadEntryEditor& editor) {
+    QStringList all;
+    auto* from = editor.findChild<QListWidget*>("Kl_List_0");
+    auto* to = editor.findChild<QListWidget*>("Kl_List_1");
+    auto* value = editor.findChild<QListWidget*>("Value_List");
+    for (int r = 0; r < to->count(); ++r)
+        all << from->item(r)->text() + "-" + to->item(r)->text() + " " + value->item(r)->text();
+    return all;
+}
+
+}  // namespace
+
+GALLERY_WINDOW(LoadEntryEditorStandardTimes, [] {
+    InternalLoad_All_Class& set = workingList();
+    set.TempHeat().Option_Type = 0;
+    for (int k : {0, 1, 2, 5}) set.TempHeat().Options[k] = 1;
+    return new LoadEntryEditor(set, {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr);
+}())
+GALLERY_WINDOW(LoadEntryEditor,
+               new LoadEntryEditor(workingList(), {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr))
+
+TEST(LoadEntryEditor, TypedEndTimesKeepTheProfileInOrder) {
+    InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    LoadEntryEditor editor(set, {}, nullptr);
+    EXPECT_EQ(rows(editor), QStringList({"00:00-08:00 1", "08:00-18:00 2", "18:00-24:00 1"}));
+    EXPECT_FALSE(editor.openInput(0, 2));  // the end of the day is not typed
+    EXPECT_FALSE(editor.openInput(1, 3));
+    ASSERT_TRUE(editor.openInput(0, 0));
+    EXPECT_FALSE(editor.acceptInput("25"));
+    EXPECT_FALSE(editor.acceptInput("-1"));
+    EXPECT_TRUE(editor.acceptInput("20"));
+    EXPECT_EQ(rows(editor), QStringList({"00:00-18:00 2", "18:00-20:00 1", "20:00-24:00 1"}));
+    ASSERT_TRUE(editor.openInput(1, 1));
+    EXPECT_TRUE(editor.acceptInput("3,5"));
+    EXPECT_FLOAT_EQ(set.TempHeat().MatrisValue[2], 3.5F);
+}
+
+TEST(LoadEntryEditor, OkOnAnUnchangedEntryKeepsItsProfile) {
+    InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    const InternalLoad_OneClass before = set.TempHeat();
+    LoadEntryEditor editor(set, {}, nullptr);
+    editor.store();
+    InternalLoad_OneClass after = set.TempHeat();
+    EXPECT_EQ(after.ZonCombo, -1);  // the zone list is empty
+    after.ZonCombo = before.ZonCombo;
+    EXPECT_EQ(after, before);
+}
+
+TEST(LoadEntryEditor, TicksAndEntriesChangeTheWindow) {
+    InternalLoad_All_Class set;
+    set.SetTempHeats(1, 1, 1, 0);
+    set.TempHeat().Options[0] = 1;  // kept while the standard times are shown
+    LoadEntryEditor editor(set, {}, nullptr);
+    editor.show();
+    EXPECT_TRUE(editor.findChild<QCheckBox*>("Options_0")->isChecked());
+    EXPECT_TRUE(editor.findChild<QWidget*>("Sammanlagring_Energy_0")->isVisible());
+    auto* persons = editor.findChild<QCheckBox*>("Options_2");
+    persons->click();
+    EXPECT_EQ(editor.findChild<QLabel*>("sort")->text(), "Värden uttryckt i antal personer i hela zonen");
+    EXPECT_EQ(set.TempHeat().Options[2], 1);
+    auto* list = editor.findChild<QComboBox*>("NrSourcesCombo");
+    auto* remove = editor.findChild<QPushButton*>("Remove");
+    editor.addEntry();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(1), "Inmatning nr 2");
+    EXPECT_EQ(set.TempHeatsActiveNr, 1);
+    EXPECT_TRUE(remove->isVisible());
+    editor.removeEntry(1);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(remove->isVisible());
+}
