@@ -166,26 +166,7 @@ struct Writer {
     }
 
     void bought(int& row, int column) {
-        static const std::array<const char*, 20> labels{"Prod.Radiatorvärme",
-                                                        "Prod.Ventilationsvärme",
-                                                        "Prod.Varmvattenvärme",
-                                                        "Prod.Värme totalt",
-                                                        "Köpt.Radiatorvärme",
-                                                        "Köpt.Ventilationsvärme",
-                                                        "Köpt.Varmvattenvärme",
-                                                        "Köpt.Värme totalt",
-                                                        "Prod.Radiatorvärme-El",
-                                                        "Prod.Ventilationsvärme-El",
-                                                        "Prod.Varmvattenvärme-El",
-                                                        "Prod.Värme-El totalt",
-                                                        "Köpt.Radiatorvärme-El",
-                                                        "Köpt.Ventilationsvärme-El",
-                                                        "Köpt.Varmvattenvärme-El",
-                                                        "Köpt.Värme-El totalt",
-                                                        "Prod.Radiatorvärme-Solfångare",
-                                                        "Prod.Ventilationsvärme-Solfångare",
-                                                        "Prod.Varmvattenvärme-Solfångare",
-                                                        "Prod.Värme-Solfångare totalt"};
+        const QStringList labels = blockRowLabels(ExportBlock::BoughtEnergy);
         static const std::array<HeatConsumer, 4> consumers{HeatConsumer::Radiators, HeatConsumer::Ventilation,
                                                            HeatConsumer::HotWater, HeatConsumer::All};
         rows(2, row, [&](int index, int at) {

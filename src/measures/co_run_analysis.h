@@ -13,7 +13,7 @@
 #include "measures/measure_application.h"
 #include "project/corun/co_run_layout.h"
 #include "project/project.h"
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 
 struct PrimEnergyData;
 struct RunOptions;

@@ -1,6 +1,7 @@
 #include "printing/notes/notes_printout.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "core/texts.h"
@@ -10,6 +11,21 @@ namespace {
 constexpr double twipsPerCentimetre = 1440 / 2.54;
 /// The editor lays out its text at 96 pixels to the inch.
 constexpr double editorPixelsPerCentimetre = 96 / 2.54;
+
+/// Text without a colour of its own prints black, whatever the desktop's colours.
+void inkUncolouredText(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (piece.charFormat().hasProperty(QTextFormat::ForegroundBrush)) continue;
+            cursor.setPosition(piece.position());
+            cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat black;
+            black.setForeground(Qt::black);
+            cursor.mergeCharFormat(black);
+        }
+}
 
 }  // namespace
 
@@ -25,6 +41,7 @@ Printout notesPrintout(std::shared_ptr<const QTextDocument> notes) {
         const std::unique_ptr<QTextDocument> laid(notes->clone());
         laid->setDocumentMargin(0);
         laid->setTextWidth(place.width() * editorPixelsPerCentimetre);
+        inkUncolouredText(*laid);
         const Canvas& canvas = page.canvas();
         const QRectF pixels = canvas.mapping().toPixels(place);
         QPainter& painter = canvas.painter();
@@ -34,10 +51,7 @@ Printout notesPrintout(std::shared_ptr<const QTextDocument> notes) {
         painter.scale(zoom, zoom);
         const QRectF clip(QPointF(), pixels.size() / zoom);
         painter.setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        laid->documentLayout()->draw(&painter, context);
+        laid->drawContents(&painter, clip);
         painter.restore();
     };
 }

@@ -16,7 +16,7 @@
 #include "core/texts.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
-#include "reports/report_diagrams.h"
+#include "exchange/reports/report_diagrams.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"

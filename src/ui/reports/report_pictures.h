@@ -7,7 +7,7 @@
 #include <QSizeF>
 
 #include "printing/charts/chart.h"
-#include "reports/report_diagrams.h"
+#include "exchange/reports/report_diagrams.h"
 
 class Messages;
 

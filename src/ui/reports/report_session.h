@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "reports/report_definition.h"
-#include "reports/report_values.h"
+#include "exchange/reports/report_definition.h"
+#include "exchange/reports/report_values.h"
 
 class Workspace;
 

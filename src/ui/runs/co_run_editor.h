@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "project/corun/co_run_editing.h"
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 #include "ui/kit/dialog.h"
 
 class CoRunSession;

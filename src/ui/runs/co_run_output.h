@@ -2,7 +2,7 @@
 
 #include "exchange/workbook.h"
 #include "printing/pages/print_job.h"
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 #include "runs/co_run_table.h"
 
 struct ProgramSettings;

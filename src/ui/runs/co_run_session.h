@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "project/corun/co_run_layout.h"
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 
 class QWidget;
 class Workspace;

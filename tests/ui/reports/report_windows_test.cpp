@@ -12,7 +12,7 @@
 #include "core/texts.h"
 #include "exchange/report_document.h"
 #include "project/project.h"
-#include "reports/report_reception.h"
+#include "exchange/reports/report_reception.h"
 #include "results/run.h"
 #include "support/buildings/buildings.h"
 #include "support/common/sandbox.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "reports/definition_file.h"
-#include "reports/report_reception.h"
-#include "reports/report_values.h"
+#include "exchange/reports/definition_file.h"
+#include "exchange/reports/report_reception.h"
+#include "exchange/reports/report_values.h"
 #include "support/buildings/buildings.h"
 #include "support/common/recorded_messages.h"
 #include "support/common/sandbox.h"

@@ -6,8 +6,8 @@
 #include <QString>
 
 #include "core/array.h"
-#include "reports/report_definition.h"
-#include "reports/report_variables.h"
+#include "exchange/reports/report_definition.h"
+#include "exchange/reports/report_variables.h"
 
 class Messages;
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "reports/report_definition.h"
+#include "exchange/reports/report_definition.h"
 
 /// The lines of the file, in the order they are written.
 QStringList definitionLines(const ReportDefinition& definition, QChar splitSign);

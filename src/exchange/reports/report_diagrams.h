@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "reports/report_values.h"
+#include "exchange/reports/report_values.h"
 
 /// The first template variable (from 1) whose name is the level's reference; -1 when none.
 int GetMyLevelRef(const ReportDefinition& definition, const ReportDiagram& diagram, int level, int bar);

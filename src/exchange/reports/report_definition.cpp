@@ -1,6 +1,6 @@
-#include "reports/report_definition.h"
+#include "exchange/reports/report_definition.h"
 
-#include "reports/report_variables.h"
+#include "exchange/reports/report_variables.h"
 
 using namespace Qt::StringLiterals;
 

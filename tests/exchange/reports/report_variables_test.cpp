@@ -1,4 +1,4 @@
-#include "reports/report_variables.h"
+#include "exchange/reports/report_variables.h"
 
 #include <gmock/gmock.h>
 

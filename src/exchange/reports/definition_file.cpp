@@ -1,4 +1,4 @@
-#include "reports/definition_file.h"
+#include "exchange/reports/definition_file.h"
 
 #include <cmath>
 

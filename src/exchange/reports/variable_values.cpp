@@ -3,7 +3,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "project/project.h"
-#include "reports/report_variables.h"
+#include "exchange/reports/report_variables.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
 

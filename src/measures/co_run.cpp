@@ -1,4 +1,4 @@
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 
 #include <QDir>
 #include <atomic>

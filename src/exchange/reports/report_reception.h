@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "climate/climate_folders.h"
-#include "reports/report_values.h"
+#include "exchange/reports/report_values.h"
 
 class Messages;
 struct PrimEnergyData;

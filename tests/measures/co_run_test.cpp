@@ -8,7 +8,7 @@
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
-#include "runs/co_run.h"
+#include "measures/co_run.h"
 #include "support/climates/climates.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/report_reception.h"
+#include "exchange/reports/report_reception.h"
 
 #include <thread>
 

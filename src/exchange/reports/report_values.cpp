@@ -1,4 +1,4 @@
-#include "reports/report_values.h"
+#include "exchange/reports/report_values.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "reports/report_diagrams.h"
+#include "exchange/reports/report_diagrams.h"
 
 #include "core/number_input.h"
 
