@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 
 #include "climate/climate_folders.h"
+#include "measures/co_run.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
-#include "measures/co_run.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "climate/climate.h"
 #include "climate/climate_folders.h"
+#include "measures/co_run.h"
 #include "measures/measure_application.h"
 #include "project/corun/co_run_layout.h"
 #include "project/project.h"
-#include "measures/co_run.h"
 
 struct PrimEnergyData;
 struct RunOptions;

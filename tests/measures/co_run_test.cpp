@@ -4,11 +4,11 @@
 
 #include "climate/climate_loading.h"
 #include "engine/calculate.h"
+#include "measures/co_run.h"
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "project/file/project_file.h"
 #include "project/library/energy_catalogue_file.h"
-#include "measures/co_run.h"
 #include "support/climates/climates.h"
 
 namespace {

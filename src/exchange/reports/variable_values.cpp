@@ -2,8 +2,8 @@
 
 #include "core/messages.h"
 #include "core/number_format.h"
-#include "project/project.h"
 #include "exchange/reports/report_variables.h"
+#include "project/project.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
 

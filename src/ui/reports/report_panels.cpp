@@ -14,9 +14,9 @@
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "exchange/reports/report_diagrams.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
-#include "exchange/reports/report_diagrams.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QSizeF>
 
-#include "printing/charts/chart.h"
 #include "exchange/reports/report_diagrams.h"
+#include "printing/charts/chart.h"
 
 class Messages;
 

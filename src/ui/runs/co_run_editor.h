@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "project/corun/co_run_editing.h"
 #include "measures/co_run.h"
+#include "project/corun/co_run_editing.h"
 #include "ui/kit/dialog.h"
 
 class CoRunSession;

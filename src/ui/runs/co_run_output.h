@@ -1,8 +1,8 @@
 #pragma once
 
 #include "exchange/workbook.h"
-#include "printing/pages/print_job.h"
 #include "measures/co_run.h"
+#include "printing/pages/print_job.h"
 #include "runs/co_run_table.h"
 
 struct ProgramSettings;

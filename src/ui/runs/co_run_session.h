@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
-#include "project/corun/co_run_layout.h"
 #include "measures/co_run.h"
+#include "project/corun/co_run_layout.h"
 
 class QWidget;
 class Workspace;
