@@ -16,11 +16,14 @@
 
 namespace {
 
-enum class Flag { UnitedKingdom, Sweden, Germany };
+enum class Flag { UnitedKingdom, Sweden, Germany, Estonia };
 
 Flag flagOf(const QString& language) {
     const QString name = language.toUpper();
-    return name == "SVENSKA" ? Flag::Sweden : name == "DEUTSCH" ? Flag::Germany : Flag::UnitedKingdom;
+    return name == "SVENSKA"   ? Flag::Sweden
+           : name == "DEUTSCH" ? Flag::Germany
+           : name == "EESTI"   ? Flag::Estonia
+                               : Flag::UnitedKingdom;
 }
 
 /// The flag of the selected language, drawn in proportions 3:5.
@@ -31,6 +34,7 @@ public:
         flag_ = flag;
         setAccessibleName(flag == Flag::Sweden    ? "Sweden"
                           : flag == Flag::Germany ? "Germany"
+                          : flag == Flag::Estonia ? "Estonia"
                                                   : "United Kingdom");
         update();
     }
@@ -50,6 +54,11 @@ protected:
                 painter.fillRect(QRectF(0, 0, w, h / 3), Qt::black);
                 painter.fillRect(QRectF(0, h / 3, w, h / 3), QColor(221, 0, 0));
                 painter.fillRect(QRectF(0, 2 * h / 3, w, h / 3), QColor(255, 206, 0));
+                break;
+            case Flag::Estonia:
+                painter.fillRect(QRectF(0, 0, w, h / 3), QColor(0, 114, 206));
+                painter.fillRect(QRectF(0, h / 3, w, h / 3), Qt::black);
+                painter.fillRect(QRectF(0, 2 * h / 3, w, h / 3), Qt::white);
                 break;
             case Flag::UnitedKingdom:
                 painter.fillRect(area, QColor(1, 33, 105));
