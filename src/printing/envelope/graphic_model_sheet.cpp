@@ -17,14 +17,19 @@ struct ListingLayout {
     int linesPerPage;  ///< the same on every page, so that the page count is known before the first page
     int leastPages;    ///< 1: an empty listing still prints its page
     std::function<PageHead(int page, int pages)> head;
+
+    int pagesFor(int lines) const { return std::max(leastPages, (lines + linesPerPage - 1) / linesPerPage); }
 };
+
+/// The lines that are printed: all but the first, which only sums up.
+QStringList printedLines(const QH5ArchFile& model) { return Printme(model).mid(1); }
 
 const CellStyle lineStyle{.size = 9, .frame = Frame::None};
 
 void printListing(PrintJob& job, const QH5ArchFile& model, const ListingLayout& layout) {
-    const QStringList lines = Printme(model).mid(1);  // the first line only sums up
+    const QStringList lines = printedLines(model);
     const auto count = static_cast<int>(lines.size());
-    const int pages = std::max(layout.leastPages, (count + layout.linesPerPage - 1) / layout.linesPerPage);
+    const int pages = layout.pagesFor(count);
     for (int page = 1; page <= pages; ++page) {
         const Page sheet = job.newPage(layout.head(page, pages));
         const QRectF body = sheet.body();
@@ -37,30 +42,33 @@ void printListing(PrintJob& job, const QH5ArchFile& model, const ListingLayout& 
     }
 }
 
+const ListingLayout editorLayout{
+    .left = 3, .top = 7.4, .step = 0.4, .linesPerPage = 40, .leastPages = 1, .head = [](int, int pages) {
+        const QString title = Strings(7102);  // Graphic input
+        // The title tells how many pages there are; the subtitle is left blank.
+        return PageHead{.title = pages > 1 ? Strings(11532).arg(title).arg(pages) : title,
+                        .subtitle = QString()};
+    }};
+
+/// 51 lines at 0.45 cm from 4.5 cm end above the footer.
+const ListingLayout sheetLayout{.left = 1.6,
+                                .top = 4.5,
+                                .step = 0.45,
+                                .linesPerPage = 51,
+                                .leastPages = 0,
+                                .head = [](int page, int pages) {
+                                    return PageHead{.title = Strings(3620),  // Graphic input
+                                                    .subtitle = pages < 2
+                                                                    ? Strings(11530)  // One page
+                                                                    : Strings(11531).arg(page).arg(pages)};
+                                }};
+
 }  // namespace
 
-void printGraphicModelDescription(PrintJob& job, const QH5ArchFile& model) {
-    printListing(
-        job, model,
-        {.left = 3, .top = 7.4, .step = 0.4, .linesPerPage = 40, .leastPages = 1, .head = [](int, int pages) {
-             const QString title = Strings(7102);  // Graphic input
-             // The title tells how many pages there are; the subtitle is left blank.
-             return PageHead{.title = pages > 1 ? Strings(11532).arg(title).arg(pages) : title,
-                             .subtitle = QString()};
-         }});
+void PrintGraph(PrintJob& job, const QH5ArchFile& model) { printListing(job, model, editorLayout); }
+
+int PrintArch::NrOfPage(const QH5ArchFile& model) {
+    return sheetLayout.pagesFor(static_cast<int>(printedLines(model).size()));
 }
 
-void PrintArchSheet(PrintJob& job, const QH5ArchFile& model) {
-    // 51 lines at 0.45 cm from 4.5 cm end above the footer.
-    printListing(job, model,
-                 {.left = 1.6,
-                  .top = 4.5,
-                  .step = 0.45,
-                  .linesPerPage = 51,
-                  .leastPages = 0,
-                  .head = [](int page, int pages) {
-                      return PageHead{
-                          .title = Strings(3620),  // Graphic input
-                          .subtitle = pages < 2 ? Strings(11530) : Strings(11531).arg(page).arg(pages)};
-                  }});
-}
+void PrintArch::PrintData(PrintJob& job, const QH5ArchFile& model) { printListing(job, model, sheetLayout); }

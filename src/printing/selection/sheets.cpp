@@ -193,7 +193,7 @@ QList<SheetEntry> makeCatalogue() {
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
          printSupplyUnits},
         {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }),
-         withProject([](PrintJob& job, const Project& p) { PrintArchSheet(job, p.graphicModel); })},
+         withProject([](PrintJob& job, const Project& p) { PrintArch::PrintData(job, p.graphicModel); })},
         {EnergyDistribution,
          3613,
          {},

@@ -35,11 +35,11 @@ QStringList pagesOf(TestWorkspace& workspace, const Printout& printout) {
 }
 
 Printout editorPrintout(const QH5ArchFile& model) {
-    return [model](PrintJob& job) { printGraphicModelDescription(job, model); };
+    return [model](PrintJob& job) { PrintGraph(job, model); };
 }
 
 Printout sheetPrintout(const QH5ArchFile& model) {
-    return [model](PrintJob& job) { PrintArchSheet(job, model); };
+    return [model](PrintJob& job) { PrintArch::PrintData(job, model); };
 }
 
 QH5ArchFile drawnOffice(TestWorkspace& workspace) {
@@ -89,8 +89,10 @@ TEST(GraphicModelDescription, SheetNumbersItsPagesAndPutsEveryLineOnOne) {
                  {4 + 9 * 40, {"Sida 1 av totalt 8", "Sida 7 av totalt 8", "Sida 8 av totalt 8"}}};
     for (const auto& [lines, subtitles] : cases) {
         SCOPED_TRACE(lines);
-        const QStringList printed = pagesOf(workspace, sheetPrintout(modelOfLines(lines)));
+        const QH5ArchFile model = modelOfLines(lines);
+        const QStringList printed = pagesOf(workspace, sheetPrintout(model));
         ASSERT_EQ(printed.size(), (lines + 50) / 51);
+        EXPECT_EQ(PrintArch::NrOfPage(model), printed.size());
         EXPECT_TRUE(printed.first().contains(subtitles.first()));
         EXPECT_TRUE(printed.last().contains(subtitles.last()));
         for (const QString& page : printed) EXPECT_TRUE(page.contains("Grafisk indata"));

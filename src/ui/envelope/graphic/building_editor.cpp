@@ -221,7 +221,7 @@ bool BuildingEditor::transfer() {
 }
 
 void BuildingEditor::printModel() {
-    print(this, *workspace_, [model = draft()](PrintJob& job) { printGraphicModelDescription(job, model); });
+    print(this, *workspace_, [model = draft()](PrintJob& job) { PrintGraph(job, model); });
 }
 
 void BuildingEditor::loadModel() {
