@@ -86,6 +86,15 @@ TEST(TextSources, FaultsNameFileAndLine) {
                                      "b.tsv:5: error: \"9999\" is not a text number"));
 }
 
+TEST(TextSources, RowsWithTheEstonianAndGermanWordingsGiveTheSwedishAndEnglish) {
+    TextSources sources;
+    sources.add("c.tsv", "5\tFem\tFive\tViis\tFünf\n6\tSex\tSix\tKuus\n");
+    EXPECT_EQ(sources.swedish().text(5), "Fem");
+    EXPECT_EQ(sources.english().text(5), "Five");
+    EXPECT_THAT(sources.faults(),
+                testing::ElementsAre("c.tsv:2: error: text 6 needs one Swedish and one English wording"));
+}
+
 TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {
     const std::tuple<QString, QString, QString, QString> cases[] = {
         {"Fönster", "Glas", "Fönster och dörrar", "Glas och dörrar"},
