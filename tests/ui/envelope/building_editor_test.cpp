@@ -57,9 +57,10 @@ BuildingEditor* calculated(BuildingEditor* editor) {
     return editor;
 }
 
-GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), nullptr)))
-GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr)))
-GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
+GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), nullptr, {}, &workspace)))
+GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr, {}, &workspace)))
+GALLERY_WINDOW(BuildingEditorFiveBodies,
+               calculated(new BuildingEditor(fiveBodies(), nullptr, {}, &workspace)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
