@@ -17,7 +17,7 @@ QString TextSources::addRow(const QString& row, const QString& place) {
     const int number = fields[0].toInt();
     if (number < 1 || number > TextTable::lastNumber || number == TextTable::emptyText)
         return '"' + fields[0] + "\" is not a text number";
-    if (fields.size() != 3 || fields[1].isEmpty() || fields[2].isEmpty())
+    if ((fields.size() != 3 && fields.size() != 5) || fields[1].isEmpty() || fields[2].isEmpty())
         return QString("text %1 needs one Swedish and one English wording").arg(number);
     for (const QChar character : row)
         if (character != '?' && toAnsi(QStringView(&character, 1)) == "?")

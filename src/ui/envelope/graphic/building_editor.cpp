@@ -26,8 +26,11 @@ QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
 
 }  // namespace
 
-BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building)
-    : DraftDialog(Strings(11441), model, parent), building_(building) {  // Graphic building input
+BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building,
+                               Workspace* workspace)
+    : DraftDialog(Strings(11441), model, parent),
+      building_(building),
+      workspace_(workspace) {  // Graphic building input
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
@@ -141,7 +144,7 @@ void BuildingEditor::removeBody(int body) {
 
 void BuildingEditor::editBody(int body) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    BodyDialog dialog(draft(), body, this);
+    BodyDialog dialog(draft(), body, this, workspace_);
     if (!dialog.editInto(draft())) return;
     chosen_ = dialog.body();
     changedDrawing();
@@ -155,7 +158,7 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructionDialog(draft(), 0, this).editInto(draft());
+    ConstructionDialog(draft(), 0, this, workspace_).editInto(draft());
     changedDrawing();
 }
 
@@ -238,11 +241,14 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
+    QH5ArchFile model = workspace.project().graphicModel;
     // A building that has only been typed in is first drawn as one body that gives its envelope.
-    if (!ExData(project.graphicModel)) NewSet(project.graphicModel, project.building);
-    BuildingEditor editor(project.graphicModel, parent, project.building);
-    if (!editor.editInto(project.graphicModel)) return;
+    if (!ExData(model)) NewSet(model, workspace.project().building);
+    BuildingEditor editor(model, parent, workspace.project().building, &workspace);
+    if (!editor.editInto(model)) return;
+    // Taken only now: the U-value calculator keeps its layers in the project while the editor is open.
+    Project project = workspace.project();
+    project.graphicModel = model;
     project.BL_GraphmenuStarted = true;
     project.building.leakage = editor.building().leakage;
     project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;

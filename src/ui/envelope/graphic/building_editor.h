@@ -17,7 +17,9 @@ class Workspace;
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
     /// `building` gives the heat storage and leakage that the settings show beside the drawing's own.
-    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {});
+    /// With a workspace, the constructions' U-values can be calculated.
+    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {},
+                   Workspace* workspace = nullptr);
     /// The building's heat storage and leakage as the settings left them.
     const Building& building() const { return building_; }
 
@@ -59,6 +61,7 @@ private:
     std::optional<DrawnBuilding> figures_;
     bool transferred_ = false;
     Building building_;
+    Workspace* workspace_;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.
