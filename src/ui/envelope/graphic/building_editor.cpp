@@ -39,7 +39,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
     reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
-        return EnvelopeReviewDialog(calc, rev, this).review();
+        return EnvelopeReviewDialog(calc, rev, this, figures_, draft().lot).review();
     };
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
