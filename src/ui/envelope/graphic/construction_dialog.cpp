@@ -170,8 +170,7 @@ void ConstructionDialog::addUValueTools(Form& form) {
 
 void ConstructionDialog::calculateLayers() {
     if (shown_ == 0) return;
-    if (const std::optional<float> uValue = layeredUValue(*workspace_, this)) current().Uval = *uValue;
-    refresh();
+    if (const std::optional<float> uValue = layeredUValue(*workspace_, this)) SetUVal(*uValue);
 }
 
 void ConstructionDialog::calculateSlab() {
@@ -179,7 +178,11 @@ void ConstructionDialog::calculateSlab() {
     // The construction has no area of its own here, so the calculator keeps the floor area it last had.
     if (const std::optional<float> uValue =
             SlabCalculator(workspace_->settings().UvalBase, 0, this).calculate())
-        current().Uval = *uValue;
+        SetUVal(*uValue);
+}
+
+void ConstructionDialog::SetUVal(float uValue) {
+    if (shown_ > 0) current().Uval = uValue;
     refresh();
 }
 
@@ -187,10 +190,6 @@ void ConstructionDialog::chooseWindowType() {
     if (shown_ == 0) return;
     if (const std::optional<WindowType> type =
             WindowTypeDialog(workspace_->libraries().WindowTypeList, this).chooseOne())
-        takeWindowType(*type);
+        applyWindowType(current().Uval, current().SolarFactor, *type);
     refresh();
-}
-
-void ConstructionDialog::takeWindowType(const WindowType& type) {
-    if (shown_ > 0) applyWindowType(current().Uval, current().SolarFactor, type);
 }

@@ -5,7 +5,6 @@
 
 class Messages;
 class Workspace;
-struct WindowType;
 
 /// The constructions of the drawn building: roofs, walls, slabs, windows, doors and free ones, each with its
 /// U-value, heaviness, air leakage and, when glazed, its glass and solar protection. It edits its own copy of
@@ -29,8 +28,9 @@ public:
     /// gives the solar factor too.
     void calculateLayers();
     void calculateSlab();
+    /// Takes a calculated U-value, W/m²K, for the shown construction.
+    void SetUVal(float uValue);
     void chooseWindowType();
-    void takeWindowType(const WindowType& type);
 
 private:
     /// The shown construction; while none is, a stand-in that the hidden fields show.
