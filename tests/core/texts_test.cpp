@@ -76,9 +76,10 @@ TEST(LanguageFile, ChainsOfReferencesStayWithinBounds) {
 
 TEST(TextSources, FaultsNameFileAndLine) {
     TextSources sources;
-    sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n");
+    sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n5\tFem\tFive\tViis\tFünf\n");
     sources.add("b.tsv", "2\tTvå\tTwo\n2\tTvå\tBoth\n3\tTre\n4\tλ\tlambda\n9999\ta\tb\n");
     EXPECT_EQ(sources.swedish().text(1), "Ett\nTvå?");
+    EXPECT_EQ(sources.english().text(5), "Five") << "a row with Estonian and German besides";
     EXPECT_THAT(sources.faults(),
                 testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
                                      "b.tsv:3: error: text 3 needs one Swedish and one English wording",
