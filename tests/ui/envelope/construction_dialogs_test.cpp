@@ -50,13 +50,13 @@ QH5ArchFile wallAndWindow() {
 
 }  // namespace
 
-GALLERY_WINDOW(ConstructionsNoneChosen, new ConstructionDialog(wallAndWindow(), 0, nullptr, &workspace))
-GALLERY_WINDOW(ConstructionsWall, new ConstructionDialog(wallAndWindow(), 1, nullptr, &workspace))
-GALLERY_WINDOW(ConstructionsWindow, new ConstructionDialog(wallAndWindow(), 2, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsNoneChosen, new ConstructSpecDialog(wallAndWindow(), 0, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsWall, new ConstructSpecDialog(wallAndWindow(), 1, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsWindow, new ConstructSpecDialog(wallAndWindow(), 2, nullptr, &workspace))
 GALLERY_WINDOW(ConstructionsFree, [&] {
     QH5ArchFile model = wallAndWindow();
     model.Construct[0].MenuType = ConstructionKind::Advanced;
-    return new ConstructionDialog(model, 1, nullptr, &workspace);
+    return new ConstructSpecDialog(model, 1, nullptr, &workspace);
 }())
 GALLERY_WINDOW(LayerCalculatorForAConstruction, [&] {
     static EnvelopeDraft envelope;
@@ -67,7 +67,7 @@ GALLERY_WINDOW(WindowTypesForAConstruction,
                new WindowTypeDialog(workspace.libraries().WindowTypeList, nullptr))
 GALLERY_WINDOW(LeakageDescriptions, new LeakageDialog(wallAndWindow(), 2, nullptr))
 
-TEST(ConstructionDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
+TEST(ConstructSpecDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     for (const auto& [kind, kept] : {std::pair{ConstructionKind::Roof, false},
                                      {ConstructionKind::Wall, false},
                                      {ConstructionKind::Base, false},
@@ -83,8 +83,8 @@ TEST(ConstructionDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     }
 }
 
-TEST(ConstructionDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbersTheRest) {
-    ConstructionDialog dialog(wallAndWindow(), 2, nullptr);
+TEST(ConstructSpecDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbersTheRest) {
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
     RecordedMessages messages;
     dialog.removeConstruction(messages);  // the surface uses the window
     EXPECT_EQ(dialog.draft().Construct.size(), 2u);
@@ -92,16 +92,16 @@ TEST(ConstructionDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumber
 
     QH5ArchFile model = wallAndWindow();
     model.surfaces[0].parts = {SurfacePart{2, SurfaceMeasure::Rest, 0}};
-    ConstructionDialog second(model, 1, nullptr);
+    ConstructSpecDialog second(model, 1, nullptr);
     second.removeConstruction(messages);
     ASSERT_EQ(second.draft().Construct.size(), 1u);
     EXPECT_EQ(second.draft().Construct[0].Name, "Fönster 3-glas");
     EXPECT_EQ(second.draft().surfaces[0].parts[0].ConstructRef, 1) << "still the window";
 }
 
-TEST(ConstructionDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
+TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
     const QH5ArchFile model = wallAndWindow();
-    ConstructionDialog dialog(model, 0, nullptr);
+    ConstructSpecDialog dialog(model, 0, nullptr);
     dialog.addConstruction();
     EXPECT_EQ(dialog.shown(), 3);
     EXPECT_EQ(dialog.draft().Construct.back().Name, Strings(76) + " (3)");
@@ -141,7 +141,7 @@ TEST_F(ConstructionToolsTest, EachKindOffersTheToolsThatFitIt) {
           Case{K::Door, false, false, false, false}, Case{K::Advanced, false, true, true, false}}) {
         QH5ArchFile model = wallAndWindow();
         model.Construct[0].MenuType = c.kind;
-        ConstructionDialog dialog(model, 1, nullptr, &workspace);
+        ConstructSpecDialog dialog(model, 1, nullptr, &workspace);
         dialog.setVisible(true);
         const auto offered = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
         EXPECT_EQ(offered("UvalCalc"), c.layers) << static_cast<int>(c.kind);
@@ -152,7 +152,7 @@ TEST_F(ConstructionToolsTest, EachKindOffersTheToolsThatFitIt) {
 }
 
 TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstruction) {
-    ConstructionDialog dialog(wallAndWindow(), 1, nullptr, &workspace);
+    ConstructSpecDialog dialog(wallAndWindow(), 1, nullptr, &workspace);
     dialog.setVisible(true);
     open(dialog, "UvalCalc", cancelled(enterWool));
     EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.18f);
@@ -173,14 +173,14 @@ TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstructi
 TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn) {
     QH5ArchFile model = wallAndWindow();
     model.Construct[0].MenuType = ConstructionKind::Base;
-    ConstructionDialog slab(model, 1, nullptr, &workspace);
+    ConstructSpecDialog slab(model, 1, nullptr, &workspace);
     slab.setVisible(true);
     QString shown;
     open(slab, "UvalBaseCalc",
          confirmed([&](QDialog& calculator) { shown = shownText(calculator, "Uval"); }));
     EXPECT_EQ(slab.draft().Construct[0].Uval, shown.replace(',', '.').toFloat());
 
-    ConstructionDialog window(wallAndWindow(), 2, nullptr, &workspace);
+    ConstructSpecDialog window(wallAndWindow(), 2, nullptr, &workspace);
     window.setVisible(true);
     open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 0); }));
     EXPECT_FLOAT_EQ(window.draft().Construct[1].Uval, 2.8f) << "the middle of the range";

@@ -158,7 +158,7 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructionDialog(draft(), 0, this, workspace_).editInto(draft());
+    ConstructSpecDialog(draft(), 0, this, workspace_).editInto(draft());
     changedDrawing();
 }
 

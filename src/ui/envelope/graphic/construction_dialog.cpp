@@ -16,8 +16,8 @@ void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
     if (kind != ConstructionKind::Window && kind != ConstructionKind::Advanced) construction.GlasPart = 0;
 }
 
-ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int construction, QWidget* parent,
-                                       Workspace* workspace)
+ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
+                                         Workspace* workspace)
     : DraftDialog(Strings(4300), model, parent), workspace_(workspace) {
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
@@ -106,26 +106,26 @@ ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int constructio
                     {.min = 0, .max = 1});
 }
 
-ConstructionKind ConstructionDialog::kind() const {
+ConstructionKind ConstructSpecDialog::kind() const {
     return shown_ > 0 ? draft().Construct.at(static_cast<std::size_t>(shown_ - 1)).MenuType
                       : ConstructionKind::Roof;
 }
 
-bool ConstructionDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
+bool ConstructSpecDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
     return shown_ > 0 && std::ranges::find(kinds, kind()) != kinds.end();
 }
 
-void ConstructionDialog::show(int construction) {
+void ConstructSpecDialog::show(int construction) {
     if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
         shown_ = construction;
     refresh();
 }
 
-void ConstructionDialog::addConstruction() {
+void ConstructSpecDialog::addConstruction() {
     if (const int added = ::addConstruction(draft())) show(added);
 }
 
-void ConstructionDialog::removeConstruction(Messages& messages) {
+void ConstructSpecDialog::removeConstruction(Messages& messages) {
     if (shown_ == 0) return;
     if (constructionInUse(draft(), shown_)) {
         messages.warn(Strings(11560));
@@ -136,7 +136,7 @@ void ConstructionDialog::removeConstruction(Messages& messages) {
     show(std::min(shown_, static_cast<int>(draft().Construct.size())));
 }
 
-void ConstructionDialog::editLeakages() {
+void ConstructSpecDialog::editLeakages() {
     if (shown_ == 0) return;
     const int leakage = current().LeakageRef + 1;
     LeakageDialog dialog(draft(), leakage, this);
@@ -148,7 +148,7 @@ void ConstructionDialog::editLeakages() {
     refresh();
 }
 
-void ConstructionDialog::addUValueTools(Form& form) {
+void ConstructSpecDialog::addUValueTools(Form& form) {
     using K = ConstructionKind;
     // A free construction may be either, so its layer button says which.
     QPushButton* layers = bindings().button(Strings(4310), [this] { calculateLayers(); });
@@ -168,12 +168,12 @@ void ConstructionDialog::addUValueTools(Form& form) {
     windows->setObjectName("WindowList");
 }
 
-void ConstructionDialog::calculateLayers() {
+void ConstructSpecDialog::calculateLayers() {
     if (shown_ == 0) return;
     if (const std::optional<float> uValue = layeredUValue(*workspace_, this)) SetUVal(*uValue);
 }
 
-void ConstructionDialog::calculateSlab() {
+void ConstructSpecDialog::calculateSlab() {
     if (shown_ == 0) return;
     // The construction has no area of its own here, so the calculator keeps the floor area it last had.
     if (const std::optional<float> uValue =
@@ -181,12 +181,12 @@ void ConstructionDialog::calculateSlab() {
         SetUVal(*uValue);
 }
 
-void ConstructionDialog::SetUVal(float uValue) {
+void ConstructSpecDialog::SetUVal(float uValue) {
     if (shown_ > 0) current().Uval = uValue;
     refresh();
 }
 
-void ConstructionDialog::chooseWindowType() {
+void ConstructSpecDialog::chooseWindowType() {
     if (shown_ == 0) return;
     if (const std::optional<WindowType> type =
             WindowTypeDialog(workspace_->libraries().WindowTypeList, this).chooseOne())

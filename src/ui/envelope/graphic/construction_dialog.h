@@ -9,12 +9,12 @@ class Workspace;
 /// The constructions of the drawn building: roofs, walls, slabs, windows, doors and free ones, each with its
 /// U-value, heaviness, air leakage and, when glazed, its glass and solar protection. It edits its own copy of
 /// the model; OK hands the whole list back.
-class ConstructionDialog : public DraftDialog<QH5ArchFile> {
+class ConstructSpecDialog : public DraftDialog<QH5ArchFile> {
 public:
     /// `construction` is the one shown first, from 1; 0 shows none until one is chosen. With a workspace the
     /// U-value can be calculated and taken from the library of windows.
-    ConstructionDialog(const QH5ArchFile& model, int construction, QWidget* parent,
-                       Workspace* workspace = nullptr);
+    ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
+                        Workspace* workspace = nullptr);
 
     /// The construction shown, from 1; 0 for none.
     int shown() const { return shown_; }

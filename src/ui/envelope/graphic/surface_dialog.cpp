@@ -211,7 +211,7 @@ void SurfaceDialog::editConstruction(bool create) {
         construction = addConstruction(model);
         if (construction == 0) return;
     }
-    ConstructionDialog dialog(model, construction, this, workspace_);
+    ConstructSpecDialog dialog(model, construction, this, workspace_);
     if (const auto edited = dialog.edit()) {
         draft() = *edited;
         if (create) currentPart().ConstructRef = static_cast<std::int16_t>(construction);
