@@ -47,7 +47,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
     reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
-        return EnvelopeReviewDialog(calc, rev, this).review();
+        return EnvelopeReviewDialog(calc, rev, this, figures_, draft().lot).review();
     };
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
@@ -158,7 +158,7 @@ void BuildingEditor::removeBody(int body) {
 
 void BuildingEditor::editBody(int body) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    BodyDialog dialog(draft(), body, this);
+    BodyDialog dialog(draft(), body, this, workspace_);
     if (!dialog.editInto(draft())) return;
     chosen_ = dialog.body();
     changedDrawing();
@@ -172,7 +172,7 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructionDialog(draft(), 0, this).editInto(draft());
+    ConstructSpecDialog(draft(), 0, this, workspace_).editInto(draft());
     changedDrawing();
 }
 
@@ -280,11 +280,14 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
+    QH5ArchFile model = workspace.project().graphicModel;
     // A building that has only been typed in is first drawn as one body that gives its envelope.
-    if (!ExData(project.graphicModel)) NewSet(project.graphicModel, project.building);
-    BuildingEditor editor(project.graphicModel, parent, project.building, &workspace);
-    if (!editor.editInto(project.graphicModel)) return;
+    if (!ExData(model)) NewSet(model, workspace.project().building);
+    BuildingEditor editor(model, parent, workspace.project().building, &workspace);
+    if (!editor.editInto(model)) return;
+    // Taken only now: the U-value calculator keeps its layers in the project while the editor is open.
+    Project project = workspace.project();
+    project.graphicModel = model;
     project.BL_GraphmenuStarted = true;
     project.building.leakage = editor.building().leakage;
     project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;

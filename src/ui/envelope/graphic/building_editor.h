@@ -17,7 +17,8 @@ class Workspace;
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
     /// `building` gives the heat storage and leakage that the settings show beside the drawing's own. With a
-    /// workspace the editor also prints the model and reads and writes model files.
+    /// workspace the editor also prints the model, reads and writes model files and calculates the
+    /// constructions' U-values.
     BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {},
                    Workspace* workspace = nullptr);
     /// The building's heat storage and leakage as the settings left them.
