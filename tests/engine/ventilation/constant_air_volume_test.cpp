@@ -112,6 +112,9 @@ TEST(CavForcedNightCooling, StartTemperatureFallsWhereTheStartConditionHolds) {
         EXPECT_TRUE(Active(m, 7));
         EXPECT_EQ(fnc.Starttemp, 9);
     }
+    fnc.IndoorTempStartSet = 4;
+    EXPECT_TRUE(PreActive(m, 6));
+    EXPECT_EQ(fnc.Starttemp, 6);
 }
 
 TEST(CavFlows, LowFlowUnderTheBreakPointHygieneFlowWithoutNightFans) {
