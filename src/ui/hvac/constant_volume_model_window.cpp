@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "engine/ventilation/constant_air_volume/cav_from_run.h"
 #include "engine/ventilation/constant_air_volume/cav_model.h"
+#include "platform/error.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -53,7 +54,13 @@ ConstantVolumeModelWindow::ConstantVolumeModelWindow(const Run& run, QWidget* pa
         form()
             .choice(Strings(16112),
                     Bound<int>([this] { return static_cast<int>(dayType_); },  // Day type
-                               [this](int type) { showDayType(static_cast<DayType>(type)); }),
+                               [this](int type) {
+                                   try {
+                                       showDayType(static_cast<DayType>(type));
+                                   } catch (const Error& error) {
+                                       prompts().warn(error.message());
+                                   }
+                               }),
                     options)
             .named("DayType");
     }
@@ -76,29 +83,25 @@ ConstantVolumeModelWindow::ConstantVolumeModelWindow(const Run& run, QWidget* pa
 }
 
 void ConstantVolumeModelWindow::showDayType(DayType dayType) {
-    dayType_ = dayType;
+    // All classes first, so that a class the model cannot compute leaves the table as it was.
     cav::Model model = cav::cavModelOf(run_, dayType);
     const SystemTables& system = run_.day(dayType).system;
-    const ClassRange classes = run_.statistics.classes();
-    table_->setRowCount(classes.high - classes.low + 1);
-    int row = 0;
-    for (int c : classes) {
+    QList<QList<QString>> rows;
+    for (int c : run_.statistics.classes()) {
         cav::computeRunClass(model, run_, dayType, c);
         const cav::Building& b = model.b;
-        const QList<QString> texts{formatFixed(c / 2.0, 1),
-                                   formatFixed(b.AverageTempDay, 2),
-                                   formatFixed(b.AverageTempNight, 2),
-                                   formatFixed(model.tables.caseCode(c), 0),
-                                   formatFixed(system.Lv_ClassIndoorTemp(Day, c), 2),
-                                   formatFixed(system.Lv_ClassIndoorTemp(Night, c), 2),
-                                   QString::number(static_cast<int>(system.operatingMode(c))),
-                                   formatFixed(b.IndoorTempMin(c), 2),
-                                   formatFixed(b.IndoorTempMax(c), 2),
-                                   model.tables.forcedNightCooling(c) == 1 ? "×" : ""};
-        for (int column = 0; column < texts.size(); ++column)
-            table_->setItem(row, column, cell(texts[column]));
-        ++row;
+        rows.append(
+            {formatFixed(c / 2.0, 1), formatFixed(b.AverageTempDay, 2), formatFixed(b.AverageTempNight, 2),
+             formatFixed(model.tables.caseCode(c), 0), formatFixed(system.Lv_ClassIndoorTemp(Day, c), 2),
+             formatFixed(system.Lv_ClassIndoorTemp(Night, c), 2),
+             QString::number(static_cast<int>(system.operatingMode(c))), formatFixed(b.IndoorTempMin(c), 2),
+             formatFixed(b.IndoorTempMax(c), 2), model.tables.forcedNightCooling(c) == 1 ? "×" : ""});
     }
+    dayType_ = dayType;
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < rows[row].size(); ++column)
+            table_->setItem(row, column, cell(rows[row][column]));
     refresh();
     // As wide as all its columns, as far as the screen allows.
     const int frame = 2 * table_->frameWidth();
