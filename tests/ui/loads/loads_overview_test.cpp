@@ -1,17 +1,47 @@
 #include "ui/loads/user2017/loads_overview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
+#include "project/project.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/loads/commands.h"
+#include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
+#include "ui/loads/user2017/year_load_diagram.h"
 
-GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr))
-GALLERY_WINDOW(InternalLoadsOverviewDivided, [] {
-    auto* overview = new InternalLoadsOverview(nullptr);
+namespace {
+
+/// A day of `day` from 08 to 18 and `night` otherwise, given as mean powers.
+InternalLoad_OneClass meanPowers(float day, float night) {
+    InternalLoad_OneClass entry;
+    entry.Power_Average = {0, day, night};
+    return entry;
+}
+
+QString shown(float value) { return QLocale().toString(value, 'f', 2); }
+
+}  // namespace
+
+GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr, workspace.project().summerSeason))
+GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
+    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    overview->working().setData(1, 2, 1, 1, 0, meanPowers(12, 3));    // winter lighting
+    overview->working().setData(3, 1, 2, 1, 0, meanPowers(0.5F, 0));  // persons on summer holidays
     overview->setSimplified(false);
     overview->setWeekDivided(true);
+    overview->setYearDivided(true);
+    return overview;
+}())
+GALLERY_WINDOW(InternalLoadsOverviewYear, [&workspace] {
+    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    overview->working().setData(1, 2, 1, 1, 0, meanPowers(12, 3));
+    overview->setSimplified(true);
     overview->setYearDivided(true);
     return overview;
 }())
@@ -82,4 +112,93 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
     EXPECT_EQ(overview.working().TempHeat().EnergyType, 3);
+}
+
+TEST(InternalLoadsOverview, EachColumnShowsTheEntriesOfItsSeasonAndDayType) {
+    InternalLoadsOverview overview(nullptr);
+    overview.working().setData(3, 2, 2, 1, 0, meanPowers(7, 0.25F));  // persons, winter holidays
+    overview.setSimplified(false);
+    overview.setWeekDivided(true);
+    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_2").text(), shown(1));  // summer holidays
+    overview.setYearDivided(true);
+    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_2").text(), shown(7));
+    EXPECT_EQ(control<QLineEdit>(overview, "nightBox_3_2").text(), shown(0.25F));
+    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_1_2").text(), shown(1));  // summer holidays
+    EXPECT_TRUE(control<QLineEdit>(overview, "dayBox_3_2").isReadOnly());
+    EXPECT_TRUE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+    overview.setYearDivided(false);
+    EXPECT_FALSE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+}
+
+TEST(InternalLoadsOverview, TheMarkersSurroundTheSelectedColumn) {
+    InternalLoadsOverview overview(nullptr);
+    overview.setSimplified(false);
+    overview.setYearDivided(true);
+    overview.show();
+    overview.selectYear(2);
+    QApplication::processEvents();
+    const auto left = [&](const char* name) { return control(overview, name).geometry().left(); };
+    const QList<QWidget*> markers =
+        control(overview, "table").findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<int> marked;
+    for (const QWidget* each : markers)
+        if (each->testAttribute(Qt::WA_TransparentForMouseEvents) && each->isVisible())
+            marked << each->geometry().left();
+    EXPECT_THAT(marked, testing::UnorderedElementsAre(left("picture_3_0") - 5, left("dayBox_3_0") - 5));
+    overview.setSimplified(true);
+    for (const QWidget* each : markers)
+        if (each->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            EXPECT_FALSE(each->isVisible());
+        }
+}
+
+TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
+    InternalLoadsOverview overview(nullptr);
+    overview.setSimplified(false);
+    const auto edit = [&](const char* value, bool ok) {
+        overview.findChild<QPushButton*>("Edit_0")->click();
+        const QPointer<LoadEntryEditor> editor = overview.findChild<LoadEntryEditor*>();
+        ASSERT_FALSE(editor.isNull());
+        type(*editor, "Power_Average_0", value);
+        click(*editor, ok ? "OK_knapp" : "cancel_knapp");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull());
+    };
+    edit("6", false);
+    EXPECT_FLOAT_EQ(overview.working().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
+    edit("6", true);
+    EXPECT_FLOAT_EQ(overview.working().entry(1, 1, 1, 1, 0).Power_Average[1], 6);
+    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_0").text(), shown(6));
+}
+
+TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
+    TestWorkspace workspace;
+    QWidget main;
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 0);
+    const Project before = workspace.project();
+    {
+        User user;
+        user.inDialog([](QDialog& loads) {
+            type(loads, "load10", "99");
+            click(loads, "UseAdvanceMenu");
+        });
+        openInternalLoads(&main, workspace);
+    }
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2017);
+    EXPECT_TRUE(workspace.project() == before);  // the switch keeps none of the edits
+    ASSERT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
+    InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
+    EXPECT_TRUE(overview->isVisible());
+    openInternalLoads(&main, workspace);  // the entry again brings the open overview forward
+    EXPECT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
+    const InternalLoad_All_Class program = programInternalLoads();
+    overview->working().setData(1, 1, 1, 1, 0, meanPowers(9, 9));
+    {
+        User user;
+        user.inDialog([](QDialog& loads) { pressCancel(loads); });
+        overview->findChild<QAction*>("MNU_2016")->trigger();
+    }
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2016);
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_EQ(programInternalLoads(), program);
 }
