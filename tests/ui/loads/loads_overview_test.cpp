@@ -31,8 +31,8 @@ QString shown(float value) { return QLocale().toString(value, 'f', 2); }
 GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr, workspace.project().summerSeason))
 GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
     auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
-    overview->working().setData(1, 2, 1, 1, 0, meanPowers(12, 3));    // winter lighting
-    overview->working().setData(3, 1, 2, 1, 0, meanPowers(0.5F, 0));  // persons on summer holidays
+    overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));    // winter lighting
+    overview->Local().setData(3, 1, 2, 1, 0, meanPowers(0.5F, 0));  // persons on summer holidays
     overview->setSimplified(false);
     overview->setWeekDivided(true);
     overview->setYearDivided(true);
@@ -40,7 +40,7 @@ GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
 }())
 GALLERY_WINDOW(InternalLoadsOverviewYear, [&workspace] {
     auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
-    overview->working().setData(1, 2, 1, 1, 0, meanPowers(12, 3));
+    overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));
     overview->setSimplified(true);
     overview->setYearDivided(true);
     return overview;
@@ -52,7 +52,7 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         std::array<bool, 4> shown;
         QString firstHead;
         int selected;
-        QString selectedText;
+        QString SelectedText;
     };
     const Case cases[] = {
         {0, 0, 1, 1, {false, false, false, true}, "Medel värde", -1, ""},
@@ -63,41 +63,41 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
     };
     for (const Case& c : cases) {
         const OverviewLayout layout = overviewLayout(c.yearPart, c.weekPart, false, c.year, c.week);
-        EXPECT_EQ(layout.shown, c.shown) << c.yearPart << c.weekPart;
+        EXPECT_EQ(layout.Val_Show, c.shown) << c.yearPart << c.weekPart;
         const int first = c.shown[0] ? 0 : c.shown[2] ? 2 : 3;
-        EXPECT_EQ(layout.valueHeads[first], c.firstHead);
+        EXPECT_EQ(layout.Val_Text[first], c.firstHead);
         EXPECT_EQ(layout.selected, c.selected);
-        EXPECT_EQ(layout.selectedText, c.selectedText);
-        EXPECT_EQ(layout.yearly, c.yearPart == 1);
-        EXPECT_EQ(layout.marker, c.yearPart == 1 || c.weekPart == 1);
+        EXPECT_EQ(layout.SelectedText, c.SelectedText);
+        EXPECT_EQ(layout.Year_Show, c.yearPart == 1);
+        EXPECT_EQ(layout.ThisIs_Show, c.yearPart == 1 || c.weekPart == 1);
     }
-    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).valueHeads[3], "VINTER\nHELG");
-    EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).editing);
+    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).Val_Text[3], "VINTER\nHELG");
+    EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).Setting_Show);
 }
 
 TEST(InternalLoadsOverview, OkAloneHandsTheEditsToTheProgram) {
-    const InternalLoad_All_Class before = programInternalLoads();
+    const InternalLoad_All_Class before = Global_InternalHeat();
     {
         InternalLoadsOverview overview(nullptr);
-        overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
+        overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
         overview.findChild<QPushButton*>("Cancel")->click();
     }
-    EXPECT_EQ(programInternalLoads(), before);
+    EXPECT_EQ(Global_InternalHeat(), before);
     InternalLoadsOverview overview(nullptr);
-    EXPECT_FLOAT_EQ(overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1], 1);  // the edit was dropped
-    overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
+    EXPECT_FLOAT_EQ(overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1], 1);  // the edit was dropped
+    overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
     overview.findChild<QPushButton*>("ok")->click();
-    EXPECT_FLOAT_EQ(programInternalLoads().Data(3, 1, 1, 1, 0).MatrisValue[1], 7);
+    EXPECT_FLOAT_EQ(Global_InternalHeat().Data(3, 1, 1, 1, 0).MatrisValue[1], 7);
 }
 
 TEST(InternalLoadsOverview, ColumnClicksSelectOnlyWithADivision) {
     InternalLoadsOverview overview(nullptr);
-    overview.selectColumn(3);
+    overview.SelectColumn(3);
     EXPECT_EQ(overview.layoutShown().selected, -1);
     overview.setWeekDivided(true);
-    overview.selectColumn(0);  // hidden with one division
+    overview.SelectColumn(0);  // hidden with one division
     EXPECT_EQ(overview.layoutShown().selected, 2);
-    overview.selectColumn(3);
+    overview.SelectColumn(3);
     EXPECT_EQ(overview.layoutShown().selected, 3);
     EXPECT_TRUE(overview.findChild<QCheckBox*>("WeekDevided")->isChecked());
 }
@@ -111,20 +111,20 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     auto* editor = overview.findChild<LoadEntryEditor*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
-    EXPECT_EQ(overview.working().TempHeat().EnergyType, 3);
+    EXPECT_EQ(overview.Local().TempHeat().EnergyType, 3);
 }
 
 TEST(InternalLoadsOverview, EachColumnShowsTheEntriesOfItsSeasonAndDayType) {
     InternalLoadsOverview overview(nullptr);
-    overview.working().setData(3, 2, 2, 1, 0, meanPowers(7, 0.25F));  // persons, winter holidays
+    overview.Local().setData(3, 2, 2, 1, 0, meanPowers(7, 0.25F));  // persons, winter holidays
     overview.setSimplified(false);
     overview.setWeekDivided(true);
-    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_2").text(), shown(1));  // summer holidays
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(1));  // summer holidays
     overview.setYearDivided(true);
-    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_2").text(), shown(7));
-    EXPECT_EQ(control<QLineEdit>(overview, "nightBox_3_2").text(), shown(0.25F));
-    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_1_2").text(), shown(1));  // summer holidays
-    EXPECT_TRUE(control<QLineEdit>(overview, "dayBox_3_2").isReadOnly());
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(7));
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelNig_2").text(), shown(0.25F));
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_SumHelDay_2").text(), shown(1));  // summer holidays
+    EXPECT_TRUE(control<QLineEdit>(overview, "Val_WinHelDay_2").isReadOnly());
     EXPECT_TRUE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
     overview.setYearDivided(false);
     EXPECT_FALSE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
@@ -144,7 +144,7 @@ TEST(InternalLoadsOverview, TheMarkersSurroundTheSelectedColumn) {
     for (const QWidget* each : markers)
         if (each->testAttribute(Qt::WA_TransparentForMouseEvents) && each->isVisible())
             marked << each->geometry().left();
-    EXPECT_THAT(marked, testing::UnorderedElementsAre(left("picture_3_0") - 5, left("dayBox_3_0") - 5));
+    EXPECT_THAT(marked, testing::UnorderedElementsAre(left("Gra_WinHel_0") - 5, left("Val_WinHelDay_0") - 5));
     overview.setSimplified(true);
     for (const QWidget* each : markers)
         if (each->testAttribute(Qt::WA_TransparentForMouseEvents)) {
@@ -165,10 +165,10 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
         EXPECT_TRUE(editor.isNull());
     };
     edit("6", false);
-    EXPECT_FLOAT_EQ(overview.working().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
+    EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
     edit("6", true);
-    EXPECT_FLOAT_EQ(overview.working().entry(1, 1, 1, 1, 0).Power_Average[1], 6);
-    EXPECT_EQ(control<QLineEdit>(overview, "dayBox_3_0").text(), shown(6));
+    EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 6);
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_0").text(), shown(6));
 }
 
 TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
@@ -191,8 +191,8 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
     EXPECT_TRUE(overview->isVisible());
     openInternalLoads(&main, workspace);  // the entry again brings the open overview forward
     EXPECT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
-    const InternalLoad_All_Class program = programInternalLoads();
-    overview->working().setData(1, 1, 1, 1, 0, meanPowers(9, 9));
+    const InternalLoad_All_Class program = Global_InternalHeat();
+    overview->Local().setData(1, 1, 1, 1, 0, meanPowers(9, 9));
     {
         User user;
         user.inDialog([](QDialog& loads) { pressCancel(loads); });
@@ -200,5 +200,5 @@ TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
     }
     EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2016);
     EXPECT_FALSE(overview->isVisible());
-    EXPECT_EQ(programInternalLoads(), program);
+    EXPECT_EQ(Global_InternalHeat(), program);
 }
