@@ -164,6 +164,19 @@ TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull());
     };
+    {
+        overview.findChild<QPushButton*>("Edit_0")->click();
+        LoadEntryEditor& editor = *overview.findChild<LoadEntryEditor*>();
+        click(editor, "Options_5");
+        User user;
+        user.inDialog([](QDialog& season) {
+            EXPECT_NE(season.findChild<QWidget*>(), nullptr);
+            pressCancel(season);
+        });
+        click(editor, "SummerDef");  // the summer period of the project, to look at
+        click(editor, "cancel_knapp");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     edit("6", false);
     EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
     edit("6", true);
