@@ -147,7 +147,9 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
     type(w, "Trans_Val4", "10");
     EXPECT_TRUE(control<QWidget>(w, "V1_4").isVisible());
     const double area = workspace.project().building.Bv_Totalyta;
-    EXPECT_EQ(shownText(w, "V1_4"), QString::number(ductWallChange(5, 40, 10, 1, area), 'f', 2));
+    // Shown with two decimals and the user's decimal sign, a comma in Swedish.
+    EXPECT_EQ(shownText(w, "V1_4"),
+              QString::number(ductWallChange(5, 40, 10, 1, area), 'f', 2).replace('.', ','));
     EXPECT_FALSE(control<QWidget>(w, "V1_8").isVisible());
     click(w, "HeatLossings");
     EXPECT_FALSE(control<QWidget>(w, "V1_4").isVisible());

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/arithmetic.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "engine/ventilation/design_flow.h"
@@ -20,7 +21,7 @@ namespace {
 using enum FanSpeeds;
 
 QString number(double value) { return QString::number(value, 'g', 7); }
-QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
+QString twoDecimals(double value) { return formatFixed(value, 2); }
 
 Options flowUnits() {
     Options units;
@@ -491,7 +492,7 @@ void FlowWizard::addLossFans(Form form) {
     for (int k = 3; k < 6; ++k) shareRow(shares, Strings(27861) + ": " + parts[k - 3], k);  // Exhaust air: …
     shares
         .figure(
-            Strings(27864), [this] { return QString::number(lossFigures().remainder, 'f', 1); }, "%")
+            Strings(27864), [this] { return formatFixed(lossFigures().remainder, 1); }, "%")
         .named("Lees6");  // The remainder
     shares
         .number(Strings(27833), loss_.fans.shares[7], percent)  // Position of the supply-air sensor
