@@ -64,6 +64,10 @@ QString plainText(const QString& caption) {
     return text;
 }
 
+QString withinSentence(const QString& text) {
+    return currentLanguage() == germanLanguage ? text : text.toLower();
+}
+
 QString yearWord() {
     return Strings(735);  // year
 }

@@ -11,5 +11,8 @@ QString Strings(int number);
 /// A caption without its "&" mnemonic, for use anywhere but on a button, label or menu. "&&" gives "&".
 QString plainText(const QString& caption);
 
+/// A text as it stands within a sentence: in lower case, but German keeps the capitals of its nouns.
+QString withinSentence(const QString& text);
+
 /// The word that ends units such as "kWh/år".
 QString yearWord();

@@ -23,6 +23,16 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(440), "|440|");
 }
 
+TEST(Texts, WithinASentenceGermanNounsKeepTheirCapital) {
+    EXPECT_EQ(withinSentence("Tilluft"), "tilluft");
+    {
+        const InLanguage german(germanLanguage, ',');
+        EXPECT_EQ(withinSentence("Zuluft"), "Zuluft");
+    }
+    const InLanguage estonian(estonianLanguage, ',');
+    EXPECT_EQ(withinSentence("Sissepuhkeõhk"), "sissepuhkeõhk");
+}
+
 TEST(Texts, StartUpTextsKeepTheirWording) {
     EXPECT_EQ(LStrings(46, "English") + '|' + LStrings(46, "SVENSKA"), "Programversion|Program version");
     EXPECT_EQ(LStrings(45, "svenska"), "Använd Ini fil som finns på mapp");

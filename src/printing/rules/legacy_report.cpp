@@ -49,13 +49,13 @@ QString flowSource(int choice) {
 /// What a share of the lighting or the equipment counts as. `use` is the text of the use.
 QString shareText(float share, int use, const QString& householdText) {
     const auto S = [](int number) { return Strings(number); };
-    const QString property = S(7418).toLower();
-    const QString tenants = S(7426).toLower();
+    const QString property = withinSentence(S(7418));
+    const QString tenants = withinSentence(S(7426));
     if (share == 0) return S(7452) + S(use) + S(7453) + tenants + S(7454) + S(use) + S(7453) + property;
     if (share == 100) return S(7452) + S(use) + S(7453) + property + S(7454) + S(use) + S(7453) + tenants;
     if (share > 0 && share < 100)
         return general(share) + S(7455) + S(use) + S(7453) + property + ". " + S(7456) +
-               general(100 - share) + S(7457) + householdText.toLower();
+               general(100 - share) + S(7457) + withinSentence(householdText);
     return {};
 }
 
@@ -219,7 +219,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
     const QString household = premises ? S(7426) : S(7427);
     report.lightingCaption = S(7429);
     report.machineCaption = S(7430);
-    report.restCaption = premises ? S(7431) + S(7426).toLower() : S(7426) + " / " + S(7427);
+    report.restCaption = premises ? S(7431) + withinSentence(S(7426)) : S(7426) + " / " + S(7427);
     report.lightingShare = shareText(choices.lightingShare, 7421, household);
     report.machineShare = shareText(choices.machineShare, 7467, household);
 

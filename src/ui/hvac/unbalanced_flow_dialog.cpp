@@ -33,7 +33,7 @@ UnbalancedFlowDialog::UnbalancedFlowDialog(QWidget* parent)
         const QString side = supply_ >= exhaust_ ? Strings(7588) : Strings(7589);  // Supply air; Extract air
         const QString efficiency = formatFixed(unbalancedEfficiency(supply_, exhaust_, efficiency_), 1);
         // The efficiency becomes; when the larger flow is
-        return Strings(7590) + " " + efficiency + " % " + Strings(7591) + " " + side.toLower();
+        return Strings(7590) + " " + efficiency + " % " + Strings(7591) + " " + withinSentence(side);
     };
     form().heading(result).named("reslab");
 }

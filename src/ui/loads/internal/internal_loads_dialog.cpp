@@ -155,7 +155,7 @@ void InternalLoadsDialog::addDayTypes(Form form) {
     const Bound<int> shown = bindings().selector(dayType_);
     const auto other = [this] { return dayType_ == Workday ? Weekend : Workday; };
     const auto copyButton = [&](int caption, bool outwards) {
-        return bindings().button([=] { return Strings(caption).arg(nameOf(other()).toLower()); },
+        return bindings().button([=] { return Strings(caption).arg(withinSentence(nameOf(other()))); },
                                  [=, this] {
                                      if (bindings().confirmFields())
                                          TillDela(draft(), roomType_, outwards ? dayType_ : other(),
