@@ -101,6 +101,24 @@ TEST(TextSources, FaultsNameFileAndLine) {
                     "b.tsv:5: error: \"9999\" is not a text number", "b.tsv:6: " + missing.arg(5)));
 }
 
+TEST(TextSources, ARowNotYetWordedYieldsToAWordedCopyInEitherOrder) {
+    const QString unworded = "7\tSju\tSeven\n", worded = "7\tSju\tSeven\tSeitse\tSieben\n";
+    for (const auto& [first, second] : {std::pair(unworded, worded), std::pair(worded, unworded)}) {
+        TextSources sources;
+        sources.add("a.tsv", first);
+        sources.add("b.tsv", second);
+        EXPECT_TRUE(sources.faults().isEmpty()) << sources.faults().join('\n').toStdString();
+        EXPECT_EQ(sources.table(2).text(7), "Seitse");
+        EXPECT_EQ(sources.table(3).text(7), "Sieben");
+    }
+    // The Swedish and the English must still agree.
+    TextSources sources;
+    sources.add("a.tsv", worded);
+    sources.add("b.tsv", "7\tSju\tSeven!\n");
+    EXPECT_THAT(sources.faults(),
+                testing::ElementsAre("b.tsv:1: error: text 7 has another wording at a.tsv:1"));
+}
+
 TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {
     const std::tuple<QString, QString, QString, QString> cases[] = {
         {"Fönster", "Glas", "Fönster och dörrar", "Glas och dörrar"},

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QCoreApplication>
 
 #include "running_program.h"
@@ -10,7 +11,8 @@ constexpr int options = 18036, terminology = 18040, recentFiles = 3511;
 void editEverything(QDialog& dialog) {
     type(dialog, "workdays", "9");
     click(dialog, "bold");
-    choose(dialog, "language", 0);  // English
+    // The languages stand in the order of their files' names, so English is found by its name.
+    choose(dialog, "language", control<QComboBox>(dialog, "language").findText("English"));
 }
 
 }  // namespace
