@@ -12,6 +12,12 @@ struct BenämningarClass;
 /// Names of languages, and of their files.
 inline constexpr auto swedishLanguage = "Svenska";
 inline constexpr auto englishLanguage = "English";
+inline constexpr auto estonianLanguage = "Eesti";
+inline constexpr auto germanLanguage = "Deutsch";
+
+/// The languages that the program ships, in the order of the columns of its text tables.
+inline constexpr const char* shippedLanguages[] = {swedishLanguage, englishLanguage, estonianLanguage,
+                                                   germanLanguage};
 
 /// The folder of the language files that ship with the program.
 QString shippedLanguageFolder();

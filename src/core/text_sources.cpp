@@ -1,5 +1,7 @@
 #include "core/text_sources.h"
 
+#include <algorithm>
+
 #include "platform/code_page.h"
 
 void TextSources::add(const QString& fileName, const QString& contents) {
@@ -13,21 +15,26 @@ void TextSources::add(const QString& fileName, const QString& contents) {
 }
 
 QString TextSources::addRow(const QString& row, const QString& place) {
-    const QStringList fields = QString(row).replace("\\n", "\n").split('\t');
+    QStringList fields = QString(row).replace("\\n", "\n").split('\t');
+    // TRANSITION: a table not yet worded in Estonian and German reads as English there.
+    if (fields.size() == 3) fields << fields[2] << fields[2];
     const int number = fields[0].toInt();
     if (number < 1 || number > TextTable::lastNumber || number == TextTable::emptyText)
         return '"' + fields[0] + "\" is not a text number";
-    if (fields.size() != 3 || fields[1].isEmpty() || fields[2].isEmpty())
-        return QString("text %1 needs one Swedish and one English wording").arg(number);
+    if (fields.size() != qsizetype(languageCount) + 1 ||
+        std::ranges::any_of(fields.mid(1), [](const QString& field) { return field.isEmpty(); }))
+        return QString("text %1 needs a Swedish, an English, an Estonian and a German wording").arg(number);
     for (const QChar character : row)
         if (character != '?' && toAnsi(QStringView(&character, 1)) == "?")
             return QString("text %1 has \"%2\", which Windows-1252 lacks").arg(number).arg(character);
 
     if (const auto [first, isNew] = places_.emplace(number, place); !isNew) {
-        if (swedish_.text(number) == fields[1] && english_.text(number) == fields[2]) return {};
-        return QString("text %1 has another wording at %2").arg(number).arg(first->second);
+        for (std::size_t column = 0; column < languageCount; ++column)
+            if (tables_[column].text(number) != fields[qsizetype(column) + 1])
+                return QString("text %1 has another wording at %2").arg(number).arg(first->second);
+        return {};
     }
-    swedish_.texts[number] = fields[1];
-    english_.texts[number] = fields[2];
+    for (std::size_t column = 0; column < languageCount; ++column)
+        tables_[column].texts[number] = fields[qsizetype(column) + 1];
     return {};
 }

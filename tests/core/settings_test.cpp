@@ -113,8 +113,8 @@ protected:
         DeleteRegistryKey();
         QFile::remove(settingsPath);
         makeFolder(root + "/Language");
-        for (const QString name : {"/Svenska.cod", "/English.cod"})
-            QFile::copy(shippedLanguageFolder() + name, root + "/Language" + name);
+        for (const QString name : shippedLanguages)
+            QFile::copy(shippedLanguageFolder() + '/' + name + ".cod", root + "/Language/" + name + ".cod");
     }
     std::optional<StartUp> start(const char* locale = "sv_SE", const QString& command = {}) {
         return Initialize(command, messages, GetSystemValues(QLocale(locale)), root);
@@ -128,7 +128,7 @@ protected:
 TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
     StartUp first = start("de_DE").value();
     EXPECT_TRUE(first.firstStart);
-    EXPECT_EQ(Strings(481) + Strings(-5), "Day€");
+    EXPECT_EQ(currentLanguage() + Strings(-5), "Deutsch€");
     chooseLanguage(first.settings, "svenska");
     SaveIniFile(first.settings);
 
@@ -239,7 +239,8 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
         QFile::remove(settingsPath);
         EXPECT_EQ(start().value().settings.DefinedLanguage, "English");
     }
-    QFile::remove(root + "/Language/English.cod");
+    for (const char* other : {"English", "Eesti", "Deutsch"})
+        QFile::remove(root + "/Language/" + other + ".cod");
     EXPECT_FALSE(start());
     ASSERT_EQ(messages.told.size(), 3);
     EXPECT_TRUE(messages.told[0].contains("Svenska.cod"));
@@ -249,7 +250,7 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
 
 TEST_F(Start, ALanguageWithoutItsFileIsToldInSwedishOrEnglish) {
     ProgramSettings settings = start().value().settings;
-    QFile::remove(root + "/Language/Svenska.cod");
+    for (const char* missing : {"Svenska", "Eesti"}) QFile::remove(root + "/Language/" + missing + ".cod");
     const std::pair<QString, QString> cases[] = {
         {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngar för QH5\n\n"},
         {"Eesti", "Can't find the file Eesti.cod that's include the text strings for QH5\n\n"}};

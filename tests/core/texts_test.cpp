@@ -16,7 +16,7 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
     EXPECT_TRUE(Strings(10114).contains('\n'));
     EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60),
-              "AvbrytKatkestaCancel");
+              "AvbrytKatkestaAbbrechen");
     const InEnglish english;
     EXPECT_EQ(Strings(287), "&Cancel");
     setViewTextCodes(true);
@@ -76,14 +76,19 @@ TEST(LanguageFile, ChainsOfReferencesStayWithinBounds) {
 
 TEST(TextSources, FaultsNameFileAndLine) {
     TextSources sources;
-    sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\n2\tTvå\tTwo\n");
-    sources.add("b.tsv", "2\tTvå\tTwo\n2\tTvå\tBoth\n3\tTre\n4\tλ\tlambda\n9999\ta\tb\n");
+    sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\tÜks\tEins\n2\tTvå\tTwo\tKaks\tZwei\n");
+    sources.add("b.tsv",
+                "2\tTvå\tTwo\tKaks\tZwei\n2\tTvå\tTwo\tKaks\tBeide\n3\tTre\tThree\tKolm\n"
+                "4\tλ\tlambda\tλ\tλ\n9999\ta\tb\tc\td\n5\tFem\tFive\t\tFünf\n");
     EXPECT_EQ(sources.swedish().text(1), "Ett\nTvå?");
+    EXPECT_EQ(sources.table(2).text(1), "Üks");
+    EXPECT_EQ(sources.table(3).text(2), "Zwei");
+    const QString missing = "error: text %1 needs a Swedish, an English, an Estonian and a German wording";
     EXPECT_THAT(sources.faults(),
-                testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
-                                     "b.tsv:3: error: text 3 needs one Swedish and one English wording",
-                                     "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
-                                     "b.tsv:5: error: \"9999\" is not a text number"));
+                testing::ElementsAre(
+                    "b.tsv:2: error: text 2 has another wording at a.tsv:3", "b.tsv:3: " + missing.arg(3),
+                    "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
+                    "b.tsv:5: error: \"9999\" is not a text number", "b.tsv:6: " + missing.arg(5)));
 }
 
 TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {

@@ -1,4 +1,5 @@
-// make_language_files FOLDER TABLE.tsv...: writes Svenska.cod and English.cod from the text tables.
+// make_language_files FOLDER TABLE.tsv...: writes a language file (Svenska.cod, English.cod, Eesti.cod,
+// Deutsch.cod) for each column of the text tables.
 
 #include <iostream>
 
@@ -16,10 +17,9 @@ int main(int argc, char** argv) try {
 
     const QString folder = argv[1];
     makeFolder(folder);
-    for (const auto& [name, table] :
-         {std::pair(swedishLanguage, sources.swedish()), {englishLanguage, sources.english()}}) {
-        const QString path = folder + '/' + name + ".cod";
-        SaveLanguage(table, path);
+    for (std::size_t column = 0; column < TextSources::languageCount; ++column) {
+        const QString path = folder + '/' + shippedLanguages[column] + ".cod";
+        SaveLanguage(sources.table(column), path);
         readLanguageFile(path);  // A bad reference must stop the build, not the program.
     }
     return 0;

@@ -19,9 +19,11 @@ QString registeredFolder() {
     return folderExists(folder) ? folder : userFolder();
 }
 
+/// The shipped language that the system's locale speaks, or English.
 QString systemLanguage(const RegionalSettings& regional) {
-    return regional.SLANGUAGE.compare(swedishLanguage, Qt::CaseInsensitive) == 0 ? swedishLanguage
-                                                                                 : englishLanguage;
+    for (const char* language : shippedLanguages)
+        if (regional.SLANGUAGE.compare(language, Qt::CaseInsensitive) == 0) return language;
+    return englishLanguage;
 }
 
 /// Keeps a trace of the languages that users start the program in, one line for every start.

@@ -194,9 +194,12 @@ private:
 }  // namespace
 
 PrimEnergyData shippedEnergyCatalogue() {
-    const QString language = currentLanguage() == swedishLanguage ? swedishLanguage : englishLanguage;
-    return loadEnergyCatalogue(
-        resolvePath(programFolder(), QString("HeatPlants/Data [%1].QH5HPData").arg(language)));
+    const auto path = [](const QString& language) {
+        return resolvePath(programFolder(), QString("HeatPlants/Data [%1].QH5HPData").arg(language));
+    };
+    // A language of the user's own, with no catalogue of its own, gets the English one.
+    const QString own = path(currentLanguage());
+    return loadEnergyCatalogue(fileExists(own) ? own : path(englishLanguage));
 }
 
 PrimEnergyData loadEnergyCatalogue(const QString& path, PrimEnergyData base) {

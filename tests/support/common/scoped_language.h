@@ -13,14 +13,20 @@ inline void useSwedish() {
     useTerminology({});
 }
 
-/// English texts and a decimal point, for as long as it lives.
-class InEnglish {
+/// Another language's texts, with its decimal sign, for as long as it lives.
+class InLanguage {
 public:
-    InEnglish() {
-        SetLanguage(englishLanguage);
-        setDecimalSign('.');
+    InLanguage(const char* language, char decimalSign) {
+        SetLanguage(language);
+        setDecimalSign(decimalSign);
     }
-    ~InEnglish() { useSwedish(); }
-    InEnglish(const InEnglish&) = delete;
-    InEnglish& operator=(const InEnglish&) = delete;
+    ~InLanguage() { useSwedish(); }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+};
+
+/// English texts and a decimal point, for as long as it lives.
+class InEnglish : public InLanguage {
+public:
+    InEnglish() : InLanguage(englishLanguage, '.') {}
 };

@@ -114,8 +114,12 @@ void inEachLanguage(const std::function<void(TestWorkspace&, const QString& code
         test(workspace, code);
     };
     run("sv");
-    const InEnglish english;
-    run("en");
+    for (const auto& [language, code, decimalSign] : {std::tuple(englishLanguage, "en", '.'),
+                                                      {estonianLanguage, "et", ','},
+                                                      {germanLanguage, "de", ','}}) {
+        const InLanguage other(language, decimalSign);
+        run(code);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/printing/header_layout_dialog.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 
 #include "printing/canvas/style.h"
+#include "ui/kit/language_flag.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/folder_page.h"
 #include "ui/supply/prices/electricity_price_dialog.h"
@@ -170,10 +172,16 @@ void OptionsDialog::addTemperaturePage(Form page) {
 }
 
 void OptionsDialog::addNationalPage(Form page) {
-    // Language
-    addNameChoice(page, Strings(18352), draft().language,
-                  languagesIn(settings().folders.DirName(FileKind::Language)))
-        .named("language");
+    // Language, with its flag
+    auto* flag = new LanguageFlag;
+    flag->setLanguage(draft().language);
+    auto* choice =
+        qobject_cast<QComboBox*>(addNameChoice(page, Strings(18352), draft().language,
+                                               languagesIn(settings().folders.DirName(FileKind::Language)))
+                                     .named("language")
+                                     .append(flag)
+                                     .control());
+    if (choice) connect(choice, &QComboBox::currentTextChanged, flag, &LanguageFlag::setLanguage);
     // Older climate files are chosen on a map, from a list
     page.radios(Strings(18353), settings().ClimatInputMode, {{0, Strings(4998)}, {1, Strings(4999)}});
     if (QCoreApplication::arguments().value(1) == developerWord)

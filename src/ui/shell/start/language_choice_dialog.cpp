@@ -5,71 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/start_up_texts.h"
 #include "platform/paths.h"
+#include "ui/kit/language_flag.h"
 #include "ui/kit/prompts.h"
 #include "ui/shell/start/missing_file_dialog.h"
 
 namespace {
-
-enum class Flag { UnitedKingdom, Sweden, Germany };
-
-Flag flagOf(const QString& language) {
-    const QString name = language.toUpper();
-    return name == "SVENSKA" ? Flag::Sweden : name == "DEUTSCH" ? Flag::Germany : Flag::UnitedKingdom;
-}
-
-/// The flag of the selected language, drawn in proportions 3:5.
-class FlagView : public QWidget {
-public:
-    FlagView() { setFixedSize(60, 36); }
-    void setFlag(Flag flag) {
-        flag_ = flag;
-        setAccessibleName(flag == Flag::Sweden    ? "Sweden"
-                          : flag == Flag::Germany ? "Germany"
-                                                  : "United Kingdom");
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRectF area = rect();
-        const double w = area.width(), h = area.height();
-        switch (flag_) {
-            case Flag::Sweden:
-                painter.fillRect(area, QColor(0, 106, 167));
-                painter.fillRect(QRectF(w * 5 / 16, 0, w * 2 / 16, h), QColor(254, 204, 0));
-                painter.fillRect(QRectF(0, h * 4 / 10, w, h * 2 / 10), QColor(254, 204, 0));
-                break;
-            case Flag::Germany:
-                painter.fillRect(QRectF(0, 0, w, h / 3), Qt::black);
-                painter.fillRect(QRectF(0, h / 3, w, h / 3), QColor(221, 0, 0));
-                painter.fillRect(QRectF(0, 2 * h / 3, w, h / 3), QColor(255, 206, 0));
-                break;
-            case Flag::UnitedKingdom:
-                painter.fillRect(area, QColor(1, 33, 105));
-                painter.setPen(QPen(Qt::white, h / 5));
-                painter.drawLine(area.topLeft(), area.bottomRight());
-                painter.drawLine(area.bottomLeft(), area.topRight());
-                painter.setPen(QPen(QColor(200, 16, 46), h / 15));
-                painter.drawLine(area.topLeft(), area.bottomRight());
-                painter.drawLine(area.bottomLeft(), area.topRight());
-                painter.fillRect(QRectF(w * 0.4, 0, w * 0.2, h), Qt::white);
-                painter.fillRect(QRectF(0, h / 3, w, h / 3), Qt::white);
-                painter.fillRect(QRectF(w * 0.45, 0, w * 0.1, h), QColor(200, 16, 46));
-                painter.fillRect(QRectF(0, h * 0.4, w, h * 0.2), QColor(200, 16, 46));
-                break;
-        }
-    }
-
-private:
-    Flag flag_ = Flag::UnitedKingdom;
-};
 
 /// "Text (*.a)|*.a|All (*.*)|*.*" as the file dialog takes it.
 QString dialogFilter(const QString& pairs) {
@@ -95,7 +40,7 @@ LanguageChoiceDialog::LanguageChoiceDialog(const QString& folder, const QString&
       welcome_(new QLabel),
       heading_(new QLabel),
       languages_(new QListWidget),
-      flag_(new FlagView),
+      flag_(new LanguageFlag),
       panel_(new QWidget),
       explanation_(new QLabel),
       folder_(new QLineEdit(folder)),
@@ -212,7 +157,7 @@ void LanguageChoiceDialog::browse() {
 void LanguageChoiceDialog::select(int row) {
     if (row < 0) return;
     const QString language = languages_->item(row)->text();
-    static_cast<FlagView*>(flag_)->setFlag(flagOf(language));
+    static_cast<LanguageFlag*>(flag_)->setLanguage(language);
     showTexts(language);
 }
 

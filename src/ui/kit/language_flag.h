@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+/// The flag of a language's country, drawn in proportions 3:5: Sweden, Germany and Estonia for their
+/// languages, the United Kingdom for English and any other.
+class LanguageFlag : public QWidget {
+public:
+    explicit LanguageFlag(QWidget* parent = nullptr);
+    void setLanguage(const QString& language);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    enum class Flag { UnitedKingdom, Sweden, Germany, Estonia };
+    Flag flag_ = Flag::UnitedKingdom;
+};
