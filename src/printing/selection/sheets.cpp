@@ -9,6 +9,7 @@
 #include "printing/diagrams/duration_diagram.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/envelope/envelope_sheets.h"
+#include "printing/envelope/graphic_model_sheet.h"
 #include "printing/envelope/horizon_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/hvac/loss_sheet.h"
@@ -191,7 +192,8 @@ QList<SheetEntry> makeCatalogue() {
          true},
         {SupplyUnits, 3611, ofProject([](const Project& p) { return p.HeatingSystem.UnitNr() > 0; }),
          printSupplyUnits},
-        {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }), {}},
+        {GraphicInput, 3620, ofProject([](const Project& p) { return p.BL_ArchFileUsed; }),
+         withProject([](PrintJob& job, const Project& p) { PrintArch::PrintData(job, p.graphicModel); })},
         {EnergyDistribution,
          3613,
          {},

@@ -19,11 +19,14 @@ void takeValue(float& value, const QString& libraryText) {
 }  // namespace
 
 void applyWindowType(Windows& windows, const WindowType& type, const PerFacade<bool>& chosen) {
-    for (Facade facade : facades) {
-        if (!chosen(facade)) continue;
-        takeValue(windows.Bv_Window(facade).uValue, type.UValueText);
-        takeValue(windows.Bv_Window(facade).solarFactor, type.SolarFactorText);
-    }
+    for (Facade facade : facades)
+        if (chosen(facade))
+            applyWindowType(windows.Bv_Window(facade).uValue, windows.Bv_Window(facade).solarFactor, type);
     if (std::ranges::adjacent_find(chosen, std::not_equal_to()) != chosen.end())
         windows.Bl_Window.uValue = windows.Bl_Window.solarFactor = FacadeInputMode::PerFacade;
+}
+
+void applyWindowType(float& uValue, float& solarFactor, const WindowType& type) {
+    takeValue(uValue, type.UValueText);
+    takeValue(solarFactor, type.SolarFactorText);
 }

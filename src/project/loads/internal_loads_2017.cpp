@@ -215,6 +215,13 @@ InternalLoad_OneClass& InternalLoad_All_Class::Data(int energy, int year, int we
     return entry;
 }
 
+const InternalLoad_OneClass& InternalLoad_All_Class::entry(int energy, int year, int week, int zone,
+                                                           int number) const {
+    static const InternalLoad_OneClass fresh;
+    const auto found = entries_.find({energy, year, week, zone, number});
+    return found == entries_.end() ? fresh : found->second;
+}
+
 void InternalLoad_All_Class::setData(int energy, int year, int week, int zone, int number,
                                      const InternalLoad_OneClass& entry) {
     entries_[{energy, year, week, zone, number}] = entry;

@@ -125,6 +125,8 @@ public:
 
     /// The entry, made with its defaults if it has none yet.
     InternalLoad_OneClass& Data(int energy, int year, int week, int zone, int number);
+    /// The entry as it is, or the default one where it has not been made yet; nothing is made.
+    const InternalLoad_OneClass& entry(int energy, int year, int week, int zone, int number) const;
     void setData(int energy, int year, int week, int zone, int number, const InternalLoad_OneClass& entry);
     int DataNr(int energy, int year, int week, int zone) const;
     void setDataNr(int energy, int year, int week, int zone, int count);

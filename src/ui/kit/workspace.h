@@ -38,4 +38,8 @@ public:
     virtual void amend(const Project& edited) = 0;
     /// Sets how much latent cooling the loaded climate asks for, until it is loaded again, and recalculates.
     virtual void setLatentCoolingFactor(float factor) = 0;
+
+    /// Which window the internal-loads menu entry opens: at 2017 the internal loads in entries, at any other
+    /// value the room types. Every start of the program begins at 0, and nothing stores it.
+    int Pl_InternalLoadsEdition = 0;
 };

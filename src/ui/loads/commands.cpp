@@ -12,10 +12,37 @@
 #include "ui/loads/standard_input_window.h"
 #include "ui/loads/user2017/loads_overview.h"
 
+namespace {
+
+/// The edition flag's value that opens the internal loads in entries.
+constexpr int loadsInEntries = 2017;
+/// The value that the overview's switch back sets.
+constexpr int loadsByRoomTypes = 2016;
+
+}  // namespace
+
+void openInternalLoads(QWidget* parent, Workspace& workspace) {
+    const QList<InternalLoadsOverview*> overviews =
+        parent ? parent->findChildren<InternalLoadsOverview*>() : QList<InternalLoadsOverview*>();
+    if (workspace.Pl_InternalLoadsEdition == loadsInEntries) {
+        editInternalLoadEntries(parent, workspace);
+        return;
+    }
+    // The two windows are not open at once; the overview goes without handing anything over.
+    for (InternalLoadsOverview* overview : overviews) overview->reject();
+    editInternalLoads(parent, workspace);
+}
+
 void editInternalLoads(QWidget* parent, Workspace& workspace) {
-    const std::optional<LoadsDraft> draft =
-        InternalLoadsDialog(loadsDraftOf(workspace.project()), workspace, parent).edit();
-    if (!draft) return;
+    InternalLoadsDialog dialog(loadsDraftOf(workspace.project()), workspace, parent);
+    const std::optional<LoadsDraft> draft = dialog.edit();
+    if (!draft) {
+        if (dialog.advancedRequested()) {
+            workspace.Pl_InternalLoadsEdition = loadsInEntries;
+            openInternalLoads(parent, workspace);
+        }
+        return;
+    }
     Project project = workspace.project();
     project.loads = draft->loads;
     project.schedules = draft->schedules;
@@ -83,8 +110,19 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 }
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
+    // An overview that is open already comes to the front as it is.
+    for (InternalLoadsOverview* open :
+         parent ? parent->findChildren<InternalLoadsOverview*>() : QList<InternalLoadsOverview*>())
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
     auto* overview =
-        new InternalLoadsOverview(parent, [parent, &workspace] { editInternalLoads(parent, workspace); });
+        new InternalLoadsOverview(parent, workspace.project().summerSeason, [parent, &workspace] {
+            workspace.Pl_InternalLoadsEdition = loadsByRoomTypes;
+            openInternalLoads(parent, workspace);
+        });
     overview->setAttribute(Qt::WA_DeleteOnClose);
     overview->show();
 }

@@ -5,6 +5,10 @@
 class QWidget;
 class Workspace;
 
+/// The internal-loads menu entry: the internal loads by room types, or the internal loads in entries when the
+/// workspace's edition flag asks for them. Each has a switch to the other, which comes back here.
+void openInternalLoads(QWidget* parent, Workspace& workspace);
+/// The internal loads by room types.
 void editInternalLoads(QWidget* parent, Workspace& workspace);
 void editExtraElectricity(QWidget* parent, Workspace& workspace);
 void editHotWater(QWidget* parent, Workspace& workspace);

@@ -112,6 +112,9 @@ TEST(CavForcedNightCooling, StartTemperatureFallsWhereTheStartConditionHolds) {
         EXPECT_TRUE(Active(m, 7));
         EXPECT_EQ(fnc.Starttemp, 9);
     }
+    fnc.IndoorTempStartSet = 4;
+    EXPECT_TRUE(PreActive(m, 6));
+    EXPECT_EQ(fnc.Starttemp, 6);
 }
 
 TEST(CavFlows, LowFlowUnderTheBreakPointHygieneFlowWithoutNightFans) {
@@ -482,6 +485,54 @@ TEST(CavModel, OneFlowUnitAgreesWithTheProgramsDayCycle) {
         }
     }
     EXPECT_EQ(compared, 2 * 3 * 37);  // 37 pairs with the day at least as warm
+}
+
+}  // namespace
+
+namespace {
+
+// With the night the warmer part and neither part held at the set-point by the full flow, the two models part
+// ways by design. The program puts the warmer part first and follows the room up through the night and down
+// through the day. The model's day-led calculation keeps the day first: its day course rises towards a full-
+// flow temperature that lies below the morning, its night course falls towards one that lies above the
+// evening, and a course whose start lies beyond its target ends at once on the target's side, with no time
+// passing. So the model's night sits at its full-flow balance temperature and its day at the morning
+// temperature of its periodic start.
+TEST(CavModel, AWarmerNightThanTheFullFlowCanHoldSitsAtItsBalanceTemperature) {
+    const float day = 25, night = 27, rate = 0.232f;  // set-point 24 °C
+    Model m = prepared(1e6);
+    Building& b = m.b;
+    b.IndoorTempWithMaxCoolDay = b.IndoorTempWithMinCoolDay = b.StaticTempDay = day;
+    b.IndoorTempWithMaxCoolNight = b.IndoorTempWithMinCoolNight = b.StaticTempNight = night;
+    b.CurvFactorForMinFlowDay = b.CurvFactorForMaxFlowDay = rate;
+    b.CurvFactorForMinFlowNight = b.CurvFactorForMaxFlowNight = rate;
+    b.MaxLoweringTempNight = 0;
+    GetIndoorTempWarnDay(m, 0);
+
+    const double dayLeft = std::exp(-10.0 * rate), nightLeft = std::exp(-14.0 * rate);
+    const double periodicMorning =
+        (nightLeft * (1 - dayLeft) * day + (1 - nightLeft) * night) / (1 - dayLeft * nightLeft);
+    EXPECT_EQ(m.tables.caseCode(0), 8);
+    EXPECT_EQ(m.tables.phases(1, 0).mode, 16);
+    EXPECT_EQ(m.tables.phases(1, 0).values[6], -1);  // no time passed in the day course
+    EXPECT_NEAR(b.AverageTempDay, periodicMorning, 1e-4);
+    EXPECT_FLOAT_EQ(b.AverageTempNight, night);
+
+    // The room itself: x at the start of the night, the night nears 27 °C for 14 h, the day 25 °C for 10 h,
+    // and the day ends where the night began.
+    const double x =
+        (day + (night - day) * dayLeft - night * dayLeft * nightLeft) / (1 - dayLeft * nightLeft);
+    const double morning = night - (night - x) * nightLeft;
+    const double nightMean = night - (night - x) * (1 - nightLeft) / (14.0 * rate);
+    const double dayMean = day + (morning - day) * (1 - dayLeft) / (10.0 * rate);
+    DayCycle cycle{.setPoint = 24, .heatingSetPoint = {20, 18}};
+    cycle.systemTemp = {day, night};
+    cycle.first = Phase{Night, night, night, 18, rate, rate, false};
+    cycle.second = Phase{Day, day, day, 20, rate, rate, false};
+    settleDayCycle(cycle);
+    EXPECT_NEAR(cycle.first.mean, nightMean, 0.01);
+    EXPECT_NEAR(cycle.second.mean, dayMean, 0.01);
+    EXPECT_GT(b.AverageTempDay - cycle.second.mean, 1);  // 26.93 against 25.75 °C
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/texts.h"
+
 // GCC 12 takes the construction list that a description is made with for unset when it inlines its copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
@@ -63,6 +65,36 @@ TEST(ModelMembers, RenumbersTheReferencesToLaterMembers) {
     QH5ArchFile one;
     one.Construct = {ConstructData{}};
     EXPECT_FALSE(removeConstruction(one, 1));
+}
+
+TEST(ModelMembers, AddAppendsADefaultMemberNamedByItsNumberAfterARemoval) {
+    QH5ArchFile m;
+    m.Construct = {ConstructData{}, ConstructData{}, ConstructData{}};
+    m.Construct[2].Name = "Tredje";
+    ASSERT_TRUE(removeConstruction(m, 2));
+    EXPECT_EQ(m.Construct[1].Name, "Tredje");  // moved down a place
+    EXPECT_EQ(addConstruction(m), 3);
+    const ConstructData& added = m.Construct.back();
+    EXPECT_EQ(added.Name, Strings(76) + " (3)");
+    EXPECT_EQ(added.MyNr, 3);
+    EXPECT_EQ(added.LeakageRef, 0) << "the first leakage description";
+    EXPECT_EQ(added.Uval, 1.0f);
+
+    m.Leakage = {LeakageData{}};
+    EXPECT_EQ(addLeakage(m), 2);
+    EXPECT_EQ(m.Leakage.back().Name, Strings(11590) + " 2");
+    EXPECT_EQ(m.Leakage.back().Data1, 0.1f);
+    EXPECT_EQ(m.Leakage.back().Data2, 0.2f);
+}
+
+TEST(ModelMembers, AddStopsAtTheLimitOfItsList) {
+    QH5ArchFile m;
+    m.Construct.resize(QH5ArchFile::maxMembers);
+    m.Leakage.resize(QH5ArchFile::maxLeakages);
+    const QH5ArchFile full = m;
+    EXPECT_EQ(addConstruction(m), 0);
+    EXPECT_EQ(addLeakage(m), 0);
+    EXPECT_EQ(m, full);
 }
 
 }  // namespace

@@ -201,6 +201,33 @@ TEST(DrawnBuilding, OneBlockOfThreeStoreysGivesItsAreasPerSide) {
     ASSERT_EQ(building.band.size(), 1u);
     EXPECT_NEAR(building.band[0].wallArea, 972, 1e-2);  // 120 m of outline
     EXPECT_EQ(building.outline.size(), 4u);
+    ASSERT_EQ(building.bandOutline.size(), 1u);
+    ASSERT_EQ(building.bandOutline[0].size(), 1u) << "one polygon";
+    EXPECT_EQ(building.bandOutline[0][0], building.outline);
+}
+
+TEST(DrawnBuilding, TheSlantedViewDrawsEachBandFromTheTopDownAndThePlanOnTheGround) {
+    // A: 10..20 × 5..15 m, 3 m high; B: 35..45 × 5..15 m, 6 m high. Bands 0–3 (both) and 3–6 (B).
+    const DrawnBuilding building = measureDrawnBuilding({body(15, 10, 10, 10, 3), body(40, 10, 10, 10, 6)});
+    const std::vector<std::array<float, 4>>& rows = building.obliqueView;
+    ASSERT_EQ(rows.size(), 8u + 16u + 8u);  // B's four walls, both bodies' eight, the eight on the ground
+    for (std::size_t i = 0; i < 8; ++i) {
+        const auto [x1, y1, x2, y2] = rows[i];
+        EXPECT_TRUE(x1 == 36 || x1 == 38 || x1 == 46 || x1 == 48) << x1;  // x + y/5 of B's corners
+        EXPECT_TRUE(y1 == 7 || y1 == 9) << y1;                            // y/5 + 6
+        if (i % 2 == 1) {
+            EXPECT_EQ(x2, x1);
+            EXPECT_EQ(y2, y1 - 3) << "down to the band's floor";
+        }
+    }
+    // The corner (10, 5) at the top of the lowest band, 3 m, is drawn at (11, 4), its upright down to (11,
+    // 1).
+    const auto corner = std::ranges::find_if(rows.begin() + 8, rows.begin() + 24, [](const auto& row) {
+        return row[0] == 11 && row[1] == 4 && row[2] == 11;
+    });
+    ASSERT_NE(corner, rows.begin() + 24);
+    EXPECT_EQ((*corner)[3], 1);
+    for (std::size_t i = 24; i < rows.size(); ++i) EXPECT_TRUE(rows[i][1] == 1 || rows[i][1] == 3);
 }
 
 TEST(DrawnBuilding, SidesAndDirectionsMapBothWays) {

@@ -1,4 +1,6 @@
 #include "support/gui/gallery.h"
+
+#include <QListWidget>
 #include "support/gui/user.h"
 
 #include "project/envelope/graphic/drawn_envelope.h"
@@ -57,9 +59,10 @@ BuildingEditor* calculated(BuildingEditor* editor) {
     return editor;
 }
 
-GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), nullptr)))
-GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr)))
-GALLERY_WINDOW(BuildingEditorFiveBodies, calculated(new BuildingEditor(fiveBodies(), nullptr)))
+GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), nullptr, {}, &workspace)))
+GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr, {}, &workspace)))
+GALLERY_WINDOW(BuildingEditorFiveBodies,
+               calculated(new BuildingEditor(fiveBodies(), nullptr, {}, &workspace)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
@@ -97,9 +100,33 @@ EnvelopeReviewDialog* reviewOfTwoBodies() {
     GraphResultClass rev = calc;
     rev.Fasade(1).WallUval = 0.18f;
     rev.RevideratData(8) = true;  // the south wall's U-value as the user gave it
-    return new EnvelopeReviewDialog(calc, rev, nullptr);
+    return new EnvelopeReviewDialog(calc, rev, nullptr, measureDrawnBuilding(twoBodies().Cube),
+                                    twoBodies().lot);
 }
 GALLERY_WINDOW(EnvelopeReview, reviewOfTwoBodies())
+
+TEST(EnvelopeReview, ListsTheBandsFromTheTopAndShowsTheLowestFirst) {
+    // Bodies 1, 2 and 3 m high side by side: bands 0–1, 1–2 and 2–3 m.
+    const QH5ArchFile model = modelOf(
+        {body("A", 10, 10, 5, 5, 0, 1), body("B", 20, 10, 5, 5, 0, 2), body("C", 30, 10, 5, 5, 0, 3)});
+    const GraphResultClass calc = drawnEnvelopeRecord(model).value();
+    EnvelopeReviewDialog dialog(calc, {}, nullptr, measureDrawnBuilding(model.Cube), model.lot);
+    auto& bands = control<QListWidget>(dialog, "Intervalllist");
+    ASSERT_EQ(bands.count(), 3);
+    const auto entry = [](int from, int to) {
+        return QString("%1 %2 %3 %4 m").arg(Strings(4007)).arg(from).arg(Strings(4008)).arg(to);
+    };
+    EXPECT_EQ(bands.item(0)->text(), entry(2, 3));
+    EXPECT_EQ(bands.item(2)->text(), entry(0, 1));
+    EXPECT_EQ(dialog.band(), 1);
+    EXPECT_EQ(bands.currentRow(), 2);
+    bands.setCurrentRow(0);
+    EXPECT_EQ(dialog.band(), 3);
+
+    // Without the drawing the review has its figures only.
+    EnvelopeReviewDialog figuresOnly(calc, {}, nullptr);
+    EXPECT_EQ(figuresOnly.findChild<QListWidget*>("Intervalllist"), nullptr);
+}
 
 TEST(EnvelopeReview, TicksWhatIsTypedAndTakesOnlyTickedRows) {
     const GraphResultClass calc = drawnEnvelopeRecord(oneBody()).value();

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "project/envelope/envelope_draft.h"
+#include "project/library/libraries.h"
+#include "project/project.h"
+#include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/graphic/construction_dialog.h"
 #include "ui/envelope/graphic/leakage_dialog.h"
 #include "ui/envelope/graphic/surface_dialog.h"
+#include "ui/envelope/materials/layer_calculator.h"
+#include "ui/envelope/windows/window_type_dialog.h"
 
 // GCC 12 takes the parts that a description is made with for unset when it inlines their copy.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -44,12 +50,24 @@ QH5ArchFile wallAndWindow() {
 
 }  // namespace
 
-GALLERY_WINDOW(ConstructionsNoneChosen, new ConstructionDialog(wallAndWindow(), 0, nullptr))
-GALLERY_WINDOW(ConstructionsWall, new ConstructionDialog(wallAndWindow(), 1, nullptr))
-GALLERY_WINDOW(ConstructionsWindow, new ConstructionDialog(wallAndWindow(), 2, nullptr))
+GALLERY_WINDOW(ConstructionsNoneChosen, new ConstructSpecDialog(wallAndWindow(), 0, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsWall, new ConstructSpecDialog(wallAndWindow(), 1, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsWindow, new ConstructSpecDialog(wallAndWindow(), 2, nullptr, &workspace))
+GALLERY_WINDOW(ConstructionsFree, [&] {
+    QH5ArchFile model = wallAndWindow();
+    model.Construct[0].MenuType = ConstructionKind::Advanced;
+    return new ConstructSpecDialog(model, 1, nullptr, &workspace);
+}())
+GALLERY_WINDOW(LayerCalculatorForAConstruction, [&] {
+    static EnvelopeDraft envelope;
+    envelope = envelopeOf(workspace.project());
+    return new LayerCalculator(envelope, workspace, nullptr);
+}())
+GALLERY_WINDOW(WindowTypesForAConstruction,
+               new WindowTypeDialog(workspace.libraries().WindowTypeList, nullptr))
 GALLERY_WINDOW(LeakageDescriptions, new LeakageDialog(wallAndWindow(), 2, nullptr))
 
-TEST(ConstructionDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
+TEST(ConstructSpecDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     for (const auto& [kind, kept] : {std::pair{ConstructionKind::Roof, false},
                                      {ConstructionKind::Wall, false},
                                      {ConstructionKind::Base, false},
@@ -65,8 +83,8 @@ TEST(ConstructionDialog, OnlyWindowsAndFreeConstructionsKeepAGlassPart) {
     }
 }
 
-TEST(ConstructionDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbersTheRest) {
-    ConstructionDialog dialog(wallAndWindow(), 2, nullptr);
+TEST(ConstructSpecDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbersTheRest) {
+    ConstructSpecDialog dialog(wallAndWindow(), 2, nullptr);
     RecordedMessages messages;
     dialog.removeConstruction(messages);  // the surface uses the window
     EXPECT_EQ(dialog.draft().Construct.size(), 2u);
@@ -74,20 +92,120 @@ TEST(ConstructionDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumber
 
     QH5ArchFile model = wallAndWindow();
     model.surfaces[0].parts = {SurfacePart{2, SurfaceMeasure::Rest, 0}};
-    ConstructionDialog second(model, 1, nullptr);
+    ConstructSpecDialog second(model, 1, nullptr);
     second.removeConstruction(messages);
     ASSERT_EQ(second.draft().Construct.size(), 1u);
     EXPECT_EQ(second.draft().Construct[0].Name, "Fönster 3-glas");
     EXPECT_EQ(second.draft().surfaces[0].parts[0].ConstructRef, 1) << "still the window";
 }
 
-TEST(ConstructionDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
+TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {
     const QH5ArchFile model = wallAndWindow();
-    ConstructionDialog dialog(model, 0, nullptr);
+    ConstructSpecDialog dialog(model, 0, nullptr);
     dialog.addConstruction();
     EXPECT_EQ(dialog.shown(), 3);
     EXPECT_EQ(dialog.draft().Construct.back().Name, Strings(76) + " (3)");
     EXPECT_EQ(dialog.draft().Construct.back().LeakageRef, 0);
+}
+
+namespace {
+
+class ConstructionToolsTest : public testing::Test {
+protected:
+    ConstructionToolsTest() {
+        workspace.libraries().MaterialLibrary.materials = {
+            {.Name = "Ull", .Lambda = 0.04F, .Thickness = 100}};
+        workspace.libraries().WindowTypeList = {{"Tvåglas", "2,7-2,9", "0,76"}, {"Okänt", "1,3", ""}};
+    }
+
+    /// 200 mm of wool between the surface resistances: 1/(0.04 + 5 + 0.13) = 0.193 W/m²K.
+    static void enterWool(QDialog& calculator) {
+        choose(calculator, "MaterialLista", 0);
+        type(calculator, "Aktuell_Tjocklek", "200");
+    }
+
+    TestWorkspace workspace;
+};
+
+}  // namespace
+
+TEST_F(ConstructionToolsTest, EachKindOffersTheToolsThatFitIt) {
+    using K = ConstructionKind;
+    struct Case {
+        K kind;
+        bool layers, wallLayers, slab, windows;
+    };
+    for (const Case& c :
+         {Case{K::Roof, true, false, false, true}, Case{K::Wall, true, false, false, true},
+          Case{K::Base, false, false, true, true}, Case{K::Window, true, false, false, true},
+          Case{K::Door, false, false, false, false}, Case{K::Advanced, false, true, true, false}}) {
+        QH5ArchFile model = wallAndWindow();
+        model.Construct[0].MenuType = c.kind;
+        ConstructSpecDialog dialog(model, 1, nullptr, &workspace);
+        dialog.setVisible(true);
+        const auto offered = [&](const char* name) { return control(dialog, name).isVisibleTo(&dialog); };
+        EXPECT_EQ(offered("UvalCalc"), c.layers) << static_cast<int>(c.kind);
+        EXPECT_EQ(offered("UvalCalcWall"), c.wallLayers) << static_cast<int>(c.kind);
+        EXPECT_EQ(offered("UvalBaseCalc"), c.slab) << static_cast<int>(c.kind);
+        EXPECT_EQ(offered("WindowList"), c.windows) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(ConstructionToolsTest, TheLayersGiveTheUValueAndStayTheProjectsConstruction) {
+    ConstructSpecDialog dialog(wallAndWindow(), 1, nullptr, &workspace);
+    dialog.setVisible(true);
+    open(dialog, "UvalCalc", cancelled(enterWool));
+    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.18f);
+    open(dialog, "UvalCalc", confirmed(enterWool));
+    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.193f);
+    EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
+    EXPECT_TRUE(workspace.actions.isEmpty()) << "nothing is calculated";
+
+    // A construction without layers gives no U-value to take.
+    open(dialog, "UvalCalc", cancelled([](QDialog& calculator) {
+             click(calculator, "clearall");
+             for (const char* box : {"Ry_chk", "Ri_chk"}) click(calculator, box);
+             EXPECT_FALSE(pressOkAndAnswer(calculator));
+         }));
+    EXPECT_EQ(dialog.draft().Construct[0].Uval, 0.193f);
+}
+
+TEST_F(ConstructionToolsTest, TheSlabCalculatorAndTheWindowListHandTheirValuesOn) {
+    QH5ArchFile model = wallAndWindow();
+    model.Construct[0].MenuType = ConstructionKind::Base;
+    ConstructSpecDialog slab(model, 1, nullptr, &workspace);
+    slab.setVisible(true);
+    QString shown;
+    open(slab, "UvalBaseCalc",
+         confirmed([&](QDialog& calculator) { shown = shownText(calculator, "Uval"); }));
+    EXPECT_EQ(slab.draft().Construct[0].Uval, shown.replace(',', '.').toFloat());
+
+    ConstructSpecDialog window(wallAndWindow(), 2, nullptr, &workspace);
+    window.setVisible(true);
+    open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 0); }));
+    EXPECT_FLOAT_EQ(window.draft().Construct[1].Uval, 2.8f) << "the middle of the range";
+    EXPECT_FLOAT_EQ(window.draft().Construct[1].SolarFactor, 0.76f);
+    open(window, "WindowList", confirmed([](QDialog& list) { chooseRow(list, "types", 1); }));
+    EXPECT_FLOAT_EQ(window.draft().Construct[1].Uval, 1.3f);
+    EXPECT_FLOAT_EQ(window.draft().Construct[1].SolarFactor, 0.76f) << "the list has none, so it stays";
+    open(window, "WindowList", [](QDialog& list) {
+        EXPECT_EQ(list.findChild<QWidget*>("facade"), nullptr) << "no facades to tick";
+        EXPECT_FALSE(list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        pressCancel(list);
+    });
+}
+
+TEST_F(ConstructionToolsTest, LayersKeptInTheEditorSurviveItsOk) {
+    User user;
+    user.inDialog(confirmed([](QDialog& editor) { click(editor, Strings(11446)); }))
+        .inDialog(confirmed([](QDialog& constructions) {
+            choose(constructions, "DataLista", 1);
+            click(constructions, "UvalCalc");
+        }))
+        .inDialog(confirmed(enterWool));
+    editGraphicModel(nullptr, workspace);
+    EXPECT_EQ(workspace.project().layerMaterials.LagerMaterial(0).Tjocklek, 200);
+    EXPECT_EQ(workspace.project().graphicModel.Construct.at(0).Uval, 0.193f);
 }
 
 TEST(LeakageDialog, KeepsEveryConstructionsChoiceAndRenumbersOnRemoval) {

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/project.h"
@@ -112,7 +113,7 @@ TEST_F(FlowWizardTest, TwoPartsUncoverTheDayAndNightButtonsAndTheNightPageShowsT
     EXPECT_TRUE(control<QWidget>(w, "NightInstuction").isVisible());
     EXPECT_TRUE(control<QWidget>(w, "OnlyNightLowFlow").isVisible());
     EXPECT_FALSE(control<QWidget>(w, "MaxFlow").isEnabled());
-    EXPECT_EQ(shownText(w, "MaxFlow"), "2.5");
+    EXPECT_EQ(shownText(w, "MaxFlow"), "2,5") << "with the user's decimal sign";
     EXPECT_FALSE(control<QWidget>(w, "HygFlow").isVisible());  // not for constant air volume
 }
 
@@ -124,10 +125,10 @@ TEST_F(FlowWizardTest, AutomaticFlowIsCutToTwoDigitsAndCancelKeepsTheSettings) {
     w.show();
     w.showPage(Page::AirFlow, 1);
     click(w, "Auto_flow");
-    EXPECT_EQ(shownText(w, "MaxFlow"), "0.87");
+    EXPECT_EQ(shownText(w, "MaxFlow"), "0,87");
     click(w, "Auto_flow");
     EXPECT_EQ(shownText(w, "MaxFlow"),
-              QString::number(original.Hvac2012Project(DayType::Workday).period(DayPart::Day).MaxFlow));
+              numberText(original.Hvac2012Project(DayType::Workday).period(DayPart::Day).MaxFlow));
     w.showPage(Page::Main);
     click(w, "Fantype0");
     pressCancel(w);
@@ -147,7 +148,7 @@ TEST_F(FlowWizardTest, DuctRowsShowOnlyWhileTheTransmissionIsOn) {
     type(w, "Trans_Val4", "10");
     EXPECT_TRUE(control<QWidget>(w, "V1_4").isVisible());
     const double area = workspace.project().building.Bv_Totalyta;
-    EXPECT_EQ(shownText(w, "V1_4"), QString::number(ductWallChange(5, 40, 10, 1, area), 'f', 2));
+    EXPECT_EQ(shownText(w, "V1_4"), formatFixed(ductWallChange(5, 40, 10, 1, area), 2));
     EXPECT_FALSE(control<QWidget>(w, "V1_8").isVisible());
     click(w, "HeatLossings");
     EXPECT_FALSE(control<QWidget>(w, "V1_4").isVisible());

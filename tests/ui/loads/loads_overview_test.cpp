@@ -1,17 +1,47 @@
 #include "ui/loads/user2017/loads_overview.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
+#include "project/project.h"
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
+#include "ui/loads/commands.h"
+#include "ui/loads/internal/internal_loads_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
+#include "ui/loads/user2017/year_load_diagram.h"
 
-GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr))
-GALLERY_WINDOW(InternalLoadsOverviewDivided, [] {
-    auto* overview = new InternalLoadsOverview(nullptr);
+namespace {
+
+/// A day of `day` from 08 to 18 and `night` otherwise, given as mean powers.
+InternalLoad_OneClass meanPowers(float day, float night) {
+    InternalLoad_OneClass entry;
+    entry.Power_Average = {0, day, night};
+    return entry;
+}
+
+QString shown(float value) { return QLocale().toString(value, 'f', 2); }
+
+}  // namespace
+
+GALLERY_WINDOW(InternalLoadsOverview, new InternalLoadsOverview(nullptr, workspace.project().summerSeason))
+GALLERY_WINDOW(InternalLoadsOverviewDivided, [&workspace] {
+    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));    // winter lighting
+    overview->Local().setData(3, 1, 2, 1, 0, meanPowers(0.5F, 0));  // persons on summer holidays
     overview->setSimplified(false);
     overview->setWeekDivided(true);
+    overview->setYearDivided(true);
+    return overview;
+}())
+GALLERY_WINDOW(InternalLoadsOverviewYear, [&workspace] {
+    auto* overview = new InternalLoadsOverview(nullptr, workspace.project().summerSeason);
+    overview->Local().setData(1, 2, 1, 1, 0, meanPowers(12, 3));
+    overview->setSimplified(true);
     overview->setYearDivided(true);
     return overview;
 }())
@@ -22,7 +52,7 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         std::array<bool, 4> shown;
         QString firstHead;
         int selected;
-        QString selectedText;
+        QString SelectedText;
     };
     const Case cases[] = {
         {0, 0, 1, 1, {false, false, false, true}, "Medel värde", -1, ""},
@@ -33,41 +63,41 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
     };
     for (const Case& c : cases) {
         const OverviewLayout layout = overviewLayout(c.yearPart, c.weekPart, false, c.year, c.week);
-        EXPECT_EQ(layout.shown, c.shown) << c.yearPart << c.weekPart;
+        EXPECT_EQ(layout.Val_Show, c.shown) << c.yearPart << c.weekPart;
         const int first = c.shown[0] ? 0 : c.shown[2] ? 2 : 3;
-        EXPECT_EQ(layout.valueHeads[first], c.firstHead);
+        EXPECT_EQ(layout.Val_Text[first], c.firstHead);
         EXPECT_EQ(layout.selected, c.selected);
-        EXPECT_EQ(layout.selectedText, c.selectedText);
-        EXPECT_EQ(layout.yearly, c.yearPart == 1);
-        EXPECT_EQ(layout.marker, c.yearPart == 1 || c.weekPart == 1);
+        EXPECT_EQ(layout.SelectedText, c.SelectedText);
+        EXPECT_EQ(layout.Year_Show, c.yearPart == 1);
+        EXPECT_EQ(layout.ThisIs_Show, c.yearPart == 1 || c.weekPart == 1);
     }
-    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).valueHeads[3], "VINTER\nHELG");
-    EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).editing);
+    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).Val_Text[3], "VINTER\nHELG");
+    EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).Setting_Show);
 }
 
 TEST(InternalLoadsOverview, OkAloneHandsTheEditsToTheProgram) {
-    const InternalLoad_All_Class before = programInternalLoads();
+    const InternalLoad_All_Class before = Global_InternalHeat();
     {
         InternalLoadsOverview overview(nullptr);
-        overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
+        overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
         overview.findChild<QPushButton*>("Cancel")->click();
     }
-    EXPECT_EQ(programInternalLoads(), before);
+    EXPECT_EQ(Global_InternalHeat(), before);
     InternalLoadsOverview overview(nullptr);
-    EXPECT_FLOAT_EQ(overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1], 1);  // the edit was dropped
-    overview.working().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
+    EXPECT_FLOAT_EQ(overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1], 1);  // the edit was dropped
+    overview.Local().Data(3, 1, 1, 1, 0).MatrisValue[1] = 7;
     overview.findChild<QPushButton*>("ok")->click();
-    EXPECT_FLOAT_EQ(programInternalLoads().Data(3, 1, 1, 1, 0).MatrisValue[1], 7);
+    EXPECT_FLOAT_EQ(Global_InternalHeat().Data(3, 1, 1, 1, 0).MatrisValue[1], 7);
 }
 
 TEST(InternalLoadsOverview, ColumnClicksSelectOnlyWithADivision) {
     InternalLoadsOverview overview(nullptr);
-    overview.selectColumn(3);
+    overview.SelectColumn(3);
     EXPECT_EQ(overview.layoutShown().selected, -1);
     overview.setWeekDivided(true);
-    overview.selectColumn(0);  // hidden with one division
+    overview.SelectColumn(0);  // hidden with one division
     EXPECT_EQ(overview.layoutShown().selected, 2);
-    overview.selectColumn(3);
+    overview.SelectColumn(3);
     EXPECT_EQ(overview.layoutShown().selected, 3);
     EXPECT_TRUE(overview.findChild<QCheckBox*>("WeekDevided")->isChecked());
 }
@@ -81,5 +111,107 @@ TEST(InternalLoadsOverview, ChangeOpensTheEditorOnTheKindsEntries) {
     auto* editor = overview.findChild<LoadEntryEditor*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->findChild<QLabel*>("ThisMeny")->text(), "PERSONER\nSOMMAR - VARDAG");
-    EXPECT_EQ(overview.working().TempHeat().EnergyType, 3);
+    EXPECT_EQ(overview.Local().TempHeat().EnergyType, 3);
+}
+
+TEST(InternalLoadsOverview, EachColumnShowsTheEntriesOfItsSeasonAndDayType) {
+    InternalLoadsOverview overview(nullptr);
+    overview.Local().setData(3, 2, 2, 1, 0, meanPowers(7, 0.25F));  // persons, winter holidays
+    overview.setSimplified(false);
+    overview.setWeekDivided(true);
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(1));  // summer holidays
+    overview.setYearDivided(true);
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_2").text(), shown(7));
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelNig_2").text(), shown(0.25F));
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_SumHelDay_2").text(), shown(1));  // summer holidays
+    EXPECT_TRUE(control<QLineEdit>(overview, "Val_WinHelDay_2").isReadOnly());
+    EXPECT_TRUE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+    overview.setYearDivided(false);
+    EXPECT_FALSE(control<YearLoadDiagram>(overview, "Gra_Year_2").isVisibleTo(&overview));
+}
+
+TEST(InternalLoadsOverview, TheMarkersSurroundTheSelectedColumn) {
+    InternalLoadsOverview overview(nullptr);
+    overview.setSimplified(false);
+    overview.setYearDivided(true);
+    overview.show();
+    overview.selectYear(2);
+    QApplication::processEvents();
+    const auto left = [&](const char* name) { return control(overview, name).geometry().left(); };
+    const QList<QWidget*> markers =
+        control(overview, "table").findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<int> marked;
+    for (const QWidget* each : markers)
+        if (each->testAttribute(Qt::WA_TransparentForMouseEvents) && each->isVisible())
+            marked << each->geometry().left();
+    EXPECT_THAT(marked, testing::UnorderedElementsAre(left("Gra_WinHel_0") - 5, left("Val_WinHelDay_0") - 5));
+    overview.setSimplified(true);
+    for (const QWidget* each : markers)
+        if (each->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            EXPECT_FALSE(each->isVisible());
+        }
+}
+
+TEST(InternalLoadsOverview, TheEditorsOkStoresTheEntriesAndItsCancelNothing) {
+    InternalLoadsOverview overview(nullptr);
+    overview.setSimplified(false);
+    const auto edit = [&](const char* value, bool ok) {
+        overview.findChild<QPushButton*>("Edit_0")->click();
+        const QPointer<LoadEntryEditor> editor = overview.findChild<LoadEntryEditor*>();
+        ASSERT_FALSE(editor.isNull());
+        type(*editor, "Power_Average_0", value);
+        click(*editor, ok ? "OK_knapp" : "cancel_knapp");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull());
+    };
+    {
+        overview.findChild<QPushButton*>("Edit_0")->click();
+        LoadEntryEditor& editor = *overview.findChild<LoadEntryEditor*>();
+        click(editor, "Options_5");
+        User user;
+        user.inDialog([](QDialog& season) {
+            EXPECT_NE(season.findChild<QWidget*>(), nullptr);
+            pressCancel(season);
+        });
+        click(editor, "SummerDef");  // the summer period of the project, to look at
+        click(editor, "cancel_knapp");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    edit("6", false);
+    EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 1);
+    edit("6", true);
+    EXPECT_FLOAT_EQ(overview.Local().entry(1, 1, 1, 1, 0).Power_Average[1], 6);
+    EXPECT_EQ(control<QLineEdit>(overview, "Val_WinHelDay_0").text(), shown(6));
+}
+
+TEST(InternalLoadsMenu, EachWindowSwitchesToTheOtherThroughTheMenuEntry) {
+    TestWorkspace workspace;
+    QWidget main;
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 0);
+    const Project before = workspace.project();
+    {
+        User user;
+        user.inDialog([](QDialog& loads) {
+            type(loads, "load10", "99");
+            click(loads, "UseAdvanceMenu");
+        });
+        openInternalLoads(&main, workspace);
+    }
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2017);
+    EXPECT_TRUE(workspace.project() == before);  // the switch keeps none of the edits
+    ASSERT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
+    InternalLoadsOverview* overview = main.findChild<InternalLoadsOverview*>();
+    EXPECT_TRUE(overview->isVisible());
+    openInternalLoads(&main, workspace);  // the entry again brings the open overview forward
+    EXPECT_EQ(main.findChildren<InternalLoadsOverview*>().size(), 1);
+    const InternalLoad_All_Class program = Global_InternalHeat();
+    overview->Local().setData(1, 1, 1, 1, 0, meanPowers(9, 9));
+    {
+        User user;
+        user.inDialog([](QDialog& loads) { pressCancel(loads); });
+        overview->findChild<QAction*>("MNU_2016")->trigger();
+    }
+    EXPECT_EQ(workspace.Pl_InternalLoadsEdition, 2016);
+    EXPECT_FALSE(overview->isVisible());
+    EXPECT_EQ(Global_InternalHeat(), program);
 }

@@ -25,23 +25,25 @@ QString flagOf(const QWidget& dialog) { return control(dialog, "flag").accessibl
 }  // namespace
 
 TEST(LanguageChoice, ListsTheLanguageFilesAndShowsTheFlagOfTheSelected) {
-    const QString folder = folderWith({"Svenska.cod", "English.cod", "deutsch.cod", "notes.txt"});
+    const QString folder =
+        folderWith({"Svenska.cod", "English.cod", "deutsch.cod", "Eesti.cod", "notes.txt"});
     LanguageChoiceDialog dialog(folder, "Svenska", "Svenska", nullptr);
     dialog.show();
     auto& list = control<QListWidget>(dialog, "LanguageList");
-    ASSERT_EQ(list.count(), 3);
+    ASSERT_EQ(list.count(), 4);
     EXPECT_EQ(dialog.choice(), (LanguageChoice{"Svenska", folder})) << "the system's language";
     EXPECT_EQ(flagOf(dialog), "Sweden");
     EXPECT_EQ(shownText(dialog, "ok"), "Ok");
     EXPECT_EQ(shownText(dialog, "endkn"), "Avbryt") << "in the selected language";
-    for (const auto& [name, flag] : {std::pair{"deutsch", "Germany"}, {"English", "United Kingdom"}}) {
+    for (const auto& [name, flag] :
+         {std::pair{"deutsch", "Germany"}, {"Eesti", "Estonia"}, {"English", "United Kingdom"}}) {
         list.setCurrentItem(list.findItems(name, Qt::MatchExactly).front());
         EXPECT_EQ(flagOf(dialog), flag) << name;
     }
     EXPECT_EQ(shownText(dialog, "endkn"), "Cancel");
 
     // Another system language: the first entry.
-    LanguageChoiceDialog other(folder, "Eesti", "Eesti", nullptr);
+    LanguageChoiceDialog other(folder, "Suomi", "Suomi", nullptr);
     EXPECT_EQ(other.choice().DefinedLanguage, control<QListWidget>(other, "LanguageList").item(0)->text());
 }
 

@@ -82,6 +82,8 @@ bool Active(Model& model, float outdoorTemp) {
     return holds;
 }
 
+bool PreActive(Model& model, float outdoorTemp) { return Active(model, outdoorTemp); }
+
 std::optional<float> GetCavFlow(Model& model, DayPart part, float outdoorTemp, bool schedule) {
     const RunValues& run = model.run;
     const auto designFlow = [&](DayPart p) {

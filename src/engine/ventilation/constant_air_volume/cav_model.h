@@ -27,6 +27,8 @@ void AirLeakage_Clear(Building& b);
 /// Whether forced night cooling runs at an outdoor temperature. Lowers `Starttemp` to that temperature where
 /// the start condition holds.
 bool Active(Model& model, float outdoorTemp);
+/// The same test as the owner of the settings asks it; the model is the host of both.
+bool PreActive(Model& model, float outdoorTemp);
 
 // Flows and the preparation of a class.
 

@@ -157,6 +157,8 @@ struct Tables {
 /// The whole model: its building, what it reads of the run and what it leaves.
 struct Model {
     Building b;
+    float SumUAsheild = 0;  ///< W/K; kept for whoever drives the model, which itself never reads it
+    float SumUAground = 0;  ///< W/K; likewise
     RunValues run;
     Tables tables;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/texts.h"
+
 namespace {
 
 /// A facade of a body names a description by its number plus 4; 1 to 4 name another side of the body.
@@ -26,7 +28,28 @@ void eraseAt(std::vector<T>& list, int number) {
     list.erase(list.begin() + number - 1);
 }
 
+/// Appends a member with its defaults and its number; 0 when the list already holds `limit`.
+template <class T>
+int append(std::vector<T>& list, int limit) {
+    if (static_cast<int>(list.size()) >= limit) return 0;
+    T& added = list.emplace_back();
+    added.MyNr = static_cast<std::int16_t>(list.size());
+    return added.MyNr;
+}
+
 }  // namespace
+
+int addConstruction(QH5ArchFile& model) {
+    const int number = append(model.Construct, QH5ArchFile::maxMembers);
+    if (number > 0) model.Construct.back().Name = QString("%1 (%2)").arg(Strings(76)).arg(number);
+    return number;
+}
+
+int addLeakage(QH5ArchFile& model) {
+    const int number = append(model.Leakage, QH5ArchFile::maxLeakages);
+    if (number > 0) model.Leakage.back().Name = QString("%1 %2").arg(Strings(11590)).arg(number);
+    return number;
+}
 
 bool constructionInUse(const QH5ArchFile& model, int number) {
     return std::ranges::any_of(model.surfaces, [number](const FasadeData& surface) {

@@ -1,8 +1,16 @@
 #pragma once
 
-// Taking members out of the graphic model's lists without leaving references that point at the wrong one.
+// Adding members to the graphic model's lists, and taking them out without leaving references that point at
+// the wrong one.
 
 #include "project/envelope/graphic/graphic_model.h"
+
+/// Appends a construction with the defaults, named by its number. Gives that number, or 0 when the list is
+/// full.
+int addConstruction(QH5ArchFile& model);
+/// Appends a leakage description with the defaults, named by its number. Gives that number, or 0 when the
+/// list is full.
+int addLeakage(QH5ArchFile& model);
 
 /// Whether a member is still used: a construction by a surface description, a surface description by a
 /// side of a body, a leakage description by a construction. Numbers count from 1.

@@ -43,10 +43,11 @@ Options sideOptions(const QH5ArchFile& model, int side) {
 
 }  // namespace
 
-BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent)
+BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Workspace* workspace)
     : DraftDialog(Strings(4070), model, parent),
       body_(body),
-      work_(model.Cube.at(static_cast<std::size_t>(body - 1))) {
+      work_(model.Cube.at(static_cast<std::size_t>(body - 1))),
+      workspace_(workspace) {
     Form choice = form().group();
     choice.choice(Strings(4070), {[this] { return body_; }, [this](int chosen) { choose(chosen); }}, [this] {
         Options bodies;
@@ -93,7 +94,7 @@ void BodyDialog::editSurface(int side) {
     const SurfaceKind kind = side == 0 ? SurfaceKind::Roof : facade ? SurfaceKind::Wall : SurfaceKind::Base;
     const int ref = work_.FasadDataRef(side);
     const int surface = facade ? (ref > 4 ? ref - 4 : 0) : ref;
-    SurfaceDialog dialog(draft(), kind, surface, this);
+    SurfaceDialog dialog(draft(), kind, surface, this, workspace_);
     if (!dialog.editInto(draft())) return;
     // A removal has renumbered the stored body's sides; the working copy follows, and the side takes the
     // description that was left shown.

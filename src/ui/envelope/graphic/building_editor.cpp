@@ -5,10 +5,13 @@
 #include <QMenu>
 
 #include "core/number_format.h"
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/envelope/graphic_model_sheet.h"
 #include "project/envelope/graphic/default_model.h"
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/envelope_transfer.h"
+#include "project/envelope/graphic/graphic_model_file.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/project.h"
 #include "ui/envelope/graphic/body_dialog.h"
@@ -16,6 +19,9 @@
 #include "ui/envelope/graphic/envelope_review_dialog.h"
 #include "ui/envelope/graphic/lot_dialog.h"
 #include "ui/envelope/graphic/plan_picture.h"
+#include "ui/kit/file_choice.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -24,10 +30,15 @@ QString plain(int text) { return QString(Strings(text)).remove('&'); }
 
 QString metres(double value) { return formatNumber(value, u"### ##0.0"); }
 
+FileType graphicModelFiles() { return {orAllFiles(Strings(5261)), "qh5_graph"}; }  // QH5 graphic models
+
 }  // namespace
 
-BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building)
-    : DraftDialog(Strings(11441), model, parent), building_(building) {  // Graphic building input
+BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building,
+                               Workspace* workspace)
+    : DraftDialog(Strings(11441), model, parent),  // Graphic building input
+      building_(building),
+      workspace_(workspace) {
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
@@ -36,7 +47,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
     });
     reviewer = [this](const GraphResultClass& calc, const GraphResultClass& rev) {
-        return EnvelopeReviewDialog(calc, rev, this).review();
+        return EnvelopeReviewDialog(calc, rev, this, figures_, draft().lot).review();
     };
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
@@ -87,6 +98,12 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     shown->setWordWrap(true);
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     results.add(shown, 1);
+
+    if (workspace_) {
+        addButton(Strings(38), [this] { printModel(); });    // Print
+        addButton(Strings(11533), [this] { loadModel(); });  // Load a model...
+        addButton(Strings(11534), [this] { saveModel(); });  // Save the model...
+    }
 }
 
 void BuildingEditor::choose(int body) {
@@ -141,7 +158,7 @@ void BuildingEditor::removeBody(int body) {
 
 void BuildingEditor::editBody(int body) {
     if (body < 1 || body > static_cast<int>(draft().Cube.size())) return;
-    BodyDialog dialog(draft(), body, this);
+    BodyDialog dialog(draft(), body, this, workspace_);
     if (!dialog.editInto(draft())) return;
     chosen_ = dialog.body();
     changedDrawing();
@@ -155,7 +172,7 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructionDialog(draft(), 0, this).editInto(draft());
+    ConstructSpecDialog(draft(), 0, this, workspace_).editInto(draft());
     changedDrawing();
 }
 
@@ -203,6 +220,31 @@ bool BuildingEditor::transfer() {
     return true;
 }
 
+void BuildingEditor::printModel() {
+    print(this, *workspace_, [model = draft()](PrintJob& job) { PrintGraph(job, model); });
+}
+
+void BuildingEditor::loadModel() {
+    FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(220))  // Open
+        .load([this](const QString& path) {
+            QH5ArchFile loaded = [&] {
+                const BusyCursor busy;
+                return loadGraphicModel(path);
+            }();
+            draft() = std::move(loaded);
+            chosen_ = 0;
+            changedDrawing();
+        });
+}
+
+void BuildingEditor::saveModel() {
+    FileChoice(this, workspace_->settings().folders, graphicModelFiles(), Strings(11535))  // Save the model
+        .save([this](const QString& path) {
+            const BusyCursor busy;
+            saveGraphicModel(draft(), path);
+        });
+}
+
 QString BuildingEditor::figuresText() const {
     if (!figures_) return Strings(11458);  // Press Calculate to see the areas.
     const DrawnBuilding& building = *figures_;
@@ -238,11 +280,14 @@ void BuildingEditor::showMenu(int body, QPoint global) {
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {
-    Project project = workspace.project();
+    QH5ArchFile model = workspace.project().graphicModel;
     // A building that has only been typed in is first drawn as one body that gives its envelope.
-    if (!ExData(project.graphicModel)) NewSet(project.graphicModel, project.building);
-    BuildingEditor editor(project.graphicModel, parent, project.building);
-    if (!editor.editInto(project.graphicModel)) return;
+    if (!ExData(model)) NewSet(model, workspace.project().building);
+    BuildingEditor editor(model, parent, workspace.project().building, &workspace);
+    if (!editor.editInto(model)) return;
+    // Taken only now: the U-value calculator keeps its layers in the project while the editor is open.
+    Project project = workspace.project();
+    project.graphicModel = model;
     project.BL_GraphmenuStarted = true;
     project.building.leakage = editor.building().leakage;
     project.building.Lv_MaxStoreEffekt = editor.building().Lv_MaxStoreEffekt;

@@ -16,8 +16,11 @@ class Workspace;
 /// body, the list and the buttons reach every command from the keyboard too, and OK hands the model back.
 class BuildingEditor : public DraftDialog<QH5ArchFile> {
 public:
-    /// `building` gives the heat storage and leakage that the settings show beside the drawing's own.
-    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {});
+    /// `building` gives the heat storage and leakage that the settings show beside the drawing's own. With a
+    /// workspace the editor also prints the model, reads and writes model files and calculates the
+    /// constructions' U-values.
+    BuildingEditor(const QH5ArchFile& model, QWidget* parent, const Building& building = {},
+                   Workspace* workspace = nullptr);
     /// The building's heat storage and leakage as the settings left them.
     const Building& building() const { return building_; }
 
@@ -43,6 +46,12 @@ public:
     bool transfer();
     /// The review was accepted: the model's reviewed record is to go into the envelope.
     bool transferred() const { return transferred_; }
+    /// Prints the description of the model as it stands.
+    void printModel();
+    /// Puts the model of a file in place of the drawing. A file that cannot be read changes nothing.
+    void loadModel();
+    /// Writes the model as it stands to a file of its own.
+    void saveModel();
     /// Shows the review; the developer's tests put a review of their own in its place.
     std::function<std::optional<GraphResultClass>(const GraphResultClass& calc, const GraphResultClass& rev)>
         reviewer;
@@ -59,6 +68,7 @@ private:
     std::optional<DrawnBuilding> figures_;
     bool transferred_ = false;
     Building building_;
+    Workspace* workspace_;
 };
 
 /// The graphic model of the project in the editor; OK takes it into the project and recalculates.

@@ -1,28 +1,38 @@
 #include "ui/envelope/graphic/construction_dialog.h"
 
+#include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/model_members.h"
+#include "project/envelope/window_types.h"
+#include "project/library/libraries.h"
 #include "ui/envelope/graphic/leakage_dialog.h"
+#include "ui/envelope/ground/slab_calculator.h"
+#include "ui/envelope/materials/layer_calculator.h"
+#include "ui/envelope/windows/window_type_dialog.h"
+#include "ui/kit/workspace.h"
 
 void setConstructionKind(ConstructData& construction, ConstructionKind kind) {
     construction.MenuType = kind;
     if (kind != ConstructionKind::Window && kind != ConstructionKind::Advanced) construction.GlasPart = 0;
 }
 
-ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int construction, QWidget* parent)
-    : DraftDialog(Strings(4300), model, parent) {
+ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construction, QWidget* parent,
+                                         Workspace* workspace)
+    : DraftDialog(Strings(4300), model, parent), workspace_(workspace) {
     if (draft().Leakage.empty()) draft().Leakage.emplace_back();
     if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
         shown_ = construction;
     using K = ConstructionKind;
 
     Form list = form().group(Strings(4011));
-    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }}, [this] {
-        Options names;
-        for (std::size_t i = 0; i < draft().Construct.size(); ++i)
-            names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
-        return names;
-    });
+    list.choice(Strings(4013), {[this] { return shown_; }, [this](int chosen) { show(chosen); }},
+                [this] {
+                    Options names;
+                    for (std::size_t i = 0; i < draft().Construct.size(); ++i)
+                        names.append({static_cast<int>(i + 1), draft().Construct[i].Name});
+                    return names;
+                })
+        .named("DataLista");
     list.line({bindings().button(Strings(4012), [this] { addConstruction(); }),
                bindings().button(
                    Strings(4014),
@@ -47,6 +57,7 @@ ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int constructio
                  {K::Advanced, Strings(4040)}},
                 Qt::Horizontal);
     edit.number(Strings(4303), [this]() -> float& { return current().Uval; }, {.min = 0});
+    if (workspace_) addUValueTools(edit);
     edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }, {.min = 0})
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
@@ -95,31 +106,26 @@ ConstructionDialog::ConstructionDialog(const QH5ArchFile& model, int constructio
                     {.min = 0, .max = 1});
 }
 
-ConstructionKind ConstructionDialog::kind() const {
+ConstructionKind ConstructSpecDialog::kind() const {
     return shown_ > 0 ? draft().Construct.at(static_cast<std::size_t>(shown_ - 1)).MenuType
                       : ConstructionKind::Roof;
 }
 
-bool ConstructionDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
+bool ConstructSpecDialog::kindIs(std::initializer_list<ConstructionKind> kinds) const {
     return shown_ > 0 && std::ranges::find(kinds, kind()) != kinds.end();
 }
 
-void ConstructionDialog::show(int construction) {
+void ConstructSpecDialog::show(int construction) {
     if (construction >= 1 && construction <= static_cast<int>(draft().Construct.size()))
         shown_ = construction;
     refresh();
 }
 
-void ConstructionDialog::addConstruction() {
-    if (static_cast<int>(draft().Construct.size()) >= QH5ArchFile::maxMembers) return;
-    ConstructData added;
-    added.MyNr = static_cast<std::int16_t>(draft().Construct.size() + 1);
-    added.Name = Strings(76) + " (" + QString::number(added.MyNr) + ")";
-    draft().Construct.push_back(added);
-    show(added.MyNr);
+void ConstructSpecDialog::addConstruction() {
+    if (const int added = ::addConstruction(draft())) show(added);
 }
 
-void ConstructionDialog::removeConstruction(Messages& messages) {
+void ConstructSpecDialog::removeConstruction(Messages& messages) {
     if (shown_ == 0) return;
     if (constructionInUse(draft(), shown_)) {
         messages.warn(Strings(11560));
@@ -130,7 +136,7 @@ void ConstructionDialog::removeConstruction(Messages& messages) {
     show(std::min(shown_, static_cast<int>(draft().Construct.size())));
 }
 
-void ConstructionDialog::editLeakages() {
+void ConstructSpecDialog::editLeakages() {
     if (shown_ == 0) return;
     const int leakage = current().LeakageRef + 1;
     LeakageDialog dialog(draft(), leakage, this);
@@ -139,5 +145,51 @@ void ConstructionDialog::editLeakages() {
         draft().Leakage = edited->Leakage;
         draft().Construct = edited->Construct;
     }
+    refresh();
+}
+
+void ConstructSpecDialog::addUValueTools(Form& form) {
+    using K = ConstructionKind;
+    // A free construction may be either, so its layer button says which.
+    QPushButton* layers = bindings().button(Strings(4310), [this] { calculateLayers(); });
+    QPushButton* wallLayers = bindings().button(Strings(11591), [this] { calculateLayers(); });
+    QPushButton* slab = bindings().button(Strings(4320), [this] { calculateSlab(); });
+    QPushButton* windows = bindings().button(
+        Strings(4309), [this] { chooseWindowType(); },
+        [this] { return !workspace_->libraries().WindowTypeList.isEmpty(); });
+    bindings().showIf(layers, [this] { return kindIs({K::Roof, K::Wall, K::Window}); });
+    bindings().showIf(wallLayers, [this] { return kind() == K::Advanced; });
+    bindings().showIf(slab, [this] { return kindIs({K::Base, K::Advanced}); });
+    bindings().showIf(windows, [this] { return kindIs({K::Roof, K::Wall, K::Base, K::Window}); });
+    form.line({layers, wallLayers, slab, windows}).visibleIf([this] { return kind() != K::Door; });
+    layers->setObjectName("UvalCalc");
+    wallLayers->setObjectName("UvalCalcWall");
+    slab->setObjectName("UvalBaseCalc");
+    windows->setObjectName("WindowList");
+}
+
+void ConstructSpecDialog::calculateLayers() {
+    if (shown_ == 0) return;
+    if (const std::optional<float> uValue = layeredUValue(*workspace_, this)) SetUVal(*uValue);
+}
+
+void ConstructSpecDialog::calculateSlab() {
+    if (shown_ == 0) return;
+    // The construction has no area of its own here, so the calculator keeps the floor area it last had.
+    if (const std::optional<float> uValue =
+            SlabCalculator(workspace_->settings().UvalBase, 0, this).calculate())
+        SetUVal(*uValue);
+}
+
+void ConstructSpecDialog::SetUVal(float uValue) {
+    if (shown_ > 0) current().Uval = uValue;
+    refresh();
+}
+
+void ConstructSpecDialog::chooseWindowType() {
+    if (shown_ == 0) return;
+    if (const std::optional<WindowType> type =
+            WindowTypeDialog(workspace_->libraries().WindowTypeList, this).chooseOne())
+        applyWindowType(current().Uval, current().SolarFactor, *type);
     refresh();
 }

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QTabWidget>
+#include <algorithm>
+#include <limits>
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "ui/kit/canvas_view.h"
 #include "ui/kit/number_field.h"
 
 namespace {
@@ -46,22 +50,130 @@ QList<LiveText> facadeCaptions() { return {Strings(620), Strings(618), Strings(6
 
 QString shown(float value) { return formatNumber(value, u"0.####"); }
 
+const QColor otherBand(192, 192, 192);
+
+/// The pieces of a band's outline, each as a box from its ends' x at the band's floor to its top.
+void drawSideOfBand(const Canvas& canvas, const DrawnBuilding& building, int band, const QColor& fill) {
+    const float floor = band == 1 ? 0 : building.bands.Heigth.at(static_cast<std::size_t>(band - 1));
+    const float top = building.bands.Heigth.at(static_cast<std::size_t>(band));
+    for (const auto& polygon : building.bandOutline.at(static_cast<std::size_t>(band - 1)))
+        for (const auto& [x1, y1, x2, y2] : polygon)
+            canvas.box(QRectF(QPointF(x1, floor), QPointF(x2, top)).normalized(), {fill}, {});
+}
+
+void drawPlanOfBand(const Canvas& canvas, const DrawnBuilding& building, int band, const Stroke& stroke) {
+    for (const auto& polygon : building.bandOutline.at(static_cast<std::size_t>(band - 1)))
+        for (const auto& [x1, y1, x2, y2] : polygon) canvas.line({x1, y1}, {x2, y2}, stroke);
+}
+
 }  // namespace
 
+void drawSlantedView(const Canvas& canvas, const DrawnBuilding& building) {
+    constexpr float huge = std::numeric_limits<float>::max();
+    float left = huge, bottom = huge, right = -huge, top = -huge;
+    for (const auto& [x1, y1, x2, y2] : building.obliqueView) {
+        left = std::min({left, x1, x2});
+        right = std::max({right, x1, x2});
+        bottom = std::min({bottom, y1, y2});
+        top = std::max({top, y1, y2});
+    }
+    const double w = right - left;
+    const double h = top - bottom;
+    if (!(w > 0 && h > 0)) return;
+    // A fifth of the building's extent stays free on every side.
+    const Canvas view = canvas.fitted({1.4 * w, 1.4 * h})
+                            .scaled({left - 0.2 * w, right + 0.2 * w, top + 0.2 * h, bottom - 0.2 * h});
+    for (const auto& [x1, y1, x2, y2] : building.obliqueView) view.line({x1, y1}, {x2, y2});
+}
+
+void drawBandFromAbove(const Canvas& canvas, const DrawnBuilding& building, const BuildingLot& lot,
+                       int band) {
+    canvas.box(canvas.area(), {QColor(224, 224, 224)});
+    const double width = lot.Lot_Width;
+    const double length = lot.Lot_Length;
+    const double side = std::max(width, length);
+    if (side <= 0) return;
+    // A square round the lot, with a margin of 2 % of its longer side.
+    const double margin = 0.02 * side;
+    const double left = width / 2 - side / 2 - margin;
+    const double bottom = length / 2 - side / 2 - margin;
+    const Canvas plot =
+        canvas.fitted({1, 1}).scaled({left, left + side + 2 * margin, bottom + side + 2 * margin, bottom});
+    plot.box(QRectF(0, 0, width, length), {Qt::white});
+    drawPlanOfBand(plot, building, 1, {otherBand});
+    drawPlanOfBand(plot, building, band, {Qt::black, 2});
+}
+
+void drawBandsFromTheSide(const Canvas& canvas, const DrawnBuilding& building, const BuildingLot& lot,
+                          int band) {
+    const float top = building.bands.Heigth.back();
+    const double scale = top < lot.Lot_Width ? lot.Lot_Width : top;
+    if (scale <= 0) return;
+    const Canvas view =
+        canvas.fitted({1.04, 1.09}).scaled({-0.02 * scale, 1.02 * scale, 1.07 * scale, -0.02 * scale});
+    view.line({-0.02 * scale, 0}, {1.02 * scale, 0}, {Qt::black, 3});
+    for (int g = 1; g <= building.bands.count(); ++g) drawSideOfBand(view, building, g, Qt::white);
+    drawSideOfBand(view, building, band, otherBand);
+}
+
 EnvelopeReviewDialog::EnvelopeReviewDialog(const GraphResultClass& calc, const GraphResultClass& rev,
-                                           QWidget* parent)
-    : DraftDialog(Strings(4000), startReview(calc, rev), parent) {
-    QTabWidget* tabs = form().tabs();
-    Form revised = form().page(tabs, Strings(4002));
+                                           QWidget* parent, std::optional<DrawnBuilding> drawing,
+                                           const BuildingLot& lot)
+    : DraftDialog(Strings(4000), startReview(calc, rev), parent), drawing_(std::move(drawing)), lot_(lot) {
+    QList<Form> sides = form().columns({1, 0});
+    QTabWidget* tabs = sides[0].tabs();
+    Form revised = sides[0].page(tabs, Strings(4002));
     addRevised(revised, false);
-    Form computed = form().page(tabs, Strings(4001));
+    Form computed = sides[0].page(tabs, Strings(4001));
     addComputed(computed, false);
-    Form revisedShading = form().page(tabs, Strings(7486));
+    Form revisedShading = sides[0].page(tabs, Strings(7486));
     addRevised(revisedShading, true);
-    Form computedShading = form().page(tabs, Strings(11470));
+    Form computedShading = sides[0].page(tabs, Strings(11470));
     addComputed(computedShading, true);
+    if (drawing_ && drawing_->bands.count() > 0 &&
+        static_cast<int>(drawing_->bandOutline.size()) == drawing_->bands.count())
+        addViews(sides[1]);
     form().note(Strings(4329));
     form().button(Strings(643), [this] { draft() = startReview(draft().calc, draft().rev); });  // Restore
+}
+
+void EnvelopeReviewDialog::addViews(Form form) {
+    const DrawnBuilding& building = *drawing_;
+    constexpr QSize size(300, 150);
+    auto* slanted =
+        new CanvasView([&building](const Canvas& canvas) { drawSlantedView(canvas, building); }, size);
+    form.add(slanted, 1).named("WievAda");
+
+    bandList_ = new QListWidget;
+    const int count = building.bands.count();
+    for (int band = count; band >= 1; --band)  // the top band first
+        bandList_->addItem(QString("%1 %2 %3 %4 m")
+                               .arg(Strings(4007), numberText(building.bands.Heigth.at(band - 1)),
+                                    Strings(4008), numberText(building.bands.Heigth.at(band))));
+    bandList_->setMaximumHeight(fontMetrics().height() * 5);
+    bandList_->setObjectName("Intervalllist");
+    form.group(Strings(4006)).add(bandList_);  // Storey bands
+    QObject::connect(bandList_, &QListWidget::currentRowChanged, bandList_,
+                     [this](int row) { showBand(bandList_->count() - row); });
+
+    auto* above = new CanvasView(
+        [this](const Canvas& canvas) { drawBandFromAbove(canvas, *drawing_, lot_, band_); }, size);
+    form.group(Strings(2379), 1).add(above, 1).named("snitt");  // Top view
+    auto* side = new CanvasView(
+        [this](const Canvas& canvas) { drawBandsFromTheSide(canvas, *drawing_, lot_, band_); }, size);
+    form.group(Strings(2380), 1).add(side, 1).named("Side");  // Side view
+    views_ = {above, side};
+    showBand(1);  // the lowest
+}
+
+void EnvelopeReviewDialog::showBand(int band) {
+    if (!drawing_ || band < 1 || band > drawing_->bands.count()) return;
+    band_ = band;
+    if (bandList_) {
+        const QSignalBlocker quiet(bandList_);
+        bandList_->setCurrentRow(bandList_->count() - band);
+    }
+    for (CanvasView* view : views_) view->update();
 }
 
 std::optional<GraphResultClass> EnvelopeReviewDialog::review() {

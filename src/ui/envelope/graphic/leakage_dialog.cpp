@@ -125,13 +125,13 @@ void LeakageDialog::show(int leakage) {
 }
 
 void LeakageDialog::addLeakage() {
-    if (static_cast<int>(draft().Leakage.size()) >= QH5ArchFile::maxLeakages) return;
-    LeakageData added;
-    added.Name = "New Leakage Ref";
-    added.Data1 = added.Data2 = 0;
-    added.MyNr = static_cast<std::int16_t>(draft().Leakage.size() + 1);
-    draft().Leakage.push_back(added);
-    show(static_cast<int>(draft().Leakage.size()));
+    const int added = ::addLeakage(draft());
+    if (added == 0) return;
+    // A description added here starts empty, for the user to fill in.
+    LeakageData& empty = draft().Leakage.back();
+    empty.Name = "New Leakage Ref";
+    empty.Data1 = empty.Data2 = 0;
+    show(added);
 }
 
 void LeakageDialog::removeLeakage(Messages& messages) {

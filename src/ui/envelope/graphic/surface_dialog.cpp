@@ -23,8 +23,9 @@ QString constructionKindText(ConstructionKind kind) {
 
 }  // namespace
 
-SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent)
-    : DraftDialog(Strings(4010), model, parent), kind_(kind) {
+SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent,
+                             Workspace* workspace)
+    : DraftDialog(Strings(4010), model, parent), kind_(kind), workspace_(workspace) {
     if (surface >= 1 && surface <= static_cast<int>(draft().surfaces.size()) &&
         draft().surfaces[static_cast<std::size_t>(surface - 1)].MenuType == kind)
         shown_ = surface;
@@ -207,13 +208,10 @@ void SurfaceDialog::editConstruction(bool create) {
     QH5ArchFile model = draft();
     int construction = currentPart().ConstructRef;
     if (create) {
-        ConstructData added;
-        added.MyNr = static_cast<std::int16_t>(model.Construct.size() + 1);
-        added.Name = Strings(76) + " (" + QString::number(added.MyNr) + ")";
-        model.Construct.push_back(added);
-        construction = added.MyNr;
+        construction = addConstruction(model);
+        if (construction == 0) return;
     }
-    ConstructionDialog dialog(model, construction, this);
+    ConstructSpecDialog dialog(model, construction, this, workspace_);
     if (const auto edited = dialog.edit()) {
         draft() = *edited;
         if (create) currentPart().ConstructRef = static_cast<std::int16_t>(construction);

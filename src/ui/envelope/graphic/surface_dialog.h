@@ -4,6 +4,7 @@
 #include "ui/kit/dialog.h"
 
 class Messages;
+class Workspace;
 
 /// The surface descriptions of one kind: the construction parts that make up a roof, facade or base, each
 /// with its share of the area, the roof's form factor and the temperature beyond the surface. It edits its
@@ -11,7 +12,8 @@ class Messages;
 class SurfaceDialog : public DraftDialog<QH5ArchFile> {
 public:
     /// Lists the descriptions of `kind` and shows `surface`, from 1, when it is one of them.
-    SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent);
+    SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int surface, QWidget* parent,
+                  Workspace* workspace = nullptr);
 
     /// The description shown, from 1; 0 for none.
     int shown() const { return shown_; }
@@ -43,6 +45,7 @@ private:
     int shown_ = 0;
     int part_ = 1;
     FasadeData none_;
+    Workspace* workspace_;  ///< for the constructions' U-value tools
 };
 
 /// Takes a kind: a base lies against a fixed temperature, a roof or wall against the outdoor air.

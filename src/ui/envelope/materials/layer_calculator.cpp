@@ -31,22 +31,32 @@ FileChoice constructionFile(QWidget* parent, Workspace& workspace, int command) 
 
 LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked,
                                  Workspace& workspace, QWidget* parent)
+    : LayerCalculator(envelope, ticked, workspace, parent, false) {}
+
+LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent)
+    : LayerCalculator(envelope, {}, workspace, parent, true) {}
+
+LayerCalculator::LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked,
+                                 Workspace& workspace, QWidget* parent, bool forConstruction)
     : Dialog(Strings(3207), parent),  // Calculate U-value
       envelope_(envelope),
       workspace_(workspace),
       layers_(envelope.layerMaterials),
-      ticked_(ticked) {
+      ticked_(ticked),
+      forConstruction_(forConstruction) {
     QList<Form> column = form().columns({1, 0});
-    addLayerList(column[0].group(Strings(21400), 1));  // Construction
-    addLayerFields(column[1].group(Strings(21401)));   // Chosen layer
-    addResult(column[1].group(Strings(21104)));        // Result
-    Form targets = column[1].group(Strings(3217), 1);  // Change the building's U-value for
-    for (EnvelopeSurface surface : envelopeSurfaces) {
-        const bool asks =
-            ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
-        targets.check(nameOf(surface), ticked_(surface))
-            .named("Var" + QString::number(static_cast<int>(surface)))
-            .enabledIf([asks] { return !asks; });
+    addLayerList(column[0].group(Strings(21400), 1));                     // Construction
+    addLayerFields(column[1].group(Strings(21401)));                      // Chosen layer
+    addResult(column[1].group(Strings(21104), forConstruction ? 1 : 0));  // Result
+    if (!forConstruction) {
+        Form targets = column[1].group(Strings(3217), 1);  // Change the building's U-value for
+        for (EnvelopeSurface surface : envelopeSurfaces) {
+            const bool asks =
+                ticked(surface) && (surface == EnvelopeSurface::Roof || surface == EnvelopeSurface::Base);
+            targets.check(nameOf(surface), ticked_(surface))
+                .named("Var" + QString::number(static_cast<int>(surface)))
+                .enabledIf([asks] { return !asks; });
+        }
     }
     column[1].alignGroups();
 
@@ -206,13 +216,26 @@ void LayerCalculator::save() {
 }
 
 bool LayerCalculator::confirm() {
-    if (ticked_ != PerSurface<bool>{}) {
+    if (forConstruction_) {
+        given_ = uValue();
+        if (given_.value_or(0) <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
+    } else if (ticked_ != PerSurface<bool>{}) {
         const float result = uValue().value_or(0);
         if (result <= 0) throw Error(Strings(21411));  // The construction gives no U-value.
         transferUValue(envelope_, ticked_, result);
     }
     envelope_.layerMaterials = layers_;
     return true;
+}
+
+std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent) {
+    EnvelopeDraft envelope = envelopeOf(workspace.project());
+    LayerCalculator calculator(envelope, workspace, parent);
+    if (calculator.exec() != QDialog::Accepted) return std::nullopt;
+    Project project = workspace.project();
+    project.layerMaterials = envelope.layerMaterials;
+    if (project != workspace.project()) workspace.amend(project);
+    return calculator.given();
 }
 
 QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,

@@ -14,8 +14,15 @@ public:
     /// dialog is the one that asks.
     LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked, Workspace& workspace,
                     QWidget* parent);
+    /// For one construction that asks for its U-value: no surfaces are ticked, and OK needs a U-value.
+    LayerCalculator(EnvelopeDraft& envelope, Workspace& workspace, QWidget* parent);
+
+    /// The U-value as shown, after OK for one construction.
+    std::optional<float> given() const { return given_; }
 
 private:
+    LayerCalculator(EnvelopeDraft& envelope, const PerSurface<bool>& ticked, Workspace& workspace,
+                    QWidget* parent, bool forConstruction);
     bool confirm() override;
     const Material& library() const;
     LagerMaterialTyp& layer() { return layers_.LagerMaterial(place_); }
@@ -38,10 +45,16 @@ private:
     Workspace& workspace_;
     LayerMaterials layers_;
     PerSurface<bool> ticked_;
+    bool forConstruction_ = false;
+    std::optional<float> given_;
     int place_ = 0;                                 ///< of the layer being edited
     float airConductivity_ = stillAirConductivity;  ///< W/mK
 };
 
 /// A button for a dialog of the envelope. It opens the calculator with these surfaces ticked.
+/// The U-value of layers for one construction, or none when the user cancels. On OK the layers become the
+/// project's construction.
+std::optional<float> layeredUValue(Workspace& workspace, QWidget* parent);
+
 QPushButton* layerCalculatorButton(Form form, Workspace& workspace, EnvelopeDraft& envelope,
                                    std::function<PerSurface<bool>()> ticked);

@@ -16,10 +16,18 @@ QString withUsersDecimalSign(QString text) {
 
 }  // namespace
 
+WindowTypeDialog::WindowTypeDialog(QList<WindowType> types, QWidget* parent)
+    : WindowTypeDialog({}, std::move(types), parent, false) {}
+
 WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> types, QWidget* parent)
+    : WindowTypeDialog(windows, std::move(types), parent, true) {}
+
+WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> types, QWidget* parent,
+                                   bool forFacades)
     : DraftDialog(Strings(3387), windows, parent),
-      types_(std::move(types)) {  // Windows: U-value and solar factor
-    form().note(Strings(3508));   // What the table holds
+      types_(std::move(types)),
+      forFacades_(forFacades) {  // Windows: U-value and solar factor
+    form().note(Strings(3508));  // What the table holds
     QList<QStringList> rows;
     for (const WindowType& type : types_)
         rows << QStringList{type.Name, withUsersDecimalSign(type.UValueText),
@@ -31,19 +39,28 @@ WindowTypeDialog::WindowTypeDialog(const Windows& windows, QList<WindowType> typ
     list->setMinimumSize(600, 320);
     form().add(list, 1).named("types");
 
+    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
+    if (!forFacades_) {
+        bindings().enableIf(ok, [this] { return chosen_ >= 0; });
+        return;
+    }
     QList<QWidget*> boxes;
     // South, east, west and north facade
     constexpr PerFacade<int> names{3475, 3013, 3012, 3492};
     for (Facade facade : facades) boxes << bindings().check(Strings(names(facade)), ticked_(facade));
     form().group(Strings(3388)).line(boxes).named("facade");  // Change the windows of these facades
 
-    QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
     ok->setText(Strings(3389));  // Put the values into the building
     bindings().enableIf(ok, [this] { return chosen_ >= 0 && anyFacade(ticked_); });
 }
 
+std::optional<WindowType> WindowTypeDialog::chooseOne() {
+    if (exec() != Accepted || chosen_ < 0) return std::nullopt;
+    return types_[chosen_];
+}
+
 bool WindowTypeDialog::confirm() {
     if (chosen_ < 0) return false;
-    applyWindowType(draft(), types_[chosen_], ticked_);
+    if (forFacades_) applyWindowType(draft(), types_[chosen_], ticked_);
     return true;
 }

@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "core/arithmetic.h"
+#include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/texts.h"
 #include "core/units.h"
 #include "engine/ventilation/design_flow.h"
@@ -19,8 +21,9 @@ namespace {
 
 using enum FanSpeeds;
 
-QString number(double value) { return QString::number(value, 'g', 7); }
-QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
+// Shown with the user's decimal sign.
+QString number(double value) { return numberText(static_cast<float>(value)); }
+QString twoDecimals(double value) { return formatFixed(value, 2); }
 
 Options flowUnits() {
     Options units;
@@ -270,7 +273,7 @@ void FlowWizard::automaticFullFlow() {
     flow_.automaticLabel = true;
     const float flow = context_.automaticFlow ? context_.automaticFlow(draft()) : 1.f;
     const AirFlowBasis basis{draft().size.area, draft().size.volume,
-                             static_cast<float>(flow_.maxFlow.toDouble())};
+                             static_cast<float>(TextToValue(flow_.maxFlow))};
     const float shown = AirFlowToUnit(flow, static_cast<AirFlowUnit>(flow_.maxUnit), basis);
     flow_.maxFlow = number(TruncateSignificant(shown, 2));
 }
@@ -491,7 +494,7 @@ void FlowWizard::addLossFans(Form form) {
     for (int k = 3; k < 6; ++k) shareRow(shares, Strings(27861) + ": " + parts[k - 3], k);  // Exhaust air: …
     shares
         .figure(
-            Strings(27864), [this] { return QString::number(lossFigures().remainder, 'f', 1); }, "%")
+            Strings(27864), [this] { return formatFixed(lossFigures().remainder, 1); }, "%")
         .named("Lees6");  // The remainder
     shares
         .number(Strings(27833), loss_.fans.shares[7], percent)  // Position of the supply-air sensor

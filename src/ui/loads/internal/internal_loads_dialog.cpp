@@ -251,7 +251,12 @@ void InternalLoadsDialog::addFooter() {
     // All schedules…
     addButton(Strings(16111) + "…",
               [this] { ScheduleListDialog(draft().schedules, this).editInto(draft().schedules); });
-    addButton(Strings(16133), [] {})->setEnabled(false);  // Use the advanced menu
+    addButton(Strings(16133),
+              [this] {  // Use the advanced menu
+                  advanced_ = true;
+                  reject();
+              })
+        ->setObjectName("UseAdvanceMenu");
 }
 
 void InternalLoadsDialog::addRoomType() {

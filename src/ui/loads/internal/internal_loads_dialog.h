@@ -9,6 +9,8 @@ class Workspace;
 class InternalLoadsDialog : public DraftDialog<LoadsDraft> {
 public:
     InternalLoadsDialog(const LoadsDraft& loads, Workspace& workspace, QWidget* parent);
+    /// The dialog was left for the internal loads in entries, keeping nothing of its edits.
+    bool advancedRequested() const { return advanced_; }
 
 private:
     bool confirm() override;
@@ -36,6 +38,7 @@ private:
     Workspace& workspace_;
     const LoadsDraft opened_;
     int roomType_ = 1;
+    bool advanced_ = false;
     DayType dayType_ = DayType::Workday;
     /// These come back, the latest first, when a room type is added. An option that converts all room types
     /// would miss them, and so forgets them.

@@ -1,7 +1,9 @@
 #include "ui/loads/user2017/loads_overview.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,19 +11,95 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "project/loads/internal_loads_2017_year.h"
+#include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
+#include "ui/loads/user2017/year_load_diagram.h"
 
 namespace {
 
 const char* const rowHeads[6] = {"BELYSNING Brukarel", "BELYSNING fastighetsel", "PERSONER",
-                                 "MASKINER Brukarel",  "MASKINER Fastighetsel",  "KYLDISKAR"};
-constexpr int firstValueColumn = 2, editColumn = 6, firstPictureColumn = 7, yearColumn = 11;
-const char* const markerStyle = "border: 2px solid #3060c0";
+                                 " MASKINER Brukarel", "MASKINER Fastighetsel",  "KYLDISKAR"};
+
+// The table's columns from the left: the row captions, "Dag" and "Natt", the values of the four slots, the
+// "Ändra" buttons, the pictures of the four slots and the year. Hidden columns take no room, so the shown
+// ones close up in this order.
+constexpr int dayLabelColumn = 1, firstValueColumn = 2, editColumn = 6, firstPictureColumn = 7,
+              yearColumn = 11;
+// Their least sizes, px; texts that need more widen their column.
+constexpr int gap = 10, captionWidth = 140, dayLabelWidth = 33, valueWidth = 57, editWidth = 81,
+              pictureWidth = 89, yearWidth = 201, pictureHeight = 40;
+constexpr int leastWindowWidth = 598;
+/// How far the marker frames stand off the column they surround, px: half the gap.
+constexpr int markerMargin = 5;
+constexpr int zoneButtons = 8;
+
+/// The names of the controls of each column slot: summer working day, summer holiday, winter working day and
+/// winter holiday as both divisions have them.
+struct SlotNames {
+    const char *head, *day, *night, *picture;
+};
+constexpr SlotNames slotNames[4] = {{"SCHGRA_Y1_W1", "Val_SumVarDay", "Val_SumVarNig", "Gra_SumVar"},
+                                    {"SCHGRA_Y1_W2", "Val_SumHelDay", "Val_SumHelNig", "Gra_SumHel"},
+                                    {"SCHGRA_Y2_W1", "Val_WinVarDay", "Val_WinVarNig", "Gra_WinVar"},
+                                    {"SCHGRA_Y2_W2", "Val_WinHelDay", "Val_WinHelNig", "Gra_WinHel"}};
+
+QString shownMean(float value) { return QLocale().toString(value, 'f', 2); }
+
+/// A value box as narrow as the column allows: its head may widen it.
+class ValueBox : public QLineEdit {
+public:
+    ValueBox() { setMinimumWidth(valueWidth); }
+    QSize sizeHint() const override { return {valueWidth, QLineEdit::sizeHint().height()}; }
+};
 
 }  // namespace
+
+/// A frame around a column of the table, drawn over it; clicks go through it.
+class ColumnMarker : public QWidget {
+public:
+    explicit ColumnMarker(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void surround(const QList<QWidget*>& widgets) {
+        for (QWidget* each : std::as_const(widgets_)) each->removeEventFilter(this);
+        widgets_ = widgets;
+        for (QWidget* each : std::as_const(widgets_)) each->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            place();
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(48, 96, 192), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    void place() {
+        QRect around;
+        for (QWidget* each : std::as_const(widgets_))
+            if (!each->isHidden()) around = around.united(each->geometry());
+        setGeometry(around.adjusted(-markerMargin, -markerMargin, markerMargin, markerMargin));
+        raise();
+    }
+
+    QList<QWidget*> widgets_;
+};
 
 OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int year, int week) {
     OverviewLayout layout;
@@ -30,165 +108,66 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
         const QString names[4] = {"SOMMAR" + cr + "VARDAG", "SOMMAR" + cr + "HELG", "VINTER" + cr + "VARDAG",
                                   "VINTER" + cr + "HELG"};
         for (int k = 0; k < 4; ++k) {
-            layout.shown[k] = true;
-            layout.valueHeads[k] = layout.pictureHeads[k] = names[k];
+            layout.Val_Show[k] = true;
+            layout.Val_Text[k] = layout.Gra_Text[k] = names[k];
+            layout.year[k] = k < 2 ? 1 : 2;
+            layout.week[k] = k % 2 == 0 ? 1 : 2;
         }
         layout.selected = (year == 2 ? 2 : 0) + (week == 2 ? 1 : 0);
         const QString texts[4] = {"SOMMAR - VARDAG", "SOMMAR - HELG", "VINTER - VARDAG", "VINTER - HELG"};
-        layout.selectedText = texts[layout.selected];
+        layout.SelectedText = texts[layout.selected];
     } else if (weekPart == 1) {
-        layout.shown[2] = layout.shown[3] = true;
-        layout.valueHeads[2] = cr + "VARD.";
-        layout.valueHeads[3] = cr + "HELG";
-        layout.pictureHeads[2] = cr + "VARDAGAR";
-        layout.pictureHeads[3] = cr + "HELGER";
+        layout.Val_Show[2] = layout.Val_Show[3] = true;
+        layout.Val_Text[2] = cr + "VARD.";
+        layout.Val_Text[3] = cr + "HELG";
+        layout.Gra_Text[2] = cr + "VARDAGAR";
+        layout.Gra_Text[3] = cr + "HELGER";
+        layout.week[3] = 2;
         layout.selected = week == 1 ? 2 : 3;
     } else if (yearPart == 1) {
-        layout.shown[2] = layout.shown[3] = true;
-        layout.valueHeads[2] = cr + "Sommar";
-        layout.valueHeads[3] = cr + "Vinter";
-        layout.pictureHeads[2] = cr + "SOMMAR";
-        layout.pictureHeads[3] = cr + "VINTER";
+        layout.Val_Show[2] = layout.Val_Show[3] = true;
+        layout.Val_Text[2] = cr + "Sommar";
+        layout.Val_Text[3] = cr + "Vinter";
+        layout.Gra_Text[2] = cr + "SOMMAR";
+        layout.Gra_Text[3] = cr + "VINTER";
+        layout.year[3] = 2;
         layout.selected = year == 1 ? 2 : 3;
     } else {
-        layout.shown[3] = true;
-        layout.valueHeads[3] = "Medel värde";
-        layout.pictureHeads[3] = cr + "Schema";
+        layout.Val_Show[3] = true;
+        layout.Val_Text[3] = "Medel värde";
+        layout.Gra_Text[3] = cr + "Schema";
     }
-    layout.yearly = yearPart == 1;
-    layout.editing = !simplified;
-    layout.marker = (yearPart == 1 || weekPart == 1) && !simplified;
+    layout.Gra_Show = layout.Val_Show;
+    layout.Year_Show = yearPart == 1;
+    layout.Setting_Show = !simplified;
+    layout.ThisIs_Show = (yearPart == 1 || weekPart == 1) && !simplified;
     return layout;
 }
 
-InternalLoad_All_Class& programInternalLoads() {
+InternalLoad_All_Class& Global_InternalHeat() {
     static InternalLoad_All_Class set;
     return set;
 }
 
-InternalLoad_All_Class InternalLoadsOverview::working_;
+InternalLoad_All_Class InternalLoadsOverview::Local_InternalHeat;
 
-InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, std::function<void()> olderWindow)
-    : QDialog(parent), olderWindow_(std::move(olderWindow)) {
+InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffClass& season,
+                                             std::function<void()> olderWindow)
+    : QDialog(parent), olderWindow_(std::move(olderWindow)), season_(season) {
     setObjectName("user_2017");
     setWindowTitle("Intern värmegenerering");
-    working_.CopyOf(programInternalLoads());
-    yearPart_ = working_.UseDifferentInAYear;
+    Local_InternalHeat.CopyOf(Global_InternalHeat());
+    yearPart_ = Local_InternalHeat.UseDifferentInAYear;
     auto* layout = new QVBoxLayout(this);
-
-    auto* menus = new QMenuBar;
-    QMenu* file = menus->addMenu("Arkiv");
-    file->addAction("Hämta internvärme från fil")->setEnabled(false);
-    file->addAction("Spara internvärme till fil")->setEnabled(false);
-    file->addSeparator();
-    connect(file->addAction("Ok"), &QAction::triggered, this, &InternalLoadsOverview::store);
-    connect(file->addAction("Avbryt"), &QAction::triggered, this, &QDialog::reject);
-    QMenu* options = menus->addMenu("Inställningar");
-    QAction* older = options->addAction("Använd meny enligt version 2016");
-    connect(older, &QAction::triggered, this, [this] {
-        reject();
-        if (olderWindow_) olderWindow_();
-    });
-    simpleMenu = options->addAction("Använd förenklad meny");
-    simpleMenu->setCheckable(true);
-    connect(simpleMenu, &QAction::triggered, this, [this](bool on) { setSimplified(on); });
-    weekMenu = options->addAction("Dela upp med olika värden vardag och helg");
-    weekMenu->setCheckable(true);
-    connect(weekMenu, &QAction::triggered, this, [this](bool on) { setWeekDivided(on); });
-    yearMenu = options->addAction("Dela upp med olika värden sommar och vinter");
-    yearMenu->setCheckable(true);
-    connect(yearMenu, &QAction::triggered, this, [this](bool on) { setYearDivided(on); });
-    layout->setMenuBar(menus);
-
+    addMenus();
     auto* heading = new QLabel("Intern värmegenerering");
+    heading->setObjectName("Label2");
     heading->setStyleSheet("font-weight: bold; font-size: 14pt");
     layout->addWidget(heading);
-    auto* choice = new QHBoxLayout;
-    layout->addLayout(choice);
-    const char* weekNames[2] = {"Vardag", "Helg"};
-    for (int i = 0; i < 2; ++i) {
-        weekButtons[i] = new QPushButton(weekNames[i]);
-        weekButtons[i]->setObjectName(QString("WorkingDay_Weekend_%1").arg(i));
-        connect(weekButtons[i], &QPushButton::clicked, this, [this, i] { selectWeek(i + 1); });
-        choice->addWidget(weekButtons[i]);
-    }
-    Summer = new QPushButton("Sommar");
-    Winter = new QPushButton("Vinter");
-    Summer->setObjectName("Summer");
-    Winter->setObjectName("Winter");
-    connect(Summer, &QPushButton::clicked, this, [this] { selectYear(1); });
-    connect(Winter, &QPushButton::clicked, this, [this] { selectYear(2); });
-    choice->addWidget(Summer);
-    choice->addWidget(Winter);
-    choice->addStretch();
-    auto* zones = new QHBoxLayout;
-    layout->addLayout(zones);
-    for (int i = 0; i < 8; ++i) {
-        auto* room = new QPushButton(QString("Zon %1").arg(i + 1));
-        room->setObjectName(QString("Room_%1").arg(i));
-        room->setVisible(working_.NrOfZone > i + 2);
-        connect(room, &QPushButton::clicked, this, [this, i] { zone_ = i + 1; });
-        zones->addWidget(room);
-    }
-    zones->addStretch();
-    WeekDevided = new QCheckBox("Dela upp med olika värden vardag och helg");
-    WeekDevided->setObjectName("WeekDevided");
-    YearDevided = new QCheckBox("Dela upp med olika värden sommar och vinter");
-    YearDevided->setObjectName("YearDevided");
-    connect(WeekDevided, &QCheckBox::clicked, this, [this](bool on) { setWeekDivided(on); });
-    connect(YearDevided, &QCheckBox::clicked, this, [this](bool on) { setYearDivided(on); });
-    layout->addWidget(WeekDevided);
-    layout->addWidget(YearDevided);
-
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    for (int k = 0; k < 4; ++k) {
-        valueHeads[k] = new QLabel;
-        pictureHeads[k] = new QLabel;
-        valueHeads[k]->setObjectName(QString("valueHead_%1").arg(k));
-        pictureHeads[k]->setObjectName(QString("pictureHead_%1").arg(k));
-        for (QLabel* head : {valueHeads[k], pictureHeads[k]}) {
-            head->setAlignment(Qt::AlignCenter);
-            head->installEventFilter(this);
-        }
-        grid->addWidget(valueHeads[k], 0, firstValueColumn + k);
-        grid->addWidget(pictureHeads[k], 0, firstPictureColumn + k);
-    }
-    yearHead = new QLabel("Fördelning över året");
-    grid->addWidget(yearHead, 0, yearColumn);
-    for (int r = 0; r < 6; ++r) {
-        const int top = 1 + 2 * r;
-        auto* caption = new QLabel(rowHeads[r]);
-        caption->setStyleSheet("font-weight: bold");
-        grid->addWidget(caption, top, 0, 2, 1);
-        grid->addWidget(new QLabel("Dag"), top, 1);
-        grid->addWidget(new QLabel("Natt"), top + 1, 1);
-        for (int k = 0; k < 4; ++k) {
-            dayBoxes[k][r] = new QLineEdit("0");
-            nightBoxes[k][r] = new QLineEdit("0");
-            nightBoxes[k][r]->setStyleSheet("background: rgb(249, 249, 249)");
-            pictures[k][r] = new LoadEntryDiagram;
-            pictures[k][r]->setFixedSize(150, 52);
-            for (QWidget* each :
-                 {static_cast<QWidget*>(dayBoxes[k][r]), static_cast<QWidget*>(nightBoxes[k][r])})
-                each->setFixedWidth(60);
-            grid->addWidget(dayBoxes[k][r], top, firstValueColumn + k);
-            grid->addWidget(nightBoxes[k][r], top + 1, firstValueColumn + k);
-            grid->addWidget(pictures[k][r], top, firstPictureColumn + k, 2, 1);
-            pictures[k][r]->installEventFilter(this);
-            dayBoxes[k][r]->installEventFilter(this);
-            nightBoxes[k][r]->installEventFilter(this);
-        }
-        Edit[r] = new QPushButton("Ändra");
-        Edit[r]->setObjectName(QString("Edit_%1").arg(r));
-        connect(Edit[r], &QPushButton::clicked, this, [this, r] { editRow(r); });
-        grid->addWidget(Edit[r], top, editColumn, 2, 1);
-        yearPictures[r] = new QLabel;
-        yearPictures[r]->setFixedSize(150, 52);
-        yearPictures[r]->setFrameShape(QFrame::Box);
-        grid->addWidget(yearPictures[r], top, yearColumn, 2, 1);
-    }
-    grid->setColumnStretch(yearColumn + 1, 1);
+    addChoices(layout);
+    addTable(layout);
+    const QMargins margins = layout->contentsMargins();
+    layout->addStrut(leastWindowWidth - margins.left() - margins.right());
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -202,10 +181,179 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, std::function<void
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
-    simpleMenu->setChecked(working_.SimplifiedMenu == 1);
+    MNU_UseSimpleMenu->setChecked(Local_InternalHeat.SimplifiedMenu == 1);
     Summer->hide();
     Winter->hide();
     setWeekDivided(false);
+}
+
+void InternalLoadsOverview::addMenus() {
+    auto* menus = new QMenuBar;
+    QMenu* file = menus->addMenu("Arkiv");
+    file->setObjectName("MNU_File");
+    // Reading and writing these loads as a file of their own is yet to come.
+    QAction* load = file->addAction("Hämta internvärme från fil");
+    QAction* store = file->addAction("Spara internvärme till fil");
+    load->setObjectName("MNU_Load");
+    store->setObjectName("MNU_Store");
+    load->setEnabled(false);
+    store->setEnabled(false);
+    file->addSeparator()->setObjectName("MNU_Line_1");
+    QAction* ok = file->addAction("Ok");
+    ok->setObjectName("MNU_Ok");
+    connect(ok, &QAction::triggered, this, &InternalLoadsOverview::store);
+    QAction* cancel = file->addAction("Avbryt");
+    cancel->setObjectName("MNU_Cancel");
+    connect(cancel, &QAction::triggered, this, &QDialog::reject);
+    QMenu* options = menus->addMenu("Inställningar");
+    options->setObjectName("MNU_Options");
+    QAction* older = options->addAction("Använd meny enligt version 2016");
+    older->setObjectName("MNU_2016");
+    connect(older, &QAction::triggered, this, [this] {
+        // The window goes without handing anything over, and takes its callback with it.
+        const std::function<void()> openOlder = olderWindow_;
+        reject();
+        if (openOlder) openOlder();
+    });
+    MNU_UseSimpleMenu = options->addAction("Använd förenklad meny");
+    MNU_UseSimpleMenu->setObjectName("MNU_UseSimpleMenu");
+    MNU_UseSimpleMenu->setCheckable(true);
+    connect(MNU_UseSimpleMenu, &QAction::triggered, this, [this](bool on) { setSimplified(on); });
+    MNU_WeekDevided = options->addAction("Dela upp med olika värden vardag och helg");
+    MNU_WeekDevided->setObjectName("MNU_WeekDevided");
+    MNU_WeekDevided->setCheckable(true);
+    connect(MNU_WeekDevided, &QAction::triggered, this, [this](bool on) { setWeekDivided(on); });
+    MNU_YearDevided = options->addAction("Dela upp med olika värden sommar och vinter");
+    MNU_YearDevided->setObjectName("MNU_YearDevided");
+    MNU_YearDevided->setCheckable(true);
+    connect(MNU_YearDevided, &QAction::triggered, this, [this](bool on) { setYearDivided(on); });
+    static_cast<QVBoxLayout*>(this->layout())->setMenuBar(menus);
+}
+
+void InternalLoadsOverview::addChoices(QLayout* layout) {
+    auto* choice = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout)->addLayout(choice);
+    const char* weekNames[2] = {"Vardag", "Helg"};
+    for (int i = 0; i < 2; ++i) {
+        WorkingDay_Weekend[i] = new QPushButton(weekNames[i]);
+        WorkingDay_Weekend[i]->setObjectName(QString("WorkingDay_Weekend_%1").arg(i));
+        connect(WorkingDay_Weekend[i], &QPushButton::clicked, this, [this, i] { selectWeek(i + 1); });
+        choice->addWidget(WorkingDay_Weekend[i]);
+    }
+    Summer = new QPushButton("Sommar");
+    Winter = new QPushButton("Vinter");
+    Summer->setObjectName("Summer");
+    Winter->setObjectName("Winter");
+    connect(Summer, &QPushButton::clicked, this, [this] { selectYear(1); });
+    connect(Winter, &QPushButton::clicked, this, [this] { selectYear(2); });
+    choice->addWidget(Summer);
+    choice->addWidget(Winter);
+    choice->addStretch();
+
+    // A zone to choose only where the set has more than one: a button for each of a few, else a list.
+    auto* zones = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(layout)->addLayout(zones);
+    const int zoneCount = Local_InternalHeat.NrOfZone;
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < zoneButtons; ++i) {
+        auto* room = new QPushButton(QString("Zon %1").arg(i + 1));
+        room->setObjectName(QString("Room_%1").arg(i));
+        room->setCheckable(true);
+        room->setChecked(i == 0);
+        room->setVisible(zoneCount > 1 && zoneCount <= zoneButtons && i < zoneCount);
+        group->addButton(room, i + 1);
+        zones->addWidget(room);
+    }
+    connect(group, &QButtonGroup::idClicked, this, &InternalLoadsOverview::selectZone);
+    Zon_Combo = new QComboBox;
+    Zon_Combo->setObjectName("Zon_Combo");
+    for (int zone = 1; zone <= zoneCount; ++zone) Zon_Combo->addItem(QString("Zon %1").arg(zone));
+    Zon_Combo->setVisible(zoneCount > zoneButtons);
+    connect(Zon_Combo, &QComboBox::activated, this, [this](int index) { selectZone(index + 1); });
+    zones->addWidget(Zon_Combo);
+    zones->addStretch();
+
+    WeekDevided = new QCheckBox("Dela upp med olika värden vardag och helg");
+    WeekDevided->setObjectName("WeekDevided");
+    YearDevided = new QCheckBox("Dela upp med olika värden sommar och vinter");
+    YearDevided->setObjectName("YearDevided");
+    connect(WeekDevided, &QCheckBox::clicked, this, [this](bool on) { setWeekDivided(on); });
+    connect(YearDevided, &QCheckBox::clicked, this, [this](bool on) { setYearDivided(on); });
+    layout->addWidget(WeekDevided);
+    layout->addWidget(YearDevided);
+}
+
+void InternalLoadsOverview::addTable(QLayout* layout) {
+    auto* table = new QWidget;
+    table->setObjectName("table");
+    auto* grid = new QGridLayout(table);
+    grid->setContentsMargins(0, markerMargin, 0, markerMargin);
+    grid->setHorizontalSpacing(gap);
+    grid->setVerticalSpacing(2);
+    layout->addWidget(table);
+    const Qt::Alignment headAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+    for (int k = 0; k < 4; ++k) {
+        valueHeads[k] = new QLabel;
+        pictureHeads[k] = new QLabel;
+        valueHeads[k]->setObjectName(QString("%1_1").arg(slotNames[k].head));
+        pictureHeads[k]->setObjectName(QString("%1_0").arg(slotNames[k].head));
+        for (QLabel* head : {valueHeads[k], pictureHeads[k]}) {
+            head->setAlignment(Qt::AlignCenter);
+            head->installEventFilter(this);
+        }
+        grid->addWidget(valueHeads[k], 0, firstValueColumn + k, headAlignment);
+        grid->addWidget(pictureHeads[k], 0, firstPictureColumn + k, headAlignment);
+    }
+    yearHead = new QLabel("Fördelning över året");
+    yearHead->setObjectName("SCHGRA_Y2_W2_2");
+    grid->addWidget(yearHead, 0, yearColumn, headAlignment);
+    for (int r = 0; r < 6; ++r) {
+        const int top = 1 + 2 * r;
+        auto* caption = new QLabel(rowHeads[r]);
+        caption->setObjectName(QString("HeadP_%1").arg(r));
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        caption->setMinimumWidth(std::max(captionWidth, caption->minimumSizeHint().width()));
+        grid->addWidget(caption, top, 0, 2, 1);
+        auto* dayHead = new QLabel("Dag");
+        auto* nightHead = new QLabel("Natt");
+        dayHead->setObjectName(QString("Dag_Head_%1").arg(r));
+        nightHead->setObjectName(QString("Night_Head_%1").arg(r));
+        dayHead->setMinimumWidth(std::max(dayLabelWidth, dayHead->minimumSizeHint().width()));
+        grid->addWidget(dayHead, top, dayLabelColumn);
+        grid->addWidget(nightHead, top + 1, dayLabelColumn);
+        for (int k = 0; k < 4; ++k) {
+            dayBoxes[k][r] = new ValueBox;
+            nightBoxes[k][r] = new ValueBox;
+            nightBoxes[k][r]->setStyleSheet("background: rgb(249, 249, 249)");
+            for (QLineEdit* box : {dayBoxes[k][r], nightBoxes[k][r]}) {
+                // The boxes show the mean of the entries; they change in the editor.
+                box->setReadOnly(true);
+                box->installEventFilter(this);
+            }
+            dayBoxes[k][r]->setObjectName(QString("%1_%2").arg(slotNames[k].day).arg(r));
+            nightBoxes[k][r]->setObjectName(QString("%1_%2").arg(slotNames[k].night).arg(r));
+            grid->addWidget(dayBoxes[k][r], top, firstValueColumn + k);
+            grid->addWidget(nightBoxes[k][r], top + 1, firstValueColumn + k);
+            pictures[k][r] = new LoadEntryDiagram;
+            pictures[k][r]->setObjectName(QString("%1_%2").arg(slotNames[k].picture).arg(r));
+            pictures[k][r]->setFixedSize(pictureWidth, pictureHeight);
+            pictures[k][r]->installEventFilter(this);
+            grid->addWidget(pictures[k][r], top, firstPictureColumn + k, 2, 1, Qt::AlignCenter);
+        }
+        Edit[r] = new QPushButton("Ändra");
+        Edit[r]->setObjectName(QString("Edit_%1").arg(r));
+        Edit[r]->setMinimumSize(std::max(editWidth, Edit[r]->sizeHint().width()), pictureHeight);
+        connect(Edit[r], &QPushButton::clicked, this, [this, r] { editRow(r); });
+        grid->addWidget(Edit[r], top, editColumn, 2, 1, Qt::AlignVCenter);
+        Gra_Year[r] = new YearLoadDiagram;
+        Gra_Year[r]->setObjectName(QString("Gra_Year_%1").arg(r));
+        Gra_Year[r]->setFixedSize(yearWidth, pictureHeight);
+        grid->addWidget(Gra_Year[r], top, yearColumn, 2, 1, Qt::AlignCenter);
+    }
+    grid->setColumnStretch(yearColumn + 1, 1);
+    for (ColumnMarker*& marker : ThisIs) marker = new ColumnMarker(table);
 }
 
 bool InternalLoadsOverview::eventFilter(QObject* watched, QEvent* event) {
@@ -215,22 +363,22 @@ bool InternalLoadsOverview::eventFilter(QObject* watched, QEvent* event) {
             for (int r = 0; r < 6; ++r)
                 inSlot = inSlot || watched == dayBoxes[k][r] || watched == nightBoxes[k][r] ||
                          watched == pictures[k][r];
-            if (inSlot) selectColumn(k);
+            if (inSlot) SelectColumn(k);
         }
     return QDialog::eventFilter(watched, event);
 }
 
 void InternalLoadsOverview::setWeekDivided(bool divided) {
     WeekDevided->setChecked(divided);
-    weekMenu->setChecked(divided);
+    MNU_WeekDevided->setChecked(divided);
     weekPart_ = divided ? 1 : 0;
-    for (QPushButton* button : weekButtons) button->setVisible(divided);
+    for (QPushButton* button : WorkingDay_Weekend) button->setVisible(divided);
     selectWeek(1);
 }
 
 void InternalLoadsOverview::setYearDivided(bool divided) {
     YearDevided->setChecked(divided);
-    yearMenu->setChecked(divided);
+    MNU_YearDevided->setChecked(divided);
     yearPart_ = divided ? 1 : 0;
     Summer->setVisible(divided);
     Winter->setVisible(divided);
@@ -238,22 +386,27 @@ void InternalLoadsOverview::setYearDivided(bool divided) {
 }
 
 void InternalLoadsOverview::setSimplified(bool simplified) {
-    simpleMenu->setChecked(simplified);
-    working_.SimplifiedMenu = simplified ? 1 : 0;
-    layOut();
+    MNU_UseSimpleMenu->setChecked(simplified);
+    Local_InternalHeat.SimplifiedMenu = simplified ? 1 : 0;
+    DrawDiagram();
 }
 
 void InternalLoadsOverview::selectWeek(int week) {
     week_ = week;
-    layOut();
+    DrawDiagram();
 }
 
 void InternalLoadsOverview::selectYear(int year) {
     year_ = year;
-    layOut();
+    DrawDiagram();
 }
 
-void InternalLoadsOverview::selectColumn(int slot) {
+void InternalLoadsOverview::selectZone(int zone) {
+    zone_ = zone;
+    DrawDiagram();
+}
+
+void InternalLoadsOverview::SelectColumn(int slot) {
     const bool week = WeekDevided->isChecked(), year = YearDevided->isChecked();
     if (week && year) {
         selectWeek(slot % 2 == 0 ? 1 : 2);
@@ -265,44 +418,93 @@ void InternalLoadsOverview::selectColumn(int slot) {
     }
 }
 
-void InternalLoadsOverview::layOut() {
-    layout_ = overviewLayout(yearPart_, weekPart_, working_.SimplifiedMenu == 1, year_, week_);
-    for (int k = 0; k < 4; ++k) {
-        const bool shown = layout_.shown[k];
-        valueHeads[k]->setVisible(shown);
-        pictureHeads[k]->setVisible(shown);
-        valueHeads[k]->setText(layout_.valueHeads[k]);
-        pictureHeads[k]->setText(layout_.pictureHeads[k]);
-        const bool marked = layout_.marker && layout_.selected == k;
-        valueHeads[k]->setStyleSheet(marked ? markerStyle : "");
-        pictureHeads[k]->setStyleSheet(marked ? markerStyle : "");
+void InternalLoadsOverview::DrawDiagram() {
+    SetColumn(overviewLayout(yearPart_, weekPart_, Local_InternalHeat.SimplifiedMenu == 1, year_, week_));
+    const int slot = layout_.selected;
+    if (slot >= 0) {
+        QList<QWidget*> pictureColumn{ColumnLabel(slot, 0)}, valueColumn{ColumnLabel(slot, 1)};
         for (int r = 0; r < 6; ++r) {
-            dayBoxes[k][r]->setVisible(shown);
-            nightBoxes[k][r]->setVisible(shown);
-            pictures[k][r]->setVisible(shown);
-            // Every column draws the summer working day's first entry of its kind.
-            if (shown) pictures[k][r]->show(working_.Data(r + 1, 1, 1, zone_, 0));
+            pictureColumn << ColumnPicture(slot, r);
+            valueColumn << ColumnDayBox(slot, r) << ColumnNightBox(slot, r);
         }
+        ThisIs[0]->surround(pictureColumn);
+        ThisIs[1]->surround(valueColumn);
     }
-    for (int r = 0; r < 6; ++r) {
-        Edit[r]->setVisible(layout_.editing);
-        yearPictures[r]->setVisible(layout_.yearly);
-    }
-    yearHead->setVisible(layout_.yearly);
+    for (ColumnMarker* marker : ThisIs) marker->setVisible(layout_.ThisIs_Show && slot >= 0);
     adjustSize();
 }
 
+void InternalLoadsOverview::SetColumn(const OverviewLayout& layout) {
+    layout_ = layout;
+    for (int k = 0; k < 4; ++k) {
+        valueHeads[k]->setVisible(layout.Val_Show[k]);
+        valueHeads[k]->setText(layout.Val_Text[k]);
+        pictureHeads[k]->setVisible(layout.Gra_Show[k]);
+        pictureHeads[k]->setText(layout.Gra_Text[k]);
+        const int year = layout.year[k], week = layout.week[k];
+        for (int r = 0; r < 6; ++r) {
+            dayBoxes[k][r]->setVisible(layout.Val_Show[k]);
+            nightBoxes[k][r]->setVisible(layout.Val_Show[k]);
+            if (layout.Val_Show[k]) {
+                dayBoxes[k][r]->setText(shownMean(kindMean(Local_InternalHeat, r + 1, year, week, zone_, 1)));
+                nightBoxes[k][r]->setText(
+                    shownMean(kindMean(Local_InternalHeat, r + 1, year, week, zone_, 2)));
+            }
+            pictures[k][r]->setVisible(layout.Gra_Show[k]);
+            if (layout.Gra_Show[k])
+                pictures[k][r]->show(Local_InternalHeat.entry(r + 1, year, week, zone_, 0));
+        }
+    }
+    for (int r = 0; r < 6; ++r) {
+        Edit[r]->setVisible(layout.Setting_Show);
+        Gra_Year[r]->setVisible(layout.Year_Show);
+        if (layout.Year_Show)
+            Gra_Year[r]->show(yearDistribution(Local_InternalHeat, r + 1, zone_, weekPart_ == 1, season_));
+    }
+    yearHead->setVisible(layout.Year_Show);
+}
+
+QLabel* InternalLoadsOverview::ColumnLabel(int slot, int index) const {
+    if (slot < 0 || slot > 3) return nullptr;
+    return index == 0                ? pictureHeads[slot]
+           : index == 1              ? valueHeads[slot]
+           : slot == 3 && index == 2 ? yearHead
+                                     : nullptr;
+}
+
+LoadEntryDiagram* InternalLoadsOverview::ColumnPicture(int slot, int row) const {
+    return slot < 0 || slot > 3 || row < 0 || row > 5 ? nullptr : pictures[slot][row];
+}
+
+QLineEdit* InternalLoadsOverview::ColumnDayBox(int slot, int row) const {
+    return slot < 0 || slot > 3 || row < 0 || row > 5 ? nullptr : dayBoxes[slot][row];
+}
+
+QLineEdit* InternalLoadsOverview::ColumnNightBox(int slot, int row) const {
+    return slot < 0 || slot > 3 || row < 0 || row > 5 ? nullptr : nightBoxes[slot][row];
+}
+
 void InternalLoadsOverview::editRow(int row) {
-    working_.SetTempHeats(row + 1, year_, week_, zone_);
-    working_.TempHeatsActiveNr = 0;
-    working_.YearPart = static_cast<std::int16_t>(yearPart_);
-    working_.Weekpart = static_cast<std::int16_t>(weekPart_);
-    auto* editor = new LoadEntryEditor(working_, {rowHeads[row], layout_.selectedText, row + 1, {}}, this);
+    const int energy = row + 1, year = year_, week = week_, zone = zone_;
+    Local_InternalHeat.SetTempHeats(energy, year, week, zone);
+    Local_InternalHeat.TempHeatsActiveNr = 0;
+    Local_InternalHeat.YearPart = static_cast<std::int16_t>(yearPart_);
+    Local_InternalHeat.Weekpart = static_cast<std::int16_t>(weekPart_);
+    const auto summerPeriod = [this] { SommarDeff(season_, nullptr, this).exec(); };
+    auto* editor = new LoadEntryEditor(
+        Local_InternalHeat, {QString(rowHeads[row]), layout_.SelectedText, energy, summerPeriod}, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    connect(editor, &QDialog::accepted, this, [this, energy, year, week, zone] {
+        // The editor works on copies; its OK makes them the combination's entries.
+        Local_InternalHeat.setDataNr(energy, year, week, zone,
+                                     std::max<int>(1, Local_InternalHeat.TempHeatsNr));
+        Local_InternalHeat.AtetchTempHeats(energy, year, week, zone);
+        DrawDiagram();
+    });
+    editor->open();
 }
 
 void InternalLoadsOverview::store() {
-    programInternalLoads().CopyOf(working_);
+    Global_InternalHeat().CopyOf(Local_InternalHeat);
     accept();
 }

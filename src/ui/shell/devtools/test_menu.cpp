@@ -30,6 +30,7 @@
 #include "ui/facade/commands.h"
 #include "ui/hvac/airing_table_dialog.h"
 #include "ui/hvac/commands.h"
+#include "ui/hvac/constant_volume_model_window.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/humidity_dialog.h"
 #include "ui/kit/language_file_tool.h"
@@ -376,6 +377,8 @@ const std::vector<Key>& keys() {
         {"Parameterstudie uppvärmning",
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
         {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
+        {"Konstantflödesmodell",
+         [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -490,7 +493,8 @@ const QStringList& extraTestKeys() {
         "Del av år",                    // the year's results from chosen days of each month
         "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
         "Fönstervädring",               // the older table of window airing and switch-offs of the working day
-        "Grafisk byggnadsindata"};      // the building drawn as bodies on the lot
+        "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
+        "Konstantflödesmodell"};        // the stand-alone constant-air-volume model on the latest run
     return keys;
 }
 

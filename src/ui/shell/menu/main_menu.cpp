@@ -279,8 +279,13 @@ void MainMenu::addBuildingMenu(Menu building) {
             editGraphicModel(&window_, workspace_);
         else if (leaveGraphicModel(&window_, workspace_))
             editBuilding(&window_, workspace_);
-    });                                                               // Construction
-    building.add(77, editInternalLoads);                              // Internal loads
+    });  // Construction
+    building.add(77, [this] {
+        // The distribution of the losses closes while the loads are edited.
+        for (EnergyDistributionWindow* open : window_.findChildren<EnergyDistributionWindow*>())
+            open->close();
+        openInternalLoads(&window_, workspace_);
+    });                                                               // Internal loads
     building.add(78, editClimateControl);                             // Climate-control system
     building.add(18057, editExtraLosses);                             // Energy losses
     building.add(18058, editIndoorTemperatures).visibleIf(showAll_);  // Indoor temperatures

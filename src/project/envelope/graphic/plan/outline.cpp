@@ -345,6 +345,31 @@ int QH5ToNorm(int side) {
     return side >= 0 && side <= 5 ? directions[side] : 0;
 }
 
+std::vector<std::array<float, 4>> SetPointForDrawing(const Plan& plan, const StoreyBands& bands) {
+    const auto at = [&](int point, float height) {
+        const PointClass& p = plan.Punkt(point);
+        return std::pair{p.x + p.Y / 5, p.Y / 5 + height};
+    };
+    std::vector<std::array<float, 4>> rows;
+    for (int band = bands.count(); band >= 1; --band) {
+        const float top = bands.Heigth.at(static_cast<std::size_t>(band));
+        const float floor = bands.Heigth.at(static_cast<std::size_t>(band - 1));
+        for (int i = 1; i <= plan.StreckNr; ++i) {
+            if (!bands.inBand(plan.bodyOfLine(i), band)) continue;
+            const auto [x1, y1] = at(plan.Streck(i).P1, top);
+            const auto [x2, y2] = at(plan.Streck(i).P2, top);
+            rows.push_back({x1, y1, x2, y2});
+            rows.push_back({x1, y1, x1, at(plan.Streck(i).P1, floor).second});
+        }
+    }
+    for (int i = 1; i <= plan.StreckNr; ++i) {
+        const auto [x1, y1] = at(plan.Streck(i).P1, 0);
+        const auto [x2, y2] = at(plan.Streck(i).P2, 0);
+        rows.push_back({x1, y1, x2, y2});
+    }
+    return rows;
+}
+
 DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Messages* messages) {
     DrawnBuilding building;
     if (bodies.empty()) return building;
@@ -361,17 +386,20 @@ DrawnBuilding measureDrawnBuilding(const std::vector<CubeClass>& bodies, Message
             for (const float length : CalcProjcting(plan, building.bands, direction, band)) seen += length;
             building.seenWallArea(NormToQH5(direction)) += seen * building.bands.height(band);
         }
-        if (band == 1) {
-            building.footprint = figures.planArea;
-            for (const Polynomclass& polygon : figures.polygons)
-                for (const int line : polygon.Streck) {
-                    const LineClass& l = plan.Streck(line);
-                    building.outline.push_back(
-                        {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y});
-                }
+        std::vector<std::vector<std::array<float, 4>>>& outline = building.bandOutline.emplace_back();
+        for (const Polynomclass& polygon : figures.polygons) {
+            std::vector<std::array<float, 4>>& pieces = outline.emplace_back();
+            for (const int line : polygon.Streck) {
+                const LineClass& l = plan.Streck(line);
+                pieces.push_back(
+                    {plan.Punkt(l.P1).x, plan.Punkt(l.P1).Y, plan.Punkt(l.P2).x, plan.Punkt(l.P2).Y});
+            }
+            if (band == 1) building.outline.insert(building.outline.end(), pieces.begin(), pieces.end());
         }
+        if (band == 1) building.footprint = figures.planArea;
         building.band.push_back(std::move(figures));
     }
+    building.obliqueView = SetPointForDrawing(plan, building.bands);
     for (const double roof : CalcAreaRoof(plan)) building.roofArea += roof;
     for (const double base : CalcAreaBase(plan, building.bands)) building.baseArea += base;
     return building;

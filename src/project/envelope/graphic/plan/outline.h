@@ -81,7 +81,16 @@ struct DrawnBuilding {
     Array<double, Range<1, 4>> seenWallArea{};
     /// The outline of the lowest band as segments x1, y1, x2, y2, m.
     std::vector<std::array<float, 4>> outline;
+    /// Every band's outline, polygon by polygon, as such segments: by band from 1, at place band − 1.
+    std::vector<std::vector<std::vector<std::array<float, 4>>>> bandOutline;
+    /// The building seen at a slant, as such segments; see `SetPointForDrawing`.
+    std::vector<std::array<float, 4>> obliqueView;
 };
+
+/// The building seen at a slant, its depth drawn at a fifth: a plan point (x, y) at height h lies at
+/// (x + y/5, y/5 + h). From the top band down, each wall of a body in the band gives its upper edge and the
+/// upright from its first end down to the band's floor; then the whole plan is drawn on the ground.
+std::vector<std::array<float, 4>> SetPointForDrawing(const Plan& plan, const StoreyBands& bands);
 
 /// The plan's viewing directions 1 to 4 as the sides of the result records: seen from larger y is the north
 /// side (4), from larger x the east (2), from smaller y the south (1) and from smaller x the west (3).

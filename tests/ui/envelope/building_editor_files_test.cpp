@@ -1,0 +1,129 @@
+#include "support/gui/gallery.h"
+#include "support/gui/user.h"
+
+#include "core/binary_filing.h"
+#include "platform/files.h"
+#include "project/envelope/graphic/graphic_model_file.h"
+#include "project/project.h"
+#include "ui/envelope/graphic/building_editor.h"
+
+// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace {
+
+const QString loadCaption = "Läs in modell…";
+const QString saveCaption = "Spara modell…";
+
+QH5ArchFile modelOf(const QStringList& names) {
+    QH5ArchFile model;
+    float x = 15;
+    for (const QString& name : names) {
+        CubeClass body;
+        body.MyNr = static_cast<std::int16_t>(model.Cube.size() + 1);
+        body.Name = name;
+        body.Xo = x;
+        x += 20;
+        model.Cube.push_back(body);
+    }
+    return model;
+}
+
+}  // namespace
+
+TEST(BuildingEditorFiles, LoadPutsTheFilesModelInPlaceOfTheDrawing) {
+    TestWorkspace workspace;
+    const QH5ArchFile stored = modelOf({"Hus A", "Hus B"});
+    const QString path = freshFolder() + "/hus.qh5_graph";
+    saveGraphicModel(stored, path);
+    {
+        BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
+        editor.calculate();
+        User user;
+        user.picksFile(path);
+        click(editor, loadCaption);
+        EXPECT_EQ(editor.draft(), stored);
+        EXPECT_FALSE(editor.figures());  // the areas of the drawing that it replaced are gone with it
+    }
+
+    // Only OK takes it into the project.
+    for (const bool ok : {false, true}) {
+        User user;
+        user.inDialog([&](QDialog& editor) {
+                click(editor, loadCaption);
+                ok ? void(pressOk(editor)) : pressCancel(editor);
+            })
+            .picksFile(path);
+        editGraphicModel(nullptr, workspace);
+        EXPECT_EQ(workspace.project().graphicModel == stored, ok);
+    }
+}
+
+TEST(BuildingEditorFiles, AFileThatCannotBeReadChangesNothing) {
+    TestWorkspace workspace;
+    const QString folder = freshFolder();
+    BinaryWriter valid;
+    write(valid, modelOf({"Hus A", "Hus B"}));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {{"project.qh5_graph", QByteArray("QH5 projekt 2016").append('\0'), "Detta är ej en giltig"},
+                 {"cut.qh5_graph", valid.bytes().left(valid.bytes().size() / 2), ""},
+                 {"empty.qh5_graph", {}, ""}};
+    for (const auto& [name, bytes, said] : cases) {
+        SCOPED_TRACE(name);
+        writeFile(folder + '/' + name, bytes);
+        BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
+        User user;
+        user.picksFile(folder + '/' + name).acknowledges();
+        click(editor, loadCaption);
+        EXPECT_EQ(editor.draft(), modelOf({"Kontor"}));
+        ASSERT_EQ(user.messages.size(), 1);
+        EXPECT_TRUE(user.messages[0].contains(said)) << user.messages[0].toStdString();
+    }
+}
+
+TEST(BuildingEditorFiles, CancellingTheFileDialogChangesNothing) {
+    TestWorkspace workspace;
+    BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
+    User user;
+    user.inDialog([](QDialog& dialog) { dialog.reject(); });
+    click(editor, loadCaption);
+    EXPECT_EQ(editor.draft(), modelOf({"Kontor"}));
+    EXPECT_TRUE(user.messages.isEmpty());
+}
+
+TEST(BuildingEditorFiles, SaveWritesTheDrawingAsItStands) {
+    TestWorkspace workspace;
+    BuildingEditor editor(modelOf({"Kontor"}), nullptr, {}, &workspace);
+    editor.addBody();
+    const QString path = freshFolder() + "/ritning.qh5_graph";
+    {
+        User user;
+        user.picksFile(path);
+        click(editor, saveCaption);
+    }
+    EXPECT_EQ(loadGraphicModel(path), editor.draft());
+
+    // A folder that is not there: the failure is told, and no file is left.
+    User user;
+    user.picksFile(freshFolder() + "/saknas/ritning.qh5_graph").acknowledges();
+    click(editor, saveCaption);
+    EXPECT_EQ(user.messages.size(), 1);
+}
+
+TEST(BuildingEditorFiles, PrintsTheDrawingAsItStands) {
+    TestWorkspace workspace;
+    BuildingEditor editor(modelOf({"Hus A"}), nullptr, {}, &workspace);
+    editor.addBody();
+    const QString path = freshFolder() + "/ritning.pdf";
+    User user;  // without a printer the printout becomes a PDF file
+    user.picksFile(path).cancelsTheRest();
+    click(editor, "Skriv ut");
+    const QString printed = textOfPdf(path);
+    EXPECT_TRUE(printed.contains("Grafisk indata"));
+    EXPECT_TRUE(printed.contains("Byggnadskropp 1: Hus A"));
+    EXPECT_TRUE(printed.contains("Grafisk modell") == false);  // the summing-up line is not printed
+    EXPECT_TRUE(printed.contains("Byggnadskropp 2: "));
+}
