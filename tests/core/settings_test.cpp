@@ -184,6 +184,21 @@ TEST_F(Start, AFailedStepAsksWhetherToGoOn) {
     ASSERT_EQ(messages.asked.size(), 2);
     EXPECT_TRUE(messages.asked[1].startsWith("There is an error("));
     EXPECT_TRUE(messages.asked[1].endsWith(") in reading reg step 6. Do you want to continue?"));
+
+    // Estonian and German ask in their own words; a language that the program does not ship asks in English.
+    const struct {
+        const char* locale;
+        QString begins, ends;
+    } languages[] = {{"et_EE", "Viga programmi käivitamise etapis 6 (", "). Kas jätkata?"},
+                     {"de_DE", "Fehler beim Programmstart in Schritt 6 (", "). Fortfahren?"},
+                     {"fi_FI", "There is an error(", ") in reading reg step 6. Do you want to continue?"}};
+    for (const auto& [locale, begins, ends] : languages) {
+        messages.asked.clear();
+        EXPECT_TRUE(start(locale));
+        ASSERT_EQ(messages.asked.size(), 1) << locale;
+        EXPECT_TRUE(messages.asked[0].startsWith(begins) && messages.asked[0].endsWith(ends))
+            << messages.asked[0].toStdString();
+    }
     QDir(settingsPath).removeRecursively();
 }
 
@@ -248,12 +263,15 @@ TEST_F(Start, DamagedLanguageFallsBackAndWithoutAnyTheProgramEnds) {
     EXPECT_TRUE(messages.told[2].startsWith("Kan inte hitta filen"));
 }
 
-TEST_F(Start, ALanguageWithoutItsFileIsToldInSwedishOrEnglish) {
+TEST_F(Start, ALanguageWithoutItsFileIsToldInItsOwnWordsOrEnglish) {
     ProgramSettings settings = start().value().settings;
-    for (const char* missing : {"Svenska", "Eesti"}) QFile::remove(root + "/Language/" + missing + ".cod");
+    for (const char* missing : {"Svenska", "Eesti", "Deutsch"})
+        QFile::remove(root + "/Language/" + missing + ".cod");
     const std::pair<QString, QString> cases[] = {
         {"svenska", "Kan inte hitta filen svenska.cod som innehåller textsträngar för QH5\n\n"},
-        {"Eesti", "Can't find the file Eesti.cod that's include the text strings for QH5\n\n"}};
+        {"Eesti", "Ei leia faili Eesti.cod, mis sisaldab QH5 tekste\n\n"},
+        {"Deutsch", "Die Datei Deutsch.cod mit den Texten von QH5 wurde nicht gefunden\n\n"},
+        {"Suomi", "Can't find the file Suomi.cod that's include the text strings for QH5\n\n"}};
     for (const auto& [name, message] : cases) {
         try {
             chooseLanguage(settings, name);

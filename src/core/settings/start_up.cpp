@@ -132,9 +132,12 @@ bool guardedStep(int step, const RegionalSettings& regional, Messages& messages,
         work();
         return true;
     } catch (const Error& error) {
+        const QString language = regional.SLANGUAGE.toLower();
         const QString question =
-            regional.SLANGUAGE.toLower() == "svenska"
-                ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
+            language == "svenska" ? "Fel vid start av program steg %1 (%2) . Vill du fortsätta?"
+            : language == "eesti" ? "Viga programmi käivitamise etapis %1 (%2). Kas jätkata?"
+            : language == "deutsch"
+                ? "Fehler beim Programmstart in Schritt %1 (%2). Fortfahren?"
                 : "There is an error(%2) in reading reg step %1. Do you want to continue?";
         return messages.askYesNo(question.arg(QString::number(step), error.message()));
     }
@@ -227,9 +230,13 @@ void chooseLanguage(ProgramSettings& settings, const QString& name) {
     try {
         SetLanguage(name, settings.folders.DirName(FileKind::Language));
     } catch (const FileError& error) {
-        // The new language's texts are what is missing, so this is said in Swedish or English.
-        const QString missing = name.toUpper() == "SVENSKA"
-                                    ? "Kan inte hitta filen %1 som innehåller textsträngar för QH5"
+        // The new language's texts are what is missing, so this is said in a shipped language's own words, or
+        // in English.
+        const QString language = name.toUpper();
+        const QString missing =
+            language == "SVENSKA"   ? "Kan inte hitta filen %1 som innehåller textsträngar för QH5"
+            : language == "EESTI"   ? "Ei leia faili %1, mis sisaldab QH5 tekste"
+            : language == "DEUTSCH" ? "Die Datei %1 mit den Texten von QH5 wurde nicht gefunden"
                                     : "Can't find the file %1 that's include the text strings for QH5";
         throw FileError(missing.arg(name + ".cod") + "\n\n" + error.message());
     }

@@ -84,6 +84,12 @@ private:
 
 bool swedish(const TotalAnalysCalcylClass& c) { return c.Language == "Svenska"; }
 bool english(const TotalAnalysCalcylClass& c) { return c.Language == "English"; }
+bool estonian(const TotalAnalysCalcylClass& c) { return c.Language == "Eesti"; }
+bool german(const TotalAnalysCalcylClass& c) { return c.Language == "Deutsch"; }
+/// A language whose captions the diagrams write: the others leave most of them out.
+bool captioned(const TotalAnalysCalcylClass& c) {
+    return swedish(c) || english(c) || estonian(c) || german(c);
+}
 
 /// Whole numbers in groups of three separated by blanks.
 QString grouped(double value) {
@@ -168,6 +174,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     const int uB = std::clamp(o.CFB, 0, 2);
     static const char* const kronor[]{"kr", "kkr", "Mkr"};
     static const char* const euro[]{"Euro", "kEuro", "MEuro"};
+    static const char* const estonianEuro[]{"€", "tuh €", "mln €"};
+    static const char* const germanEuro[]{"€", "T€", "Mio. €"};
     s.moveTo({(kind == Kind::PresentValue ? 0.65 : 0.85) * X, -0.1 * Y});
     if (swedish(c)) {
         print(kind == Kind::PresentValue
@@ -177,6 +185,14 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         // The English investment axis is "Investment" in every diagram; one of them had the Swedish word.
         print(kind == Kind::PresentValue ? QString("Newvalue of investment and calcyltime [%1]").arg(euro[uC])
                                          : QString("Investment [%1]").arg(euro[uC]));
+    } else if (estonian(c)) {
+        print(kind == Kind::PresentValue
+                  ? QString("Investeeringu nüüdisväärtus arvestusperioodil [%1]").arg(estonianEuro[uC])
+                  : QString("Investeering [%1]").arg(estonianEuro[uC]));
+    } else if (german(c)) {
+        print(kind == Kind::PresentValue
+                  ? QString("Barwert der Investition im Betrachtungszeitraum [%1]").arg(germanEuro[uC])
+                  : QString("Investition [%1]").arg(germanEuro[uC]));
     }
     stepping(0, whole(Y), whole(SY), [&](double v) {
         s.line({-0.01 * X, v}, {X, v}, lightGrey);
@@ -190,6 +206,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     });
     static const char* const savingKronor[]{"kr/år", "kkr/år", "mkr/år"};
     static const char* const savingEuro[]{"Euro/Year", "kEuro/Year", "MEuro/Year"};
+    static const char* const estonianSavingEuro[]{"€/a", "tuh €/a", "mln €/a"};
+    static const char* const germanSavingEuro[]{"€/a", "T€/a", "Mio. €/a"};
     s.moveTo(S <= 12 ? QPointF(-0.005 * X, 1.05 * Y) : QPointF(-0.01 * X, 1.1 * Y));
     if (swedish(c)) {
         print(kind == Kind::Quoted
@@ -198,6 +216,13 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     } else if (english(c)) {
         print(kind == Kind::Quoted ? QString("Quoted saving after lifetime [%1]").arg(savingEuro[uB])
                                    : QString("Savings [%1]").arg(savingEuro[uB]));
+    } else if (estonian(c)) {
+        print(kind == Kind::Quoted ? QString("Kasutuseaga jagatud sääst [%1]").arg(estonianSavingEuro[uB])
+                                   : QString("Sääst [%1]").arg(estonianSavingEuro[uB]));
+    } else if (german(c)) {
+        print(kind == Kind::Quoted
+                  ? QString("Auf die Nutzungsdauer bezogene Einsparung [%1]").arg(germanSavingEuro[uB])
+                  : QString("Einsparung [%1]").arg(germanSavingEuro[uB]));
     }
     s.moveTo(S <= 12 ? QPointF(0.37 * X, 1.1 * Y) : QPointF(0.37 * X, 1.2 * Y));
     print(form.HeadingText);
@@ -239,6 +264,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             labelled("Krav " + rateText(requiredRate) + "%");
         else if (english(c))
             labelled("Demand " + rateText(requiredRate) + "%");
+        else if (estonian(c))
+            labelled("Nõue " + rateText(requiredRate) + "%");
+        else if (german(c))
+            labelled("Anforderung " + rateText(requiredRate) + "%");
     }
     if (kind == Kind::InvestSaving) {
         static const int minimumCount[]{1, 1, 2};
@@ -252,10 +281,20 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år");
                 if (english(c)) labelled("0% at " + life + " year");
+                if (estonian(c)) labelled("0% " + life + " aasta korral");
+                if (german(c)) labelled("0% bei " + life + " Jahren");
             } else {
                 // In two lines, the lifetime under the rate.
-                const QString rate = swedish(c) ? "0% vid " : english(c) ? "0% at " : "";
-                const QString lifetime = swedish(c) ? life + " år" : english(c) ? life + " year" : "";
+                const QString rate = swedish(c)    ? "0% vid "
+                                     : english(c)  ? "0% at "
+                                     : estonian(c) ? "0% "
+                                     : german(c)   ? "0% bei "
+                                                   : "";
+                const QString lifetime = swedish(c)    ? life + " år"
+                                         : english(c)  ? life + " year"
+                                         : estonian(c) ? life + " aasta korral"
+                                         : german(c)   ? life + " Jahren"
+                                                       : "";
                 if (!rate.isEmpty()) labelled(rate + '\n' + lifetime);
                 const QPointF below(end.x(), end.y() - Y / 20);
                 s.line(below, below, colour);
@@ -285,6 +324,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             s.print(
                 (kind == Kind::InvestSaving ? "Number of years = " : "Number of year = ") + fixed(years, 1),
                 black, true);
+        else if (estonian(c))
+            s.print("Aastate arv = " + fixed(years, 1), black, true);
+        else if (german(c))
+            s.print("Anzahl Jahre = " + fixed(years, 1), black, true);
     }
     if (kind == Kind::Quoted) {
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.1 * Y) : QPointF(0.4 * X, 0.2 * Y));
@@ -296,6 +339,14 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             s.print(
                 o.IntRent == 0 ? "Calkylrent = " + o.KalkylRenta + "%" : "Calkylrent = Measure profit rent",
                 black, true);
+        if (texts && estonian(c))
+            s.print(o.IntRent == 0 ? "Kalkulatsiooniintress = " + o.KalkylRenta + "%"
+                                   : "Kalkulatsiooniintress = meetme sisemine tasuvusmäär",
+                    black, true);
+        if (texts && german(c))
+            s.print(o.IntRent == 0 ? "Kalkulationszins = " + o.KalkylRenta + "%"
+                                   : "Kalkulationszins = interner Zinsfuß der Maßnahme",
+                    black, true);
     }
 
     s.setWidth(2);
@@ -401,6 +452,8 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
     if (texts && english(c)) s.print("Rent r [%]");
+    if (texts && estonian(c)) s.print("Intress r [%]");
+    if (texts && german(c)) s.print("Zins r [%]");
     for (int k = 1; k <= 20; ++k) s.line({k * 0.5, -0.01}, {k * 0.5, 1}, lightGrey);
     for (int x = 1; x <= 10; ++x) {
         s.line({double(x), -0.01}, {double(x), 1}, lightGrey);
@@ -415,6 +468,8 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
         if (english(c)) s.print("Number of year " + form.Value_0);
+        if (estonian(c)) s.print("Aastate arv " + form.Value_0);
+        if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
     s.setWidth(3);
     s.line({0, 0}, {0, 1}, black);
@@ -482,7 +537,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     // The years caption goes under the axis's end, where it stays inside the chart.
     s.moveTo({44, -2.8});
-    if (texts && (swedish(c) || english(c))) s.print("Antal år [år]");
+    if (texts && captioned(c)) s.print("Antal år [år]");
     s.line({0, 0}, {0, 35}, black);
     s.line({50, 0}, {50, 35}, black);
     s.line({0, 0}, {50, 0}, black);
@@ -513,13 +568,13 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + fixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && (swedish(c) || english(c))) s.print("Annuitetsfaktor");
+    if (texts && captioned(c)) s.print("Annuitetsfaktor");
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (swedish(c) || english(c)) form.Ct_1 = "Ränta = " + fixed(r, 1);
+    if (captioned(c)) form.Ct_1 = "Ränta = " + fixed(r, 1);
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 

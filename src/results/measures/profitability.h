@@ -74,7 +74,7 @@ public:
     std::int16_t LastAction = 0;
     bool STDEXAMPLE = false;
     std::int16_t TotalMode = 0;  ///< analysis mode 0..4
-    QString Language;            ///< "Svenska" or "English"; other names leave most captions out
+    QString Language;  ///< "Svenska", "English", "Eesti" or "Deutsch"; others leave most captions out
     QString InputName;
     std::int16_t InputNameNr = 0;
     float CFB = 0;  ///< display units of the vertical axis per unit of money saved a year

@@ -66,7 +66,10 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
 
 ProfitabilityWindow::ProfitabilityWindow(ProfitabilityForm form, QWidget* parent)
     : Dialog(Strings(32750), parent, Buttons::Close), form_(std::move(form)) {
-    calculation_.Language = currentLanguage() == "Svenska" ? "Svenska" : "English";
+    // The diagrams have captions of their own in the shipped languages; a language of the user's own gets
+    // English.
+    const bool shipped = std::ranges::find(shippedLanguages, currentLanguage()) != std::end(shippedLanguages);
+    calculation_.Language = shipped ? currentLanguage() : englishLanguage;
     calculation_.ShowTexts = 1;
     calculation_.CFC = 1;
     calculation_.CFB = 1;
