@@ -15,11 +15,7 @@ void TextSources::add(const QString& fileName, const QString& contents) {
 }
 
 QString TextSources::addRow(const QString& row, const QString& place) {
-    QStringList fields = QString(row).replace("\\n", "\n").split('\t');
-    // TRANSITION: a table not yet worded in Estonian and German reads as English there, and its row yields to
-    // a copy of the row that another table has worded.
-    const bool unworded = fields.size() == 3;
-    if (unworded) fields << fields[2] << fields[2];
+    const QStringList fields = QString(row).replace("\\n", "\n").split('\t');
     const int number = fields[0].toInt();
     if (number < 1 || number > TextTable::lastNumber || number == TextTable::emptyText)
         return '"' + fields[0] + "\" is not a text number";
@@ -31,19 +27,11 @@ QString TextSources::addRow(const QString& row, const QString& place) {
             return QString("text %1 has \"%2\", which Windows-1252 lacks").arg(number).arg(character);
 
     if (const auto [first, isNew] = places_.emplace(number, place); !isNew) {
-        const bool firstUnworded = unworded_.contains(number);
-        const std::size_t compared = unworded || firstUnworded ? 2 : languageCount;  // Swedish and English
-        for (std::size_t column = 0; column < compared; ++column)
+        for (std::size_t column = 0; column < languageCount; ++column)
             if (tables_[column].text(number) != fields[qsizetype(column) + 1])
                 return QString("text %1 has another wording at %2").arg(number).arg(first->second);
-        if (firstUnworded && !unworded) {
-            for (std::size_t column = compared; column < languageCount; ++column)
-                tables_[column].texts[number] = fields[qsizetype(column) + 1];
-            unworded_.erase(number);
-        }
         return {};
     }
-    if (unworded) unworded_.insert(number);
     for (std::size_t column = 0; column < languageCount; ++column)
         tables_[column].texts[number] = fields[qsizetype(column) + 1];
     return {};

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <array>
 #include <map>
-#include <set>
 
 #include "core/language.h"
 #include "core/language_file.h"
@@ -31,6 +30,5 @@ private:
 
     std::array<TextTable, languageCount> tables_;
     std::map<int, QString> places_;
-    std::set<int> unworded_;  // Numbers whose only row so far has no Estonian and German wording.
     QStringList faults_;
 };

@@ -89,34 +89,17 @@ TEST(TextSources, FaultsNameFileAndLine) {
     sources.add("a.tsv", "# comment\n1\tEtt\\nTvå?\tOne\tÜks\tEins\n2\tTvå\tTwo\tKaks\tZwei\n");
     sources.add("b.tsv",
                 "2\tTvå\tTwo\tKaks\tZwei\n2\tTvå\tTwo\tKaks\tBeide\n3\tTre\tThree\tKolm\n"
-                "4\tλ\tlambda\tλ\tλ\n9999\ta\tb\tc\td\n5\tFem\tFive\t\tFünf\n");
+                "4\tλ\tlambda\tλ\tλ\n9999\ta\tb\tc\td\n5\tFem\tFive\t\tFünf\n6\tSex\tSix\n");
     EXPECT_EQ(sources.swedish().text(1), "Ett\nTvå?");
     EXPECT_EQ(sources.table(2).text(1), "Üks");
     EXPECT_EQ(sources.table(3).text(2), "Zwei");
     const QString missing = "error: text %1 needs a Swedish, an English, an Estonian and a German wording";
     EXPECT_THAT(sources.faults(),
-                testing::ElementsAre(
-                    "b.tsv:2: error: text 2 has another wording at a.tsv:3", "b.tsv:3: " + missing.arg(3),
-                    "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
-                    "b.tsv:5: error: \"9999\" is not a text number", "b.tsv:6: " + missing.arg(5)));
-}
-
-TEST(TextSources, ARowNotYetWordedYieldsToAWordedCopyInEitherOrder) {
-    const QString unworded = "7\tSju\tSeven\n", worded = "7\tSju\tSeven\tSeitse\tSieben\n";
-    for (const auto& [first, second] : {std::pair(unworded, worded), std::pair(worded, unworded)}) {
-        TextSources sources;
-        sources.add("a.tsv", first);
-        sources.add("b.tsv", second);
-        EXPECT_TRUE(sources.faults().isEmpty()) << sources.faults().join('\n').toStdString();
-        EXPECT_EQ(sources.table(2).text(7), "Seitse");
-        EXPECT_EQ(sources.table(3).text(7), "Sieben");
-    }
-    // The Swedish and the English must still agree.
-    TextSources sources;
-    sources.add("a.tsv", worded);
-    sources.add("b.tsv", "7\tSju\tSeven!\n");
-    EXPECT_THAT(sources.faults(),
-                testing::ElementsAre("b.tsv:1: error: text 7 has another wording at a.tsv:1"));
+                testing::ElementsAre("b.tsv:2: error: text 2 has another wording at a.tsv:3",
+                                     "b.tsv:3: " + missing.arg(3),
+                                     "b.tsv:4: error: text 4 has \"λ\", which Windows-1252 lacks",
+                                     "b.tsv:5: error: \"9999\" is not a text number",
+                                     "b.tsv:6: " + missing.arg(5), "b.tsv:7: " + missing.arg(6)));
 }
 
 TEST(Terminology, ReplacesWordsAndKeepsTheirCase) {

@@ -21,13 +21,12 @@ QString inLanguage(const QString& line, int column, int lineNumber) {
     qsizetype from = 0;
     for (const QRegularExpressionMatch& match : choice.globalMatch(line)) {
         const QStringList wordings = match.captured(1).split('|');
-        // TRANSITION: a line not yet worded in Estonian and German reads as English there.
-        if (wordings.size() != languageCount && wordings.size() != 2)
+        if (wordings.size() != languageCount)
             throw Error(
                 QString("line %1: \"%2\" needs a Swedish, an English, an Estonian and a German wording")
                     .arg(lineNumber)
                     .arg(match.captured()));
-        result += line.mid(from, match.capturedStart() - from) + wordings.value(column, wordings[1]);
+        result += line.mid(from, match.capturedStart() - from) + wordings[column];
         from = match.capturedEnd();
     }
     return result + line.mid(from);
