@@ -1,9 +1,7 @@
 #include "measures/co_run.h"
 
 #include <QDir>
-#include <atomic>
 #include <exception>
-#include <thread>
 
 #include "climate/climate_loading.h"
 #include "core/texts.h"
@@ -11,35 +9,12 @@
 #include "engine/envelope_check.h"
 #include "project/file/project_file.h"
 #include "results/rules/rule_zones.h"
+#include "runs/side_by_side.h"
 
 namespace {
 
 bool isPercent(const CoRunEntry& zone) {
     return zone.AreaSort == static_cast<std::int16_t>(AreaKind::Percent);
-}
-
-/// Runs `task(i)` for i = 0..count-1 on up to `threads` threads. Each task writes only its own slot, so the
-/// outcome does not depend on the order in which they run. The first failure in index order is rethrown.
-void sideBySide(int count, int threads, const std::function<void(int)>& task) {
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(count));
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-        for (int i = next++; i < count; i = next++) {
-            try {
-                task(i);
-            } catch (...) {
-                failures[static_cast<std::size_t>(i)] = std::current_exception();
-            }
-        }
-    };
-    const int cores =
-        threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> workers;
-    for (int w = 1; w < std::min(cores, count); ++w) workers.emplace_back(work);
-    work();
-    workers.clear();
-    for (const std::exception_ptr& failure : failures)
-        if (failure) std::rethrow_exception(failure);
 }
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -196,7 +171,7 @@ ZoneGrid calculateZones(const CoRunLayout& layout, const CoRunInputs& inputs, Zo
     // Each file is read into a project of its own; zones that share a climate share its loading.
     const int count = static_cast<int>(cells.size());
     std::vector<Project> projects(cells.size());
-    sideBySide(count, inputs.threads, [&](int i) {
+    forEachSideBySide(count, inputs.threads, [&](int i) {
         const QString& path = layout.entry(cells[i].first, cells[i].second).Filname;
         try {
             projects[i] = ReadProjectFile(path, inputs.catalogue);
@@ -214,7 +189,7 @@ ZoneGrid calculateZones(const CoRunLayout& layout, const CoRunInputs& inputs, Zo
     std::vector<ClimateClass> climates(identities.size());
     std::vector<std::size_t> firstCellOf(identities.size());
     for (std::size_t i = cells.size(); i-- > 0;) firstCellOf[climateOf[i]] = i;
-    sideBySide(static_cast<int>(identities.size()), inputs.threads, [&](int i) {
+    forEachSideBySide(static_cast<int>(identities.size()), inputs.threads, [&](int i) {
         try {
             climates[i] = LoadClimate(identities[i], inputs.climateFolders);
         } catch (const std::exception& error) {
@@ -231,7 +206,7 @@ ZoneGrid calculateZones(const CoRunLayout& layout, const CoRunInputs& inputs, Zo
     }
 
     ZoneGrid zones;
-    sideBySide(count, inputs.threads, [&](int i) {
+    forEachSideBySide(count, inputs.threads, [&](int i) {
         const auto [t, a] = cells[i];
         try {
             zones(t, a) = calculateRead(std::move(projects[i]), climates[climateOf[i]], inputs.options);

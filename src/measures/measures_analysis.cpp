@@ -1,9 +1,7 @@
 #include "measures/measures_analysis.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "core/messages.h"
 #include "core/number_format.h"
@@ -18,6 +16,7 @@
 #include "project/envelope/surface_parts.h"
 #include "project/measures/measure_costs.h"
 #include "results/run.h"
+#include "runs/side_by_side.h"
 
 namespace {
 
@@ -143,18 +142,10 @@ Simulation MeasuresAnalysis::simulate(const Project& reference, int m, const CoR
 std::vector<Simulation> MeasuresAnalysis::simulateAll(const Project& reference, const std::vector<int>& m,
                                                       const CoRunBuilding* zones) const {
     std::vector<std::optional<Simulation>> done(m.size());
-    std::atomic<std::size_t> next = 0;
-    auto work = [&] {
-        for (std::size_t i = next++; i < m.size(); i = next++) done[i] = simulate(reference, m[i], zones);
-    };
-    const int cores = environment_.threads > 0
-                          ? environment_.threads
-                          : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    const std::size_t helpers = std::min<std::size_t>(cores, m.size());
-    std::vector<std::jthread> threads;
-    for (std::size_t t = 1; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    threads.clear();
+    forEachSideBySide(static_cast<int>(m.size()), environment_.threads, [&](int i) {
+        const auto slot = static_cast<std::size_t>(i);
+        done[slot] = simulate(reference, m[slot], zones);
+    });
     std::vector<Simulation> simulations;
     for (std::optional<Simulation>& simulation : done) simulations.push_back(std::move(*simulation));
     return simulations;

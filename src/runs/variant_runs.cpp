@@ -1,20 +1,9 @@
 #include "runs/variant_runs.h"
 
-#include <thread>
+#include <atomic>
 
 #include "engine/calculate.h"
-
-void forEachSideBySide(int count, int threads, const std::function<void(int)>& task) {
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-        for (int i = next++; i < count; i = next++) task(i);
-    };
-    const int cores =
-        threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> helpers;
-    for (int h = 1; h < std::min(cores, count); ++h) helpers.emplace_back(work);
-    work();
-}
+#include "runs/side_by_side.h"
 
 std::vector<VariantResult> runVariants(const std::vector<Variant>& variants, const ClimateClass& climate,
                                        const SeriesControl& control) {

@@ -45,7 +45,3 @@ struct SeriesControl {
 /// Calculates every variant in `climate`. The results lie in the order of the variants.
 std::vector<VariantResult> runVariants(const std::vector<Variant>& variants, const ClimateClass& climate,
                                        const SeriesControl& control = {});
-
-/// Runs `task(i)` for i = 0 .. count − 1 on up to `threads` threads (0: one per core). Each task writes only
-/// its own slot, so that the outcome does not depend on the order in which they run.
-void forEachSideBySide(int count, int threads, const std::function<void(int)>& task);

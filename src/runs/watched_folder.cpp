@@ -10,7 +10,8 @@
 #include "climate/climate.h"
 #include "engine/calculate.h"
 #include "platform/error.h"
-#include "runs/variant_runs.h"
+#include "platform/threads.h"
+#include "runs/side_by_side.h"
 
 QString watchedLogLine(const QString& user, const QDateTime& time, const QString& fileName,
                        const QString& result) {
@@ -122,6 +123,7 @@ void WatchedFolder::look() {
     if (onStateChanged) onStateChanged();
     const auto alive = alive_;
     QThreadPool::globalInstance()->start([this, alive, settled, in = in_, out = out_, services = services_] {
+        runBelowNormalPriority();
         const std::vector<WatchedFile> files = handleWatchedFiles(in, out, settled, services);
         if (!*alive) return;
         QMetaObject::invokeMethod(

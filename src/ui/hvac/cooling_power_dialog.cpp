@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "platform/threads.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
 
@@ -84,6 +85,7 @@ void CoolingPowerDialog::search() {
     const float available = static_cast<float>(available_);
     const ClimateClass& climate = workspace_.climate();
     worker_ = std::thread([=, this, &climate] {
+        runBelowNormalPriority();
         const auto step = [this](const CoolingSearch& state) {
             QMetaObject::invokeMethod(
                 this, [this, state] { showStep(state); }, Qt::QueuedConnection);

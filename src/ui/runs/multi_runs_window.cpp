@@ -16,6 +16,7 @@
 #include "core/texts.h"
 #include "exchange/variant_workbook.h"
 #include "platform/error.h"
+#include "platform/threads.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -121,6 +122,7 @@ void MultiRunsWindow::run() {
     const Project project = workspace_.project();
     const ClimateClass climate = workspace_.climate();
     QThreadPool::globalInstance()->start([window, request, project, climate, stop]() mutable {
+        runBelowNormalPriority();
         request.stop = stop.get();
         QStringList lines;
         try {

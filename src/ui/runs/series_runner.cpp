@@ -1,4 +1,5 @@
 #include "ui/runs/series_runner.h"
+#include "platform/threads.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -39,6 +40,7 @@ void SeriesRunner::start(std::vector<Variant> variants, ClimateClass climate,
     };
     QThreadPool::globalInstance()->start([this, back, stop, threads, variants = std::move(variants),
                                           climate = std::move(climate), each, done] {
+        runBelowNormalPriority();
         SeriesControl control;
         control.threads = threads;
         control.stop = stop.get();
