@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "core/arithmetic.h"
+#include "core/rounding.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 
 namespace {
@@ -43,26 +45,68 @@ void PlanPicture::setOutline(std::vector<std::array<float, 4>> segments) {
     update();
 }
 
-double PlanPicture::scale() const {
-    const double width = std::max(1.0f, model_.lot.Lot_Width);
-    const double length = std::max(1.0f, model_.lot.Lot_Length);
-    return std::max(
-        1e-3, std::min((this->width() - 2 * marginPixels) / width, (height() - 2 * marginPixels) / length));
+PlotView plotView(const BuildingLot& lot, QSizeF area, bool fill, int scroll) {
+    // A lot without extent is drawn as one metre, as a picture without extent is taken as one unit.
+    const double width = std::max(1.0f, lot.Lot_Width);
+    const double length = std::max(1.0f, lot.Lot_Length);
+    PlotView view;
+    view.fill = fill;
+    view.shown = QRectF(0, 0, width, length);
+    if (!fill) return view;
+    const double HBK = length / width;
+    const double rel = HBK / (std::max(1.0, area.height()) / std::max(1.0, area.width()));
+    // rel above 1: the lot is relatively longer north–south than the picture is high.
+    view.ScrollDirectionX = rel > 1 ? 0 : 1;
+    view.ScrollValue = static_cast<float>(rel > 1 ? (1 - 1 / rel) * length : (1 - rel) * width);
+    view.scrollMaximum = roundToInt(view.ScrollValue);
+    view.scroll = std::clamp(scroll, 0, view.scrollMaximum);
+    if (view.ScrollDirectionX == 0)
+        view.shown = QRectF(0, view.scroll, width, length - view.scrollMaximum);
+    else
+        view.shown = QRectF(view.scroll, 0, width - view.scrollMaximum, length);
+    return view;
 }
 
-// The lot lies in the middle of the widget.
+void PlanPicture::setView(bool fill, int scroll) {
+    fill_ = fill;
+    scroll_ = scroll;
+    update();
+}
+
+PlotView PlanPicture::view() const {
+    return plotView(model_.lot, QSizeF(width() - 2 * marginPixels, height() - 2 * marginPixels), fill_,
+                    scroll_);
+}
+
+double PlanPicture::scale() const {
+    const QRectF shown = view().shown;
+    return std::max(1e-3, std::min((width() - 2 * marginPixels) / shown.width(),
+                                   (height() - 2 * marginPixels) / shown.height()));
+}
+
+// The part shown lies in the middle of the widget; drawing and the mouse go through this one mapping.
+QPointF PlanPicture::origin() const {
+    const QRectF shown = view().shown;
+    const double s = scale();
+    return {(width() - shown.width() * s) / 2 - shown.x() * s,
+            (height() + shown.height() * s) / 2 + shown.y() * s};
+}
+
 QPointF PlanPicture::toPixel(double x, double y) const {
     const double s = scale();
-    const double left = (width() - model_.lot.Lot_Width * s) / 2;
-    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
-    return {left + x * s, bottom - y * s};
+    const QPointF o = origin();
+    return {o.x() + x * s, o.y() - y * s};
 }
 
 QPointF PlanPicture::toLot(QPointF pixel) const {
     const double s = scale();
-    const double left = (width() - model_.lot.Lot_Width * s) / 2;
-    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
-    return {(pixel.x() - left) / s, (bottom - pixel.y()) / s};
+    const QPointF o = origin();
+    return {(pixel.x() - o.x()) / s, (o.y() - pixel.y()) / s};
+}
+
+void PlanPicture::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized) resized();
 }
 
 int PlanPicture::bodyAt(QPointF lot) const {
@@ -263,4 +307,29 @@ void PlanPicture::contextMenuEvent(QContextMenuEvent* event) {
     // The keyboard's menu key opens the menu of the chosen body.
     if (event->reason() == QContextMenuEvent::Keyboard && selected_ > 0 && menuAsked)
         menuAsked(selected_, event->globalPos());
+}
+
+PlotOverview::PlotOverview(const QH5ArchFile& model, const PlanPicture& picture, QWidget* parent)
+    : QWidget(parent), model_(model), picture_(picture) {}
+
+void PlotOverview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const PlotView view = picture_.view();
+    const double width = std::max(1.0f, model_.lot.Lot_Width);
+    const double length = std::max(1.0f, model_.lot.Lot_Length);
+    const double sx = (this->width() - 1) / width, sy = (height() - 1) / length;
+    const auto at = [&](double x, double y) { return QPointF(x * sx, (length - y) * sy); };
+    painter.fillRect(rect(), QColor(250, 252, 248));
+    painter.setPen(QPen(Qt::darkGreen, 1));
+    painter.drawRect(QRectF(at(0, length), at(width, 0)));
+    painter.setPen(QPen(Qt::gray, 1));
+    for (const CubeClass& body : model_.Cube) {
+        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+        QPolygonF outline;
+        for (int k = 1; k <= 4; ++k) outline << at(corners(k).x, corners(k).y);
+        painter.drawPolygon(outline);
+    }
+    const QRectF& shown = view.shown;
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawRect(QRectF(at(shown.left(), shown.bottom()), at(shown.right(), shown.top())));
 }
