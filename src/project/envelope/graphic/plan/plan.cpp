@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/messages.h"
+#include "project/envelope/graphic/plan/body_geometry.h"
 
 void tell(const Plan& plan, const QString& text) {
     if (plan.messages) plan.messages->inform(text);
@@ -130,6 +131,13 @@ float PunktDistance(const Plan& plan, int from, int to) {
     const PointClass& a = plan.Punkt(from);
     const PointClass& b = plan.Punkt(to);
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.Y - b.Y) * (a.Y - b.Y));
+}
+
+void COPY(const PointClass& from, PointClass& to) {
+    to.x = from.x;
+    to.Y = from.Y;
+    to.cubeOwners = from.cubeOwners;
+    to.lineOwners = from.lineOwners;
 }
 
 void Set_myPrimValues(Plan& plan, int number) {
@@ -279,6 +287,47 @@ bool SameAs(const LineClass& a, const LineClass& b) {
     return (a.P1 == b.P1 && a.P2 == b.P2) || (a.P1 == b.P2 && a.P2 == b.P1);
 }
 
+void SetLine(Plan& plan, int number, int Equa_Line, float Equa_Const, float Equa_Angel) {
+    LineClass& line = plan.Streck(number);
+    line.LineType = static_cast<std::int16_t>(Equa_Line);
+    line.LineOffset = Equa_Const;
+    line.LineTilt = Equa_Angel;
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
+    line.Length = Distance(a.x, a.Y, b.x, b.Y);
+    line.PA_X = (a.x + b.x) / 2;
+    line.PA_Y = (a.Y + b.Y) / 2;
+}
+
+void COPY(const LineClass& from, LineClass& to) {
+    to.PA_X = from.PA_X;
+    to.PA_Y = from.PA_Y;
+    to.free = from.free;
+    to.MyNr = from.MyNr;
+    to.P1 = from.P1;
+    to.P2 = from.P2;
+    to.Used = from.Used;
+    to.Xp1 = from.Xp1;
+    to.Xp2 = from.Xp2;
+    to.Yp1 = from.Yp1;
+    to.Yp2 = from.Yp2;
+    to.Xmax = from.Xmax;
+    to.Ymax = from.Ymax;
+    to.Xmin = from.Xmin;
+    to.Ymin = from.Ymin;
+    to.Xcenter = from.Xcenter;
+    to.Ycenter = from.Ycenter;
+    to.Indoors = from.Indoors;
+    to.Length = from.Length;
+    to.Height = from.Height;
+    to.LineType = from.LineType;
+    to.LineOffset = from.LineOffset;
+    to.LineTilt = from.LineTilt;
+    // A line with an owner is never free.
+    to.Owner = from.Owner;
+    to.free = false;
+}
+
 bool removeLine(Plan& plan, int number, int owner) {
     LineClass& line = plan.Streck(number);
     if (owner != line.Owner) {
@@ -302,4 +351,24 @@ int addFacade(Plan& plan, int body, int p1, int p2) {
     const int line = AddNewLine(plan, n, p1, p2);
     facade.lines.assign(1, static_cast<std::int16_t>(line));
     return n;
+}
+
+void AddLine(PlanFacade& facade, int line) {
+    if (facade.StreckNr >= planCapacity) throw std::out_of_range("too many lines in a facade");
+    facade.lines.resize(static_cast<std::size_t>(facade.StreckNr));
+    facade.lines.push_back(static_cast<std::int16_t>(line));
+    ++facade.StreckNr;
+}
+
+void COPY(const PlanFacade& from, PlanFacade& to) {
+    to.MyNr = from.MyNr;
+    to.Owner = from.Owner;
+    to.Ref = from.Ref;
+    to.StreckNr = from.StreckNr;
+    to.NrOfLinesInternt = from.NrOfLinesInternt;
+    const std::size_t listed =
+        std::min(from.lines.size(), static_cast<std::size_t>(std::max<int>(0, from.StreckNr)));
+    if (to.lines.size() < listed) to.lines.resize(listed);
+    std::copy_n(from.lines.begin(), listed, to.lines.begin());
+    to.FasadDataPointer = from.FasadDataPointer;
 }

@@ -53,7 +53,8 @@ struct PointClass {
 
 /// A straight piece of wall between two points. It belongs to one facade, and so to one side of one body.
 struct LineClass {
-    bool free = false;  ///< taken away from its facade
+    float PA_X = 0, PA_Y = 0;  ///< middle as the line's equation was last set, m
+    bool free = false;         ///< taken away from its facade
     std::int16_t MyNr = 0;
     std::int16_t P1 = 0, P2 = 0;                ///< start and end point
     std::int16_t Used = 0;                      ///< mark of the outline and overlap passes
@@ -62,7 +63,12 @@ struct LineClass {
     float Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;
     std::int16_t XmaxP = 0, YmaxP = 0, XminP = 0, YminP = 0;  ///< the end at which each extreme lies
     float Xcenter = 0, Ycenter = 0;                           ///< m
+    bool Indoors = false;                                     ///< carried along by a copy only
     float Length = 0;                                         ///< m
+    float Height = 0;                                         ///< carried along by a copy only, m
+    std::int16_t LineType = 0;                                ///< kind of the line's equation
+    float LineOffset = 0;                                     ///< constant term of the line's equation
+    float LineTilt = 0;                                       ///< angle of the line's equation
     std::int16_t Owner = 0;                                   ///< number of its facade
 };
 
@@ -70,9 +76,14 @@ struct LineClass {
 struct PlanFacade {
     std::int16_t MyNr = 0;
     std::int16_t Owner = 0;             ///< number of the body
+    std::int16_t Ref = 1;               ///< 1 from its making on; only a copy carries another value over
     std::int16_t StreckNr = 0;          ///< lines listed
     std::vector<std::int16_t> lines;    ///< the lines listed, from the first
     std::int16_t FasadDataPointer = 0;  ///< the body's side, 1 to 4
+    std::int16_t NrOfLinesInternt = 0;  ///< a line count kept apart from `StreckNr`
+
+    /// The separate line count, 1 while it is 0.
+    int NumberOfLines() const { return NrOfLinesInternt == 0 ? 1 : NrOfLinesInternt; }
 };
 
 /// Where a body's plan objects lie. Corners are numbered 1 to 4 as the sides run: side 1 from corner 1 to 2
@@ -132,6 +143,8 @@ bool RemoveLineOwner(Plan& plan, int point, int line);
 /// The first point within 0.1 m of (x, y) on both axes, free ones too; 0 for none.
 int ExsistPunkt(const Plan& plan, float x, float y);
 float PunktDistance(const Plan& plan, int from, int to);
+/// Gives another point this one's place and owners; it keeps its own number and free mark.
+void COPY(const PointClass& from, PointClass& to);
 
 // Lines.
 
@@ -152,6 +165,12 @@ float Vinkelfak(const LineClass& line, int direction);
 float Xv(const Plan& plan, int line, float y);
 float Yv(const Plan& plan, int line, float x);
 bool SameAs(const LineClass& a, const LineClass& b);
+/// Gives a line the equation of the straight line it lies on (its kind, constant and angle), and takes its
+/// length and middle from its end points as they now lie; its extent stays as it was.
+void SetLine(Plan& plan, int line, int Equa_Line, float Equa_Const, float Equa_Angel);
+/// Gives another line this one's ends, figures and equation, and last its facade. The marks of a polygon and
+/// the ends at which the extremes lie stay the target's own.
+void COPY(const LineClass& from, LineClass& to);
 /// Takes a line away from its facade; refuses another facade's request.
 bool removeLine(Plan& plan, int line, int owner);
 
@@ -159,3 +178,7 @@ bool removeLine(Plan& plan, int line, int owner);
 
 /// A new facade of a body with one new line between two points. Gives its number.
 int addFacade(Plan& plan, int body, int p1, int p2);
+/// Lists one more line with a facade.
+void AddLine(PlanFacade& facade, int line);
+/// Gives another facade this one's number, body, lines and side. Lines listed beyond this one's stay.
+void COPY(const PlanFacade& from, PlanFacade& to);
