@@ -283,9 +283,11 @@ TEST(PlanPicture, AFilledViewScrollsAlongTheRelativelyLongerDirection) {
     EXPECT_EQ(plotView(BuildingLot{}, {352, 252}, false, 5).shown, QRectF(0, 0, 100, 62));
 }
 
-void mouse(QWidget& widget, QEvent::Type type, QPointF at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, keys);
     QApplication::sendEvent(&widget, &event);
 }
 
@@ -324,6 +326,42 @@ TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
     mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s});
     mouse(picture, QEvent::MouseButtonRelease, {left + 30 * s, bottom - 36 * s});
     EXPECT_EQ((std::array{model.Cube[0].Xo, model.Cube[0].Yo}), (std::array{30.f, 36.f}));
+
+    // Moved without a button, the pointer shows the handle under it: at the centre of body 1, now (30, 36).
+    mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s}, Qt::NoButton);
+    EXPECT_EQ(picture.cursor().shape(), Qt::SizeAllCursor);
+    mouse(picture, QEvent::MouseMove, {left + 60 * s, bottom - 10 * s}, Qt::NoButton);
+    EXPECT_EQ(picture.cursor().shape(), Qt::ArrowCursor);
+
+    // With Shift the nearest centre is taken, even far from every body; a right press beside all asks for
+    // the list.
+    int menus = 0, lists = 0;
+    picture.menuAsked = [&](int, QPoint) { ++menus; };
+    picture.listAsked = [&] { ++lists; };
+    picked = -1;
+    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::LeftButton,
+          Qt::ShiftModifier);
+    EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (90, 31) and 49 m from (30, 36)
+    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::RightButton);
+    EXPECT_EQ((std::array{menus, lists}), (std::array{1, 1}));
+}
+
+TEST(PlanPicture, ThePointerShowsWhichWayAHandleMoves) {
+    using Handle = PlanPicture::Handle;
+    struct Case {
+        Handle handle;
+        float angle;
+        Qt::CursorShape shape;
+    };
+    for (const Case& c :
+         {Case{Handle::Side1, 0, Qt::SizeVerCursor}, Case{Handle::Side1, 44, Qt::SizeVerCursor},
+          Case{Handle::Side1, 45, Qt::SizeHorCursor}, Case{Handle::Side2, 90, Qt::SizeVerCursor},
+          Case{Handle::Side4, 330, Qt::SizeHorCursor},  // as −30°
+          Case{Handle::Side3, 180, Qt::SizeVerCursor}, Case{Handle::Side3, -100, Qt::SizeHorCursor},
+          Case{Handle::Centre, 10, Qt::SizeAllCursor}, Case{Handle::Ring, 0, Qt::ForbiddenCursor},
+          Case{Handle::None, 0, Qt::ArrowCursor}})
+        EXPECT_EQ(PlanPicture::handleCursor(c.handle, c.angle), c.shape)
+            << static_cast<int>(c.handle) << " " << c.angle;
 }
 
 TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItHidesIt) {

@@ -77,6 +77,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
+    picture_->listAsked = [this] { list_->setFocus(); };
 
     Form bodies = columns[1].group(Strings(11449));  // Building bodies
     list_ = new QListWidget;

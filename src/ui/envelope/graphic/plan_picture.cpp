@@ -28,7 +28,7 @@ QColor bodySideColour(int side) {
 
 PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(parent), model_(model) {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
+    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -279,14 +279,58 @@ void PlanPicture::mousePressEvent(QMouseEvent* event) {
         shape_.reset();
         return;
     }
-    const int body = bodyAt(lot);
+    // With Shift, Ctrl or Alt the body whose centre is nearest, however far; otherwise the body under the
+    // pointer. Beside every body the list of them is wanted.
+    const int body = event->modifiers() != Qt::NoModifier ? nearestBody(lot) : bodyAt(lot);
     if (body > 0 && menuAsked) {
         if (picked) picked(body);
         menuAsked(body, event->globalPosition().toPoint());
+    } else if (body == 0 && listAsked) {
+        listAsked();
     }
 }
 
+int PlanPicture::nearestBody(QPointF lot) const {
+    int nearest = 0;
+    float best = 0;
+    for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        const CubeClass& body = model_.Cube[static_cast<std::size_t>(n - 1)];
+        const float distance = Distance(lot.x(), lot.y(), body.Xo, body.Yo);
+        if (nearest == 0 || distance < best) {
+            nearest = n;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+Qt::CursorShape PlanPicture::handleCursor(Handle handle, float angle) {
+    // The quadrant of the body's angle: whether its north side faces north or south (1, 3), or east or west.
+    const float a = angle - 360 * std::floor((angle + 45) / 360);
+    const bool across = static_cast<int>(std::floor((a + 45) / 90)) % 2 == 1;
+    switch (handle) {
+        case Handle::Centre:
+        case Handle::Inside: return Qt::SizeAllCursor;
+        case Handle::Side1:
+        case Handle::Side3: return across ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+        case Handle::Side2:
+        case Handle::Side4: return across ? Qt::SizeVerCursor : Qt::SizeHorCursor;
+        case Handle::Ring: return Qt::ForbiddenCursor;
+        case Handle::None: break;
+    }
+    return Qt::ArrowCursor;
+}
+
 void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        // The pointer shows what a press would hold.
+        const Handle under = handleAt(toLot(event->position()));
+        const float angle = selected_ >= 1 && selected_ <= static_cast<int>(model_.Cube.size())
+                                ? model_.Cube[static_cast<std::size_t>(selected_ - 1)].Angle
+                                : 0;
+        setCursor(handleCursor(under, angle));
+        return;
+    }
     if (dragged_ < 1 || dragged_ > static_cast<int>(model_.Cube.size())) return;
     shape_ = dragged(model_.Cube[static_cast<std::size_t>(dragged_ - 1)], handle_, grip_,
                      toLot(event->position()));

@@ -49,17 +49,23 @@ public:
     std::function<void(int body, const CubeClass& changed)> reshaped;
     /// The property menu asked for on a body, at a point of the screen.
     std::function<void(int body, QPoint global)> menuAsked;
+    /// The menu asked for beside every body: the list of them is wanted.
+    std::function<void()> listAsked;
 
     /// Between the widget and the lot.
     QPointF toLot(QPointF pixel) const;
     QPointF toPixel(double x, double y) const;
     /// The body whose outline holds the point, the last drawn first; 0 for none.
     int bodyAt(QPointF lot) const;
+    /// The body whose centre lies nearest to the point, the lower number of equally near ones; 0 for none.
+    int nearestBody(QPointF lot) const;
 
     /// What a press on the chosen body holds: its centre, the middle of side 1 to 4 (north, east, south and
     /// west before it is turned), its inside, the ring that it turns by, or nothing.
     enum class Handle { None, Centre, Side1, Side2, Side3, Side4, Inside, Ring };
     Handle handleAt(QPointF lot) const;
+    /// The pointer over a handle of a body turned by `angle` degrees: it shows which way the handle moves.
+    static Qt::CursorShape handleCursor(Handle handle, float angle);
     /// The body as a drag from `from` to `to` on a handle leaves it, rounded as the release stores it.
     static CubeClass dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to);
 
