@@ -56,6 +56,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     side_ = named("Side", bindings().check(Strings(11536), fill_));  // Fill screen
     scroll_ = named("PicScroll", new QScrollBar(Qt::Horizontal));
     scroll_->setMinimum(0);
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the view too
     overview_ = named("ScrollPic", new PlotOverview(draft(), *picture_));
     viewLayout->addWidget(side_);
     viewLayout->addWidget(scroll_, 1);

@@ -160,7 +160,9 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
         for (int i = 0; i <= lines && i <= 10000; ++i) {
             const double at = i * step;
-            const bool thick = lot.Lot_GridDrawThick > 0 && i % lot.Lot_GridDrawThick == 0;
+            // The west and south borders are thick unless thick lines are switched off altogether.
+            const int every = lot.Lot_GridDrawThick;
+            const bool thick = i == 0 ? every >= 0 : every > 0 && i % every == 0;
             painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
             if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
             if (at <= lot.Lot_Length) painter.drawLine(toPixel(0, at), toPixel(lot.Lot_Width, at));
