@@ -136,9 +136,14 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number,
     painter.drawText(QRectF(centre - QPointF(60, 10), QSizeF(120, 20)), Qt::AlignCenter,
                      QString::number(number));
     if (!chosen) return;
-    // The handles: centre and side middles, and the ring that the body turns by.
-    painter.setBrush(Qt::black);
+    // The handles: green at the centre (and at the corners of an unturned body, which only mark them), blue
+    // at the side middles; and the ring that the body turns by.
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(0, 255, 0));
     painter.drawEllipse(centre, 4, 4);
+    if (body.Angle == 0)
+        for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(corners(k).x, corners(k).y), 3, 3);
+    painter.setBrush(QColor(0, 0, 255));
     const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
     for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), 3, 3);
     painter.setBrush(Qt::NoBrush);
