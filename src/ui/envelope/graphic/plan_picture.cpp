@@ -176,17 +176,23 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::darkGreen, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(lotRect);
-    // North up the screen, as the plan's y: an arrow a tenth of the lot's width long near its north-west
-    // corner.
-    const double size = 0.1 * lot.Lot_Width;
-    const QPointF tip = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length);
-    const QPointF tail = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length - size);
-    const double barb = size * scale() / 5;
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(tail, tip);
-    painter.drawLine(tip, tip + QPointF(-barb, barb * 1.5));
-    painter.drawLine(tip, tip + QPointF(barb, barb * 1.5));
-    painter.drawText(QRectF(tail + QPointF(-20, 2), QSizeF(40, 18)), Qt::AlignHCenter | Qt::AlignTop, "N");
+    // North up the screen, as the plan's y: an outlined arrow near the lot's north-west corner, its size s a
+    // tenth of the lot's width, the head 0.4 s long and the shaft s/10 wide and s/2 long.
+    const double s = 0.1 * lot.Lot_Width, X = 0.1 * lot.Lot_Width, Y = 0.9 * lot.Lot_Length;
+    QPolygonF arrow;
+    for (const auto& [dx, dy] : {std::pair{-s / 20, -s / 2},
+                                 {-s / 20, 0.0},
+                                 {-s / 10, 0.0},
+                                 {0.0, s / 2.5},
+                                 {s / 10, 0.0},
+                                 {s / 20, 0.0},
+                                 {s / 20, -s / 2}})
+        arrow << toPixel(X + dx, Y + dy);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(arrow);
+    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-20, 2), QSizeF(40, 18)),
+                     Qt::AlignHCenter | Qt::AlignTop, "N");
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
         drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
