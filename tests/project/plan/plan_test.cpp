@@ -96,6 +96,57 @@ TEST(PlanLines, CuttingKeepsTheFacadeAndTheOwners) {
     EXPECT_FALSE(removeLine(plan, n, 99));
 }
 
+TEST(PlanLines, EndsAndIntervalsAreReadFromThePointsAsTheyLie) {
+    Plan plan;
+    const LineClass& line = plan.Streck(lineOf(plan, 0, 10, 10, 0));
+    const int a = line.P1, b = line.P2;
+    EXPECT_EQ((std::array{OtherPunkt(line, a), OtherPunkt(line, b), OtherPunkt(line, 99)}),
+              (std::array{b, a, 0}));
+    EXPECT_EQ((std::array{HaveAPoint(line, a), HaveAPoint(line, b), HaveAPoint(line, 99)}),
+              (std::array{b, a, 0}));
+    EXPECT_TRUE(SameAsP(line, b, a));
+    EXPECT_FALSE(SameAsP(line, a, 99));
+    EXPECT_TRUE(ConnectionLineP(line, 99, b));
+    // The largest x, 10, lies at y 0; the smallest, 0, at y 10.
+    EXPECT_EQ((std::array{XmaxY(plan, line), XminY(plan, line), YmaxX(plan, line), YminX(plan, line)}),
+              (std::array{0.f, 10.f, 10.f, 0.f}));
+    struct Case {
+        float v;
+        bool strictly, withEnds;
+    };
+    for (const Case& c :
+         {Case{0, false, true}, Case{5, true, true}, Case{10, false, true}, Case{10.5f, false, false}}) {
+        EXPECT_EQ(InLine_Xvalue(plan, line, c.v), c.strictly) << c.v;
+        EXPECT_EQ(InLineAndOn_Xvalue(plan, line, c.v), c.withEnds) << c.v;
+        EXPECT_EQ(InLine_Yvalue(plan, line, c.v), c.strictly) << c.v;
+        EXPECT_EQ(InLineAndOn_Yvalue(plan, line, c.v), c.withEnds) << c.v;
+    }
+    const int middle = AddNewPunktI(plan, 5, 5);
+    EXPECT_TRUE(InLine_X(plan, line, middle) && InLine_Y(plan, line, middle));
+    EXPECT_FALSE(InLine_X(plan, line, a));
+    EXPECT_TRUE(InLineAndOn_X(plan, line, a) && InLineAndOn_Y(plan, line, b));
+}
+
+TEST(PlanPoints, OwnersAreDeletedOneAtATimeAndReplaced) {
+    Plan plan;
+    AddNewPunktI(plan, 0, 0);
+    const int p = AddNewPunktI(plan, 5, 5);
+    for (const int line : {3, 4, 3}) plan.Punkt(p).lineOwners.push_back(static_cast<std::int16_t>(line));
+    PointClass& point = plan.Punkt(p);
+    EXPECT_TRUE(DelLineOwner(point, 3));  // the first only
+    EXPECT_EQ(point.lineOwners, (std::vector<std::int16_t>{4, 3}));
+    EXPECT_FALSE(DelLineOwner(point, 8));
+    ReplaceLineOwner(plan, p, 4, 9);  // 3 is left, so 9 comes in
+    EXPECT_EQ(plan.Punkt(p).lineOwners, (std::vector<std::int16_t>{3, 9}));
+    plan.Punkt(p).cubeOwners = {2};
+    EXPECT_TRUE(DelOwner(plan.Punkt(p), 2));
+    EXPECT_TRUE(DelLineOwner(plan.Punkt(p), 3) && DelLineOwner(plan.Punkt(p), 9));
+    EXPECT_FALSE(plan.Punkt(p).free);  // deleting never frees a point
+    EXPECT_EQ(ExsistPunktP(plan, p), p);
+    EXPECT_EQ(AddNewCubePunktP(plan, 7, p), p);  // at the same place: the same point, not free
+    EXPECT_EQ(plan.Punkt(p).cubeOwners, (std::vector<std::int16_t>{7}));
+}
+
 TEST(PlanLines, TheEquationTakesLengthAndMiddleFromTheEndsAsTheyNowLie) {
     Plan plan;
     const int line = lineOf(plan, 0, 0, 3, 4);

@@ -133,6 +133,48 @@ float PunktDistance(const Plan& plan, int from, int to) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.Y - b.Y) * (a.Y - b.Y));
 }
 
+void ReplaceLineOwner(Plan& plan, int point, int OldOwner, int NewOwner) {
+    if (RemoveLineOwner(plan, point, OldOwner)) AddLineOwner(plan, point, NewOwner);
+}
+
+namespace {
+
+bool deleteFirst(std::vector<std::int16_t>& list, int n) {
+    const auto at = std::ranges::find(list, n);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+}  // namespace
+
+bool DelOwner(PointClass& point, int body) { return deleteFirst(point.cubeOwners, body); }
+bool DelLineOwner(PointClass& point, int line) { return deleteFirst(point.lineOwners, line); }
+
+int ExsistPunktP(const Plan& plan, int P) { return ExsistPunkt(plan, plan.Punkt(P).x, plan.Punkt(P).Y); }
+
+int AddNewCubePunktP(Plan& plan, int body, int P) {
+    const PointClass p = plan.Punkt(P);
+    return AddNewCubePunkt(plan, body, p.x, p.Y);
+}
+
+int AddNewLinePunktP(Plan& plan, int line, int P) {
+    const PointClass p = plan.Punkt(P);
+    return AddNewLinePunkt(plan, line, p.x, p.Y);
+}
+
+bool InSide(const Plan& plan, float x1, float y1, float x2, float y2, float x3, float y3) {
+    const float cx = (x2 + x1 + x3) / 3, cy = (y1 + y2 + y3) / 3;
+    return std::ranges::any_of(plan.layout, [&](const BodyLayout& body) {
+        return body.MinX < cx && cx < body.MaxX && body.MinY < cy && cy < body.MaxY;
+    });
+}
+
+bool InsideP(const Plan& plan, int p1, int p2, int p3) {
+    const PointClass &a = plan.Punkt(p1), &b = plan.Punkt(p2), &c = plan.Punkt(p3);
+    return InSide(plan, a.x, a.Y, b.x, b.Y, c.x, c.Y);
+}
+
 void COPY(const PointClass& from, PointClass& to) {
     to.x = from.x;
     to.Y = from.Y;
@@ -283,8 +325,83 @@ float Yv(const Plan& plan, int number, float x) {
     return ya + (yb - ya) * (x - l.Xmin) / (l.Xmax - l.Xmin);
 }
 
-bool SameAs(const LineClass& a, const LineClass& b) {
-    return (a.P1 == b.P1 && a.P2 == b.P2) || (a.P1 == b.P2 && a.P2 == b.P1);
+bool SameAs(const LineClass& a, const LineClass& b) { return SameAsP(a, b.P1, b.P2); }
+
+int OtherPunkt(const LineClass& line, int P) { return P == line.P1 ? line.P2 : P == line.P2 ? line.P1 : 0; }
+int HaveAPoint(const LineClass& line, int Point) {
+    return Point == line.P2 ? line.P1 : Point == line.P1 ? line.P2 : 0;
+}
+
+bool SameAsP(const LineClass& line, int Pin1, int Pin2) {
+    return (line.P1 == Pin1 && line.P2 == Pin2) || (line.P1 == Pin2 && line.P2 == Pin1);
+}
+
+bool SameAsLineNr(const Plan& plan, const LineClass& line, int TestLineNr) {
+    return SameAs(line, plan.Streck(TestLineNr));
+}
+
+bool ConnectionLineP(const LineClass& line, int P1i, int P2i) {
+    return P1i == line.P1 || P1i == line.P2 || P2i == line.P1 || P2i == line.P2;
+}
+
+bool ConnectionLine(const Plan& plan, const LineClass& line, int TestLineNr) {
+    const LineClass& other = plan.Streck(TestLineNr);
+    return ConnectionLineP(line, other.P1, other.P2);
+}
+
+int ConnectLine(const Plan& plan, int number, int NotThisLine) {
+    const LineClass& line = plan.Streck(number);
+    const int body = plan.bodyOfLine(number);
+    int found = -1;
+    for (int i = 1; i <= plan.StreckNr; ++i)
+        if (i != NotThisLine && i != line.MyNr && plan.bodyOfLine(i) == body && ConnectionLine(plan, line, i))
+            found = i;
+    return found;
+}
+
+bool InsideCubeNr(const Plan& plan, const LineClass& line, int n) {
+    if (n == plan.Fasade(line.Owner).Owner) return false;
+    return InSideMe(plan.cube(n), plan.body(n), line.Xcenter, line.Ycenter);
+}
+
+float XmaxY(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XmaxP).Y; }
+float XminY(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XminP).Y; }
+float YmaxX(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XmaxP).x; }
+float YminX(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XminP).x; }
+
+namespace {
+
+bool inLine(float a, float b, float v, bool ends) {
+    return ends ? std::min(a, b) <= v && v <= std::max(a, b) : (a < v && v < b) || (b < v && v < a);
+}
+float xOf(const Plan& plan, int point) { return plan.Punkt(point).x; }
+float yOf(const Plan& plan, int point) { return plan.Punkt(point).Y; }
+
+}  // namespace
+
+bool InLine_Xvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(xOf(plan, line.P1), xOf(plan, line.P2), v, false);
+}
+bool InLineAndOn_Xvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(xOf(plan, line.P1), xOf(plan, line.P2), v, true);
+}
+bool InLine_Yvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(yOf(plan, line.P1), yOf(plan, line.P2), v, false);
+}
+bool InLineAndOn_Yvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(yOf(plan, line.P1), yOf(plan, line.P2), v, true);
+}
+bool InLine_X(const Plan& plan, const LineClass& line, int point) {
+    return InLine_Xvalue(plan, line, xOf(plan, point));
+}
+bool InLineAndOn_X(const Plan& plan, const LineClass& line, int point) {
+    return InLineAndOn_Xvalue(plan, line, xOf(plan, point));
+}
+bool InLine_Y(const Plan& plan, const LineClass& line, int point) {
+    return InLine_Yvalue(plan, line, yOf(plan, point));
+}
+bool InLineAndOn_Y(const Plan& plan, const LineClass& line, int point) {
+    return InLineAndOn_Yvalue(plan, line, yOf(plan, point));
 }
 
 void SetLine(Plan& plan, int number, int Equa_Line, float Equa_Const, float Equa_Angel) {

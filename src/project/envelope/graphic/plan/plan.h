@@ -143,6 +143,20 @@ bool RemoveLineOwner(Plan& plan, int point, int line);
 /// The first point within 0.1 m of (x, y) on both axes, free ones too; 0 for none.
 int ExsistPunkt(const Plan& plan, float x, float y);
 float PunktDistance(const Plan& plan, int from, int to);
+/// Takes a line off a point and, when that leaves the point other lines, puts another line in its place.
+void ReplaceLineOwner(Plan& plan, int point, int OldOwner, int NewOwner);
+/// Takes the first entry of a body, or of a line, off a point's list; gives whether it was there. The point
+/// never becomes free by it.
+bool DelOwner(PointClass& point, int body);
+bool DelLineOwner(PointClass& point, int line);
+/// `ExsistPunkt`, `AddNewCubePunkt` and `AddNewLinePunkt` at the place of point P.
+int ExsistPunktP(const Plan& plan, int P);
+int AddNewCubePunktP(Plan& plan, int body, int P);
+int AddNewLinePunktP(Plan& plan, int line, int P);
+/// Whether the centroid of the triangle lies strictly within the extent of some body (its box, not its turned
+/// outline).
+bool InSide(const Plan& plan, float x1, float y1, float x2, float y2, float x3, float y3);
+bool InsideP(const Plan& plan, int p1, int p2, int p3);
 /// Gives another point this one's place and owners; it keeps its own number and free mark.
 void COPY(const PointClass& from, PointClass& to);
 
@@ -165,6 +179,36 @@ float Vinkelfak(const LineClass& line, int direction);
 float Xv(const Plan& plan, int line, float y);
 float Yv(const Plan& plan, int line, float x);
 bool SameAs(const LineClass& a, const LineClass& b);
+/// The line's other end than P, or 0 when P is neither end.
+int OtherPunkt(const LineClass& line, int P);
+/// The same, but asking first whether the point is the line's end.
+int HaveAPoint(const LineClass& line, int Point);
+/// Whether the line joins exactly these two points, in either order.
+bool SameAsP(const LineClass& line, int Pin1, int Pin2);
+bool SameAsLineNr(const Plan& plan, const LineClass& line, int TestLineNr);
+/// Whether the line shares an end with the points, or with another line.
+bool ConnectionLineP(const LineClass& line, int P1i, int P2i);
+bool ConnectionLine(const Plan& plan, const LineClass& line, int TestLineNr);
+/// The highest-numbered other line of the same body that meets the line at an end, skipping NotThisLine; −1
+/// for none.
+int ConnectLine(const Plan& plan, int line, int NotThisLine = -1);
+/// Whether the line's middle lies strictly inside body n; never inside its own body.
+bool InsideCubeNr(const Plan& plan, const LineClass& line, int n);
+/// The y of the end at which the line's largest and smallest x lie, and the x there.
+float XmaxY(const Plan& plan, const LineClass& line);
+float XminY(const Plan& plan, const LineClass& line);
+float YmaxX(const Plan& plan, const LineClass& line);
+float YminX(const Plan& plan, const LineClass& line);
+/// Whether a coordinate lies between the x (or y) of the line's ends as they now lie: strictly, or ends
+/// included (`AndOn`). They look at one axis only. The `P` forms take the coordinate of a point.
+bool InLine_Xvalue(const Plan& plan, const LineClass& line, float v);
+bool InLineAndOn_Xvalue(const Plan& plan, const LineClass& line, float v);
+bool InLine_Yvalue(const Plan& plan, const LineClass& line, float v);
+bool InLineAndOn_Yvalue(const Plan& plan, const LineClass& line, float v);
+bool InLine_X(const Plan& plan, const LineClass& line, int point);
+bool InLineAndOn_X(const Plan& plan, const LineClass& line, int point);
+bool InLine_Y(const Plan& plan, const LineClass& line, int point);
+bool InLineAndOn_Y(const Plan& plan, const LineClass& line, int point);
 /// Gives a line the equation of the straight line it lies on (its kind, constant and angle), and takes its
 /// length and middle from its end points as they now lie; its extent stays as it was.
 void SetLine(Plan& plan, int line, int Equa_Line, float Equa_Const, float Equa_Angel);
