@@ -359,6 +359,66 @@ int ConnectLine(const Plan& plan, int number, int NotThisLine) {
     return found;
 }
 
+LineConnections SetAllConnections(const Plan& plan, int line, int OtherLine) {
+    const LineClass& me = plan.Streck(line);
+    LineConnections found;
+    const int a = ConnectLine(plan, line, 0), b = ConnectLine(plan, line, a);
+    const bool aFirst = HaveAPoint(plan.Streck(a), me.P1) > 0;
+    found.MyConP1 = aFirst ? a : b;
+    found.MyConP2 = aFirst ? b : a;
+    const int c = ConnectLine(plan, OtherLine, 0), d = ConnectLine(plan, OtherLine, c);
+    const bool cFirst = HaveAPoint(plan.Streck(c), me.P1) != 0;
+    found.OtConP1 = cFirst ? c : d;
+    found.OtConP2 = cFirst ? d : c;
+    return found;
+}
+
+namespace {
+
+/// The highest-numbered other line of the same body that ends at the point; −1 for none.
+int neighbourAt(const Plan& plan, int line, int point) {
+    const int body = plan.bodyOfLine(line);
+    int found = -1;
+    for (int i = 1; i <= plan.StreckNr; ++i) {
+        const LineClass& other = plan.Streck(i);
+        if (i != line && plan.bodyOfLine(i) == body && (other.P1 == point || other.P2 == point)) found = i;
+    }
+    return found;
+}
+
+}  // namespace
+
+int SetAllConnectionsOnaLine(const Plan& plan, int mine, int theirs, int from) {
+    // Walk on along both outlines, through the far end of each coinciding pair, until they part or the walk
+    // comes round to where it began.
+    constexpr int longestWalk = 256;
+    int count = 1;
+    int at = from;
+    while (count < longestWalk && mine > 0 && theirs > 0 && SameAs(plan.Streck(mine), plan.Streck(theirs))) {
+        ++count;
+        at = OtherPunkt(plan.Streck(mine), at);
+        if (at == from || at == 0) break;
+        mine = neighbourAt(plan, mine, at);
+        theirs = neighbourAt(plan, theirs, at);
+    }
+    return count;
+}
+
+int TypeOfSameLines(const Plan& plan, int line, int OtherLine) {
+    const LineClass& me = plan.Streck(line);
+    const LineConnections around = SetAllConnections(plan, line, OtherLine);
+    const int c1 = SetAllConnectionsOnaLine(plan, around.MyConP1, around.OtConP1, me.P1);
+    const int c2 = SetAllConnectionsOnaLine(plan, around.MyConP2, around.OtConP2, me.P2);
+    if (c1 + c2 > 2) return 2;
+    const int body = plan.bodyOfLine(line);
+    // A missing neighbour holds no middle inside anything.
+    const auto inside = [&](int neighbour) {
+        const LineClass& l = plan.Streck(neighbour);
+        return neighbour > 0 && InSideMe(plan.cube(body), plan.body(body), l.Xcenter, l.Ycenter);
+    };
+    return !inside(around.OtConP1) && !inside(around.OtConP2) ? 1 : 0;
+}
+
 bool InsideCubeNr(const Plan& plan, const LineClass& line, int n) {
     if (n == plan.Fasade(line.Owner).Owner) return false;
     return InSideMe(plan.cube(n), plan.body(n), line.Xcenter, line.Ycenter);

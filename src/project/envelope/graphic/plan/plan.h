@@ -192,6 +192,19 @@ bool ConnectionLine(const Plan& plan, const LineClass& line, int TestLineNr);
 /// The highest-numbered other line of the same body that meets the line at an end, skipping NotThisLine; −1
 /// for none.
 int ConnectLine(const Plan& plan, int line, int NotThisLine = -1);
+/// The lines that meet a line in its own body, and those that meet another line in the other's body: each at
+/// the line's first end (P1) and at its second; −1 where there is none.
+struct LineConnections {
+    int MyConP1 = -1, MyConP2 = -1, OtConP1 = -1, OtConP2 = -1;
+};
+LineConnections SetAllConnections(const Plan& plan, int line, int OtherLine);
+/// How far two coinciding lines of two bodies run together from the end `from`, where their neighbours `mine`
+/// and `theirs` meet them: 1 when the neighbours part, one more for every further pair that coincides.
+int SetAllConnectionsOnaLine(const Plan& plan, int mine, int theirs, int from);
+/// For a line and a line of another body that joins the same two points: 2 when the two bodies' outlines run
+/// together beyond the pair, else 1 when the other body's outline leaves the pair at both ends away from this
+/// line's body (a wall between two bodies side by side), else 0.
+int TypeOfSameLines(const Plan& plan, int line, int OtherLine);
 /// Whether the line's middle lies strictly inside body n; never inside its own body.
 bool InsideCubeNr(const Plan& plan, const LineClass& line, int n);
 /// The y of the end at which the line's largest and smallest x lie, and the x there.
