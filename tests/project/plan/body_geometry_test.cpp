@@ -26,6 +26,21 @@ Plan laidOut(std::vector<CubeClass> bodies) {
 
 PlanXY pointAt(const Plan& plan, int n) { return {plan.Punkt(n).x, plan.Punkt(n).Y}; }
 
+TEST(BodyGeometry, LinesKnowTheirNeighboursAndWhatOtherBodiesHold) {
+    // A from (0, 0) to (10, 10); B from (5, 0) to (15, 10), across A's east side.
+    const Plan plan = laidOut({body(5, 5, 10, 10), body(10, 5, 10, 10)});
+    const auto lineOf = [&](int n, int side) { return plan.Fasade(plan.body(n).LineRef(side)).lines.at(0); };
+    const int north = lineOf(1, 1), east = lineOf(1, 2), west = lineOf(1, 4);
+    EXPECT_EQ(ConnectLine(plan, north), west);  // the higher of the two that meet it
+    EXPECT_EQ(ConnectLine(plan, north, west), east);
+    EXPECT_TRUE(InsideCubeNr(plan, plan.Streck(east), 2));   // its middle (10, 5) lies in B
+    EXPECT_FALSE(InsideCubeNr(plan, plan.Streck(east), 1));  // never in its own body
+    EXPECT_FALSE(InsideCubeNr(plan, plan.Streck(west), 2));
+    EXPECT_TRUE(InSide(plan, 0, 0, 3, 0, 0, 3));   // centroid (1, 1)
+    EXPECT_FALSE(InSide(plan, 0, 1, 0, 2, 0, 3));  // (0, 2), on A's edge
+    EXPECT_FALSE(InSide(plan, 20, 20, 21, 20, 20, 21));
+}
+
 TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
     // cos 30° · 10 = 8.66 and sin 30° · 10 = 5 from the long side's half, 5 · (sin, cos) from the short
     // side's.

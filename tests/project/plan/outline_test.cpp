@@ -35,6 +35,48 @@ std::vector<bool> all(const Plan& plan) {
     return std::vector<bool>(static_cast<std::size_t>(plan.cubeNr()), true);
 }
 
+/// The line of body n between the two points nearest to the given places.
+int lineBetween(const Plan& plan, int n, std::pair<float, float> from, std::pair<float, float> to) {
+    for (int i = 1; i <= plan.StreckNr; ++i) {
+        const LineClass& l = plan.Streck(i);
+        if (plan.bodyOfLine(i) == n &&
+            SameAsP(l, ExsistPunkt(plan, from.first, from.second), ExsistPunkt(plan, to.first, to.second)))
+            return i;
+    }
+    return 0;
+}
+
+TEST(SharedWalls, TellAWallBetweenTwoBodiesFromOutlinesThatRunTogether) {
+    // Side by side: the other body's outline leaves the shared wall at both ends away from this one.
+    Plan pair = cutPlan({body(5, 5, 10, 10), body(15, 5, 10, 10)});
+    const int a = lineBetween(pair, 1, {10, 10}, {10, 0}), b = lineBetween(pair, 2, {10, 0}, {10, 10});
+    ASSERT_GT(a * b, 0);
+    EXPECT_EQ(TypeOfSameLines(pair, a, b), 1);
+    EXPECT_EQ(TypeOfSameLines(pair, b, a), 1);
+    const LineConnections around = SetAllConnections(pair, a, b);
+    EXPECT_EQ(around.MyConP1, lineBetween(pair, 1, {0, 10}, {10, 10}));  // at (10, 10), a's first end
+    EXPECT_EQ(around.OtConP1, lineBetween(pair, 2, {10, 10}, {20, 10}));
+    EXPECT_EQ(around.OtConP2, lineBetween(pair, 2, {20, 0}, {10, 0}));
+
+    // A small body against the middle of a large one's east side: its outline goes off into the large body.
+    Plan middle = cutPlan({body(10, 10, 20, 20), body(15, 10, 10, 10)});
+    const int big = lineBetween(middle, 1, {20, 15}, {20, 5}),
+              small = lineBetween(middle, 2, {20, 15}, {20, 5});
+    ASSERT_GT(big * small, 0);
+    EXPECT_EQ(TypeOfSameLines(middle, big, small), 0);
+    // In its corner, the two south sides run on together.
+    Plan inCorner = cutPlan({body(10, 10, 20, 20), body(15, 5, 10, 10)});
+    EXPECT_EQ(TypeOfSameLines(inCorner, lineBetween(inCorner, 1, {20, 10}, {20, 0}),
+                              lineBetween(inCorner, 2, {20, 10}, {20, 0})),
+              2);
+
+    // Two equal bodies on one another: their outlines run together all round.
+    Plan same = cutPlan({body(5, 5, 10, 10), body(5, 5, 10, 10)});
+    EXPECT_EQ(TypeOfSameLines(same, lineBetween(same, 1, {10, 10}, {10, 0}),
+                              lineBetween(same, 2, {10, 10}, {10, 0})),
+              2);
+}
+
 TEST(Outline, TwoShiftedSquaresGiveTheirUnionAndRoofs) {
     Plan plan = cutPlan({body(5, 5, 10, 10), body(10, 5, 10, 10)});
     EXPECT_NEAR(unionArea(plan, all(plan)), 150, 1e-3);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/plan.h"
 
@@ -92,6 +94,126 @@ TEST(PlanLines, CuttingKeepsTheFacadeAndTheOwners) {
     EXPECT_TRUE(removeLine(plan, piece, plan.Streck(piece).Owner));
     EXPECT_TRUE(plan.Punkt(b).free);
     EXPECT_FALSE(removeLine(plan, n, 99));
+}
+
+TEST(PlanLines, EndsAndIntervalsAreReadFromThePointsAsTheyLie) {
+    Plan plan;
+    const LineClass& line = plan.Streck(lineOf(plan, 0, 10, 10, 0));
+    const int a = line.P1, b = line.P2;
+    EXPECT_EQ((std::array{OtherPunkt(line, a), OtherPunkt(line, b), OtherPunkt(line, 99)}),
+              (std::array{b, a, 0}));
+    EXPECT_EQ((std::array{HaveAPoint(line, a), HaveAPoint(line, b), HaveAPoint(line, 99)}),
+              (std::array{b, a, 0}));
+    EXPECT_TRUE(SameAsP(line, b, a));
+    EXPECT_FALSE(SameAsP(line, a, 99));
+    EXPECT_TRUE(ConnectionLineP(line, 99, b));
+    // The largest x, 10, lies at y 0; the smallest, 0, at y 10.
+    EXPECT_EQ((std::array{XmaxY(plan, line), XminY(plan, line), YmaxX(plan, line), YminX(plan, line)}),
+              (std::array{0.f, 10.f, 10.f, 0.f}));
+    struct Case {
+        float v;
+        bool strictly, withEnds;
+    };
+    for (const Case& c :
+         {Case{0, false, true}, Case{5, true, true}, Case{10, false, true}, Case{10.5f, false, false}}) {
+        EXPECT_EQ(InLine_Xvalue(plan, line, c.v), c.strictly) << c.v;
+        EXPECT_EQ(InLineAndOn_Xvalue(plan, line, c.v), c.withEnds) << c.v;
+        EXPECT_EQ(InLine_Yvalue(plan, line, c.v), c.strictly) << c.v;
+        EXPECT_EQ(InLineAndOn_Yvalue(plan, line, c.v), c.withEnds) << c.v;
+    }
+    const int middle = AddNewPunktI(plan, 5, 5);
+    EXPECT_TRUE(InLine_X(plan, line, middle) && InLine_Y(plan, line, middle));
+    EXPECT_FALSE(InLine_X(plan, line, a));
+    EXPECT_TRUE(InLineAndOn_X(plan, line, a) && InLineAndOn_Y(plan, line, b));
+}
+
+TEST(PlanPoints, OwnersAreDeletedOneAtATimeAndReplaced) {
+    Plan plan;
+    AddNewPunktI(plan, 0, 0);
+    const int p = AddNewPunktI(plan, 5, 5);
+    for (const int line : {3, 4, 3}) plan.Punkt(p).lineOwners.push_back(static_cast<std::int16_t>(line));
+    PointClass& point = plan.Punkt(p);
+    EXPECT_TRUE(DelLineOwner(point, 3));  // the first only
+    EXPECT_EQ(point.lineOwners, (std::vector<std::int16_t>{4, 3}));
+    EXPECT_FALSE(DelLineOwner(point, 8));
+    ReplaceLineOwner(plan, p, 4, 9);  // 3 is left, so 9 comes in
+    EXPECT_EQ(plan.Punkt(p).lineOwners, (std::vector<std::int16_t>{3, 9}));
+    plan.Punkt(p).cubeOwners = {2};
+    EXPECT_TRUE(DelOwner(plan.Punkt(p), 2));
+    EXPECT_TRUE(DelLineOwner(plan.Punkt(p), 3) && DelLineOwner(plan.Punkt(p), 9));
+    EXPECT_FALSE(plan.Punkt(p).free);  // deleting never frees a point
+    EXPECT_EQ(ExsistPunktP(plan, p), p);
+    EXPECT_EQ(AddNewCubePunktP(plan, 7, p), p);  // at the same place: the same point, not free
+    EXPECT_EQ(plan.Punkt(p).cubeOwners, (std::vector<std::int16_t>{7}));
+}
+
+TEST(PlanLines, TheEquationTakesLengthAndMiddleFromTheEndsAsTheyNowLie) {
+    Plan plan;
+    const int line = lineOf(plan, 0, 0, 3, 4);
+    plan.Punkt(plan.Streck(line).P2).x = 6;  // the end moves to (6, 8)
+    plan.Punkt(plan.Streck(line).P2).Y = 8;
+    SetLine(plan, line, 2, 1.5f, 0.25f);
+    const LineClass& l = plan.Streck(line);
+    EXPECT_EQ((std::array{l.LineType * 1.f, l.LineOffset, l.LineTilt}), (std::array{2.f, 1.5f, 0.25f}));
+    EXPECT_FLOAT_EQ(l.Length, 10);
+    EXPECT_EQ((std::array{l.PA_X, l.PA_Y}), (std::array{3.f, 4.f}));
+    EXPECT_EQ((std::array{l.Xmax, l.Xcenter}), (std::array{3.f, 1.5f}));  // the extent as it was
+}
+
+TEST(PlanLines, CopiesCarryTheFiguresButNotTheMarksOfAPolygon) {
+    Plan plan;
+    const int line = lineOf(plan, 0, 0, 3, 4);
+    SetLine(plan, line, 1, 2, 3);
+    LineClass& from = plan.Streck(line);
+    from.Used = 1;
+    from.Indoors = true;
+    from.Height = 2.7f;
+    LineClass to;
+    to.free = true;
+    to.UsedSec = 1;
+    to.XmaxP = 9;
+    COPY(from, to);
+    EXPECT_EQ((std::array{to.MyNr, to.P1, to.P2, to.Owner, to.Used}),
+              (std::array{from.MyNr, from.P1, from.P2, from.Owner, std::int16_t{1}}));
+    EXPECT_EQ((std::array{to.Length, to.Height, to.LineTilt, to.PA_Y, to.Ycenter}),
+              (std::array{5.f, 2.7f, 3.f, 2.f, 2.f}));
+    EXPECT_TRUE(to.Indoors);
+    EXPECT_FALSE(to.free);  // it has an owner
+    EXPECT_EQ((std::array{to.UsedSec, to.XmaxP}), (std::array<std::int16_t, 2>{1, 9}));
+
+    PointClass point = plan.Punkt(from.P1), target;
+    target.MyNr = 7;
+    target.free = true;
+    COPY(point, target);
+    EXPECT_EQ((std::array{target.x, target.Y}), (std::array{0.f, 0.f}));
+    EXPECT_EQ(target.lineOwners, (std::vector<std::int16_t>{static_cast<std::int16_t>(line)}));
+    EXPECT_EQ(target.MyNr, 7);
+    EXPECT_TRUE(target.free);
+}
+
+TEST(PlanFacades, ListLinesAndCopyThem) {
+    PlanFacade facade;
+    EXPECT_EQ(facade.Ref, 1);
+    EXPECT_EQ(facade.NumberOfLines(), 1);
+    facade.NrOfLinesInternt = 3;
+    EXPECT_EQ(facade.NumberOfLines(), 3);
+    AddLine(facade, 12);
+    AddLine(facade, 14);
+    EXPECT_EQ(facade.StreckNr, 2);
+    EXPECT_EQ(facade.lines, (std::vector<std::int16_t>{12, 14}));
+
+    PlanFacade empty, target = facade;
+    empty.Owner = 4;
+    empty.Ref = 2;
+    COPY(empty, target);  // no line listed: the target's lines stay
+    EXPECT_EQ((std::array{target.Owner, target.Ref, target.StreckNr}),
+              (std::array<std::int16_t, 3>{4, 2, 0}));
+    EXPECT_EQ(target.lines, (std::vector<std::int16_t>{12, 14}));
+    PlanFacade one;
+    one.StreckNr = 1;
+    one.lines = {7};
+    COPY(one, target);
+    EXPECT_EQ(target.lines, (std::vector<std::int16_t>{7, 14}));
 }
 
 TEST(LineSplitting, CrossingsAndOverlaps) {

@@ -1,6 +1,10 @@
 #include "support/gui/gallery.h"
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+
 #include "support/gui/user.h"
 
 #include "project/envelope/graphic/drawn_envelope.h"
@@ -63,6 +67,13 @@ GALLERY_WINDOW(BuildingEditorOneBody, calculated(new BuildingEditor(oneBody(), n
 GALLERY_WINDOW(BuildingEditorTwoBodies, calculated(new BuildingEditor(twoBodies(), nullptr, {}, &workspace)))
 GALLERY_WINDOW(BuildingEditorFiveBodies,
                calculated(new BuildingEditor(fiveBodies(), nullptr, {}, &workspace)))
+BuildingEditor* filled(BuildingEditor* editor) {
+    calculated(editor);
+    click(*editor, "Side");
+    control<QScrollBar>(*editor, "PicScroll").setValue(10);
+    return editor;
+}
+GALLERY_WINDOW(BuildingEditorFilled, filled(new BuildingEditor(fiveBodies(), nullptr, {}, &workspace)))
 GALLERY_WINDOW(BuildingBody, new BodyDialog(twoBodies(), 2, nullptr))
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
@@ -240,6 +251,136 @@ TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     const CubeClass turned = body("B", 10, 10, 10, 10, 90);  // side 1 now faces east
     const CubeClass longer = PlanPicture::dragged(turned, Handle::Side1, {15, 10}, {17, 10});
     EXPECT_EQ((std::array{longer.Xo, longer.YL}), (std::array{11.f, 12.f}));
+}
+
+TEST(PlanPicture, AFilledViewScrollsAlongTheRelativelyLongerDirection) {
+    struct Case {
+        float width, length;  // of the lot, m
+        QSizeF area;          // of the picture
+        int scroll;
+        std::int16_t direction;
+        float scrollValue;
+        int maximum;
+        QRectF shown;
+    };
+    // 100 × 62 m in 352 × 252: rel = 0.62 / (252 / 352) = 0.866, so 13.4 m east–west.
+    for (const Case& c : {Case{100, 62, {352, 252}, 5, 1, 13.397f, 13, {5, 0, 87, 62}},
+                          Case{100, 62, {352, 252}, 99, 1, 13.397f, 13, {13, 0, 87, 62}},
+                          Case{100, 50, {200, 100}, 3, 1, 0, 0, {0, 0, 100, 50}},     // as proportioned
+                          Case{40, 100, {200, 100}, 30, 0, 80, 80, {0, 30, 40, 20}},  // rel = 5
+                          Case{10, 10, {30, 40}, 0, 1, 2.5f, 2, {0, 0, 8, 10}},       // halves to even
+                          Case{14, 14, {30, 40}, 0, 1, 3.5f, 4, {0, 0, 10, 14}}}) {
+        BuildingLot lot;
+        lot.Lot_Width = c.width;
+        lot.Lot_Length = c.length;
+        const PlotView view = plotView(lot, c.area, true, c.scroll);
+        EXPECT_EQ(view.ScrollDirectionX, c.direction) << c.width << " " << c.length;
+        EXPECT_NEAR(view.ScrollValue, c.scrollValue, 1e-3) << c.width << " " << c.length;
+        EXPECT_EQ(view.scrollMaximum, c.maximum) << c.width << " " << c.length;
+        EXPECT_EQ(view.shown, c.shown) << c.width << " " << c.length;
+    }
+    // Fitted, the whole lot shows, whatever the scroll bar says.
+    EXPECT_EQ(plotView(BuildingLot{}, {352, 252}, false, 5).shown, QRectF(0, 0, 100, 62));
+}
+
+void mouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, keys);
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST(PlanPicture, TheMousePicksAndMovesWhatIsDrawnUnderItInBothLayouts) {
+    // Body 1 at x 15–25 m and body 2 at 85–95 m, both at y 26–36 m, on the lot of 100 × 62 m.
+    QH5ArchFile model = modelOf({body("A", 20, 31, 10, 10), body("B", 90, 31, 10, 10)});
+    PlanPicture picture(model);
+    picture.resize(400, 300);  // 352 × 252 within the margins of 24
+    int picked = -1;
+    picture.picked = [&](int n) {
+        picked = n;
+        picture.setSelected(n);
+    };
+    picture.reshaped = [&](int n, const CubeClass& changed) {
+        model.Cube[static_cast<std::size_t>(n - 1)] = changed;
+    };
+    const auto clickAt = [&](QPointF at) {
+        picked = -1;
+        mouse(picture, QEvent::MouseButtonPress, at);
+        mouse(picture, QEvent::MouseButtonRelease, at);
+        return picked;
+    };
+    // Fitted: 3.52 pixels a metre, the lot's south-west corner at (24, 259.12).
+    EXPECT_EQ(clickAt({24 + 20 * 3.52, 259.12 - 31 * 3.52}), 1);
+    EXPECT_EQ(clickAt({24 + 90 * 3.52, 259.12 - 31 * 3.52}), 2);
+    EXPECT_EQ(clickAt({52.3, 150}), 0);  // 8 m east: beside body 1
+    // Filled and scrolled 13 m east: 87 m shown in 352 pixels, 4.046 a metre, x = 13 m at pixel 24.
+    picture.setView(true, 13);
+    const double s = 352.0 / 87, left = 24 - 13 * s, bottom = (300 + 62 * s) / 2;
+    EXPECT_EQ(clickAt({left + 20 * s, bottom - 31 * s}), 1);
+    EXPECT_EQ(clickAt({left + 90 * s, bottom - 31 * s}), 2);
+    EXPECT_EQ(picture.toLot({left + 20 * s, bottom - 31 * s}), QPointF(20, 31));
+    // A drag of 10 m by body 1's centre, as the filled picture measures it.
+    picture.setSelected(1);
+    mouse(picture, QEvent::MouseButtonPress, {left + 20 * s, bottom - 31 * s});
+    mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s});
+    mouse(picture, QEvent::MouseButtonRelease, {left + 30 * s, bottom - 36 * s});
+    EXPECT_EQ((std::array{model.Cube[0].Xo, model.Cube[0].Yo}), (std::array{30.f, 36.f}));
+
+    // Moved without a button, the pointer shows the handle under it: at the centre of body 1, now (30, 36).
+    mouse(picture, QEvent::MouseMove, {left + 30 * s, bottom - 36 * s}, Qt::NoButton);
+    EXPECT_EQ(picture.cursor().shape(), Qt::SizeAllCursor);
+    mouse(picture, QEvent::MouseMove, {left + 60 * s, bottom - 10 * s}, Qt::NoButton);
+    EXPECT_EQ(picture.cursor().shape(), Qt::ArrowCursor);
+
+    // With Shift the nearest centre is taken, even far from every body; a right press beside all asks for
+    // the list.
+    int menus = 0, lists = 0;
+    picture.menuAsked = [&](int, QPoint) { ++menus; };
+    picture.listAsked = [&] { ++lists; };
+    picked = -1;
+    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::LeftButton,
+          Qt::ShiftModifier);
+    EXPECT_EQ(picked, 2);  // (70, 5) lies 33 m from (90, 31) and 49 m from (30, 36)
+    mouse(picture, QEvent::MouseButtonPress, {left + 70 * s, bottom - 5 * s}, Qt::RightButton);
+    EXPECT_EQ((std::array{menus, lists}), (std::array{1, 1}));
+}
+
+TEST(PlanPicture, ThePointerShowsWhichWayAHandleMoves) {
+    using Handle = PlanPicture::Handle;
+    struct Case {
+        Handle handle;
+        float angle;
+        Qt::CursorShape shape;
+    };
+    for (const Case& c :
+         {Case{Handle::Side1, 0, Qt::SizeVerCursor}, Case{Handle::Side1, 44, Qt::SizeVerCursor},
+          Case{Handle::Side1, 45, Qt::SizeHorCursor}, Case{Handle::Side2, 90, Qt::SizeVerCursor},
+          Case{Handle::Side4, 330, Qt::SizeHorCursor},  // as −30°
+          Case{Handle::Side3, 180, Qt::SizeVerCursor}, Case{Handle::Side3, -100, Qt::SizeHorCursor},
+          Case{Handle::Centre, 10, Qt::SizeAllCursor}, Case{Handle::Ring, 0, Qt::ForbiddenCursor},
+          Case{Handle::None, 0, Qt::ArrowCursor}})
+        EXPECT_EQ(PlanPicture::handleCursor(c.handle, c.angle), c.shape)
+            << static_cast<int>(c.handle) << " " << c.angle;
+}
+
+TEST(BuildingEditor, TheFillBoxShowsTheScrollBarAndClearingItHidesIt) {
+    BuildingEditor editor(oneBody(), nullptr);
+    editor.show();
+    auto& scroll = control<QScrollBar>(editor, "PicScroll");
+    const QWidget& overview = control(editor, "ScrollPic");
+    EXPECT_FALSE(scroll.isVisible());
+    click(editor, "Side");
+    EXPECT_TRUE(scroll.isVisible());
+    EXPECT_TRUE(overview.isVisible());
+    EXPECT_TRUE(editor.picture().view().fill);
+    EXPECT_EQ(scroll.maximum(), editor.picture().view().scrollMaximum);
+    scroll.setValue(scroll.maximum());
+    EXPECT_EQ(editor.picture().view().scroll, scroll.maximum());
+    click(editor, "Side");
+    EXPECT_FALSE(editor.picture().view().fill);
+    EXPECT_FALSE(scroll.isVisible());  // a fitted drawing has nothing to scroll
+    EXPECT_FALSE(overview.isVisible());
 }
 
 TEST(PlanPicture, AFineGridIsDrawnAndEnds) {

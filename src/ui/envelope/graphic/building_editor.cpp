@@ -1,10 +1,15 @@
 #include "ui/envelope/graphic/building_editor.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
 
 #include "core/number_format.h"
+#include "core/rounding.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/envelope/graphic_model_sheet.h"
@@ -42,6 +47,27 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     QList<Form> columns = form().columns({3, 1});
     picture_ = new PlanPicture(draft());
     columns[0].add(picture_, 1);
+
+    // Under the drawing: fitting or filling it with the lot, the scroll bar that moves a filled view along
+    // the lot, and the whole lot in small with the part shown framed.
+    auto* viewRow = new QWidget;
+    auto* viewLayout = new QHBoxLayout(viewRow);
+    viewLayout->setContentsMargins({});
+    side_ = named("Side", bindings().check(Strings(11536), fill_));  // Fill screen
+    scroll_ = named("PicScroll", new QScrollBar(Qt::Horizontal));
+    scroll_->setMinimum(0);
+    scroll_->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move the view too
+    overview_ = named("ScrollPic", new PlotOverview(draft(), *picture_));
+    viewLayout->addWidget(side_);
+    viewLayout->addWidget(scroll_, 1);
+    viewLayout->addWidget(overview_);
+    // A fitted drawing shows the whole lot, so the scroll bar and the overview go with the filled one.
+    bindings().showIf(scroll_, [this] { return fill_; });
+    bindings().showIf(overview_, [this] { return fill_; });
+    bindings().watch(viewRow, [this] { showView(); });
+    picture_->resized = [this] { showView(); };
+    QObject::connect(scroll_, &QScrollBar::valueChanged, scroll_, [this] { showView(); });
+    columns[0].add(viewRow);
     columns[0].figure({}, [this] {
         const BuildingLot& lot = draft().lot;
         return Strings(11459).arg(metres(lot.Lot_Width), metres(lot.Lot_Length), metres(lot.Lot_Grid));
@@ -52,6 +78,7 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     picture_->picked = [this](int body) { choose(body); };
     picture_->reshaped = [this](int body, const CubeClass& changed) { reshapeBody(body, changed); };
     picture_->menuAsked = [this](int body, QPoint global) { showMenu(body, global); };
+    picture_->listAsked = [this] { list_->setFocus(); };
 
     Form bodies = columns[1].group(Strings(11449));  // Building bodies
     list_ = new QListWidget;
@@ -104,6 +131,24 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
         addButton(Strings(11533), [this] { loadModel(); });  // Load a model...
         addButton(Strings(11534), [this] { saveModel(); });  // Save the model...
     }
+}
+
+void BuildingEditor::showView() {
+    picture_->setView(fill_, scroll_->value());
+    const PlotView view = picture_->view();
+    {
+        const QSignalBlocker quiet(scroll_);
+        scroll_->setMaximum(view.scrollMaximum);
+        scroll_->setPageStep(std::max(
+            1, static_cast<int>(view.ScrollDirectionX == 1 ? view.shown.width() : view.shown.height())));
+    }
+    picture_->setView(fill_, scroll_->value());
+    // The overview is as high as three buttons where the lot is longer than wide, else as wide.
+    const double b = 3 * side_->sizeHint().height();
+    const double HBK = std::max(1.0f, draft().lot.Lot_Length) / std::max(1.0f, draft().lot.Lot_Width);
+    overview_->setFixedSize(HBK > 1 ? QSize(roundToInt(b / HBK), roundToInt(b))
+                                    : QSize(roundToInt(b), roundToInt(b * HBK)));
+    overview_->update();
 }
 
 void BuildingEditor::choose(int body) {

@@ -9,7 +9,10 @@
 #include "ui/kit/dialog.h"
 
 class PlanPicture;
+class PlotOverview;
+class QCheckBox;
 class QListWidget;
+class QScrollBar;
 class Workspace;
 
 /// The building drawn as bodies on the lot. It edits its own copy of the graphic model: the mouse moves a
@@ -25,6 +28,8 @@ public:
     const Building& building() const { return building_; }
 
     int chosen() const { return chosen_; }
+    /// The drawing as the mouse sees it.
+    PlanPicture& picture() { return *picture_; }
     void choose(int body);
     void addBody();
     void copyBody(int body);
@@ -58,11 +63,17 @@ public:
 
 private:
     void changedDrawing();
+    /// Lays the lot out in the drawing as the fill box and the scroll bar say.
+    void showView();
     void showMenu(int body, QPoint global);
     QString figuresText() const;
 
     PlanPicture* picture_;
+    QCheckBox* side_;
+    QScrollBar* scroll_;
+    PlotOverview* overview_;
     QListWidget* list_;
+    bool fill_ = false;  ///< the drawing filled with the lot, rather than the whole lot fitted in it
     int chosen_ = 0;
     double turnStep_ = 5;  ///< degrees
     std::optional<DrawnBuilding> figures_;

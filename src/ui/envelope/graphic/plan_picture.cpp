@@ -4,9 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "core/arithmetic.h"
+#include "core/rounding.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 
 namespace {
@@ -26,7 +28,7 @@ QColor bodySideColour(int side) {
 
 PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(parent), model_(model) {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
+    setMouseTracking(true);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -43,26 +45,68 @@ void PlanPicture::setOutline(std::vector<std::array<float, 4>> segments) {
     update();
 }
 
-double PlanPicture::scale() const {
-    const double width = std::max(1.0f, model_.lot.Lot_Width);
-    const double length = std::max(1.0f, model_.lot.Lot_Length);
-    return std::max(
-        1e-3, std::min((this->width() - 2 * marginPixels) / width, (height() - 2 * marginPixels) / length));
+PlotView plotView(const BuildingLot& lot, QSizeF area, bool fill, int scroll) {
+    // A lot without extent is drawn as one metre, as a picture without extent is taken as one unit.
+    const double width = std::max(1.0f, lot.Lot_Width);
+    const double length = std::max(1.0f, lot.Lot_Length);
+    PlotView view;
+    view.fill = fill;
+    view.shown = QRectF(0, 0, width, length);
+    if (!fill) return view;
+    const double HBK = length / width;
+    const double rel = HBK / (std::max(1.0, area.height()) / std::max(1.0, area.width()));
+    // rel above 1: the lot is relatively longer north–south than the picture is high.
+    view.ScrollDirectionX = rel > 1 ? 0 : 1;
+    view.ScrollValue = static_cast<float>(rel > 1 ? (1 - 1 / rel) * length : (1 - rel) * width);
+    view.scrollMaximum = roundToInt(view.ScrollValue);
+    view.scroll = std::clamp(scroll, 0, view.scrollMaximum);
+    if (view.ScrollDirectionX == 0)
+        view.shown = QRectF(0, view.scroll, width, length - view.scrollMaximum);
+    else
+        view.shown = QRectF(view.scroll, 0, width - view.scrollMaximum, length);
+    return view;
 }
 
-// The lot lies in the middle of the widget.
+void PlanPicture::setView(bool fill, int scroll) {
+    fill_ = fill;
+    scroll_ = scroll;
+    update();
+}
+
+PlotView PlanPicture::view() const {
+    return plotView(model_.lot, QSizeF(width() - 2 * marginPixels, height() - 2 * marginPixels), fill_,
+                    scroll_);
+}
+
+double PlanPicture::scale() const {
+    const QRectF shown = view().shown;
+    return std::max(1e-3, std::min((width() - 2 * marginPixels) / shown.width(),
+                                   (height() - 2 * marginPixels) / shown.height()));
+}
+
+// The part shown lies in the middle of the widget; drawing and the mouse go through this one mapping.
+QPointF PlanPicture::origin() const {
+    const QRectF shown = view().shown;
+    const double s = scale();
+    return {(width() - shown.width() * s) / 2 - shown.x() * s,
+            (height() + shown.height() * s) / 2 + shown.y() * s};
+}
+
 QPointF PlanPicture::toPixel(double x, double y) const {
     const double s = scale();
-    const double left = (width() - model_.lot.Lot_Width * s) / 2;
-    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
-    return {left + x * s, bottom - y * s};
+    const QPointF o = origin();
+    return {o.x() + x * s, o.y() - y * s};
 }
 
 QPointF PlanPicture::toLot(QPointF pixel) const {
     const double s = scale();
-    const double left = (width() - model_.lot.Lot_Width * s) / 2;
-    const double bottom = (height() + model_.lot.Lot_Length * s) / 2;
-    return {(pixel.x() - left) / s, (bottom - pixel.y()) / s};
+    const QPointF o = origin();
+    return {(pixel.x() - o.x()) / s, (o.y() - pixel.y()) / s};
+}
+
+void PlanPicture::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (resized) resized();
 }
 
 int PlanPicture::bodyAt(QPointF lot) const {
@@ -92,9 +136,14 @@ void PlanPicture::drawBody(QPainter& painter, const CubeClass& body, int number,
     painter.drawText(QRectF(centre - QPointF(60, 10), QSizeF(120, 20)), Qt::AlignCenter,
                      QString::number(number));
     if (!chosen) return;
-    // The handles: centre and side middles, and the ring that the body turns by.
-    painter.setBrush(Qt::black);
+    // The handles: green at the centre (and at the corners of an unturned body, which only mark them), blue
+    // at the side middles; and the ring that the body turns by.
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(0, 255, 0));
     painter.drawEllipse(centre, 4, 4);
+    if (body.Angle == 0)
+        for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(corners(k).x, corners(k).y), 3, 3);
+    painter.setBrush(QColor(0, 0, 255));
     const BodyCorners middles = CalcMittPoints(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
     for (int k = 1; k <= 4; ++k) painter.drawEllipse(toPixel(middles(k).x, middles(k).y), 3, 3);
     painter.setBrush(Qt::NoBrush);
@@ -116,7 +165,9 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         const int lines = static_cast<int>(std::max(lot.Lot_Width, lot.Lot_Length) / step);
         for (int i = 0; i <= lines && i <= 10000; ++i) {
             const double at = i * step;
-            const bool thick = lot.Lot_GridDrawThick > 0 && i % lot.Lot_GridDrawThick == 0;
+            // The west and south borders are thick unless thick lines are switched off altogether.
+            const int every = lot.Lot_GridDrawThick;
+            const bool thick = i == 0 ? every >= 0 : every > 0 && i % every == 0;
             painter.setPen(QPen(QColor(224, 224, 224), thick ? 2 : 1));
             if (at <= lot.Lot_Width) painter.drawLine(toPixel(at, 0), toPixel(at, lot.Lot_Length));
             if (at <= lot.Lot_Length) painter.drawLine(toPixel(0, at), toPixel(lot.Lot_Width, at));
@@ -125,17 +176,23 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::darkGreen, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(lotRect);
-    // North up the screen, as the plan's y: an arrow a tenth of the lot's width long near its north-west
-    // corner.
-    const double size = 0.1 * lot.Lot_Width;
-    const QPointF tip = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length);
-    const QPointF tail = toPixel(0.1 * lot.Lot_Width, 0.9 * lot.Lot_Length - size);
-    const double barb = size * scale() / 5;
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawLine(tail, tip);
-    painter.drawLine(tip, tip + QPointF(-barb, barb * 1.5));
-    painter.drawLine(tip, tip + QPointF(barb, barb * 1.5));
-    painter.drawText(QRectF(tail + QPointF(-20, 2), QSizeF(40, 18)), Qt::AlignHCenter | Qt::AlignTop, "N");
+    // North up the screen, as the plan's y: an outlined arrow near the lot's north-west corner, its size s a
+    // tenth of the lot's width, the head 0.4 s long and the shaft s/10 wide and s/2 long.
+    const double s = 0.1 * lot.Lot_Width, X = 0.1 * lot.Lot_Width, Y = 0.9 * lot.Lot_Length;
+    QPolygonF arrow;
+    for (const auto& [dx, dy] : {std::pair{-s / 20, -s / 2},
+                                 {-s / 20, 0.0},
+                                 {-s / 10, 0.0},
+                                 {0.0, s / 2.5},
+                                 {s / 10, 0.0},
+                                 {s / 20, 0.0},
+                                 {s / 20, -s / 2}})
+        arrow << toPixel(X + dx, Y + dy);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(arrow);
+    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-20, 2), QSizeF(40, 18)),
+                     Qt::AlignHCenter | Qt::AlignTop, "N");
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
         drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
@@ -235,14 +292,58 @@ void PlanPicture::mousePressEvent(QMouseEvent* event) {
         shape_.reset();
         return;
     }
-    const int body = bodyAt(lot);
+    // With Shift, Ctrl or Alt the body whose centre is nearest, however far; otherwise the body under the
+    // pointer. Beside every body the list of them is wanted.
+    const int body = event->modifiers() != Qt::NoModifier ? nearestBody(lot) : bodyAt(lot);
     if (body > 0 && menuAsked) {
         if (picked) picked(body);
         menuAsked(body, event->globalPosition().toPoint());
+    } else if (body == 0 && listAsked) {
+        listAsked();
     }
 }
 
+int PlanPicture::nearestBody(QPointF lot) const {
+    int nearest = 0;
+    float best = 0;
+    for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
+        const CubeClass& body = model_.Cube[static_cast<std::size_t>(n - 1)];
+        const float distance = Distance(lot.x(), lot.y(), body.Xo, body.Yo);
+        if (nearest == 0 || distance < best) {
+            nearest = n;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+Qt::CursorShape PlanPicture::handleCursor(Handle handle, float angle) {
+    // The quadrant of the body's angle: whether its north side faces north or south (1, 3), or east or west.
+    const float a = angle - 360 * std::floor((angle + 45) / 360);
+    const bool across = static_cast<int>(std::floor((a + 45) / 90)) % 2 == 1;
+    switch (handle) {
+        case Handle::Centre:
+        case Handle::Inside: return Qt::SizeAllCursor;
+        case Handle::Side1:
+        case Handle::Side3: return across ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+        case Handle::Side2:
+        case Handle::Side4: return across ? Qt::SizeVerCursor : Qt::SizeHorCursor;
+        case Handle::Ring: return Qt::ForbiddenCursor;
+        case Handle::None: break;
+    }
+    return Qt::ArrowCursor;
+}
+
 void PlanPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) {
+        // The pointer shows what a press would hold.
+        const Handle under = handleAt(toLot(event->position()));
+        const float angle = selected_ >= 1 && selected_ <= static_cast<int>(model_.Cube.size())
+                                ? model_.Cube[static_cast<std::size_t>(selected_ - 1)].Angle
+                                : 0;
+        setCursor(handleCursor(under, angle));
+        return;
+    }
     if (dragged_ < 1 || dragged_ > static_cast<int>(model_.Cube.size())) return;
     shape_ = dragged(model_.Cube[static_cast<std::size_t>(dragged_ - 1)], handle_, grip_,
                      toLot(event->position()));
@@ -263,4 +364,29 @@ void PlanPicture::contextMenuEvent(QContextMenuEvent* event) {
     // The keyboard's menu key opens the menu of the chosen body.
     if (event->reason() == QContextMenuEvent::Keyboard && selected_ > 0 && menuAsked)
         menuAsked(selected_, event->globalPos());
+}
+
+PlotOverview::PlotOverview(const QH5ArchFile& model, const PlanPicture& picture, QWidget* parent)
+    : QWidget(parent), model_(model), picture_(picture) {}
+
+void PlotOverview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const PlotView view = picture_.view();
+    const double width = std::max(1.0f, model_.lot.Lot_Width);
+    const double length = std::max(1.0f, model_.lot.Lot_Length);
+    const double sx = (this->width() - 1) / width, sy = (height() - 1) / length;
+    const auto at = [&](double x, double y) { return QPointF(x * sx, (length - y) * sy); };
+    painter.fillRect(rect(), QColor(250, 252, 248));
+    painter.setPen(QPen(Qt::darkGreen, 1));
+    painter.drawRect(QRectF(at(0, length), at(width, 0)));
+    painter.setPen(QPen(Qt::gray, 1));
+    for (const CubeClass& body : model_.Cube) {
+        const BodyCorners corners = CalcCorners(body.Xo, body.Yo, body.XL, body.YL, body.Angle, 0.1f);
+        QPolygonF outline;
+        for (int k = 1; k <= 4; ++k) outline << at(corners(k).x, corners(k).y);
+        painter.drawPolygon(outline);
+    }
+    const QRectF& shown = view.shown;
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawRect(QRectF(at(shown.left(), shown.bottom()), at(shown.right(), shown.top())));
 }

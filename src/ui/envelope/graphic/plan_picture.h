@@ -13,6 +13,20 @@
 /// The colours of a body's sides 1 to 4, as everywhere in the editor.
 QColor bodySideColour(int side);
 
+/// The part of the lot that the picture shows. Fitted, the whole lot, its proportions kept. Filled, the lot
+/// at the picture's proportions: its relatively shorter direction across the whole picture, and the rest of
+/// the other direction reached by scrolling.
+struct PlotView {
+    bool fill = false;
+    std::int16_t ScrollDirectionX = 0;  ///< filled: 1 when the view moves east–west, 0 when north–south
+    float ScrollValue = 0;              ///< filled: the largest offset that the lot leaves, m
+    int scrollMaximum = 0;              ///< the scroll bar's largest value: the offset in whole metres
+    int scroll = 0;                     ///< the offset shown, whole metres, 0 to `scrollMaximum`
+    QRectF shown;  ///< the part of the lot shown, m: x and y of its south-west corner, its width and length
+};
+/// The view of the lot in a picture area of the given size (any unit) at a scroll offset in whole metres.
+PlotView plotView(const BuildingLot& lot, QSizeF area, bool fill, int scroll);
+
 class PlanPicture : public QWidget {
 public:
     explicit PlanPicture(const QH5ArchFile& model, QWidget* parent = nullptr);
@@ -22,6 +36,12 @@ public:
     int selected() const { return selected_; }
     /// The outer outline of the lowest storey band, drawn over the bodies.
     void setOutline(std::vector<std::array<float, 4>> segments);
+    /// Fills the picture with the lot and shows the part of it that the offset (m) reaches, or fits it whole.
+    void setView(bool fill, int scroll);
+    PlotView view() const;
+
+    /// The picture has changed its size, so that the view may reach further or less far.
+    std::function<void()> resized;
 
     /// A body picked by the mouse: its number, or 0 for a press beside every body.
     std::function<void(int body)> picked;
@@ -29,17 +49,23 @@ public:
     std::function<void(int body, const CubeClass& changed)> reshaped;
     /// The property menu asked for on a body, at a point of the screen.
     std::function<void(int body, QPoint global)> menuAsked;
+    /// The menu asked for beside every body: the list of them is wanted.
+    std::function<void()> listAsked;
 
     /// Between the widget and the lot.
     QPointF toLot(QPointF pixel) const;
     QPointF toPixel(double x, double y) const;
     /// The body whose outline holds the point, the last drawn first; 0 for none.
     int bodyAt(QPointF lot) const;
+    /// The body whose centre lies nearest to the point, the lower number of equally near ones; 0 for none.
+    int nearestBody(QPointF lot) const;
 
     /// What a press on the chosen body holds: its centre, the middle of side 1 to 4 (north, east, south and
     /// west before it is turned), its inside, the ring that it turns by, or nothing.
     enum class Handle { None, Centre, Side1, Side2, Side3, Side4, Inside, Ring };
     Handle handleAt(QPointF lot) const;
+    /// The pointer over a handle of a body turned by `angle` degrees: it shows which way the handle moves.
+    static Qt::CursorShape handleCursor(Handle handle, float angle);
     /// The body as a drag from `from` to `to` on a handle leaves it, rounded as the release stores it.
     static CubeClass dragged(const CubeClass& body, Handle handle, QPointF from, QPointF to);
 
@@ -52,13 +78,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double scale() const;
+    QPointF origin() const;  ///< where on the widget the lot's (0, 0) lies
     void drawBody(QPainter& painter, const CubeClass& body, int number, bool chosen) const;
 
     const QH5ArchFile& model_;
     int selected_ = 0;
+    bool fill_ = false;
+    int scroll_ = 0;
     std::vector<std::array<float, 4>> outline_;
     double handleRadius() const { return 6 / scale(); }
 
@@ -66,4 +96,17 @@ private:
     Handle handle_ = Handle::None;
     QPointF grip_;                    ///< where on the lot the drag began
     std::optional<CubeClass> shape_;  ///< the body as the drag has it so far
+};
+
+/// The whole lot in small, with its bodies and, framed in red, the part that the picture shows.
+class PlotOverview : public QWidget {
+public:
+    PlotOverview(const QH5ArchFile& model, const PlanPicture& picture, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QH5ArchFile& model_;
+    const PlanPicture& picture_;
 };

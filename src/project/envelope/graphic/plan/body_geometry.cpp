@@ -100,6 +100,10 @@ double AngleOfVector(double x, double x0, double y, double y0) {
     return t;
 }
 
+float Distance(double x1, double y1, double x2, double y2) {
+    return static_cast<float>(std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)));
+}
+
 bool Between(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
 
 namespace {

@@ -54,6 +54,8 @@ void Checkcube(CubeClass& cube, float resolution);
 float YOnSegmentAtX(float x, float x1, float y1, float x2, float y2, bool upper);
 /// Direction of the vector (x − x0, y − y0) anticlockwise from +x, radians, with π as the plan takes it.
 double AngleOfVector(double x, double x0, double y, double y0);
+/// The straight distance between (x1, y1) and (x2, y2).
+float Distance(double x1, double y1, double x2, double y2);
 /// a < v < b or b < v < a.
 bool Between(double v, double a, double b);
 

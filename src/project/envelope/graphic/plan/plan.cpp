@@ -5,6 +5,7 @@
 
 #include "core/arithmetic.h"
 #include "core/messages.h"
+#include "project/envelope/graphic/plan/body_geometry.h"
 
 void tell(const Plan& plan, const QString& text) {
     if (plan.messages) plan.messages->inform(text);
@@ -130,6 +131,55 @@ float PunktDistance(const Plan& plan, int from, int to) {
     const PointClass& a = plan.Punkt(from);
     const PointClass& b = plan.Punkt(to);
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.Y - b.Y) * (a.Y - b.Y));
+}
+
+void ReplaceLineOwner(Plan& plan, int point, int OldOwner, int NewOwner) {
+    if (RemoveLineOwner(plan, point, OldOwner)) AddLineOwner(plan, point, NewOwner);
+}
+
+namespace {
+
+bool deleteFirst(std::vector<std::int16_t>& list, int n) {
+    const auto at = std::ranges::find(list, n);
+    if (at == list.end()) return false;
+    list.erase(at);
+    return true;
+}
+
+}  // namespace
+
+bool DelOwner(PointClass& point, int body) { return deleteFirst(point.cubeOwners, body); }
+bool DelLineOwner(PointClass& point, int line) { return deleteFirst(point.lineOwners, line); }
+
+int ExsistPunktP(const Plan& plan, int P) { return ExsistPunkt(plan, plan.Punkt(P).x, plan.Punkt(P).Y); }
+
+int AddNewCubePunktP(Plan& plan, int body, int P) {
+    const PointClass p = plan.Punkt(P);
+    return AddNewCubePunkt(plan, body, p.x, p.Y);
+}
+
+int AddNewLinePunktP(Plan& plan, int line, int P) {
+    const PointClass p = plan.Punkt(P);
+    return AddNewLinePunkt(plan, line, p.x, p.Y);
+}
+
+bool InSide(const Plan& plan, float x1, float y1, float x2, float y2, float x3, float y3) {
+    const float cx = (x2 + x1 + x3) / 3, cy = (y1 + y2 + y3) / 3;
+    return std::ranges::any_of(plan.layout, [&](const BodyLayout& body) {
+        return body.MinX < cx && cx < body.MaxX && body.MinY < cy && cy < body.MaxY;
+    });
+}
+
+bool InsideP(const Plan& plan, int p1, int p2, int p3) {
+    const PointClass &a = plan.Punkt(p1), &b = plan.Punkt(p2), &c = plan.Punkt(p3);
+    return InSide(plan, a.x, a.Y, b.x, b.Y, c.x, c.Y);
+}
+
+void COPY(const PointClass& from, PointClass& to) {
+    to.x = from.x;
+    to.Y = from.Y;
+    to.cubeOwners = from.cubeOwners;
+    to.lineOwners = from.lineOwners;
 }
 
 void Set_myPrimValues(Plan& plan, int number) {
@@ -275,8 +325,184 @@ float Yv(const Plan& plan, int number, float x) {
     return ya + (yb - ya) * (x - l.Xmin) / (l.Xmax - l.Xmin);
 }
 
-bool SameAs(const LineClass& a, const LineClass& b) {
-    return (a.P1 == b.P1 && a.P2 == b.P2) || (a.P1 == b.P2 && a.P2 == b.P1);
+bool SameAs(const LineClass& a, const LineClass& b) { return SameAsP(a, b.P1, b.P2); }
+
+int OtherPunkt(const LineClass& line, int P) { return P == line.P1 ? line.P2 : P == line.P2 ? line.P1 : 0; }
+int HaveAPoint(const LineClass& line, int Point) {
+    return Point == line.P2 ? line.P1 : Point == line.P1 ? line.P2 : 0;
+}
+
+bool SameAsP(const LineClass& line, int Pin1, int Pin2) {
+    return (line.P1 == Pin1 && line.P2 == Pin2) || (line.P1 == Pin2 && line.P2 == Pin1);
+}
+
+bool SameAsLineNr(const Plan& plan, const LineClass& line, int TestLineNr) {
+    return SameAs(line, plan.Streck(TestLineNr));
+}
+
+bool ConnectionLineP(const LineClass& line, int P1i, int P2i) {
+    return P1i == line.P1 || P1i == line.P2 || P2i == line.P1 || P2i == line.P2;
+}
+
+bool ConnectionLine(const Plan& plan, const LineClass& line, int TestLineNr) {
+    const LineClass& other = plan.Streck(TestLineNr);
+    return ConnectionLineP(line, other.P1, other.P2);
+}
+
+int ConnectLine(const Plan& plan, int number, int NotThisLine) {
+    const LineClass& line = plan.Streck(number);
+    const int body = plan.bodyOfLine(number);
+    int found = -1;
+    for (int i = 1; i <= plan.StreckNr; ++i)
+        if (i != NotThisLine && i != line.MyNr && plan.bodyOfLine(i) == body && ConnectionLine(plan, line, i))
+            found = i;
+    return found;
+}
+
+LineConnections SetAllConnections(const Plan& plan, int line, int OtherLine) {
+    const LineClass& me = plan.Streck(line);
+    LineConnections found;
+    const int a = ConnectLine(plan, line, 0), b = ConnectLine(plan, line, a);
+    const bool aFirst = HaveAPoint(plan.Streck(a), me.P1) > 0;
+    found.MyConP1 = aFirst ? a : b;
+    found.MyConP2 = aFirst ? b : a;
+    const int c = ConnectLine(plan, OtherLine, 0), d = ConnectLine(plan, OtherLine, c);
+    const bool cFirst = HaveAPoint(plan.Streck(c), me.P1) != 0;
+    found.OtConP1 = cFirst ? c : d;
+    found.OtConP2 = cFirst ? d : c;
+    return found;
+}
+
+namespace {
+
+/// The highest-numbered other line of the same body that ends at the point; −1 for none.
+int neighbourAt(const Plan& plan, int line, int point) {
+    const int body = plan.bodyOfLine(line);
+    int found = -1;
+    for (int i = 1; i <= plan.StreckNr; ++i) {
+        const LineClass& other = plan.Streck(i);
+        if (i != line && plan.bodyOfLine(i) == body && (other.P1 == point || other.P2 == point)) found = i;
+    }
+    return found;
+}
+
+}  // namespace
+
+int SetAllConnectionsOnaLine(const Plan& plan, int mine, int theirs, int from) {
+    // Walk on along both outlines, through the far end of each coinciding pair, until they part or the walk
+    // comes round to where it began.
+    constexpr int longestWalk = 256;
+    int count = 1;
+    int at = from;
+    while (count < longestWalk && mine > 0 && theirs > 0 && SameAs(plan.Streck(mine), plan.Streck(theirs))) {
+        ++count;
+        at = OtherPunkt(plan.Streck(mine), at);
+        if (at == from || at == 0) break;
+        mine = neighbourAt(plan, mine, at);
+        theirs = neighbourAt(plan, theirs, at);
+    }
+    return count;
+}
+
+int TypeOfSameLines(const Plan& plan, int line, int OtherLine) {
+    const LineClass& me = plan.Streck(line);
+    const LineConnections around = SetAllConnections(plan, line, OtherLine);
+    const int c1 = SetAllConnectionsOnaLine(plan, around.MyConP1, around.OtConP1, me.P1);
+    const int c2 = SetAllConnectionsOnaLine(plan, around.MyConP2, around.OtConP2, me.P2);
+    if (c1 + c2 > 2) return 2;
+    const int body = plan.bodyOfLine(line);
+    // A missing neighbour holds no middle inside anything.
+    const auto inside = [&](int neighbour) {
+        const LineClass& l = plan.Streck(neighbour);
+        return neighbour > 0 && InSideMe(plan.cube(body), plan.body(body), l.Xcenter, l.Ycenter);
+    };
+    return !inside(around.OtConP1) && !inside(around.OtConP2) ? 1 : 0;
+}
+
+bool InsideCubeNr(const Plan& plan, const LineClass& line, int n) {
+    if (n == plan.Fasade(line.Owner).Owner) return false;
+    return InSideMe(plan.cube(n), plan.body(n), line.Xcenter, line.Ycenter);
+}
+
+float XmaxY(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XmaxP).Y; }
+float XminY(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XminP).Y; }
+float YmaxX(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XmaxP).x; }
+float YminX(const Plan& plan, const LineClass& line) { return plan.Punkt(line.XminP).x; }
+
+namespace {
+
+bool inLine(float a, float b, float v, bool ends) {
+    return ends ? std::min(a, b) <= v && v <= std::max(a, b) : (a < v && v < b) || (b < v && v < a);
+}
+float xOf(const Plan& plan, int point) { return plan.Punkt(point).x; }
+float yOf(const Plan& plan, int point) { return plan.Punkt(point).Y; }
+
+}  // namespace
+
+bool InLine_Xvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(xOf(plan, line.P1), xOf(plan, line.P2), v, false);
+}
+bool InLineAndOn_Xvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(xOf(plan, line.P1), xOf(plan, line.P2), v, true);
+}
+bool InLine_Yvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(yOf(plan, line.P1), yOf(plan, line.P2), v, false);
+}
+bool InLineAndOn_Yvalue(const Plan& plan, const LineClass& line, float v) {
+    return inLine(yOf(plan, line.P1), yOf(plan, line.P2), v, true);
+}
+bool InLine_X(const Plan& plan, const LineClass& line, int point) {
+    return InLine_Xvalue(plan, line, xOf(plan, point));
+}
+bool InLineAndOn_X(const Plan& plan, const LineClass& line, int point) {
+    return InLineAndOn_Xvalue(plan, line, xOf(plan, point));
+}
+bool InLine_Y(const Plan& plan, const LineClass& line, int point) {
+    return InLine_Yvalue(plan, line, yOf(plan, point));
+}
+bool InLineAndOn_Y(const Plan& plan, const LineClass& line, int point) {
+    return InLineAndOn_Yvalue(plan, line, yOf(plan, point));
+}
+
+void SetLine(Plan& plan, int number, int Equa_Line, float Equa_Const, float Equa_Angel) {
+    LineClass& line = plan.Streck(number);
+    line.LineType = static_cast<std::int16_t>(Equa_Line);
+    line.LineOffset = Equa_Const;
+    line.LineTilt = Equa_Angel;
+    const PointClass& a = plan.Punkt(line.P1);
+    const PointClass& b = plan.Punkt(line.P2);
+    line.Length = Distance(a.x, a.Y, b.x, b.Y);
+    line.PA_X = (a.x + b.x) / 2;
+    line.PA_Y = (a.Y + b.Y) / 2;
+}
+
+void COPY(const LineClass& from, LineClass& to) {
+    to.PA_X = from.PA_X;
+    to.PA_Y = from.PA_Y;
+    to.free = from.free;
+    to.MyNr = from.MyNr;
+    to.P1 = from.P1;
+    to.P2 = from.P2;
+    to.Used = from.Used;
+    to.Xp1 = from.Xp1;
+    to.Xp2 = from.Xp2;
+    to.Yp1 = from.Yp1;
+    to.Yp2 = from.Yp2;
+    to.Xmax = from.Xmax;
+    to.Ymax = from.Ymax;
+    to.Xmin = from.Xmin;
+    to.Ymin = from.Ymin;
+    to.Xcenter = from.Xcenter;
+    to.Ycenter = from.Ycenter;
+    to.Indoors = from.Indoors;
+    to.Length = from.Length;
+    to.Height = from.Height;
+    to.LineType = from.LineType;
+    to.LineOffset = from.LineOffset;
+    to.LineTilt = from.LineTilt;
+    // A line with an owner is never free.
+    to.Owner = from.Owner;
+    to.free = false;
 }
 
 bool removeLine(Plan& plan, int number, int owner) {
@@ -302,4 +528,24 @@ int addFacade(Plan& plan, int body, int p1, int p2) {
     const int line = AddNewLine(plan, n, p1, p2);
     facade.lines.assign(1, static_cast<std::int16_t>(line));
     return n;
+}
+
+void AddLine(PlanFacade& facade, int line) {
+    if (facade.StreckNr >= planCapacity) throw std::out_of_range("too many lines in a facade");
+    facade.lines.resize(static_cast<std::size_t>(facade.StreckNr));
+    facade.lines.push_back(static_cast<std::int16_t>(line));
+    ++facade.StreckNr;
+}
+
+void COPY(const PlanFacade& from, PlanFacade& to) {
+    to.MyNr = from.MyNr;
+    to.Owner = from.Owner;
+    to.Ref = from.Ref;
+    to.StreckNr = from.StreckNr;
+    to.NrOfLinesInternt = from.NrOfLinesInternt;
+    const std::size_t listed =
+        std::min(from.lines.size(), static_cast<std::size_t>(std::max<int>(0, from.StreckNr)));
+    if (to.lines.size() < listed) to.lines.resize(listed);
+    std::copy_n(from.lines.begin(), listed, to.lines.begin());
+    to.FasadDataPointer = from.FasadDataPointer;
 }

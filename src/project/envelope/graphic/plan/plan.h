@@ -53,7 +53,8 @@ struct PointClass {
 
 /// A straight piece of wall between two points. It belongs to one facade, and so to one side of one body.
 struct LineClass {
-    bool free = false;  ///< taken away from its facade
+    float PA_X = 0, PA_Y = 0;  ///< middle as the line's equation was last set, m
+    bool free = false;         ///< taken away from its facade
     std::int16_t MyNr = 0;
     std::int16_t P1 = 0, P2 = 0;                ///< start and end point
     std::int16_t Used = 0;                      ///< mark of the outline and overlap passes
@@ -62,7 +63,12 @@ struct LineClass {
     float Xmax = 0, Ymax = 0, Xmin = 0, Ymin = 0;
     std::int16_t XmaxP = 0, YmaxP = 0, XminP = 0, YminP = 0;  ///< the end at which each extreme lies
     float Xcenter = 0, Ycenter = 0;                           ///< m
+    bool Indoors = false;                                     ///< carried along by a copy only
     float Length = 0;                                         ///< m
+    float Height = 0;                                         ///< carried along by a copy only, m
+    std::int16_t LineType = 0;                                ///< kind of the line's equation
+    float LineOffset = 0;                                     ///< constant term of the line's equation
+    float LineTilt = 0;                                       ///< angle of the line's equation
     std::int16_t Owner = 0;                                   ///< number of its facade
 };
 
@@ -70,9 +76,14 @@ struct LineClass {
 struct PlanFacade {
     std::int16_t MyNr = 0;
     std::int16_t Owner = 0;             ///< number of the body
+    std::int16_t Ref = 1;               ///< 1 from its making on; only a copy carries another value over
     std::int16_t StreckNr = 0;          ///< lines listed
     std::vector<std::int16_t> lines;    ///< the lines listed, from the first
     std::int16_t FasadDataPointer = 0;  ///< the body's side, 1 to 4
+    std::int16_t NrOfLinesInternt = 0;  ///< a line count kept apart from `StreckNr`
+
+    /// The separate line count, 1 while it is 0.
+    int NumberOfLines() const { return NrOfLinesInternt == 0 ? 1 : NrOfLinesInternt; }
 };
 
 /// Where a body's plan objects lie. Corners are numbered 1 to 4 as the sides run: side 1 from corner 1 to 2
@@ -132,6 +143,22 @@ bool RemoveLineOwner(Plan& plan, int point, int line);
 /// The first point within 0.1 m of (x, y) on both axes, free ones too; 0 for none.
 int ExsistPunkt(const Plan& plan, float x, float y);
 float PunktDistance(const Plan& plan, int from, int to);
+/// Takes a line off a point and, when that leaves the point other lines, puts another line in its place.
+void ReplaceLineOwner(Plan& plan, int point, int OldOwner, int NewOwner);
+/// Takes the first entry of a body, or of a line, off a point's list; gives whether it was there. The point
+/// never becomes free by it.
+bool DelOwner(PointClass& point, int body);
+bool DelLineOwner(PointClass& point, int line);
+/// `ExsistPunkt`, `AddNewCubePunkt` and `AddNewLinePunkt` at the place of point P.
+int ExsistPunktP(const Plan& plan, int P);
+int AddNewCubePunktP(Plan& plan, int body, int P);
+int AddNewLinePunktP(Plan& plan, int line, int P);
+/// Whether the centroid of the triangle lies strictly within the extent of some body (its box, not its turned
+/// outline).
+bool InSide(const Plan& plan, float x1, float y1, float x2, float y2, float x3, float y3);
+bool InsideP(const Plan& plan, int p1, int p2, int p3);
+/// Gives another point this one's place and owners; it keeps its own number and free mark.
+void COPY(const PointClass& from, PointClass& to);
 
 // Lines.
 
@@ -152,6 +179,55 @@ float Vinkelfak(const LineClass& line, int direction);
 float Xv(const Plan& plan, int line, float y);
 float Yv(const Plan& plan, int line, float x);
 bool SameAs(const LineClass& a, const LineClass& b);
+/// The line's other end than P, or 0 when P is neither end.
+int OtherPunkt(const LineClass& line, int P);
+/// The same, but asking first whether the point is the line's end.
+int HaveAPoint(const LineClass& line, int Point);
+/// Whether the line joins exactly these two points, in either order.
+bool SameAsP(const LineClass& line, int Pin1, int Pin2);
+bool SameAsLineNr(const Plan& plan, const LineClass& line, int TestLineNr);
+/// Whether the line shares an end with the points, or with another line.
+bool ConnectionLineP(const LineClass& line, int P1i, int P2i);
+bool ConnectionLine(const Plan& plan, const LineClass& line, int TestLineNr);
+/// The highest-numbered other line of the same body that meets the line at an end, skipping NotThisLine; −1
+/// for none.
+int ConnectLine(const Plan& plan, int line, int NotThisLine = -1);
+/// The lines that meet a line in its own body, and those that meet another line in the other's body: each at
+/// the line's first end (P1) and at its second; −1 where there is none.
+struct LineConnections {
+    int MyConP1 = -1, MyConP2 = -1, OtConP1 = -1, OtConP2 = -1;
+};
+LineConnections SetAllConnections(const Plan& plan, int line, int OtherLine);
+/// How far two coinciding lines of two bodies run together from the end `from`, where their neighbours `mine`
+/// and `theirs` meet them: 1 when the neighbours part, one more for every further pair that coincides.
+int SetAllConnectionsOnaLine(const Plan& plan, int mine, int theirs, int from);
+/// For a line and a line of another body that joins the same two points: 2 when the two bodies' outlines run
+/// together beyond the pair, else 1 when the other body's outline leaves the pair at both ends away from this
+/// line's body (a wall between two bodies side by side), else 0.
+int TypeOfSameLines(const Plan& plan, int line, int OtherLine);
+/// Whether the line's middle lies strictly inside body n; never inside its own body.
+bool InsideCubeNr(const Plan& plan, const LineClass& line, int n);
+/// The y of the end at which the line's largest and smallest x lie, and the x there.
+float XmaxY(const Plan& plan, const LineClass& line);
+float XminY(const Plan& plan, const LineClass& line);
+float YmaxX(const Plan& plan, const LineClass& line);
+float YminX(const Plan& plan, const LineClass& line);
+/// Whether a coordinate lies between the x (or y) of the line's ends as they now lie: strictly, or ends
+/// included (`AndOn`). They look at one axis only. The `P` forms take the coordinate of a point.
+bool InLine_Xvalue(const Plan& plan, const LineClass& line, float v);
+bool InLineAndOn_Xvalue(const Plan& plan, const LineClass& line, float v);
+bool InLine_Yvalue(const Plan& plan, const LineClass& line, float v);
+bool InLineAndOn_Yvalue(const Plan& plan, const LineClass& line, float v);
+bool InLine_X(const Plan& plan, const LineClass& line, int point);
+bool InLineAndOn_X(const Plan& plan, const LineClass& line, int point);
+bool InLine_Y(const Plan& plan, const LineClass& line, int point);
+bool InLineAndOn_Y(const Plan& plan, const LineClass& line, int point);
+/// Gives a line the equation of the straight line it lies on (its kind, constant and angle), and takes its
+/// length and middle from its end points as they now lie; its extent stays as it was.
+void SetLine(Plan& plan, int line, int Equa_Line, float Equa_Const, float Equa_Angel);
+/// Gives another line this one's ends, figures and equation, and last its facade. The marks of a polygon and
+/// the ends at which the extremes lie stay the target's own.
+void COPY(const LineClass& from, LineClass& to);
 /// Takes a line away from its facade; refuses another facade's request.
 bool removeLine(Plan& plan, int line, int owner);
 
@@ -159,3 +235,7 @@ bool removeLine(Plan& plan, int line, int owner);
 
 /// A new facade of a body with one new line between two points. Gives its number.
 int addFacade(Plan& plan, int body, int p1, int p2);
+/// Lists one more line with a facade.
+void AddLine(PlanFacade& facade, int line);
+/// Gives another facade this one's number, body, lines and side. Lines listed beyond this one's stay.
+void COPY(const PlanFacade& from, PlanFacade& to);
