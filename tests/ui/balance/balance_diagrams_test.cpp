@@ -33,13 +33,13 @@ struct HandRun {
     ResultatClass& year() { return run.RunResult; }
 };
 
-}  // namespace
-
 class DefaultBuildings : public testing::TestWithParam<DefaultBuilding> {
 protected:
     TestWorkspace workspace{GetParam()};
     const ::Run& run = *workspace.run();
 };
+
+}  // namespace
 
 TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
     using enum BalanceSeries;
