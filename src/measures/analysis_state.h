@@ -12,7 +12,7 @@
 #include "core/array.h"
 
 /// Index k of the per-carrier values, as the result rows and printouts read them.
-enum class Carrier : std::int16_t {
+enum class CarrierIndex : std::int16_t {
     Total = 0,            ///< 1 + 2 + 3 + 4
     Electricity = 1,      ///< the building's electricity and that bought by electric units, less solar cells
     Heat = 2,             ///< bought by the other units: 11 + 15

@@ -430,8 +430,8 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
     return days;
 }
 
-DayTable dayTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText) {
-    DayTable table;
+DayBalanceTable dayBalanceTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText) {
+    DayBalanceTable table;
     table.headLine = "Effekter för dagnr = " + dayText + (unit == DayUnit::PerArea ? " i W/m²" : " i kW");
     for (DayPart part : dayPartsAndWhole) {
         const DayBars bars = barsAt(run, dayClass, part, unit);

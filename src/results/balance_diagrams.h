@@ -152,13 +152,13 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
                                   DayUnit unit);
 
 /// The table of one day: the balance at the day's class by day part, and the class's hours.
-struct DayTable {
+struct DayBalanceTable {
     QString headLine;
     Array<float, DayPartsAndWhole, Range<0, 19>> cells;  ///< rows 1..19: the series of the daily chart
     Array<float, DayPartsAndWhole> hours;                ///< of the site's year in the day's class
 };
 /// `dayText` is the day as typed, for the head line.
-DayTable dayTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText);
+DayBalanceTable dayBalanceTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText);
 
 /// A matrix that the detailed day window draws as its caller hands it over: a column x for each place on the
 /// category axis, counted from 1, and a row for each series, the day's before the night's. With b =

@@ -106,6 +106,8 @@ TEST(FormHeader, FileHoldsTheLayoutAndPerhapsTheContents) {
     EXPECT_THROW(LoadHeader(path), FileError);
 }
 
+namespace {
+
 /// A new user, and a program folder whose language files can be damaged.
 class Start : public testing::Test {
 protected:
@@ -124,6 +126,8 @@ protected:
     QString settingsPath = userFolder() + "/QH5.INI";
     RecordedMessages messages;
 };
+
+}  // namespace
 
 TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
     StartUp first = start("de_DE").value();

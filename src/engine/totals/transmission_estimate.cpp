@@ -18,17 +18,17 @@ struct Differences {
 
 void add(TransmissionTable& table, DayPart part, float hours, const Differences& difference,
          const TransmissionInputs& ua) {
-    const auto term = [&](LossPart row, float delta, float coefficient) {
+    const auto term = [&](EstimatedLoss row, float delta, float coefficient) {
         if (delta > 0) table(row, part) += hours * delta * coefficient;
     };
-    term(LossPart::Opaque, difference.damped, ua.opaque);
-    term(LossPart::Openings, difference.undamped, ua.openings);
-    term(LossPart::Base, difference.base, ua.base);
-    term(LossPart::Leakage, difference.undamped, ua.leakage);
+    term(EstimatedLoss::Opaque, difference.damped, ua.opaque);
+    term(EstimatedLoss::Openings, difference.undamped, ua.openings);
+    term(EstimatedLoss::Base, difference.base, ua.base);
+    term(EstimatedLoss::Leakage, difference.undamped, ua.leakage);
 }
 
 void sumDayParts(TransmissionTable& table) {
-    for (LossPart row : LossParts{})
+    for (EstimatedLoss row : EstimatedLosses{})
         table(row, DayPart::WholeDay) = table(row, DayPart::Day) + table(row, DayPart::Night);
 }
 

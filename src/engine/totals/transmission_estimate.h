@@ -9,11 +9,11 @@ struct Project;
 struct Run;
 
 /// The four parts whose losses are estimated.
-enum class LossPart { Opaque = 0, Openings = 1, Base = 2, Leakage = 3 };
-using LossParts = Range<LossPart::Opaque, LossPart::Leakage>;
+enum class EstimatedLoss { Opaque = 0, Openings = 1, Base = 2, Leakage = 3 };
+using EstimatedLosses = Range<EstimatedLoss::Opaque, EstimatedLoss::Leakage>;
 
 /// Wh per m² of heated floor area and year, by part, and whole day (the sum), day part and night part.
-using TransmissionTable = Array<float, LossParts, DayPartsAndWhole>;
+using TransmissionTable = Array<float, EstimatedLosses, DayPartsAndWhole>;
 
 /// Loss coefficients per m² of heated floor area, W/m²K, and the temperatures that they meet.
 struct TransmissionInputs {

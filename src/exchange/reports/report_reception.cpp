@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-Simulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
-                          const ClimateFolders& folders) {
+ReceivedSimulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
+                                  const ClimateFolders& folders) {
     try {
         auto project = std::make_shared<Project>(ReadProjectFile(path, catalogue));
         const ClimateClass climate = LoadClimate(project->site.climate, folders);
@@ -30,10 +30,10 @@ QStringList filesToReceive(const ReportDefinition& definition) {
     return files;
 }
 
-std::vector<Simulation> loadSimulations(const QStringList& paths,
-                                        const std::function<Simulation(const QString&)>& load,
-                                        QStringList& failures) {
-    std::vector<Simulation> simulations(paths.size());
+std::vector<ReceivedSimulation> loadSimulations(const QStringList& paths,
+                                                const std::function<ReceivedSimulation(const QString&)>& load,
+                                                QStringList& failures) {
+    std::vector<ReceivedSimulation> simulations(paths.size());
     std::vector<QString> errors(paths.size());
     std::vector<std::thread> threads;
     for (int i = 0; i < paths.size(); ++i)
@@ -53,7 +53,8 @@ std::vector<Simulation> loadSimulations(const QStringList& paths,
 namespace {
 
 /// Stores one result set from a simulation, the open project's sources standing in for a missing one.
-void store(ReportValues& values, int set, const VariableSources& present, const Simulation* simulation) {
+void store(ReportValues& values, int set, const VariableSources& present,
+           const ReceivedSimulation* simulation) {
     VariableSources& sources = values.catalogue().sources();
     const VariableSources kept = sources;
     if (simulation && simulation->project) {
@@ -70,7 +71,7 @@ void store(ReportValues& values, int set, const VariableSources& present, const 
 }  // namespace
 
 Reception receiveData(const ReportDefinition& definition, ReportValues& values,
-                      const VariableSources& present, const std::vector<Simulation>& received,
+                      const VariableSources& present, const std::vector<ReceivedSimulation>& received,
                       Messages* messages) {
     Reception reception;
     values.ValuesReceived = true;

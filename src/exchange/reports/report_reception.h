@@ -16,14 +16,14 @@ class Messages;
 struct PrimEnergyData;
 
 /// A simulation as the values are taken from it.
-struct Simulation {
+struct ReceivedSimulation {
     std::shared_ptr<const Project> project;
     std::shared_ptr<const Run> run;
 };
 
 /// Reads a project file and calculates it in its own climate. Throws an Error that names the file.
-Simulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
-                          const ClimateFolders& folders);
+ReceivedSimulation loadSimulation(const QString& path, const PrimEnergyData& catalogue,
+                                  const ClimateFolders& folders);
 
 /// The files that a reception reads, in the order of their result sets: the reference file, if any, first.
 QStringList filesToReceive(const ReportDefinition& definition);
@@ -32,9 +32,9 @@ QStringList filesToReceive(const ReportDefinition& definition);
 inline constexpr int mostFurtherFiles = 31;
 
 /// Calculates the files side by side; a file that fails gives an empty simulation and its message.
-std::vector<Simulation> loadSimulations(const QStringList& paths,
-                                        const std::function<Simulation(const QString&)>& load,
-                                        QStringList& failures);
+std::vector<ReceivedSimulation> loadSimulations(const QStringList& paths,
+                                                const std::function<ReceivedSimulation(const QString&)>& load,
+                                                QStringList& failures);
 
 struct Reception {
     QStringList loadLines;  ///< what the list of received simulations shows
@@ -44,7 +44,7 @@ struct Reception {
 /// Stores the value texts of every simulation. `present` gives the values of the open project; `received`
 /// holds the loaded simulations in the order of filesToReceive.
 Reception receiveData(const ReportDefinition& definition, ReportValues& values,
-                      const VariableSources& present, const std::vector<Simulation>& received,
+                      const VariableSources& present, const std::vector<ReceivedSimulation>& received,
                       Messages* messages);
 
 /// The lines of the generation log.

@@ -238,11 +238,11 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
         CostAnalysisMeasure m;
         m.MyName = slot.Beskrivning;
         m.My_Kost = slot.kostnad;
-        m.MyTBesp = slot.Besparing(static_cast<int>(Carrier::Total));
+        m.MyTBesp = slot.Besparing(static_cast<int>(CarrierIndex::Total));
         m.MyBruk = slot.Brukstid;
         m.MyProc = slot.IntRänta;
-        m.My_EBespkWhM2 = slot.EnergiBesparing(static_cast<int>(Carrier::Electricity)) / area;
-        m.My_VBespkWhM2 = slot.EnergiBesparing(static_cast<int>(Carrier::Heat)) / area;
+        m.My_EBespkWhM2 = slot.EnergiBesparing(static_cast<int>(CarrierIndex::Electricity)) / area;
+        m.My_VBespkWhM2 = slot.EnergiBesparing(static_cast<int>(CarrierIndex::Heat)) / area;
         steps.Besparing.push_back(m.MyTBesp), steps.kostnad.push_back(m.My_Kost),
             steps.Brukstid.push_back(m.MyBruk);
         steps.AntalÅtgärderValda = s;
@@ -253,8 +253,9 @@ CostAnalysis costAnalysisOf(const AnalysisState& state, float floorArea) {
         analysis.measures[i].MyProcAccN = KalcylRäntaAccN(analysis.measures, i);
     const SlotResults& before = state.slot(0);
     analysis.ElBeforeBox =
-        QString::number(before.EnergiResult(static_cast<int>(Carrier::Electricity)) / area);
-    analysis.HeatBeforeBox = QString::number(before.EnergiResult(static_cast<int>(Carrier::Heat)) / area);
+        QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Electricity)) / area);
+    analysis.HeatBeforeBox =
+        QString::number(before.EnergiResult(static_cast<int>(CarrierIndex::Heat)) / area);
     // A frame a little larger than the whole package, in round steps.
     float investment = 0, saving = 0;
     for (const auto& m : analysis.measures) investment += m.My_Kost, saving += m.MyTBesp;

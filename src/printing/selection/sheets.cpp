@@ -142,7 +142,7 @@ SheetPrinter withProject(Print print) {
 }
 
 QList<SheetEntry> makeCatalogue() {
-    using enum Sheet;
+    using enum PrintedSheet;
     return {
         {Diagram, 5209, {}, printDiagram, true},
         {EnergyBars, 7083, {}, barChart(FigureKind::Energy)},
@@ -227,7 +227,7 @@ const QList<SheetEntry>& sheetCatalogue() {
     return catalogue;
 }
 
-const SheetEntry& entryOf(Sheet sheet) {
+const SheetEntry& entryOf(PrintedSheet sheet) {
     for (const SheetEntry& entry : sheetCatalogue())
         if (entry.sheet == sheet) return entry;
     throw Error(QString("No sheet %1").arg(static_cast<int>(sheet)));
@@ -245,13 +245,14 @@ bool willPrint(const SheetSources& sources, const SheetChoice& choice) {
 }
 
 QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
-    if (choice.sheet == Sheet::Diagram && choice.variant >= 0 && choice.variant < 12) {
+    if (choice.sheet == PrintedSheet::Diagram && choice.variant >= 0 && choice.variant < 12) {
         const int kind = choice.variant / 3;
         return Strings(diagramTitles.at(kind)) + ", " + Strings(diagramSubtitles.at(kind)).toLower() + ", " +
                dayPartText(choice.variant % 3, choice.dayType, holidayShown).toLower();
     }
     QString title = Strings(entryOf(choice.sheet).caption);
-    if (holidayShown && (choice.sheet == Sheet::InternalUse || choice.sheet == Sheet::ClimateControl))
+    if (holidayShown &&
+        (choice.sheet == PrintedSheet::InternalUse || choice.sheet == PrintedSheet::ClimateControl))
         title += ", " + Strings(choice.dayType == DayType::Workday ? 7563 : 7564).toLower();
     return title;
 }
@@ -278,7 +279,7 @@ Printout selectionPrintout(const SheetSources& sources, const QList<SheetChoice>
 }
 
 std::optional<SheetChoice> dispatcherSheet(int number) {
-    using enum Sheet;
+    using enum PrintedSheet;
     if (number >= 0 && number < 12) return SheetChoice{Diagram, DayType::Workday, number};
     switch (number) {
         case 12: return SheetChoice{EnergyBars};

@@ -17,7 +17,7 @@ struct ProgramSettings;
 struct Project;
 struct Run;
 
-enum class Sheet {
+enum class PrintedSheet {
     Diagram,     ///< a duration diagram; `variant` is its kind and day part
     EnergyBars,  ///< the bar chart of the stored runs' energies
     PowerBars,   ///< the same of their powers
@@ -45,7 +45,7 @@ constexpr int diagramVariant(int kind, int dayPart) { return 3 * kind + dayPart;
 
 /// One sheet to print.
 struct SheetChoice {
-    Sheet sheet = Sheet::Construction;
+    PrintedSheet sheet = PrintedSheet::Construction;
     DayType dayType = DayType::Workday;
     int variant = 0;
     bool autoOnly = false;  ///< printed only when the project has something for it
@@ -73,7 +73,7 @@ using SheetPrinter = std::function<void(PrintJob&, const SheetSources&, const Sh
 
 /// A sheet as the print selection offers it.
 struct SheetEntry {
-    Sheet sheet;
+    PrintedSheet sheet;
     int caption;  ///< text number of its name
     /// Whether the project has anything for it. Without a test the sheet always has content.
     std::function<bool(const SheetSources&, const SheetChoice&)> hasContent;
@@ -84,7 +84,7 @@ struct SheetEntry {
 
 /// Every sheet, one line each.
 const QList<SheetEntry>& sheetCatalogue();
-const SheetEntry& entryOf(Sheet sheet);
+const SheetEntry& entryOf(PrintedSheet sheet);
 
 /// Whether the sheet can be printed for this project now.
 bool isAvailable(const SheetSources& sources, const SheetChoice& choice);

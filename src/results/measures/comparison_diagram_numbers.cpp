@@ -75,7 +75,7 @@ float toShownUnit(int choice, float value) {
     return choice == 0 ? value / 1000 : choice == 1 ? value / 1000000 : unknownUnit;
 }
 
-AxisScale axisScale(double sum) {
+AxisExtent axisExtent(double sum) {
     if (sum <= 0) return {};
     const double p = std::pow(10.0, std::floor(Log10(sum)));
     return {static_cast<float>(p * (std::floor(sum / p) + 1)), static_cast<float>(p)};
@@ -134,8 +134,8 @@ MeasureListView Autos_Click(MeasureListState& state, double count, MeasureListSe
                 saving += options.CFB * at(series.MyTBesp, k);
             invested += options.TotalMode == 1 ? options.CFC * at(series.MyNuKost, k) : cost(k) * options.CFC;
         }
-        view.savingAxis = axisScale(saving);
-        view.investmentAxis = axisScale(invested);
+        view.savingAxis = axisExtent(saving);
+        view.investmentAxis = axisExtent(invested);
     }
 
     for (int r = 0; r < listRows; ++r) {

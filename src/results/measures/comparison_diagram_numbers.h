@@ -26,11 +26,11 @@ float toShownUnit(int choice, float value);
 inline constexpr float unknownUnit = -1e25F;
 
 /// The extent and tick step of a diagram axis that holds `sum`: the next multiple of its decade above it.
-struct AxisScale {
+struct AxisExtent {
     float extent = 1, step = 0.1F;
-    bool operator==(const AxisScale&) const = default;
+    bool operator==(const AxisExtent&) const = default;
 };
-AxisScale axisScale(double sum);
+AxisExtent axisExtent(double sum);
 
 /// What the measure list is refreshed from: per measure k the series of the package, and the window's state.
 struct MeasureListSeries {
@@ -78,7 +78,7 @@ struct MeasureListView {
     int lifetimeClassCount = 0;
     std::array<float, 3> lifetimeCaptions{};  ///< the lifetimes, years; 0 for classes not in use
     std::optional<QString> meanLifetime;      ///< investment-weighted mean lifetime, in mode 0
-    std::optional<AxisScale> savingAxis, investmentAxis;
+    std::optional<AxisExtent> savingAxis, investmentAxis;
     struct Row {
         QString besp, LV, LVX;
         enum class Colour { ButtonFace, LightYellow, LightOrange } LVColour = Colour::ButtonFace;

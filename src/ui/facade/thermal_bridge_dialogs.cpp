@@ -47,8 +47,8 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
     buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
-ThermalBridgeDialog::ThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
-                                         QWidget* parent)
+SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
+                                                     QWidget* parent)
     : DraftDialog("Köldbrygga", std::move(bridge), parent) {
     setObjectName("ThermalBridge_One_Form");
     form().text("Namn", draft().BridgeName).named("BridgeName");
@@ -96,7 +96,7 @@ void ThermalBridgeListDialog::addBridge() {
     WallBridges.setNrOfBridge(WallBridges.NrOfBridge() + 1);
     ThermalBridge_Class& added = WallBridges.Bridge(WallBridges.NrOfBridge());
     added = bridge;
-    if (const auto edited = ThermalBridgeDialog(bridge, WallBridges, this).edit()) {
+    if (const auto edited = SingleThermalBridgeDialog(bridge, WallBridges, this).edit()) {
         added.CopyOf(*edited);
         added.Active = -1;  // confirmed, so it is kept
     }

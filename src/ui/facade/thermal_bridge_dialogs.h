@@ -13,9 +13,9 @@ public:
 };
 
 /// One thermal bridge: its name, and the kinds of bridge of its set, to which one can be added.
-class ThermalBridgeDialog : public DraftDialog<ThermalBridge_Class> {
+class SingleThermalBridgeDialog : public DraftDialog<ThermalBridge_Class> {
 public:
-    ThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set, QWidget* parent);
+    SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set, QWidget* parent);
 };
 
 /// The thermal bridges of a wall part. The list starts empty each time; a bridge added and confirmed in its

@@ -22,9 +22,9 @@ ProfitabilityForm profitabilityForm(const TotalAnalysClass& package, const Analy
         if (measure.MyName.isEmpty() && chosen >= 1 && chosen <= static_cast<int>(package.measures.size()))
             measure.MyName = package.Åtgärd(chosen).Namn;
         measure.My_Kost = slot.kostnad;
-        measure.MyTBesp = slot.Besparing(static_cast<int>(Carrier::Total));
-        measure.My_VBesp = slot.Besparing(static_cast<int>(Carrier::Heat));
-        measure.My_EBesp = slot.Besparing(static_cast<int>(Carrier::Electricity));
+        measure.MyTBesp = slot.Besparing(static_cast<int>(CarrierIndex::Total));
+        measure.My_VBesp = slot.Besparing(static_cast<int>(CarrierIndex::Heat));
+        measure.My_EBesp = slot.Besparing(static_cast<int>(CarrierIndex::Electricity));
         measure.MyBruk = slot.Brukstid;
         measure.MyNuKost =
             TotalAnalysCalcylClass::NuValueInvest(period, slot.kostnad, slot.Brukstid, rate, 1, 0);

@@ -57,10 +57,10 @@ bool hasStandardSet(const StandardPrint& set) {
 }
 
 std::optional<SheetChoice> sheetOfBox(int box, const PrintChoices& choices) {
-    using enum Sheet;
+    using enum PrintedSheet;
     constexpr DayType holiday = DayType::Weekend;
     const bool autoOnly = choices.AutoPrint(box);
-    const auto sheet = [&](Sheet kind, DayType dayType = DayType::Workday, int variant = 0) {
+    const auto sheet = [&](PrintedSheet kind, DayType dayType = DayType::Workday, int variant = 0) {
         return SheetChoice{kind, dayType, variant, autoOnly};
     };
     switch (box) {
@@ -89,12 +89,12 @@ std::optional<SheetChoice> sheetOfBox(int box, const PrintChoices& choices) {
 }
 
 SheetChoice sheetOfDiagram(int box) {
-    if (box == 12) return {Sheet::EnergyBars};
-    if (box == 13) return {Sheet::PowerBars};
-    if (box < 12) return {Sheet::Diagram, DayType::Workday, box};
+    if (box == 12) return {PrintedSheet::EnergyBars};
+    if (box == 13) return {PrintedSheet::PowerBars};
+    if (box < 12) return {PrintedSheet::Diagram, DayType::Workday, box};
     const int dayPart = (box - 14) / 4;
     const int kind = (box - 14) % 4;
-    return {Sheet::Diagram, DayType::Weekend, diagramVariant(kind, dayPart)};
+    return {PrintedSheet::Diagram, DayType::Weekend, diagramVariant(kind, dayPart)};
 }
 
 bool holidayShown(const Project& project) { return project.Pl_DayTypeSplit(); }

@@ -122,13 +122,14 @@ QString PrintSelectionDialog::boxCaption(int box) {
     const Project& project = workspace_.project();
     QString caption = Strings(captionOf(box));
     if (box == 1 || box == 19) {
-        const int pages = run_.pagesOf({Sheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
+        const int pages =
+            run_.pagesOf({PrintedSheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
         caption = pages > 1 ? Strings(2758) + QString::number(pages) + Strings(2759) : Strings(823);
         if (project.loads.USERDAY) caption += ", " + Strings(box == 1 ? 7563 : 7564).toLower();
     } else if (box == 2 || box == 18) {
         if (project.HVACDAY) caption = Strings(box == 2 ? 7565 : 7566);
     } else if (box == 3) {
-        const int pages = run_.pagesOf({Sheet::ExtraElectricity});
+        const int pages = run_.pagesOf({PrintedSheet::ExtraElectricity});
         if (pages > 1) caption = Strings(2760) + QString::number(pages) + Strings(2759);
     }
     const auto sheet = sheetOfBox(box, draft());

@@ -31,7 +31,7 @@ int SheetRun::pagesOf(const SheetChoice& choice, const Tables& tables) {
     if (!willPrint(all, choice)) return 0;
     // The result tables depend on the choice of run; the rest only on the project, which stays as it is
     // while a dialog is open.
-    const bool cached = choice.sheet != Sheet::ResultTable;
+    const bool cached = choice.sheet != PrintedSheet::ResultTable;
     const QString key = choiceKey(choice);
     if (cached)
         if (const auto found = pageCache_.find(key); found != pageCache_.end()) return found->second;

@@ -393,7 +393,7 @@ bool ReportWindow::receiveData() {
     const QStringList paths = filesToReceive(s.definition);
     const PrimEnergyData& energy = s.workspace.libraries().EnergyCatalogue;
     const ClimateFolders folders = climateFolders(s.workspace.settings().folders);
-    std::vector<Simulation> simulations;
+    std::vector<ReceivedSimulation> simulations;
     QStringList failures;
     // The files are calculated apart from the window, which stays responsive meanwhile.
     QEventLoop waiting;

@@ -128,7 +128,7 @@ void EnergybalanceDay::refreshTable() {
     const auto& temperatures = workspace_.climate().DetaljedTemp;
     if (!run || !temperatures) return;
     const int day = roundToInt(std::clamp(TextToValue(day_->text()), -1e6, 1e6));
-    showDayTable(table_, dayTable(*run, dayClassOf(*run, *temperatures, day), unit_, day_->text()));
+    showDayTable(table_, dayBalanceTable(*run, dayClassOf(*run, *temperatures, day), unit_, day_->text()));
 }
 
 void EnergybalanceDay::pickDay(int day) {

@@ -121,7 +121,7 @@ void ShowDetailedDay::refreshTable() {
     if (!run) return;
     const int day = roundToInt(std::clamp(TextToValue(day_->text()), -1e6, 1e6));
     const int c = temperatures ? dayClassOf(*run, *temperatures, day) : 0;
-    showDayTable(table_, dayTable(*run, c, DayUnit::PerArea, day_->text()));
+    showDayTable(table_, dayBalanceTable(*run, c, DayUnit::PerArea, day_->text()));
 }
 
 void ShowDetailedDay::showEvent(QShowEvent* event) {

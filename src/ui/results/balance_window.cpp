@@ -237,7 +237,7 @@ DayTablePanel makeDayTablePanel() {
     return table;
 }
 
-void showDayTable(DayTablePanel& panel, const DayTable& table) {
+void showDayTable(DayTablePanel& panel, const DayBalanceTable& table) {
     panel.headLine->setText(table.headLine);
     panel.cells(DayPart::Day, 0)->setText("Dag");
     panel.cells(DayPart::Night, 0)->setText("Natt");

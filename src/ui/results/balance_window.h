@@ -84,4 +84,4 @@ struct DayTablePanel {
 };
 DayTablePanel makeDayTablePanel();
 /// Fills the panel with a table of `dayTable`.
-void showDayTable(DayTablePanel& panel, const DayTable& table);
+void showDayTable(DayTablePanel& panel, const DayBalanceTable& table);

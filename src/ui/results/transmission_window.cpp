@@ -125,7 +125,7 @@ void TransmissionWindow::calculate() {
     for (DayPart part : DayPartsAndWhole{}) {
         const int column = static_cast<int>(part);
         float sum = 0;
-        for (LossPart row : LossParts{}) {
+        for (EstimatedLoss row : EstimatedLosses{}) {
             const float value = table(row, part) / 1000;
             sum += value;
             results_[static_cast<int>(row)][column]->setText(formatNumber(value, u"0.0") + " kWh/m².år");

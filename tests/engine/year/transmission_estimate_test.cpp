@@ -26,15 +26,15 @@ TEST(TransmissionEstimate, SumsHoursTimesUaTimesThePositiveDifferences) {
         .indoor = 20, .opaque = 0.5, .openings = 1, .base = 0.2, .baseTemp = 8, .leakage = 0.3};
     const TransmissionTable table = typedTransmission(twoClasses(), typed);
     struct Expected {
-        LossPart part;
+        EstimatedLoss part;
         float day, night;  // Wh/m²
     };
     for (const auto& [part, day, night] : std::initializer_list<Expected>{
              // The warm class is above the indoor temperature and adds nothing, but for the base.
-             {LossPart::Opaque, 1000 * 20 * 0.5F, 2000 * 20 * 0.5F},
-             {LossPart::Openings, 1000 * 19 * 1.0F, 2000 * 21 * 1.0F},
-             {LossPart::Base, 1100 * 12 * 0.2F, 2000 * 12 * 0.2F},
-             {LossPart::Leakage, 1000 * 19 * 0.3F, 2000 * 21 * 0.3F},
+             {EstimatedLoss::Opaque, 1000 * 20 * 0.5F, 2000 * 20 * 0.5F},
+             {EstimatedLoss::Openings, 1000 * 19 * 1.0F, 2000 * 21 * 1.0F},
+             {EstimatedLoss::Base, 1100 * 12 * 0.2F, 2000 * 12 * 0.2F},
+             {EstimatedLoss::Leakage, 1000 * 19 * 0.3F, 2000 * 21 * 0.3F},
          }) {
         EXPECT_FLOAT_EQ(table(part, DayPart::Day), day) << static_cast<int>(part);
         EXPECT_FLOAT_EQ(table(part, DayPart::Night), night) << static_cast<int>(part);
@@ -54,9 +54,9 @@ TEST(TransmissionEstimate, RunWeighsTheWeekendOnlyWhenItWasCalculatedApart) {
     const float opaque = transmissionInputsOf(project, run).opaque;
     ASSERT_GT(opaque, 0);
     // Without the split the weekend's 14 °C has no weight.
-    EXPECT_FLOAT_EQ(runTransmission(project, run)(LossPart::Opaque, DayPart::Day), 1000 * 21 * opaque);
+    EXPECT_FLOAT_EQ(runTransmission(project, run)(EstimatedLoss::Opaque, DayPart::Day), 1000 * 21 * opaque);
     run.Pl_DayTypeSplit = true;
-    EXPECT_FLOAT_EQ(runTransmission(project, run)(LossPart::Opaque, DayPart::Day),
+    EXPECT_FLOAT_EQ(runTransmission(project, run)(EstimatedLoss::Opaque, DayPart::Day),
                     1000 * (5 * 21 + 2 * 14) / 7.0F * opaque);
 }
 

@@ -46,14 +46,14 @@ TEST_F(DiagramNumbers, RateLevelsAndUnits) {
 }
 
 TEST_F(DiagramNumbers, AxisScales) {
-    const std::pair<double, AxisScale> cases[]{
+    const std::pair<double, AxisExtent> cases[]{
         {3700, {4000, 1000}}, {3000, {4000, 1000}}, {0.042, {0.05F, 0.01F}}, {0, {1, 0.1F}},
         {-5, {1, 0.1F}},      {100, {200, 100}},    {1000, {1100, 100}},  // ln 1000 / ln 10 falls just below
                                                                           // 3
     };
     for (const auto& [sum, scale] : cases) {
-        EXPECT_FLOAT_EQ(axisScale(sum).extent, scale.extent) << sum;
-        EXPECT_FLOAT_EQ(axisScale(sum).step, scale.step) << sum;
+        EXPECT_FLOAT_EQ(axisExtent(sum).extent, scale.extent) << sum;
+        EXPECT_FLOAT_EQ(axisExtent(sum).step, scale.step) << sum;
     }
 }
 
@@ -109,8 +109,8 @@ TEST_F(DiagramNumbers, RowsTotalsAndAxesOfTheList) {
     const MeasureListView view = Autos_Click(state, 4, series, {});
     // Mean lifetime weighted by investment: all alike, (20 + 20 + 40 + 40) / 4.
     EXPECT_EQ(view.meanLifetime, "30");
-    EXPECT_EQ(view.savingAxis, (AxisScale{3000, 1000}));      // 4 × 500
-    EXPECT_EQ(view.investmentAxis, (AxisScale{9000, 1000}));  // 4 × 2000
+    EXPECT_EQ(view.savingAxis, (AxisExtent{3000, 1000}));      // 4 × 500
+    EXPECT_EQ(view.investmentAxis, (AxisExtent{9000, 1000}));  // 4 × 2000
     EXPECT_EQ(view.rows[0].LV, "99.50");
     EXPECT_EQ(view.rows[1].LV, "100");
     EXPECT_EQ(view.rows[0].besp, "0.50");

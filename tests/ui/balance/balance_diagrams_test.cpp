@@ -33,13 +33,13 @@ struct HandRun {
     ResultatClass& year() { return run.RunResult; }
 };
 
-}  // namespace
-
 class DefaultBuildings : public testing::TestWithParam<DefaultBuilding> {
 protected:
     TestWorkspace workspace{GetParam()};
     const ::Run& run = *workspace.run();
 };
+
+}  // namespace
 
 TEST_P(DefaultBuildings, DayAndNightBarsCloseAndTheYearIsTheResultsFigures) {
     using enum BalanceSeries;
@@ -238,14 +238,14 @@ TEST(DayBalance, SharedUnitIsMappedAndTheTableIsTheDays) {
     hand.run.Lv_ClassBalanceTerms(night, BalanceRow::Walls, 4) = -10;
     hand.run.statistics.Kv_ClassHours(day, 4) = 30;
     hand.run.statistics.Kv_ClassHours(night, 4) = 45;
-    const DayTable table = dayTable(hand.run, 4, DayUnit::Building, "200");
+    const DayBalanceTable table = dayBalanceTable(hand.run, 4, DayUnit::Building, "200");
     EXPECT_EQ(table.headLine, "Effekter för dagnr = 200 i kW");
     EXPECT_FLOAT_EQ(table.cells(night, 1), 12);  // 12 W/m² over 1000 m²
     EXPECT_FLOAT_EQ(table.cells(night, 11), -10);
     EXPECT_FLOAT_EQ(table.cells(night, 18), -2);
     EXPECT_FLOAT_EQ(table.cells(night, 19), 0);
     EXPECT_FLOAT_EQ(table.hours(whole), 75);
-    EXPECT_EQ(dayTable(hand.run, 4, DayUnit::PerArea, "").headLine, "Effekter för dagnr =  i W/m²");
+    EXPECT_EQ(dayBalanceTable(hand.run, 4, DayUnit::PerArea, "").headLine, "Effekter för dagnr =  i W/m²");
 }
 
 TEST(DetailedDay, MatrixRefusesWhatLiesOutsideAndLaysOutItsSeries) {

@@ -71,6 +71,6 @@ GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace.project()
 GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
 GALLERY_WINDOW(ThermalBridge, [] {
     static ThermalBridges_Class set;
-    return new ThermalBridgeDialog({.BridgeName = "Ny köldbrygga"}, set, nullptr);
+    return new SingleThermalBridgeDialog({.BridgeName = "Ny köldbrygga"}, set, nullptr);
 }())
 GALLERY_WINDOW(ThermalBridgeType, new ThermalBridgeTypeDialog(linearType(), nullptr))

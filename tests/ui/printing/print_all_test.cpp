@@ -105,8 +105,9 @@ TEST(PrintAll, AFailingSheetIsAskedAboutAndSkippedOrStops) {
     workspace.amend(project);
     const SheetSources sources = sourcesOf(workspace);
     // A diagram that does not exist stands in for any error in a sheet.
-    QList<SheetChoice> chosen{
-        {Sheet::Construction}, {Sheet::Diagram, DayType::Workday, 99}, {Sheet::UValueSummary}};
+    QList<SheetChoice> chosen{{PrintedSheet::Construction},
+                              {PrintedSheet::Diagram, DayType::Workday, 99},
+                              {PrintedSheet::UValueSummary}};
     QStringList failed;
     const auto answer = [&](AfterFailure after) {
         return [&failed, after](const QString& sheet, const QString&) {

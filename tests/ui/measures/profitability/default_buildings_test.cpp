@@ -55,7 +55,7 @@ TEST(ProfitabilityDiagrams, DrawTheStepsOfEachDefaultBuildingsAnalysis) {
             const SlotResults& slot = a.state.slot(k);
             const ProfitabilityMeasure& drawn = form.measures[static_cast<std::size_t>(k - 1)];
             const CostAnalysisMeasure& level = levels.measures[static_cast<std::size_t>(k - 1)];
-            const float saving = slot.Besparing(static_cast<int>(Carrier::Total));
+            const float saving = slot.Besparing(static_cast<int>(CarrierIndex::Total));
             EXPECT_EQ(drawn.My_Kost, slot.kostnad);
             EXPECT_EQ(drawn.MyTBesp, saving);
             EXPECT_EQ(drawn.MyBruk, slot.Brukstid);

@@ -24,9 +24,9 @@ AnalysisState threeSteps() {
         slot.Beskrivning = step.name;
         slot.kostnad = step.cost;
         slot.Brukstid = step.lifetime;
-        slot.Besparing(static_cast<int>(Carrier::Heat)) = step.heat;
-        slot.Besparing(static_cast<int>(Carrier::Electricity)) = step.electricity;
-        slot.Besparing(static_cast<int>(Carrier::Total)) = step.heat + step.electricity;
+        slot.Besparing(static_cast<int>(CarrierIndex::Heat)) = step.heat;
+        slot.Besparing(static_cast<int>(CarrierIndex::Electricity)) = step.electricity;
+        slot.Besparing(static_cast<int>(CarrierIndex::Total)) = step.heat + step.electricity;
     }
     state.AntalÅtgärderValda = 3;
     return state;
