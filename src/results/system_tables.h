@@ -68,6 +68,9 @@ struct SystemTables {
     PerClass<ClassPattern> Lv_ClassPattern;
     PerPartAndClass<FlowStepHours> Lv_FlowStepHours;
     ClassTable Lv_TimeToLimit;  ///< time until the room meets a limit, h; the whole part if it meets none
+    /// Share of the part in which heating holds the room at its lower limit. Before the room has fallen to
+    /// it, the heat that the building stored keeps it warm.
+    ClassTable heatedShare = ClassTable::filledWith(1);
 
     /// Outdoor temperature at which the building needs neither heat nor cooling to stay at the temperature
     /// that the system aims for, °C.

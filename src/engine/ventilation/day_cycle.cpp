@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int mostCoolingPasses = 6;
+constexpr float heldMargin = 0.001f;  ///< K; a room this close to its lower limit is held there
 
 /// Where a stretch goes in the class's pattern, and the number by which the pattern view knows it.
 struct Stretch {
@@ -44,9 +45,19 @@ void storeHeld(DayCycle& cycle, const Phase& phase, Stretch stretch, float temp)
                                             .isStep = true};
 }
 
-CourseResult follow(DayCycle& cycle, const Phase& phase, Stretch stretch, const Approach& approach) {
+/// Hours at the end of a falling stretch in which heating holds the room at its limit, a lower one.
+float hoursHeldFrom(const DayCycle& cycle, const Approach& approach, const CourseResult& result) {
+    const float lowerLimits =
+        std::max(cycle.heatingSetPoint(DayPart::Day), cycle.heatingSetPoint(DayPart::Night));
+    if (approach.course != Course::Falling || approach.limit > lowerLimits + heldMargin) return 0;
+    if (approach.upper() <= approach.lower() || result.time >= approach.hours) return 0;
+    return approach.hours - std::max(result.time, 0.f);
+}
+
+CourseResult follow(DayCycle& cycle, Phase& phase, Stretch stretch, const Approach& approach) {
     const CourseResult result = TimeToReachTemp(approach);
     StoreSystemState(cycle, phase, stretch, approach, result);
+    phase.hoursAtLowerLimit = hoursHeldFrom(cycle, approach, result);
     return result;
 }
 
@@ -128,12 +139,14 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
 }
 
 /// Mean of the first phase at the base flow, between its lower limit and the set-point.
-float meanAtBaseFlow(const DayCycle& cycle) {
-    const Phase& first = cycle.first;
+float meanAtBaseFlow(DayCycle& cycle) {
+    Phase& first = cycle.first;
     const bool rises = first.baseFlowTemp > cycle.lowest;
-    return TimeToReachTemp(rises ? warming(first, cycle.lowest, cycle.setPoint)
-                                 : coolingOff(first, cycle.lowest))
-        .mean;
+    const Approach approach =
+        rises ? warming(first, cycle.lowest, cycle.setPoint) : coolingOff(first, cycle.lowest);
+    const CourseResult result = TimeToReachTemp(approach);
+    first.hoursAtLowerLimit = hoursHeldFrom(cycle, approach, result);
+    return result.mean;
 }
 
 void warmUp(DayCycle& cycle) {
@@ -193,6 +206,7 @@ float coolAtFixedFlow(DayCycle& cycle) {
 
 void settleCoolingSide(DayCycle& cycle) {
     for (int pass = 1;; ++pass) {
+        cycle.first.hoursAtLowerLimit = cycle.second.hoursAtLowerLimit = 0;
         warmUp(cycle);
         float end = cycle.second.flowCools ? coolThroughSetPoint(cycle) : coolAtFixedFlow(cycle);
         end = std::max(
@@ -206,6 +220,8 @@ void settleCoolingSide(DayCycle& cycle) {
 
 void holdAllDay(DayCycle& cycle, OperatingMode mode, float firstTemp, float secondTemp) {
     cycle.mode = mode;
+    for (Phase* phase : {&cycle.first, &cycle.second})
+        phase->hoursAtLowerLimit = mode == OperatingMode::AtLowerLimit ? phase->hours() : 0;
     cycle.first.mean = cycle.highest = cycle.lowest = firstTemp;
     cycle.second.mean = secondTemp;
 }
@@ -258,6 +274,8 @@ void settleHeatingSide(DayCycle& cycle) {
     else {
         cycle.mode = OperatingMode::Heated;
         cycle.first.mean = cycle.second.mean = cycle.lowest = second.lowerLimit;
+        cycle.first.hoursAtLowerLimit = cycle.first.hours();
+        cycle.second.hoursAtLowerLimit = cycle.second.hours();
     }
 }
 
@@ -283,8 +301,11 @@ void settleDayCycle(DayCycle& cycle) {
     else
         settleHeatingSide(cycle);
 
-    first.mean = std::max(first.mean, first.lowerLimit);
-    second.mean = std::max(second.mean, second.lowerLimit);
+    for (Phase* phase : {&first, &second})
+        if (phase->mean <= phase->lowerLimit + heldMargin) {
+            phase->mean = phase->lowerLimit;
+            phase->hoursAtLowerLimit = phase->hours();
+        }
     cycle.highest = std::max(cycle.highest, first.lowerLimit);
     cycle.lowest = std::max(cycle.lowest, second.lowerLimit);
 }

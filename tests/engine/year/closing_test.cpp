@@ -98,6 +98,41 @@ TEST(ClosedYear, WaterBorneCoolingWithoutAMachineLosesNoMoreHeat) {
     }
 }
 
+TEST(ClosedYear, TheHeatStoredByDayIsNotBoughtAgainAtNight) {
+    // Where the rooms may warm freely, the heat that the building stores by day keeps them above their lower
+    // limit into the night. The radiators give heat only once they have fallen there, so closing the balance
+    // has little left to correct, whatever system there is.
+    struct Case {
+        Project project;
+        const char* site;
+        SystemType type;
+        bool cooled;
+    };
+    std::vector<Case> cases;
+    const Project office = NewProject(DefaultBuilding::Office, shippedEnergyCatalogue());
+    for (SystemType type : {SystemType::None, SystemType::ExhaustAir, SystemType::NaturalDraught})
+        for (bool cooled : {false, true}) cases.push_back({office, "Göteborg", type, cooled});
+    for (const char* site : {"Malmö", "Kiruna"})
+        for (SystemType type :
+             {SystemType::None, SystemType::ConstantAirVolume, SystemType::VariableAirVolume,
+              SystemType::WaterBorneCooling, SystemType::ExhaustAir, SystemType::NaturalDraught})
+            for (bool cooled : {false, true}) cases.push_back({sunnyLightBox(), site, type, cooled});
+    for (Case& one : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << one.site << " type " << static_cast<int>(one.type) << " cooled " << one.cooled);
+        Project project = heldAt24WithoutAMachine(one.project, one.type);
+        for (ClimateControl& control : project.control) {
+            control.cooling.Bl_AC = one.cooled;
+            if (one.cooled) continue;
+            control.setPoints.Lv_BörTemp.fill(999);
+            control.setPoints.Lv_MaxTillatenTemp.fill(999);
+        }
+        const auto run = calculate(project, shippedClimate(one.site));
+        const float losses = -YearBalanceLosses(run.RunResult, WholeDay);
+        EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+    }
+}
+
 TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
     struct Case {
         Project project;
