@@ -301,11 +301,10 @@ void settleDayCycle(DayCycle& cycle) {
     else
         settleHeatingSide(cycle);
 
-    for (Phase* phase : {&first, &second})
-        if (phase->mean <= phase->lowerLimit + heldMargin) {
-            phase->mean = phase->lowerLimit;
-            phase->hoursAtLowerLimit = phase->hours();
-        }
+    for (Phase* phase : {&first, &second}) {
+        if (phase->mean <= phase->lowerLimit + heldMargin) phase->hoursAtLowerLimit = phase->hours();
+        phase->mean = std::max(phase->mean, phase->lowerLimit);
+    }
     cycle.highest = std::max(cycle.highest, first.lowerLimit);
     cycle.lowest = std::max(cycle.lowest, second.lowerLimit);
 }
