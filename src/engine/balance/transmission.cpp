@@ -16,10 +16,10 @@ Array<LossAndGain, Elements> TransmissionByElement(const EnvelopeUA& ua, double 
     for (Facade facade : facades)
         addToGroup(AllFacades, facade,
                    addToGroup(Walls, facade, through(ua.wall(facade), difference.toClass)) +
-                       addToGroup(Windows, facade, through(ua.windows(facade), difference.toIntakeAir)) +
-                       addToGroup(Doors, facade, through(ua.doors(facade), difference.toIntakeAir)));
+                       addToGroup(Windows, facade, through(ua.windows(facade), difference.toOpenings)) +
+                       addToGroup(Doors, facade, through(ua.doors(facade), difference.toOpenings)));
     flow(OpaqueRoof) = through(ua.opaqueRoof, difference.toClass);
-    flow(RoofWindows) = through(ua.roofWindows, difference.toIntakeAir);
+    flow(RoofWindows) = through(ua.roofWindows, difference.toOpenings);
     flow(Roof) = flow(RoofWindows) + flow(OpaqueRoof);
     flow(Base) = through(ua.base, difference.toGround);
     flow(Total) = flow(Roof) + flow(AllFacades) + flow(Base);

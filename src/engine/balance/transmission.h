@@ -19,8 +19,8 @@ struct LossAndGain {
 
 /// How much warmer the room is than what lies behind each kind of element, K.
 struct TempDifferences {
-    float toIntakeAir;  ///< windows and doors store no heat, and follow the real outdoor temperature
-    float toClass;      ///< walls and roof feel the outdoor temperature smoothed by their mass
+    float toOpenings;  ///< windows and doors
+    float toClass;     ///< walls and roof feel the outdoor temperature smoothed by their mass
     float toGround;
 };
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int mostCoolingPasses = 6;
+constexpr float heldMargin = 0.001f;  ///< K; a room this close to its lower limit is held there
 
 /// Where a stretch goes in the class's pattern, and the number by which the pattern view knows it.
 struct Stretch {
@@ -44,9 +45,19 @@ void storeHeld(DayCycle& cycle, const Phase& phase, Stretch stretch, float temp)
                                             .isStep = true};
 }
 
-CourseResult follow(DayCycle& cycle, const Phase& phase, Stretch stretch, const Approach& approach) {
+/// Hours at the end of a falling stretch in which heating holds the room at its limit, a lower one.
+float hoursHeldFrom(const DayCycle& cycle, const Approach& approach, const CourseResult& result) {
+    const float lowerLimits =
+        std::max(cycle.heatingSetPoint(DayPart::Day), cycle.heatingSetPoint(DayPart::Night));
+    if (approach.course != Course::Falling || approach.limit > lowerLimits + heldMargin) return 0;
+    if (approach.upper() <= approach.lower() || result.time >= approach.hours) return 0;
+    return approach.hours - std::max(result.time, 0.f);
+}
+
+CourseResult follow(DayCycle& cycle, Phase& phase, Stretch stretch, const Approach& approach) {
     const CourseResult result = TimeToReachTemp(approach);
     StoreSystemState(cycle, phase, stretch, approach, result);
+    phase.hoursAtLowerLimit = hoursHeldFrom(cycle, approach, result);
     return result;
 }
 
@@ -95,6 +106,7 @@ void warmFromAboveSetPoint(DayCycle& cycle) {
     Phase& first = cycle.first;
     cycle.mode = OperatingMode::FirstStartsAbove;
     const bool rises = first.maxFlowTemp > cycle.lowest;
+    first.hoursCooled = first.hours();
     if (!rises && cycle.lowest >= cycle.second.maxFlowTemp) {
         first.mean = cycle.highest = first.maxFlowTemp;
         return;
@@ -113,6 +125,7 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
         followToLimit(cycle, phase, stretch, warming(phase, cycle.lowest, cycle.setPoint));
     phase.stepHours.before = toSetPoint.time;
     const float rest = phase.hours() - toSetPoint.time;
+    phase.hoursCooled = std::max(rest, 0.f);
     if (rest <= 0) {
         phase.mean = toSetPoint.mean;
         cycle.highest = toSetPoint.end;
@@ -128,12 +141,15 @@ bool warmThroughSetPoint(DayCycle& cycle, Phase& phase, Stretch stretch) {
 }
 
 /// Mean of the first phase at the base flow, between its lower limit and the set-point.
-float meanAtBaseFlow(const DayCycle& cycle) {
-    const Phase& first = cycle.first;
+float meanAtBaseFlow(DayCycle& cycle) {
+    Phase& first = cycle.first;
     const bool rises = first.baseFlowTemp > cycle.lowest;
-    return TimeToReachTemp(rises ? warming(first, cycle.lowest, cycle.setPoint)
-                                 : coolingOff(first, cycle.lowest))
-        .mean;
+    const Approach approach =
+        rises ? warming(first, cycle.lowest, cycle.setPoint) : coolingOff(first, cycle.lowest);
+    const CourseResult result = TimeToReachTemp(approach);
+    first.hoursAtLowerLimit = hoursHeldFrom(cycle, approach, result);
+    first.hoursCooled = 0;
+    return result.mean;
 }
 
 void warmUp(DayCycle& cycle) {
@@ -159,6 +175,7 @@ float coolThroughSetPoint(DayCycle& cycle) {
     const CourseResult toSetPoint = followToLimit(cycle, second, {3, 17}, fullFlow);
     second.stepHours.before = toSetPoint.time;
     const float rest = second.hours() - toSetPoint.time;
+    second.hoursCooled = second.hours();
     if (rest <= 0) {
         const CourseResult whole = follow(cycle, second, {3, 19}, fullFlow);
         cycle.mode = OperatingMode::SecondStaysAbove;
@@ -175,6 +192,7 @@ float coolThroughSetPoint(DayCycle& cycle) {
         below = follow(cycle, second, {4, 18, toSetPoint.time},
                        {Course::Falling, start, second.baseFlowTemp, cycle.heatingSetPoint(cycle.first.part),
                         second.baseFlowRate, rest});
+        second.hoursCooled = toSetPoint.time;
     } else {
         storeHeld(cycle, second, {4, 31, toSetPoint.time}, cycle.setPoint);
         cycle.lowest = cycle.setPoint;
@@ -185,6 +203,7 @@ float coolThroughSetPoint(DayCycle& cycle) {
 
 float coolAtFixedFlow(DayCycle& cycle) {
     Phase& second = cycle.second;
+    second.hoursCooled = second.hours();
     if (second.lowerLimit > second.baseFlowTemp)
         return followPhase(cycle, second, {3, 20}, 221, coolingOff(second, cycle.highest));
     return followPhase(cycle, second, {3, 21}, 221,
@@ -193,6 +212,7 @@ float coolAtFixedFlow(DayCycle& cycle) {
 
 void settleCoolingSide(DayCycle& cycle) {
     for (int pass = 1;; ++pass) {
+        cycle.first.hoursAtLowerLimit = cycle.second.hoursAtLowerLimit = 0;
         warmUp(cycle);
         float end = cycle.second.flowCools ? coolThroughSetPoint(cycle) : coolAtFixedFlow(cycle);
         end = std::max(
@@ -206,6 +226,10 @@ void settleCoolingSide(DayCycle& cycle) {
 
 void holdAllDay(DayCycle& cycle, OperatingMode mode, float firstTemp, float secondTemp) {
     cycle.mode = mode;
+    for (Phase* phase : {&cycle.first, &cycle.second}) {
+        phase->hoursAtLowerLimit = mode == OperatingMode::AtLowerLimit ? phase->hours() : 0;
+        phase->hoursCooled = phase->hours();
+    }
     cycle.first.mean = cycle.highest = cycle.lowest = firstTemp;
     cycle.second.mean = secondTemp;
 }
@@ -215,6 +239,10 @@ void fallFromSetPoint(DayCycle& cycle) {
     cycle.lowest = followPhase(cycle, cycle.second, {3, 5}, 51, coolingOff(cycle.second, cycle.setPoint));
     cycle.highest =
         followPhase(cycle, cycle.first, {1, 6}, 61, warming(cycle.first, cycle.lowest, cycle.setPoint));
+    // Once at the set-point, the system holds the room there.
+    Phase& first = cycle.first;
+    first.hoursCooled =
+        cycle.highest >= cycle.setPoint - heldMargin ? first.hours() - std::max(first.timeToLimit, 0.f) : 0;
 }
 
 void floatBetweenLimits(DayCycle& cycle) {
@@ -235,6 +263,7 @@ void floatBetweenLimits(DayCycle& cycle) {
 }
 
 void settleHeatingSide(DayCycle& cycle) {
+    cycle.first.hoursCooled = cycle.second.hoursCooled = 0;
     const Phase& first = cycle.first;
     const Phase& second = cycle.second;
     if (cycle.heatingSetPoint(DayPart::Day) == cycle.setPoint)
@@ -258,6 +287,8 @@ void settleHeatingSide(DayCycle& cycle) {
     else {
         cycle.mode = OperatingMode::Heated;
         cycle.first.mean = cycle.second.mean = cycle.lowest = second.lowerLimit;
+        cycle.first.hoursAtLowerLimit = cycle.first.hours();
+        cycle.second.hoursAtLowerLimit = cycle.second.hours();
     }
 }
 
@@ -283,8 +314,10 @@ void settleDayCycle(DayCycle& cycle) {
     else
         settleHeatingSide(cycle);
 
-    first.mean = std::max(first.mean, first.lowerLimit);
-    second.mean = std::max(second.mean, second.lowerLimit);
+    for (Phase* phase : {&first, &second}) {
+        if (phase->mean <= phase->lowerLimit + heldMargin) phase->hoursAtLowerLimit = phase->hours();
+        phase->mean = std::max(phase->mean, phase->lowerLimit);
+    }
     cycle.highest = std::max(cycle.highest, first.lowerLimit);
     cycle.lowest = std::max(cycle.lowest, second.lowerLimit);
 }

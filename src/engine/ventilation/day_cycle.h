@@ -16,7 +16,12 @@ struct Phase {
 
     float mean = 0;  ///< the resulting room temperature, °C
     FlowStepHours stepHours;
-    float timeToLimit = 0;  ///< h; stays as it is when the room meets no limit
+    float timeToLimit = 0;          ///< h; stays as it is when the room meets no limit
+    float hoursAtLowerLimit = 0;    ///< in which heating holds the room at the lower limit
+    bool heatedThroughout = false;  ///< the equilibrium is the lower limit, which heating holds up all along
+    /// In which the system cools at its largest flow or holds the room at the cooling set-point; the whole
+    /// part unless the cycle finds fewer.
+    float hoursCooled = 24;
 
     float hours() const { return static_cast<float>(hoursPerDay(part)); }
 };

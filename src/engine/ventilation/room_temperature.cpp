@@ -4,6 +4,7 @@
 #include "engine/ventilation/building_losses.h"
 #include "engine/ventilation/class_flows.h"
 #include "engine/ventilation/system_model.h"
+#include "engine/ventilation/temperature_course.h"
 
 namespace {
 
@@ -55,11 +56,19 @@ float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply ai
 }
 
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
-    const float assumed = assumedRoomTemp(model, part, c);
+    return std::max(RoomTempAtHygieneFlow(model, part, c, leakTemp),
+                    RoomTempWithWaterCooling(model, part, c, leakTemp));
+}
+
+float RoomTempAtHygieneFlow(SystemModel& model, DayPart part, int c, float leakTemp) {
     const AirSupply air{MinFlowAtTemp(model, part, c), model.system.InAirTemp_Room(part, c)};
-    const float temp = RoomTempForAir(model, part, c, air, assumed, leakTemp);
-    if (!waterCoolingRuns(model, part, c)) return temp;
-    return std::max(temp, RoomTempForAir(model, part, c, waterCoolingAsAir(model), assumed, leakTemp));
+    return RoomTempForAir(model, part, c, air, assumedRoomTemp(model, part, c), leakTemp);
+}
+
+float RoomTempWithWaterCooling(const SystemModel& model, DayPart part, int c, float leakTemp) {
+    if (!waterCoolingRuns(model, part, c)) return -noTempLimit;
+    return RoomTempForAir(model, part, c, waterCoolingAsAir(model), assumedRoomTemp(model, part, c),
+                          leakTemp);
 }
 
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp) {

@@ -36,8 +36,12 @@ struct AirSupply {
 float RoomTempForAir(const SystemModel& model, DayPart part, int c, AirSupply air, float assumedRoomTemp,
                      float leakTemp);
 
-/// With the system's base flow.
+/// With the system's base flow: the hygiene flow, or the water cooling taken as air where it runs and leaves
+/// the room warmer.
 float RoomTempAtBaseFlow(SystemModel& model, DayPart part, int c, float leakTemp);
+float RoomTempAtHygieneFlow(SystemModel& model, DayPart part, int c, float leakTemp);
+/// With the water cooling taken as air; far below any room where it does not run.
+float RoomTempWithWaterCooling(const SystemModel& model, DayPart part, int c, float leakTemp);
 
 /// With its largest flow, supplied at `supplyTemp`. Water-borne cooling counts as a flow of cold air.
 float RoomTempAtMaxFlow(SystemModel& model, DayPart part, int c, float leakTemp, float supplyTemp);

@@ -67,13 +67,10 @@ float warmestSupplyTemp(SystemModel& model, DayPart part, int c, float ceiling) 
 }
 
 /// The room is above its lower limit throughout the day part, so the radiators are off. A room that cools to
-/// its limit ends there, or a rounding's width above it, and is held there by the radiators.
+/// its limit is held there by the radiators for the rest of the part, however little it stays above the limit
+/// at the end of its day.
 bool floatsAboveLimit(const SystemModel& model, DayPart part, int c) {
-    constexpr float atLimit = 0.001f;  // K
-    const ClassTable& room = model.system.Lv_ClassIndoorTemp;
-    const DayPart warmer = room(DayPart::Day, c) > room(DayPart::Night, c) ? DayPart::Day : DayPart::Night;
-    const float temp = part == warmer ? room(part, c) : model.system.lowestIndoorTemp(c);
-    return temp > model.setPoints.Lv_InDoorTemp_Min(part, c) + atLimit;
+    return model.system.heatedShare(part, c) <= 0;
 }
 
 float reheatedSupplyTemp(SystemModel& model, DayPart part, int c, double leakTemp) {

@@ -35,6 +35,7 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
         const float lowest = lowerLimit(model, part, c);
         room(part) = free < lowest ? lowest : std::min(free, model.setPoints.Lv_InDoorTemp_Set(Day, c));
         model.system.Lv_ClassIndoorTemp(part, c) = room(part);
+        model.system.heatedShare(part, c) = free < lowest ? 1 : 0;
     }
     model.system.highestIndoorTemp(c) = std::max(room(Day), room(Night));
     model.system.lowestIndoorTemp(c) = std::min(room(Day), room(Night));
@@ -69,7 +70,15 @@ Phase phaseFor(SystemModel& model, DayPart part, int c, DayCycle& cycle) {
     Phase phase{.part = part, .lowerLimit = lowerLimit(model, part, c)};
     phase.maxFlowTemp = RoomTempAtMaxFlow(model, part, c, leakTemp, model.system.InAirTemp_Room(part, c));
     phase.baseFlowTemp = variesCooling ? RoomTempAtBaseFlow(model, part, c, leakTemp) : phase.maxFlowTemp;
-    if (waterBorne && part == Day) phase.baseFlowTemp = std::max(phase.baseFlowTemp, phase.lowerLimit);
+    // Water cooling taken as air that is warmer than the room would be with its hygiene air warms it all
+    // along, as radiators holding it at its lower limit would.
+    if (waterBorne &&
+        RoomTempWithWaterCooling(model, part, c, leakTemp) > RoomTempAtHygieneFlow(model, part, c, leakTemp))
+        phase.heatedThroughout = true;
+    if (waterBorne && part == Day && phase.baseFlowTemp < phase.lowerLimit) {
+        phase.baseFlowTemp = phase.lowerLimit;
+        phase.heatedThroughout = true;
+    }
     phase.flowCools = phase.baseFlowTemp - phase.maxFlowTemp >= 0.1f;
     phase.baseFlowRate = storageRate(model, MinFlowAtTemp(model, part, c));
     phase.maxFlowRate = storageRate(model, MaxFlowAtTemp(model, part, c));
@@ -109,6 +118,10 @@ void settleAsOneMean(DayCycle& cycle) {
     if (room > cycle.setPoint) room = std::max(cycle.first.maxFlowTemp, cycle.setPoint);
     cycle.first.mean = cycle.second.mean = std::max(room, cycle.first.lowerLimit);
     cycle.highest = cycle.lowest = cycle.first.lowerLimit;
+    for (Phase* phase : {&cycle.first, &cycle.second}) {
+        phase->hoursAtLowerLimit = room <= cycle.first.lowerLimit ? phase->hours() : 0;
+        phase->hoursCooled = room >= cycle.setPoint ? phase->hours() : 0;
+    }
 }
 
 /// A constant-volume unit that is otherwise stopped at night cools only until the room is cold enough.
@@ -126,6 +139,9 @@ void storeCycle(SystemTables& system, int c, const DayCycle& cycle) {
         system.Lv_ClassIndoorTemp(phase->part, c) = phase->mean;
         system.Lv_FlowStepHours(phase->part, c) = phase->stepHours;
         system.Lv_TimeToLimit(phase->part, c) = phase->timeToLimit;
+        system.heatedShare(phase->part, c) =
+            phase->heatedThroughout ? 1 : phase->hoursAtLowerLimit / phase->hours();
+        system.cooledShare(phase->part, c) = std::min(phase->hoursCooled / phase->hours(), 1.f);
     }
     system.highestIndoorTemp(c) = cycle.highest;
     system.lowestIndoorTemp(c) = cycle.lowest;

@@ -98,6 +98,42 @@ TEST(ClosedYear, WaterBorneCoolingWithoutAMachineLosesNoMoreHeat) {
     }
 }
 
+TEST(ClosedYear, WhateverTheSystemTheBalanceClosesWithLittleLeftToCorrect) {
+    // The heat that the building stores by day keeps the rooms above their lower limit into the night, and
+    // the radiators give heat only once they have fallen there; windows and doors are booked against the
+    // temperature with which the rooms' temperatures were found. So closing the balance has little left to
+    // correct: with a cooling machine, with the rooms held at 24 °C without one, and with rooms that may warm
+    // freely.
+    enum class Cooling { Machine, NoMachine, None };
+    struct Case {
+        Project project;
+        const char* site;
+    };
+    std::vector<Case> buildings{{sunnyLightBox(), "Malmö"}, {sunnyLightBox(), "Kiruna"}};
+    for (DefaultBuilding kind : {DefaultBuilding::General, DefaultBuilding::Office,
+                                 DefaultBuilding::Apartments, DefaultBuilding::School})
+        buildings.push_back({NewProject(kind, shippedEnergyCatalogue()), "Göteborg"});
+    for (const Case& building : buildings)
+        for (SystemType type :
+             {SystemType::None, SystemType::ConstantAirVolume, SystemType::VariableAirVolume,
+              SystemType::WaterBorneCooling, SystemType::ExhaustAir, SystemType::NaturalDraught})
+            for (Cooling cooling : {Cooling::Machine, Cooling::NoMachine, Cooling::None}) {
+                SCOPED_TRACE(testing::Message()
+                             << building.site << " " << building.project.building.Bv_Totalyta << " m², type "
+                             << static_cast<int>(type) << ", cooling " << static_cast<int>(cooling));
+                Project project = heldAt24WithoutAMachine(building.project, type);
+                for (ClimateControl& control : project.control) {
+                    control.cooling.Bl_AC = cooling == Cooling::Machine;
+                    if (cooling != Cooling::None) continue;
+                    control.setPoints.Lv_BörTemp.fill(999);
+                    control.setPoints.Lv_MaxTillatenTemp.fill(999);
+                }
+                const auto run = calculate(project, shippedClimate(building.site));
+                const float losses = -YearBalanceLosses(run.RunResult, WholeDay);
+                EXPECT_LT(std::abs(run.closingCorrection), 0.02 * losses);
+            }
+}
+
 TEST(NoCoolingLimit, RoomsThatMayWarmFreelyNeedNoCooling) {
     struct Case {
         Project project;

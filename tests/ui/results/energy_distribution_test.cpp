@@ -112,12 +112,14 @@ TEST(EnergyDistributionWindow, OpensOnTheLossesOfTheHeatingInPercent) {
     EXPECT_FALSE(control<QLabel>(*window, "Dagvarde0").isVisible());
     EXPECT_TRUE(control<QLabel>(*window, "Totvarde6").isVisible());
 
-    // Every piece of the whole day's bar, and the pie, add up to all of the loss.
+    // Every piece of the whole day's bar, and the pie, add up to all of the loss. The pieces and the total
+    // are kept in single precision, about seven digits, so the pieces meet the total to a few parts in ten
+    // million.
     const LossTable& table = window->table();
     double bar = 0;
     for (LossPart part : barParts(table.choice()))
         bar += table.barValue(rowOfPart(part, false), DayPart::WholeDay);
-    EXPECT_NEAR(bar, 100, 1e-9);
+    EXPECT_NEAR(bar, 100, 1e-5);
     const std::array<double, 4> pie = table.pie();
     EXPECT_NEAR(pie[0] + pie[1] + pie[2] + pie[3], 100, 1e-9);
     EXPECT_GT(pie[0], 0);

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "core/texts.h"
 #include "measures/packages/interest.h"
 #include "printing/measures/cost_analysis.h"
@@ -61,13 +63,19 @@ TEST(ProfitabilityDiagrams, DrawTheStepsOfEachDefaultBuildingsAnalysis) {
             EXPECT_EQ(drawn.MyBruk, slot.Brukstid);
             EXPECT_EQ(level.My_Kost, slot.kostnad);
             EXPECT_EQ(level.MyTBesp, saving);
-            // A step alone, installed once: the diagrams' search and the analysis's rate agree within the 0.1
-            // % to which the analysis settles.
+            // A step alone, installed once: the diagrams' search and the analysis's rate agree as closely as
+            // the analysis settles. It stops once the capital recovery factor r / (1 - (1 + r)^-n) lies
+            // within 0.001 of the step's profitability, so its rate may miss by 0.001 over the factor's
+            // slope: about 0.1 points at 16 % over 20 years, 0.13 over 10.
             if (slot.kostnad > 0 && saving > 0 && slot.IntRänta > 0 && slot.IntRänta < 100) {
                 const float rate = TotalAnalysCalcylClass::Itteration_1(slot.kostnad, saving, slot.Brukstid,
                                                                         slot.Brukstid, 0, 0, 0, 0)
                                        .value;
-                EXPECT_NEAR(rate, slot.IntRänta, 0.1) << slot.Beskrivning.toStdString();
+                const auto recovery = [&](double r) { return r / (1 - std::pow(1 + r, -slot.Brukstid)); };
+                const double r = slot.IntRänta / 100.0, h = 1e-4;
+                const double slope = (recovery(r + h) - recovery(r - h)) / (2 * h);
+                EXPECT_NEAR(rate, slot.IntRänta, 100 * 0.001 / slope + 0.01)
+                    << slot.Beskrivning.toStdString();
                 ++compared;
             }
         }

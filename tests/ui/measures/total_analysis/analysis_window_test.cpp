@@ -211,7 +211,8 @@ TEST(TotalAnalysisWindow, TheTwoBestMeasuresPutIntoTheBuildingGiveTheFiguresOfTh
             nullptr);
         dialog.keepAnalysed();
     }
-    ASSERT_NE(given.workspace.project().building, original.building);
+    // The two best may lie outside the envelope, in the fans or the lighting.
+    ASSERT_NE(given.workspace.project(), original);
 
     // The building's own run now buys what the analysis found after its second step, kWh a year.
     const ::Run& run = *given.workspace.run();
