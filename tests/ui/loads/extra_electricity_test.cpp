@@ -1,4 +1,5 @@
 #include "printing/loads/extra_electricity_sheet.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/extra_electricity_dialog.h"
@@ -38,4 +39,25 @@ TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
         printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
     EXPECT_THAT(text, testing::HasSubstr("Den sista"));
     EXPECT_THAT(text, testing::HasSubstr("202,00 MWh"));
+}
+
+TEST(ExtraElectricity, TheSheetWritesItsUnitsInTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        const char* count;
+        const char* hours;
+    };
+    for (const Case& expected :
+         {Case{swedishLanguage, "12 [st]", "4000 [tim]"}, Case{englishLanguage, "12 [pcs]", "4000 [h]"},
+          Case{estonianLanguage, "12 [tk]", "4000 [h]"}, Case{germanLanguage, "12 [Stk.]", "4000 [h]"}}) {
+        SCOPED_TRACE(expected.language);
+        const InLanguage language(expected.language, ',');
+        TestWorkspace workspace;
+        const std::vector<ExtraElUser> users{
+            {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F}};
+        const std::string text =
+            printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
+        EXPECT_THAT(text, testing::HasSubstr(expected.count));
+        EXPECT_THAT(text, testing::HasSubstr(expected.hours));
+    }
 }
