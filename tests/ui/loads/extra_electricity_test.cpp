@@ -42,22 +42,18 @@ TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
 }
 
 TEST(ExtraElectricity, TheSheetWritesItsUnitsInTheUsersLanguage) {
-    struct Case {
-        const char* language;
-        const char* count;
-        const char* hours;
-    };
-    for (const Case& expected :
-         {Case{swedishLanguage, "12 [st]", "4000 [tim]"}, Case{englishLanguage, "12 [pcs]", "4000 [h]"},
-          Case{estonianLanguage, "12 [tk]", "4000 [h]"}, Case{germanLanguage, "12 [Stk.]", "4000 [h]"}}) {
-        SCOPED_TRACE(expected.language);
-        const InLanguage language(expected.language, ',');
+    using Row = std::array<const char*, 3>;  // language, count, operating time
+    for (const auto& [name, count, hours] :
+         {Row{swedishLanguage, "12 [st]", "4000 [tim]"}, Row{englishLanguage, "12 [pcs]", "4000 [h]"},
+          Row{estonianLanguage, "12 [tk]", "4000 [h]"}, Row{germanLanguage, "12 [Stk.]", "4000 [h]"}}) {
+        SCOPED_TRACE(name);
+        const InLanguage language(name, ',');
         TestWorkspace workspace;
         const std::vector<ExtraElUser> users{
             {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F}};
         const std::string text =
             printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
-        EXPECT_THAT(text, testing::HasSubstr(expected.count));
-        EXPECT_THAT(text, testing::HasSubstr(expected.hours));
+        EXPECT_THAT(text, testing::HasSubstr(count));
+        EXPECT_THAT(text, testing::HasSubstr(hours));
     }
 }
