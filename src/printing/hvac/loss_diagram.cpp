@@ -1,5 +1,6 @@
 #include "printing/hvac/loss_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -20,6 +21,12 @@ constexpr double outerFanX = 215, innerFanX = 445;
 constexpr double exhaustY = 70, supplyY = 190;
 
 QString riseText(float rise) { return formatNumber(rise, u"0.00 °C"); }
+
+/// A faint label over a duct near the room: centred where it fits, else ending just short of the room.
+void labelByRoom(const Canvas& canvas, double y, const QString& label) {
+    const double half = canvas.textSize(label, faint).width() / 2;
+    canvas.text({std::min(roomX - 35, roomX - 4 - half), y}, label, faint);
+}
 
 /// A duct, with an arrow in the direction of its flow.
 void drawDuct(const Canvas& canvas, double y, double from, double to, const QColor& colour) {
@@ -72,7 +79,7 @@ void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFi
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
     canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
-    canvas.text({roomX - 35, supplyY - 19}, Strings(7588), faint);       // Supply air
+    labelByRoom(canvas, supplyY - 19, Strings(7588));                    // Supply air
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan);
     drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
@@ -112,7 +119,7 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527),
                 {.size = 12, .bold = true, .align = Qt::AlignCenter});
     drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
-    canvas.text({roomX - 35, exhaustY + 19}, Strings(7589), faint);    // Extract air
+    labelByRoom(canvas, exhaustY + 19, Strings(7589));                 // Extract air
     canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);

@@ -29,9 +29,10 @@ QString dataText(const ExtraElUser& user) {
 void PrintExtraElSheet(PrintJob& job, const std::vector<ExtraElUser>& users, PageHead::Layout layout) {
     QList<TableRow> rows;
     for (const ExtraElUser& user : users)
-        rows.append(
-            {{QString::number(rows.size()), user.Beskriv, numberText(user.Antal) + " [st]",
-              numberText(user.Drifttid) + " [tim]", dataText(user), numberText(user.Effekt) + " [kW]"}});
+        rows.append({{QString::number(rows.size()), user.Beskriv,
+                      numberText(user.Antal) + " [" + Strings(3640) + "]",                      // pcs
+                      numberText(user.Drifttid) + " [" + Strings(32738) + "]", dataText(user),  // h
+                      numberText(user.Effekt) + " [kW]"}});
 
     PageFlow flow(job, {.title = Strings(817), .layout = layout});  // Extra electrical users
     flow.table({{Strings(16045), 0.8},                              // No.

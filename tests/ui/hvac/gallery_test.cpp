@@ -3,6 +3,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/hvac/loss_sheet.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "systems.h"
 #include "ui/hvac/air_handler_dialog.h"
@@ -145,6 +146,32 @@ GALLERY_PRINTOUT(VentilationLossSheet, [&] {
               [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
     return [&](PrintJob& job) { printVentilationLosses(job, workspace.project()); };
 }())
+
+// The day type ends the title mid-sentence: lower case in Swedish and Estonian, but a German noun keeps its
+// capital.
+TEST(VentilationLossSheet, NamesTheDayTypeInTheTitleAsTheLanguageWritesIt) {
+    struct Case {
+        const char* language;
+        const char* workday;
+        const char* weekend;
+    };
+    for (const Case& expected :
+         {Case{swedishLanguage, "ventilationssystemet, arbetsdag", "ventilationssystemet, helg"},
+          Case{estonianLanguage, "ventilatsioonisüsteemis, tööpäev",
+               "ventilatsioonisüsteemis, nädalavahetus"},
+          Case{germanLanguage, "Lüftungsanlage, Werktag", "Lüftungsanlage, Wochenende"}}) {
+        SCOPED_TRACE(expected.language);
+        const InLanguage language(expected.language, ',');
+        TestWorkspace workspace;
+        useSystem(workspace, VariableAirVolume,
+                  [](ClimateControlDraft& draft) { selectSystemType(draft.control(Weekend), ExhaustAir); });
+        const std::string text = printedText(workspace, [&](PrintJob& job) {
+                                     printVentilationLosses(job, workspace.project());
+                                 }).toStdString();
+        EXPECT_THAT(text, testing::HasSubstr(expected.workday));
+        EXPECT_THAT(text, testing::HasSubstr(expected.weekend));
+    }
+}
 
 using WizardPage = FlowWizard::Page;
 GALLERY_WINDOW(FlowWizard, flowWizard(workspace, VariableAirVolume, WizardPage::Main))

@@ -1,4 +1,5 @@
 #include "printing/loads/extra_electricity_sheet.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "through_dialog.h"
 #include "ui/loads/extra_electricity_dialog.h"
@@ -38,4 +39,21 @@ TEST(ExtraElectricity, ALongListIsPrintedToItsEnd) {
         printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
     EXPECT_THAT(text, testing::HasSubstr("Den sista"));
     EXPECT_THAT(text, testing::HasSubstr("202,00 MWh"));
+}
+
+TEST(ExtraElectricity, TheSheetWritesItsUnitsInTheUsersLanguage) {
+    using Row = std::array<const char*, 3>;  // language, count, operating time
+    for (const auto& [name, count, hours] :
+         {Row{swedishLanguage, "12 [st]", "4000 [tim]"}, Row{englishLanguage, "12 [pcs]", "4000 [h]"},
+          Row{estonianLanguage, "12 [tk]", "4000 [h]"}, Row{germanLanguage, "12 [Stk.]", "4000 [h]"}}) {
+        SCOPED_TRACE(name);
+        const InLanguage language(name, ',');
+        TestWorkspace workspace;
+        const std::vector<ExtraElUser> users{
+            {.Antal = 12, .Drifttid = 4000, .Data_1 = 0.06F, .Effekt = 0.72F}};
+        const std::string text =
+            printedText(workspace, [&](PrintJob& job) { PrintExtraElSheet(job, users); }).toStdString();
+        EXPECT_THAT(text, testing::HasSubstr(count));
+        EXPECT_THAT(text, testing::HasSubstr(hours));
+    }
 }

@@ -158,6 +158,14 @@ TEST(HotWaterModel, TheDefaultApartmentsUseWhatTheirDistributionAddsUpTo) {
 GALLERY_WINDOW(HotWaterSizingTips, new SizingTipsDialog(20, nullptr))
 GALLERY_WINDOW(HotWaterUseWizard, new WaterUseWizard(20, 100, 45, nullptr))
 
+// The helpers keep a single button of their own; Qt would name it in English whatever the user's language.
+TEST(HotWaterModel, TheHelpersNameTheirOnlyButtonInTheUsersLanguage) {
+    SizingTipsDialog tips(20, nullptr);
+    WaterUseWizard wizard(20, 100, 45, nullptr);
+    EXPECT_EQ(tips.buttonBox()->button(QDialogButtonBox::Cancel)->text(), "Avbryt");
+    EXPECT_EQ(wizard.buttonBox()->button(QDialogButtonBox::Close)->text(), "Stäng");
+}
+
 TEST(HotWaterModel, TipsGiveTheDesignFlowOfTheFlats) {
     SizingTipsDialog tips(20, nullptr);
     EXPECT_THAT(shownText(tips, "Help1_Tips").toStdString(), testing::HasSubstr(" 24 "));  // 0.4 l/s

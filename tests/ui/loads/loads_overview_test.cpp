@@ -24,7 +24,8 @@ InternalLoad_OneClass meanPowers(float day, float night) {
     return entry;
 }
 
-QString shown(float value) { return QLocale().toString(value, 'f', 2); }
+/// As the tests' Swedish shows it: two decimals after a decimal comma.
+QString shown(float value) { return QString::number(value, 'f', 2).replace('.', ','); }
 
 }  // namespace
 

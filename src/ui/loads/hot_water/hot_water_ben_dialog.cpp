@@ -380,6 +380,7 @@ void HotWaterBenDialog::showWizard() {
 WaterUseWizard::WaterUseWizard(double flats, double perFlat, double share, QWidget* parent)
     : DraftDialog(Strings(31337), {flats, perFlat, share}, parent) {
     buttonBox()->setStandardButtons(QDialogButtonBox::Close);
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close
     Wizard& w = draft();
     form().number(Strings(3633), w.flats, {.unit = Strings(3640), .decimals = 0, .min = 0}).named("HelpTT0");
     form()

@@ -367,6 +367,7 @@ void HotWaterModelDialog::showTips() { SizingTipsDialog(use_.apartments, this).e
 SizingTipsDialog::SizingTipsDialog(float flats, QWidget* parent)
     : DraftDialog(Strings(31261), flats, parent) {  // Sizing tips
     buttonBox()->setStandardButtons(QDialogButtonBox::Cancel);
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(plainText(Strings(287)));  // Cancel
     form().note(Strings(31265));  // Design hot-water flow for a number of flats
     form()
         .number(Strings(966), draft(), {.unit = Strings(3640), .decimals = 0, .min = 0})

@@ -1,5 +1,6 @@
 #include "ui/loads/schedule/remove_change_dialog.h"
 
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "core/number_format.h"
@@ -22,9 +23,14 @@ RemoveChangeDialog::RemoveChangeDialog(const Shema& schedule, const LevelQuantit
 
     form().note(Strings(16017));  // The schedule consists of the following changes
     form().note(Strings(16018));  // Choose the one to be removed
-    form()
-        .add(boundList(bindings(), {ListColumn{}}, rows, point_, [this] { accept(); }), 1)
-        .named("RPo_List");
+    QTreeWidget* list = boundList(bindings(), {ListColumn{}}, rows, point_, [this] { accept(); });
+    form().add(list, 1).named("RPo_List");
+    // As wide as its longest change, which is longer in some languages.
+    bindings().watch(list, [list] {
+        const QAbstractItemView& view = *list;
+        list->setMinimumWidth(view.sizeHintForColumn(0) + 2 * list->frameWidth() +
+                              list->verticalScrollBar()->sizeHint().width());
+    });
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok), [this] { return point_ > 0; });
 }
 

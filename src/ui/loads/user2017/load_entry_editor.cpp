@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_input.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int diagramHeight = 145;
 
 const QColor lightGrey(224, 224, 224);
 
-QString shown(float value) { return QLocale().toString(value, 'g', 7); }
+QString shown(float value) { return numberText(value); }
 float typed(const QLineEdit* box) { return static_cast<float>(TextToValue(box->text())); }
 
 QLineEdit* numberBox(const QString& name) {
@@ -84,7 +85,7 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
         painter.fillRect(bar, QColor(0, 192, 0));
         painter.setPen(Qt::black);
         painter.drawRect(bar);
-        const QString label = QLocale().toString(value, 'f', 2);
+        const QString label = formatFixed(value, 2);
         // Above the bar where there is room, else just inside its top.
         const double labelTop = bar.top() - 14 >= 14 ? bar.top() - 14 : bar.top() + 1;
         const QRectF place(bar.left(), labelTop, bar.width(), 14);
@@ -99,7 +100,7 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
         const QString text = QString("%1").arg(hour, 2, 10, QChar('0'));
         painter.drawText(QRectF(px(hour) - 15, py(0) + 1, 30, 14), Qt::AlignCenter, text);
     }
-    painter.drawText(QRectF(px(0) + 2, 0, 80, 14), Qt::AlignLeft, QLocale().toString(top, 'g', 4));
+    painter.drawText(QRectF(px(0) + 2, 0, 80, 14), Qt::AlignLeft, SignificantText(top, 4));
 }
 
 LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryContext context, QWidget* parent)

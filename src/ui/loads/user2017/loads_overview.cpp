@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/number_format.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
@@ -49,7 +50,7 @@ constexpr SlotNames slotNames[4] = {{"SCHGRA_Y1_W1", "Val_SumVarDay", "Val_SumVa
                                     {"SCHGRA_Y2_W1", "Val_WinVarDay", "Val_WinVarNig", "Gra_WinVar"},
                                     {"SCHGRA_Y2_W2", "Val_WinHelDay", "Val_WinHelNig", "Gra_WinHel"}};
 
-QString shownMean(float value) { return QLocale().toString(value, 'f', 2); }
+QString shownMean(float value) { return formatFixed(value, 2); }
 
 /// A value box as narrow as the column allows: its head may widen it.
 class ValueBox : public QLineEdit {

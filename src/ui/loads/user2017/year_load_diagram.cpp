@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/number_format.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void YearLoadDiagram::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     float top = 0;
     for (const MonthLoad& month : year_) top = std::max({top, month.summer, month.winter});
-    const QString label = QLocale().toString(top, 'f', 2);
+    const QString label = formatFixed(top, 2);
     const double labelWidth = painter.fontMetrics().horizontalAdvance(label) + 4;
     const QRectF plot(labelWidth, 2, width() - labelWidth - 2, height() - monthRow - 3);
     const double dayWidth = plot.width() / daysPerYear;
