@@ -25,7 +25,7 @@ void StudyChart::show(const QString& parameter, const QStringList& steps, const 
     chart->setLocalizeNumbers(true);
     auto* x = new QValueAxis;
     x->setTitleText(parameter);
-    x->setLabelFormat("%g");
+    x->setLabelFormat("%.6g");  // with the figures localised, a bare "%g" leaves the axis without any
     auto* y = new QValueAxis;
     y->setTitleText(unit);
     y->setLabelFormat("%.5g");

@@ -70,7 +70,8 @@ QStringList axisFiguresOfStudy() {
 TEST(StudyChart, TheAxesWriteTheirFiguresWithTheUsersDecimalSign) {
     useSwedish();
     const QStringList comma = axisFiguresOfStudy();
-    EXPECT_TRUE(comma.contains("0,5")) << comma.join(" ").toStdString();
+    EXPECT_TRUE(comma.contains("0,5")) << comma.join(" ").toStdString();  // along the results
+    EXPECT_TRUE(comma.contains("2,5")) << comma.join(" ").toStdString();  // along U
     EXPECT_FALSE(comma.contains("0.5")) << comma.join(" ").toStdString();
     InEnglish english;
     EXPECT_TRUE(axisFiguresOfStudy().contains("0.5"));
