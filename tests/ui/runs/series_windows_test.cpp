@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsTextItem>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QThread>
 
@@ -195,6 +196,7 @@ TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     table(5, 2, 1) = 0;
     ScenarioVariantPanel panel(5, 3, nullptr);
     panel.standardValues();
+    EXPECT_EQ(panel.findChildren<QLineEdit*>().first()->text(), "0,3");  // with the user's decimal comma
     EXPECT_EQ(table(5, 2, 1), 0);
     panel.store(table);
     EXPECT_EQ(table(5, 1, 0), 0.3F);
