@@ -87,7 +87,7 @@ QList<LegacyTableGroup> tableGroups(const LegacyEnergyTable& table, const Legacy
                                line("-", S(2538), table[SolarCells])}};
     if (isEstonia(choices))
         property.lines << line("=>", S(7415), table[PropertyUnweighted], true)
-                       << line("*  1.5  =", {}, table[PropertySum], true);
+                       << line("*  " + fixed(1.5F, 1) + "  =", {}, table[PropertySum], true);
     else
         property.lines << line("=>", S(7415), table[PropertySum], true);
     LegacyTableGroup specific{{}, {line("", S(7450), table[SpecificEnergy], true)}};
@@ -252,13 +252,14 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                 report.flowLines << S(7465) + report.meanFlowText + " [l/s,m²]" + "  (" +
                                         flowSource(choices.airFlowChoice) + ")"
                                  << S(7463) + " = " + general(r.flowFactor) + " * ( " +
-                                        general(r.countedFlow) + " - 0.35)" + " flödet är begränsat till 1."
+                                        general(r.countedFlow) + " - " + fixed(0.35F, 2) + ")" +
+                                        " flödet är begränsat till 1."
                                  << S(7463) + " " + S(7464) + fixed(r.flowAddition, 2) + " kWh/m²";
             else
                 report.flowLines << S(7462) << S(7461);
             report.flowAdditionText = S(7463) + " = " + general(r.flowFactor) + " * ( " +
-                                      report.meanFlowText + " - 0.35) = " + fixed(r.flowAddition, 2) +
-                                      " kWh/m2";
+                                      report.meanFlowText + " - " + fixed(0.35F, 2) +
+                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m2";
         }
         if (r.hasPowerLimit)
             report.powerLines =

@@ -111,7 +111,12 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
             int text;
             double x;
         } headings[] = {{2488, 1.5}, {2489, 11}, {2490, 14}, {2491, 15}, {1048, 16}, {2491, 17}};
-        for (const auto& h : headings) page.PrintCell(Strings(h.text), {}, {h.x, 6.5, 4, 0.6}, heading);
+        // Each heading may reach as far as the next one's text begins, beyond its cell's margins of 0,3 cm in
+        // all; a longer one is set smaller instead of running into it.
+        for (std::size_t i = 0; i < std::size(headings); ++i) {
+            const double width = i + 1 < std::size(headings) ? headings[i + 1].x - headings[i].x + 0.3 : 3;
+            page.PrintCell(Strings(headings[i].text), {}, {headings[i].x, 6.5, width, 0.6}, heading);
+        }
         return page;
     };
     Page page = newPage();

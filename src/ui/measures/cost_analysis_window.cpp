@@ -34,6 +34,7 @@ CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     equalRateCurves(*analysis_, &problems);
     if (problems > 0) layout->addWidget(new QLabel("Fel i kurvritning"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
     QPushButton* copy = buttons->addButton(Strings(31876), QDialogButtonBox::ActionRole);  // Copy the diagram
     connect(copy, &QPushButton::clicked, this, [this] {
         const auto* view = static_cast<const CanvasView*>(tabs_->currentWidget());

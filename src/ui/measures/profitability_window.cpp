@@ -78,6 +78,7 @@ ProfitabilityWindow::ProfitabilityWindow(ProfitabilityForm form, QWidget* parent
     calculation_.LifetimeClassCount = static_cast<std::int16_t>(std::clamp(form_.lifetimeClassCount, 0, 3));
     calculation_.ColourMode = static_cast<std::int16_t>(form_.colourByLifetime ? 1 : 0);
     QTabWidget* tabs = Dialog::form().tabs();
+    tabs->setUsesScrollButtons(false);  // the window grows until every tab's caption shows whole
     const auto page = [&](int title, Drawing drawing) {
         auto* view = new CanvasView(std::move(drawing), {760, 520});
         Dialog::form().page(tabs, Strings(title)).add(view, 1);

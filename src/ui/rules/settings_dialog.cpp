@@ -269,7 +269,9 @@ void RuleSettingsDialog::addNormalUse(Form group) {
         .named("BenVersion")
         .visibleIf(followsBen);
     group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
-    group.button("Egenskaper BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
+    group
+        .button(Strings(11445) + " BEN",
+                [this] { editNormalUse(rules().BEN, basis_.area, this); })  // Properties
         .named("BEN_Egenskaper");
 }
 

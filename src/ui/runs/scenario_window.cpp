@@ -354,8 +354,9 @@ void ScenarioVariantPanel::standardValues() {
     const auto found = standardVariants.find(variants_);
     if (found == standardVariants.end()) return;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        pairs_[i].first->setText(found->second[i].first);
-        pairs_[i].second->setText(found->second[i].second);
+        // Written with the user's decimal sign, as every figure that the user types.
+        pairs_[i].first->setText(QString(found->second[i].first).replace('.', decimalSign()));
+        pairs_[i].second->setText(QString(found->second[i].second).replace('.', decimalSign()));
     }
 }
 

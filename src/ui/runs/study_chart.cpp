@@ -5,6 +5,8 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "core/number_format.h"
+
 StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(520, 300);
@@ -16,9 +18,14 @@ void StudyChart::show(const QString& parameter, const QStringList& steps, const 
     QChart* chart = this->chart();
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    // The axes write their figures with the user's decimal sign, not Qt's own point.
+    QLocale figures = decimalSign() == u',' ? QLocale(QLocale::German) : QLocale::c();
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(figures);
+    chart->setLocalizeNumbers(true);
     auto* x = new QValueAxis;
     x->setTitleText(parameter);
-    x->setLabelFormat("%g");
+    x->setLabelFormat("%.6g");  // with the figures localised, a bare "%g" leaves the axis without any
     auto* y = new QValueAxis;
     y->setTitleText(unit);
     y->setLabelFormat("%.5g");

@@ -114,6 +114,27 @@ TEST(LegacyRuleWindow, SharesAreExplainedInWords) {
     EXPECT_EQ(QString(all).replace(property, "#").replace(tenants, property).replace("#", tenants), none);
 }
 
+TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
+    TestWorkspace workspace;  // a decimal comma
+    const LegacyReport premises =
+        LegacyRuleWindow(withChoices(workspace, LegacyVersion::BBR24, LegacyBuildingType::Premises, true, 1),
+                         nullptr)
+            .report();
+    // 45 × (0,6 − 0,35) = 11,25 kWh/m² for the flow above the hygienic 0,35 l/s·m²
+    EXPECT_TRUE(premises.flowAdditionText.contains(" - 0,35) = 11,25 "))
+        << premises.flowAdditionText.toStdString();
+    EXPECT_TRUE(premises.flowLines.join("|").contains(" - 0,35)"))
+        << premises.flowLines.join("|").toStdString();
+    const LegacyReport estonia =
+        LegacyRuleWindow(
+            withChoices(workspace, LegacyVersion::Estonia, LegacyBuildingType::Premises, false, 1), nullptr)
+            .report();
+    QStringList signs;
+    for (const LegacyTableGroup& group : estonia.groups)
+        for (const LegacyTableLine& line : group.lines) signs << line.sign;
+    EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
+}
+
 }  // namespace
 
 GALLERY_WINDOW(LegacyReport24, new LegacyRuleWindow(withChoices(workspace, LegacyVersion::BBR24,

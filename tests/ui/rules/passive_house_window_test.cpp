@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 #include "core/number_format.h"
 #include "printing/rules/passive_house_sheet.h"
@@ -97,6 +98,9 @@ TEST_F(PassiveHouseWindows, TheCoefficientsArePresetFromEAndStoredOnOk) {
         // and 20.
         EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
         EXPECT_TRUE(control<QCheckBox>(panel, "CheckKoeff_21").isChecked());
+        QStringList figures;  // with the decimal comma
+        for (const QLabel* label : panel.findChildren<QLabel*>()) figures << label->text();
+        EXPECT_TRUE(figures.contains("0,07") && figures.contains("0,02")) << figures.join("|").toStdString();
         click(panel, "CheckKoeff_11");
         EXPECT_FALSE(control<QCheckBox>(panel, "CheckKoeff_10").isChecked());
         pressOk(panel);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsTextItem>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QThread>
 
@@ -13,12 +15,14 @@
 #include "project/file/project_file.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
 #include "ui/runs/parameter_study_windows.h"
 #include "ui/runs/scenario_window.h"
+#include "ui/runs/study_chart.h"
 
 namespace {
 
@@ -50,6 +54,29 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 }  // namespace
+
+/// The figures along the axes of a study of U from 0 to 2,5 whose results run from 0,5 to 1,5.
+QStringList axisFiguresOfStudy() {
+    StudyChart chart;
+    chart.resize(600, 400);
+    chart.QWidget::show();
+    chart.show("U", {"0", "2,5"}, {"A"}, {{0.5}, {1.5}}, "kWh");
+    QCoreApplication::processEvents();
+    QStringList figures;
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) figures << text->toPlainText();
+    return figures;
+}
+
+TEST(StudyChart, TheAxesWriteTheirFiguresWithTheUsersDecimalSign) {
+    useSwedish();
+    const QStringList comma = axisFiguresOfStudy();
+    EXPECT_TRUE(comma.contains("0,5")) << comma.join(" ").toStdString();  // along the results
+    EXPECT_TRUE(comma.contains("2,5")) << comma.join(" ").toStdString();  // along U
+    EXPECT_FALSE(comma.contains("0.5")) << comma.join(" ").toStdString();
+    InEnglish english;
+    EXPECT_TRUE(axisFiguresOfStudy().contains("0.5"));
+}
 
 TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {
     TestWorkspace workspace;
@@ -169,6 +196,7 @@ TEST(Scenarios, DefaultsOfThreeVariantsAreStoredOnlyByOk) {
     table(5, 2, 1) = 0;
     ScenarioVariantPanel panel(5, 3, nullptr);
     panel.standardValues();
+    EXPECT_EQ(panel.findChildren<QLineEdit*>().first()->text(), "0,3");  // with the user's decimal comma
     EXPECT_EQ(table(5, 2, 1), 0);
     panel.store(table);
     EXPECT_EQ(table(5, 1, 0), 0.3F);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
@@ -110,7 +111,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(footnote);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(print, QDialogButtonBox::ActionRole);
-    buttons->addButton(QDialogButtonBox::Close);
+    buttons->addButton(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(1300, 700);

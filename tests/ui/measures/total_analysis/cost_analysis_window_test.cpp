@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 
 namespace {
@@ -34,6 +38,15 @@ TEST(CostAnalysis, TheOfficesPackageCarriesTheAnalysedSteps) {
     EXPECT_GT(analysis.options.MsX0, investment) << "the frame holds the whole package";
     EXPECT_GT(analysis.options.MsX1, saving);
     EXPECT_GT(analysis.HeatBeforeBox.toFloat() + analysis.ElBeforeBox.toFloat(), 0);
+}
+
+TEST(CostAnalysis, TheCloseButtonSpeaksTheUsersLanguage) {
+    TestWorkspace workspace;
+    InLanguage german(germanLanguage, ',');
+    const std::unique_ptr<CostAnalysisWindow> window(windowOn(workspace));
+    const auto* buttons = window->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Close)->text(), "Schließen");  // not Qt's own English
 }
 
 }  // namespace
