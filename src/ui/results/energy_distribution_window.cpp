@@ -181,7 +181,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     };
     detail_ = check("Detail", Strings(7301), 0);     // Detailed breakdown
     dayAndNight_ = check("DayP", Strings(7302), 1);  // Show for day and night
-    energies_ = check("ABS_CH", "Visa energier i Wh/m²", 2);
+    energies_ = check("ABS_CH", Strings(32512), 2);  // Show the energies in Wh/m²
     const auto redrawOn = [this](QCheckBox* box, bool DistributionChoice::*field) {
         connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
             choice_.*field = ticked;
@@ -263,7 +263,7 @@ QWidget* EnergyDistributionWindow::buildSummaryTable() {
         grid->setRowMinimumHeight(line++, 8);
         addRow(grid, line++, row, false);
     }
-    auto* note = plainLabel("* = Wh/m²,year");
+    auto* note = plainLabel("* = Wh/m²," + yearWord());
     unitNotes_ << note;
     grid->addWidget(note, line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -314,7 +314,7 @@ QWidget* EnergyDistributionWindow::buildDetailedTable() {
         if (row == DetailVentilation) rowWidgets_[row] << bar;
         single(row);
     }
-    auto* note = plainLabel("* = Wh/m²,year");
+    auto* note = plainLabel("* = Wh/m²," + yearWord());
     unitNotes_ << note;
     grid->addWidget(note, line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -376,13 +376,13 @@ QWidget* EnergyDistributionWindow::buildOptions() {
 
 void EnergyDistributionWindow::buildMenus() {
     menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu(Strings(1));  // File
-    QMenu* print = file->addMenu(Strings(2));     // Print
-    print->addAction("print graph", this, [this] { printGraph(); });
-    QMenu* edit = menuBar_->addMenu(Strings(45));  // Edit
-    QMenu* copy = edit->addMenu(Strings(48));      // Copy
-    copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
-    copy->addAction("kopiera text", this, [this] { copyText(); });
+    QMenu* file = menuBar_->addMenu(Strings(1));                         // File
+    QMenu* print = file->addMenu(Strings(2));                            // Print
+    print->addAction(Strings(32672), this, [this] { printGraph(); });    // Print graph
+    QMenu* edit = menuBar_->addMenu(Strings(45));                        // Edit
+    QMenu* copy = edit->addMenu(Strings(48));                            // Copy
+    copy->addAction(Strings(17850), this, [this] { startCopyMode(); });  // Copy diagram
+    copy->addAction(Strings(32513), this, [this] { copyText(); });       // Copy text
     normalMenus_ = {file->menuAction(), edit->menuAction()};
     // They stand in place of File and Edit, and take none of their keys.
     copyMenus_ = {
