@@ -1,6 +1,7 @@
 #include "printing/diagrams/duration_diagram.h"
 
 #include "core/index_names.h"
+#include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/charts/legend.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -145,7 +146,7 @@ private:
     QString titleOf(const Parts& parts) const {
         const QString period =
             parts.size() > 1 ? Strings(17831) : nameOf(parts.first().part);  // Day and night
-        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + period.toLower() : period;
+        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + withinSentence(period) : period;
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.

@@ -541,7 +541,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
     const Frame frame(surface, analysis);
     const double X = frame.X, Y = frame.Y, IF = analysis.CFC, SF = analysis.CFB;
     const QPointF cross = requiredRateCross(analysis);
-    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.Year.toLower());
+    frame.grid(-0.1, Y >= 10 ? 0 : 2, withinSentence(analysis.texts.Year));
     frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
     frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
     if (analysis.options.Advanced == 1) frame.lifetimeNote();
@@ -568,7 +568,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
 void DrawRateCurveDiagram(const Canvas& surface, CostAnalysis& analysis) {
     const std::vector<RateCurve> curves = equalRateCurves(analysis);
     const Frame frame(surface, analysis);
-    frame.grid(-0.12, 0, analysis.texts.Year.toLower());
+    frame.grid(-0.12, 0, withinSentence(analysis.texts.Year));
     if (analysis.ShowTexts) frame.print(frame.notePlace(), analysis.texts.DiffLifeTime, true);
     frame.curves(curves, QColor(64, 0, 0), 4);
     const auto& o = analysis.options;
@@ -601,7 +601,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
                     {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
     }
     const CostAnalysisTexts& t = analysis.texts;
-    canvas.text({1, 1.05 * top}, "kWh/m²." + t.Year.toLower(), style);
+    canvas.text({1, 1.05 * top}, "kWh/m²." + withinSentence(t.Year), style);
     canvas.text({27, -0.1}, t.Före, style);
     canvas.text({67, -0.1}, t.Efter, style);
     const auto bar = [&](double left, double from, double to, const QColor& colour) {

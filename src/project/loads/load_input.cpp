@@ -121,7 +121,7 @@ QStringList lightingQuestions(const InternalLoads& loads) {
     for (const LoadKey& key : keysInUse(loads)) {
         if (key.kind != LoadKind::Lighting || loads.roomType(key.roomType).Lv_diff_area <= 0) continue;
         const auto ask = [&](int text) {
-            const QString day = loads.USERDAY ? " (" + nameOf(key.dayType).toLower() + ")" : QString();
+            const QString day = loads.USERDAY ? " (" + withinSentence(nameOf(key.dayType)) + ")" : QString();
             questions << Strings(text) + QString::number(key.roomType) + day + "!";
         };
         const LoadValues& power = loadOf(loads, key).Lv_Load;

@@ -35,8 +35,8 @@ QStringList textsOf(Disorder::Kind kind) {
 bool CheckTemperatureInputs(SetPoints& setPoints, const QString& dayName, Prompts prompts) {
     while (const std::optional<Disorder> disorder = findDisorder(setPoints)) {
         QStringList answers = textsOf(disorder->kind);
-        const QString when =
-            dayName.isEmpty() ? nameOf(disorder->part) : dayName + ", " + nameOf(disorder->part).toLower();
+        const QString when = dayName.isEmpty() ? nameOf(disorder->part)
+                                               : dayName + ", " + withinSentence(nameOf(disorder->part));
         const QString question = when + ": " + answers.takeFirst();
         answers << Strings(3361);  // Cancel
         const std::optional<int> answer = prompts.choose(question, answers);

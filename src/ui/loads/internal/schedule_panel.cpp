@@ -12,7 +12,7 @@
 QList<LiveText> loadColumnHeadings() {
     QList<LiveText> headings;
     for (Season season : seasons)
-        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + nameOf(part).toLower();
+        for (DayPart part : dayParts) headings << nameOf(season) + "\n" + withinSentence(nameOf(part));
     return headings;
 }
 

@@ -50,9 +50,9 @@ ScheduleSubject loadSubject(const ScheduleKey& key, const InternalLoads& loads) 
 
     ScheduleSubject subject{withDayType(Strings(title)), {}, {Strings(2233), "W/m²"}, key.dayType};  // Power
     subject.description =
-        cooling
-            ? subject.title + ", " + (seasonal ? nameOf(key.season) : Strings(16061)).toLower()  // All year
-            : withDayType(Strings(descriptionText(key, seasonal)));
+        cooling ? subject.title + ", " +
+                      withinSentence(seasonal ? nameOf(key.season) : Strings(16061))  // All year
+                : withDayType(Strings(descriptionText(key, seasonal)));
     if (loads.Ll_Max_rumstyper() > 1) subject.description += " – " + room.Ps_Typename;
     if (cooling) subject.quantity = {Strings(16062), "-"};  // Share of the time
     if (key.kind == ScheduleKind::Persons && loads.Lv_PersonAntal)
