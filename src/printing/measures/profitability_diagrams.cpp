@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/number_format.h"
 #include "measures/packages/interest.h"
 #include "results/economy/present_value.h"
 
@@ -98,10 +99,10 @@ QString grouped(double value) {
     return value < -0.5 ? "-" + digits : digits;
 }
 
-QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
 
 /// A rate as a label: whole rates without decimals.
-QString rateText(double rate) { return QString::number(rate, 'g', 6); }
+QString rateText(double rate) { return SignificantText(static_cast<float>(rate), 6); }
 
 /// Steps from `from` to `to` in `step`, the last included when reached; nothing for a step that gets nowhere.
 template <class Do>
@@ -447,7 +448,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         if (texts) s.print(fixed(y, 1));
     }
     s.moveTo({-0.5, 0.025});
-    if (texts) s.print("0.0");
+    if (texts) s.print(fixed(0, 1));
     // The rate caption lies outside the drawing where it was first placed: it goes under the x axis.
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");

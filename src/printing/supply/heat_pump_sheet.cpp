@@ -188,9 +188,10 @@ QString heatPumpPriorities(const PrimärEnergiUnits& unit) {
             if (unit.Prior(priority, consumer)) return priority;
         return 0;
     };
-    return "Prioritet Radiatorer = " + QString::number(level(HeatConsumer::Radiators)) +
-           ", Ventilationsvärme = " + QString::number(level(HeatConsumer::Ventilation)) +
-           " och Varmvatten  = " + QString::number(level(HeatConsumer::HotWater));
+    return Strings(32521)
+        .arg(level(HeatConsumer::Radiators))  // Priority radiators, ventilation, hot water
+        .arg(level(HeatConsumer::Ventilation))
+        .arg(level(HeatConsumer::HotWater));
 }
 
 QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -33,7 +34,7 @@ ComparisonFolder comparisonFolder() { return {userFolder() + "/TOTAL"}; }
 
 namespace {
 
-QString plain(float value) { return QString::number(value, 'g', 7); }
+QString plain(float value) { return numberText(value); }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
     auto* pushButton = new QPushButton(caption, parent);
@@ -277,7 +278,7 @@ void SimpleComparisonWindow::DrawX() {
         const TotalAnalyse_Simple_Measure_Class& entry = *Alternativ.Measures(i);
         const Row& row = rows_[i - 1];
         row.Text1->setText(entry.Name);
-        row.Saving_Text->setText(QString::number(saving, 'f', 3));
+        row.Saving_Text->setText(formatFixed(saving, 3));
         row.Investering_Text->setText(plain(entry.Cost));
         row.NUValue_Text->setText(plain(entry.Nuvalue));
         row.Internal_Rent_Text->setText(plain(entry.Rent));

@@ -69,7 +69,7 @@ TEST(SimpleComparison, TakesTheLastRunIntoAnAlternative) {
                         run.RunResult[Term::CoolMachEl].Ene(DayPart::Day) +
                         run.RunResult[Term::CoolMachWaterEl].Ene(DayPart::Day));
     // Listed with the investment, and with the comparison's own energy as the saving: 0 with three decimals.
-    EXPECT_EQ(window->alternativesPanel()->findChildren<QLineEdit*>().at(1)->text(), "0.000");
+    EXPECT_EQ(window->alternativesPanel()->findChildren<QLineEdit*>().at(1)->text(), "0,000");
     EXPECT_EQ(window->alternativesPanel()->findChildren<QLineEdit*>().at(2)->text(), "250");
 }
 

@@ -65,7 +65,7 @@ TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
     QImage image(400, 300, QImage::Format_RGB32);
     QPainter painter(&image);
     DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
-    EXPECT_EQ(form.Ct_1, "Ränta = 7.8");
+    EXPECT_EQ(form.Ct_1, "Ränta = 7,8");  // in the decimal sign of the user
 }
 
 TEST(ProfitabilityDiagrams, RatesOfTheChainAgreeWithTheAnalysisRate) {
