@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The text with a capital first letter, the rest as it is, so that German nouns keep theirs.
+QString startCapital(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
+
 /// The envelope parts that the test may count: four facades, roof and base.
 enum class EnvelopePart { South, East, West, North, Roof, Base };
 
@@ -49,8 +52,8 @@ QString partName(EnvelopePart part) {
         case EnvelopePart::East: return Strings(337);               // East facade
         case EnvelopePart::West: return Strings(338);               // West facade
         case EnvelopePart::North: return Strings(339);              // North facade
-        case EnvelopePart::Roof: return capitalised(Strings(442));  // Roof
-        case EnvelopePart::Base: return capitalised(Strings(441));  // Slab on ground
+        case EnvelopePart::Roof: return startCapital(Strings(442));  // Roof
+        case EnvelopePart::Base: return startCapital(Strings(441));  // Slab on ground
     }
     return {};
 }
@@ -138,10 +141,10 @@ void PressureTestDialog::addBuilding(Form form) {
     } else {
         form.heading(Strings(7512));  // Wind
     }
-    form.number(capitalised(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
+    form.number(startCapital(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
     form.number(Strings(7514), test.volume, {.unit = "m³"}).named("BuildinVolume");  // Building volume
 
-    Form parts = form.group(capitalised(Strings(7511)));  // Enclosing area
+    Form parts = form.group(startCapital(Strings(7511)));  // Enclosing area
     for (EnvelopePart part : envelopeParts) {
         const Bound<bool> ticked{[this, part] { return counts(draft().test, part); },
                                  [this, part](bool value) {
@@ -162,7 +165,7 @@ void PressureTestDialog::addBuilding(Form form) {
                         draft().floorInEnvelope = checked;
                 });
     }
-    parts.number(capitalised(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
+    parts.number(startCapital(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
         .named("Surroundingarea");
 }
 
