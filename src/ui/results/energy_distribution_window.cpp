@@ -152,7 +152,7 @@ void EnergyDistributionWindow::build() {
     connect(print, &QPushButton::clicked, this, [this] { PrintDistributionSheet(); });
     buttons->addWidget(print);
     buttons->addStretch();
-    auto* ok = named("Ok", new QPushButton("Ok"));
+    auto* ok = named("Ok", new QPushButton(Strings(28939)));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(ok);
@@ -206,7 +206,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
         DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);
-    auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
+    auto* transmission = named("Command2", new QPushButton(Strings(32514)));
     connect(transmission, &QPushButton::clicked, this, [this] {
         auto* window = new TransmissionWindow(workspace_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -354,12 +354,12 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     sizeRow->addWidget(fontSizes_);
     sizeRow->addStretch();
     layout->addLayout(sizeRow);
-    ventilation_ = named("Vent", new QCheckBox("Räkna med ventilation"));
+    ventilation_ = named("Vent", new QCheckBox(Strings(32572)));
     ventilation_->setChecked(true);
     connect(ventilation_, &QCheckBox::clicked, this, [this](bool ticked) { ventilationChoice_ = ticked; });
     layout->addWidget(ventilation_);
     // Drained hot water always counts; the box only says so.
-    auto* drain = named("Check1", new QCheckBox("Räkna med avloppsförluster"));
+    auto* drain = named("Check1", new QCheckBox(Strings(32573)));
     drain->setChecked(true);
     drain->setEnabled(false);
     layout->addWidget(drain);
