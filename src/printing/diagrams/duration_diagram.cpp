@@ -239,7 +239,7 @@ QString nameOf(DiagramKind kind) {
         case DiagramKind::Temperatures: return Strings(2683);
         case DiagramKind::ClimateControl: return Strings(2682);
         case DiagramKind::AirFlows: return Strings(17832);
-        case DiagramKind::NaturalDraught: return "Byggnadens inomhustemperatur självdrag";
+        case DiagramKind::NaturalDraught: return Strings(32590);  // Indoor temperature, natural draught
         case DiagramKind::Power: break;
     }
     return Strings(2679);
