@@ -67,6 +67,13 @@ void setTransmission(BalanceBar& bar, const std::array<float, 5>& t) {
     for (std::size_t i = 0; i < t.size(); ++i) bar[transmissionSeries[i]] = -t[i] * factor;
 }
 
+/// The names of `series`, in that order.
+std::vector<QString> labelsOf(std::initializer_list<BalanceSeries> series) {
+    std::vector<QString> labels;
+    for (BalanceSeries one : series) labels.push_back(balanceLabel(one));
+    return labels;
+}
+
 }  // namespace
 
 QString balanceLabel(BalanceSeries series) {
@@ -179,12 +186,9 @@ MonthBalanceTerms monthBalanceTerms(const Run& run, std::optional<DayType> dayTy
     MonthBalanceTerms terms;
     {
         using enum BalanceSeries;
-        terms.labels = {balanceLabel(Radiators),   balanceLabel(HeatingBattery), balanceLabel(Sun),
-                        balanceLabel(Persons),     balanceLabel(Fans),           balanceLabel(Equipment),
-                        balanceLabel(Lighting),    balanceLabel(CoolingBattery), balanceLabel(WaterCooling),
-                        balanceLabel(FreeCooling), balanceLabel(Walls),          balanceLabel(Windows),
-                        balanceLabel(Doors),       balanceLabel(Roof),           balanceLabel(Base),
-                        balanceLabel(Ventilation), balanceLabel(Leakage),        balanceLabel(Storage)};
+        terms.labels = labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting,
+                                 CoolingBattery, WaterCooling, FreeCooling, Walls, Windows, Doors, Roof, Base,
+                                 Ventilation, Leakage, Storage});
     }
     terms.values.resize(terms.labels.size());
     for (int month : months) {
@@ -220,12 +224,9 @@ MonthTerms monthTermEnergies(const Run& run, std::optional<DayType> dayType) {
     MonthTerms terms;
     {
         using enum BalanceSeries;
-        terms.labels = {balanceLabel(Radiators), balanceLabel(HeatingBattery), balanceLabel(Sun),
-                        balanceLabel(Persons),   balanceLabel(Fans),           balanceLabel(Equipment),
-                        balanceLabel(Lighting),  balanceLabel(CoolingBattery), balanceLabel(WaterCooling),
-                        balanceLabel(Walls),     balanceLabel(Windows),        balanceLabel(Doors),
-                        balanceLabel(Roof),      balanceLabel(Base),           balanceLabel(Ventilation),
-                        balanceLabel(Leakage)};
+        terms.labels =
+            labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, CoolingBattery,
+                      WaterCooling, Walls, Windows, Doors, Roof, Base, Ventilation, Leakage});
     }
     terms.values.resize(terms.labels.size());
     for (int month : months) {
