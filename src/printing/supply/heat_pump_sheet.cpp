@@ -212,7 +212,7 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
                   : QStringList{Strings(5375), text(unit.Energy), "[kWh/" + measure + ']'},
         {Strings(5377), text(unit.Fuel.PriceA.Value), "[kr/" + measure + ']'},  // Energy price
         {Strings(5398), notUsed, "[kr]"},                                       // Capital cost
-        {Strings(5405), notUsed, "[År]"},                                       // Service life
+        {Strings(5405), notUsed, "[" + Strings(10024) + "]"},                   // Service life, years
     };
 }
 
