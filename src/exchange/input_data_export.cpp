@@ -236,7 +236,7 @@ void climateControl(Text& t, const Project& p, DayType day) {
     t.line(S(892));  // Climate-control system
     const int system = static_cast<int>(c.Bv_Systemval);
     if (system >= 0 && system <= 4) t.row(S(893), {S(894 + system)});
-    if (system == 5) t.row(S(893), {S(3990).toLower()});
+    if (system == 5) t.row(S(893), {withinSentence(S(3990))});
     t.row(S(899), {n(minTemp)});
     if (maxTemp < 100) {
         if (coolTemp > -900)

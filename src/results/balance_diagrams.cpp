@@ -1,8 +1,10 @@
 #include "results/balance_diagrams.h"
 
 #include "climate/detailed_temperatures.h"
+#include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "results/energy_balance.h"
 #include "results/run.h"
@@ -65,35 +67,39 @@ void setTransmission(BalanceBar& bar, const std::array<float, 5>& t) {
     for (std::size_t i = 0; i < t.size(); ++i) bar[transmissionSeries[i]] = -t[i] * factor;
 }
 
-const QString monthNames[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",
-                                "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+/// The names of `series`, in that order.
+std::vector<QString> labelsOf(std::initializer_list<BalanceSeries> series) {
+    std::vector<QString> labels;
+    for (BalanceSeries one : series) labels.push_back(balanceLabel(one));
+    return labels;
+}
 
 }  // namespace
 
 QString balanceLabel(BalanceSeries series) {
     using enum BalanceSeries;
     switch (series) {
-        case DrainedWater: return "Värme till bortfört vatten";
-        case TapWater: return "Värme från tappvatten";
-        case Lighting: return "Värme från belysning";
-        case Equipment: return "Värme från maskiner";
-        case Fans: return "Fläktel";
-        case Persons: return "Personvärme";
-        case Sun: return "Solinstrålning";
-        case HeatingBattery: return "Värmebatteri i tilluft";
-        case Radiators: return "Radiatorvärme";
-        case CoolingBattery: return "Kyla i ventilation";
-        case WaterCooling: return "Kyla i rum";
-        case FreeCooling: return "Frikyla";
-        case Walls: return "Transmission Fasad";
-        case Windows: return "Transmission Fönster";
-        case Doors: return "Transmission Portar";
-        case Roof: return "Transmission Tak";
-        case Base: return "Transmission Bottenplatta";
-        case Ventilation: return "Ventilation";
-        case Leakage: return "Luftläckage";
-        case DrainLosses: return "Avloppsförluster";
-        case Storage: return "Lagring";
+        case DrainedWater: return Strings(32522);    // Heat to drained water
+        case TapWater: return Strings(32523);        // Heat from tap water
+        case Lighting: return Strings(32524);        // Heat from lighting
+        case Equipment: return Strings(32525);       // Heat from equipment
+        case Fans: return Strings(29314);            // Fan electricity
+        case Persons: return Strings(3910);          // Heat from persons
+        case Sun: return Strings(1014);              // Solar gain
+        case HeatingBattery: return Strings(32526);  // Heating coil in the supply air
+        case Radiators: return Strings(5433);        // Radiator heat
+        case CoolingBattery: return Strings(32527);  // Cooling in the ventilation
+        case WaterCooling: return Strings(1502);     // Cooling in rooms
+        case FreeCooling: return Strings(1523);      // Free cooling
+        case Walls: return Strings(32528);           // Transmission facade
+        case Windows: return Strings(32529);         // Transmission windows
+        case Doors: return Strings(32530);           // Transmission doors
+        case Roof: return Strings(32531);            // Transmission roof
+        case Base: return Strings(32532);            // Transmission slab on ground
+        case Ventilation: return Strings(5470);      // Ventilation
+        case Leakage: return Strings(2518);          // Air leakage
+        case DrainLosses: return Strings(12501);     // Drain losses
+        case Storage: return Strings(17308);         // Storing
     }
     return {};
 }
@@ -119,7 +125,7 @@ std::array<BalanceBar, 3> yearBalance(const Run& run) {
     const float kept = keptShare(run);
     std::array<BalanceBar, 3> bars;
     const std::array parts{DayPart::Day, DayPart::Night, DayPart::WholeDay};
-    const QString names[3] = {"Dag", "Natt", "Totalt"};
+    const QString names[3] = {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const DayPart part = parts[i];
         BalanceBar& bar = bars[i];
@@ -157,7 +163,7 @@ std::array<BalanceBar, 12> monthBalance(const Run& run, std::optional<DayType> d
     for (int month : months) {
         const ResultatClass& set = sets(month);
         BalanceBar& bar = bars[month - 1];
-        bar.name = monthNames[month - 1];
+        bar.name = shortMonthName(month);
         const float hotWater = set[Term::HotWater].Ene(whole);
         bar.toBuilding = (balanceGains(set, whole) + hotWater) / 1000;
         bar.fromBuilding = (MonthBalanceLosses(set, whole) - hotWater) / 1000;
@@ -178,24 +184,12 @@ MonthBalanceTerms monthBalanceTerms(const Run& run, std::optional<DayType> dayTy
     const BalanceTables& tables = run.day(dayType.value_or(DayType::Workday)).balance;
     constexpr DayPart whole = DayPart::WholeDay;
     MonthBalanceTerms terms;
-    terms.labels = {"Radiatorvärme",
-                    "Värmebatteri i tilluft",
-                    "Solinstrålning",
-                    "Personvärme",
-                    "Fläktel",
-                    "Värme från maskiner",
-                    "Värme från belysning",
-                    "Kyla i ventilation",
-                    "Kyla i rum",
-                    "Frikyla",
-                    "Transmission Fasad",
-                    "Transmission Fönster",
-                    "Transmission Portar",
-                    "Transmission Tak",
-                    "Transmission Bottenplatta",
-                    "Ventilation",
-                    "Luftläckage",
-                    "Lagring"};
+    {
+        using enum BalanceSeries;
+        terms.labels = labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting,
+                                 CoolingBattery, WaterCooling, FreeCooling, Walls, Windows, Doors, Roof, Base,
+                                 Ventilation, Leakage, Storage});
+    }
     terms.values.resize(terms.labels.size());
     for (int month : months) {
         const ResultatClass& set = sets(month);
@@ -228,11 +222,12 @@ MonthTerms monthTermEnergies(const Run& run, std::optional<DayType> dayType) {
     constexpr DayPart whole = DayPart::WholeDay;
     using enum Term;
     MonthTerms terms;
-    terms.labels = {
-        "Radiatorvärme",    "Värmebatteri i tilluft",    "Solinstrålning",       "Personvärme",
-        "Fläktel",          "Värme från maskiner",       "Värme från belysning", "Kyla i ventilation",
-        "Kyla i rum",       "Transmission Fasad",        "Transmission Fönster", "Transmission Portar",
-        "Transmission Tak", "Transmission Bottenplatta", "Ventilation",          "Luftläckage"};
+    {
+        using enum BalanceSeries;
+        terms.labels =
+            labelsOf({Radiators, HeatingBattery, Sun, Persons, Fans, Equipment, Lighting, CoolingBattery,
+                      WaterCooling, Walls, Windows, Doors, Roof, Base, Ventilation, Leakage});
+    }
     terms.values.resize(terms.labels.size());
     for (int month : months) {
         const ResultatClass& set = sets(month);
@@ -251,10 +246,10 @@ MonthTerms monthTermEnergies(const Run& run, std::optional<DayType> dayType) {
 
 QString sortText(BalanceSort sort) {
     switch (sort) {
-        case BalanceSort::PowerPerArea: return "Effekt [W/m²]";
-        case BalanceSort::EnergyPerArea: return "Energi [Wh/m²]";
-        case BalanceSort::Power: return "Effekt [kW]";
-        case BalanceSort::Energy: return "Energi [kWh]";
+        case BalanceSort::PowerPerArea: return Strings(32547);   // Power [W/m²]
+        case BalanceSort::EnergyPerArea: return Strings(32548);  // Energy [Wh/m²]
+        case BalanceSort::Power: return Strings(1091);           // Power [kW]
+        case BalanceSort::Energy: return Strings(32549);         // Energy [kWh]
     }
     return "undef";
 }
@@ -287,13 +282,13 @@ int GetIndexOfCurve(int column) {
 
 QString temperatureSeriesLabel(int column) {
     switch (GetIndexOfCurve(column)) {
-        case 20: return "Värme till bortfört vatten";
-        case 21: return "Värme från tappvatten";
-        case 22: return "Avloppsförluster";
+        case 20: return balanceLabel(BalanceSeries::DrainedWater);
+        case 21: return balanceLabel(BalanceSeries::TapWater);
+        case 22: return balanceLabel(BalanceSeries::DrainLosses);
         default: break;
     }
-    if (column == storageColumn) return "Lagring";
-    if (column == imbalanceColumn) return "Obalans";
+    if (column == storageColumn) return balanceLabel(BalanceSeries::Storage);
+    if (column == imbalanceColumn) return Strings(32561);  // Imbalance
     return daySeriesLabel(GetIndexOfCurve(column));
 }
 
@@ -336,17 +331,14 @@ TemperatureTable temperatureTable(const Run& run, const TemperatureBalance& bala
     const QString temperature = formatNumber(fictTemp, u"0.0");
     switch (sort) {
         case BalanceSort::PowerPerArea:
-            table.headLine = "Effekter vid fiktiv utetemperatur = " + temperature + " °C i W/m²";
+            table.headLine = Strings(32558).arg(temperature, "W/m²");  // Powers at the fictitious temperature
             break;
         case BalanceSort::EnergyPerArea:
-            table.headLine = "Energier vid fiktiv utetemperatur = " + temperature + " °C i Wh/m²";
+            table.headLine =
+                Strings(32559).arg(temperature, "Wh/m²");  // Energies at the fictitious temperature
             break;
-        case BalanceSort::Power:
-            table.headLine = "Effekter vid fiktiv utetemperatur = " + temperature + " °C i kW";
-            break;
-        case BalanceSort::Energy:
-            table.headLine = "Energier vid fiktiv utetemperatur = " + temperature + " °C i kWh";
-            break;
+        case BalanceSort::Power: table.headLine = Strings(32558).arg(temperature, "kW"); break;
+        case BalanceSort::Energy: table.headLine = Strings(32559).arg(temperature, "kWh"); break;
     }
     for (DayPart part : dayPartsAndWhole) {
         for (int row = 1; row <= 17; ++row)
@@ -375,26 +367,13 @@ DayUnit dayUnitOf(BalanceSort sort) {
 QString dayUnitText(DayUnit unit) { return unit == DayUnit::PerArea ? "[W/m²]" : "[kW]"; }
 
 QString daySeriesLabel(int series) {
-    static const QString labels[daySeriesCount] = {"Radiatorvärme",
-                                                   "Värmebatteri i tilluft",
-                                                   "Solinstrålning",
-                                                   "Personvärme",
-                                                   "Fläktel",
-                                                   "Värme från maskiner",
-                                                   "Värme från belysning",
-                                                   "Kyla i ventilation",
-                                                   "Kyla i rum",
-                                                   "Frikyla",
-                                                   "Transmission Fasad",
-                                                   "Transmission Fönster",
-                                                   "Transmission Portar",
-                                                   "Transmission Tak",
-                                                   "Transmission Bottenplatta",
-                                                   "Ventilation",
-                                                   "Luftläckage",
-                                                   "Lagring",
-                                                   "Obalans"};
-    return series >= 1 && series <= daySeriesCount ? labels[series - 1] : QString();
+    // Radiator heat, heating coil, sun, persons, fans, equipment, lighting, cooling in the ventilation and in
+    // rooms, free cooling, transmission of facades, windows, doors, roof and slab, ventilation, leakage,
+    // storing, imbalance
+    static constexpr int labels[daySeriesCount] = {5433,  32526, 1014, 3910,  29314, 32525, 32524,
+                                                   32527, 1502,  1523, 32528, 32529, 32530, 32531,
+                                                   32532, 5470,  2518, 17308, 32561};
+    return series >= 1 && series <= daySeriesCount ? Strings(labels[series - 1]) : QString();
 }
 
 int dayClassOf(const Run& run, const DetailedTemperatures& temperatures, int day) {
@@ -432,7 +411,8 @@ std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& te
 
 DayBalanceTable dayBalanceTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText) {
     DayBalanceTable table;
-    table.headLine = "Effekter för dagnr = " + dayText + (unit == DayUnit::PerArea ? " i W/m²" : " i kW");
+    table.headLine =
+        Strings(32560).arg(dayText, unit == DayUnit::PerArea ? "W/m²" : "kW");  // Powers for day no.
     for (DayPart part : dayPartsAndWhole) {
         const DayBars bars = barsAt(run, dayClass, part, unit);
         for (int row = 1; row <= daySeriesCount; ++row) table.cells(part, row) = bars[row];
@@ -464,7 +444,8 @@ DetailedDaySeries detailedDaySeries(const DetailedDayMatrix& matrix, DayPeriodOp
         case DayPeriodOption::DayAndNight:
             for (int s = 1; s <= matrix.YStop - 1 && s + 2 <= 250; ++s) {
                 const int row = s <= b ? s + 1 : s + 2;
-                add(header(row) + (s <= b ? " dag" : " natt"), [&](int x) { return value(x, row); });
+                add(header(row) + " " + withinSentence(Strings(s <= b ? 481 : 480)),  // day, night
+                    [&](int x) { return value(x, row); });
             }
             break;
         case DayPeriodOption::Day:

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/messages.h"
+#include "core/texts.h"
 #include "results/economy/present_value.h"
 
 namespace {
@@ -78,7 +79,7 @@ float GetRent(float profitability, float years, Messages* messages) {
     const HalvingResult found = halvingSearch(
         recovery, profitability, {.start = 20, .step = 10, .tolerance = 0.001, .mostMoves = 101});
     if (!found.finite) {
-        if (messages) messages->inform("Fel i Ränteberäkning");
+        if (messages) messages->inform(Strings(32575));
         return 0;
     }
     return static_cast<float>(found.x * 100);

@@ -1,6 +1,7 @@
 #include "printing/diagrams/duration_diagram.h"
 
 #include "core/index_names.h"
+#include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/charts/legend.h"
 #include "printing/diagrams/diagram_scales.h"
@@ -145,7 +146,7 @@ private:
     QString titleOf(const Parts& parts) const {
         const QString period =
             parts.size() > 1 ? Strings(17831) : nameOf(parts.first().part);  // Day and night
-        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + period.toLower() : period;
+        return run_.Pl_DayTypeSplit ? nameOf(request_.dayType) + ", " + withinSentence(period) : period;
     }
 
     /// The axes of a panel, without the texts that only the uppermost or the lowest panel has.
@@ -238,7 +239,7 @@ QString nameOf(DiagramKind kind) {
         case DiagramKind::Temperatures: return Strings(2683);
         case DiagramKind::ClimateControl: return Strings(2682);
         case DiagramKind::AirFlows: return Strings(17832);
-        case DiagramKind::NaturalDraught: return "Byggnadens inomhustemperatur självdrag";
+        case DiagramKind::NaturalDraught: return Strings(32590);  // Indoor temperature, natural draught
         case DiagramKind::Power: break;
     }
     return Strings(2679);

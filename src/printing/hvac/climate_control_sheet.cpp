@@ -325,39 +325,35 @@ private:
         const bool exchanger = recovery.Bv_VerkningsgradVariUse.advanced;
         if (!intake && !control_.flows.byOutdoorTemp.inUse && !exchanger) return;
         row_ = row;
-        const QString below = "Vid en utetemperatur av (och under)";
-        const QString above = "Vid en utetemperatur av (och över)";
         if (intake) {
-            heading("Special tillufts temperatur till byggnaden");
-            sentence(below + plain(air.intake.outdoorLow) + "°C är tilluftintagets temperatur " +
-                     plain(air.intake.intakeAtLow) + "°C");
-            sentence(above + plain(air.intake.outdoorHigh) + "°C är tilluftintagets temperatur " +
-                         plain(air.intake.intakeAtHigh) + "°C",
-                     true);
+            heading(Strings(32577));  // Special supply-air temperature to the building
+            // At an outdoor temperature of (and below, and above) … the intake's temperature is …
+            sentence(Strings(32578).arg(plain(air.intake.outdoorLow), plain(air.intake.intakeAtLow)));
+            sentence(Strings(32579).arg(plain(air.intake.outdoorHigh), plain(air.intake.intakeAtHigh)), true);
         }
         if (byOutdoor) {
             const ShownFlow low = shownFlow(control_, FlowInput::Min, flowOf(control_, FlowInput::Min));
             const ShownFlow design = shownFlow(control_, FlowInput::Max, control_.flows.Bv_SupplyAirFlow_Dim);
-            heading("Utetemperaturstyrt luftflöde");
-            sentence(below + plain(control_.flows.byOutdoorTemp.tempAtMinFlow) + "°C är luftflödet " +
-                     plain(low.value) + low.unit);
-            sentence(above + plain(control_.flows.byOutdoorTemp.tempAtFullFlow) + "°C är luftflödet " +
-                         plain(design.value) + design.unit,
+            heading(Strings(32580));  // Air flow controlled by the outdoor temperature
+            // At an outdoor temperature of (and below, and above) … the air flow is …
+            sentence(Strings(32581).arg(plain(control_.flows.byOutdoorTemp.tempAtMinFlow),
+                                        plain(low.value) + low.unit));
+            sentence(Strings(32582).arg(plain(control_.flows.byOutdoorTemp.tempAtFullFlow),
+                                        plain(design.value) + design.unit),
                      true);
         }
         if (exchanger) {
             const HeatRecoveryValues& values = recovery.Bv_VerkningsgradVariabel;
-            heading("Detaljerad data för värmeåtervinning");
-            sentence(below + plain(values.outdoorTemp1) + "°C är verkningsgraden " +
-                     plain(values.efficiency1) + "%");
-            sentence(above + plain(values.outdoorTemp2) + "°C är verkningsgraden " +
-                     plain(values.efficiency2) + "%");
-            sentence(plain(values.reduction) +
-                     "% Minskning av verkningsgrad när temperatur på avluft är lägre än " +
-                     plain(values.reduceBelowExhaustTemp) + "°C");
+            heading(Strings(32583));  // Detailed data of the heat recovery
+            // At an outdoor temperature of (and below, and above) … the efficiency is …
+            sentence(Strings(32584).arg(plain(values.outdoorTemp1), plain(values.efficiency1)));
+            sentence(Strings(32585).arg(plain(values.outdoorTemp2), plain(values.efficiency2)));
+            // …% reduction of the efficiency below an exhaust temperature of …
+            sentence(Strings(32586).arg(plain(values.reduction), plain(values.reduceBelowExhaustTemp)));
             sentence(recovery.Bv_VerkningsgradLimit
-                         ? "Lägsta tillåtna avluftstemperatur " + plain(values.lowestExhaustTemp) + "°C"
-                         : QString("Ingen lägsta tillåtna avluftstemperatur"),
+                         ? Strings(32587).arg(
+                               plain(values.lowestExhaustTemp))  // Lowest allowed exhaust temperature
+                         : Strings(32588),                       // No lowest allowed one
                      true);
         }
     }

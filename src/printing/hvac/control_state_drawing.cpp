@@ -259,7 +259,8 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
     }
 
     // Three circuits and their sum, each a column of free energy, electricity and supplement
-    const QStringList names{"Radiatorkrets", "Ventilationskrets", "Varmvattenkrets", Strings(26693)};
+    const QStringList names{Strings(32508), Strings(32509), Strings(32510),
+                            Strings(26693)};  // Radiator, ventilation, hot-water circuit, total
     for (int k = 0; k < 4; ++k) {
         const HeatPumpCircuit& circuit = k < 3 ? pump.circuits[k] : pump.sum;
         const double centre = 380 + 140 * k;
@@ -277,8 +278,9 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
             }
         canvas.box(frame, {}, {Qt::black, 1});
         const QString temperature = formatNumber(circuit.carrierTemp, u"0.0") + "°C";
-        const QString second = k < 3 ? "Värmebärartemperatur = " + temperature
-                                     : "Köldbärarkrets: Brinetemperatur = " + temperature;
+        const QString second =
+            k < 3 ? Strings(29591) + " = " + temperature   // Heat-carrier temperature
+                  : Strings(32511) + " = " + temperature;  // Brine circuit: brine temperature
         canvas.text({centre, 186}, names[k], {.size = 8.5, .bold = true, .align = Qt::AlignCenter});
         canvas.paragraph({centre - 66, 194, 132, 46}, second,
                          {.size = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});

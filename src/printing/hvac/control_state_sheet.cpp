@@ -17,7 +17,7 @@ void printClimateControlState(PrintJob& job, const Run& run, DayType dayType, Da
     const SystemType workday = run.inputs->control(DayType::Workday).Bv_Systemval;
     view.state.noAirTreatment = workday == SystemType::ExhaustAir || workday == SystemType::NaturalDraught;
 
-    PageFlow flow(job, {.title = "Status Klimatanläggning", .subtitle = QString()});
+    PageFlow flow(job, {.title = Strings(32589), .subtitle = QString()});
     flow.paragraph(Strings(26692) + ": " +
                    formatNumber(view.state.TempShown, u"0.0 °C"));  // Outdoor temperature
     const QRectF place = flow.take(airPartSize.height() / airPartSize.width() * 17);

@@ -1,5 +1,8 @@
 #include "printing/results/balance_charts.h"
 
+#include "core/calendar.h"
+#include "core/texts.h"
+
 namespace {
 
 // Hatch A falls to the right, hatch B rises.
@@ -51,7 +54,7 @@ Fill balanceFill(BalanceSeries series) {
 }
 
 Chart balanceChart(std::span<const BalanceBar> bars) {
-    Chart chart = stackedChart("Energi [kWh/m²]");
+    Chart chart = stackedChart(Strings(32562));
     for (const BalanceBar& bar : bars) chart.categories << bar.name;
     for (BalanceSeries series : AllBalanceSeries{}) {
         BarSeries& added = chart.bars.emplace_back(BarSeries{balanceLabel(series), {}, balanceFill(series)});
@@ -70,7 +73,7 @@ struct TermLook {
 Chart monthTermsChart(const MonthTerms& terms, std::span<const TermLook> looks, const QString& valueTitle) {
     Chart chart = stackedChart(valueTitle);
     chart.legend = true;
-    chart.categories = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) chart.categories << shortMonthName(month);
     for (std::size_t i = 0; i < terms.labels.size(); ++i) {
         BarSeries& series =
             chart.bars.emplace_back(BarSeries{terms.labels[i], {}, filled(looks[i].colour, looks[i].hatch)});
@@ -101,7 +104,7 @@ Chart monthBalanceTermsChart(const MonthBalanceTerms& terms) {
                                      {white, hatchA},
                                      {white, hatchB},
                                      {black, Hatch::None}};
-    return monthTermsChart(terms, looks, "Energi [kWh/m²]");
+    return monthTermsChart(terms, looks, Strings(32562));
 }
 
 Chart monthTermEnergiesChart(const MonthTerms& terms) {
@@ -122,7 +125,7 @@ Chart monthTermEnergiesChart(const MonthTerms& terms) {
                                      {silver, Hatch::Grid},
                                      {white, Hatch::Grid},
                                      {white, Hatch::Grid}};
-    Chart chart = monthTermsChart(terms, looks, "Energi [Wh/m²]");
+    Chart chart = monthTermsChart(terms, looks, Strings(32548));
     chart.bars[1].fill.hatchColour = QColor(192, 0, 0);
     return chart;
 }
@@ -151,8 +154,8 @@ Fill daySeriesFill(int series) {
 }
 
 Chart dailyBalanceChart(const std::vector<DayBars>& days, DayUnit unit) {
-    Chart chart = stackedChart(unit == DayUnit::PerArea ? "Effekt [W/m²]" : "Effekt [kW]");
-    chart.x.title = "Dag 1–365";
+    Chart chart = stackedChart(Strings(unit == DayUnit::PerArea ? 32547 : 1091));
+    chart.x.title = Strings(32563);  // Day 1–365
     chart.legend = true;
     for (std::size_t day = 1; day <= days.size(); ++day) chart.categories << QString();
     for (int series = 1; series <= daySeriesCount; ++series) {
@@ -188,7 +191,7 @@ Fill temperatureFill(int column) {
 
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
-    chart.x.title = "Utetemperatur [°C]";
+    chart.x.title = Strings(1024);  // Outdoor temperature [°C]
     // Every fifth degree is named; the others would crowd each other out.
     for (int c = balance.from; c <= balance.to; ++c)
         chart.categories << (c % 10 == 0 ? QString::number(c / 2) + "C" : QString());

@@ -1,6 +1,7 @@
 #include "printing/results/balance_sheets.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/charts/draw_chart.h"
 #include "printing/results/balance_charts.h"
 
@@ -24,7 +25,7 @@ constexpr double rowHeight = 0.45;  // a swatch is as high as it is wide
 const QSizeF chartSize(15.9, 10.2);
 
 void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLayout& layout) {
-    Page page = job.newPage({"Värmebalans"});
+    Page page = job.newPage({Strings(12517)});
     const Canvas& paper = page.canvas();
     const Chart chart = balanceChart(bars);
     const QRectF place(layout.chart, chartSize);
@@ -53,10 +54,10 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
     for (int row = 1; row <= 23; ++row) {
         if (row == 10) {
             printRow(
-                row, "Värme till byggnaden", [](const BalanceBar& bar) { return bar.toBuilding; }, true);
+                row, Strings(32555), [](const BalanceBar& bar) { return bar.toBuilding; }, true);
         } else if (row == 23) {
             printRow(
-                row, "Värme från byggnaden", [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
+                row, Strings(32556), [](const BalanceBar& bar) { return bar.fromBuilding; }, true);
         } else {
             const BalanceSeries series = order[row < 10 ? row - 1 : row - 2];
             drawSwatch(paper, cell(layout.swatch, row, rowHeight), balanceFill(series));

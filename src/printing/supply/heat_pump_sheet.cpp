@@ -188,9 +188,10 @@ QString heatPumpPriorities(const PrimärEnergiUnits& unit) {
             if (unit.Prior(priority, consumer)) return priority;
         return 0;
     };
-    return "Prioritet Radiatorer = " + QString::number(level(HeatConsumer::Radiators)) +
-           ", Ventilationsvärme = " + QString::number(level(HeatConsumer::Ventilation)) +
-           " och Varmvatten  = " + QString::number(level(HeatConsumer::HotWater));
+    return Strings(32521)
+        .arg(level(HeatConsumer::Radiators))  // Priority radiators, ventilation, hot water
+        .arg(level(HeatConsumer::Ventilation))
+        .arg(level(HeatConsumer::HotWater));
 }
 
 QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
@@ -211,7 +212,7 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
                   : QStringList{Strings(5375), text(unit.Energy), "[kWh/" + measure + ']'},
         {Strings(5377), text(unit.Fuel.PriceA.Value), "[kr/" + measure + ']'},  // Energy price
         {Strings(5398), notUsed, "[kr]"},                                       // Capital cost
-        {Strings(5405), notUsed, "[År]"},                                       // Service life
+        {Strings(5405), notUsed, "[" + Strings(10024) + "]"},                   // Service life, years
     };
 }
 

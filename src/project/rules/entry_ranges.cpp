@@ -17,7 +17,7 @@ public:
         const float kept =
             static_cast<float>(std::clamp<double>(std::isnan(value) ? 0 : value, range.min, range.max));
         // %1 held %2 in the file, outside %3 to %4. It is now %5.
-        changes << Strings(22261).arg(name, QString::number(value, 'g', 3), numberText(range.min),
+        changes << Strings(22261).arg(name, SignificantText(value, 3), numberText(range.min),
                                       numberText(range.max), numberText(kept));
         value = kept;
     }

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// The text with a capital first letter, the rest as it is, so that German nouns keep theirs.
+QString startCapital(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
+
 /// The envelope parts that the test may count: four facades, roof and base.
 enum class EnvelopePart { South, East, West, North, Roof, Base };
 
@@ -49,8 +52,8 @@ QString partName(EnvelopePart part) {
         case EnvelopePart::East: return Strings(337);               // East facade
         case EnvelopePart::West: return Strings(338);               // West facade
         case EnvelopePart::North: return Strings(339);              // North facade
-        case EnvelopePart::Roof: return capitalised(Strings(442));  // Roof
-        case EnvelopePart::Base: return capitalised(Strings(441));  // Slab on ground
+        case EnvelopePart::Roof: return startCapital(Strings(442));  // Roof
+        case EnvelopePart::Base: return startCapital(Strings(441));  // Slab on ground
     }
     return {};
 }
@@ -71,13 +74,13 @@ bool inCubicMetres(PressureTestFlowUnit unit) {
 /// The caption of a flow row: per m² of enclosing area, per m² of heated area, or for the whole building.
 QString flowCaption(const PressureTest& test, int row) {
     const QString unit = inCubicMetres(test.flowUnit) ? "m³/h" : "l/s";
-    const QString per = row == 1   ? " och m² " + Strings(7511)  // enclosing area
-                        : row == 2 ? " och m² " + Strings(7513)  // heated floor area
-                                   : " " + Strings(4349);        // whole building
-    return Strings(7526) + " [" + unit + per + "]";              // Air flow
+    const QString per = row == 1   ? Strings(32500).arg(unit, Strings(7511))  // per m² enclosing area
+                        : row == 2 ? Strings(32500).arg(unit, Strings(7513))  // per m² heated floor area
+                                   : unit + " " + Strings(4349);              // whole building
+    return Strings(7526) + " [" + per + "]";                                  // Air flow
 }
 
-QString lowered(int text) { return Strings(text).toLower(); }
+QString lowered(int text) { return withinSentence(Strings(text)); }
 
 }  // namespace
 
@@ -119,7 +122,7 @@ PressureTestDialog::PressureTestDialog(const Project& project, QWidget* parent)
     form().alignGroups();
 
     QPushButton* store = buttonBox()->button(QDialogButtonBox::Ok);
-    store->setText("Lägg in dessadata i byggnaden");
+    store->setText(Strings(32501));  // Put these data into the building
     bindings().enableIf(store, [this] { return pressureTestLeakage(draft().test).has_value(); });
     QPushButton* close = buttonBox()->button(QDialogButtonBox::Cancel);
     close->setObjectName("Ok");
@@ -131,16 +134,17 @@ void PressureTestDialog::addBuilding(Form form) {
     const bool swedish = draft().start == 1;
     if (swedish) {
         const Bound<int> start{[this] { return draft().start; }, [this](int chosen) { applyStart(chosen); }};
-        form.choice(Strings(7506), start, {{0, "Egna data"}, {1, Strings(7510) + " 9:476"}})  // Start values
+        form.choice(Strings(7506), start,
+                    {{0, Strings(32502)}, {1, Strings(7510) + " 9:476"}})  // Start values
             .named("Startvalue")
             .help(Strings(7527));
     } else {
         form.heading(Strings(7512));  // Wind
     }
-    form.number(capitalised(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
+    form.number(startCapital(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
     form.number(Strings(7514), test.volume, {.unit = "m³"}).named("BuildinVolume");  // Building volume
 
-    Form parts = form.group(capitalised(Strings(7511)));  // Enclosing area
+    Form parts = form.group(startCapital(Strings(7511)));  // Enclosing area
     for (EnvelopePart part : envelopeParts) {
         const Bound<bool> ticked{[this, part] { return counts(draft().test, part); },
                                  [this, part](bool value) {
@@ -157,11 +161,11 @@ void PressureTestDialog::addBuilding(Form form) {
         if (part == EnvelopePart::Base)
             if (auto* box = qobject_cast<QCheckBox*>(row.control()))
                 connect(box, &QCheckBox::clicked, this, [this](bool checked) {
-                    if (Prompts(this, "Fråga").askYesNo("Vill du lagra detta värde för byggnaden?"))
+                    if (Prompts(this, Strings(32503)).askYesNo(Strings(32504)))
                         draft().floorInEnvelope = checked;
                 });
     }
-    parts.number(capitalised(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
+    parts.number(startCapital(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
         .named("Surroundingarea");
 }
 
@@ -169,8 +173,8 @@ void PressureTestDialog::addTest(Form form) {
     PressureTest& test = draft().test;
     Form measured = form.group(Strings(7507) + " " + lowered(7509));  // Flow at the pressure test
     const Options units{
-        {PressureTestFlowUnit::LitresPerSecondAndEnvelopeArea, "l/s och m² " + Strings(7511)},
-        {PressureTestFlowUnit::CubicMetresPerHourAndEnvelopeArea, "m³/h och m² " + Strings(7511)},
+        {PressureTestFlowUnit::LitresPerSecondAndEnvelopeArea, Strings(32500).arg("l/s", Strings(7511))},
+        {PressureTestFlowUnit::CubicMetresPerHourAndEnvelopeArea, Strings(32500).arg("m³/h", Strings(7511))},
         {PressureTestFlowUnit::LitresPerSecond, "l/s " + Strings(4349)},
         {PressureTestFlowUnit::CubicMetresPerHour, "m³/h " + Strings(4349)}};
     measured
@@ -178,9 +182,10 @@ void PressureTestDialog::addTest(Form form) {
         .append(bindings().choice(test.flowUnit, units))
         .named("Flow");
     measured.number(Strings(7508) + " " + lowered(7509), test.testPressure, {.unit = "Pa"})
-        .named("PressureMeasurment");  // Pressure at the test
-    measured.number("Byggnadens höjd", test.height, {.unit = "m"}).named("höjd");
-    measured.number("Temperaturskillnad ute/inne", test.temperatureDifference, {.unit = "°C"}).named("Temp");
+        .named("PressureMeasurment");                                           // Pressure at the test
+    measured.number(Strings(32505), test.height, {.unit = "m"}).named("höjd");  // Height of the building
+    measured.number(Strings(32506), test.temperatureDifference, {.unit = "°C"})
+        .named("Temp");  // Temperature difference outside/inside
 
     Form location = form.group(Strings(7516) + " " + lowered(7517));  // Location of the building
     const QString pressure = " " + lowered(7516) + " " + lowered(7520);
@@ -209,8 +214,7 @@ void PressureTestDialog::addResults(Form form) {
         return
             [this, row] { return pressureTestLeakage(draft().test) ? flowCaption(draft().test, row) : "?"; };
     };
-    const Row headings =
-        results.headings({Strings(7525), "Omsättningar per timma beroende på vindtryck och termiskeffekt."});
+    const Row headings = results.headings({Strings(7525), Strings(32507)});
     for (QLabel* heading : headings.control()->findChildren<QLabel*>()) heading->setWordWrap(true);
     if (auto* heading = qobject_cast<QLabel*>(headings.control())) heading->setWordWrap(true);
     results

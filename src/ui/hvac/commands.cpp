@@ -23,10 +23,10 @@
 namespace {
 
 const QString systemFileFilter = "QH5 Vent (*.qhs)";
-const QString dialogSystemFileFilter = "klimathållningssystem (*.qhs)";
 
 QString filterOf(SystemFileLayout layout) {
-    return layout == SystemFileLayout::Dialog ? dialogSystemFileFilter : systemFileFilter;
+    return layout == SystemFileLayout::Dialog ? Strings(3920) + " (*.qhs)"
+                                              : systemFileFilter;  // Climate-control systems
 }
 
 QString systemAction() { return Strings(3336); }  // Climate-control system

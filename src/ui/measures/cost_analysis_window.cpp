@@ -32,7 +32,7 @@ CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     // Equal-rate curves that the frame cannot hold are told once, beside the diagrams, not at every painting.
     int problems = 0;
     equalRateCurves(*analysis_, &problems);
-    if (problems > 0) layout->addWidget(new QLabel("Fel i kurvritning"));
+    if (problems > 0) layout->addWidget(new QLabel(Strings(32574)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
     QPushButton* copy = buttons->addButton(Strings(31876), QDialogButtonBox::ActionRole);  // Copy the diagram

@@ -13,6 +13,7 @@
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "ui/kit/tab_order.h"
@@ -39,18 +40,18 @@ EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
       part_(static_cast<DayPart>(std::clamp<int>(workspace.settings().balanceView.DayPart, 0, 2))),
       unit_(dayUnitOf(sortOf(workspace.settings().balanceView.Sort))),
       chart_(new ClickableChart({900, 520})),
-      viewTable_(new QCheckBox("Tabell")),
+      viewTable_(new QCheckBox(Strings(24711))),
       day_(new QLineEdit("-")),
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
-    setWindowTitle("Värmebalans vid olika temperaturer");
+    setWindowTitle(Strings(32533));  // Heat balance at different temperatures
     setObjectName("EnergybalanceDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const std::pair<QString, BalanceViewKind> switches[] = {{"Årsbalans", BalanceViewKind::Year},
-                                                            {"Månadsbalans", BalanceViewKind::Month},
-                                                            {"Temperatur", BalanceViewKind::Temperature}};
+    const std::pair<QString, BalanceViewKind> switches[] = {{Strings(32534), BalanceViewKind::Year},
+                                                            {Strings(32535), BalanceViewKind::Month},
+                                                            {Strings(361), BalanceViewKind::Temperature}};
     for (const auto& [caption, kind] : switches) {
         auto* button = new QPushButton(caption);
         button->setObjectName(caption);
@@ -59,12 +60,12 @@ EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
         top->addWidget(button);
     }
     top->addSpacing(16);
-    parts_ = options(top, {"Dygn", "Dag", "Natt"}, static_cast<int>(part_));
+    parts_ = options(top, {Strings(2876), Strings(481), Strings(480)}, static_cast<int>(part_));
     units_ = options(top, {"[W/m²]", "[kW]"}, static_cast<int>(unit_));
     viewTable_->setObjectName("ViewTable");
     top->addWidget(viewTable_);
     top->addStretch();
-    top->addWidget(new QLabel("Dagnummer"));
+    top->addWidget(new QLabel(Strings(32536)));
     day_->setObjectName("Text1");
     day_->setMaximumWidth(day_->fontMetrics().horizontalAdvance("0000000"));
     top->addWidget(day_);

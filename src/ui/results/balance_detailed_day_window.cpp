@@ -13,6 +13,7 @@
 #include "climate/climate.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "ui/kit/tab_order.h"
@@ -23,19 +24,19 @@ ShowDetailedDay::ShowDetailedDay(Workspace& workspace, QWidget* parent)
       workspace_(workspace),
       matrix_(std::make_unique<DetailedDayMatrix>()),
       options_(new QButtonGroup(this)),
-      viewTable_(new QCheckBox("Tabell")),
-      place_(new QLabel("Dagnummer")),
+      viewTable_(new QCheckBox(Strings(24711))),
+      place_(new QLabel(Strings(32536))),
       day_(new QLineEdit("-")),
       footnote_(new QLabel),
       chart_(new ClickableChart({860, 520})),
       table_(makeDayTablePanel()),
       seriesShow_(new QPushButton) {
-    setWindowTitle("Värmebalans vid olika temperaturer");
+    setWindowTitle(Strings(32533));  // Heat balance at different temperatures
     setObjectName("ShowDetailedDay");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const QStringList captions{"Dag och natt", "Dag", "Natt", "Summa"};
+    const QStringList captions{Strings(2765), Strings(481), Strings(480), Strings(5448)};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button = new QRadioButton(captions[i]);
         button->setChecked(i == 1);
@@ -143,9 +144,9 @@ void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
     matrix.XStop = static_cast<std::int16_t>(site.high - site.low + 1);
     matrix.YStop = 2 * quantities + 1;
     const int b = quantities;
-    matrix.Headermatrix(0, 0, "Utetemperatur [°C]");
-    matrix.Headermatrix(0, 1, "Utetemperatur dag");
-    matrix.Headermatrix(0, b + 2, "Utetemperatur natt");
+    matrix.Headermatrix(0, 0, Strings(1024));
+    matrix.Headermatrix(0, 1, Strings(32537));
+    matrix.Headermatrix(0, b + 2, Strings(32538));
     for (int q = 1; q <= quantities; ++q) {
         matrix.Headermatrix(0, q + 1, daySeriesLabel(q));
         matrix.Headermatrix(0, b + q + 2, daySeriesLabel(q));
@@ -160,6 +161,6 @@ void fillWithClassBalance(ShowDetailedDay& window, const Run& run) {
             matrix.DataMatrix(0, x, b + q + 2, run.Lv_ClassBalanceTerms(DayPart::Night, item, c));
         }
     }
-    window.setPlaceCaption("Vald temperatur");
-    window.setFootnote("Hela året");
+    window.setPlaceCaption(Strings(27761));
+    window.setFootnote(Strings(26392));
 }

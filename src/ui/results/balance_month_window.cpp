@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
 #include "results/run.h"
@@ -16,7 +17,7 @@ EnergyBalanceMonth::EnergyBalanceMonth(Workspace& workspace, QWidget* parent, st
       dayType_(dayType),
       chart_(new ChartView({480, 520})),
       legend_(new BalanceLegend) {
-    setWindowTitle("Energibalans månadsvis");
+    setWindowTitle(Strings(32539));  // Energy balance by month
     setObjectName("EnergyBalanceMonth");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -27,22 +28,22 @@ EnergyBalanceMonth::EnergyBalanceMonth(Workspace& workspace, QWidget* parent, st
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto* printButton = new QPushButton("Skriv ut");
+    auto* printButton = new QPushButton(Strings(38));
     printButton->setObjectName("Print");
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,
                   [bars = monthBalance(*run, dayType_)](PrintJob& job) { printMonthBalance(job, bars); });
     });
-    auto* cancel = new QPushButton("Avbryt");
+    auto* cancel = new QPushButton(Strings(5020));
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(printButton, 0, Qt::AlignBottom);
     buttons->addWidget(cancel, 0, Qt::AlignBottom);
     buttons->addSpacing(24);
-    buttons->addWidget(viewButtons({{"År", BalanceViewKind::Year},
-                                    {"Temp", BalanceViewKind::Temperature},
-                                    {"Dag", BalanceViewKind::Day}}));
+    buttons->addWidget(viewButtons({{Strings(10024), BalanceViewKind::Year},
+                                    {Strings(27808), BalanceViewKind::Temperature},
+                                    {Strings(481), BalanceViewKind::Day}}));
     orderTabsByLayout(*this);
     buttons->addStretch();
     DrawEnergyBalanceM();

@@ -11,6 +11,7 @@
 
 #include "climate/climate.h"
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "ui/kit/widgets.h"
@@ -63,7 +64,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins({});
-    auto* heading = new QLabel("Uppdelat på");
+    auto* heading = new QLabel(Strings(32554));
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
@@ -143,8 +144,8 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
                 grid_->addWidget(new Swatch(balanceFill(order[row < 10 ? row - 1 : row - 2])), row, 0);
             if (row > 0) cells_[row][columns + 1]->setText("kWh/m²");
         }
-        cells_[10][0]->setText("Värme till byggnaden");
-        cells_[23][0]->setText("Värme från byggnaden");
+        cells_[10][0]->setText(Strings(32555));
+        cells_[23][0]->setText(Strings(32556));
         for (int row = 1; row <= 23; ++row)
             if (row != 10 && row != 23)
                 cells_[row][0]->setText(balanceLabel(order[row < 10 ? row - 1 : row - 2]));
@@ -208,7 +209,7 @@ RowLook dayRowLook(int row) {
 }  // namespace
 
 DayTablePanel makeDayTablePanel() {
-    DayTablePanel table{new QWidget, new QLabel("ej satt"), {}};
+    DayTablePanel table{new QWidget, new QLabel(Strings(32541)), {}};
     table.panel->setObjectName("TableBack");
     auto* layout = new QVBoxLayout(table.panel);
     table.headLine->setObjectName("HeadLine");
@@ -222,10 +223,10 @@ DayTablePanel makeDayTablePanel() {
     const QString names[] = {"DataT1", "DataT2", "DataT"};
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row <= 21; ++row) {
-            auto* label = new QLabel(row == 20 ? "Frekvens i timmar" : "0.0");
+            auto* label = new QLabel(row == 20 ? Strings(32543) : formatFixed(0, 1));
             label->setObjectName(names[column] + QString::number(row));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Frekvens i timmar"));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(Strings(32543)));
             if (const RowLook look = dayRowLook(row); look.ground.isValid()) {
                 label->setAutoFillBackground(true);
                 setColours(label, look.whiteText ? Qt::white : Qt::black, look.ground);
@@ -239,9 +240,9 @@ DayTablePanel makeDayTablePanel() {
 
 void showDayTable(DayTablePanel& panel, const DayBalanceTable& table) {
     panel.headLine->setText(table.headLine);
-    panel.cells(DayPart::Day, 0)->setText("Dag");
-    panel.cells(DayPart::Night, 0)->setText("Natt");
-    panel.cells(DayPart::WholeDay, 0)->setText("Totalt");
+    panel.cells(DayPart::Day, 0)->setText(Strings(481));
+    panel.cells(DayPart::Night, 0)->setText(Strings(480));
+    panel.cells(DayPart::WholeDay, 0)->setText(Strings(479));
     for (DayPart part : dayPartsAndWhole) {
         for (int row = 1; row <= daySeriesCount; ++row)
             panel.cells(part, row)->setText(formatNumber(table.cells(part, row), u"0.00"));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
 #include "results/run.h"
@@ -13,7 +14,7 @@
 
 EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent), chart_(new ChartView({420, 520})), legend_(new BalanceLegend) {
-    setWindowTitle("Energibalans");
+    setWindowTitle(Strings(32557));  // Energy balance
     setObjectName("EnergyBalance");
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -24,22 +25,22 @@ EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto* printButton = new QPushButton("Skriv ut");
+    auto* printButton = new QPushButton(Strings(38));
     printButton->setObjectName("Print");
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (const Run* run = workspace_.run())
             print(this, workspace_,
                   [bars = yearBalance(*run)](PrintJob& job) { printYearBalance(job, bars); });
     });
-    auto* cancel = new QPushButton("Avbryt");
+    auto* cancel = new QPushButton(Strings(5020));
     cancel->setObjectName("Cancel");
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(printButton, 0, Qt::AlignBottom);
     buttons->addWidget(cancel, 0, Qt::AlignBottom);
     buttons->addSpacing(24);
-    buttons->addWidget(viewButtons({{"Månad", BalanceViewKind::Month},
-                                    {"Temp", BalanceViewKind::Temperature},
-                                    {"Dag", BalanceViewKind::Day}}));
+    buttons->addWidget(viewButtons({{Strings(10025), BalanceViewKind::Month},
+                                    {Strings(27808), BalanceViewKind::Temperature},
+                                    {Strings(481), BalanceViewKind::Day}}));
     orderTabsByLayout(*this);
     buttons->addStretch();
     DrawEnergyBalance();

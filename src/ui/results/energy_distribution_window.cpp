@@ -152,7 +152,7 @@ void EnergyDistributionWindow::build() {
     connect(print, &QPushButton::clicked, this, [this] { PrintDistributionSheet(); });
     buttons->addWidget(print);
     buttons->addStretch();
-    auto* ok = named("Ok", new QPushButton("Ok"));
+    auto* ok = named("Ok", new QPushButton(Strings(28939)));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(ok);
@@ -181,7 +181,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     };
     detail_ = check("Detail", Strings(7301), 0);     // Detailed breakdown
     dayAndNight_ = check("DayP", Strings(7302), 1);  // Show for day and night
-    energies_ = check("ABS_CH", "Visa energier i Wh/m²", 2);
+    energies_ = check("ABS_CH", Strings(32512), 2);  // Show the energies in Wh/m²
     const auto redrawOn = [this](QCheckBox* box, bool DistributionChoice::*field) {
         connect(box, &QCheckBox::clicked, this, [this, field](bool ticked) {
             choice_.*field = ticked;
@@ -206,7 +206,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
         DrawAll();
     });
     grid->addWidget(kinds_, 1, 1);
-    auto* transmission = named("Command2", new QPushButton("Beräkna transmission"));
+    auto* transmission = named("Command2", new QPushButton(Strings(32514)));
     connect(transmission, &QPushButton::clicked, this, [this] {
         auto* window = new TransmissionWindow(workspace_, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -263,7 +263,7 @@ QWidget* EnergyDistributionWindow::buildSummaryTable() {
         grid->setRowMinimumHeight(line++, 8);
         addRow(grid, line++, row, false);
     }
-    auto* note = plainLabel("* = Wh/m²,year");
+    auto* note = plainLabel("* = Wh/m²," + yearWord());
     unitNotes_ << note;
     grid->addWidget(note, line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -314,7 +314,7 @@ QWidget* EnergyDistributionWindow::buildDetailedTable() {
         if (row == DetailVentilation) rowWidgets_[row] << bar;
         single(row);
     }
-    auto* note = plainLabel("* = Wh/m²,year");
+    auto* note = plainLabel("* = Wh/m²," + yearWord());
     unitNotes_ << note;
     grid->addWidget(note, line, 1, 1, 4);
     grid->setColumnStretch(1, 1);
@@ -354,12 +354,12 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     sizeRow->addWidget(fontSizes_);
     sizeRow->addStretch();
     layout->addLayout(sizeRow);
-    ventilation_ = named("Vent", new QCheckBox("Räkna med ventilation"));
+    ventilation_ = named("Vent", new QCheckBox(Strings(32572)));
     ventilation_->setChecked(true);
     connect(ventilation_, &QCheckBox::clicked, this, [this](bool ticked) { ventilationChoice_ = ticked; });
     layout->addWidget(ventilation_);
     // Drained hot water always counts; the box only says so.
-    auto* drain = named("Check1", new QCheckBox("Räkna med avloppsförluster"));
+    auto* drain = named("Check1", new QCheckBox(Strings(32573)));
     drain->setChecked(true);
     drain->setEnabled(false);
     layout->addWidget(drain);
@@ -376,13 +376,13 @@ QWidget* EnergyDistributionWindow::buildOptions() {
 
 void EnergyDistributionWindow::buildMenus() {
     menuBar_ = new QMenuBar(this);
-    QMenu* file = menuBar_->addMenu(Strings(1));  // File
-    QMenu* print = file->addMenu(Strings(2));     // Print
-    print->addAction("print graph", this, [this] { printGraph(); });
-    QMenu* edit = menuBar_->addMenu(Strings(45));  // Edit
-    QMenu* copy = edit->addMenu(Strings(48));      // Copy
-    copy->addAction("kopiera graf", this, [this] { startCopyMode(); });
-    copy->addAction("kopiera text", this, [this] { copyText(); });
+    QMenu* file = menuBar_->addMenu(Strings(1));                         // File
+    QMenu* print = file->addMenu(Strings(2));                            // Print
+    print->addAction(Strings(32672), this, [this] { printGraph(); });    // Print graph
+    QMenu* edit = menuBar_->addMenu(Strings(45));                        // Edit
+    QMenu* copy = edit->addMenu(Strings(48));                            // Copy
+    copy->addAction(Strings(17850), this, [this] { startCopyMode(); });  // Copy diagram
+    copy->addAction(Strings(32513), this, [this] { copyText(); });       // Copy text
     normalMenus_ = {file->menuAction(), edit->menuAction()};
     // They stand in place of File and Edit, and take none of their keys.
     copyMenus_ = {

@@ -8,6 +8,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "engine/totals/transmission_estimate.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
@@ -28,18 +29,18 @@ QLabel* figureLabel() {
 
 TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace), indoor_(new QLineEdit("20")), fromRun_(new QCheckBox) {
-    setWindowTitle("Beräkna transmission");
+    setWindowTitle(Strings(32514));  // Calculate transmission
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("Inumhustemperatur"), 0, 0);
+    grid->addWidget(new QLabel(Strings(1046)), 0, 0);
     indoor_->setObjectName("Temp");
     grid->addWidget(indoor_, 0, inputColumn);
     units_ << new QLabel("° C");
     grid->addWidget(units_.back(), 0, unitColumn);
-    fromRun_->setText("Använd data från qh5");
+    fromRun_->setText(Strings(32515));  // Use data from qh5
     fromRun_->setObjectName("ADV");
     grid->addWidget(fromRun_, 1, 0, 1, 3);
 
-    const QStringList heads{"Dag", "Natt", "Totalt"};
+    const QStringList heads{Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
     for (int i = 0; i < heads.size(); ++i) {
         auto* head = new QLabel(heads[i]);
         head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -47,23 +48,23 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     }
 
     struct Line {
-        const char* label;
+        int label;         ///< a text number
         const char* unit;  ///< null: the row has no input
         int resultRow;     ///< in `results_`; -1: none
     };
     const Line lines[] = {
-        {"UA mot odämpad temp (fönster,portar)", "W/° C", 1},
-        {"UA mot dämpad temp (fasader,tak)", "W/° C", 0},
-        {"UA mot fast temp (bottenplatta)", "W/° C", 2},
-        {"Temperatur under bottenplatta", "° C", -1},
-        {"Transmission pga luftläckage", "W/° C", 3},
-        {"Summa", nullptr, 4},
+        {32516, "W/° C", 1},  // UA to undamped temp. (windows, doors)
+        {32517, "W/° C", 0},  // UA to damped temp. (facades, roof)
+        {32518, "W/° C", 2},  // UA to fixed temp. (slab on ground)
+        {32519, "° C", -1},   // Temperature under the slab
+        {32520, "W/° C", 3},  // Transmission from air leakage
+        {5448, nullptr, 4},   // Sum
     };
     for (int row = 0; row < 5; ++row) results_ << QList<QLabel*>{figureLabel(), figureLabel(), figureLabel()};
     const QStringList designValues{"0", "0", "0", "8", "8"};
     for (int i = 0; i < 6; ++i) {
         const int row = 2 + i;
-        grid->addWidget(new QLabel(lines[i].label), row, 0);
+        grid->addWidget(new QLabel(Strings(lines[i].label)), row, 0);
         if (lines[i].unit) {
             auto* box = new QLineEdit(designValues[i]);
             box->setObjectName("UA" + QString::number(i));
@@ -82,7 +83,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
             grid->addWidget(figure, row, firstResultColumn + column);
         }
     }
-    auto* calculate = new QPushButton("Beräkna");
+    auto* calculate = new QPushButton(Strings(2378));
     calculate->setObjectName("Calc");
     grid->addWidget(calculate, 8, firstResultColumn + 2);
     grid->setColumnStretch(0, 1);
@@ -128,7 +129,8 @@ void TransmissionWindow::calculate() {
         for (EstimatedLoss row : EstimatedLosses{}) {
             const float value = table(row, part) / 1000;
             sum += value;
-            results_[static_cast<int>(row)][column]->setText(formatNumber(value, u"0.0") + " kWh/m².år");
+            results_[static_cast<int>(row)][column]->setText(formatNumber(value, u"0.0") + " kWh/m²." +
+                                                             yearWord());
         }
         results_[4][column]->setText(formatNumber(sum, u"0.0") + " kWh/m2");
     }

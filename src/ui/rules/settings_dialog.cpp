@@ -269,10 +269,8 @@ void RuleSettingsDialog::addNormalUse(Form group) {
         .named("BenVersion")
         .visibleIf(followsBen);
     group.note(Strings(19445)).visibleIf(followsBen);  // You are responsible for entering the right value
-    group
-        .button(Strings(11445) + " BEN",
-                [this] { editNormalUse(rules().BEN, basis_.area, this); })  // Properties
-        .named("BEN_Egenskaper");
+    group.button(Strings(5591) + " BEN", [this] { editNormalUse(rules().BEN, basis_.area, this); })
+        .named("BEN_Egenskaper");  // Properties BEN
 }
 
 void RuleSettingsDialog::addLimits(Form group) {

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/corun/co_run_editing.h"
@@ -337,8 +338,7 @@ void CoRunEditor::checkTime() {
         const CoRunEntry& zone = draft_.timeZone(t);
         const QString unit = zone.TimeSort == 1 ? QString("%") : Strings(290);
         answers << Strings(307) + QString::number(t) + Strings(304) + QString::number(std::round(zone.Time)) +
-                       unit + Strings(305) + QLocale().toString(correctedTimeShare(draft_, t, sum), 'f', 1) +
-                       unit;
+                       unit + Strings(305) + formatFixed(correctedTimeShare(draft_, t, sum), 1) + unit;
     }
     answers << Strings(306);  // No change
     // The whole time is not represented by the input
@@ -445,7 +445,7 @@ void CoRunEditor::fillGrid() {
             // Area share = …%, file name = … (area = … m²), or no file
             QString text = Strings(6997) + " = " + QString::number(std::round(grid_.shares(a) * 100)) + "%";
             text += exists ? " " + Strings(6995) + " = " + QFileInfo(cell.Filname).fileName() + " (" +
-                                 Strings(2496) + "=" + QLocale().toString(cell.TotArea) + " m²)"
+                                 Strings(2496) + "=" + numberText(cell.TotArea) + " m²)"
                            : " " + Strings(6996);
             cells_->addWidget(plainLabel(text), a + 1, T + 3);
         }

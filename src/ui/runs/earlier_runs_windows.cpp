@@ -20,18 +20,19 @@
 
 VersionDateDialog::VersionDateDialog(EarlierRunServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
-    setWindowTitle("Ändra versionsdatum på fil");
+    setWindowTitle(Strings(32564));  // Change the version date of a file
     setObjectName("ReadFileWhithDate");
     fileName_ = new QLineEdit;
     fileName_->setMinimumWidth(360);
     auto* select = new QPushButton("...");
     versions_ = new QListWidget;
-    for (const int code : readableVersions()) versions_->addItem("Version " + QString::number(code));
-    load_ = new QPushButton("Läs in filen med denna versionsdatum");
+    for (const int code : readableVersions())
+        versions_->addItem(Strings(2431) + " " + QString::number(code));  // Version
+    load_ = new QPushButton(Strings(32565));
     load_->hide();
-    auto* cancel = new QPushButton("Avbryt");
+    auto* cancel = new QPushButton(Strings(5020));
     auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel("Fil"));
+    file->addWidget(new QLabel(Strings(27727)));
     file->addWidget(fileName_, 1);
     file->addWidget(select);
     auto* buttons = new QHBoxLayout;
@@ -86,20 +87,20 @@ void VersionDateDialog::loadFile() {
 
 EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* parent)
     : QDialog(parent), services_(std::move(services)) {
-    setWindowTitle("Återställning av tidigare körningar");
+    setWindowTitle(Strings(32566));  // Restoring earlier runs
     setObjectName("Restore_OldRuns_Form");
     list_ = new QListWidget;
     list_->setMinimumSize(560, 240);
     days_ = new QLineEdit("1");
     days_->setMaximumWidth(60);
-    auto* store = new QPushButton("Spara");
-    auto* december = new QPushButton("Läs in fil från version 2016-12-2");
-    auto* february = new QPushButton("Läs in fil från version 2016-2-1");
-    auto* dated = new QPushButton("Ändra filens version vid inläsning");
+    auto* store = new QPushButton(Strings(3999));
+    auto* december = new QPushButton(Strings(32567).arg("2016-12-2"));
+    auto* february = new QPushButton(Strings(32567).arg("2016-2-1"));
+    auto* dated = new QPushButton(Strings(32568));
     ok_ = new QPushButton("Ok");
     ok_->hide();
-    auto* cancel = new QPushButton("Avbryt");
-    auto* daysLabel = new QLabel("Antal dagar som körningar ska sparas");
+    auto* cancel = new QPushButton(Strings(5020));
+    auto* daysLabel = new QLabel(Strings(32569));
     daysLabel->setWordWrap(true);
     auto* bottom = new QGridLayout;
     bottom->addWidget(daysLabel, 0, 0, 1, 2);
@@ -112,7 +113,7 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     bottom->addWidget(cancel, 0, 5);
     bottom->setColumnStretch(3, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Återställ till körning från tid ...."));
+    layout->addWidget(new QLabel(Strings(32570)));
     layout->addWidget(list_, 1);
     layout->addLayout(bottom);
 
@@ -156,7 +157,7 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
 
 void EarlierRunsWindow::restoreSelected() {
     const int row = list_->currentRow();
-    if (row < 0 || row >= paths_.size()) return Prompts(this, windowTitle()).inform("No selection!");
+    if (row < 0 || row >= paths_.size()) return Prompts(this, windowTitle()).inform(Strings(32571));
     const QString path = paths_[row];
     accept();
     services_.restore(path);

@@ -1,5 +1,6 @@
 #include "ui/runs/zone_result_editor.h"
 
+#include "core/number_format.h"
 #include "core/texts.h"
 
 namespace {
@@ -36,7 +37,7 @@ const EditedRow rows[] = {
 
 constexpr DayPart shownParts[] = {DayPart::Day, DayPart::Night, DayPart::WholeDay};
 
-QString threeDecimals(double value) { return QLocale().toString(value, 'f', 3); }
+QString threeDecimals(double value) { return formatFixed(value, 3); }
 
 }  // namespace
 

@@ -105,7 +105,7 @@ void MainWindow::saveProject() {
 void MainWindow::saveProjectAs() {
     // Windows %1 may fail to save onto mapped network drives. Save locally and move the file yourself!
     if (const int generation = windowsGeneration(); generation > 7)
-        Prompts(this, "OBS").warn(Strings(18093).arg(generation));
+        Prompts(this, Strings(32591)).warn(Strings(18093).arg(generation));  // Note
     workspace_.saveAs();
 }
 

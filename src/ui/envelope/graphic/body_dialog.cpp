@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
@@ -134,7 +135,7 @@ void BodyDialog::copyHeightToOthers() {
     QDialog chooser(this);
     chooser.setWindowTitle(Strings(7485));
     auto* layout = new QVBoxLayout(&chooser);
-    auto* text = new QLabel(QString("%1 %2 m").arg(Strings(7483)).arg(work_.Height), &chooser);
+    auto* text = new QLabel(QString("%1 %2 m").arg(Strings(7483), numberText(work_.Height)), &chooser);
     auto* list = new QListWidget(&chooser);
     list->setSelectionMode(QAbstractItemView::MultiSelection);
     for (const CubeClass& cube : draft().Cube) list->addItem(cube.Name);

@@ -1,5 +1,6 @@
 #include "ui/envelope/graphic/construction_dialog.h"
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/envelope/graphic/model_members.h"
@@ -83,10 +84,10 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
     edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; }, {.min = 0, .max = 1})
-        .help("Om fönsterytan består av 10% karmar,spröjs skall det stå 0.9 här")
+        .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
         .visibleIf(glazed);
     edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; }, {.min = 0, .max = 1})
-        .help("Förhållandet mellan instålad sol och sol som träffar glasarean")
+        .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
         .visibleIf(glazed);
     edit.check(Strings(3425), [this]() -> std::int16_t& { return current().InternalShades; })
         .visibleIf(glazed);

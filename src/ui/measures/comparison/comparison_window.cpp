@@ -34,8 +34,7 @@ ComparisonFolder comparisonFolder() { return {userFolder() + "/TOTAL"}; }
 
 namespace {
 
-/// A figure as the user writes it, with the user's decimal sign.
-QString plain(float value) { return QString::number(value, 'g', 7).replace('.', decimalSign()); }
+QString plain(float value) { return numberText(value); }
 
 QPushButton* button(const QString& caption, QWidget* parent) {
     auto* pushButton = new QPushButton(caption, parent);

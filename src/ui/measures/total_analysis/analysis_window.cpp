@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -21,6 +20,7 @@
 
 #include "climate/climate.h"
 #include "core/messages.h"
+#include "core/number_format.h"
 #include "core/texts.h"
 #include "measures/measures_analysis.h"
 #include "measures/packages/result_columns.h"
@@ -49,7 +49,7 @@ double leadingNumber(const QString& text) {
 }
 
 /// Minutes cut down to one decimal, in the platform's decimal sign.
-QString minutes(double tenths) { return QLocale().toString(tenths / 10, 'g', 12); }
+QString minutes(double tenths) { return numberText(tenths / 10); }
 
 /// Tells the window's user from the analysis's thread, and waits for the answer. Once the user has asked
 /// the run to stop, what it still has to tell is not shown: it would only say that it stopped.

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "core/number_format.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -42,12 +43,11 @@ TEST(AnalysisTime, TakesOnePointThreeFiveSecondsASimulation) {
     // 1 + 2 + ... + 10 = 55, 1.2 min.
     const std::vector<EstimateCase> cases{
         {"10", true, 10, "Beräknad tid för analys är 13 sekunder"},
-        {"100", true, 100, "Beräknad tid för analys är 2.2 minuter"},
-        {"10", false, 55, "Beräknad tid för analys (55 st) är 1.2 minuter"},
+        {"100", true, 100, "Beräknad tid för analys är 2,2 minuter"},
+        {"10", false, 55, "Beräknad tid för analys (55 st) är 1,2 minuter"},
         {"0", false, 0, "Beräknad tid för analys (0 st) är 0 sekunder"},
         {"abc", true, 0, "Beräknad tid för analys är 0 sekunder"},
     };
-    QLocale::setDefault(QLocale::c());
     for (const EstimateCase& given : cases) {
         const AnalysisTime time = CheckAnalyseTime(given.count, given.stepping);
         EXPECT_EQ(time.simulations, given.simulations) << given.count;
