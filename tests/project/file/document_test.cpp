@@ -121,7 +121,7 @@ TEST_F(Document, OpeningBringsDamagedRuleEntriesWithinWhatCanBeEntered) {
         ASSERT_TRUE(document.OpenProject(path)) << name;
         ASSERT_EQ(messages.told.size(), 1) << name;
         const QString told = messages.told.takeFirst();
-        EXPECT_TRUE(told.contains("e+38")) << told.toStdString();
+        EXPECT_TRUE(told.contains("E+38")) << told.toStdString();
         const Project& project = document.project();
         EXPECT_EQ(project.primaryEnergyFactors.TAL(2),
                   std::string(name) == "endless-factor.qh5" ? -1e9f : 1.0f);
