@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -286,6 +287,13 @@ TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
         messages.answer = Answer::No;  // store it all the same
         EXPECT_TRUE(dialog.sharesAccepted(messages));
     }
+}
+
+TEST(SurfaceDialog, ShowsTheSumOfTheSharesAsTyped) {
+    QH5ArchFile model = withSurfaces();
+    model.surfaces[1].parts.push_back(SurfacePart{1, SurfaceMeasure::Share, 0.1f});
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+    EXPECT_EQ(shownText(dialog, "ShareSum"), QString("0") + decimalSign() + "3") << "0 + 0.2 + 0.1";
 }
 
 TEST(SurfaceDialog, ABaseLiesAgainstAFixedTemperatureAndAWallAgainstTheOutdoorAir) {
