@@ -43,14 +43,23 @@ float areaOf(const Building& building, EnvelopePart part) {
     return 0;
 }
 
+/// A text within a caption: in lower case, but German keeps the capitals of its nouns.
+QString lowered(int text) { return withinSentence(Strings(text)); }
+
+/// A text that starts a caption: its first letter in upper case, the rest as the table has it.
+QString opening(int text) {
+    const QString wording = Strings(text);
+    return wording.left(1).toUpper() + wording.mid(1);
+}
+
 QString partName(EnvelopePart part) {
     switch (part) {
-        case EnvelopePart::South: return Strings(336);              // South facade
-        case EnvelopePart::East: return Strings(337);               // East facade
-        case EnvelopePart::West: return Strings(338);               // West facade
-        case EnvelopePart::North: return Strings(339);              // North facade
-        case EnvelopePart::Roof: return capitalised(Strings(442));  // Roof
-        case EnvelopePart::Base: return capitalised(Strings(441));  // Slab on ground
+        case EnvelopePart::South: return Strings(336);  // South facade
+        case EnvelopePart::East: return Strings(337);   // East facade
+        case EnvelopePart::West: return Strings(338);   // West facade
+        case EnvelopePart::North: return Strings(339);  // North facade
+        case EnvelopePart::Roof: return opening(442);   // Roof
+        case EnvelopePart::Base: return opening(441);   // Slab on ground
     }
     return {};
 }
@@ -76,8 +85,6 @@ QString flowCaption(const PressureTest& test, int row) {
                                    : " " + Strings(4349);        // whole building
     return Strings(7526) + " [" + unit + per + "]";              // Air flow
 }
-
-QString lowered(int text) { return Strings(text).toLower(); }
 
 }  // namespace
 
@@ -137,10 +144,10 @@ void PressureTestDialog::addBuilding(Form form) {
     } else {
         form.heading(Strings(7512));  // Wind
     }
-    form.number(capitalised(Strings(7513)), test.floorArea, {.unit = "m²"}).named("FloorArea");
+    form.number(opening(7513), test.floorArea, {.unit = "m²"}).named("FloorArea");
     form.number(Strings(7514), test.volume, {.unit = "m³"}).named("BuildinVolume");  // Building volume
 
-    Form parts = form.group(capitalised(Strings(7511)));  // Enclosing area
+    Form parts = form.group(opening(7511));  // Enclosing area
     for (EnvelopePart part : envelopeParts) {
         const Bound<bool> ticked{[this, part] { return counts(draft().test, part); },
                                  [this, part](bool value) {
@@ -161,8 +168,7 @@ void PressureTestDialog::addBuilding(Form form) {
                         draft().floorInEnvelope = checked;
                 });
     }
-    parts.number(capitalised(Strings(7511)), test.envelopeArea, {.unit = "m²", .decimals = 1})
-        .named("Surroundingarea");
+    parts.number(opening(7511), test.envelopeArea, {.unit = "m²", .decimals = 1}).named("Surroundingarea");
 }
 
 void PressureTestDialog::addTest(Form form) {
