@@ -59,8 +59,8 @@ void addCopTable(Form table, EnergiTillforsel& editor) {
 
     table
         .headings({[pump] { return rowQuantity(pump()) + "\n" + rowUnit(pump()); },
-                   Strings(20108) + "\n" + Strings(5401).toLower(),                  // Cold brine
-                   Strings(20109) + "\n" + Strings(5401).toLower(),                  // Warm brine
+                   Strings(20108) + "\n" + withinSentence(Strings(5401)),            // Cold brine
+                   Strings(20109) + "\n" + withinSentence(Strings(5401)),            // Warm brine
                    [extended] { return extended() ? Strings(20114) : QString(); }})  // Not used
         .help(Strings(20115));
     table.cells(Strings(5401) + ", °C", {nullptr, cell(&Pump::BrineLow), cell(&Pump::BrineHigh), nullptr})

@@ -74,7 +74,8 @@ void fillPriorityPage(Form page, EnergiTillforsel& editor) {
 
     page.note([&editor] {  // Gives no heat; can heat one consumer only
             const std::vector<HeatConsumer> circuits = circuitsOf(editor.unit());
-            return circuits.empty() ? Strings(3054) : Strings(3061).arg(nameOf(circuits.front()).toLower());
+            return circuits.empty() ? Strings(3054)
+                                    : Strings(3061).arg(withinSentence(nameOf(circuits.front())));
         })
         .visibleIf([hasChoice] { return !hasChoice(); });
     addWorkMode(page.group(Strings(20131)).visibleIf(hasChoice), editor);  // Work mode
