@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
 #include "project/envelope/envelope_draft.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/graphic/construction_dialog.h"
 #include "ui/envelope/graphic/leakage_dialog.h"
@@ -286,6 +288,28 @@ TEST(SurfaceDialog, AsksBeforeStoringSharesThatCannotAddUp) {
         messages.answer = Answer::No;  // store it all the same
         EXPECT_TRUE(dialog.sharesAccepted(messages));
     }
+}
+
+TEST(SurfaceDialog, ShowsTheSumOfTheSharesAsTyped) {
+    QH5ArchFile model = withSurfaces();
+    model.surfaces[1].parts.push_back(SurfacePart{1, SurfaceMeasure::Share, 0.1f});
+    SurfaceDialog dialog(model, SurfaceKind::Wall, 2, nullptr);
+    EXPECT_EQ(shownText(dialog, "ShareSum"), QString("0") + decimalSign() + "3") << "0 + 0.2 + 0.1";
+}
+
+TEST(BodyDialog, GivesTheLotsWidthWithTheUsersDecimalSign) {
+    BuildingLot lot;
+    lot.Lot_Width = 62.5f;
+    CubeClass body;
+    body.Xo = 60;  // its east edge at 65 m, beyond the lot
+    body.Yo = 30;
+    body.XL = 10;
+    body.YL = 10;
+    body.FasadDataRef(1) = 5;
+    body.FasadDataRef(2) = 7;
+    const std::optional<QString> fault = bodyFault(body, lot);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(fault->endsWith(QString("(62") + decimalSign() + "5 m)")) << fault->toStdString();
 }
 
 TEST(SurfaceDialog, ABaseLiesAgainstAFixedTemperatureAndAWallAgainstTheOutdoorAir) {

@@ -1,5 +1,6 @@
 #include "support/gui/gallery.h"
 
+#include "core/texts.h"
 #include "plant.h"
 #include "printing/supply/heat_plant_sheet.h"
 #include "project/supply/circuit_temperatures.h"
@@ -63,7 +64,8 @@ QWidget* flowCurve() {
     curve.breakPoints = {{-5, 55, 45}, {5, 40, 33}};
     curve.ReturShow = true;
     curve.HighConst = true;
-    return new FlowCurveDialog("Fram/Retur temperaturer radiatorkrets", curve, nullptr);
+    return new FlowCurveDialog(Strings(29869), curve,
+                               nullptr);  // the radiator circuit, as the editor names it
 }
 
 QWidget* powerTable(TestWorkspace& workspace, int count, bool weekends) {
@@ -127,4 +129,4 @@ GALLERY_PRINTOUT(HeatPlantSheet, [](PrintJob& job) {
     printCircuitTemperatures(job, circuits);
 })
 GALLERY_WINDOW(HeatPlantLibrary,
-               new ChangeFrame({"Nytt", "Pelletspanna 20 kW", "Bergvärmepump 12 kW"}, nullptr))
+               new ChangeFrame({Strings(29991), "Pelletspanna 20 kW", "Bergvärmepump 12 kW"}, nullptr))

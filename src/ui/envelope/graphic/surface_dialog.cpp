@@ -40,9 +40,9 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
                 names.append({static_cast<int>(i + 1), draft().surfaces[i].Name});
         return names;
     });
-    list.line({bindings().button(Strings(4012) + " " + kindText, [this] { addSurface(); }),
+    list.line({bindings().button(Strings(31750).arg(withinSentence(kindText)), [this] { addSurface(); }),
                bindings().button(
-                   Strings(4014) + " " + kindText,
+                   Strings(31751).arg(withinSentence(kindText)),
                    [this] {
                        Prompts asking = prompts();
                        removeSurface(asking);
@@ -97,11 +97,15 @@ SurfaceDialog::SurfaceDialog(const QH5ArchFile& model, SurfaceKind kind, int sur
     parts.number(Strings(4059), [this]() -> float& { return currentPart().ConstructPart; }).visibleIf([this] {
         return currentPart().ConstructMeasureType != M::Rest;
     });
-    parts.figure(Strings(4018), [this] {
-        double sum = 0;
-        for (const SurfacePart& p : current().parts) sum += p.ConstructPart;
-        return numberText(sum);
-    });
+    parts
+        .figure(Strings(4018),
+                [this] {
+                    // The shares are floats: summed as such they show as typed, not as 0,200000002980232.
+                    float sum = 0;
+                    for (const SurfacePart& p : current().parts) sum += p.ConstructPart;
+                    return numberText(sum);
+                })
+        .named("ShareSum");
 
     Form shape = edit.group(Strings(4029));
     shape.visibleIf([this] { return current().MenuType == S::Roof; });
