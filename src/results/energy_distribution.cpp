@@ -74,14 +74,14 @@ QString lossRowName(int row) {
         case OpaqueRoof: return Strings(7323);         // Roof construction
         case RoofWindows: return Strings(7324);        // Roof windows
         case Drain:
-        case DetailDrain: return "Avloppsförluster";
+        case DetailDrain: return Strings(12501);  // Drain losses
         default: break;
     }
     static constexpr int facadeNames[] = {620, 618, 619, 617};  // south, east, west, north
     for (Element group : {Element::Walls, Element::Windows, Element::Doors}) {
         const std::array<int, 4> rows = facadeRows(group);
         for (int facade = 0; facade < 4; ++facade)
-            if (rows[facade] == row) return Strings(facadeNames[facade]).toLower();
+            if (rows[facade] == row) return withinSentence(Strings(facadeNames[facade]));
     }
     return {};
 }
@@ -132,7 +132,7 @@ QList<LossPart> barParts(const DistributionChoice& choice) {
 }
 
 QStringList barNames(const DistributionChoice& choice) {
-    if (!choice.dayAndNight) return {"Total"};
+    if (!choice.dayAndNight) return {Strings(479)};     // Total
     return {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
 }
 

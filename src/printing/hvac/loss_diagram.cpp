@@ -12,6 +12,9 @@ const QColor coldAir(160, 192, 236);
 const Stroke outline{.colour = colours::axis};
 const TextStyle centred{.colour = colours::text, .align = Qt::AlignCenter};
 const TextStyle faint{.size = 8, .colour = colours::axis, .align = Qt::AlignCenter};
+/// The names of the ducts at the room end, which end short of its box however long they are.
+const TextStyle faintBeforeRoom{
+    .size = 8, .colour = colours::axis, .align = Qt::AlignRight | Qt::AlignVCenter};
 
 // Places in the design's pixels
 constexpr double outdoorsX = 20, roomX = 640;
@@ -71,8 +74,8 @@ void drawExchanger(const Canvas& canvas) {
 void drawSupplySide(const Canvas& canvas, const LossInputs& inputs, const LossFigures& figures) {
     const SystemDetails& details = inputs.details;
     drawDuct(canvas, supplyY, outdoorsX, roomX, coldAir);
-    canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);  // Outdoor air
-    canvas.text({roomX - 35, supplyY - 19}, Strings(7588), faint);       // Supply air
+    canvas.text({outdoorsX + 35, supplyY - 19}, Strings(14183), faint);       // Outdoor air
+    canvas.text({roomX - 10, supplyY - 19}, Strings(7588), faintBeforeRoom);  // Supply air
     const bool after = details.supplyFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? innerFanX : outerFanX, supplyY}, details.supplyFan, figures.supplyFan);
     drawSection(canvas, supplyY, outdoorsX, exchangerLeft, details.supplyDuct.beforeExchanger,
@@ -112,8 +115,8 @@ void drawLossDiagram(const Canvas& area, const LossInputs& inputs) {
     canvas.text({roomX + 50, (exhaustY + supplyY) / 2}, Strings(5527),
                 {.size = 12, .bold = true, .align = Qt::AlignCenter});
     drawDuct(canvas, exhaustY, roomX, outlet, warmAir);
-    canvas.text({roomX - 35, exhaustY + 19}, Strings(7589), faint);    // Extract air
-    canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);  // Exhaust air
+    canvas.text({roomX - 10, exhaustY + 19}, Strings(7589), faintBeforeRoom);  // Extract air
+    canvas.text({outlet + 35, exhaustY + 19}, Strings(14186), faint);          // Exhaust air
     const bool after = !oneFan && details.exhaustFan.position == FanPosition::AfterExchanger;
     drawFan(canvas, {after ? outerFanX : innerFanX, exhaustY}, details.exhaustFan, figures.exhaustFan);
     drawSection(canvas, exhaustY, exchangerRight, roomX, details.exhaustDuct.beforeExchanger,
