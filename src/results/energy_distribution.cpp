@@ -74,7 +74,7 @@ QString lossRowName(int row) {
         case OpaqueRoof: return Strings(7323);         // Roof construction
         case RoofWindows: return Strings(7324);        // Roof windows
         case Drain:
-        case DetailDrain: return Strings(12501);  // Drain losses
+        case DetailDrain: return "Avloppsförluster";
         default: break;
     }
     static constexpr int facadeNames[] = {620, 618, 619, 617};  // south, east, west, north
@@ -132,7 +132,7 @@ QList<LossPart> barParts(const DistributionChoice& choice) {
 }
 
 QStringList barNames(const DistributionChoice& choice) {
-    if (!choice.dayAndNight) return {Strings(479)};     // Total
+    if (!choice.dayAndNight) return {"Total"};
     return {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
 }
 

@@ -61,7 +61,8 @@ public:
 
     void print() {
         QString title = Strings(3336);  // Climate-control system
-        if (project_.HVACDAY) title += ' ' + Strings(dayType_ == DayType::Workday ? 7563 : 7564).toLower();
+        if (project_.HVACDAY)
+            title += ' ' + withinSentence(Strings(dayType_ == DayType::Workday ? 7563 : 7564));
         title_ = title;
         page_ = job_.newPage({title_});
         page_->PrintCell(systemName(control_.Bv_Systemval), {}, {1.5, valueRowTop(0), 10, 0.6},

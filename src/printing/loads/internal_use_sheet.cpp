@@ -18,7 +18,7 @@ void PrintInternalUseSheet(PrintJob& job, const InternalLoads& loads, DayType da
     if (count <= roomTypesPerPage) {
         QString title = Strings(2561);  // Internal heat generation
         if (loads.USERDAY)              // weekday, holiday
-            title += ' ' + Strings(dayType == DayType::Workday ? 7563 : 7564).toLower();
+            title += ' ' + withinSentence(Strings(dayType == DayType::Workday ? 7563 : 7564));
         PrintInternalLoadsTable(job.newPage({title}), loads, dayType, 1, count);
         return;
     }

@@ -247,12 +247,12 @@ bool willPrint(const SheetSources& sources, const SheetChoice& choice) {
 QString sheetTitle(const SheetChoice& choice, bool holidayShown) {
     if (choice.sheet == Sheet::Diagram && choice.variant >= 0 && choice.variant < 12) {
         const int kind = choice.variant / 3;
-        return Strings(diagramTitles.at(kind)) + ", " + Strings(diagramSubtitles.at(kind)).toLower() + ", " +
-               dayPartText(choice.variant % 3, choice.dayType, holidayShown).toLower();
+        return Strings(diagramTitles.at(kind)) + ", " + withinSentence(Strings(diagramSubtitles.at(kind))) +
+               ", " + withinSentence(dayPartText(choice.variant % 3, choice.dayType, holidayShown));
     }
     QString title = Strings(entryOf(choice.sheet).caption);
     if (holidayShown && (choice.sheet == Sheet::InternalUse || choice.sheet == Sheet::ClimateControl))
-        title += ", " + Strings(choice.dayType == DayType::Workday ? 7563 : 7564).toLower();
+        title += ", " + withinSentence(Strings(choice.dayType == DayType::Workday ? 7563 : 7564));
     return title;
 }
 

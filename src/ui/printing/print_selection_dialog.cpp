@@ -124,7 +124,7 @@ QString PrintSelectionDialog::boxCaption(int box) {
     if (box == 1 || box == 19) {
         const int pages = run_.pagesOf({Sheet::InternalUse, box == 1 ? DayType::Workday : DayType::Weekend});
         caption = pages > 1 ? Strings(2758) + QString::number(pages) + Strings(2759) : Strings(823);
-        if (project.loads.USERDAY) caption += ", " + Strings(box == 1 ? 7563 : 7564).toLower();
+        if (project.loads.USERDAY) caption += ", " + withinSentence(Strings(box == 1 ? 7563 : 7564));
     } else if (box == 2 || box == 18) {
         if (project.HVACDAY) caption = Strings(box == 2 ? 7565 : 7566);
     } else if (box == 3) {
@@ -186,7 +186,7 @@ QWidget* PrintSelectionDialog::diagramTab() {
     outer->addWidget(frame);
     // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
-    const QList<QString> columns{Strings(989), Strings(2768), Strings(2755) + '\n' + Strings(544).toLower(),
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(31973) + '\n' + Strings(31974),
                                  Strings(2754) + '\n' + Strings(2752)};
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);
