@@ -9,5 +9,13 @@ QString MonthName(int month) {
 }
 
 QString shortMonthName(int month) {
-    return Months::contains(month) ? MonthName(month).left(3) : MonthName(month);
+    const QString name = MonthName(month);
+    if (!Months::contains(month)) return name;
+    // Three letters, or as many more as tell it from another month that begins alike (Estonian juuni, juuli).
+    qsizetype length = 3;
+    for (int other : months)
+        while (other != month && length < name.size() &&
+               MonthName(other).startsWith(name.left(length), Qt::CaseInsensitive))
+            ++length;
+    return name.left(length);
 }

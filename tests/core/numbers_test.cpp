@@ -126,6 +126,15 @@ TEST(NumberFormat, ResultFormats) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
+TEST(Calendar, ShortMonthNamesAreThreeLettersUnlessTwoMonthsShareThem) {
+    EXPECT_EQ(shortMonthName(6), "Jun");
+    EXPECT_EQ(shortMonthName(12), "Dec");
+    const InLanguage estonian(estonianLanguage, ',');
+    EXPECT_EQ(shortMonthName(1), "Jaa");
+    EXPECT_EQ(shortMonthName(6), "Juun");  // juuni and juuli
+    EXPECT_EQ(shortMonthName(7), "Juul");
+}
+
 TEST(Arithmetic, Rounding) {
     EXPECT_DOUBLE_EQ(RoundSignificant(1234.5, 2), 1200);
     EXPECT_DOUBLE_EQ(RoundSignificant(-2.5, 1), -2);

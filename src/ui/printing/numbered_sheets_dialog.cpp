@@ -148,8 +148,7 @@ void NumberedSheetsDialog::addSheetRow(QGridLayout* grid, int row, int number, i
 QWidget* NumberedSheetsDialog::diagramFrame() {
     auto* frame = new QGroupBox(Strings(5209));  // Duration curves
     auto* grid = new QGridLayout(frame);
-    const QList<QString> columns{Strings(989), Strings(2768),
-                                 Strings(2755) + '\n' + withinSentence(Strings(544)),
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(31973) + '\n' + Strings(31974),
                                  Strings(2754) + '\n' + Strings(2752)};
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);  // The building's needs
     for (int kind = 0; kind < 4; ++kind)

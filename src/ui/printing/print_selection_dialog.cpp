@@ -187,8 +187,7 @@ QWidget* PrintSelectionDialog::diagramTab() {
     outer->addWidget(frame);
     // The building's needs: power demand, balance temperature; indoor temperature; the climate-control system
     grid->addWidget(headingLabel(Strings(2756)), 0, 1, 1, 2, Qt::AlignHCenter);
-    const QList<QString> columns{Strings(989), Strings(2768),
-                                 Strings(2755) + '\n' + withinSentence(Strings(544)),
+    const QList<QString> columns{Strings(989), Strings(2768), Strings(31973) + '\n' + Strings(31974),
                                  Strings(2754) + '\n' + Strings(2752)};
     for (int kind = 0; kind < 4; ++kind)
         grid->addWidget(headingLabel(columns.at(kind)), 1, kind + 1, Qt::AlignHCenter);

@@ -81,6 +81,15 @@ TEST(PrintAll, EachDefaultBuildingIsOneNumberedDocumentInEitherLanguage) {
     }
 }
 
+TEST(PrintAll, TheOfficeIsOneNumberedDocumentInEstonianAndGerman) {
+    {
+        const InLanguage estonian(estonianLanguage, ',');
+        expectWholePrintout(DefaultBuilding::Office, "et", "lk");
+    }
+    const InLanguage german(germanLanguage, ',');
+    expectWholePrintout(DefaultBuilding::Office, "de", "Seite");
+}
+
 TEST(PrintAll, APrinterThatFailsOnPageThreeStopsTheJob) {
     TestWorkspace workspace;
     const SheetSources sources = sourcesOf(workspace);

@@ -1,9 +1,11 @@
+#include "printing/selection/sheets.h"
 #include "core/texts.h"
 #include "printing/envelope/construction_sheet.h"
 #include "printing/hvac/climate_control_sheet.h"
 #include "printing/loads/internal_use_sheet.h"
 #include "printing/loads/schedule_sheet.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/gallery.h"
 #include "ui/kit/print_command.h"
 
@@ -98,4 +100,11 @@ TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
     EXPECT_TRUE(weekend.contains("LA01"));
     EXPECT_FALSE(hasSchedules(project, DayType::Workday));
     EXPECT_TRUE(hasSchedules(project, DayType::Weekend));
+}
+
+TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
+    const SheetChoice weekend{Sheet::InternalUse, DayType::Weekend};
+    EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", helg"));
+    const InLanguage german(germanLanguage, ',');
+    EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", Wochenende"));
 }

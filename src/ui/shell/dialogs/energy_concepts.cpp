@@ -68,8 +68,11 @@ void drawBox(const Canvas& picture, double left, double middle, const QString& t
 void drawFlow(const Canvas& picture, double from, double to, double y, const QColor& colour,
               const QString& amount = {}) {
     picture.arrow({from + boxWidth, y}, {to, y}, {colour, 2});
-    picture.text({from + boxWidth + 1, y}, amount, {.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom},
-                 {0, -2});
+    // A long amount gets a smaller font rather than run into the box the arrow points at.
+    TextStyle style{.size = 8, .align = Qt::AlignLeft | Qt::AlignBottom};
+    const double room = to - from - boxWidth - 2, width = picture.textSize(amount, style).width();
+    if (width > room) style.size *= room / width;
+    picture.text({from + boxWidth + 1, y}, amount, style, {0, -2});
 }
 
 /// The heat need of the building and what it goes to: radiators, ventilation, domestic hot water.
