@@ -103,7 +103,7 @@ TEST(ScheduleSheet, PrintsTheDayTypeItIsGiven) {
 }
 
 TEST(SheetTitles, TheDayTypeIsLowerCaseButAGermanNounKeepsItsCapital) {
-    const SheetChoice weekend{Sheet::InternalUse, DayType::Weekend};
+    const SheetChoice weekend{PrintedSheet::InternalUse, DayType::Weekend};
     EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", helg"));
     const InLanguage german(germanLanguage, ',');
     EXPECT_TRUE(sheetTitle(weekend, true).endsWith(", Wochenende"));
