@@ -300,7 +300,7 @@ QString BuildingEditor::figuresText() const {
     const int sides[] = {620, 618, 619, 617};  // south, east, west, north
     for (int side = 1; side <= 4; ++side)
         lines << QString("%1 %2: %3 m²")
-                     .arg(Strings(11454), Strings(sides[side - 1]).toLower(),
+                     .arg(Strings(11454), withinSentence(Strings(sides[side - 1])),
                           metres(building.seenWallArea(side)));
     for (int band = 1; band <= building.bands.count(); ++band) {
         const BandFigures& figures = building.band[static_cast<std::size_t>(band - 1)];
