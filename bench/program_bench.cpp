@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "core/settings/start_up.h"
+#include "platform/message_log.h"
 #include "platform/paths.h"
 #include "project/file/project_file.h"
 #include "support/common/recorded_messages.h"
@@ -48,19 +49,24 @@ void programStart(benchmark::State& state) {
     const QString path = savedOffice();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
-    environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     if (environment.contains("DISPLAY")) environment.remove("QT_QPA_PLATFORM");
+    // The program writes Qt's messages to its log file, the painting among them.
+    const QString logFile = messageLogPath();
     const QRegularExpression painted("Flushing .* of QMainWindow");
 
     for (auto _ : state) {
+        QFile::remove(logFile);
         QProcess qh5;
         qh5.setProcessEnvironment(environment);
-        qh5.setReadChannel(QProcess::StandardError);
         QElapsedTimer timer;
         timer.start();
         qh5.start(programFolder() + "/qh5", {path});
         QString log;
-        while (!log.contains(painted) && qh5.waitForReadyRead()) log += qh5.readAll();
+        while (!log.contains(painted) && timer.elapsed() < 20'000 && qh5.state() != QProcess::NotRunning) {
+            qh5.waitForFinished(2);
+            QFile file(logFile);
+            if (file.open(QIODevice::ReadOnly)) log = QString::fromUtf8(file.readAll());
+        }
         state.SetIterationTime(timer.nsecsElapsed() * 1e-9);
         state.counters["slowest_ms"] = std::max<double>(state.counters["slowest_ms"], timer.elapsed());
         state.counters["MB"] = megabytes("VmRSS", qh5.processId());

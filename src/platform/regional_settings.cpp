@@ -84,7 +84,11 @@ std::optional<ProgramLocation> locateProgram(const ProgramPlaces& places) {
     };
     ProgramLocation location{.SROOTDIRTOT = places.registered.isEmpty() ? places.current : places.registered};
     if (places.exists(location.SROOTDIRTOT)) {
-        location.SROOTDIR = before(location.SROOTDIRTOT).value_or(location.SROOTDIRTOT);
+        // A program registered under another name (a test program, a renamed copy) still lies in its folder.
+        const QString& path = location.SROOTDIRTOT;
+        const QString folder =
+            path.left(std::max<qsizetype>({path.lastIndexOf('/'), path.lastIndexOf('\\'), 0}));
+        location.SROOTDIR = before(location.SROOTDIRTOT).value_or(folder);
         return location;
     }
     location.SROOTDIR = places.current;

@@ -425,7 +425,7 @@ TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) 
     };
     const Case cases[] = {
         {"C:\\Prog\\qh5_2016.exe", "C:\\Work", {}, {{"C:\\Prog", "C:\\Prog\\qh5_2016.exe"}}, ""},
-        {"C:\\Prog\\start.exe", "C:\\Work", {}, {{"C:\\Prog\\start.exe", "C:\\Prog\\start.exe"}}, ""},
+        {"C:\\Prog\\start.exe", "C:\\Work", {}, {{"C:\\Prog", "C:\\Prog\\start.exe"}}, ""},
         {"C:\\Gone\\QH5_2016.EXE",
          "C:\\Work",
          {},
