@@ -67,7 +67,7 @@ QString energyUnit(const CoRunTableFormat& format) {
 
 QString powerUnit(const CoRunTableFormat& format) {
     if (format.wholeBuilding) return format.autoPrefix ? "[?W]" : "[kW]";
-    return format.autoPrefix ? "[?W/m²," + Strings(23400) + "]" : "[W/m²]";
+    return format.autoPrefix ? "[?W/m²]" : "[W/m²]";
 }
 
 bool rowShown(const CoRunTableRow& row, int systemType) {

@@ -219,6 +219,7 @@ CostAnalysisTexts costAnalysisTexts() {
             .Money = Strings(31868),         // kr
             .Besparing = Strings(31867),     // Yearly saving
             .Year = Strings(10024),          // Year
+            .YearUnit = Strings(31770),      // year, as in kr/year
             .LifeTime1 = Strings(31869),     // Common service life:
             .DiffLifeTime = Strings(31870),  // different service lives
             .Krav = Strings(19204),          // Requirement
@@ -376,7 +377,8 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
             curve.rate = static_cast<float>(r);
             curve.required = own && a == L;
             curve.shown = !(r == 0 && okorr == 0);
-            curve.label = curve.required ? "Krav " + fixed(r, 1) + "%" : fixed(r, a == 0 ? 1 : 0) + "%";
+            curve.label = curve.required ? analysis.texts.Krav + " " + fixed(r, 1) + "%"
+                                         : fixed(r, a == 0 ? 1 : 0) + "%";
         }
     }
     return curves;
@@ -523,7 +525,7 @@ EnergyBars energyBars(const CostAnalysis& analysis) {
 void DrawRateCurvesAccA(const Canvas& surface, CostAnalysis& analysis) {
     const std::vector<RateCurve> curves = rateCurvesAccA(analysis);
     const Frame frame(surface, analysis);
-    frame.grid(-0.1, 0, analysis.texts.Year);
+    frame.grid(-0.1, 0, analysis.texts.YearUnit);
     frame.lifetimeNote();
     frame.curves(curves, QColor(128, 255, 128), 2);
     const double IF = analysis.CFC, SF = analysis.CFB;
@@ -542,7 +544,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
     const Frame frame(surface, analysis);
     const double X = frame.X, Y = frame.Y, IF = analysis.CFC, SF = analysis.CFB;
     const QPointF cross = requiredRateCross(analysis);
-    frame.grid(-0.1, Y >= 10 ? 0 : 2, withinSentence(analysis.texts.Year));
+    frame.grid(-0.1, Y >= 10 ? 0 : 2, analysis.texts.YearUnit);
     frame.canvas.line({cross.x() * IF, 0}, {cross.x() * IF, Y}, {QColor(128, 128, 255), 2});
     frame.canvas.line({0, cross.y() * SF}, {X, cross.y() * SF}, {QColor(128, 128, 255), 2});
     if (analysis.options.Advanced == 1) frame.lifetimeNote();
@@ -569,7 +571,7 @@ void DrawRateCurvesAccN(const Canvas& surface, CostAnalysis& analysis) {
 void DrawRateCurveDiagram(const Canvas& surface, CostAnalysis& analysis) {
     const std::vector<RateCurve> curves = equalRateCurves(analysis);
     const Frame frame(surface, analysis);
-    frame.grid(-0.12, 0, withinSentence(analysis.texts.Year));
+    frame.grid(-0.12, 0, analysis.texts.YearUnit);
     if (analysis.ShowTexts) frame.print(frame.notePlace(), analysis.texts.DiffLifeTime, true);
     frame.curves(curves, QColor(64, 0, 0), 4);
     const auto& o = analysis.options;
@@ -602,7 +604,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
                     {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
     }
     const CostAnalysisTexts& t = analysis.texts;
-    canvas.text({1, 1.05 * top}, "kWh/m²." + withinSentence(t.Year), style);
+    canvas.text({1, 1.05 * top}, "kWh/m²." + t.YearUnit, style);
     canvas.text({27, -0.1}, t.Före, style);
     canvas.text({67, -0.1}, t.Efter, style);
     const auto bar = [&](double left, double from, double to, const QColor& colour) {

@@ -193,9 +193,11 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     QPushButton* printButton = addButton(Strings(38), [this] { printReport(); });  // Print
     printButton->setObjectName("CmdPrint");
     bindings().enableIf(printButton, [this] { return !printWait_ && workspace_.run(); });
-    addButton(literalCaption("Gå till boverkets hemsida om BBR"), [this] {
-        showRulesWebPage(this);
-    })->setObjectName("ViewInfo_BBR");
+    addButton(Strings(19231),
+              [this] {  // Go to Boverket's page on BBR
+                  showRulesWebPage(this);
+              })
+        ->setObjectName("ViewInfo_BBR");
     connect(this, &QDialog::accepted, this, [this] { store(); });
 }
 

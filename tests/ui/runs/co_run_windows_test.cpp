@@ -9,6 +9,7 @@
 #include "printing/runs/co_run_sheets.h"
 #include "project/file/project_file.h"
 #include "project/project.h"
+#include "runs/co_run_table.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/runs/co_run_editor.h"
@@ -137,6 +138,18 @@ TEST(ResultFiguresWindow, ShowsTheLatestRun) {
     // Per m² without decimals: the whole-day heat of the radiators, in kWh/m².
     const float radiators = workspace.run()->RunResult[Term::HeatRad].Ene(DayPart::WholeDay) / 1000;
     EXPECT_EQ(lines[3].section('\t', 3, 3), QString::number(std::round(radiators)));
+}
+
+TEST(CoRunTableUnits, APowerIsNotPerYear) {
+    const QString year = Strings(23400);
+    for (const bool autoPrefix : {false, true}) {
+        const CoRunTableFormat perM2{.autoPrefix = autoPrefix},
+            whole{.wholeBuilding = true, .autoPrefix = autoPrefix};
+        EXPECT_TRUE(energyUnit(perM2).contains("m²," + year)) << energyUnit(perM2).toStdString();
+        EXPECT_TRUE(energyUnit(whole).contains("Wh/" + year)) << energyUnit(whole).toStdString();
+        EXPECT_EQ(powerUnit(perM2), autoPrefix ? "[?W/m²]" : "[W/m²]");
+        EXPECT_EQ(powerUnit(whole), autoPrefix ? "[?W]" : "[kW]");
+    }
 }
 
 TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
