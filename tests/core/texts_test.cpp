@@ -16,7 +16,7 @@ TEST(Texts, FollowTheLanguage) {
     EXPECT_EQ(Strings(32000) + Strings(9999) + Strings(-6), "<32000>kr/kWh");
     EXPECT_TRUE(Strings(10114).contains('\n'));
     EXPECT_EQ(LStrings(6) + LStrings(6, "eesti") + LStrings(6, "Deutsch") + LStrings(60),
-              "AvbrytKatkestaAbbrechen");
+              "AvbrytLoobuAbbrechen");
     const InEnglish english;
     EXPECT_EQ(Strings(287), "&Cancel");
     setViewTextCodes(true);

@@ -77,10 +77,11 @@ DiagramContent naturalDraughtDiagram(const ComparedRuns& runs, double volume, bo
     for (int c : tempClasses) largest = std::max(largest, changes(DayPart::Day, c));
     const double top = airChangeScaleTop(largest);
     // Natural draught, in air changes per hour; the unit is not broken at its slash.
-    Panel strip{Strings(3990) + " [oms/\u2060timma]", [top](double, double) {
+    Panel strip{Strings(3990) + " [" + Strings(31776).replace(u'/', QStringLiteral("/\u2060")) + "]",
+                [top](double, double) {
                     return AxisScale{0, top, 3, 10, 1};
                 }};
     if (airChanges && !steps)
-        strip.curves << Curve{Strings(3990), "oms/timma", walk.trace(changes), {QColor(0, 160, 0), 2}};
+        strip.curves << Curve{Strings(3990), Strings(31776), walk.trace(changes), {QColor(0, 160, 0), 2}};
     return {.main = panel, .strip = strip, .start = settings.DiagOption_m2(0) ? 0.5 : 0};
 }

@@ -104,9 +104,9 @@ void printBuilding(const Page& page, const Building& building) {
     row(20, 2509, building.Bv_VOLYM, "[m³]");                                             // Volume
     row(21, 2511, area == 0 ? -1 : building.Bv_VOLYM / area, area == 0 ? "[?]" : "[m]");  // Room height
     PrintValueRow(page, 22, Strings(1845), {building.Omgivning.ByggnadsVinkel}, "[°]",
-                  blockRow(false, ValueKind::Number));       // Orientation: a turn to the east is negative
-    row(23, 2513, building.Bv_Floor.aboveGround, "[st]");    // Storeys
-    row(24, 2515, building.Bv_Floor.areaPerStorey, "[m²]");  // Floor area per storey
+                  blockRow(false, ValueKind::Number));  // Orientation: a turn to the east is negative
+    row(23, 2513, building.Bv_Floor.aboveGround, "[" + Strings(3640) + "]");  // Storeys
+    row(24, 2515, building.Bv_Floor.areaPerStorey, "[m²]");                   // Floor area per storey
 }
 
 void printGroundAndAir(const Page& page, const Building& building) {
@@ -119,7 +119,7 @@ void printGroundAndAir(const Page& page, const Building& building) {
     row(21, 2498, building.Bv_Base.uValue, "[W/°C·m²]");
     row(22, 2516, building.Bv_Base.groundTemp, "[°C]", ValueKind::Temperature);
     row(24, 2517, building.Lv_MaxStoreEffekt, "[-]", ValueKind::HeavinessByStorage, 10);
-    row(25, 2518, building.leakage.Bv_Leaking, "[oms/tim]");
+    row(25, 2518, building.leakage.Bv_Leaking, Strings(31775));
     row(26, 2520, building.leakage.Bv_Leakfakt, "[-]");
 }
 
