@@ -29,7 +29,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 7 */
     {"Select library where files with language information for QH5 is located (*.cod)",
      "Välj bibliotek där filer med språkinformationen finns för QH5 (*.cod)",
-     "Vali kaust, kus on QH5 keelefailid (*.cod)",
+     "Valige kaust, kus on QH5 keelefailid (*.cod)",
      "Ordner wählen, in dem die Sprachdateien von QH5 liegen (*.cod)"},
     /* 8 */ {"Change", "Ändra", "Muuda", "Ändern"},
     /* 9 */
@@ -39,13 +39,13 @@ constexpr Array<Wordings, Numbers> texts{
     /* 11 */
     {"This is not the recent directory! Do You want this to be the standard dir for qh5?",
      "Detta är inte den senaste arean för programmet! Vill du att den blir standardplatsen för QH5?",
-     "See ei ole programmi viimati kasutatud kaust! Kas soovid seda QH5 standardkohaks?",
+     "See ei ole programmi viimati kasutatud kaust! Kas soovite seda QH5 standardkohaks?",
      "Dies ist nicht der zuletzt verwendete Ordner des Programms! Soll er der Standardordner von QH5 "
      "werden?"},
     /* 12 */ {"New Program dir", "Nytt Program bibliotek", "Uus programmikaust", "Neuer Programmordner"},
     /* 13 */
     {"Select library where files is located ", "Välj bibliotek där filer finns ",
-     "Vali kaust, kus on failid ", "Ordner wählen, in dem die Dateien liegen "},
+     "Valige kaust, kus on failid ", "Ordner wählen, in dem die Dateien liegen "},
     /* 14 */
     {"Use this as the default directory", "Använd detta som standard plats", "Kasuta seda standardkohana",
      "Diesen Ordner als Standard verwenden"},
@@ -78,13 +78,13 @@ constexpr Array<Wordings, Numbers> texts{
      "Denna dator är inställt på samma tecken för decimaltecken för tusentalsavskiljare! QH5 fungerar ej med "
      "denna inställning. Vill du ändra inställningen?",
      "Selles arvutis eristatakse sama märgiga kümnendikke ja tuhandeid! QH5 ei toimi sellise seadistusega. "
-     "Kas tahad seadistust muuta?",
+     "Kas soovite seadistust muuta?",
      "Auf diesem Computer sind Dezimaltrennzeichen und Tausendertrennzeichen gleich! QH5 funktioniert mit "
      "dieser Einstellung nicht. Möchten Sie die Einstellung ändern?"},
     /* 28 */ {"Sign settings", "Teckeninställning", "Märkide seadistus", "Zeicheneinstellung"},
     /* 29 */
     {"Do you want to start QH5 at the location", "Vill du starta QH5 i bibliotek",
-     "Kas tahad käivitada QH5 kaustas", "Möchten Sie QH5 in diesem Ordner starten:"},
+     "Kas soovite käivitada QH5 kaustas", "Möchten Sie QH5 in diesem Ordner starten:"},
     /* 30 */ {"No (Change it)", "Nej (Ändra det)", "Ei (Muuda)", "Nein (ändern)"},
     /* 31 */ {"Ok", "Ja", "Ja", "Ja"},
     /* 32 */ {"Root dir for QH5", "Bas bibliotek för QH5", "QH5 juurkaust", "Stammordner von QH5"},
@@ -123,7 +123,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 49 */ {"Don't Ask this anymore", "Fråga ej detta mer", "Ära seda enam küsi", "Nicht mehr fragen"},
     /* 50 */
     {"Corrupt inifile. Do you want to recreate it?", "Felaktig inifil. Vill du återskapa en ny inifil?",
-     "Vale inifail. Kas tahad taasluua uut inifaili?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
+     "Vale inifail. Kas soovite selle uuesti luua?", "Fehlerhafte Ini-Datei. Möchten Sie sie neu anlegen?"},
     /* 51 */
     {"Error in reading inifile", "Error vid läsning av inifil", "Viga inifaili lugemisel",
      "Fehler beim Lesen der Ini-Datei"},
