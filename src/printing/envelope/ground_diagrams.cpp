@@ -50,18 +50,20 @@ void outdoorEnds(const Canvas& canvas, int low, int high) {
 FloorHeatCaptions floorHeatCaptions(const FloorHeatWalk& walk, bool basementShown) {
     const auto degrees = [](float value) { return formatFixed(value, 1) + "°C"; };
     FloorHeatCaptions captions;
+    const QString constant = ". " + Strings(31768) + "=";  // Constant
+    const QString noCurve = " (" + Strings(31769) + ")";   // no curve
     if (basementShown)
-        captions.basement =
-            walk.basement.span() > 0.1F
-                ? "Temp i källare. Max=" + degrees(walk.basement.max) + " Min=" + degrees(walk.basement.min)
-                : "Temp i källare. Konstant=" + degrees(walk.basement.max) + " (ingen graf)";
-    captions.medium = walk.medium.span() > 0.1F ? "Mediatemperatur. Max=" + degrees(walk.medium.max) +
+        captions.basement = walk.basement.span() > 0.1F
+                                ? Strings(31765) + ". Max=" + degrees(walk.basement.max) +
+                                      " Min=" + degrees(walk.basement.min)
+                                : Strings(31765) + constant + degrees(walk.basement.max) + noCurve;
+    captions.medium = walk.medium.span() > 0.1F ? Strings(31766) + ". Max=" + degrees(walk.medium.max) +
                                                       " Min=" + degrees(walk.medium.min)
-                                                : "Mediatemperatur. Konstant=" + degrees(walk.medium.max);
+                                                : Strings(31766) + constant + degrees(walk.medium.max);
     captions.power = walk.power.span() > 0.1F
-                         ? "Golvvärmeeffekt. Max=" + FKM_Format(walk.power.max) +
+                         ? Strings(31767) + ". Max=" + FKM_Format(walk.power.max) +
                                "W Min=" + FKM_Format(walk.power.min) + "W"
-                         : "Golvvärmeeffekt. Konstant=" + FKM_Format(walk.power.max) + "W (ingen graf)";
+                         : Strings(31767) + constant + FKM_Format(walk.power.max) + "W" + noCurve;
     return captions;
 }
 

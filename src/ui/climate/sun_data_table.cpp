@@ -20,6 +20,21 @@ QString floored(double value, double step) {
     return numberText(static_cast<float>(std::floor(value / step) * step));
 }
 
+/// The shortest beginning of a direction's name that no other direction's name starts with: one letter where
+/// the four differ, more where two share it (Estonian south and west).
+QString compassMark(int d) {
+    const QString name = Strings(compassTexts[d]);
+    for (qsizetype n = 1; n < name.size(); ++n) {
+        const QString mark = name.left(n);
+        bool shared = false;
+        for (int other = 0; other < 4; ++other)
+            shared =
+                shared || (other != d && Strings(compassTexts[other]).startsWith(mark, Qt::CaseInsensitive));
+        if (!shared) return mark;
+    }
+    return name;
+}
+
 }  // namespace
 
 SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
@@ -74,7 +89,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
     Form matrix = form().group(Strings(2993));  // The sun from each direction
     QList<LiveText> heads;
     for (int d = 0; d < 4; ++d)
-        for (int kind : {615, 614}) heads << Strings(compassTexts[d]).left(1) + ' ' + Strings(kind);
+        for (int kind : {615, 614}) heads << compassMark(d) + ' ' + Strings(kind);
     heads << Strings(2985);
     matrix.headings(heads, Strings(1927));  // Facades
     for (Facade f : facades) {

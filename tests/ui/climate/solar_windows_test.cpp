@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QLabel>
+#include <QSet>
+
 #include "climate/climate.h"
 #include "climate/sites.h"
 #include "core/texts.h"
@@ -7,6 +10,7 @@
 #include "project/envelope/storage_class.h"
 #include "project/project.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
 #include "ui/climate/commands.h"
@@ -95,6 +99,18 @@ TEST(SunDataTable, TemperatureClassAndFacadeWeights) {
     table.draft().reflectance = 0.2;
     EXPECT_NEAR(table.radiation(Direction::South, Radiation::Diffuse),
                 diffuse + 0.2 * (diffuse + table.radiation(Direction::South, Radiation::Direct)), 1e-4);
+}
+
+TEST(SunDataTable, TheDirectionsOfTheRadiationHeadsStayApartInEstonian) {
+    // Estonian south (lõuna) and west (lääs) both begin with an L; the heads take a second letter for them.
+    TestWorkspace workspace;
+    const InLanguage estonian(estonianLanguage, ',');
+    SunDataTable table(workspace, nullptr);
+    table.show();
+    QSet<QString> heads;
+    for (const QLabel* label : table.findChildren<QLabel*>())
+        if (label->text().endsWith(" Otsene")) heads << label->text();
+    EXPECT_EQ(heads, (QSet<QString>{"Lõ Otsene", "I Otsene", "Lä Otsene", "P Otsene"}));
 }
 
 TEST(SunDataTable, OkStoresTheAngleTurnedIntoAFullCircle) {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "engine/supply/heat_pump_cop.h"
@@ -9,6 +10,7 @@
 #include "results/run.h"
 #include "results/unit_peak_powers.h"
 #include "support/common/sandbox.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/steps.h"
 #include "ui/supply/editor/cycling_test_dialog.h"
 #include "ui/supply/heat_plant/flow_curve_dialog.h"
@@ -148,6 +150,17 @@ TEST_F(HeatPlant, ThePowerTableHasARowForEveryUnitOfALargeSystem) {
     PowerTableWindow window(system(), workspace.run()->supply, false, nullptr);
     for (int unit = 1; unit <= 7; ++unit)
         EXPECT_TRUE(window.findChild<QWidget*>(QString("unit%1_0").arg(unit))) << unit;
+}
+
+TEST_F(HeatPlant, ThePowerTableIsWideEnoughForItsLongestHeads) {
+    // The Estonian heads of weekdays and weekends are wider than the figures below them.
+    install(true, 7);
+    const InLanguage estonian(estonianLanguage, ',');
+    PowerTableWindow window(system(), workspace.run()->supply, true, nullptr);
+    window.show();
+    const auto* scroll = window.findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_GE(scroll->viewport()->width(), scroll->widget()->sizeHint().width());
 }
 
 TEST_F(HeatPlant, TheCyclingTestWorksOnItsOwnCopyWithTheCopModelOfTheRun) {

@@ -1,6 +1,7 @@
 #include "ui/supply/heat_plant/power_table_window.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/number_format.h"
 #include "core/texts.h"
@@ -73,13 +74,12 @@ PowerTableWindow::PowerTableWindow(const Primärenergi& system, const SupplyResu
     }
     table.heading({});
     table.figures(Strings(29470), cells(peaks.sum, HeatConsumer::All), "kW").named("sum");  // Sum of powers
-    // Wide enough for the longest unit name and every column, whatever the height.
-    int nameWidth = 0;
-    for (const PrimärEnergiUnits& unit : system.units)
-        nameWidth =
-            std::max(nameWidth, scroll->fontMetrics().horizontalAdvance(unit.Name + " " + Strings(29469)));
+    // Wide enough for the longest unit name and every column, whatever the height and the length of the
+    // heads: measured with the texts in place.
+    refresh();
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(std::min(nameWidth + 80 * int(columns.size()) + 80, 1300));
+    scroll->setMinimumWidth(
+        std::min(host->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 8, 1300));
     scroll->setMinimumHeight(std::min(host->sizeHint().height() + 8, 600));
 }
 
