@@ -1,7 +1,6 @@
 // An entry without a command is disabled. To connect one, give `add` its function from ui/<topic>/commands.h.
 
 #include "ui/shell/menu/main_menu.h"
-#include "ui/runs/co_run_session.h"
 
 #include <QMenuBar>
 #include <memory>
