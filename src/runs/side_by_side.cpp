@@ -23,9 +23,9 @@ void forEachSideBySide(int count, int threads, const std::function<void(int)>& t
     const int cores =
         threads > 0 ? threads : static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     {
-        std::vector<std::jthread> helpers;
+        std::vector<std::jthread> others;
         for (int h = 1; h < std::min(cores, count); ++h)
-            helpers.emplace_back([&] {
+            others.emplace_back([&] {
                 runBelowNormalPriority();
                 work();
             });
