@@ -36,7 +36,7 @@ public:
     DayType shown() const { return dayType.value_or(DayType::Workday); }
 
     /// Scale of the plot in its own units: x is the temperature above 20 °C, y hours.
-    Scale scale() const { return {-2.4, 11, 1.06 * axis().top, -0.16 * axis().top}; }
+    Scale scale() const { return {-2.4, 11, 1.06 * axis().top, -0.2 * axis().top}; }
 
     HourAxis axis() const {
         int largest = 1;
@@ -60,14 +60,14 @@ private:
         const HourAxis hours = axis();
         const double top = hours.top;
         const Canvas plot = pixels.scaled(scale());
-        plot.box(QRectF(QPointF(-2.4, 1.06 * top), QPointF(11, -0.16 * top)), {Qt::white});
+        plot.box(QRectF(QPointF(-2.4, 1.06 * top), QPointF(11, -0.2 * top)), {Qt::white});
         if (dayType) {
             const QColor edge = *dayType == DayType::Workday ? QColor(255, 255, 192) : QColor(255, 192, 192);
             const Stroke frame{edge, 4};
             plot.polyline(QPolygonF{{-2.4, 1.06 * top},
                                     {11, 1.06 * top},
-                                    {11, -0.16 * top},
-                                    {-2.4, -0.16 * top},
+                                    {11, -0.2 * top},
+                                    {-2.4, -0.2 * top},
                                     {-2.4, 1.06 * top}},
                           frame);
         }
@@ -83,8 +83,8 @@ private:
         for (int y = 0; y <= hours.top; y += hours.label)
             plot.text({-0.25, double(y)}, QString::number(y),
                       {.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter});
-        plot.text({5, -0.16 * top}, Strings(26640),
-                  {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignBottom});  // Indoor temperature [°C]
+        plot.text({5, -0.1 * top}, Strings(26640),
+                  {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop});  // Indoor temperature [°C]
         plot.text({-2.35, 0.5 * top}, Strings(26639),
                   {.size = 8.5, .align = Qt::AlignHCenter | Qt::AlignTop, .angle = 90});  // Hours above
         if (!run) return;
