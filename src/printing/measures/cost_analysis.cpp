@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_format.h"
@@ -69,11 +70,6 @@ struct Frame {
         canvas.text(at, text, s);
     }
     /// A text that would run past the right edge of the picture moves left to end there.
-    void printInside(QPointF at, const QString& text) const {
-        const double right = canvas.mapping().toUser(canvas.area().topRight() - QPointF(2, 0)).x();
-        at.setX(std::min(at.x(), right - canvas.textSize(text, style).width()));
-        print(at, text);
-    }
     void grid(double yNumberLeft12, int yDecimals, const QString& yearWord) const {
         if (stepX <= 0 || stepY <= 0) return;
         for (double x = 0; x <= X * 1.000001; x += stepX / 2) canvas.line({x, 0}, {x, Y}, {grey, 1});
@@ -185,8 +181,29 @@ struct Frame {
             if (c.shown && c.points.size() > 1)
                 canvas.polyline(scaled(c.points),
                                 c.required ? Stroke{requiredColour, requiredWidth} : Stroke{grey, 2});
-            if (analysis.ShowTexts && c.points.size() > 1) printInside(scaled(c.points).last(), c.label);
         }
+        if (!analysis.ShowTexts) return;
+        // The rates' labels first, then the requirement's, moved down past any rate label it would cover.
+        QList<QRectF> taken;
+        const auto place = [&](const RateCurve& c) {
+            if (c.points.size() < 2) return;
+            const QPointF end(c.points.back().x() * IF, c.points.back().y() * SF);
+            const QSizeF size = canvas.textSize(c.label, style);
+            const double right = canvas.mapping().toUser(canvas.area().topRight() - QPointF(2, 0)).x();
+            QRectF at(QPointF(std::min(end.x(), right - size.width()), end.y() - size.height()), size);
+            for (int moved = 0; c.required && moved < 20; ++moved) {
+                const auto covered = std::find_if(taken.begin(), taken.end(),
+                                                  [&](const QRectF& t) { return t.intersects(at); });
+                if (covered == taken.end()) break;
+                at.moveBottom(covered->top() - 0.2 * size.height());
+            }
+            taken.append(at);
+            print(QPointF(at.left(), at.bottom()), c.label);
+        };
+        for (const RateCurve& c : curves)
+            if (!c.required) place(c);
+        for (const RateCurve& c : curves)
+            if (c.required) place(c);
     }
 };
 
