@@ -222,9 +222,18 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
                          const QRectF& room) {
     const double top = plot.bottom() + labelGap;
     const auto x = [&](double step) { return plot.left() + plot.width() * step / scale.divisions; };
-    for (double tick : chart.xTicks)
-        pixels.text({x((tick - scale.min) / scale.step()), top}, numberText(tick),
-                    textStyle(Qt::AlignHCenter | Qt::AlignTop));
+    // Every tick labelled where the widest label fits between two ticks, else every second, third...
+    const auto tickAt = [&](int index) { return x((chart.xTicks[index] - scale.min) / scale.step()); };
+    const TextStyle tickStyle = textStyle(Qt::AlignHCenter | Qt::AlignTop);
+    double widest = 0, closest = plot.width();
+    for (int index = 0; index < chart.xTicks.size(); ++index) {
+        widest = std::max(widest, pixels.textSize(numberText(chart.xTicks[index]), tickStyle).width());
+        if (index > 0) closest = std::min(closest, std::abs(tickAt(index) - tickAt(index - 1)));
+    }
+    const int tickStride =
+        closest > 0 ? std::max(1, static_cast<int>(std::ceil((widest + labelGap) / closest))) : 1;
+    for (int index = 0; index < chart.xTicks.size(); index += tickStride)
+        pixels.text({tickAt(index), top}, numberText(chart.xTicks[index]), tickStyle);
     for (const QPointF& mark : chart.xMarks) {
         const double at = x((mark.x() - scale.min) / scale.step());
         pixels.line({at, plot.bottom()}, {at, plot.bottom() - mark.y()}, {colours::axis});
