@@ -512,7 +512,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
-                        .label = analysis.texts.Krav + " " + fixed(R, 1) + "%",
+                        .label = "s.Krav " + fixed(R, 1) + "%",
                         .required = true,
                         .points = {{0, 0}}};
         for (int i = 0; i < n; ++i) step(curve, i, R, false);
