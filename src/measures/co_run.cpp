@@ -4,12 +4,12 @@
 #include <exception>
 
 #include "climate/climate_loading.h"
+#include "core/side_by_side.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/envelope_check.h"
 #include "project/file/project_file.h"
 #include "results/rules/rule_zones.h"
-#include "runs/side_by_side.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/side_by_side.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/rules/mean_u_value.h"
@@ -16,7 +17,6 @@
 #include "project/envelope/surface_parts.h"
 #include "project/measures/measure_costs.h"
 #include "results/run.h"
-#include "runs/side_by_side.h"
 
 namespace {
 

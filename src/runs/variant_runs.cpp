@@ -2,8 +2,8 @@
 
 #include <atomic>
 
+#include "core/side_by_side.h"
 #include "engine/calculate.h"
-#include "runs/side_by_side.h"
 
 std::vector<VariantResult> runVariants(const std::vector<Variant>& variants, const ClimateClass& climate,
                                        const SeriesControl& control) {

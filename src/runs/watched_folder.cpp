@@ -8,10 +8,10 @@
 #include <QTimer>
 
 #include "climate/climate.h"
+#include "core/side_by_side.h"
 #include "engine/calculate.h"
 #include "platform/error.h"
 #include "platform/threads.h"
-#include "runs/side_by_side.h"
 
 QString watchedLogLine(const QString& user, const QDateTime& time, const QString& fileName,
                        const QString& result) {

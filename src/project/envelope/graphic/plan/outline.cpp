@@ -66,8 +66,8 @@ bool insideWalls(const Plan& plan, int n, double x, double y) {
     return inside;
 }
 
-/// +1 when the body's corners run anticlockwise, so that it lies to the left of each of its walls; else −1.
-int insideSide(const Plan& plan, int n) {
+/// Twice the area that the body's corners enclose: positive when they run anticlockwise.
+double twiceSignedArea(const Plan& plan, int n) {
     const BodyLayout& body = plan.body(n);
     double twice = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -75,8 +75,11 @@ int insideSide(const Plan& plan, int n) {
         twice += static_cast<double>(body.cornerX(k)) * body.cornerY(next) -
                  static_cast<double>(body.cornerX(next)) * body.cornerY(k);
     }
-    return twice >= 0 ? 1 : -1;
+    return twice;
 }
+
+/// +1 when the body's corners run anticlockwise, so that it lies to the left of each of its walls; else −1.
+int insideSide(const Plan& plan, int n) { return twiceSignedArea(plan, n) >= 0 ? 1 : -1; }
 
 /// The lines of the chosen bodies on the outline, each stretch once, with the side the bodies lie on: +1 left
 /// of the line as it runs from P1 to P2, −1 right. A piece whose centre lies inside another chosen body is
@@ -164,16 +167,7 @@ double unionArea(Plan& plan, const std::vector<bool>& chosen) {
     return twice / 2;
 }
 
-double bodyArea(const Plan& plan, int n) {
-    const BodyLayout& body = plan.body(n);
-    double twice = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const int next = k % 4 + 1;
-        twice += static_cast<double>(body.cornerX(k)) * body.cornerY(next) -
-                 static_cast<double>(body.cornerX(next)) * body.cornerY(k);
-    }
-    return std::abs(twice) / 2;
-}
+double bodyArea(const Plan& plan, int n) { return std::abs(twiceSignedArea(plan, n)) / 2; }
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runs/side_by_side.h"
+#include "core/side_by_side.h"
 
 #include <atomic>
 #include <exception>

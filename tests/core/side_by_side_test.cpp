@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "runs/side_by_side.h"
+#include "core/side_by_side.h"
 
 TEST(SideBySide, EveryTaskRunsOnceAndTheFirstFailureReachesTheCaller) {
     for (const int threads : {1, 3, 16}) {
