@@ -28,11 +28,15 @@ const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item, H
         case Windows: return set.Transmission(flow, Element::Windows);
         case Doors: return set.Transmission(flow, Element::Doors);
         case Roof: return set.Transmission(flow, Element::Roof);
+        case Base: return set.Transmission(flow, Element::Base);
         case Ventilation: return set.Vent(flow);
         case Leakage: return set.OfriVent(flow);
         default: break;
     }
-    return set.Transmission(flow, Element::Base);
+    // The remainder and the hot-water rows have no term of their own; another row's figure would pass for
+    // theirs.
+    throwRangeError(static_cast<int>(item), static_cast<int>(BalanceItems::first),
+                    static_cast<int>(BalanceItems::last));
 }
 
 FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow) {

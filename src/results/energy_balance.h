@@ -14,7 +14,8 @@ using HeatLossItems = Range<BalanceRow::Walls, BalanceRow::Leakage>;
 /// +1 for a gain, -1 for cooling and heat losses.
 constexpr int BalanceTermSign(BalanceRow item) { return GainItems::contains(item) ? 1 : -1; }
 
-/// The term behind an item. `flow` chooses the side of a heat loss, and means nothing for other items.
+/// The term behind an item. `flow` chooses the side of a heat loss, and means nothing for other items. A row
+/// outside the seventeen items throws a RangeError.
 FysikalClass& BalanceTermByNr(ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out);
 const FysikalClass& BalanceTermByNr(const ResultatClass& set, BalanceRow item, HeatFlow flow = HeatFlow::Out);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "results/energy_balance.h"
 #include "results/settlement.h"
 
 namespace {
@@ -66,3 +69,14 @@ TEST(Settlement, ScalesToAFullYearAndDropsWhatTheSystemLacks) {
 }
 
 }  // namespace
+
+TEST(EnergyBalance, EachItemHasATermOfItsOwnAndOtherRowsHaveNone) {
+    ResultatClass set;
+    std::set<const FysikalClass*> terms;
+    for (BalanceRow item : BalanceItems{}) terms.insert(&BalanceTermByNr(set, item));
+    EXPECT_EQ(terms.size(), BalanceItems::size);
+    EXPECT_EQ(&BalanceTermByNr(set, BalanceRow::Base, HeatFlow::In),
+              &set.Transmission(HeatFlow::In, Element::Base));
+    for (BalanceRow row : {BalanceRow::Remainder, BalanceRow::HotWaterUsed, BalanceRow::HotWaterDrained})
+        EXPECT_THROW(BalanceTermByNr(set, row), RangeError) << static_cast<int>(row);
+}
