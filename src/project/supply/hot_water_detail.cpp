@@ -66,12 +66,12 @@ QString PowerC(double power) {
 }
 
 QString WaterFlow(double flow) {
-    if (flow < 0.001) return "0 l/m";
-    if (flow < 0.1) return formatNumber(flow, u"0.000") + " l/m";
-    if (flow < 1) return formatNumber(flow, u"0.00") + " l/m";
-    if (flow < 9) return formatNumber(flow, u"0.0") + " l/m";
+    if (flow < 0.001) return "0 l/min";
+    if (flow < 0.1) return formatNumber(flow, u"0.000") + " l/min";
+    if (flow < 1) return formatNumber(flow, u"0.00") + " l/min";
+    if (flow < 9) return formatNumber(flow, u"0.0") + " l/min";
     if (flow > 999) return formatNumber(flow / 1000 * 60, u"0") + " m3/h";
-    return formatNumber(flow, u"0") + " l/m";
+    return formatNumber(flow, u"0") + " l/min";
 }
 
 QString FlowC(double flow) {
