@@ -77,6 +77,30 @@ TEST_F(FlowWizardTest, OkWithoutChangesKeepsTheOfficeAndItsYear) {
     EXPECT_EQ(w.draft(), draftOf(before));
 }
 
+TEST_F(FlowWizardTest, OnAStepTheDialogsButtonsLeadBackAndOnlyTheFirstStepsCloseIt) {
+    FlowWizard& w = opened(VariableAirVolume);
+    for (Page page : {Page::Losses, Page::Cooling, Page::AirTemp}) {
+        w.showPage(page, 1);
+        EXPECT_EQ(w.findChild<QWidget*>("PageButtons"), nullptr);  // no second OK and Cancel
+        EXPECT_FALSE(pressOk(w));
+        EXPECT_EQ(w.page(), Page::Main);
+    }
+    w.showPage(Page::AirFlow, 1);
+    w.showPage(Page::FlowControl, 1);
+    pressCancel(w);
+    EXPECT_EQ(w.page(), Page::AirFlow);
+    pressCancel(w);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.page(), Page::Main);
+    pressCancel(w);
+    EXPECT_FALSE(w.isVisible());
+
+    FlowWizard& closed = opened(VariableAirVolume);
+    closed.showPage(Page::Losses);
+    closed.close();
+    EXPECT_FALSE(closed.isVisible());  // the close box leaves from any step
+}
+
 TEST_F(FlowWizardTest, FanTypesFollowTheSystemAndTheTimesAreReadOnOk) {
     {
         FlowWizard& cav = opened(ConstantAirVolume);

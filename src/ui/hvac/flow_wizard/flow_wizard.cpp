@@ -136,6 +136,33 @@ bool FlowWizard::confirm() {
     return true;
 }
 
+void FlowWizard::accept() {
+    if (page_ == Page::Main)
+        DraftDialog::accept();
+    else
+        closePage();
+}
+
+void FlowWizard::reject() {
+    if (page_ == Page::Main)
+        DraftDialog::reject();
+    else
+        closePage();
+}
+
+void FlowWizard::closeEvent(QCloseEvent* event) {
+    // The close box leaves the whole dialog, whichever step is shown.
+    page_ = Page::Main;
+    DraftDialog::closeEvent(event);
+}
+
+void FlowWizard::closePage() {
+    // The flow control is a step of the air flow's, which stays as it was left.
+    page_ = page_ == Page::FlowControl ? Page::AirFlow : Page::Main;
+    pages_->setCurrentIndex(static_cast<int>(page_));
+    refresh();
+}
+
 void FlowWizard::showPage(Page page, int period) {
     period_ = period;
     if (page == Page::AirFlow) {
@@ -168,18 +195,9 @@ Form FlowWizard::addPage(Page page, const QString& title) {
     return form;
 }
 
-void FlowWizard::addPageButtons(Form form) {
-    QPushButton* ok = bindings().button(Strings(30088), [this] { showPage(Page::Main); });      // OK
-    QPushButton* cancel = bindings().button(Strings(30119), [this] { showPage(Page::Main); });  // Cancel
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
-    form.line({ok, cancel}).named("PageButtons");
-}
-
 void FlowWizard::addPlainPage(Page page, const QString& title) {
     Form form = addPage(page, title);
     form.add(bindings().label([this] { return systemName(systemType()); }));
-    addPageButtons(form);
 }
 
 void FlowWizard::addMain() {
@@ -246,7 +264,6 @@ void FlowWizard::addAirTemp() {
     curve.numbers(Strings(27806), {supplyCurve_[2], supplyCurve_[3]}, celsius).named("invalue_supply");
     form.check(Strings(27807), demandTemp_).named("DiffrentInAirTemp");  // Demand-controlled temperature
     form.check(Strings(27808), tempCheck_).named("STemp");               // Temp
-    addPageButtons(form);
 }
 
 void FlowWizard::fillFlowPage() {
@@ -350,7 +367,6 @@ void FlowWizard::addAirFlow() {
         .named("ControlPoints");
     form.note(Strings(27802)).visibleIf(atNight).named("NightInstuction");  // Some values only by day
     form.note(Strings(27803)).named("selflowfrcap");                        // Calculated required air flow
-    addPageButtons(form);
 }
 
 void FlowWizard::addFlowControl() {
@@ -363,7 +379,6 @@ void FlowWizard::addFlowControl() {
         .named("HighFlow");
     curve.cells(Strings(27818), {bindings().text(flow_.lowTemp), bindings().text(flow_.highTemp)})
         .named("LowTemp");  // Outdoor temp [°C]
-    addPageButtons(form);
 }
 
 void FlowWizard::addFanType() {
@@ -372,7 +387,6 @@ void FlowWizard::addFanType() {
     form.radios({}, fanTypeShown_,
                 {{Single, Strings(31579)}, {Two, Strings(31580)}, {Variable, Strings(31581)}})
         .named("FanTypeShown");
-    addPageButtons(form);
 }
 
 void FlowWizard::addHeatExchange() {
@@ -389,7 +403,6 @@ void FlowWizard::addHeatExchange() {
     advanced.number(Strings(27853), recoveryLowTemp_, {.unit = "°C"});
     advanced.check(Strings(27815), recoveryChecks_[3]);  // Lower efficiency with cold exhaust air
     advanced.radios({}, recoveryVariation_, {{0, Strings(27816)}, {1, Strings(27817)}});  // Static, Varying
-    addPageButtons(form);
 }
 
 void FlowWizard::fillLosses() {
@@ -449,7 +462,6 @@ void FlowWizard::addLosses() {
     QPushButton* lossless = bindings().button(Strings(27857), {}, [] { return false; });  // Without losses
     QPushButton* print = bindings().button(Strings(27858), {}, [] { return false; });     // Print
     form.line({defaults, lossless, print});
-    addPageButtons(form);
 }
 
 void FlowWizard::addLossFans(Form form) {

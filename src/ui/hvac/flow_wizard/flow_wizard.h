@@ -29,8 +29,9 @@ struct WizardContext {
 
 /// The climate-control system of one day type in the layout of 2012: when the day and the night start,
 /// whether they differ, and the kind of fan, with pages on the supply air, the air flows, the fans, heat
-/// recovery, cooling and the losses. The pages are steps of the one dialog; their own OK and Cancel go back
-/// to the first step, and only the dialog's OK keeps anything.
+/// recovery, cooling and the losses. The pages are steps of the one dialog and store nothing: on a page the
+/// dialog's OK and Cancel close the page and lead back to the step it was opened from, and only OK on the
+/// first step keeps anything.
 class FlowWizard : public DraftDialog<ClimateControlDraft> {
 public:
     enum class Page {
@@ -59,8 +60,12 @@ public:
     const QH5_2012_HVAC& settings() const { return draft().Hvac2012Project(dayType_); }
     SystemType systemType() const;
 
+    void accept() override;
+    void reject() override;
+
 protected:
     bool confirm() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct FlowPage {
@@ -104,7 +109,8 @@ private:
     void addLossTransmission(Form form);
     void addLossRunValues(Form form);
     void addPlainPage(Page page, const QString& title);
-    void addPageButtons(Form form);
+    /// Leaves a step for the one it was opened from.
+    void closePage();
     void fillFlowPage();
     void fillLosses();
     void automaticFullFlow();
