@@ -65,9 +65,11 @@ InternalRateResult internalRateOfReturn(const InternalRateSearch& s) {
     double rate = 10;  // 1000 %
     double step = 5;
     bool growing = true;
+    // The rate is shown to a thousandth of a per cent. Settled when the two present values meet to 0.01 %, it
+    // could be off by one in that last decimal (9.308 % for 9.307 %); to a millionth it is the solution's.
     const auto settled = [](double investment, double saving) {
         if (std::abs(investment) < 1e-12) investment = 1e-9;
-        return std::abs(investment - saving) / investment < 0.0001;
+        return std::abs(investment - saving) / investment < 1e-6;
     };
     for (int pass = 1;; ++pass) {
         const double reinvestmentRate = s.reinvestmentRate.value_or(rate);

@@ -78,6 +78,17 @@ TEST(InternalRate, EqualsThePresentValuesOfInvestmentAndSaving) {
     EXPECT_NEAR(Calculation::Itteration_1(500, 100, 20, 10, 0, 1, 0, 0).value, 19.426, 0.02);
 }
 
+TEST(InternalRate, IsTheSolutionToTheThousandthThatTheDiagramsShow) {
+    // The chain of a roof, windows and a heat pump over 30 years, step by step; by hand 9.30734 % for the
+    // whole chain, where a search that stops once the present values meet to 0.01 % shows 9.308 %.
+    const RateCase chain[]{
+        {60000, 9000, 30, 14.75872F}, {210000, 20000, 30, 8.75609F}, {330000, 33000, 30, 9.30734F}};
+    for (const RateCase& c : chain)
+        EXPECT_NEAR(Calculation::Itteration_1(c.investment, c.saving, c.years, c.years, 0, 0, 0, 0).value,
+                    c.rate, 0.0005)
+            << c.investment;
+}
+
 TEST(InternalRate, HasMarkersWhereThereIsNone) {
     EXPECT_EQ(Calculation::Itteration_1(1000, 0, 10, 10, 0, 0, 0, 0), (InternalRate{0, true}));
     EXPECT_EQ(Calculation::Itteration_1(1000, 50, 10, 10, 0, 0, 0, 0), (InternalRate{0, true}))
