@@ -26,16 +26,6 @@ constexpr int manualType = 1;
 float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
 float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
 
-/// kWh for one amount of the unit's fuel.
-float kilowattHours(const PrimärEnergiUnits& unit) {
-    const QString sort = unit.sort.toLower();
-    if (sort == "wh") return 0.001F;
-    if (sort == "kwh") return 1;
-    if (sort == "mwh") return 1000;
-    if (sort == "gwh") return 1000000;
-    return unit.Energy;
-}
-
 void clearFiled(SlotResults& slot) {
     for (CarrierValues* values : {&slot.EnergiResult, &slot.EffektResult, &slot.DriftKostnad,
                                   &slot.EnergiBesparing, &slot.EffektBesparing, &slot.Besparing})
@@ -45,13 +35,13 @@ void clearFiled(SlotResults& slot) {
 }  // namespace
 
 float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
-    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
+    return result.yearly(EnergyStep::Bought) * unit.kwhPerAmount();
 }
 
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
     return unit.FuelNr == -1
                ? 0
-               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
+               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * unit.kwhPerAmount();
 }
 
 float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project& building) {
