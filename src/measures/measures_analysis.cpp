@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/messages.h"
-#include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/side_by_side.h"
 #include "core/texts.h"
 #include "engine/calculate.h"
 #include "engine/rules/mean_u_value.h"
+#include "measures/analysis_progress.h"
 #include "measures/co_run_analysis.h"
 #include "measures/packages/interest.h"
 #include "measures/rates.h"
@@ -26,16 +26,6 @@ constexpr int manualType = 1;
 float wholeYear(const ResultatClass& set, Term term) { return set[term].Ene(DayPart::WholeDay); }
 float power(const ResultatClass& set, Term term) { return set[term].Eff(DayPart::WholeDay); }
 
-/// kWh for one amount of the unit's fuel.
-float kilowattHours(const PrimärEnergiUnits& unit) {
-    const QString sort = unit.sort.toLower();
-    if (sort == "wh") return 0.001F;
-    if (sort == "kwh") return 1;
-    if (sort == "mwh") return 1000;
-    if (sort == "gwh") return 1000000;
-    return unit.Energy;
-}
-
 void clearFiled(SlotResults& slot) {
     for (CarrierValues* values : {&slot.EnergiResult, &slot.EffektResult, &slot.DriftKostnad,
                                   &slot.EnergiBesparing, &slot.EffektBesparing, &slot.Besparing})
@@ -45,13 +35,13 @@ void clearFiled(SlotResults& slot) {
 }  // namespace
 
 float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
-    return result.yearly(EnergyStep::Bought) * kilowattHours(unit);
+    return result.yearly(EnergyStep::Bought) * unit.kwhPerAmount();
 }
 
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {
     return unit.FuelNr == -1
                ? 0
-               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * kilowattHours(unit);
+               : result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) * unit.kwhPerAmount();
 }
 
 float enteredInvestment(const TotalAnalysÅtgärdClass& measure, const Project& building) {
@@ -480,37 +470,4 @@ void AnalysStep(int, int Åtgärd_2, Messages& messages) {
 
 void SkapaReferens(bool CombinedBuilding, Messages& messages) {
     if (CombinedBuilding) messages.inform(Strings(11725));  // This does not work yet!
-}
-
-// ---------------------------------------------------------------- progress text
-
-QString TidVisning(std::int32_t Sekunderi) {
-    if (Sekunderi <= 59) return QString::number(Sekunderi) + "sek ";
-    const std::int32_t minutes = Sekunderi / 60;
-    if (minutes <= 59)
-        return QString::number(minutes) + "min " + QString::number(Sekunderi - 60 * minutes) + "sek ";
-    const std::int32_t hours = minutes / 60;
-    return QString::number(hours) + "tim " + QString::number(minutes - 60 * hours) + "min ";
-}
-
-QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now) {
-    float done = Combinationer * state.StepWidthSAA + TotAnalys;
-    done = done > 1 ? 1 : done >= 0 ? done : 0;
-    const double seconds = std::floor(now - state.Starttid);
-    if (done > 0.001F) {
-        state.TotalTid = roundToInt(seconds / done * 0.25 + state.TotalTid * 0.75);
-        state.KvarTid = roundToInt((1 - done) * state.TotalTid);
-    }
-    QString text = "Genomförd analys = " + formatNumber(done, u"0%") + ". " +
-                   " Totalt tid = " + TidVisning(state.TotalTid) +
-                   " Kvarvarande tid = " + TidVisning(state.KvarTid) +
-                   QString::number(state.ActualSimulations + Combinationer) +
-                   " årssimuleringar klara av totalt " + QString::number(state.SimuleringsAntal(0)) + "st. ";
-    if (coRun) text += coRunCounts(state);
-    return text;
-}
-
-QString coRunCounts(const AnalysisState& state) {
-    return "(" + QString::number(state.SimuleringsAntal(1)) + "st. byggnadssimuleringar och " +
-           QString::number(state.SimuleringsAntal(2)) + "st. zoner)";
 }

@@ -157,10 +157,3 @@ private:
 void AnalysStep(int Åtgärd_1, int Åtgärd_2, Messages& messages);
 /// A reference state of its own is not yet made for a co-run; tells so for one.
 void SkapaReferens(bool CombinedBuilding, Messages& messages);
-
-/// The progress line of a running analysis; updates the time estimate of `state`.
-QString InfoOfAnalyticText(AnalysisState& state, bool coRun, float TotAnalys, int Combinationer, double now);
-/// The building simulations and the zones of each, as the progress of a co-run's analysis shows them.
-QString coRunCounts(const AnalysisState& state);
-/// A duration as "1tim 2min ".
-QString TidVisning(std::int32_t Sekunderi);

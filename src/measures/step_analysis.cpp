@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/texts.h"
+#include "measures/analysis_progress.h"
 #include "measures/co_run_analysis.h"
 #include "measures/measures_analysis.h"
 #include "measures/rates.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "measures/analysis_progress.h"
 #include "measures/analysis_state.h"
 #include "measures/measures_analysis.h"
 #include "measures/rates.h"

@@ -5,7 +5,7 @@
 #include "climate/climate.h"
 #include "core/rounding.h"
 #include "project/project.h"
-#include "project/supply/hot_water_detail.h"
+#include "project/supply/hot_water_preset.h"
 #include "results/run.h"
 
 namespace {

@@ -50,15 +50,6 @@ void setBBR15(LegacyRequirement& requirement, bool premises, bool electric, int 
     }
 }
 
-float bought(const PrimärEnergiUnits& unit, float energy) {
-    const QString sort = unit.sort.toLower();
-    if (sort == "wh") return energy / 1000;
-    if (sort == "kwh") return energy;
-    if (sort == "mwh") return energy * 1000;
-    if (sort == "gwh") return energy * 1'000'000;
-    return energy * unit.Energy;
-}
-
 struct TableFiller {
     const Run& run;
     LegacyEnergyTable table;
@@ -294,9 +285,8 @@ LegacyEnergyTable legacyEnergyTable(const LegacyChoices& choices, const Run& run
         for (const auto& [row, consumer] : uses) {
             float sum = 0;
             for (std::size_t index = 0; index < units; ++index)
-                sum +=
-                    bought(project.HeatingSystem.units[index],
-                           run.supply.units[index].Energy(DayPart::WholeDay, consumer, EnergyStep::Bought));
+                sum += project.HeatingSystem.units[index].boughtKwh(
+                    run.supply.units[index].Energy(DayPart::WholeDay, consumer, EnergyStep::Bought));
             table[row] = {.whole = divideOr(sum, area), .dayAndNight = false};
             heat.whole += table[row].whole;
         }

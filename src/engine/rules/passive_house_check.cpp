@@ -20,16 +20,6 @@ constexpr float airHeat = 1.01f * 1.293f;
 DayType dayTypeOf(int weekPeriod) { return weekPeriod == 2 ? DayType::Weekend : DayType::Workday; }
 DayPart dayPartOf(int dayPeriod) { return dayPeriod == 2 ? DayPart::Night : DayPart::Day; }
 
-/// A unit's bought energy in kWh, from the unit of its fuel.
-float boughtKwh(const PrimärEnergiUnits& unit, float bought) {
-    const QString sort = unit.sort.toLower();
-    if (sort == "wh") return bought / 1000;
-    if (sort == "kwh") return bought;
-    if (sort == "mwh") return bought * 1000;
-    if (sort == "gwh") return bought * 1'000'000;
-    return bought * unit.Energy;
-}
-
 bool belongsTo(EnergyCarrier carrier, int fuel) {
     switch (carrier) {
         case EnergyCarrier::Electricity: return fuel == electricityFuel;
@@ -66,7 +56,7 @@ float deliveredEnergy(EnergyCarrier carrier, const PassiveHouseSources& sources)
     const float area = sources.project.building.Bv_Totalyta;
     for (std::size_t u = 0; u < units.size() && u < run.supply.units.size(); ++u)
         if (belongsTo(carrier, units[u].FuelNr))
-            energy += divideOr(boughtKwh(units[u], run.supply.units[u].yearly(EnergyStep::Bought)), area);
+            energy += divideOr(units[u].boughtKwh(run.supply.units[u].yearly(EnergyStep::Bought)), area);
     return energy;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // The built-in library of facade materials, surface emissivities and moisture curves that the facade
-// surface temperature reckons with. Every list counts from 1. The Swedish names of the emissivities and
-// moisture curves are made from the English ones word by word.
+// surface temperature reckons with. Every list counts from 1.
 
 #include <QString>
 #include <cstdint>
@@ -103,8 +102,3 @@ private:
     std::vector<Emissivity_Coefficient_Class> emissivities_;
     std::vector<Moisture_Coefficient_Class> moistures_;
 };
-
-/// A name in lower case with each blank-separated word put into Swedish where the table knows it.
-QString Translate_swe(const QString& text);
-/// One word in Swedish, or the word itself. The table's words are in lower case.
-QString Translate_swe_One(const QString& text);

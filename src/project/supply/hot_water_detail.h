@@ -97,18 +97,6 @@ struct HotWaterDetail {
     bool dimPowerAutoForced = false;  ///< the power is the input, so its Auto box is ticked and hidden
 };
 
-// Formatting of powers (kW) and flows (l/min) for the dialog.
-QString ShowPower(double power);
-QString PowerC(double power);
-QString WaterFlow(double flow);
-QString FlowC(double flow);
-/// `value` with `digits` significant digits, at least.
-QString FormatSignificantDecimals(double value, int digits);
-/// A label of the loss diagram's y axis; `NS` says how many decimals or how many digits to drop.
-QString MyFormat(double value, int NS);
-/// The number that a text written by one of the formatters above stands for.
-float shownNumber(const QString& text);
-
 /// The probable simultaneous tap flow of n flats or tap units, l/s; 1e10 when there is nothing to count.
 double Flow(float n);
 TapBasis SelTappStällen(float floorArea, const BuildingUse& use);
@@ -130,46 +118,3 @@ HotWaterDetail Calc(HotWater_Class& model, const HotWaterSite& site, float floor
 /// Calc, with the automatic inputs taken into the model as the dialog shows them, until they settle.
 HotWaterDetail CalcAndUpdate(HotWater_Class& model, const HotWaterSite& site, float floorArea,
                              const BuildingUse& use);
-
-// Heat balances of a water flow through a pipe or tank.
-struct BalanceSide {
-    float ambient = 0;  ///< °C
-    float UA = 0;       ///< W/K
-    float given = 0;    ///< heat given off, W
-};
-/// Mode 1: the set temperature is the inlet's; otherwise the outlet's. `flow` in l/min.
-void SetBalans(int mode, float setTemp, float& inlet, float& outlet, BalanceSide& first, BalanceSide& second,
-               float flow);
-/// The outlet temperature of a flow (l/s) that loses heat through UA (W/K) to the ambient.
-float GetBalans_2(float inlet, float ambient, float UA, float flow);
-
-// The losses of the loss diagram, per m².
-float GetLoss_1(float hotWaterTemp, float outdoorTemp, float UA, float floorArea);
-float GetLoss_2(float hotWaterTemp, int c, float UA, float floorArea, const HotWaterSite& site);
-float GetLoss_3(float energy, float share1, float share2, float UA, float floorArea);
-float GetLoss_4(float UA, float floorArea);
-
-/// What the run takes of the detailed model, for one day type.
-struct HotWaterPreset {
-    /// W/m²: kind 0 the drawn water, 1 the loss to the heated zone, 2 to unheated surroundings, 3 their sum.
-    Array<float, Range<0, 3>, DayPartsAndWhole, TempClasses> Lv_HotWaterClassPower;
-    Array<float, Range<0, 1>, DayPartsAndWhole>
-        Lv_HotWaterLossEnergy;       ///< to the heated zone, to outside; Wh/m²
-    float Lv_HotWaterLossTotal = 0;  ///< Wh/m²
-    bool complete = false;  ///< false when it stopped before the drawn water; q and Qm are then untouched
-    QString problem;        ///< a consumption unit that it does not know
-};
-
-/// What the pre-set reads of the site and the run.
-struct HotWaterRunTables {
-    Array<float, DayPartsAndWhole, TempClasses> Lv_ClassRunHours;  ///< hours counted per day part
-    Array<float, DayParts, TempClasses> Kv_ClassTemp;              ///< °C
-    Array<float, DayPartsAndWhole, TempClasses> Kv_FikPartOfYear;  ///< share at or below the class, %
-    Array<float, Months, TempClasses> Kv_ClassMonthHours;    ///< hours of the class in the month, whole day
-    Array<float, DayParts, TempClasses> Lv_ClassIndoorTemp;  ///< of the day type, °C
-    PerMonth<float> Lv_MonthOperatingShare =
-        PerMonth<float>::filledWith(1);  ///< operating share of the hot water
-};
-
-/// The detailed model's powers for a run, and its year's figures q and Qm. Nothing while Menu is 0.
-HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, float floorArea);

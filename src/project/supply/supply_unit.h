@@ -133,6 +133,10 @@ struct PrimärEnergiUnits {
     bool canServe(HeatConsumer consumer) const;
     /// The highest electric power of a heat pump's compressor, kW; huge when it is not limited.
     float compressorPower() const;
+    /// `bought` amounts of the fuel (in `sort`) in kWh: an energy unit by its name, any other by `Energy`.
+    float boughtKwh(float bought) const;
+    /// The kWh in one amount of the fuel.
+    float kwhPerAmount() const { return boughtKwh(1); }
 
     bool operator==(const PrimärEnergiUnits&) const = default;
 };

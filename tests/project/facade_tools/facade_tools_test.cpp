@@ -5,6 +5,7 @@
 #include "climate/hourly_file.h"
 #include "climate/hourly_year.h"
 #include "core/calendar.h"
+#include "project/envelope/facade_material_words.h"
 #include "project/envelope/facade_materials.h"
 #include "project/envelope/facade_surface_temperature.h"
 

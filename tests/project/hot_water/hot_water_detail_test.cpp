@@ -5,6 +5,8 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/building.h"
+#include "project/supply/hot_water_numbers.h"
+#include "project/supply/hot_water_preset.h"
 
 namespace {
 
