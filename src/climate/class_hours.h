@@ -2,6 +2,7 @@
 
 // How the hours of a year spread over the outdoor-temperature classes.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/indices.h"
@@ -28,6 +29,15 @@ struct TempLimits {
 
 /// The year's extreme temperatures by day part and fine series.
 using HeavyTempLimits = Array<TempLimits, DayParts, FineSeries>;
+
+/// The extremes of the temperature itself (fine series 0) in `part`; for the whole day, the wider of the
+/// day's and the night's.
+inline TempLimits partLimits(const HeavyTempLimits& limits, DayPart part) {
+    const TempLimits day = limits(DayPart::Day, 0), night = limits(DayPart::Night, 0);
+    if (part == DayPart::Day) return day;
+    if (part == DayPart::Night) return night;
+    return {std::max(day.highest, night.highest), std::min(day.lowest, night.lowest)};
+}
 
 /// Hours by month (0 the whole year) and class.
 using MonthClassHours = Array<std::int16_t, YearAndMonths, TempClasses>;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Profitability diagrams of a package of measures: investment against yearly saving with rate curves, and
-// the bought energy before and after. Money is in kronor unless a scale factor says otherwise; the diagram
-// axes are in the units that the factors `CFC` (investment) and `CFB` (saving) give.
+// What the profitability diagrams of a package of measures are drawn from: the measures, their rates, the
+// rate curves and the bought energy before and after. Money is in kronor unless a scale factor says
+// otherwise; the diagram axes are in the units that the factors `CFC` (investment) and `CFB` (saving) give.
 
 #include <QColor>
 #include <QString>
@@ -125,38 +125,3 @@ struct EnergyBars {
     float top = 0;  ///< axis maximum
 };
 EnergyBars energyBars(const CostAnalysis& analysis);
-
-// The diagrams
-
-void DrawRateCurvesAccA(const Canvas& canvas, CostAnalysis& analysis);
-void DrawRateCurvesAccN(const Canvas& canvas, CostAnalysis& analysis);
-void DrawRateCurveDiagram(const Canvas& canvas, CostAnalysis& analysis);
-void DrawBeforeAfterBars(const Canvas& canvas, const CostAnalysis& analysis);
-
-// The host window's list of measures
-
-/// The controls of the window that shows the measures beside the diagrams.
-struct CostAnalysisHost {
-    QString ActiveControlName;     ///< "Command3", "DelAct" or "EBESP": the control that became active last
-    int ListOffset = 0;            ///< measure in the first row of the lists
-    std::vector<int> DelAct;       ///< check box of each visible row, 1 = delete
-    std::vector<int> MyDelAct;     ///< delete mark of each measure
-    bool Command3Enabled = false;  ///< the delete button
-    int Nro = 0;                   ///< number of measures
-    std::array<int, 2> ebespSortIn{};       ///< unit choice of the two saving columns
-    std::array<QString, 2> ebespSortTexts;  ///< their shown texts
-    std::vector<int> SOEBespData;           ///< unit choice stored for each row
-    std::array<QString, 5> SortLabel;       ///< captions; 3 and 4 show the unit choices
-    std::function<void()> KrPerKwh_V_Change, Autos_Click;
-    bool CalcError = false;
-    bool calculateEnabled = true;  ///< the control that clearing the error flag disables
-};
-
-void MarkCommand3Active(CostAnalysisHost& host);
-void MarkDelActActive(CostAnalysisHost& host, int row);
-void MarkEbespActive(CostAnalysisHost& host, int row);
-void ApplyDeleteMark(CostAnalysisHost& host, int row);
-void ApplySavingSortChoice(CostAnalysisHost& host, int row);
-void ClearErrorFlag(CostAnalysisHost& host);
-/// Puts the picture of a diagram on the clipboard.
-void CopyDrawingToClipboard(const Drawing& drawing, QSize size);

@@ -19,3 +19,6 @@ QByteArray writeRichText(const QTextDocument& document);
 /// Twips (a twentieth of a point) and the editor's pixels, of which there are 96 to the inch.
 inline double pixelsOfTwips(double twips) { return twips / 15; }
 inline int twipsOfPixels(double pixels) { return qRound(pixels * 15); }
+
+/// How far a list indents its paragraphs, twips.
+constexpr int bulletIndent = 360;

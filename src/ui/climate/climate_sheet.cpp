@@ -45,12 +45,9 @@ void ClimateSheet::addClimateFile(Form form) {
     description->setWordWrap(true);
     description->setMaximumWidth(340);
 
-    const auto low = [](float a, float b) { return std::min(a, b); };
-    const auto high = [](float a, float b) { return std::max(a, b); };
-    const TempLimits day = c.Kv_HeavyTempLimits(DayPart::Day, 0);
-    const TempLimits night = c.Kv_HeavyTempLimits(DayPart::Night, 0);
-    Form hours = side[1].group(Strings(501));                                     // Hourly values
-    hours.figure(Strings(508), general(high(day.highest, night.highest)), "°C");  // Highest
+    const TempLimits year = partLimits(c.Kv_HeavyTempLimits, DayPart::WholeDay);
+    Form hours = side[1].group(Strings(501));                 // Hourly values
+    hours.figure(Strings(508), general(year.highest), "°C");  // Highest
     hours.figure(Strings(504), shown(exceeded_.during04), "°C");
     hours.figure(Strings(503), shown(exceeded_.during1), "°C");
     hours.figure(Strings(502), shown(exceeded_.during2), "°C");
@@ -58,7 +55,7 @@ void ClimateSheet::addClimateFile(Form form) {
         .named("mean");
     hours.figure(Strings(505), shown(exceeded_.during99), "°C");
     hours.figure(Strings(506), shown(exceeded_.during996), "°C").named("during996");
-    hours.figure(Strings(507), general(low(day.lowest, night.lowest)), "°C");  // Lowest
+    hours.figure(Strings(507), general(year.lowest), "°C");  // Lowest
 }
 
 void ClimateSheet::addDesignStations(Form form) {

@@ -33,7 +33,7 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
         table.widget()->fontMetrics().horizontalAdvance(Strings(27638).arg("-20.00")) + 190);
     table
         .figure(
-            Strings(508), [this] { return formatNumber(highest(), u"0.00"); }, "°C")
+            Strings(508), [this] { return formatNumber(limits().highest, u"0.00"); }, "°C")
         .named("highest");
     for (int box = 0; box < 6; ++box) {
         if (box == 3)
@@ -45,7 +45,7 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
             .named(QString("row%1").arg(box));
     }
     table.figure(
-        Strings(507), [this] { return formatNumber(lowest(), u"0.00"); }, "°C");
+        Strings(507), [this] { return formatNumber(limits().lowest, u"0.00"); }, "°C");
 
     Form choice = side[1];
     choice.widget()->setMinimumWidth(
@@ -99,24 +99,10 @@ ClimateStatisticsWindow::ClimateStatisticsWindow(const ClimateClass& climate, Cl
     degrees.figures(Strings(475), {figure(0, 24), figure(1, 24), figure(2, 24)}, "°C d").named("degreeDays");
 }
 
-float ClimateStatisticsWindow::highest() const {
+TempLimits ClimateStatisticsWindow::limits() const {
     const DayPart part = dayPartOf(settings_.part);
-    if (climate_.siteYear) return climate_.siteYear->TempExtremes(part).highest;
-    const TempLimits day = climate_.Kv_HeavyTempLimits(DayPart::Day, 0);
-    const TempLimits night = climate_.Kv_HeavyTempLimits(DayPart::Night, 0);
-    return part == DayPart::Day     ? day.highest
-           : part == DayPart::Night ? night.highest
-                                    : std::max(day.highest, night.highest);
-}
-
-float ClimateStatisticsWindow::lowest() const {
-    const DayPart part = dayPartOf(settings_.part);
-    if (climate_.siteYear) return climate_.siteYear->TempExtremes(part).lowest;
-    const TempLimits day = climate_.Kv_HeavyTempLimits(DayPart::Day, 0);
-    const TempLimits night = climate_.Kv_HeavyTempLimits(DayPart::Night, 0);
-    return part == DayPart::Day     ? day.lowest
-           : part == DayPart::Night ? night.lowest
-                                    : std::min(day.lowest, night.lowest);
+    if (climate_.siteYear) return climate_.siteYear->TempExtremes(part);
+    return partLimits(climate_.Kv_HeavyTempLimits, part);
 }
 
 float ClimateStatisticsWindow::mean() const {
@@ -137,7 +123,8 @@ QString ClimateStatisticsWindow::rowValue(int box) const {
     const HeavinessClassHours& hours = climate_.Kl_ClassHoursHeavy;
     if (settings_.mode == 1)
         return formatNumber(hoursBeyond(hours, settings_.part, settings_.temperatures(box), box < 3), u"0");
-    const auto value = exceededDuring(hours, settings_.part, settings_.shares(box), highest(), lowest());
+    const auto value =
+        exceededDuring(hours, settings_.part, settings_.shares(box), limits().highest, limits().lowest);
     return value ? formatNumber(*value, u"0.00") : QString("–");
 }
 

@@ -11,9 +11,9 @@ public:
     ClimateStatisticsWindow(const ClimateClass& climate, ClimateDataSettings& settings, QWidget* parent);
 
 private:
-    float highest() const;
+    /// The highest and lowest temperature of the chosen part: hour by hour where the year has hours.
+    TempLimits limits() const;
     float mean() const;
-    float lowest() const;
     QString rowCaption(int box) const;
     QString rowValue(int box) const;
     QString boxNote(int box) const;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/texts.h"
+#include "printing/measures/cost_analysis_diagrams.h"
 #include "ui/kit/canvas_view.h"
 
 CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)

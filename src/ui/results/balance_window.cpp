@@ -14,6 +14,8 @@
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/print_command.h"
+#include "ui/kit/tab_order.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/balance_day_window.h"
@@ -90,6 +92,34 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
     heading->setVisible(monthly);
     box->setVisible(any);
     return box;
+}
+
+void BalanceWindow::layOutBars(ChartView* chart, BalanceLegend* legend,
+                               std::function<Printout(const Run&)> printout,
+                               std::initializer_list<std::pair<QString, BalanceViewKind>> views) {
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top, 1);
+    chart->setMinimumWidth(480);
+    top->addWidget(chart, 1);
+    top->addWidget(legend, 0, Qt::AlignTop);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    auto* printButton = new QPushButton(Strings(38));
+    printButton->setObjectName("Print");
+    connect(printButton, &QPushButton::clicked, this, [this, printout = std::move(printout)] {
+        if (const Run* run = workspace_.run()) print(this, workspace_, printout(*run));
+    });
+    auto* cancel = new QPushButton(Strings(5020));
+    cancel->setObjectName("Cancel");
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(printButton, 0, Qt::AlignBottom);
+    buttons->addWidget(cancel, 0, Qt::AlignBottom);
+    buttons->addSpacing(24);
+    buttons->addWidget(viewButtons(views));
+    orderTabsByLayout(*this);
+    buttons->addStretch();
 }
 
 Swatch::Swatch(Fill fill) : fill_(std::move(fill)) { setFixedSize(sizeHint()); }

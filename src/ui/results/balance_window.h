@@ -6,12 +6,15 @@
 #include <span>
 
 #include "printing/canvas/style.h"
+#include "printing/pages/print_job.h"
 #include "results/balance_diagrams.h"
 #include "ui/kit/canvas_view.h"
 
+class BalanceLegend;
 class QGridLayout;
 class QLabel;
 class Workspace;
+struct Run;
 
 /// The four views of the heat balance, which lead to one another.
 enum class BalanceViewKind { Year, Month, Day, Temperature };
@@ -33,6 +36,10 @@ protected:
     void switchTo(BalanceViewKind kind, bool modal = true);
     /// The view buttons under "Uppdelat på": each is offered as the climate allows.
     QWidget* viewButtons(std::initializer_list<std::pair<QString, BalanceViewKind>> buttons);
+    /// Lays out a window of bars: the chart with its table beside it, and under them Print, which prints what
+    /// `printout` makes of the latest run, Close and the view buttons.
+    void layOutBars(ChartView* chart, BalanceLegend* legend, std::function<Printout(const Run&)> printout,
+                    std::initializer_list<std::pair<QString, BalanceViewKind>> views);
 
     Workspace& workspace_;
 };

@@ -1,48 +1,22 @@
 #include "ui/results/balance_year_window.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "printing/results/balance_sheets.h"
 #include "results/run.h"
-#include "ui/kit/print_command.h"
-#include "ui/kit/tab_order.h"
 #include "ui/kit/workspace.h"
 
 EnergyBalance::EnergyBalance(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent), chart_(new ChartView({420, 520})), legend_(new BalanceLegend) {
     setWindowTitle(Strings(32557));  // Energy balance
     setObjectName("EnergyBalance");
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    layout->addLayout(top, 1);
-    chart_->setMinimumWidth(480);
-    top->addWidget(chart_, 1);
-    top->addWidget(legend_, 0, Qt::AlignTop);
-
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    auto* printButton = new QPushButton(Strings(38));
-    printButton->setObjectName("Print");
-    connect(printButton, &QPushButton::clicked, this, [this] {
-        if (const Run* run = workspace_.run())
-            print(this, workspace_,
-                  [bars = yearBalance(*run)](PrintJob& job) { printYearBalance(job, bars); });
-    });
-    auto* cancel = new QPushButton(Strings(5020));
-    cancel->setObjectName("Cancel");
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(printButton, 0, Qt::AlignBottom);
-    buttons->addWidget(cancel, 0, Qt::AlignBottom);
-    buttons->addSpacing(24);
-    buttons->addWidget(viewButtons({{Strings(10025), BalanceViewKind::Month},
-                                    {Strings(27808), BalanceViewKind::Temperature},
-                                    {Strings(481), BalanceViewKind::Day}}));
-    orderTabsByLayout(*this);
-    buttons->addStretch();
+    layOutBars(chart_, legend_,
+               [this](const Run& run) -> Printout {
+                   return [bars = yearBalance(run)](PrintJob& job) { printYearBalance(job, bars); };
+               },
+               {{Strings(10025), BalanceViewKind::Month},
+                {Strings(27808), BalanceViewKind::Temperature},
+                {Strings(481), BalanceViewKind::Day}});
     DrawEnergyBalance();
 }
 
