@@ -155,12 +155,35 @@ double titleRoom(const Canvas& pixels, const Axis& axis, double length) {
     return axis.title.isEmpty() ? 0 : pixels.textSize(axis.title, {}, length).height() + labelGap;
 }
 
+/// How many categories a name may stand under: its own, and the blank ones on both sides of it, as many on
+/// the one side as on the other. Beyond an end of the plot count as many as on the other side.
+int categorySpan(const Chart& chart, int index) {
+    const auto blanks = [&](int step) {
+        int count = 0;
+        for (int at = index + step; at >= 0 && at < chart.categories.size() && chart.categories[at].isEmpty();
+             at += step)
+            ++count;
+        return count;
+    };
+    const int before = blanks(-1), after = blanks(1);
+    const int side = index == 0                             ? after
+                     : index == chart.categories.size() - 1 ? before
+                                                            : std::min(before, after);
+    return 2 * side + 1;
+}
+
+/// The room under `span` categories, each `width` wide.
+double spanWidth(int span, double width) { return span * (width + 2) - 2; }
+
 /// Category names shrink until their longest word fits under its bars.
 TextStyle categoryStyle(const Canvas& pixels, const Chart& chart, double width) {
     TextStyle style = labelStyle(chart, Qt::AlignHCenter | Qt::AlignTop);
     if (chart.categoryLabels != LabelOrientation::Horizontal) return style;
-    for (const QString& name : chart.categories)
-        while (style.size > 6 && pixels.textSize(name, style, width).width() > width) style.size -= 0.5;
+    for (int index = 0; index < chart.categories.size(); ++index) {
+        const QString& name = chart.categories[index];
+        const double room = spanWidth(categorySpan(chart, index), width);
+        while (style.size > 6 && pixels.textSize(name, style, room).width() > room) style.size -= 0.5;
+    }
     return style;
 }
 
@@ -190,8 +213,9 @@ QRectF plotArea(const Canvas& pixels, const Chart& chart, const Scales& scales, 
     double labels = chart.categories.isEmpty() ? lineHeight : 0;
     const double width = categoryWidth(chart, room);
     const TextStyle style = categoryStyle(pixels, chart, width);
-    for (const QString& name : chart.categories)
-        labels = std::max(labels, categoryHeight(pixels, chart, style, name, width));
+    for (int index = 0; index < chart.categories.size(); ++index)
+        labels = std::max(labels, categoryHeight(pixels, chart, style, chart.categories[index],
+                                                 spanWidth(categorySpan(chart, index), width)));
     room.adjust(0, 0, 0, -labels - labelGap - titleRoom(pixels, chart.x, room.width()));
     return {room.topLeft(), room.size().expandedTo({1, 1})};
 }
@@ -255,9 +279,11 @@ void drawHorizontalTexts(const Canvas& pixels, const Chart& chart, const AxisSca
             turned.align = (angle > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
             pixels.text({x(index + 0.5), top}, name, turned);
         } else {
+            const int span = categorySpan(chart, index);
+            const double room = spanWidth(span, width);
             const double height =
-                chart.labelFont ? categoryHeight(pixels, chart, style, name, width) : lineHeight;
-            pixels.paragraph({x(index) + 1, top, width, height}, name, style);
+                chart.labelFont ? categoryHeight(pixels, chart, style, name, room) : lineHeight;
+            pixels.paragraph({x(index - span / 2) + 1, top, room, height}, name, style);
         }
     }
     pixels.paragraph({plot.left(), top, plot.width(), room.bottom() - top}, chart.x.title,

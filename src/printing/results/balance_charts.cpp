@@ -192,9 +192,9 @@ Fill temperatureFill(int column) {
 Chart temperatureBalanceChart(const TemperatureBalance& balance, BalanceSort sort) {
     Chart chart = stackedChart(sortText(sort));
     chart.x.title = Strings(1024);  // Outdoor temperature [°C]
-    // Every fifth degree is named; the others would crowd each other out.
+    // Every fifth degree is named; the others would crowd each other out. The title holds the unit.
     for (int c = balance.from; c <= balance.to; ++c)
-        chart.categories << (c % 10 == 0 ? QString::number(c / 2) + "C" : QString());
+        chart.categories << (c % 10 == 0 ? QString::number(c / 2) : QString());
     for (int column = 1; column <= temperatureColumns; ++column) {
         BarSeries& added =
             chart.bars.emplace_back(BarSeries{temperatureSeriesLabel(column), {}, temperatureFill(column)});

@@ -34,10 +34,15 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
     const auto cell = [&](double x, int row, double width) {
         return QRectF(x, tableTop + row / 2.0, width, rowHeight);
     };
+    // The figures stand at the right of their cells, which reach into the gap before them so that the
+    // widest total keeps the size of the others.
+    constexpr double reach = 0.2;
+    const auto valueCell = [&](std::size_t bar, int row) {
+        return cell(layout.values[bar] - reach, row, layout.valueWidth + reach);
+    };
     const CellStyle head{
         .size = layout.fontSize, .bold = true, .frame = Frame::None, .align = Qt::AlignRight};
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        page.PrintTextBox(bars[i].name, cell(layout.values[i], 0, layout.valueWidth), head);
+    for (std::size_t i = 0; i < bars.size(); ++i) page.PrintTextBox(bars[i].name, valueCell(i, 0), head);
 
     const double nameWidth = layout.values.front() - layout.name - 0.1;
     const auto printRow = [&](int row, const QString& name, const auto& valueOf, bool total) {
@@ -46,8 +51,7 @@ void printBalance(PrintJob& job, std::span<const BalanceBar> bars, const SheetLa
         number.align = Qt::AlignRight;
         page.PrintTextBox(name, cell(layout.name, row, nameWidth), text);
         for (std::size_t i = 0; i < bars.size(); ++i)
-            page.PrintTextBox(formatNumber(valueOf(bars[i]), u"0.00"),
-                              cell(layout.values[i], row, layout.valueWidth), number);
+            page.PrintTextBox(formatNumber(valueOf(bars[i]), u"0.00"), valueCell(i, row), number);
         page.PrintTextBox("kWh/m²", cell(layout.unit, row, 1.5), text);
     };
     const auto& order = legendOrder();
@@ -90,5 +94,5 @@ void printMonthBalance(PrintJob& job, const std::array<BalanceBar, 12>& bars) {
                   .values = columns,
                   .valueWidth = 0.98,
                   .unit = 18.0,
-                  .fontSize = 10});
+                  .fontSize = 9});
 }

@@ -127,12 +127,13 @@ QWidget* GraphOption::axisTab(int n, AxisControls& axis) {
     axis.hide = named(n == 1 ? "PrimAxisHide" : "SecAxisHide", new QWidget);
     auto* grid = new QGridLayout(axis.hide);
     grid->setContentsMargins({});
-    grid->addWidget(new QLabel(Strings(30073)), 0, 0);                                         // Label
-    grid->addWidget(namedEdit(n == 1 ? "PrimAxisLabel" : "Text3", Strings(30072), 90), 0, 1);  // Effekt
+    grid->addWidget(new QLabel(Strings(30073)), 0, 0);                                               // Label
+    grid->addWidget(namedEdit(n == 1 ? "PrimAxisLabel" : "Text3", Strings(30072), 90), 0, 1, 1, 3);  // Effekt
+    grid->setColumnStretch(3, 1);
     for (int k = 0; k < 4; ++k) {
         grid->addWidget(new QLabel(Strings(30074 + k)), k + 1, 0);  // Max value … Minor Division
-        axis.values[k] = namedEdit(QString("%1(%2)").arg(prefix).arg(k),
-                                   n == 1 ? QStringList{"100", "0", "5", "10"}[k] : "100");
+        axis.values[k] = namedNumber(QString("%1(%2)").arg(prefix).arg(k),
+                                     n == 1 ? QStringList{"100", "0", "5", "10"}[k] : "100");
         axis.autos[k] = namedBox(QString("%1Auto(%2)").arg(prefix).arg(k), Strings(30078));  // Auto
         grid->addWidget(axis.values[k], k + 1, 1);
         grid->addWidget(axis.autos[k], k + 1, 2);
@@ -187,7 +188,7 @@ QWidget* GraphOption::catAxisTab() {
 QWidget* GraphOption::filesTab() {
     auto* tab = new QWidget;
     auto* form = new QFormLayout(tab);
-    FileCount = namedEdit("FileCount", "2", 50);
+    FileCount = namedNumber("FileCount", "2");
     SelectedFile = namedList("SelectedFile");
     SelectedFileIndex = namedList("SelectedFileIndex");
     DefStapleInfoChoise = namedList("DefStapleInfoChoise");
@@ -290,7 +291,7 @@ QWidget* GraphOption::optionsTab() {
 QWidget* GraphOption::seriesTab() {
     auto* tab = new QWidget;
     auto* form = new QFormLayout(tab);
-    SerieCount = namedEdit("SerieCount", "0", 50);
+    SerieCount = namedNumber("SerieCount", "0");
     SelectedSerie = namedList("SelectedSerie");
     VariableList = namedList("VariableList");
     PresentValue = namedEdit("PresentValue", "-", 90);
@@ -379,7 +380,7 @@ QWidget* GraphOption::fontTab() {
     FontNameList->setEditable(true);
     FontNameList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FontNameList->setMinimumContentsLength(24);
-    GFontSize = namedEdit("GFontSize", "10", 50);
+    GFontSize = namedNumber("GFontSize", "10");
     GFontBold = namedBox("GFontBold", Strings(30106));                // Bold
     GFontItalic = namedBox("GFontItalic", Strings(30107));            // Italic
     GFontUnderLine = namedBox("GFontUnderLine", Strings(30108));      // Underline

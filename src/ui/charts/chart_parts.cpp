@@ -32,6 +32,13 @@ QLineEdit* namedEdit(const QString& name, const QString& text, int width) {
     return edit;
 }
 
+QLineEdit* namedNumber(const QString& name, const QString& text) {
+    QLineEdit* edit = namedEdit(name, text);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("000000,00") + 12);
+    return edit;
+}
+
 QComboBox* namedList(const QString& name) {
     auto* list = new QComboBox;
     list->setObjectName(name);

@@ -24,6 +24,9 @@ private:
 QColor chosenColour(QWidget* parent, const QColor& start);
 /// A line edit with its object name.
 QLineEdit* namedEdit(const QString& name, const QString& text = {}, int width = 70);
+/// A line edit for a number, as narrow as the number fields of the other windows and with its figures at
+/// the right.
+QLineEdit* namedNumber(const QString& name, const QString& text = {});
 QComboBox* namedList(const QString& name);
 QCheckBox* namedBox(const QString& name, const QString& caption);
 /// Replaces the entries of a list.

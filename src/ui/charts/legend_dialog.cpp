@@ -62,7 +62,7 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     auto* ColorF = namedButton("ColorF", Strings(30145));          // Text colour …
     auto* fontButton = namedButton("LegendFont", Strings(30144));  // Legend font …
     LegendFontName = namedEdit("LegendFontName", {}, 120);
-    LegendFontsize = namedEdit("LegendFontsize", {}, 50);
+    LegendFontsize = namedNumber("LegendFontsize");
     LegendFontBold = namedBox("LegendFontBold", Strings(30106));            // Bold
     LegendFontItalic = namedBox("LegendFontItalic", Strings(30107));        // Italic
     LegendFontUnderline = namedBox("LegendFontUnderline", Strings(30108));  // Underline
