@@ -143,7 +143,7 @@ QStringList powerLinesOfBBR22(const LegacyRequirement& r, bool premises, const Q
 
 QString meanULine(const LegacyRequirement& r) {
     return "Genomsnittlig värmegenomgångskoefficient=" + fixed(r.meanUValue, 2) +
-           " W/m2K (Max enligt BBR = " + general(r.meanULimit) + ")";
+           " W/m²K (Max enligt BBR = " + general(r.meanULimit) + ")";
 }
 
 }  // namespace
@@ -260,7 +260,7 @@ LegacyReport legacyReport(const LegacyChoices& choices, const Project& project, 
                 report.flowLines << S(7462) << S(7461);
             report.flowAdditionText = S(7463) + " = " + general(r.flowFactor) + " * ( " +
                                       report.meanFlowText + " - " + fixed(0.35F, 2) +
-                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m2";
+                                      ") = " + fixed(r.flowAddition, 2) + " kWh/m²";
         }
         if (r.hasPowerLimit)
             report.powerLines =

@@ -159,13 +159,13 @@ void StandardInputWindow::addWindows(Form page) {
     page.add(paragraph(
         bindings(),
         "Tabellen ger U-värden och solfaktorer för vanliga fönstertyper, hela fönstret med karm och "
-        "båge. U-värdet är i W/(m²·K); solfaktorn är den andel av solstrålningen som når rummet. "
+        "båge. U-värdet är i W/m²·°C; solfaktorn är den andel av solstrålningen som når rummet. "
         "Värdena är typiska och ersätter inte tillverkarens uppgifter."));
     QList<QStringList> rows;
     for (const WindowType& type : workspace_.libraries().WindowTypeList)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};
     QTreeWidget* table =
-        boundList(bindings(), {{"Fönster Typ"}, {"Uvärde W/(m²·K)", true}, {"Sol Faktor", true}}, rows,
+        boundList(bindings(), {{"Fönster Typ"}, {"Uvärde W/m²·°C", true}, {"Sol Faktor", true}}, rows,
                   draft().windowRow);
     table->setObjectName("WindowTable");
     table->setMinimumHeight(190);

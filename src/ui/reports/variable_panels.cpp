@@ -219,7 +219,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     directionFrame_ =
         optionFrame(u"Direction"_s, {u"South"_s, u"East"_s, u"West"_s, u"North"_s, u"Sum"_s, u"Average"_s},
                     direction_, this, Qt::Horizontal);
-    sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m2"_s, u"Total Value"_s}, area_, this);
+    sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m²"_s, u"Total Value"_s}, area_, this);
     kindFrame_ =
         optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
     scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this, Qt::Horizontal);
@@ -453,7 +453,7 @@ void VariableSelectDialog::refreshValue() {
     const bool perM2 = AreaBasis == 0, power = QuantityKind == 0;
     const QStringList prefixes{u""_s, u"k"_s, u"M"_s, u"G"_s};
     for (int i = 0; i < 4; ++i)
-        scale_->button(i)->setText(prefixes[i] + (power ? u"W"_s : u"Wh"_s) + (perM2 ? u"/m2"_s : QString()));
+        scale_->button(i)->setText(prefixes[i] + (power ? u"W"_s : u"Wh"_s) + (perM2 ? u"/m²"_s : QString()));
 }
 
 QString VariableSelectDialog::StatusString() const {

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "engine/totals/transmission_estimate.h"
 #include "results/run.h"
 #include "ui/kit/workspace.h"
@@ -21,8 +22,13 @@ constexpr int inputColumn = 1, unitColumn = 2, firstResultColumn = 3;
 QLabel* figureLabel() {
     auto* label = new QLabel("0");
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m².år "));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(" 0000,0 kWh/m²,år "));
     return label;
+}
+
+/// A figure with the unit of the result tables, on every row and the sum alike.
+QString energyText(float value) {
+    return formatNumber(value, u"0.0") + " " + EnergyUnitText(EnergyUnit::kWh_m2);
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(new QLabel(Strings(1046)), 0, 0);
     indoor_->setObjectName("Temp");
     grid->addWidget(indoor_, 0, inputColumn);
-    units_ << new QLabel("° C");
+    units_ << new QLabel("°C");
     grid->addWidget(units_.back(), 0, unitColumn);
     fromRun_->setText(Strings(32515));  // Use data from qh5
     fromRun_->setObjectName("ADV");
@@ -53,12 +59,12 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
         int resultRow;     ///< in `results_`; -1: none
     };
     const Line lines[] = {
-        {32516, "W/° C", 1},  // UA to undamped temp. (windows, doors)
-        {32517, "W/° C", 0},  // UA to damped temp. (facades, roof)
-        {32518, "W/° C", 2},  // UA to fixed temp. (slab on ground)
-        {32519, "° C", -1},   // Temperature under the slab
-        {32520, "W/° C", 3},  // Transmission from air leakage
-        {5448, nullptr, 4},   // Sum
+        {32516, "W/°C", 1},  // UA to undamped temp. (windows, doors)
+        {32517, "W/°C", 0},  // UA to damped temp. (facades, roof)
+        {32518, "W/°C", 2},  // UA to fixed temp. (slab on ground)
+        {32519, "°C", -1},   // Temperature under the slab
+        {32520, "W/°C", 3},  // Transmission from air leakage
+        {5448, nullptr, 4},  // Sum
     };
     for (int row = 0; row < 5; ++row) results_ << QList<QLabel*>{figureLabel(), figureLabel(), figureLabel()};
     const QStringList designValues{"0", "0", "0", "8", "8"};
@@ -129,9 +135,8 @@ void TransmissionWindow::calculate() {
         for (EstimatedLoss row : EstimatedLosses{}) {
             const float value = table(row, part) / 1000;
             sum += value;
-            results_[static_cast<int>(row)][column]->setText(formatNumber(value, u"0.0") + " kWh/m²." +
-                                                             yearWord());
+            results_[static_cast<int>(row)][column]->setText(energyText(value));
         }
-        results_[4][column]->setText(formatNumber(sum, u"0.0") + " kWh/m2");
+        results_[4][column]->setText(energyText(sum));
     }
 }

@@ -180,7 +180,7 @@ LegacyRuleWindow::LegacyRuleWindow(Workspace& workspace, QWidget* parent)
     auto* reportFace = new QWidget;
     auto* settingsFace = new QWidget;
     addReport(Form(bindings(), reportFace));
-    addSettings(Form(bindings(), settingsFace).group(Strings(314), 1));  // Settings
+    addSettings(Form(bindings(), settingsFace).group(Strings(314)));  // Settings
     faces->addWidget(reportFace);
     faces->addWidget(settingsFace);
     bindings().watch(faces, [this, faces] { faces->setCurrentIndex(settingsShown_ ? 1 : 0); });

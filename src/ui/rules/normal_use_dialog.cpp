@@ -28,8 +28,8 @@ constexpr char meanText[] = ". Medeltemperatur om man inte rumsuppdelar vid simu
 NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) {
     const NormalUseType type = record.ByggnadsIndex;
     NormalUseSentences said;
-    said.Minbyggnad =
-        "Byggnaden är av typ " + ByggnadstypsNamn(type) + " Total storlek är " + numberText(totalArea) + "m2";
+    said.Minbyggnad = "Byggnaden är av typ " + ByggnadstypsNamn(type) + " Total storlek är " +
+                      numberText(totalArea) + " m²";
 
     float flats = 0;
     for (int rooms : Range<1, 5>{}) flats += record.AntalLägenheter(rooms);

@@ -26,9 +26,9 @@ TEST(TransmissionWindow, OpensWithTheProjectsValuesAndFollowsEveryEdit) {
     for (const QString name : {"UA1", "UA2", "UA4"}) type(window, name, "0");
     type(window, "UA0", "1");
     const QString openingsOnly = shownText(window, "Trans1_0");
-    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m².år"));
-    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m².år");
-    EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly.chopped(4) + "2") << "the sum, in kWh/m2";
+    EXPECT_THAT(openingsOnly.toStdString(), testing::EndsWith(" kWh/m²,år"));
+    EXPECT_EQ(shownText(window, "Trans0_0"), formatNumber(0, u"0.0") + " kWh/m²,år");
+    EXPECT_EQ(shownText(window, "Trans4_0"), openingsOnly) << "the sum, in the rows' unit";
     type(window, "UA0", "2");
     EXPECT_NE(shownText(window, "Trans1_0"), openingsOnly);
 

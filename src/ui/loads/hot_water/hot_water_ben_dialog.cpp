@@ -137,7 +137,7 @@ HotWaterBenDialog::HotWaterBenDialog(const BenDraft& draft, QWidget* parent)
 
 QString HotWaterBenDialog::energyUnit() const {
     return draft().energyInput == EnergyInput::Volume ? Strings(31212)
-                                                      : Strings(31210);  // MWh/year, kWh/m²·year
+                                                      : Strings(10028);  // MWh/year, kWh/m²,year
 }
 
 void HotWaterBenDialog::addBuilding(Form form) {
@@ -244,10 +244,10 @@ void HotWaterBenDialog::addEnergy(Form form) {
     form.number(Strings(31311), d.yearEnergy, {.unit = Strings(31212), .decimals = 2, .min = 0})  // MWh/year
         .enabledIf(typed(EnergyInput::YearEnergy))
         .named("Energy_Building");
-    form.number(Strings(31312), d.specificEnergy, {.unit = Strings(31210), .decimals = 1, .min = 0})
+    form.number(Strings(31312), d.specificEnergy, {.unit = Strings(10028), .decimals = 1, .min = 0})
         .enabledIf(typed(EnergyInput::SpecificEnergy))
         .named("Energy_Spec");
-    form.number(Strings(31351), d.losses, {.unit = Strings(31210), .min = 0}).named("VVSLossis");
+    form.number(Strings(31351), d.losses, {.unit = Strings(10028), .min = 0}).named("VVSLossis");
     form.note(Strings(31353));  // on top of the use above
     form.number(Strings(16215), d.hot.HeatBalance, {.unit = "%", .min = 0, .max = 100}).named("HeatBalance");
 }
@@ -261,7 +261,7 @@ void HotWaterBenDialog::addTemperatures(Form form) {
         .named("TempKallvatten_v");
     form.note(Strings(31336));  // The cold water over the year
     form.add(boundDrawing(bindings(), [this](const Canvas& canvas) { drawColdWater(canvas, draft()); },
-                          {220, 60}))
+                          {220, 100}))
         .named("DedoVEVU_Pic4");
 }
 

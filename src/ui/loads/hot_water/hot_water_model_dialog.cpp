@@ -144,7 +144,7 @@ void HotWaterModelDialog::addUse(Form form) {
     form.number(Strings(31208), m.Consume, {.unit = {}})
         .named("Consume")
         .append(bindings().choice(m.ConsumeSort, {{ConsumptionUnit::CubicMetres, Strings(31209)},
-                                                  {ConsumptionUnit::KwhPerSquareMetre, Strings(31210)},
+                                                  {ConsumptionUnit::KwhPerSquareMetre, Strings(10028)},
                                                   {ConsumptionUnit::Kwh, Strings(31211)},
                                                   {ConsumptionUnit::Mwh, Strings(31212)},
                                                   {ConsumptionUnit::CubicMetresOfAllWater, Strings(31213)}}));
