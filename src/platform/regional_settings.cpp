@@ -82,6 +82,10 @@ std::optional<ProgramLocation> locateProgram(const ProgramPlaces& places) {
         const qsizetype at = path.lastIndexOf(places.fileName, -1, Qt::CaseInsensitive);
         return at < 0 ? std::optional<QString>() : path.left(at);
     };
+    // The copy that runs uses the data beside it, though another copy may be the registered one.
+    const QString own = places.current + places.fileName;
+    if (!places.registered.isEmpty() && places.exists(places.registered) && places.exists(own))
+        return ProgramLocation{.SROOTDIR = places.current, .SROOTDIRTOT = own};
     ProgramLocation location{.SROOTDIRTOT = places.registered.isEmpty() ? places.current : places.registered};
     if (places.exists(location.SROOTDIRTOT)) {
         // A program registered under another name (a test program, a renamed copy) still lies in its folder.

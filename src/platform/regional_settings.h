@@ -56,8 +56,9 @@ struct ProgramPlaces {
     std::function<std::optional<QString>()> askProgramLocation;
 };
 
-/// The program folder: the registered one while its program file is there, else the fallback, which is
-/// then registered. Nothing when the user would rather end the program than tell where it is.
+/// The program folder: the fallback while the program file lies in it, else the registered one while its
+/// program file is there, else the fallback, which is then registered when nothing else is. Nothing when the
+/// user would rather end the program than tell where it is.
 std::optional<ProgramLocation> locateProgram(const ProgramPlaces& places);
 
 /// The same, with the system's list and the folder of the running program file.

@@ -416,7 +416,7 @@ TEST(RegionalSettings, OneSignForBothIsChangedWithTheUsersConsent) {
     EXPECT_FALSE(Initialize({}, refusing, regional, freshFolder()));
 }
 
-TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) {
+TEST(ProgramLocation, TheRunningCopyElseTheRegisteredFileWhileItIsThereElseTheFallbackRegistered) {
     struct Case {
         QString registered, current;
         std::vector<std::optional<QString>> answers;
@@ -426,6 +426,12 @@ TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) 
     const Case cases[] = {
         {"C:\\Prog\\qh5_2016.exe", "C:\\Work", {}, {{"C:\\Prog", "C:\\Prog\\qh5_2016.exe"}}, ""},
         {"C:\\Prog\\start.exe", "C:\\Work", {}, {{"C:\\Prog", "C:\\Prog\\start.exe"}}, ""},
+        // A second copy runs with its own data and leaves the first one registered.
+        {"C:\\Prog\\qh5_2016.exe",
+         "C:\\Prog\\New",
+         {},
+         {{"C:\\Prog\\New", "C:\\Prog\\New\\QH5_2016.EXE"}},
+         ""},
         {"C:\\Gone\\QH5_2016.EXE",
          "C:\\Work",
          {},
@@ -453,6 +459,8 @@ TEST(ProgramLocation, TheRegisteredFileWhileItIsThereElseTheFallbackRegistered) 
         EXPECT_EQ(answers, test.answers.end());
     }
     const ProgramPlaces namedLikeItsFolder{
-        .registered = "/opt/qh5/bin/qh5", .fileName = "/qh5", .exists = [](const QString&) { return true; }};
+        .registered = "/opt/qh5/bin/qh5", .fileName = "/qh5", .exists = [](const QString& path) {
+            return path == "/opt/qh5/bin/qh5";
+        }};
     EXPECT_EQ(locateProgram(namedLikeItsFolder).value().SROOTDIR, "/opt/qh5/bin");
 }

@@ -222,6 +222,16 @@ TEST(BuildingEditor, CommandsAddCopyAndRemoveBodies) {
     EXPECT_EQ(editor.chosen(), 2);
 }
 
+TEST(BuildingEditor, ABodyChosenInTheListCanBeCopied) {
+    BuildingEditor editor(twoBodies(), nullptr);
+    editor.show();
+    editor.findChild<QListWidget*>()->setCurrentRow(1);
+    EXPECT_EQ(editor.chosen(), 2);
+    click(editor, "Gör en ny kopia av denna");
+    ASSERT_EQ(editor.draft().Cube.size(), 3u);
+    EXPECT_TRUE(editor.draft().Cube[2].Name.endsWith("Hus B"));
+}
+
 TEST(PlanPicture, HandlesMoveStretchAndTurnABody) {
     using Handle = PlanPicture::Handle;
     const CubeClass square = body("A", 10, 10, 10, 10);

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QPushButton>
-
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
@@ -9,13 +7,15 @@
 
 TEST(InputModeNotice, TellsWhatTheChangeMeansInTheModeThatHolds) {
     TestWorkspace workspace;
-    const InputModeNotice numeric(workspace, nullptr);
+    workspace.change([](Project& project) { project.graphicModel.Cube.resize(2); });
+    InputModeNotice numeric(workspace, nullptr);
     EXPECT_EQ(shownText(numeric, "Convert"), "Ändra till grafiskt läge");
     EXPECT_EQ(shownText(numeric, "Cancel"), "Fortsätt använda numeriskt läge");
-    EXPECT_FALSE(control<QPushButton>(numeric, "Convert").isEnabled())
-        << "there is no graphic input to go to";
+    click(numeric, "Convert");
+    EXPECT_TRUE(workspace.project().BL_ArchFileUsed);
+    EXPECT_TRUE(workspace.project().graphicModel.Cube.empty())
+        << "an earlier drawing gives way to one body of the figures";
 
-    workspace.change([](Project& project) { project.BL_ArchFileUsed = true; });
     InputModeNotice graphic(workspace, nullptr);
     EXPECT_THAT(shownText(graphic, "Label").toStdString(), testing::StartsWith("OBS! Du kan göra om"));
     EXPECT_EQ(shownText(graphic, "Cancel"), "Fortsätt använda grafiskt läge");

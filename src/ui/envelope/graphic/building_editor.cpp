@@ -86,17 +86,20 @@ BuildingEditor::BuildingEditor(const QH5ArchFile& model, QWidget* parent, const 
     bodies.add(list_, 1);
     bindings().watch(list_, [this] {
         const QSignalBlocker quiet(list_);
-        list_->clear();
+        QStringList names, shown;
         for (int n = 1; n <= static_cast<int>(draft().Cube.size()); ++n)
-            list_->addItem(QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name));
+            names << QString("%1 %2").arg(n).arg(draft().Cube[static_cast<std::size_t>(n - 1)].Name);
+        for (int row = 0; row < list_->count(); ++row) shown << list_->item(row)->text();
+        // Left as it is when nothing changed, since a choice in the list refreshes it too.
+        if (names != shown) {
+            list_->clear();
+            list_->addItems(names);
+        }
         list_->setCurrentRow(chosen_ - 1);
         picture_->setSelected(chosen_);
         picture_->update();
     });
-    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
-        chosen_ = row + 1;
-        picture_->setSelected(chosen_);
-    });
+    QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) { choose(row + 1); });
     QObject::connect(list_, &QListWidget::itemActivated, list_, [this] { editBody(chosen_); });
     const auto some = [this] { return chosen_ > 0; };
     bodies.line({bindings().button(Strings(11443), [this] { addBody(); }),  // New part

@@ -112,10 +112,10 @@ bool Program::chooseProject(const QString& path) {
 }
 
 bool Program::runStartMenu(bool interrupted) {
-    const UpdateNotice update = CheckAndUpdate(workspace_->settings().CheckVersionStatus);
     std::optional<QRect> former;
     while (true) {
-        StartMenu menu(*workspace_, interrupted, update);
+        // Asked again each time, so that the notice speaks the language just chosen.
+        StartMenu menu(*workspace_, interrupted, CheckAndUpdate(workspace_->settings().CheckVersionStatus));
         // The menu in another language stays where it was, as large as it was unless its texts need more.
         if (former) {
             menu.move(former->topLeft());

@@ -21,14 +21,15 @@ InputModeNotice::InputModeNotice(Workspace& workspace, QWidget* parent) : QDialo
     convert->setObjectName("Convert");
     // Go on in graphic mode, or in numeric mode
     buttons->addButton(Strings(graphic ? 5254 : 5257), QDialogButtonBox::RejectRole)->setObjectName("Cancel");
-    // Only a drawing can be turned into figures: this program has no graphic input to turn figures into.
-    convert->setEnabled(graphic);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this, &workspace] {
+    connect(buttons, &QDialogButtonBox::accepted, this, [this, &workspace, graphic] {
         Project project = workspace.project();
-        project.BL_ArchFileUsed = project.BL_GraphmenuStarted = false;
+        project.BL_ArchFileUsed = !graphic;
+        project.BL_GraphmenuStarted = false;
+        // The figures are drawn afresh as one body the next time the building is opened.
+        if (!graphic) project.graphicModel = {};
         accept();
-        workspace.commit(project, Strings(5253));
+        workspace.commit(project, Strings(graphic ? 5253 : 5256));
     });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
