@@ -133,7 +133,12 @@ TEST_F(Start, FirstOneAsksNothingAndLaterOnesRemember) {
     StartUp first = start("de_DE").value();
     EXPECT_TRUE(first.firstStart);
     EXPECT_EQ(currentLanguage() + Strings(-5), "Deutsch€");
+    std::vector<AnalysisFavourite>& favourites = first.settings.favourites;
+    favourites[0].TotalAnalys_Fav_Name = "Egna";
     chooseLanguage(first.settings, "svenska");
+    EXPECT_EQ(favourites[0].TotalAnalys_Fav_Name, "Egna");
+    EXPECT_EQ(favourites[5].TotalAnalys_Fav_Name, "Standardanalys äldre skolor")
+        << "the standard name follows";
     SaveIniFile(first.settings);
 
     const StartUp second = start("en_US").value();

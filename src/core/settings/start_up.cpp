@@ -227,6 +227,7 @@ std::optional<StartUp> Initialize(const QString& commandText, Messages& messages
 }
 
 void chooseLanguage(ProgramSettings& settings, const QString& name) {
+    const std::vector<AnalysisFavourite> standardBefore = standardFavourites();
     try {
         SetLanguage(name, settings.folders.DirName(FileKind::Language));
     } catch (const FileError& error) {
@@ -242,4 +243,10 @@ void chooseLanguage(ProgramSettings& settings, const QString& name) {
     }
     noteLanguage(settings);
     settings.header = ResetBlanket(settings.header);
+    // The standard favourites that keep their names take them in the new language.
+    const std::vector<AnalysisFavourite> standard = standardFavourites();
+    for (AnalysisFavourite& favourite : settings.favourites) {
+        const auto kept = std::ranges::find(standardBefore, favourite);
+        if (kept != standardBefore.end()) favourite = standard[kept - standardBefore.begin()];
+    }
 }

@@ -468,6 +468,11 @@ void AlternativesWindow::SetForm() {
         MSChart_->setChart(alternativesChart(Calk_, results_, Strings(721)));  // Investment
 }
 
+void AlternativesWindow::showEvent(QShowEvent* event) {
+    Dialog::showEvent(event);
+    SetForm();
+}
+
 void AlternativesWindow::SetData(int i) {
     const Run* run = workspace_.run();
     if (!run) return;

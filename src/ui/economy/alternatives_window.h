@@ -25,6 +25,11 @@ public:
     /// Fills alternative `i` from the last run and the heating system.
     void SetData(int i);
 
+protected:
+    /// The dialog shows every part that may come shown while it sizes itself: the model then hides what
+    /// it has no use for.
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Cell;
     void addRows(QGridLayout* grid);

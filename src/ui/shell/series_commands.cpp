@@ -2,6 +2,10 @@
 
 #include "core/settings/program_settings.h"
 #include "platform/paths.h"
+#include "printing/measures/charts/measure_charts.h"
+#include "project/measures/builtin_packages.h"
+#include "ui/measures/results/analysis_result_window.h"
+#include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/runs/auto_calc_window.h"
 #include "ui/runs/earlier_runs_windows.h"
 #include "ui/runs/multi_runs_window.h"
@@ -52,4 +56,24 @@ void showBuildingStudy(QWidget* parent, ProgramWorkspace& workspace) {
 }
 void showSupplyStudy(QWidget* parent, ProgramWorkspace& workspace) {
     SupplyStudyWindow(workspace, parent).exec();
+}
+
+void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace) {
+    MeasurePackageWindow::Services services;
+    for (const AnalysisFavourite& standard : standardFavourites())
+        services.builders[standard.TotalAnalys_Fav_File] =
+            [&workspace, code = standard.TotalAnalys_Fav_File](TotalAnalysClass& package) {
+                fillBuiltInPackage(package, code, workspace.project().building);
+            };
+    const auto showResults = [&workspace](TotalAnalysisWindow& analysis) {
+        // The window is made anew for each run.
+        for (AnalysisResultWindow* earlier : analysis.findChildren<AnalysisResultWindow*>()) earlier->close();
+        const TotalAnalysClass& package = analysis.package();
+        auto* window = new AnalysisResultWindow(workspace, package, analysis.state(),
+                                                analysis.analysedBuilding().value_or(workspace.project()),
+                                                analysisChartsOf(package, analysis.state()), &analysis);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
+    TotalAnalysisWindow(workspace, std::move(services), showResults, parent).exec();
 }

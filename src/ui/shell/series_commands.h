@@ -13,3 +13,6 @@ void showScenarios(QWidget* parent, ProgramWorkspace& workspace);
 void showMultiRuns(QWidget* parent, ProgramWorkspace& workspace);
 void showBuildingStudy(QWidget* parent, ProgramWorkspace& workspace);
 void showSupplyStudy(QWidget* parent, ProgramWorkspace& workspace);
+/// The total analysis of the project's measure package, with the packages that the program carries and the
+/// window of the analysis's results.
+void showTotalAnalysis(QWidget* parent, ProgramWorkspace& workspace);

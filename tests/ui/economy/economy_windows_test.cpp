@@ -166,6 +166,7 @@ struct AlternativesWindows : testing::Test {
 TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     AlternativesWindow window(workspace, nullptr);
     window.show();
+    EXPECT_FALSE(control(window, "SetReference3").isVisibleTo(&window)) << "three are compared";
     EXPECT_EQ(shownText(window, "PayOff1"), "10" + QString(decimalSign()) + "0");
     type(window, "energy715_1", "12");
     EXPECT_EQ(window.Calk().alternatives(1).energivE, 50) << "not before Enter";
@@ -175,7 +176,6 @@ TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     // 300 000 more to build, 110 000 - 65 000 = 45 000 less a year to run
     EXPECT_EQ(shownText(window, "PayOff1"), "6" + QString(decimalSign()) + "7");
     EXPECT_FALSE(control(window, "Kalkylperiod1").isVisibleTo(&window)) << "the period of A serves all";
-    EXPECT_FALSE(control(window, "SetReference3").isVisibleTo(&window)) << "three are compared";
     click(window, "SetReference1");
     EXPECT_EQ(shownText(window, "Destcsk0"), "A - B");
     window.accept();

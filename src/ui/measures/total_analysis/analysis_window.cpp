@@ -782,7 +782,3 @@ void TotalAnalysisWindow::closeEvent(QCloseEvent* event) {
         case Answer::Cancel: break;
     }
 }
-
-void openTotalAnalysis(QWidget* parent, Workspace& workspace) {
-    TotalAnalysisWindow(workspace, {}, {}, parent).exec();
-}

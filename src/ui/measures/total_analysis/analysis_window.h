@@ -101,6 +101,8 @@ public:
     bool isRunning() const { return thread_ != nullptr; }
     bool wasStopped() const { return stopped_; }
     std::int16_t ResultStepCount() const { return ResultStepCount_; }
+    /// The building that the last analysis started from, if one ran while the window was open.
+    const std::optional<Project>& analysedBuilding() const { return before_; }
 
     void analyse();
     void reassess();
@@ -150,8 +152,5 @@ private:
     QTableWidget* triedTable_ = nullptr;
     QMenu* errorMenu_ = nullptr;
 };
-
-/// The total analysis of the project's package, from the main window's menu.
-void openTotalAnalysis(QWidget* parent, Workspace& workspace);
 /// Measures of a package put into the building, from the main window's menu.
 void addTemplateMeasures(QWidget* parent, Workspace& workspace);

@@ -240,7 +240,7 @@ void MainMenu::addProjectMenu(Menu project) {
     project.add(5229, editProjectIdentity);  // Project identification
     project.add(18044, editNotes);           // Notes
     project.separator();
-    project.add(18045, openTotalAnalysis);  // Total analysis
+    project.add(18045, [this] { showTotalAnalysis(&window_, workspace_); });  // Total analysis
 }
 
 void MainMenu::addSiteMenu(Menu site) {
