@@ -38,6 +38,11 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3",
     "Hjälp till indata: Set_Window_U4",
+    // The new and the older dwellings' standard analyses are one package, and so are the offices' and the new
+    // schools': chosen after its twin, each leaves the package as it is.
+    "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
+    "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
+    "Totalanalys: Favoriter > Standardanalys äldre kontor",
     "Totalanalys: CancelCalc",                     // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
