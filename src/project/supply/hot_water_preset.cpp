@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/rounding.h"
 #include "core/interpolation.h"
+#include "core/rounding.h"
 
 HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, float floorArea) {
     HotWaterPreset result;
