@@ -58,14 +58,17 @@ void analyseOffice(benchmark::State& state) {
     environment.UseAllMeasure = 1;
     environment.threads = static_cast<int>(state.range(0));
     int years = 0;
+    int planned = 0;
     for (auto _ : state) {
         TotalAnalysClass package = twentyMeasures();
         AnalysisState analysed;
         MeasuresAnalysis analysis(package, analysed, environment);
         benchmark::DoNotOptimize(analysis.AutoAnalys(office));
         years = analysed.ActualSimulations;
+        planned = analysed.SimuleringsAntal(0);
     }
     state.counters["years"] = years;
+    state.counters["planned"] = planned;
 }
 
 }  // namespace
