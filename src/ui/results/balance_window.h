@@ -7,6 +7,7 @@
 
 #include "printing/canvas/style.h"
 #include "results/balance_diagrams.h"
+#include "results/day_balance.h"
 #include "ui/kit/canvas_view.h"
 
 class QGridLayout;
