@@ -38,7 +38,7 @@ struct TemperatureBalance {
     /// By row (class from..to) and column 1..22; column 0 is unused.
     std::vector<std::array<float, temperatureColumns + 1>> rows;
     /// Minus the sum of items 1..17 in the sort's unit, by day part and class; 0 outside the site's classes.
-    Array<float, DayPartsAndWhole, TempClasses> ClassStorage;
+    WholeDayClassTable ClassStorage;
 };
 /// From and to in °C; the chart covers at most -25..+25 °C.
 TemperatureBalance temperatureBalance(const Run& run, DayPart part, BalanceSort sort, double fromTemp,
