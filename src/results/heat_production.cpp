@@ -265,15 +265,6 @@ int Codex(int index) { return index == 0 ? 3 : index == 1 || index == 2 ? index 
 HeatTable heatTable(const HeatValueTable& values, bool weekSplit, bool daySplit) {
     HeatTable table{weekSplit, daySplit};
     table.text.fill("-");
-    // The label that a week and a day column go to in this arrangement.
-    const auto label = [&](int week, int day) -> std::pair<int, int> {
-        const auto inRange = [](int column) { return column >= 1 && column <= 3; };
-        if (weekSplit && daySplit)
-            return inRange(week) && inRange(day) ? std::pair{week, day} : std::pair{1, 1};
-        if (weekSplit) return {1, inRange(week) ? week : 1};
-        if (daySplit) return {1, inRange(day) ? day : 1};
-        return {1, 1};
-    };
     const auto written = [&](int w, int d) {
         if (weekSplit && daySplit) return true;
         if (weekSplit) return d == 0;
@@ -285,7 +276,7 @@ HeatTable heatTable(const HeatValueTable& values, bool weekSplit, bool daySplit)
         for (int d = 0; d <= 2; ++d) {
             for (int w = 0; w <= 2; ++w) {
                 if (!written(w, d)) continue;
-                const auto [i, j] = label(Codex(w), Codex(d));
+                const auto [i, j] = table.GetTable(Codex(w), Codex(d));
                 table.text(m, i, j) = FourDigit(values(0, 0, d, w, m));
                 sums(d, w) += static_cast<float>(values(0, 0, d, w, m));
             }
@@ -294,7 +285,7 @@ HeatTable heatTable(const HeatValueTable& values, bool weekSplit, bool daySplit)
     for (int d = 0; d <= 2; ++d)
         for (int w = 0; w <= 2; ++w)
             if (written(w, d)) {
-                const auto [i, j] = label(Codex(w), Codex(d));
+                const auto [i, j] = table.GetTable(Codex(w), Codex(d));
                 table.text(0, i, j) = FourDigit(sums(d, w));
             }
     return table;
