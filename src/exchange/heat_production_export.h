@@ -9,6 +9,7 @@
 
 #include "exchange/workbook.h"
 #include "results/heat_production.h"
+#include "results/heat_table.h"
 
 /// What the window shows and has looked up, for an export.
 struct HeatProductionView {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rounding.h"
+#include "results/balance_tables.h"
 
 float sumOf(const ConsumerPowers& powers, DayPart part) {
     float sum = 0;
@@ -57,4 +58,14 @@ void SupplyResults::addWeighted(const SupplyResults& other, float factor) {
         addScaled(Combined.byHeater[heater], table, factor);
     addScaled(uncoveredEnergy, other.uncoveredEnergy, factor);
     OkCalc = OkCalc && other.OkCalc;
+}
+
+ConsumerPowers classNeed(const BalanceTables& tables, int c) {
+    ConsumerPowers need;
+    for (DayPart part : dayParts) {
+        need(part, HeatConsumer::Radiators) = tables.Lv_ClassRadNeed(part, c);
+        need(part, HeatConsumer::Ventilation) = tables.Lv_ClassVentNeed(part, c);
+        need(part, HeatConsumer::HotWater) = tables.Lv_ClassHotWaterNeed(part, c);
+    }
+    return need;
 }

@@ -10,11 +10,15 @@
 #include "project/supply/heat_consumer.h"
 #include "project/supply/tariff.h"
 
+struct BalanceTables;
+
 /// A value for each day part and consumer, most often a power in kW: `powers(part, consumer)`.
 using ConsumerPowers = Array<float, DayParts, HeatConsumers>;
 
 /// The three consumers together.
 float sumOf(const ConsumerPowers& powers, DayPart part);
+/// What the heat balance of a day type asks the heat supply for in class `c`, kW.
+ConsumerPowers classNeed(const BalanceTables& tables, int c);
 
 /// What one unit did in one outdoor-temperature class. All is 0 for a unit that is out of use, or that was
 /// not needed.

@@ -49,14 +49,7 @@ void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, in
 }  // namespace
 
 void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
-    const BalanceTables& tables = pass.tables.balance;
-    ConsumerPowers need;
-    for (DayPart part : dayParts) {
-        need(part, HeatConsumer::Radiators) = tables.Lv_ClassRadNeed(part, c);
-        need(part, HeatConsumer::Ventilation) = tables.Lv_ClassVentNeed(part, c);
-        need(part, HeatConsumer::HotWater) = tables.Lv_ClassHotWaterNeed(part, c);
-    }
-    supply.AddEnergy(c, need);
+    supply.AddEnergy(c, classNeed(pass.tables.balance, c));
 
     const auto& units = pass.project.HeatingSystem.units;
     for (std::size_t index = 0; index < units.size(); ++index)

@@ -62,12 +62,12 @@ HotWaterRunTables presetTables(const Project& project, const Run& run) {
     tables.Lv_ClassIndoorTemp.fill(20);
     for (int c : tempClasses) {
         for (DayPart part : dayPartsAndWhole) {
-            tables.Lv_ClassRunHours(part, c) = run.operation.Kv_ClassRunHours(part, c);
+            tables.Kv_ClassRunHours(part, c) = run.operation.Kv_ClassRunHours(part, c);
             tables.Kv_FikPartOfYear(part, c) = statistics.Kv_FikPartOfYear(part, c);
         }
         for (DayPart part : dayParts) tables.Kv_ClassTemp(part, c) = statistics.Kv_ClassTemp(part, c);
         for (int month : months)
-            tables.Kv_ClassMonthHours(month, c) =
+            tables.classMonthHours(month, c) =
                 statistics.Kv_ClassMonthHours(month, c) * statistics.Kv_ClassHours(DayPart::WholeDay, c);
     }
     const OperatingPeriods& periods = project.operatingPeriods;

@@ -10,14 +10,7 @@ namespace {
 using Energies = HeatPumpTrial::Energies;
 
 ConsumerPowers needOf(const Run& run, DayType dayType, int c) {
-    const BalanceTables& tables = run.day(dayType).balance;
-    ConsumerPowers need;
-    for (DayPart part : dayParts) {
-        need(part, HeatConsumer::Radiators) = tables.Lv_ClassRadNeed(part, c);
-        need(part, HeatConsumer::Ventilation) = tables.Lv_ClassVentNeed(part, c);
-        need(part, HeatConsumer::HotWater) = tables.Lv_ClassHotWaterNeed(part, c);
-    }
-    return need;
+    return classNeed(run.day(dayType).balance, c);
 }
 
 /// A unit's year when it is offered all of the need, kWh.

@@ -14,7 +14,7 @@ namespace {
 /// for some hours, and to spend the rest at the extreme that gives the right mean.
 void countHours(SystemTables& system, DayPart part, int c, float classHours) {
     const auto add = [&](double temp, double hours) {
-        system.Lv_IndoorTempFreq(part, TempToClass(temp)) += hours;
+        system.Lv_IndoorTempFreq(part, IndoorTempToClass(temp)) += hours;
     };
     const double mean = system.Lv_ClassIndoorTemp(part, c);
     const double lowest = system.lowestIndoorTemp(c);
@@ -67,7 +67,7 @@ void rankTemperatures(SystemTables& system, const ClassStatistics& statistics,
 
 }  // namespace
 
-int TempToClass(double temp) {
+int IndoorTempToClass(double temp) {
     if (temp > 49.7f) return TempClasses::last;
     if (!(temp >= -49.7f)) return TempClasses::first;
     return static_cast<int>(std::floor(2 * temp + 0.49));
@@ -86,6 +86,7 @@ void Dr_IndoorTempFreq(SystemTables& system, const ClassStatistics& statistics,
     for (DayPart part : dayParts) {
         system.Lv_SortedIndoorTemp(part, TempClasses::last) =
             setPoints.Lv_InDoorTemp_Max(part, TempClasses::last);
-        rankTemperatures(system, statistics, setPoints, part, TempToClass(heatingSetPoint), *warmest(part));
+        rankTemperatures(system, statistics, setPoints, part, IndoorTempToClass(heatingSetPoint),
+                         *warmest(part));
     }
 }

@@ -5,7 +5,7 @@ struct ClassStatistics;
 struct SystemTables;
 
 /// The class, 0.5 K wide, of an indoor temperature in °C.
-int TempToClass(double temp);
+int IndoorTempToClass(double temp);
 
 /// Counts the hours that the room spends at each temperature, and pairs each outdoor class with the indoor
 /// temperature of the same rank. The ranking starts at `heatingSetPoint`, the day's as entered, °C.

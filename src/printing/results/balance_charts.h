@@ -6,6 +6,8 @@
 #include "printing/canvas/canvas.h"
 #include "printing/charts/chart.h"
 #include "results/balance_diagrams.h"
+#include "results/day_balance.h"
+#include "results/temperature_balance.h"
 
 /// The look of a term of the yearly and the monthly balance.
 Fill balanceFill(BalanceSeries series);

@@ -38,15 +38,19 @@ void UValue_Class::SetStdWall(int area, int index) {
                           .LayerStdNr = noMaterial};
 }
 
-void UValue_Class::SetMaterial(int area, int index, const Material& library, int nr) {
+DrawnLayer materialLayer(const Material& library, int nr) {
     const MaterialSpec& material = library.Lists(nr);
-    layer(area, index) = {.LayerName = material.Name,
-                          .LayerPattern = material.Pattern,
-                          .LayerBaseColor = material.BaseColor,
-                          .LayerFrontColor = material.FrontColor,
-                          .LayerThickness = material.Thickness,
-                          .LayerLambda = material.Lambda,
-                          .LayerStdNr = static_cast<std::int16_t>(nr)};
+    return {.LayerName = material.Name,
+            .LayerPattern = material.Pattern,
+            .LayerBaseColor = material.BaseColor,
+            .LayerFrontColor = material.FrontColor,
+            .LayerThickness = material.Thickness,
+            .LayerLambda = material.Lambda,
+            .LayerStdNr = static_cast<std::int16_t>(nr)};
+}
+
+void UValue_Class::SetMaterial(int area, int index, const Material& library, int nr) {
+    layer(area, index) = materialLayer(library, nr);
 }
 
 void UValue_Class::CopyOf(const UValue_Class& source) {

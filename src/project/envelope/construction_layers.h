@@ -33,6 +33,9 @@ struct DrawnLayer {
     bool operator==(const DrawnLayer&) const = default;
 };
 
+/// A layer of material `nr` of the library: its name, pattern, colours, thickness and conductivity.
+DrawnLayer materialLayer(const Material& library, int nr);
+
 class UValue_Class {
 public:
     static constexpr int maxAreas = 256;

@@ -21,7 +21,7 @@ HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, fl
     const float outside = model.HeatBalance_o + (model.UA_Int ? 0 : model.UA);
 
     auto& T = result.Lv_HotWaterClassPower;
-    const auto hours = [&](DayPart part, int c) { return tables.Lv_ClassRunHours(part, c); };
+    const auto hours = [&](DayPart part, int c) { return tables.Kv_ClassRunHours(part, c); };
     using enum DayPart;
     for (int c : tempClasses) {
         for (DayPart part : dayParts) {
@@ -153,7 +153,7 @@ HotWaterPreset PreSet(HotWater_Class& model, const HotWaterRunTables& tables, fl
         float DayMaxPower = -1000, NightMaxPower = -1000, dayUse = 0, nightUse = 0;
         const float share = tables.Lv_MonthOperatingShare(m);
         for (int c : tempClasses) {
-            const float monthHours = tables.Kv_ClassMonthHours(m, c);
+            const float monthHours = tables.classMonthHours(m, c);
             if (monthHours <= 0 || share <= 0) continue;
             DayMaxPower = std::max(DayMaxPower, T(3, Day, c));
             NightMaxPower = std::max(NightMaxPower, T(3, Night, c));

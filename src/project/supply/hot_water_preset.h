@@ -20,10 +20,11 @@ struct HotWaterPreset {
 
 /// What the pre-set reads of the site and the run.
 struct HotWaterRunTables {
-    Array<float, DayPartsAndWhole, TempClasses> Lv_ClassRunHours;  ///< hours counted per day part
-    Array<float, DayParts, TempClasses> Kv_ClassTemp;              ///< °C
+    Array<float, DayPartsAndWhole, TempClasses>
+        Kv_ClassRunHours;                              ///< hours that the run counts, per day part
+    Array<float, DayParts, TempClasses> Kv_ClassTemp;  ///< °C
     Array<float, DayPartsAndWhole, TempClasses> Kv_FikPartOfYear;  ///< share at or below the class, %
-    Array<float, Months, TempClasses> Kv_ClassMonthHours;    ///< hours of the class in the month, whole day
+    Array<float, Months, TempClasses> classMonthHours;       ///< hours of the class in the month, whole day
     Array<float, DayParts, TempClasses> Lv_ClassIndoorTemp;  ///< of the day type, °C
     PerMonth<float> Lv_MonthOperatingShare =
         PerMonth<float>::filledWith(1);  ///< operating share of the hot water

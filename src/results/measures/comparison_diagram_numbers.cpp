@@ -50,9 +50,9 @@ QString NStr(double value) {
     return scientific(value);
 }
 
-int NextR(int R, float spacing) {
-    int r = R + 1;
-    if (spacing <= 0.001F) {
+int NextNiceScaleValue(int value, float scale) {
+    int r = value + 1;
+    if (scale <= 0.001F) {
         if (r > 6) r += 1;
         if (r > 10) r += 3;
         if (r > 30) r += 5;

@@ -15,9 +15,9 @@ double Log10(double x);
 /// user's decimal separator.
 QString NStr(double value);
 
-/// The rate level, %, that follows `R` in the rate-curve diagrams: 1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30,
-/// 40, ... for a `spacing` of 0.001 or less, else 1, 2, 5, 10, 15, 20, 30, 50, 70, 90.
-int NextR(int R, float spacing);
+/// The rounded value that follows `value` on the measure diagrams' rate scales: 0, 1, 2, 3, 4, 5, 6, 8, 10,
+/// 15, 20, 25, 30, 40, … for a `scale` of 0.001 or less, else 0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, 110, ….
+int NextNiceScaleValue(int value, float scale);
 
 /// A figure shown in thousands (`choice` 0) or millions (1) in the base unit, and back. Any other choice
 /// gives `unknownUnit`.

@@ -106,16 +106,7 @@ public:
     }
 
 private:
-    void take(DrawnLayer& layer, int m) {
-        const MaterialSpec& material = library_.Lists(m);
-        layer = {.LayerName = material.Name,
-                 .LayerPattern = material.Pattern,
-                 .LayerBaseColor = material.BaseColor,
-                 .LayerFrontColor = material.FrontColor,
-                 .LayerThickness = material.Thickness,
-                 .LayerLambda = material.Lambda,
-                 .LayerStdNr = static_cast<std::int16_t>(m)};
-    }
+    void take(DrawnLayer& layer, int m) { layer = materialLayer(library_, m); }
 
     const Material& library_;
 };

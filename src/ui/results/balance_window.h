@@ -8,6 +8,7 @@
 #include "printing/canvas/style.h"
 #include "printing/pages/print_job.h"
 #include "results/balance_diagrams.h"
+#include "results/day_balance.h"
 #include "ui/kit/canvas_view.h"
 
 class BalanceLegend;

@@ -179,7 +179,7 @@ TEST(HotWaterModel, PreSetWaitsForTheModelToBeInUse) {
     const HotWaterSite site = evenSite();
     for (int c : tempClasses)
         for (DayPart part : dayParts) {
-            tables.Lv_ClassRunHours(part, c) = site.runHours(part, c);
+            tables.Kv_ClassRunHours(part, c) = site.runHours(part, c);
             tables.Lv_ClassIndoorTemp(part, c) = 20;
         }
     const HotWaterPreset preset = PreSet(model, tables, 1200);

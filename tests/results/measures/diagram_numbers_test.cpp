@@ -30,13 +30,13 @@ TEST_F(DiagramNumbers, ShortFigures) {
 }
 
 TEST_F(DiagramNumbers, RateLevelsAndUnits) {
-    EXPECT_EQ(NextR(6, 0.001F), 8);
-    EXPECT_EQ(NextR(30, 0.001F), 40);
-    EXPECT_EQ(NextR(2, 0.002F), 5);
-    EXPECT_EQ(NextR(20, 0.002F), 30);
-    EXPECT_EQ(NextR(30, 0.002F), 50);
+    EXPECT_EQ(NextNiceScaleValue(6, 0.001F), 8);
+    EXPECT_EQ(NextNiceScaleValue(30, 0.001F), 40);
+    EXPECT_EQ(NextNiceScaleValue(2, 0.002F), 5);
+    EXPECT_EQ(NextNiceScaleValue(20, 0.002F), 30);
+    EXPECT_EQ(NextNiceScaleValue(30, 0.002F), 50);
     std::vector<int> levels{0};
-    while (levels.back() < 90) levels.push_back(NextR(levels.back(), 0.01F));
+    while (levels.back() < 90) levels.push_back(NextNiceScaleValue(levels.back(), 0.01F));
     EXPECT_THAT(levels, testing::ElementsAre(0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90));
 
     EXPECT_EQ(fromShownUnit(0, 2.5F), 2500);

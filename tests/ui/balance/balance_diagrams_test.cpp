@@ -1,4 +1,6 @@
 #include "results/balance_diagrams.h"
+#include "results/day_balance.h"
+#include "results/temperature_balance.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,7 @@
 #include "office.h"
 #include "project/project.h"
 #include "results/heat_production.h"
+#include "results/heat_table.h"
 
 namespace {
 

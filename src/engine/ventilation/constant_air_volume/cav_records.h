@@ -9,11 +9,10 @@
 #include <cstdint>
 
 #include "core/indices.h"
+#include "results/class_table.h"
 
 namespace cav {
 
-/// Per day part and outdoor-temperature class.
-using ClassTable = Array<float, DayParts, TempClasses>;
 /// Loads by type 1..6, per day part and class, W/m².
 using LoadTypes = Range<1, 6>;
 /// The leakage table spans more classes than the model fills.
@@ -42,12 +41,12 @@ struct RunValues {
     float Lv_BörTemp = 0;                               ///< cooling set-point of the day, °C
     Array<float, Range<0, 2>> Lv_AiringShare;  ///< window airing by day, %, bands 10-15, 15-20, >20 °C
     std::int16_t Kl_HighClass = 100;           ///< highest class of the site
-    Array<float, DayPartsAndWhole, TempClasses> Kv_ClassTemp;  ///< mean outdoor temperature, °C
-    ClassTable Lv_GroundSideTemp;                              ///< beyond the ground construction, °C
-    ClassTable Lv_ClassGains;                                  ///< total gains, W/m²
-    ClassTable InAirTemp_Room;                                 ///< supply air entering the room, °C
-    ClassTable Lv_ClassIndoorTemp;                             ///< indoor temperature the run found, °C
-    ClassTable BalanceTemp;   ///< balance indoor temperature of the class, °C
+    WholeDayClassTable Kv_ClassTemp;           ///< mean outdoor temperature, °C
+    ClassTable Lv_GroundSideTemp;              ///< beyond the ground construction, °C
+    ClassTable Lv_ClassGains;                  ///< total gains, W/m²
+    ClassTable InAirTemp_Room;                 ///< supply air entering the room, °C
+    ClassTable Lv_ClassIndoorTemp;             ///< indoor temperature the run found, °C
+    ClassTable BalanceTemp;                    ///< balance indoor temperature of the class, °C
     ClassTable HeatToHouse;   ///< hot water giving off heat to the building, W/K towards its temperature
     float HotWatertemp = 55;  ///< °C
 };

@@ -12,6 +12,7 @@
 #include "printing/charts/draw_chart.h"
 #include "project/measures/measure_package.h"
 #include "results/economy/present_value.h"
+#include "results/measures/comparison_diagram_numbers.h"
 
 // ---------------------------------------------------------------- money and axes
 
@@ -83,23 +84,6 @@ BarAxis AxisTopAndSteps(float v) {
     }
     steps.minor = steps.major / 10;
     return steps;
-}
-
-int NextNiceScaleValue(int value, float scale) {
-    int n = value + 1;
-    if (scale <= 0.001f) {
-        if (n > 6) n += 1;
-        if (n > 10) n += 3;
-        if (n > 30) n += 5;
-        return n;
-    }
-    if (n == 3) n = 5;
-    if (n == 6) n = 10;
-    if (n == 11) n = 15;
-    if (n == 16) n = 20;
-    if (n > 20) n += 9;
-    if (n > 30) n += 10;
-    return n;
 }
 
 std::vector<float> BuildNiceScaleTable(float scale) {

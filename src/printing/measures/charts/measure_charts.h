@@ -44,10 +44,8 @@ private:
     int count_ = 0;
 };
 
-/// The rounded values that the rates of the total diagram are taken from. A `scale` above 0.001 gives 0, 1,
-/// 2, 5, 10, 15, 20, 30, 50, 70, 90, 110, …; otherwise 0, 1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, ….
-int NextNiceScaleValue(int value, float scale);
-/// Entries 0..100 of that sequence.
+/// Entries 0..100 of the rounded values that the rates of the total diagram are taken from
+/// (NextNiceScaleValue).
 std::vector<float> BuildNiceScaleTable(float scale);
 
 /// A value axis from its start up to its top, with major and minor steps.

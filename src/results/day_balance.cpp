@@ -1,0 +1,114 @@
+#include "results/day_balance.h"
+
+#include "climate/detailed_temperatures.h"
+#include "core/number_format.h"
+#include "core/texts.h"
+#include "project/project.h"
+#include "results/energy_balance.h"
+#include "results/run.h"
+
+DayUnit dayUnitOf(BalanceSort sort) {
+    return sort == BalanceSort::PowerPerArea || sort == BalanceSort::EnergyPerArea ? DayUnit::PerArea
+                                                                                   : DayUnit::Building;
+}
+
+QString dayUnitText(DayUnit unit) { return unit == DayUnit::PerArea ? "[W/m²]" : "[kW]"; }
+
+QString daySeriesLabel(int series) {
+    // Radiator heat, heating coil, sun, persons, fans, equipment, lighting, cooling in the ventilation and in
+    // rooms, free cooling, transmission of facades, windows, doors, roof and slab, ventilation, leakage,
+    // storing, imbalance
+    static constexpr int labels[daySeriesCount] = {5433,  32526, 1014, 3910,  29314, 32525, 32524,
+                                                   32527, 1502,  1523, 32528, 32529, 32530, 32531,
+                                                   32532, 5470,  2518, 17308, 32561};
+    return series >= 1 && series <= daySeriesCount ? Strings(labels[series - 1]) : QString();
+}
+
+int dayClassOf(const Run& run, const DetailedTemperatures& temperatures, int day) {
+    return classOfTemperature(
+        temperatures.OutdoorTempDay(DayPart::Day, day, run.statistics.Kl_HeavinessSeries));
+}
+
+namespace {
+
+float area(const Run& run) { return run.inputs->building.Bv_Totalyta; }
+
+/// Items 1..17 at a class, the storage that closes them and the imbalance.
+DayBars barsAt(const Run& run, int c, DayPart part, DayUnit unit) {
+    const float factor = unit == DayUnit::Building ? area(run) / 1000 : 1;
+    DayBars bars{};
+    float sum = 0;
+    for (BalanceRow item : BalanceItems{}) {
+        const float value = run.Lv_ClassBalanceTerms(part, item, c) * factor;
+        bars[static_cast<int>(item)] = value;
+        sum += value;
+    }
+    bars[18] = -sum;
+    bars[19] = 0;
+    return bars;
+}
+
+}  // namespace
+
+std::vector<DayBars> dailyBalance(const Run& run, const DetailedTemperatures& temperatures, DayPart part,
+                                  DayUnit unit) {
+    std::vector<DayBars> days;
+    days.reserve(365);
+    for (int day = 1; day <= 365; ++day)
+        days.push_back(barsAt(run, dayClassOf(run, temperatures, day), part, unit));
+    return days;
+}
+
+DayBalanceTable dayBalanceTable(const Run& run, int dayClass, DayUnit unit, const QString& dayText) {
+    DayBalanceTable table;
+    table.headLine =
+        Strings(32560).arg(dayText, unit == DayUnit::PerArea ? "W/m²" : "kW");  // Powers for day no.
+    for (DayPart part : dayPartsAndWhole) {
+        const DayBars bars = barsAt(run, dayClass, part, unit);
+        for (int row = 1; row <= daySeriesCount; ++row) table.cells(part, row) = bars[row];
+    }
+    const WholeDayClassTable& hours = run.statistics.Kv_ClassHours;
+    table.hours(DayPart::Day) = hours(DayPart::Day, dayClass);
+    table.hours(DayPart::Night) = hours(DayPart::Night, dayClass);
+    table.hours(DayPart::WholeDay) = hours(DayPart::Day, dayClass) + hours(DayPart::Night, dayClass);
+    return table;
+}
+
+DetailedDaySeries detailedDaySeries(const DetailedDayMatrix& matrix, DayPeriodOption option) {
+    DetailedDaySeries series;
+    const int b = matrix.YStop / 2;
+    if (b < 1) return series;
+    const auto value = [&](int x, int row) { return matrix.DataValues(0, x, row); };
+    const auto header = [&](int row) { return matrix.HeaderTexts(0, row); };
+    series.corner = header(0);
+    const int columns = matrix.XStop - matrix.XStart;
+    const int labelRow = option == DayPeriodOption::Night ? b + 2 : 1;
+    for (int x = 1; x <= std::min(columns, 366); ++x)
+        series.categories << formatNumber(value(x, labelRow), u"0.0") + " C";
+    const auto add = [&](const QString& name, const auto& valueAt) {
+        series.names.push_back(name);
+        auto& values = series.values.emplace_back();
+        for (int x = 1; x <= series.categories.size(); ++x) values.push_back(valueAt(x));
+    };
+    switch (option) {
+        case DayPeriodOption::DayAndNight:
+            for (int s = 1; s <= matrix.YStop - 1 && s + 2 <= 250; ++s) {
+                const int row = s <= b ? s + 1 : s + 2;
+                add(header(row) + " " + withinSentence(Strings(s <= b ? 481 : 480)),  // day, night
+                    [&](int x) { return value(x, row); });
+            }
+            break;
+        case DayPeriodOption::Day:
+            for (int s = 1; s <= b; ++s) add(header(s + 1), [&](int x) { return value(x, s + 1); });
+            break;
+        case DayPeriodOption::Night:
+            for (int s = 1; s <= b && b + s + 2 <= 250; ++s)
+                add(header(b + s + 2), [&](int x) { return value(x, b + s + 2); });
+            break;
+        case DayPeriodOption::Sum:
+            for (int s = 1; s <= b && b + s + 2 <= 250; ++s)
+                add(header(s + 1), [&](int x) { return value(x, s + 1) + value(x, b + s + 2); });
+            break;
+    }
+    return series;
+}
