@@ -28,9 +28,9 @@ void openView(benchmark::State& state, DefaultBuilding building) {
 
 void openYear(benchmark::State& state) { openView<EnergyBalance>(state, DefaultBuilding::Office); }
 void openMonth(benchmark::State& state) { openView<EnergyBalanceMonth>(state, DefaultBuilding::Office); }
-void openDay(benchmark::State& state) { openView<EnergybalanceDay>(state, DefaultBuilding::Office); }
-void openDayOfSchool(benchmark::State& state) { openView<EnergybalanceDay>(state, DefaultBuilding::School); }
-void openTemperature(benchmark::State& state) { openView<EnergybalanceTemp>(state, DefaultBuilding::Office); }
+void openDay(benchmark::State& state) { openView<EnergyBalanceDay>(state, DefaultBuilding::Office); }
+void openDayOfSchool(benchmark::State& state) { openView<EnergyBalanceDay>(state, DefaultBuilding::School); }
+void openTemperature(benchmark::State& state) { openView<EnergyBalanceTemp>(state, DefaultBuilding::Office); }
 void openDetailedDay(benchmark::State& state) { openView<ShowDetailedDay>(state, DefaultBuilding::Office); }
 
 BENCHMARK(openYear)->Unit(benchmark::kMillisecond);

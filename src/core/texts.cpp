@@ -1,5 +1,6 @@
 #include "core/texts.h"
 
+#include <QStringList>
 #include <mutex>
 #include <shared_mutex>
 
@@ -70,6 +71,12 @@ QString withinSentence(const QString& text) {
 
 QString yearWord() {
     return Strings(735);  // year
+}
+
+QString joinedTexts(int first, int last) {
+    QStringList lines;
+    for (int number = first; number <= last; ++number) lines << Strings(number);
+    return lines.join('\n');
 }
 
 QString shippedLanguageFolder() { return resolvePath(programFolder(), "Language"); }

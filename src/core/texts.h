@@ -16,3 +16,6 @@ QString withinSentence(const QString& text);
 
 /// The word that ends units such as "kWh/år".
 QString yearWord();
+
+/// The texts `first` to `last`, one a line: a help text that the table keeps in several numbers.
+QString joinedTexts(int first, int last);

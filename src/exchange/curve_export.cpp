@@ -48,18 +48,6 @@ Group groupOf(int position, int hotWaterFirst) {
     }
 }
 
-float combine(float weekday, float weekend, int week) {
-    switch (week) {
-        case WeekMean: return (5 * weekday + 2 * weekend) / 7;
-        case BothApart: return -9999;
-        case Workdays:
-        case NoSplit: return weekday;
-        case Weekends: return weekend;
-        case 4: return weekday + weekend;
-        default: return -1000.0f - week;
-    }
-}
-
 struct Curves {
     const Run& run;
     const Project& project;
@@ -102,8 +90,8 @@ struct Curves {
         }
         if (position <= 0) return -9999;
         const int week = choice.weeks[column];
-        return combine(source(position, DayType::Workday, p, k), source(position, DayType::Weekend, p, k),
-                       week);
+        return combineWeek(source(position, DayType::Workday, p, k), source(position, DayType::Weekend, p, k),
+                           week);
     }
 
     double monthShare(int c) const {
@@ -255,7 +243,17 @@ float curveSource(const Run& run, const Project& project, int hotWaterFirst, int
     return -1000;
 }
 
-float combineWeek(float weekday, float weekend, int week) { return combine(weekday, weekend, week); }
+float combineWeek(float weekday, float weekend, int week) {
+    switch (week) {
+        case WeekMean: return (5 * weekday + 2 * weekend) / 7;
+        case BothApart: return -9999;
+        case Workdays:
+        case NoSplit: return weekday;
+        case Weekends: return weekend;
+        case 4: return weekday + weekend;
+        default: return -1000.0f - week;
+    }
+}
 
 int CurveChoice::chosenColumns() const {
     return static_cast<int>(std::count_if(columns.begin(), columns.end(), [](int p) { return p > 0; }));

@@ -27,8 +27,6 @@ double capitalCost(const CostAnalysisMeasure& m, double r) {
     return factor > 0 ? m.My_Kost / factor : m.My_Kost;
 }
 
-QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
-
 void writeRatios(CostAnalysis& analysis) {
     for (int i = 0; i < static_cast<int>(analysis.measures.size()) && i < 513; ++i) {
         const auto& m = analysis.measures[i];
@@ -216,8 +214,8 @@ std::vector<RateCurve> rateCurvesAccA(CostAnalysis& analysis) {
             curve.rate = static_cast<float>(r);
             curve.required = own && a == L;
             curve.shown = !(r == 0 && okorr == 0);
-            curve.label = curve.required ? analysis.texts.Krav + " " + fixed(r, 1) + "%"
-                                         : fixed(r, a == 0 ? 1 : 0) + "%";
+            curve.label = curve.required ? analysis.texts.Krav + " " + formatFixed(r, 1) + "%"
+                                         : formatFixed(r, a == 0 ? 1 : 0) + "%";
         }
     }
     return curves;
@@ -265,8 +263,8 @@ std::vector<RateCurve> rateCurvesAccN(CostAnalysis& analysis) {
             curve.rate = static_cast<float>(r);
             curve.required = own && a == L;
             curve.shown = analysis.options.OkorrPlym != 1;
-            curve.label = curve.required ? analysis.texts.Krav + " " + fixed(r, 1) + "%"
-                                         : fixed(r, a == 0 ? 1 : 0) + "%";
+            curve.label = curve.required ? analysis.texts.Krav + " " + formatFixed(r, 1) + "%"
+                                         : formatFixed(r, a == 0 ? 1 : 0) + "%";
         }
     }
     return curves;
@@ -334,7 +332,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
-                        .label = "s.Krav " + fixed(R, 1) + "%",
+                        .label = "s.Krav " + formatFixed(R, 1) + "%",
                         .required = true,
                         .points = {{0, 0}}};
         for (int i = 0; i < n; ++i) step(curve, i, R, false);

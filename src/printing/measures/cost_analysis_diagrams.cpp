@@ -15,8 +15,6 @@ QString grouped(double value, int decimals = 0) {
     return formatNumber(value, decimals == 0 ? u"#,##0" : u"#,##0.00");
 }
 
-QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
-
 QString unitTitle(const QString& word, const QString& unit, int choice, const QString& perYear = {}) {
     static const char* prefixes[]{" [", " [k", " [M"};
     if (choice < 0 || choice > 2) return {};
@@ -116,7 +114,7 @@ struct Frame {
             if (o.ShowNrInGraph) label += QString::number(i) + " ";
             if (o.ShowNameInGraph) label += m[i].MyName + " ";
             if (o.ShowPercentInGraph && !o.ShowListInGraph)
-                label += " (" + fixed(percent(m[i]), percentDecimals) + "%)";
+                label += " (" + formatFixed(percent(m[i]), percentDecimals) + "%)";
             if (analysis.CurveLabelSwitch && !label.isEmpty()) {
                 TextStyle s = style;
                 const QPointF place = labelAt(i, CK, CB);
@@ -143,7 +141,7 @@ struct Frame {
         for (int i = 0; i < static_cast<int>(analysis.measures.size()); ++i) {
             QString text = QString::number(i) + " " + analysis.measures[i].MyName;
             if (analysis.options.ShowPercentage)
-                text += " (" + fixed(percent(analysis.measures[i]), decimals) + "%)";
+                text += " (" + formatFixed(percent(analysis.measures[i]), decimals) + "%)";
             print({x, y + i * line}, text);
         }
     }
@@ -266,7 +264,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
     canvas.line({0, 0}, {0, top}, {black, 2});
     for (int k = 0; k <= 10; ++k) {
         canvas.line({-1, k * top / 10}, {0, k * top / 10}, {black, 2});
-        canvas.text({-5, k * top / 10 + top / 50}, fixed(k * top / 10, 0),
+        canvas.text({-5, k * top / 10 + top / 50}, formatFixed(k * top / 10, 0),
                     {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
     }
     const CostAnalysisTexts& t = analysis.texts;

@@ -99,8 +99,6 @@ QString grouped(double value) {
     return value < -0.5 ? "-" + digits : digits;
 }
 
-QString fixed(double value, int decimals) { return formatFixed(value, decimals); }
-
 /// A rate as a label: whole rates without decimals.
 QString rateText(double rate) { return SignificantText(static_cast<float>(rate), 6); }
 
@@ -320,15 +318,15 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.05 * Y) : QPointF(0.4 * X, 0.15 * Y));
     if (texts) {
         if (kind == Kind::Quoted || swedish(c))
-            s.print("Antal år = " + fixed(years, 1), black, true);
+            s.print("Antal år = " + formatFixed(years, 1), black, true);
         else if (english(c))
-            s.print(
-                (kind == Kind::InvestSaving ? "Number of years = " : "Number of year = ") + fixed(years, 1),
-                black, true);
+            s.print((kind == Kind::InvestSaving ? "Number of years = " : "Number of year = ") +
+                        formatFixed(years, 1),
+                    black, true);
         else if (estonian(c))
-            s.print("Aastate arv = " + fixed(years, 1), black, true);
+            s.print("Aastate arv = " + formatFixed(years, 1), black, true);
         else if (german(c))
-            s.print("Anzahl Jahre = " + fixed(years, 1), black, true);
+            s.print("Anzahl Jahre = " + formatFixed(years, 1), black, true);
     }
     if (kind == Kind::Quoted) {
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.1 * Y) : QPointF(0.4 * X, 0.2 * Y));
@@ -393,7 +391,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const InternalRate rate = TotalAnalysCalcylClass::Itteration_1(
                 static_cast<float>(CK + m.My_Kost), static_cast<float>(CY + rise(m)),
                 static_cast<float>(period), static_cast<float>(period), 0, useRate, 0, 0);
-            suffix = " (" + fixed(rate.value, 3) + "%)";
+            suffix = " (" + formatFixed(rate.value, 3) + "%)";
         }
         if (kind == Kind::InvestSaving)
             s.moveTo({100 + fx * (CX + run(m) / 2), fy * (CY + (m.My_VBesp + m.My_EBesp) / 2)});
@@ -445,10 +443,10 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         const double y = k * 0.1;
         s.line({-0.1, y}, {10, y}, lightGrey);
         s.moveTo({-0.5, y + 0.025});
-        if (texts) s.print(fixed(y, 1));
+        if (texts) s.print(formatFixed(y, 1));
     }
     s.moveTo({-0.5, 0.025});
-    if (texts) s.print(fixed(0, 1));
+    if (texts) s.print(formatFixed(0, 1));
     // The rate caption lies outside the drawing where it was first placed: it goes under the x axis.
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
@@ -566,7 +564,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         const float P = 0.05F + 0.05F * static_cast<float>(k);
         last = curve(P, black);
         s.moveTo({45, last + 1.0});
-        if (texts) s.print("P = " + fixed(P, 2));
+        if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
     if (texts && captioned(c)) s.print("Annuitetsfaktor");
@@ -575,7 +573,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = "Ränta = " + fixed(r, 1);
+    if (captioned(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 

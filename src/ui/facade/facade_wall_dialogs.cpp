@@ -42,11 +42,6 @@ void copyPart(FacadeWallRecord& to, const FacadeWallRecord& from, int part) {
     }
 }
 
-ShadePoints siteLimitsOf(const Run* run) {
-    if (!run) return MovableShade().Bv_ShadeOnTemp;
-    return {run->statistics.Kv_Fik20Temp(DayPart::Day), run->statistics.Kv_Fik80Temp(DayPart::Day)};
-}
-
 Options sameAsOptions(const XX_Walls_Class& walls) {
     Options options{{0, "Unikt värde"}};
     for (int i = 1; i <= walls.NrOfWall; ++i)

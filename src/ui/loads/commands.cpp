@@ -19,6 +19,18 @@ constexpr int loadsInEntries = 2017;
 /// The value that the overview's switch back sets.
 constexpr int loadsByRoomTypes = 2016;
 
+/// Stores a hot-water draft that a dialog hands back. What the dialog derives on opening is stored with the
+/// first edit, not by an OK that changes nothing.
+template <class Draft>
+void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edited,
+                    void (*store)(Project&, const Draft&)) {
+    Project before = workspace.project();
+    Project project = before;
+    store(before, opened);
+    store(project, edited);
+    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
+}
+
 }  // namespace
 
 void openInternalLoads(QWidget* parent, Workspace& workspace) {
@@ -64,12 +76,7 @@ void editHotWater(QWidget* parent, Workspace& workspace) {
         if (dialog.switchRequested()) editHotWaterModel(parent, workspace);
         return;
     }
-    // What the dialog derives on opening is stored with the first edit, not by an OK that changes nothing.
-    Project before = workspace.project();
-    Project project = before;
-    storeHotWater(before, opened);
-    storeHotWater(project, *draft);
-    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
+    commitHotWater(workspace, opened, *draft, storeHotWater);
 }
 
 void editHotWaterModel(QWidget* parent, Workspace& workspace) {
@@ -98,11 +105,7 @@ void editHotWaterBen(QWidget* parent, Workspace& workspace) {
     const BenDraft opened = benDraftOf(workspace.project());
     const std::optional<BenDraft> draft = HotWaterBenDialog(opened, parent).edit();
     if (!draft) return;
-    Project before = workspace.project();
-    Project project = before;
-    storeBen(before, opened);
-    storeBen(project, *draft);
-    if (project != before) workspace.commit(project, Strings(16200));  // Hot water
+    commitHotWater(workspace, opened, *draft, storeBen);
 }
 
 void showStandardInput(QWidget* parent, Workspace& workspace) {

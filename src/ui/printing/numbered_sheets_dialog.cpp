@@ -93,17 +93,10 @@ NumberedSheetsDialog::NumberedSheetsDialog(Workspace& workspace, QWidget* parent
     grid->setColumnStretch(6, 1);
     form().add(sheets);
 
-    QLabel* pages = bindings().label([this] { return Strings(3617) + "  " + QString::number(Totalpage()); });
-    pages->setObjectName("ToBeWr");
-    form().add(pages);
-    form().line({bindings().button(
-                     Strings(3615),
-                     [this] {  // Standard printout
-                         loadStandardSet(draft(), workspace_.settings().standardPrint,
-                                         workspace_.project().storedRuns.StaplesPropNrOfCol);
-                     },
-                     [this] { return hasStandardSet(workspace_.settings().standardPrint); }),
-                 bindings().button(Strings(3616), [this] {  // Make this the standard printout
+    QPushButton* standard = addPageCount(
+        *this, workspace_, [this] { return Totalpage(); },
+        [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
+    form().line({standard, bindings().button(Strings(3616), [this] {  // Make this the standard printout
                      if (prompts().askYesNo(Strings(7336)))
                          storeStandardSet(draft(), workspace_.settings().standardPrint);
                  })});

@@ -67,18 +67,11 @@ PrintSelectionDialog::PrintSelectionDialog(Workspace& workspace, QWidget* parent
     tabs->addTab(diagramTab(), Strings(28037));   // Diagrams
     tabs->addTab(settingsTab(), Strings(28038));  // Settings
 
-    QLabel* pages = bindings().label([this] { return Strings(3617) + "  " + QString::number(Totalpage()); });
-    pages->setObjectName("ToBeWr");
-    form().add(pages);
-    form().line({bindings().button(
-                     Strings(3615),
-                     [this] {  // Standard printout
-                         loadStandardSet(draft(), workspace_.settings().standardPrint,
-                                         workspace_.project().storedRuns.StaplesPropNrOfCol);
-                     },
-                     [this] { return hasStandardSet(workspace_.settings().standardPrint); }),
-                 bindings().button(Strings(28033), [this] { setAllInputs(true); }),     // Tick all
-                 bindings().button(Strings(28034), [this] { setAllInputs(false); })});  // Clear all
+    QPushButton* standard = addPageCount(
+        *this, workspace_, [this] { return Totalpage(); },
+        [this](const StandardPrint& set, int storedRuns) { loadStandardSet(draft(), set, storedRuns); });
+    form().line({standard, bindings().button(Strings(28033), [this] { setAllInputs(true); }),  // Tick all
+                 bindings().button(Strings(28034), [this] { setAllInputs(false); })});         // Clear all
     QPushButton* preview =
         addButton(Strings(28032), [this] { run_.preview(chosen(), tableChoices(draft())); });
     preview->setObjectName("preview");

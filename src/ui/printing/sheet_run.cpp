@@ -1,14 +1,18 @@
 #include "ui/printing/sheet_run.h"
 
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "project/project.h"
+#include "ui/kit/dialog.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/printing/preview.h"
+#include "ui/printing/print_choices.h"
 
 namespace {
 
@@ -85,4 +89,19 @@ QString printerCaption(Workspace& workspace) {
     const QPrinterInfo preferred = QPrinterInfo::printerInfo(workspace.settings().printerName);
     const QString name = preferred.isNull() ? QPrinterInfo::defaultPrinterName() : preferred.printerName();
     return Strings(2761) + (name.isEmpty() ? QString("PDF") : name);  // Printing on
+}
+
+QPushButton* addPageCount(Dialog& dialog, Workspace& workspace, std::function<int()> pages,
+                          std::function<void(const StandardPrint& set, int storedRuns)> loadStandard) {
+    QLabel* count = dialog.bindings().label(
+        [pages = std::move(pages)] { return Strings(3617) + "  " + QString::number(pages()); });
+    count->setObjectName("ToBeWr");
+    dialog.form().add(count);
+    return dialog.bindings().button(
+        Strings(3615),  // Standard printout
+        [&workspace, loadStandard = std::move(loadStandard)] {
+            loadStandard(workspace.settings().standardPrint,
+                         workspace.project().storedRuns.StaplesPropNrOfCol);
+        },
+        [&workspace] { return hasStandardSet(workspace.settings().standardPrint); });
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "printing/selection/sheets.h"
 
+class Dialog;
+class QPushButton;
 class QWidget;
 class Workspace;
+struct StandardPrint;
 
 /// What the print selections share: counting the pages of their sheets, and printing or previewing them as
 /// one job that asks what to do when a sheet fails.
@@ -36,3 +40,9 @@ private:
 
 /// "Printing on" and the printer that a print goes to, or the PDF file that it becomes without one.
 QString printerCaption(Workspace& workspace);
+
+/// What the print selections show under their sheets: the count of the pages to print, then the button that
+/// ticks the standard set, offered once the user has stored one. `loadStandard` ticks the set in the draft,
+/// for the stored runs that the project has. Gives that button, for the row that it leads.
+QPushButton* addPageCount(Dialog& dialog, Workspace& workspace, std::function<int()> pages,
+                          std::function<void(const StandardPrint& set, int storedRuns)> loadStandard);

@@ -35,7 +35,7 @@ QButtonGroup* options(QHBoxLayout* row, const QStringList& captions, int chosen)
 
 }  // namespace
 
-EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
+EnergyBalanceDay::EnergyBalanceDay(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent),
       part_(static_cast<DayPart>(std::clamp<int>(workspace.settings().balanceView.DayPart, 0, 2))),
       unit_(dayUnitOf(sortOf(workspace.settings().balanceView.Sort))),
@@ -82,11 +82,11 @@ EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
 
     timer_.setSingleShot(true);
     timer_.setInterval(100);
-    connect(&timer_, &QTimer::timeout, this, &EnergybalanceDay::DrawEnergyBalance);
+    connect(&timer_, &QTimer::timeout, this, &EnergyBalanceDay::DrawEnergyBalance);
     connect(parts_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayPart>(id)); });
     connect(units_, &QButtonGroup::idClicked, this, [this](int id) { choose(static_cast<DayUnit>(id)); });
     connect(viewTable_, &QCheckBox::clicked, this, [this] { DrawEnergyBalance(); });
-    connect(day_, &QLineEdit::textChanged, this, &EnergybalanceDay::refreshTable);
+    connect(day_, &QLineEdit::textChanged, this, &EnergyBalanceDay::refreshTable);
     connect(seriesShow_, &QPushButton::clicked, seriesShow_, &QWidget::hide);
     chart_->onBar = [this](const BarPiece& piece, bool wholeSeries) {
         if (wholeSeries)
@@ -99,21 +99,21 @@ EnergybalanceDay::EnergybalanceDay(Workspace& workspace, QWidget* parent)
     DrawEnergyBalance();
 }
 
-void EnergybalanceDay::redraw() { timer_.start(); }
+void EnergyBalanceDay::redraw() { timer_.start(); }
 
-void EnergybalanceDay::choose(DayPart part) {
+void EnergyBalanceDay::choose(DayPart part) {
     part_ = part;
     parts_->button(static_cast<int>(part))->setChecked(true);
     timer_.start();
 }
 
-void EnergybalanceDay::choose(DayUnit unit) {
+void EnergyBalanceDay::choose(DayUnit unit) {
     unit_ = unit;
     units_->button(static_cast<int>(unit))->setChecked(true);
     timer_.start();
 }
 
-void EnergybalanceDay::DrawEnergyBalance() {
+void EnergyBalanceDay::DrawEnergyBalance() {
     timer_.stop();
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
@@ -124,7 +124,7 @@ void EnergybalanceDay::DrawEnergyBalance() {
     table_.panel->setVisible(viewTable_->isChecked());
 }
 
-void EnergybalanceDay::refreshTable() {
+void EnergyBalanceDay::refreshTable() {
     const Run* run = workspace_.run();
     const auto& temperatures = workspace_.climate().DetaljedTemp;
     if (!run || !temperatures) return;
@@ -132,19 +132,19 @@ void EnergybalanceDay::refreshTable() {
     showDayTable(table_, dayBalanceTable(*run, dayClassOf(*run, *temperatures, day), unit_, day_->text()));
 }
 
-void EnergybalanceDay::pickDay(int day) {
+void EnergyBalanceDay::pickDay(int day) {
     day_->setText(QString::number(day));
     setTableShown(true);
 }
 
-void EnergybalanceDay::pickSeries(int series) {
+void EnergyBalanceDay::pickSeries(int series) {
     day_->clear();
     setTableShown(false);
     seriesShow_->setText(daySeriesLabel(series));
     seriesShow_->show();
 }
 
-void EnergybalanceDay::setTableShown(bool shown) {
+void EnergyBalanceDay::setTableShown(bool shown) {
     const bool was = viewTable_->isChecked();
     viewTable_->setChecked(shown);
     if (was != shown) DrawEnergyBalance();
@@ -152,8 +152,8 @@ void EnergybalanceDay::setTableShown(bool shown) {
     table_.panel->setVisible(shown);
 }
 
-QString EnergybalanceDay::tableText(DayPart part, int row) const { return table_.cells(part, row)->text(); }
-QString EnergybalanceDay::headLine() const { return table_.headLine->text(); }
-QString EnergybalanceDay::seriesShown() const {
+QString EnergyBalanceDay::tableText(DayPart part, int row) const { return table_.cells(part, row)->text(); }
+QString EnergyBalanceDay::headLine() const { return table_.headLine->text(); }
+QString EnergyBalanceDay::seriesShown() const {
     return seriesShow_->isHidden() ? QString() : seriesShow_->text();
 }

@@ -11,9 +11,9 @@ class QPushButton;
 
 /// The heat balance of every day of the climate year at the outdoor temperature of that day, as a stacked bar
 /// per day, with the table of one day beside it.
-class EnergybalanceDay : public BalanceWindow {
+class EnergyBalanceDay : public BalanceWindow {
 public:
-    EnergybalanceDay(Workspace& workspace, QWidget* parent);
+    EnergyBalanceDay(Workspace& workspace, QWidget* parent);
 
     void redraw() override;
     void choose(DayPart part);

@@ -65,7 +65,7 @@ QString oneDecimal(double value) { return formatNumber(value, u"0.0"); }
 
 }  // namespace
 
-EnergybalanceTemp::EnergybalanceTemp(Workspace& workspace, QWidget* parent)
+EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     : BalanceWindow(workspace, parent),
       chart_(new ChartView({720, 560})),
       dayPart_(new QComboBox),
@@ -199,10 +199,10 @@ EnergybalanceTemp::EnergybalanceTemp(Workspace& workspace, QWidget* parent)
         view.ToTemp = static_cast<float>(TextToValue(text));
         if (loaded_) DrawEnergyBalance();
     });
-    connect(fictTemp_, &QLineEdit::textChanged, this, &EnergybalanceTemp::refreshTable);
+    connect(fictTemp_, &QLineEdit::textChanged, this, &EnergyBalanceTemp::refreshTable);
     connect(scroll_, &QScrollBar::valueChanged, this,
             [this](int value) { fictTemp_->setText(oneDecimal(value)); });
-    connect(all, &QPushButton::clicked, this, &EnergybalanceTemp::autoScale);
+    connect(all, &QPushButton::clicked, this, &EnergyBalanceTemp::autoScale);
     connect(showTable_, &QCheckBox::toggled, table_, &QWidget::setVisible);
 
     const float from = view.FromTemp, to = view.ToTemp, fictTemp = view.FictTemp;
@@ -220,7 +220,7 @@ EnergybalanceTemp::EnergybalanceTemp(Workspace& workspace, QWidget* parent)
     DrawEnergyBalance();
 }
 
-void EnergybalanceTemp::DrawEnergyBalance() {
+void EnergyBalanceTemp::DrawEnergyBalance() {
     const Run* run = workspace_.run();
     if (!run) return;
     TemperatureBalance balance = temperatureBalance(*run, static_cast<DayPart>(dayPart_->currentIndex()),
@@ -233,7 +233,7 @@ void EnergybalanceTemp::DrawEnergyBalance() {
     refreshTable();
 }
 
-void EnergybalanceTemp::autoScale() {
+void EnergyBalanceTemp::autoScale() {
     const Run* run = workspace_.run();
     if (!run) return;
     const ClassRange site = run->statistics.classes();
@@ -241,7 +241,7 @@ void EnergybalanceTemp::autoScale() {
     to_->setText(oneDecimal(classTemperature(site.high)));
 }
 
-void EnergybalanceTemp::refreshTable() {
+void EnergyBalanceTemp::refreshTable() {
     const Run* run = workspace_.run();
     if (!run) return;
     BalanceView& view = workspace_.settings().balanceView;
@@ -263,6 +263,6 @@ void EnergybalanceTemp::refreshTable() {
     temperatures_[3]->setText(oneDecimal(table.outdoor(DayPart::Night)));
 }
 
-QString EnergybalanceTemp::tableText(DayPart part, int row) const { return cells_(part, row)->text(); }
-QString EnergybalanceTemp::headLine() const { return headLine_->text(); }
-QString EnergybalanceTemp::temperatureText(int index) const { return temperatures_[index]->text(); }
+QString EnergyBalanceTemp::tableText(DayPart part, int row) const { return cells_(part, row)->text(); }
+QString EnergyBalanceTemp::headLine() const { return headLine_->text(); }
+QString EnergyBalanceTemp::temperatureText(int index) const { return temperatures_[index]->text(); }

@@ -9,9 +9,9 @@ class QScrollBar;
 
 /// "Värmebalans vid olika temperaturer": the balance of every outdoor-temperature class of a range as a
 /// stacked bar, and the table at one fictitious outdoor temperature. Its choices last while the program runs.
-class EnergybalanceTemp : public BalanceWindow {
+class EnergyBalanceTemp : public BalanceWindow {
 public:
-    EnergybalanceTemp(Workspace& workspace, QWidget* parent);
+    EnergyBalanceTemp(Workspace& workspace, QWidget* parent);
 
     void redraw() override { DrawEnergyBalance(); }
     /// Draws the chart and its table from the latest run.

@@ -39,8 +39,8 @@ void showBalanceView(BalanceViewKind kind, Workspace& workspace, QWidget* parent
     switch (kind) {
         case BalanceViewKind::Year: window = new EnergyBalance(workspace, parent); break;
         case BalanceViewKind::Month: window = new EnergyBalanceMonth(workspace, parent); break;
-        case BalanceViewKind::Day: window = new EnergybalanceDay(workspace, parent); break;
-        case BalanceViewKind::Temperature: window = new EnergybalanceTemp(workspace, parent); break;
+        case BalanceViewKind::Day: window = new EnergyBalanceDay(workspace, parent); break;
+        case BalanceViewKind::Temperature: window = new EnergyBalanceTemp(workspace, parent); break;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (modal)
@@ -78,7 +78,7 @@ QWidget* BalanceWindow::viewButtons(std::initializer_list<std::pair<QString, Bal
         button->setObjectName(caption);
         // Without monthly statistics the months are not offered, nor the way between the year and the
         // temperatures; the view by temperature always leads back to the year.
-        const bool fromTemperature = dynamic_cast<EnergybalanceTemp*>(this) != nullptr;
+        const bool fromTemperature = dynamic_cast<EnergyBalanceTemp*>(this) != nullptr;
         const bool shown = kind == BalanceViewKind::Day                       ? daily
                            : kind == BalanceViewKind::Year && fromTemperature ? true
                                                                               : monthly;

@@ -55,12 +55,12 @@ TEST(Gallery, BalanceWindows) {
         return new EnergyBalanceMonth(workspace, nullptr);
     });
     showForEachBuilding("DayBalance", [](TestWorkspace& workspace) -> QWidget* {
-        auto* window = new EnergybalanceDay(workspace, nullptr);
+        auto* window = new EnergyBalanceDay(workspace, nullptr);
         window->pickDay(200);
         return window;
     });
     showForEachBuilding("TemperatureBalance", [](TestWorkspace& workspace) -> QWidget* {
-        return new EnergybalanceTemp(workspace, nullptr);
+        return new EnergyBalanceTemp(workspace, nullptr);
     });
 }
 
@@ -105,7 +105,7 @@ TEST(BalanceWindows, YearWindowShowsItsTableAndPrintsIt) {
 TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices) {
     TestWorkspace workspace;
     workspace.settings().balanceView = {.DayPart = 1, .Sort = 3};
-    EnergybalanceDay window(workspace, nullptr);
+    EnergyBalanceDay window(workspace, nullptr);
     EXPECT_EQ(window.dayPart(), DayPart::Day);
     EXPECT_EQ(window.unit(), DayUnit::Building);  // kWh for the building is shown in kW
     settle(window);
@@ -133,7 +133,7 @@ TEST(BalanceWindows, DayWindowTakesTheSharedChoiceAndDrawsOnceAfterQuickChoices)
 
 TEST(BalanceWindows, TemperatureWindowStoresItsChoicesForTheOthers) {
     TestWorkspace workspace;
-    EnergybalanceTemp window(workspace, nullptr);
+    EnergyBalanceTemp window(workspace, nullptr);
     EXPECT_EQ(window.headLine(), "Effekter vid fiktiv utetemperatur = 2,0 °C i W/m²");
     EXPECT_EQ(window.chart().categories.size(), 81);
     auto* sort = window.findChild<QComboBox*>("Combo2");
@@ -187,7 +187,7 @@ TEST(BalanceWindows, ViewButtonsCloseTheWindowAndOpenTheOtherView) {
     for (QDialog* dialog : main.findChildren<QDialog*>())
         if (dialog->isVisible()) shown << dialog;
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(dynamic_cast<EnergybalanceTemp*>(shown[0]));
+    EXPECT_TRUE(dynamic_cast<EnergyBalanceTemp*>(shown[0]));
     EXPECT_FALSE(shown[0]->isModal());
     shown[0]->close();
 }
@@ -205,6 +205,6 @@ TestWorkspace& eastWindowsOnly(TestWorkspace& workspace) {
 }
 
 GALLERY_WINDOW(YearBalanceEastWindowsOnly, new EnergyBalance(eastWindowsOnly(workspace), nullptr))
-GALLERY_WINDOW(TemperatureBalanceEastWindowsOnly, new EnergybalanceTemp(eastWindowsOnly(workspace), nullptr))
+GALLERY_WINDOW(TemperatureBalanceEastWindowsOnly, new EnergyBalanceTemp(eastWindowsOnly(workspace), nullptr))
 
 }  // namespace

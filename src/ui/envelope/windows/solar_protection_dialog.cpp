@@ -44,12 +44,12 @@ bool isReasonable(double share) { return share >= 0 && share <= 1; }
 
 QString indexOf(auto code) { return QString::number(static_cast<int>(code)); }
 
+}  // namespace
+
 ShadePoints siteLimitsOf(const Run* run) {
     if (!run) return MovableShade().Bv_ShadeOnTemp;
     return {run->statistics.Kv_Fik20Temp(DayPart::Day), run->statistics.Kv_Fik80Temp(DayPart::Day)};
 }
-
-}  // namespace
 
 SolarProtectionDialog::SolarProtectionDialog(const SolarProtection& protection, EnvelopeSurface first,
                                              const Workspace& workspace, QWidget* parent)

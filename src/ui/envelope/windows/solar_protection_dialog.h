@@ -7,6 +7,11 @@
 #include "ui/kit/dialog.h"
 
 class Workspace;
+struct Run;
+
+/// Where the standard solutions put a shade's temperatures: where 20 % and 80 % of the run's daytime hours
+/// are colder, °C. Without a run, those of a new shade.
+ShadePoints siteLimitsOf(const Run* run);
 
 /// How the movable solar protection of the roof and the facades changes with the outdoor temperature.
 ///

@@ -18,12 +18,6 @@ using enum ChainInput;
 const QColor lightGrey(224, 224, 224), midGrey(192, 192, 192), grey(128, 128, 128), red(255, 0, 0),
     blue(0, 0, 255), green(0, 255, 0);
 
-QString joinedTexts(int first, int last) {
-    QStringList lines;
-    for (int number = first; number <= last; ++number) lines << Strings(number);
-    return lines.join('\n');
-}
-
 void box(const Canvas& canvas, double left, double top, double right, double bottom, const QColor& colour) {
     canvas.box(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), {colour});
 }

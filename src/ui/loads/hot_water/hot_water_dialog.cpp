@@ -14,12 +14,6 @@ namespace {
 
 using enum HotWaterBuilding;
 
-QString joinedTexts(int first, int last) {
-    QStringList lines;
-    for (int number = first; number <= last; ++number) lines << Strings(number);
-    return lines.join('\n');
-}
-
 QString typicalEnergyText(HotWaterBuilding building) {
     // %1: typically %2 kWh/m², normally %3; Block of flats; Office
     if (building == Dwellings) return Strings(16201).arg(Strings(2788), "30", "20–40");
