@@ -122,8 +122,6 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
     material.note("Peka på ett lager för att se dess material, klicka för att välja det.");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {

@@ -17,9 +17,9 @@ namespace {
 constexpr double indoorTemp = 20;  ///< °C, at which the curve is drawn
 
 void addMeasurement(Form form, LeakageMeasurement& measurement, const QString& name) {
-    form.number("Utetemperatur", measurement.outdoorTemp, {.unit = "[°C]"}).named(name + "Outdoor");
-    form.number("Innetemperatur", measurement.indoorTemp, {.unit = "[°C]"}).named(name + "Indoor");
-    form.number("Omsättning", measurement.airChanges, {.unit = "[1/h]"}).named(name + "AirChanges");
+    form.number("Utetemperatur", measurement.outdoorTemp, {.unit = "°C"}).named(name + "Outdoor");
+    form.number("Innetemperatur", measurement.indoorTemp, {.unit = "°C"}).named(name + "Indoor");
+    form.number("Omsättning", measurement.airChanges, {.unit = "1/h"}).named(name + "AirChanges");
 }
 
 }  // namespace
@@ -103,8 +103,6 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
         .figure("Luftläckagets variation med avseende på termisk drivkraft",
                 [this] { return numberText(fit().airChangesAtTwenty); })
         .named("leakfakt");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 void fitLeakageVariation(QWidget* parent, Workspace& workspace) {

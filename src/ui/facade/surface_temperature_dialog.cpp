@@ -40,7 +40,7 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
                                                                     inputs.uValue, exposures[e]) /
                                              1000,
                                          2) +
-                             " kWh/m2";
+                             " kWh/m²";
         return results;
     }
     for (int e = 0; e < 3; ++e) {
