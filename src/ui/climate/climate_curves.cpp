@@ -43,8 +43,8 @@ void drawDurationFrame(const Canvas& whole, float lowest, float highest) {
         canvas.text({double(x), lowest * 1.02}, QString::number(x),
                     {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
     }
-    // Share of the hours at or below the temperature, Temperature
-    canvas.text({50, lowest * 1.3}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignBottom});
+    // Share of the hours at or below the temperature, just under the figures of its axis; Temperature
+    canvas.text({50, lowest * 1.1}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
     canvas.text({-6, (highest + lowest) / 2.0}, Strings(544) + " [°C]",
                 {.size = 7, .align = Qt::AlignCenter, .angle = 90});
 }

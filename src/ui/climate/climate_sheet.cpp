@@ -135,9 +135,13 @@ void ClimateSheet::addDegreeHours(Form form, DegreeHourChoice& choice, bool fixe
         };
         return QList<LiveText>{part(0), part(1), part(2)};
     };
-    form.headings({Strings(481), Strings(480), Strings(479)});  // Day, Night, Total
+    Row headings = form.headings({Strings(481), Strings(480), Strings(479)});  // Day, Night, Total
     form.figures(Strings(476), figures(1), "°C h")
         .named(fixedKind && !heatingOnly ? "coolHours" : "degreeHours");
     form.figures(Strings(475), figures(24), "°C d")
         .named(fixedKind && !heatingOnly ? "coolDays" : "degreeDays");
+    // Room for three figures of six digits whatever they are, so that groups of them above each other
+    // keep their fields and columns in line.
+    QWidget* table = headings.control();
+    table->setMinimumWidth(3 * table->fontMetrics().horizontalAdvance("0000000"));
 }

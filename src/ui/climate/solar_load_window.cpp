@@ -65,9 +65,10 @@ SolarLoadWindow::SolarLoadWindow(const Workspace& workspace, QWidget* parent)
     choice.radios({}, surface_, surfaces).named("direction");
     for (const Option& option : surfaces)  // Share of the sun = %
         choice.figure(option.caption,
-                      Strings(27654).arg(formatNumber(shares(static_cast<SolarSurface>(option.code)) /
+                      Strings(27654).arg(formatNumber(100 * shares(static_cast<SolarSurface>(option.code)) /
                                                           (shares(SolarSurface::Unused) + 0.00001),
-                                                      u"0%")));
+                                                      u"0") +
+                                         " %"));   // with a blank, as the other shares
     Form storage = side[0].group(Strings(27655));  // Storage
     storage
         .radios({}, storage_,

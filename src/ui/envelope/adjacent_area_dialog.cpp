@@ -102,8 +102,8 @@ void AdjacentAreaDialog::addSides(Form form) {
     };
     const NumberOptions positive{.min = 0};
     const NumberOptions share{.min = 0, .max = 1};
-    row("Area", area.Area, "Area", "m2", {}, positive);
-    row("U-Value", area.Uval, "UVal", "W/C.m2", {}, positive);
+    row("Area", area.Area, "Area", "m²", {}, positive);
+    row("U-Value", area.Uval, "UVal", "W/m²·°C", {}, positive);
     row("Glas part", area.GlasPart, "GlasPart", {}, {5}, share);
     row("Shade sommer", area.ShadeWarm, "ShadeWarm", {}, {5}, share);
     row("Shade winter", area.ShadeCold, "ShadeCold", {}, {5}, share);

@@ -59,9 +59,9 @@ LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
                     "U-Värde",
                     {}},
                    "SkiktNr");
-    table.cells({},
-                {nullptr, nullptr, bindings().label("mm"), bindings().label("W/m K"), bindings().label("0-1"),
-                 bindings().label("W/m K"), bindings().label("m²K/W"), bindings().label("W/m²K"), nullptr});
+    table.cells(
+        {}, {nullptr, nullptr, bindings().label("mm"), bindings().label("W/m·°C"), bindings().label("0-1"),
+             bindings().label("W/m·°C"), bindings().label("m²·°C/W"), bindings().label("W/m²·°C"), nullptr});
     for (int row = 1; row <= UValLayerSet::maxLayers; ++row) addRow(table, row);
     addCommands(form());
     addThermalBridgeRow(form().group("Köldbryggor"));
@@ -72,7 +72,7 @@ LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
                 const auto u = draft().uValue(rows_);
                 return u ? formatFixed(*u, 3) : QString("–");
             },
-            "W/m²K")
+            "W/m²·°C")
         .named("TotalU");
 }
 

@@ -96,7 +96,7 @@ void WallUValueDialog::addElements(Form form) {
     form.number("Uvärde",
                 {[this] { return double(element().uValue); },
                  [this](double u) { element().uValue = static_cast<float>(u); }},
-                {.unit = "W/m²K", .min = 0})
+                {.unit = "W/m²·°C", .min = 0})
         .named("UValText");
     form.figure(
             "Resulterande Uvärde",
@@ -104,6 +104,6 @@ void WallUValueDialog::addElements(Form form) {
                 const auto mean = sketch_.meanUValue();
                 return mean ? formatFixed(*mean, 2) : QString("–");
             },
-            "W/m²K")
+            "W/m²·°C")
         .named("Resulttesx");
 }

@@ -90,7 +90,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     auto shown = [this](float W_Layer::*field) {
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
-    material.figure("Lambda värde:", shown(&W_Layer::Lambda), "W/mK").named("Material_Description0");
+    material.figure("Lambda värde:", shown(&W_Layer::Lambda), "W/m·°C").named("Material_Description0");
     material.figure("Luftläckage:", shown(&W_Layer::AirLeakage)).named("Material_Description1");
     material.figure("Densitet:", shown(&W_Layer::Density)).named("Material_Description2");
     material.figure("Värmekapacitet:", shown(&W_Layer::HeatCapacivity)).named("Material_Description3");
@@ -122,8 +122,6 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
     material.note("Peka på ett lager för att se dess material, klicka för att välja det.");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {

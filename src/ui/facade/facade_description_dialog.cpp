@@ -132,8 +132,6 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                 })
         .named("FasadType_Command");
     form().note(facadeTreeNote);
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 void FacadeDescriptionDialog::selectAt(QPointF point) {

@@ -35,7 +35,7 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         bindings, [element](const Canvas& canvas) { drawElementFigure(canvas, elementFigure(element())); },
         {65, 145}));
     Form table = sides[1].group();
-    table.headings({"Area [m2]", "Uvärde [W/m2C]", "Luftläckage"});
+    table.headings({"Area [m²]", "Uvärde [W/m²·°C]", "Luftläckage"});
     auto value = [element](float W_ElementValues::*field) {
         return Bound<double>([element, field]() -> float& { return element().values.*field; });
     };
@@ -77,8 +77,6 @@ FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title
     if (facade) form().add(boundDrawing(bindings(), facade, {130, 70})).named("SegmentPlace");
     addElementFields(
         *this, form(), [this]() -> W_Element& { return draft(); }, [title] { return title; });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
@@ -123,6 +121,4 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
         return elementTitle(draft().facades.Facade(draft().facade), draft().element);
     });
     form().note(facadeTreeNote);
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }

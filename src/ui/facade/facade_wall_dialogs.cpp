@@ -162,8 +162,6 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                             [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }})
         .named("TA_Diffuse");
     grid.visibleIf([this] { return draft().picked.has_value(); });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)

@@ -11,15 +11,16 @@
 #include "project/envelope/building.h"
 #include "ui/envelope/commands.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 
 namespace {
 
 constexpr double indoorTemp = 20;  ///< °C, at which the curve is drawn
 
 void addMeasurement(Form form, LeakageMeasurement& measurement, const QString& name) {
-    form.number("Utetemperatur", measurement.outdoorTemp, {.unit = "[°C]"}).named(name + "Outdoor");
-    form.number("Innetemperatur", measurement.indoorTemp, {.unit = "[°C]"}).named(name + "Indoor");
-    form.number("Omsättning", measurement.airChanges, {.unit = "[1/h]"}).named(name + "AirChanges");
+    form.number("Utetemperatur", measurement.outdoorTemp, {.unit = "°C"}).named(name + "Outdoor");
+    form.number("Innetemperatur", measurement.indoorTemp, {.unit = "°C"}).named(name + "Indoor");
+    form.number("Omsättning", measurement.airChanges, {.unit = Strings(7541)}).named(name + "AirChanges");
 }
 
 }  // namespace
@@ -56,8 +57,7 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
     const QString unit = " " + Strings(7541);  // air changes per hour
     plot.text({-27, bottom + 0.2 * range}, "-25°C", corner);
     plot.text({20, bottom + 0.2 * range}, "+25°C", corner);
-    for (double y : {bottom, middle, top})
-        plot.text({-5, y + 0.06 * range}, FormatNumberForPrint(y) + unit, corner);
+    for (double y : {bottom, middle, top}) plot.text({-5, y + 0.06 * range}, fieldText(y) + unit, corner);
 
     QPolygonF curve;
     for (int tenth = -250; tenth <= 250; ++tenth) curve << QPointF(tenth / 10.0, value(tenth / 10.0));
@@ -65,7 +65,7 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 
     const double base = fit.baseAirChanges;
     plot.line({-25, base}, {25, base}, grid);
-    plot.text({-20, base + 0.06 * range}, FormatNumberForPrint(fit.baseAirChanges) + unit, corner);
+    plot.text({-20, base + 0.06 * range}, fieldText(fit.baseAirChanges) + unit, corner);
 
     // Each measurement stands at the outdoor temperature that gives its difference at 20 °C indoors.
     const auto mark = [&](const LeakageMeasurement& measured, QColor colour) {
@@ -103,8 +103,6 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
         .figure("Luftläckagets variation med avseende på termisk drivkraft",
                 [this] { return numberText(fit().airChangesAtTwenty); })
         .named("leakfakt");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 void fitLeakageVariation(QWidget* parent, Workspace& workspace) {

@@ -40,7 +40,7 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
                                                                     inputs.uValue, exposures[e]) /
                                              1000,
                                          2) +
-                             " kWh/m2";
+                             " kWh/m²";
         return results;
     }
     for (int e = 0; e < 3; ++e) {
@@ -84,7 +84,7 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* y
         .named("List1");
     top[1].number("Utetemp", inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
     top[1].number("Innetemp", inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
-    top[1].number("U-Värde", inputs_.uValue, {.unit = "W/m²K"}).named("OutDoorTemp2");
+    top[1].number("U-Värde", inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
     top[1].number("Vindhastighet", inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
     top[1].number("Solstrålning", inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
     top[2].radios({}, inputs_.yearly, {{0, "Effekt"}, {1, "Energi 1 år"}}).named("Option1");

@@ -43,8 +43,6 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
         .number("Termisk resistans för köldbrygga", draft().ThermalRes)
         .visibleIf([this] { return draft().BridgeType != 0 && draft().IndataType != 0; })
         .named("Parameter_1_0");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
@@ -70,8 +68,6 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
                     }
                 })
         .named("TB_AddCommand");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
 }
 
 ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)

@@ -27,13 +27,14 @@ HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
             // Day, Night; in summer, in winter
             const QString when = Strings(part == DayPart::Day ? 30490 : 30491);
             const QString inSeason = Strings(season == Season::Summer ? 30493 : 30492);
-            form()
-                .note([=, this] {
-                    // %1 %2 on working days gives a flow of %3 l/s·m²
-                    return Strings(30494).arg(when, inSeason,
-                                              formatFixed(flows_(DayType::Workday, part, season), 2));
-                })
-                .named(QString("ResText%1_").arg(shown++));
+            Row line = form().note([=, this] {
+                // %1 %2 on working days gives a flow of %3 l/s·m²
+                return Strings(30494).arg(when, inSeason,
+                                          formatFixed(flows_(DayType::Workday, part, season), 2));
+            });
+            // One line each, so that a flow keeps its unit beside it.
+            static_cast<QLabel*>(line.control())->setWordWrap(false);
+            line.named(QString("ResText%1_").arg(shown++));
         }
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(30497));  // Use the flows as hygiene flows
 }

@@ -16,6 +16,7 @@
 #include "ui/hvac/ventilation_charts.h"
 #include "ui/hvac/ventilation_dialog.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/number_field.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/schedule/edit_schedule.h"
 
@@ -107,9 +108,9 @@ void VentilationDialog::addFullFlow(Form form) {
         const auto needed = [this] {
             const std::optional<float> flow = neededFlow();
             if (!flow) return QString("–");
-            return SignificantText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
-                                                 {draft().size.area, draft().size.volume, *flow}),
-                                   5);
+            // As the flow fields below show their figures.
+            return fieldText(AirFlowToUnit(*flow, unitOf(control(), FlowInput::Reference),
+                                           {draft().size.area, draft().size.volume, *flow}));
         };
         Row row = form.figure(Strings(3269), needed).named("needed");  // Calculated air flow needed
         row.append(bindings().choice(flows.Bv_FlowExcSort(FlowInput::Reference), airFlowUnitOptions()));

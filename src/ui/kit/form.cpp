@@ -72,12 +72,15 @@ QWidget* Row::unit() const {
 }
 
 Row& Row::visibleIf(Condition condition) {
-    bindings_->watch(control_, [grid = grid_, row = row_, condition] {
+    // A hidden row that would take spare height leaves it to the others instead of to an empty gap.
+    const int stretch = grid_->rowStretch(row_);
+    bindings_->watch(control_, [grid = grid_, row = row_, condition, stretch] {
         const bool visible = condition();
         for (QWidget* widget : widgetsOfRow(grid, row)) {
             mayHide(widget);
             widget->setVisible(visible);
         }
+        if (stretch > 0) grid->setRowStretch(row, visible ? stretch : 0);
     });
     return *this;
 }

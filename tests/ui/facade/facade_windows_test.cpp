@@ -170,7 +170,7 @@ TEST(SurfaceTemperatureWindow, ShowsTheSurfaceTemperaturesAndSavings) {
     EXPECT_EQ(beyond[0], beyond[5]);
     const SurfaceResults year = surfaceResults(model, {.yearly = true}, nullptr);
     EXPECT_TRUE(year[0].isEmpty());
-    EXPECT_TRUE(year[6].endsWith(" kWh/m2"));
+    EXPECT_TRUE(year[6].endsWith(" kWh/m²"));
     EXPECT_DOUBLE_EQ(TextToValue(year[6]), 0);
     EXPECT_EQ(surfaceListNames(model.Material, SurfaceList::MoistureCurves),
               QStringList{"spruce tangential"});

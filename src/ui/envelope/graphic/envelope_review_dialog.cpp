@@ -26,15 +26,15 @@ QList<TableRow> envelopeRows() {
     const auto row = [](int caption, QString unit, int first, int roof) {
         return TableRow{caption, std::move(unit), {first, first + 1, first + 2, first + 3, roof}};
     };
-    return {row(1961, "m²", 0, 36),  row(1945, "-", 4, 37),  row(1934, "W/m²K", 8, 38),
+    return {row(1961, "m²", 0, 36),  row(1945, "-", 4, 37),  row(1934, "W/m²·°C", 8, 38),
             row(2029, "m²", 12, 39), row(2018, "%", 16, 40), row(855, "-", 20, 41),
-            row(858, "-", 24, 42),   row(2504, "-", 28, 43), row(2503, "W/m²K", 32, 44)};
+            row(858, "-", 24, 42),   row(2504, "-", 28, 43), row(2503, "W/m²·°C", 32, 44)};
 }
 
 QList<TableRow> buildingRows() {
-    return {{3997, "m²", {45}}, {4004, "m²", {46}},    {3998, "m³", {47}},
-            {3996, "-", {48}},  {3978, "1/h", {49}},   {3979, "1/h", {50}},
-            {3993, "-", {51}},  {3995, "W/m²K", {52}}, {3994, "°C", {53}}};
+    return {{3997, "m²", {45}}, {4004, "m²", {46}},      {3998, "m³", {47}},
+            {3996, "-", {48}},  {3978, "1/h", {49}},     {3979, "1/h", {50}},
+            {3993, "-", {51}},  {3995, "W/m²·°C", {52}}, {3994, "°C", {53}}};
 }
 
 /// The roof, then the facades south, east, west, north.
