@@ -37,6 +37,7 @@ QLineEdit* numberBox(const QString& name) {
     auto* box = new QLineEdit("0");
     box->setObjectName(name);
     box->setMaximumWidth(80);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as every number field
     return box;
 }
 
@@ -120,16 +121,21 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     layout->addWidget(page);
     addChoices(page);
     addInputs(page);
-    auto* buttons = new QDialogButtonBox;
-    auto* sveby = buttons->addButton("Använd sveby indatamall", QDialogButtonBox::ActionRole);
+    // The template's button stands at the left, apart from OK and Cancel, as in every dialog.
+    auto* footer = new QHBoxLayout;
+    auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
+    footer->addWidget(sveby);
+    footer->addStretch();
+    auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
     auto* cancel = buttons->addButton("&Avbryt", QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    footer->addWidget(buttons);
+    layout->addLayout(footer);
     refresh();
 }
 
