@@ -20,6 +20,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -121,12 +122,8 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     layout->addWidget(page);
     addChoices(page);
     addInputs(page);
-    // The template's button stands at the left, apart from OK and Cancel, as in every dialog.
-    auto* footer = new QHBoxLayout;
     auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
-    footer->addWidget(sveby);
-    footer->addStretch();
     auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
@@ -134,8 +131,7 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    footer->addWidget(buttons);
-    layout->addLayout(footer);
+    layout->addLayout(footer({sveby}, buttons));
     refresh();
 }
 
