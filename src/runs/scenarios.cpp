@@ -65,9 +65,9 @@ std::pair<std::int32_t, std::int32_t> scenarioRunCounts(const ScenarioCounts& co
 
 std::pair<QString, QString> scenarioEstimateTexts(const ScenarioCounts& counts) {
     const ScenarioSize size = scenarioEstimate(counts);
-    return {"För varje typbyggnad  behövs " + LargeStr(size.perType) + " st beräkningar. Detta tar ca " +
+    return {"För varje typbyggnad behövs " + LargeStr(size.perType) + " st beräkningar. Detta tar ca " +
                 TimSTr(size.perType * 0.14F),
-            "För hela scenariot  behövs " + LargeStr(size.total) + " st beräkningar. Detta tar ca " +
+            "För hela scenariot behövs " + LargeStr(size.total) + " st beräkningar. Detta tar ca " +
                 TimSTr(size.total * 0.14F)};
 }
 
@@ -90,9 +90,9 @@ QString TimSTr(float v) {
     const float m = std::trunc(r2 / 60);
     const float s = r2 - 60 * m;
     if (d > 0) return digits(d, 1) + " dagar och " + digits(h, 2) + " timmar";
-    if (h > 0) return digits(h, 1) + "timmar " + digits(m, 2) + "minuter ";
-    if (m > 0) return digits(m, 1) + "minuter " + digits(s, 2) + "sekunder ";
-    return digits(s, 1) + "sekunder ";
+    if (h > 0) return digits(h, 1) + " timmar " + digits(m, 2) + " minuter";
+    if (m > 0) return digits(m, 1) + " minuter " + digits(s, 2) + " sekunder";
+    return digits(s, 1) + " sekunder";
 }
 
 QString LargeStr(double value) {

@@ -213,12 +213,12 @@ TEST(Scenarios, CountsEstimatesAndTimeTexts) {
     EXPECT_EQ(perType, 5);
     EXPECT_EQ(total, 50);
     const auto [typeText, wholeText] = scenarioEstimateTexts(defaultScenarioCounts);
-    EXPECT_EQ(typeText, "För varje typbyggnad  behövs 5 st beräkningar. Detta tar ca 1sekunder ");
-    EXPECT_EQ(wholeText, "För hela scenariot  behövs 50 st beräkningar. Detta tar ca 7sekunder ");
-    EXPECT_EQ(TimSTr(0), "0sekunder ");
-    EXPECT_EQ(TimSTr(59.6F), "60sekunder ");
-    EXPECT_EQ(TimSTr(119.6F), "1minuter 60sekunder ");
-    EXPECT_EQ(TimSTr(3725), "1timmar 02minuter ");
+    EXPECT_EQ(typeText, "För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekunder");
+    EXPECT_EQ(wholeText, "För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder");
+    EXPECT_EQ(TimSTr(0), "0 sekunder");
+    EXPECT_EQ(TimSTr(59.6F), "60 sekunder");
+    EXPECT_EQ(TimSTr(119.6F), "1 minuter 60 sekunder");
+    EXPECT_EQ(TimSTr(3725), "1 timmar 02 minuter");
     EXPECT_EQ(TimSTr(90000), "1 dagar och 01 timmar");
     EXPECT_EQ(LargeStr(999), "999");
     EXPECT_EQ(LargeStr(1000), "1 000");

@@ -18,7 +18,7 @@ const std::array<PassiveHouseRow, passiveHouseRows> rows{{
     {"Fjärrvärme", energyUnit, true},
     {"Fjärrkyla", energyUnit, true},
     {"Summa", energyUnit, false},
-    {"Medel uvärde", "W/m².C", true},
+    {"Medel uvärde", "W/m²·°C", true},
     {"Omslutningsarea", "m²", true},
     {"Läckage flöde 50pa", "l/s·m²", true},
     {"Obalanserat flöde", "l/s", false},

@@ -125,7 +125,7 @@ QString subheading(const RuleCheck& check) {
     const BBR_Class& settings = check.settings;
     if (check.isPrimaryEnergy())  // %1 in %2. The geographic adjustment factor is %3
         return Strings(19141).arg(check.ByggnadsNamnet(), check.MyClimate_Name,
-                                  formatFixed(settings.Primärenergifaktor_Ort, 3));
+                                  factorText(settings.Primärenergifaktor_Ort));  // as the breakdown writes it
     // %1 in zone %2. Climate data for %3
     return Strings(19142).arg(check.ByggnadsNamnet(), ZonNamn(settings.Zon), check.MyClimate_Name);
 }

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int collectorSet = 5;
 
-int netDecimals(double kilowattHours) {
-    int decimals = 4;
-    for (double limit = 1e7; decimals > 0 && kilowattHours >= limit; limit *= 10) --decimals;
-    return decimals;
-}
-
 QList<TableColumn> valueColumns() {
     return {
         {{}, 6, Qt::AlignLeft}, {Strings(20037), 1.5}, {Strings(10052), 1.5, Qt::AlignLeft}};  // Value, Unit
@@ -57,11 +51,11 @@ QStringList horizonLines(HorizonChoice choice, const Project& project) {
 QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const SolarUnitYield& yield) {
     const double area = unit.solar.SolarArea;
     const bool heat = !unit.isSolarCells();
-    const auto perArea = [area](double value, int decimals = 0) {
-        return area > 0.001 ? formatFixed(value / area, decimals) : "-";
-    };
+    const auto perArea = [area](double value) { return area > 0.001 ? formatFixed(value / area, 0) : "-"; };
     const QString netPerArea = perArea(yield.afterLosses.energy / 1000);
-    const QString netInAll = formatFixed(yield.afterLosses.energy / 1e6, 1);
+    // Energies in MWh show one decimal, as the whole collector's does.
+    const auto megawattHours = [](double kilowattHours) { return formatFixed(kilowattHours / 1000, 1); };
+    const QString netInAll = megawattHours(yield.afterLosses.energy / 1000);
     const bool usesAll = unit.solar.storesItsYield();
     const double used = yield.netEnergy;
     return {
@@ -74,9 +68,9 @@ QList<YieldRow> SolarCollectorSummaryTexts(const PrimärEnergiUnits& unit, const
         {Strings(5422), netPerArea, "kWh/m²", heat},                        // less heat losses
         {Strings(heat ? 2999 : 2998), netInAll, "MWh"},                     // for the whole area
         // Net energy collected for this building
-        {Strings(5394), usesAll ? netPerArea : perArea(used, 1), "kWh/m²", heat},
+        {Strings(5394), usesAll ? netPerArea : perArea(used), "kWh/m²", heat},
         // Net energy for this building
-        {Strings(5426), usesAll ? netInAll : formatFixed(used / 1000, netDecimals(used)), "MWh", heat},
+        {Strings(5426), usesAll ? netInAll : megawattHours(used), "MWh", heat},
     };
 }
 

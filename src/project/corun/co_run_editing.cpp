@@ -152,7 +152,7 @@ GridFigures updateGrid(CoRunLayout& layout, float typedTotal) {
 }
 
 QString areaZoneCaption(const CoRunEntry& zone) {
-    if (zone.AreaSort == squareMetres) return whole(zone.Area) + "m²";
+    if (zone.AreaSort == squareMetres) return whole(zone.Area) + " m²";
     if (zone.Area != 100) return whole(zone.Area) + "%";
     return Strings(23311);  // the whole area
 }

@@ -1,6 +1,8 @@
 #include "ui/kit/widgets.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -25,6 +27,14 @@ QToolButton* helpButton(LiveText text) {
         QWhatsThis::showText(button->mapToGlobal(button->rect().bottomLeft()), button->whatsThis());
     });
     return button;
+}
+
+QHBoxLayout* footer(const QList<QWidget*>& extras, QDialogButtonBox* buttons) {
+    auto* layout = new QHBoxLayout;
+    for (QWidget* extra : extras) layout->addWidget(extra);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    return layout;
 }
 
 QLabel* plainLabel(const QString& text) {

@@ -7,6 +7,8 @@
 #include <QColor>
 #include "ui/kit/bound.h"
 
+class QDialogButtonBox;
+class QHBoxLayout;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -22,6 +24,10 @@ QLabel* headingLabel(const QString& text = {});
 QLabel* noteLabel(const QString& text = {});
 /// A red strip with a text that must not be overlooked.
 QLabel* warningNotice(const QString& text);
+
+/// The foot of a window that is not a kit dialog, laid out as a kit dialog's: `extras`, such as Print, at the
+/// left and the standard buttons at the right.
+QHBoxLayout* footer(const QList<QWidget*>& extras, QDialogButtonBox* buttons);
 
 /// Gives a widget its own colours. One that is left out is the usual.
 void setColours(QWidget* widget, const QColor& text, const QColor& ground = {});

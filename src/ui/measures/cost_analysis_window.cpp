@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "printing/measures/cost_analysis_diagrams.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/widgets.h"
 
 CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     : QDialog(parent), analysis_(std::make_shared<CostAnalysis>(std::move(analysis))), tabs_(new QTabWidget) {
@@ -36,11 +37,11 @@ CostAnalysisWindow::CostAnalysisWindow(CostAnalysis analysis, QWidget* parent)
     if (problems > 0) layout->addWidget(new QLabel(Strings(32574)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
-    QPushButton* copy = buttons->addButton(Strings(31876), QDialogButtonBox::ActionRole);  // Copy the diagram
+    auto* copy = new QPushButton(Strings(31876));                       // Copy the diagram
     connect(copy, &QPushButton::clicked, this, [this] {
         const auto* view = static_cast<const CanvasView*>(tabs_->currentWidget());
         CopyDrawingToClipboard(view->drawing(), view->size());
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addLayout(footer({copy}, buttons));
 }

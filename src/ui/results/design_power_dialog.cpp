@@ -412,7 +412,7 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     group.line(plainLabel(Strings(3583)), beforeDay, beforeNight, "[°C]");  // Temperature before the battery
     auto [flowDay, flowNight] = pair([](const DesignPowerPart& f) { return shown(f.AirFlow); });
     group.line(plainLabel(Strings(3584)), flowDay, flowNight,  // Air flow
-               LiveText([&record] { return QString(record.Sort ? "[l/s]" : "[l/s.m²]"); }));
+               LiveText([&record] { return QString(record.Sort ? "[l/s]" : "[l/s·m²]"); }));
     auto [batteryDay, batteryNight] = pair([](const DesignPowerPart& f) { return shown(f.BatteryPower); });
     QLabel* battery = plainLabel(Strings(32695));  // Design power for heating the ventilation air
     group.line(battery, batteryDay, batteryNight, power, 5309);

@@ -136,6 +136,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
     for (int row = 0; row < 2; ++row) {
         extremeLabels_ << new QLabel;
         extremes->addWidget(extremeLabels_.back(), row + 1, 0);
+        extremeUnits_ << new QLabel;
+        extremes->addWidget(extremeUnits_.back(), row + 1, 3);
     }
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 2; ++row) {
@@ -185,6 +187,7 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
         auto* level = new QLineEdit;
         level->setObjectName(QString("inputv%1").arg(row));
         level->setMaximumWidth(level->fontMetrics().horizontalAdvance("000000") + 12);
+        level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(level, &QLineEdit::textEdited, this, [this, row] {
             storeLevel(row);
             recalculate();
@@ -347,6 +350,7 @@ void IndoorExceedanceWindow::writeTexts(bool fromFix) {
     temperatureFixed_->setText(Strings(solar ? 1060 : 1064));
     extremeLabels_[0]->setText(Strings(solar ? 1061 : 1058));
     extremeLabels_[1]->setText(Strings(solar ? 1062 : 1057));
+    for (QLabel* label : extremeUnits_) label->setText(solar ? "W/m²" : "°C");
     const QString unit = timeFixed ? Strings(1065) : solar ? QString("W/m²") : Strings(1067);
     for (QLabel* label : levelUnits_) label->setText(unit);
 }

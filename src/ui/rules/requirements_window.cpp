@@ -89,7 +89,7 @@ void RequirementsWindow::addLists(Form side) {
     // oil, gas
     const QString symbols[]{"PEel", "PEfjv", "PEkyl", "PEbio", "PEolja", "PEgas"};
     for (int carrier : Range<1, 6>{})
-        factors.figure(carrierName(carrier) + '(' + symbols[carrier - 1] + ')',
+        factors.figure(carrierName(carrier) + " (" + symbols[carrier - 1] + ')',
                        formatFixed(standardPrimärenergifaktor(carrier), 1));
 }
 

@@ -140,7 +140,7 @@ TEST(CoRunEditing, TheGridWorksOutTheAreas) {
 }
 
 TEST(CoRunEditing, CaptionsOfTheZoneButtons) {
-    EXPECT_EQ(areaZoneCaption({.AreaSort = 1, .Area = 249.6f}), "250m²");
+    EXPECT_EQ(areaZoneCaption({.AreaSort = 1, .Area = 249.6f}), "250 m²");
     EXPECT_EQ(areaZoneCaption({.AreaSort = 0, .Area = 30}), "30%");
     EXPECT_EQ(areaZoneCaption({.AreaSort = 0, .Area = 100}), Strings(23311));
     EXPECT_EQ(timeZoneCaption({.TimeSort = 0, .Time = 2.5f}), "3" + Strings(290));

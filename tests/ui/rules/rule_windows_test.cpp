@@ -272,7 +272,7 @@ RuleCheck primaryEnergyCheck() {
 TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirParts) {
     RuleCheck check = primaryEnergyCheck();
     RuleReport report = ruleReport(check);
-    EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,900"))
+    EXPECT_TRUE(report.subheading.endsWith(" i Kiruna, Geografisk justeringsfaktor är 1,90"))
         << report.subheading.toStdString();
 
     // The energy is above its limit; the others are below theirs.

@@ -20,6 +20,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ QLineEdit* numberBox(const QString& name) {
     auto* box = new QLineEdit("0");
     box->setObjectName(name);
     box->setMaximumWidth(80);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as every number field
     return box;
 }
 
@@ -120,16 +122,16 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     layout->addWidget(page);
     addChoices(page);
     addInputs(page);
-    auto* buttons = new QDialogButtonBox;
-    auto* sveby = buttons->addButton("Använd sveby indatamall", QDialogButtonBox::ActionRole);
+    auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
+    auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
     auto* cancel = buttons->addButton("&Avbryt", QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addLayout(footer({sveby}, buttons));
     refresh();
 }
 

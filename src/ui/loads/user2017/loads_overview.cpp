@@ -25,7 +25,7 @@
 namespace {
 
 const char* const rowHeads[6] = {"BELYSNING Brukarel", "BELYSNING fastighetsel", "PERSONER",
-                                 " MASKINER Brukarel", "MASKINER Fastighetsel",  "KYLDISKAR"};
+                                 "MASKINER Brukarel",  "MASKINER Fastighetsel",  "KYLDISKAR"};
 
 // The table's columns from the left: the row captions, "Dag" and "Natt", the values of the four slots, the
 // "Ändra" buttons, the pictures of the four slots and the year. Hidden columns take no room, so the shown
@@ -55,7 +55,10 @@ QString shownMean(float value) { return formatFixed(value, 2); }
 /// A value box as narrow as the column allows: its head may widen it.
 class ValueBox : public QLineEdit {
 public:
-    ValueBox() { setMinimumWidth(valueWidth); }
+    ValueBox() {
+        setMinimumWidth(valueWidth);
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as every number field
+    }
     QSize sizeHint() const override { return {valueWidth, QLineEdit::sizeHint().height()}; }
 };
 

@@ -93,6 +93,8 @@ QLineEdit* MeasureEditor::dataBox(std::function<int()> data, std::function<bool(
         });
     });
     bindings().watch(box, [=, this] {
+        box->setAlignment((asNumber() ? Qt::AlignRight : Qt::AlignLeft) |
+                          Qt::AlignVCenter);  // as number fields
         const int index = data();
         if (index <= 0) return;
         const QString stored = measure().Data(index);

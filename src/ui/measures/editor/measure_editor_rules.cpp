@@ -132,7 +132,7 @@ PanelLayout ventilationOf(int subtype) {
         panel.fileCaption = Strings(25265);
         return panel;
     }
-    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s.m²]"));
+    panel.rows.push_back(subtype == 2 ? row(Strings(25266), 1, percent) : row(Strings(25267), 1, "[l/s·m²]"));
     FieldRow fan = row(Strings(25268), 2, percent);
     if (subtype != 5) {
         fan.unit.clear();

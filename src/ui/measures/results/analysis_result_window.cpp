@@ -15,6 +15,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
         tabs_->addTab(view, caption);
     }
 
-    auto* print = new QPushButton("Skriv ut");
+    auto* print = new QPushButton(Strings(38));  // Print, in the user's language as Close is
     print->setObjectName("Print");
     connect(print, &QPushButton::clicked, this, [this] { ::print(this, workspace_, printout()); });
     auto* footnote = new QLabel("* åtgärden tas ej med");
@@ -110,10 +111,9 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(print, QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close)->setText(Strings(10040));  // Close, in the user's language
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addLayout(footer({print}, buttons));
     resize(1300, 700);
     if (!failure.isEmpty()) Prompts(this).inform(failure);
 }

@@ -354,10 +354,7 @@ EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
 
 void EnergyConcepts::addNavigation() {
     const auto add = [this](const QString& caption, const QString& name, Concept target) {
-        auto* button = new QPushButton(caption);
-        button->setObjectName(name);
-        buttonBox()->addButton(button, QDialogButtonBox::ActionRole);
-        connect(button, &QPushButton::clicked, this, [this, target] { goTo(target); });
+        addButton(caption, [this, target] { goTo(target); })->setObjectName(name);
     };
     if (topic_ == Building) {
         add(Strings(18400), "electricity", Building);  // Electricity

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "project/library/libraries.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -60,14 +61,14 @@ AuthorityTexts::AuthorityTexts(const QStringList& section, const QString& headin
     column->addWidget(hint);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);                       // OK
-    QPushButton* page = buttons->addButton(Strings(3007), QDialogButtonBox::ActionRole);  // Go to home page
+    buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);  // OK
+    auto* page = new QPushButton(Strings(3007));                     // Go to home page
     page->setObjectName("homePage");
     page->setEnabled(!authorityPage().isEmpty());
     connect(page, &QPushButton::clicked, this,
             [this] { openWithDesktop(this, QUrl::fromUserInput(authorityPage()).toString()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    column->addWidget(buttons);
+    column->addLayout(footer({page}, buttons));
 }
 
 void showAuthorityRequirements(QWidget* parent, Workspace& workspace) {
