@@ -84,7 +84,7 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     for (int index = 0; index < testMenuKeys().size(); ++index)
         EXPECT_EQ(button(panel, index).isEnabled(), testKeyOffered(testMenuKeys()[index])) << index;
     EXPECT_TRUE(button(panel, 9).isEnabled());
-    EXPECT_TRUE(button(panel, 27).isEnabled());
+    EXPECT_FALSE(button(panel, 27).isEnabled());
 }
 
 TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProject) {
@@ -130,21 +130,16 @@ TEST_F(TestPanel, DrawsTheProfitabilityDiagramsOfAnAnalysisOfTheProjectsMeasures
     window->close();
 }
 
-TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
+TEST_F(TestPanel, DisablesTheButtonsThatLeadNowhereAndExitClosesThePanel) {
     startWith("new1");
-    for (const int notImplemented : {22, 23, 24, 25, 27, 28}) {
-        user.acknowledges();
-        click(openPanel(), "Meny" + QString::number(notImplemented));
-        EXPECT_EQ(user.messages.last(), "Not implemented jet");
-        EXPECT_TRUE(panelOpen()) << notImplemented;
-    }
-    for (const int nothing : {14, 16, 31, 36}) {
-        const Project before = project();
-        openPanel().press(testMenuKeys()[nothing]);
-        EXPECT_FALSE(panelOpen()) << nothing;
-        EXPECT_EQ(project(), before);
-    }
-    EXPECT_EQ(user.messages.size(), 6);
+    TestMenu& panel = openPanel();
+    // No window or calculation was ever made for them.
+    for (const int nowhere : {14, 22, 23, 24, 25, 27, 28, 31, 36})
+        EXPECT_FALSE(button(panel, nowhere).isEnabled()) << nowhere;
+    const Project before = project();
+    click(panel, "Meny16");  // Exit
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(project(), before);
 }
 
 TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
