@@ -17,6 +17,7 @@
 #include "running_program.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
@@ -140,6 +141,28 @@ TEST_F(TestPanel, DisablesTheButtonsThatLeadNowhereAndExitClosesThePanel) {
     click(panel, "Meny16");  // Exit
     EXPECT_FALSE(panelOpen());
     EXPECT_EQ(project(), before);
+}
+
+TEST_F(TestPanel, WorksOutTheEfficiencyOfTheLargerFlowBesideTheMainWindow) {
+    startWith("new1");
+    click(openPanel(), "Meny35");  // Balans flöde
+    QDialog* calculator = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<DimensionedFlowDialog*>(window); found && found->isVisible())
+            calculator = found;
+    ASSERT_TRUE(calculator);
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("80[.,]0 %"));
+    type(*calculator, "SF", "10");
+    // Through the transfer units of the rating, 4 for 80 %, the larger flow gets 49.5 %.
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(),
+                testing::AllOf(testing::ContainsRegex("49[.,]5 %"), testing::EndsWith("tilluft")));
+    // The note names the flow that the exchanger is dimensioned for; the efficiency stays.
+    EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 10 "));
+    click(*calculator, "Flowselect_Option1");
+    EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 5 "));
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("49[.,]5 %"));
+    calculator->close();
 }
 
 TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {

@@ -33,6 +33,7 @@
 #include "ui/hvac/constant_volume_model_window.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -297,7 +298,7 @@ const std::vector<Key>& keys() {
         {"TAXA", later},  // the district-heating tariff; no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
-        {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
+        {"Balans flöde", showWindow<DimensionedFlowDialog>()},
         {"Sankey", nothing},
         {"User version 2017", [](Panel& panel) { editInternalLoadEntries(&panel.window, panel.workspace); }},
         {"Klimatcvontrplversion 2017",  // the older climate-control dialog
