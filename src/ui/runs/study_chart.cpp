@@ -17,7 +17,11 @@ void StudyChart::show(const QString& parameter, const QStringList& steps, const 
                       const std::vector<std::vector<std::optional<double>>>& values, const QString& unit) {
     QChart* chart = this->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    // The chart gives a removed axis back to the caller.
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
     // The axes write their figures with the user's decimal sign, not Qt's own point.
     QLocale figures = decimalSign() == u',' ? QLocale(QLocale::German) : QLocale::c();
     figures.setNumberOptions(QLocale::OmitGroupSeparator);

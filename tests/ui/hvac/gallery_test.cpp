@@ -134,6 +134,7 @@ GALLERY_WINDOW(FanSfpCurveOlder,
 GALLERY_WINDOW(AirIntakeCurve, new IntakeCurveDialog({true, -20, 25, -8, 18}, nullptr))
 GALLERY_WINDOW(AirControlledFlow, new ControlledFlowDialog({true, -5, 15}, true, 1, 2.5, nullptr))
 GALLERY_WINDOW(AirUnbalancedFlow, new UnbalancedFlowDialog(nullptr))
+GALLERY_WINDOW(AirDimensionedFlow, new DimensionedFlowDialog(nullptr))
 GALLERY_WINDOW(AirHeatExchanger, new HeatExchangerDialog({}, {}, 600, nullptr))
 GALLERY_WINDOW(AirNightCooling, new NightCoolingDialog({.UseCoolingset = true}, workday(workspace), nullptr))
 GALLERY_WINDOW(AirWindowAiring, new WindowAiringDialog({}, 21, nullptr))

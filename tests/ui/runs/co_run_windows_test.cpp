@@ -42,14 +42,21 @@ CoRunLayout schoolLayout(TestWorkspace& workspace, const QString& folder) {
     return layout;
 }
 
-/// A session on a window of its own, with a co-run that has been calculated.
-CoRunSession& calculatedSession(TestWorkspace& workspace) {
+/// A session on the window `host`, with a co-run that has been calculated.
+CoRunSession& calculatedSession(TestWorkspace& workspace, QWidget& host) {
     static QTemporaryDir folder;
-    auto* host = new QWidget;
-    CoRunSession& session = CoRunSession::of(*host, workspace);
+    CoRunSession& session = CoRunSession::of(host, workspace);
     session.layout = schoolLayout(workspace, folder.path());
     session.result = runCoRun(session.layout, session.inputs(), QDateTime({2026, 12, 28}, {10, 0}));
     return session;
+}
+
+/// The window that `open` makes on a calculated session. The session goes when the window goes.
+QWidget* onCalculatedSession(TestWorkspace& workspace, const std::function<QWidget*(CoRunSession&)>& open) {
+    auto* host = new QWidget;
+    QWidget* window = open(calculatedSession(workspace, *host));
+    host->setParent(window);
+    return window;
 }
 
 TEST(CoRunEditor, CancelLeavesTheSessionsLayoutAsItWas) {
@@ -118,7 +125,8 @@ TEST(CoRunEditor, ZoneByZoneCalculatesEachFileAsItIsChosen) {
 
 TEST(CoRunResultWindow, CopiesBothTablesAsTheWindowShowsThem) {
     TestWorkspace workspace;
-    CoRunSession& session = calculatedSession(workspace);
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
     CoRunResultWindow window(session, nullptr);
     const QStringList lines = window.clipboardText().split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3 + 16 + 2 + 16);
@@ -154,7 +162,8 @@ TEST(CoRunTableUnits, APowerIsNotPerYear) {
 
 TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     TestWorkspace workspace;
-    CoRunSession& session = calculatedSession(workspace);
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
     const QString text = printedText(workspace, [&](PrintJob& job) {
         PrintBatchResultSheet(job, {session.layout, session.result->ZoneAreas, session.result->RunLabel},
                               workspace.project(), workspace.settings());
@@ -164,29 +173,37 @@ TEST(CoRunSheet, HoldsARowForEveryZoneFile) {
     EXPECT_TRUE(text.contains(Strings(2487)));
 }
 
-GALLERY_WINDOW(CoRunEditor, [&] {
-    CoRunSession& session = calculatedSession(workspace);
-    session.layout.entry(2, 2).Filname.clear();
-    return new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
-}())
-GALLERY_WINDOW(CoRunEditorZoneByZone, [&] {
-    CoRunSession& session = calculatedSession(workspace);
-    session.layout.Bv_ZonAntalTime = 1;
-    return new CoRunEditor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
-}())
-GALLERY_WINDOW(CoRunEditorTenAreaZones, [&] {
-    CoRunSession& session = calculatedSession(workspace);
-    auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
-    editor->chooseTimeZones(1);
-    editor->chooseAreaZones(10);
-    return editor;
-}())
-GALLERY_WINDOW(CoRunResults, new CoRunResultWindow(calculatedSession(workspace), nullptr))
-GALLERY_WINDOW(CoRunSupply, (new CoRunResultWindow(calculatedSession(workspace), nullptr))->supplyWindow())
+GALLERY_WINDOW(CoRunEditor, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   session.layout.entry(2, 2).Filname.clear();
+                   return new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+               }))
+GALLERY_WINDOW(CoRunEditorZoneByZone, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   session.layout.Bv_ZonAntalTime = 1;
+                   return new CoRunEditor(session, CoRunEditor::Mode::ZoneByZone, nullptr);
+               }))
+GALLERY_WINDOW(CoRunEditorTenAreaZones, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   auto* editor = new CoRunEditor(session, CoRunEditor::Mode::RunAtOk, nullptr);
+                   editor->chooseTimeZones(1);
+                   editor->chooseAreaZones(10);
+                   return editor;
+               }))
+GALLERY_WINDOW(CoRunResults, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   return new CoRunResultWindow(session, nullptr);
+               }))
+// The supply window stands on its own, and takes the results window that it shows along.
+GALLERY_WINDOW(CoRunSupply, onCalculatedSession(workspace, [](CoRunSession& session) {
+                   auto* results = new CoRunResultWindow(session, nullptr);
+                   Dialog* supply = results->supplyWindow();
+                   supply->setParent(nullptr, supply->windowFlags());
+                   results->setParent(supply);
+                   results->hide();
+                   return supply;
+               }))
 GALLERY_WINDOW(ResultFigures, new ResultFiguresWindow(workspace, nullptr))
 GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
 GALLERY_PRINTOUT(CoRunPrintout, [&] {
-    CoRunSession& session = calculatedSession(workspace);
+    QWidget host;
+    CoRunSession& session = calculatedSession(workspace, host);
     return coRunPrintout(session.layout, *session.result, workspace.settings());
 }())
 

@@ -17,6 +17,7 @@
 #include "running_program.h"
 #include "support/gui/gallery.h"
 #include "support/gui/test_workspace.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/measures/charts/measure_charts_window.h"
 #include "ui/measures/editor/measure_editor.h"
@@ -84,7 +85,7 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     for (int index = 0; index < testMenuKeys().size(); ++index)
         EXPECT_EQ(button(panel, index).isEnabled(), testKeyOffered(testMenuKeys()[index])) << index;
     EXPECT_TRUE(button(panel, 9).isEnabled());
-    EXPECT_TRUE(button(panel, 27).isEnabled());
+    EXPECT_FALSE(button(panel, 27).isEnabled());
 }
 
 TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProject) {
@@ -130,21 +131,38 @@ TEST_F(TestPanel, DrawsTheProfitabilityDiagramsOfAnAnalysisOfTheProjectsMeasures
     window->close();
 }
 
-TEST_F(TestPanel, NotImplementedKeepsThePanelOpenAndAKeyWithoutActionClosesIt) {
+TEST_F(TestPanel, DisablesTheButtonsThatLeadNowhereAndExitClosesThePanel) {
     startWith("new1");
-    for (const int notImplemented : {22, 23, 24, 25, 27, 28}) {
-        user.acknowledges();
-        click(openPanel(), "Meny" + QString::number(notImplemented));
-        EXPECT_EQ(user.messages.last(), "Not implemented jet");
-        EXPECT_TRUE(panelOpen()) << notImplemented;
-    }
-    for (const int nothing : {14, 16, 31, 36}) {
-        const Project before = project();
-        openPanel().press(testMenuKeys()[nothing]);
-        EXPECT_FALSE(panelOpen()) << nothing;
-        EXPECT_EQ(project(), before);
-    }
-    EXPECT_EQ(user.messages.size(), 6);
+    TestMenu& panel = openPanel();
+    // No window or calculation was ever made for them.
+    for (const int nowhere : {14, 22, 23, 24, 25, 27, 28, 31, 36})
+        EXPECT_FALSE(button(panel, nowhere).isEnabled()) << nowhere;
+    const Project before = project();
+    click(panel, "Meny16");  // Exit
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(project(), before);
+}
+
+TEST_F(TestPanel, WorksOutTheEfficiencyOfTheLargerFlowBesideTheMainWindow) {
+    startWith("new1");
+    click(openPanel(), "Meny35");  // Balans flöde
+    QDialog* calculator = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<DimensionedFlowDialog*>(window); found && found->isVisible())
+            calculator = found;
+    ASSERT_TRUE(calculator);
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("80[.,]0 %"));
+    type(*calculator, "SF", "10");
+    // Through the transfer units of the rating, 4 for 80 %, the larger flow gets 49.5 %.
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(),
+                testing::AllOf(testing::ContainsRegex("49[.,]5 %"), testing::EndsWith("tilluft")));
+    // The note names the flow that the exchanger is dimensioned for; the efficiency stays.
+    EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 10 "));
+    click(*calculator, "Flowselect_Option1");
+    EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 5 "));
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("49[.,]5 %"));
+    calculator->close();
 }
 
 TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {

@@ -33,6 +33,7 @@
 #include "ui/hvac/constant_volume_model_window.h"
 #include "ui/hvac/flow_wizard/flow_wizard.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/hvac/unbalanced_flow_dialog.h"
 #include "ui/kit/language_file_tool.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
@@ -84,16 +85,17 @@ struct Panel {
 
 using Command = std::function<void(Panel&)>;
 
-/// What a key leads to. A key without a command names a window that is still to be built: its button is
-/// disabled.
+/// What a key leads to. A key without a command has its button disabled.
 struct Key {
     const char* key;
     Command command;
-    bool notImplemented = false;  ///< the panel says so and stays open
 };
 
-const Command noAction = [](Panel&) {};
+const Command closePanel = [](Panel&) {};
+/// A window that is still to be built.
 const Command later;
+/// Nothing was ever made for the key: no window, no calculation.
+const Command nothing;
 
 /// Shows a window of its own beside the main window, which it outlives the panel with.
 template <class Window, class... Arguments>
@@ -234,7 +236,7 @@ Command restore(int generation) {
 /// In the order in which they are tried. The first that equals the key wins.
 const std::vector<Key>& keys() {
     static const std::vector<Key> table{
-        {"Exit", noAction},
+        {"Exit", closePanel},
         {"Control batch",  // the co-run editor that calculates each zone as its file is chosen
          [](Panel& panel) { CoRunSession::of(panel.window, panel.workspace).editZoneByZone(); }},
         {"33", [](Panel& panel) { searchProjectFiles(&panel.window, panel.workspace); }},
@@ -268,7 +270,7 @@ const std::vector<Key>& keys() {
         {"Återställ Bakup 1 (nyaste)", restore(1)},
         {"Återställ Bakup 2", restore(2)},
         {"Återställ Bakup 3 (älsta)", restore(3)},
-        {"BEN (Under utveckling, internt)", noAction},
+        {"BEN (Under utveckling, internt)", nothing},
         {"Senario mode", [](Panel& panel) { showScenarios(&panel.window, panel.workspace); }},
         {"Feby Minienergihus",
          [](Panel& panel) {
@@ -282,22 +284,22 @@ const std::vector<Key>& keys() {
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"Sol och person värme",
          [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
-        {"103", {}, true},
-        {"Parametriska studier", {}, true},
-        {"Byggnaden", {}, true},
-        {"Uppvärmningsenheter", {}, true},
+        {"103", nothing},
+        {"Parametriska studier", nothing},
+        {"Byggnaden", nothing},
+        {"Uppvärmningsenheter", nothing},
         {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
-        {"76", {}, true},
+        {"76", nothing},
         {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
         {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
         {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
-        {"BBR 5", noAction},
+        {"BBR 5", nothing},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", later},  // the district-heating tariff; no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
-        {"Balans flöde", later},  // the unbalanced-flow calculator with the exchanger's design flow
-        {"Sankey", noAction},
+        {"Balans flöde", showWindow<DimensionedFlowDialog>()},
+        {"Sankey", nothing},
         {"User version 2017", [](Panel& panel) { editInternalLoadEntries(&panel.window, panel.workspace); }},
         {"Klimatcvontrplversion 2017",  // the older climate-control dialog
          [](Panel& panel) { editOlderClimateControl(&panel.window, panel.workspace); }},
@@ -500,7 +502,7 @@ const QStringList& extraTestKeys() {
 
 bool testKeyOffered(const QString& key) {
     const Key* found = entryOf(key);
-    return !found || found->notImplemented || found->command;
+    return !found || found->command;
 }
 
 TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
@@ -549,7 +551,6 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
 void TestMenu::press(const QString& key) {
     Prompts prompts(this);
     const Key* found = entryOf(key);
-    if (found && found->notImplemented) return prompts.inform("Not implemented jet");
     if (!found) {
         prompts.inform("Can't find " + key);
     } else if (found->command) {

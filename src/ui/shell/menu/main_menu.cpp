@@ -3,6 +3,7 @@
 #include "ui/shell/menu/main_menu.h"
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <memory>
 
 #include "engine/ventilation/return_air_mixing.h"
@@ -42,6 +43,7 @@
 #include "ui/rules/commands.h"
 #include "ui/rules/legacy_window.h"
 #include "ui/runs/co_run_session.h"
+#include "ui/runs/zone_result_editor.h"
 #include "ui/shell/devtools/commands.h"
 #include "ui/shell/dialogs/commands.h"
 #include "ui/shell/dialogs/quick_start_dialog.h"
@@ -233,7 +235,19 @@ void MainMenu::addEditMenu(Menu edit) {
     edit.separator();
     edit.add(18043, [this] { showSpecialCharacters(&window_); });  // Special characters
     edit.add(66, choosePersonHeat);                                // Heat from persons
-    edit.add(5228).visibleIf(advanced_);                           // Change results
+    // Change results: the latest run's main terms, per m² or for the whole house, beside the main window. It
+    // has no OK: what is typed there goes nowhere.
+    edit.add(5228,
+             [this] {
+                 auto* editor = new ZoneResultEditor(
+                     {workspace_.run()->RunResult, workspace_.project().building.Bv_Totalyta}, &window_);
+                 editor->setAttribute(Qt::WA_DeleteOnClose);
+                 editor->setModal(false);
+                 editor->buttonBox()->button(QDialogButtonBox::Ok)->hide();
+                 editor->show();
+             })
+        .visibleIf(advanced_)
+        .enabledIf(calculated_);
 }
 
 void MainMenu::addProjectMenu(Menu project) {
@@ -303,10 +317,10 @@ void MainMenu::addBuildingMenu(Menu building) {
 }
 
 void MainMenu::addResultsMenu(Menu results) {
-    addPresentationMenu(results.submenu(90).visibleIf(showAll_));              // Presentation
-    results.add(18090, showSunData);                                           // Sun data
-    results.add(18091, [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal)
-    results.add(5244, showRuleReport).enabledIf(calculated_);                  // Specific energy use
+    addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
+    results.add(18090, showSunData);                               // Sun data
+    results.add(18091);                                            // Sensitivity (internal)
+    results.add(5244, showRuleReport).enabledIf(calculated_);      // Specific energy use
     results.separator();
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
     results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values
