@@ -181,7 +181,7 @@ void PassiveHouseWindow::addSite(Form form) {
     list->setObjectName("DVUT_12_Lista");
     NumberField* design = bindings().number({[this] { return check().DVUT_12(); }, setDesign});
     design->setObjectName("DVUT_12");
-    form.cells("Ortens DVUT", {design}, "C").append(list);
+    form.cells("Ortens DVUT", {design}, "°C").append(list);
 }
 
 void PassiveHouseWindow::addOperatingTime(Form form) {
