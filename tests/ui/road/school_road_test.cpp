@@ -84,6 +84,9 @@ TEST_P(SchoolRoadTest, FromAnEmptyHomeToTheReopenedFiles) {
         QDialog& criteria = openPassiveHouseCriteria();
         EXPECT_NEAR(numberIn(shownText(criteria, "ET5")), school.UM_Ärvärde, 1e-4);       // mean U-value
         EXPECT_NEAR(numberIn(shownText(criteria, "ET6")), 2 * 900 + 2 * (630 + 157), 1);  // envelope area
+        // The heat pump and the boiler make it electrically heated, which the user says.
+        click(criteria, "El_värmd");
+        EXPECT_GT(numberIn(shownText(criteria, "ET0")), 0) << "the delivered electricity";
         pressCancel(criteria);
     }
     const QString schoolFile = saveAs("Skolan i Luleå.qh5");
