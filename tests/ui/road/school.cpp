@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/language.h"
@@ -77,7 +78,11 @@ void SchoolRoad::drawEnvelope(const DrawnBody& body) {
     // Graphic input is among the menus that few need.
     if (!entry(Entry::InputMode).isVisible()) entry(Entry::ShowAllMenus).trigger();
     entry(Entry::InputMode).trigger();
-    click(program->window(), "Convert");
+    // The notice of an earlier change may linger hidden until the program next waits.
+    const QList<QPushButton*> buttons = program->window().findChildren<QPushButton*>("Convert");
+    const auto shown = std::ranges::find_if(buttons, &QWidget::isVisible);
+    ASSERT_NE(shown, buttons.end());
+    click(*(*shown)->window(), "Convert");
     ASSERT_TRUE(project().BL_ArchFileUsed);
 
     use(Entry::Construction, [&](QDialog& editor) {
