@@ -206,7 +206,7 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
         print({valueLeft, 480}, climateZoneCaption(check.Klimatzon()));
         print({nameLeft, 840}, "Ortens DVUT");
         print({valueLeft, 840}, numberText(check.DVUT_12()));
-        print({unitLeft, 840}, "C");
+        print({unitLeft, 840}, "°C");
         print({rightLeft + 1440, 840}, stationCaption(check.Ort()));
         print({nameLeft, 1200}, "Verksamhetstid");
         print({valueLeft, 1200}, numberText(shown.Verksamhetstid));

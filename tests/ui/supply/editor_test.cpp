@@ -229,6 +229,23 @@ TEST_F(SupplyEditor, AnyChangeOfSolarCellUseStoresTheChoiceOfHeater) {
               std::tuple(1, 2, 0));
 }
 
+TEST_F(SupplyEditor, AnotherUnitBeginsOnItsFirstPage) {
+    installPlant(workspace, {groundPump, electricBoiler});
+    edit(
+        [](QDialog& editor) {
+            auto& pages = *editor.findChild<QTabWidget*>();
+            pages.setCurrentIndex(pages.count() - 1);  // fuel and economy
+            chooseRow(editor, "units", 0);             // from the boiler to the pump
+            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(5370)) << "power";
+            pages.setCurrentIndex(pages.count() - 1);
+            click(editor, "add");
+            EXPECT_EQ(pages.tabText(pages.currentIndex()), Strings(20046)) << "area and placing";
+        },
+        [](User& user) {
+            user.inDialog(confirmed([](QDialog& adding) { choose(adding, "heater", solarCellHeater); }));
+        });
+}
+
 TEST_F(SupplyEditor, ANewUnitIsNamedByItsPlaceAndARemovalShowsTheLastUnit) {
     installPlant(workspace, {districtHeating, oilBoiler});
     QStringList proposed;

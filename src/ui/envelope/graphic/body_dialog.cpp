@@ -59,14 +59,14 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Work
     });
     QList<Form> columns = form().columns({1, 1});
     Form place = columns[0].group(Strings(4070));
-    place.text(Strings(4013), work_.Name);
-    place.number(Strings(4079), work_.Xo, {.unit = "m"});
-    place.number(Strings(4080), work_.Yo, {.unit = "m"});
-    place.number(Strings(4082), work_.XL, {.unit = "m"});
-    place.number(Strings(4083), work_.YL, {.unit = "m"});
-    place.number(Strings(4081), work_.Angle, {.unit = Strings(4084)});
-    place.number(Strings(4076), work_.Height, {.unit = "m"});
-    place.number(Strings(4085), work_.NrFloor, {.min = 0, .max = 32767});
+    place.text(Strings(4013), work_.Name).named("Namn");
+    place.number(Strings(4079), work_.Xo, {.unit = "m"}).named("Xo");
+    place.number(Strings(4080), work_.Yo, {.unit = "m"}).named("Yo");
+    place.number(Strings(4082), work_.XL, {.unit = "m"}).named("XL");
+    place.number(Strings(4083), work_.YL, {.unit = "m"}).named("YL");
+    place.number(Strings(4081), work_.Angle, {.unit = Strings(4084)}).named("Angle");
+    place.number(Strings(4076), work_.Height, {.unit = "m"}).named("Heights");
+    place.number(Strings(4085), work_.NrFloor, {.min = 0, .max = 32767}).named("NrFloor");
     place.button(Strings(7485), [this] { copyHeightToOthers(); });
 
     Form sides = columns[1].group();

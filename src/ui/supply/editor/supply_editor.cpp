@@ -103,6 +103,15 @@ void EnergiTillforsel::addUnitPanel(Form side) {
     fillPriorityPage(group.page(tabs, Strings(5430)), *this);        // Priority
     fillSolarCellUsePage(group.page(tabs, Strings(5430)), *this);    // Priority
     fillFuelPage(group.page(tabs, Strings(20047)), *this);           // Fuel and economy
+    // Another unit, or another type of unit, begins on its first page: the pages that a hidden one made
+    // current on the way are no choice of the user's.
+    bindings().watch(tabs, [this, tabs, shown = std::make_shared<std::pair<int, int>>()] {
+        const std::pair<int, int> unitShown{place_, unit().Heater_Nr};
+        if (*shown == unitShown) return;
+        *shown = unitShown;
+        for (int page = 0; page < tabs->count(); ++page)
+            if (tabs->isTabVisible(page)) return tabs->setCurrentIndex(page);
+    });
 }
 
 void EnergiTillforsel::addFileMenu() {
