@@ -104,7 +104,7 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
                                  [this](double area) {
                                      if (area > 0.001) session_.result->Bv_Totalyta = float(area);
                                  }),
-                   {.min = 0});  // the caption holds the unit
+                   {.min = 0});                        // the caption holds the unit
     form().note(Strings(23402) + result.climateText);  // Climate file for:
     refresh();
 }
