@@ -49,9 +49,9 @@ void expectTheFileHolds(const Project& project, const QString& path) {
     EXPECT_TRUE(readFile(path) == saved) << "the project written again gives the same file";
 }
 
-QAction& SchoolRoad::entry(MenuEntry text) { return RunningProgram::entry(static_cast<int>(text)); }
+QAction& SchoolRoad::entry(MenuText text) { return RunningProgram::entry(static_cast<int>(text)); }
 
-void SchoolRoad::use(MenuEntry text, const Step& step) {
+void SchoolRoad::use(MenuText text, const Step& step) {
     user.inDialog(step);
     entry(text).trigger();
 }
@@ -66,7 +66,7 @@ void SchoolRoad::startInTheChosenLanguage() {
 }
 
 void SchoolRoad::chooseSite(const QString& name) {
-    use(MenuEntry::Site, confirmed([&](QDialog& sites) {
+    use(MenuText::Site, confirmed([&](QDialog& sites) {
             auto& list = control<QTreeWidget>(sites, "sites");
             const QList<QTreeWidgetItem*> found = list.findItems(name, Qt::MatchStartsWith);
             ASSERT_FALSE(found.isEmpty());
@@ -76,8 +76,8 @@ void SchoolRoad::chooseSite(const QString& name) {
 
 void SchoolRoad::drawEnvelope(const DrawnBody& body) {
     // Graphic input is among the menus that few need.
-    if (!entry(MenuEntry::InputMode).isVisible()) entry(MenuEntry::ShowAllMenus).trigger();
-    entry(MenuEntry::InputMode).trigger();
+    if (!entry(MenuText::InputMode).isVisible()) entry(MenuText::ShowAllMenus).trigger();
+    entry(MenuText::InputMode).trigger();
     // The notice of an earlier change may linger hidden until the program next waits.
     const QList<QPushButton*> buttons = program->window().findChildren<QPushButton*>("Convert");
     const auto shown = std::ranges::find_if(buttons, &QWidget::isVisible);
@@ -85,7 +85,7 @@ void SchoolRoad::drawEnvelope(const DrawnBody& body) {
     click(*(*shown)->window(), "Convert");
     ASSERT_TRUE(project().BL_ArchFileUsed);
 
-    use(MenuEntry::Construction, [&](QDialog& editor) {
+    use(MenuText::Construction, [&](QDialog& editor) {
         describeBody(editor, body);
         // Calculate shows what the drawing gives, and OK on that takes it into the project.
         open(editor, Strings(11442), confirmed());
@@ -94,14 +94,14 @@ void SchoolRoad::drawEnvelope(const DrawnBody& body) {
 }
 
 void SchoolRoad::describeVentilation(int efficiency) {
-    use(MenuEntry::ClimateControl, confirmed([&](QDialog& system) {
+    use(MenuText::ClimateControl, confirmed([&](QDialog& system) {
             open(system, "WorkMode",
                  confirmed([&](QDialog& mode) { type(mode, "efficiency", QString::number(efficiency)); }));
         }));
 }
 
 void SchoolRoad::describeHeatPumpAndSolarCells(float cellArea) {
-    use(MenuEntry::HeatProduction, confirmed([&](QDialog& plant) {
+    use(MenuText::HeatProduction, confirmed([&](QDialog& plant) {
             {
                 User asked;
                 asked.answers();
@@ -129,7 +129,7 @@ QDialog& SchoolRoad::openPassiveHouseCriteria() {
 QString SchoolRoad::saveAs(const QString& name) { return RunningProgram::saveAs(name); }
 
 void SchoolRoad::describeGymHall() {
-    entry(MenuEntry::NewSchool).trigger();
+    entry(MenuText::NewSchool).trigger();
     chooseSite("Luleå");
     drawEnvelope(gymBody);
     describeVentilation(70);
@@ -137,7 +137,7 @@ void SchoolRoad::describeGymHall() {
 
 void SchoolRoad::openProject(const QString& path) {
     user.picksFile(path);
-    entry(MenuEntry::Open).trigger();
+    entry(MenuText::Open).trigger();
 }
 
 void SchoolRoad::quitAndStartWith(const QString& path) {

@@ -27,7 +27,7 @@ inline const DrawnBody schoolBody{"Skolhus", 60, 15, 10.5F, 3};
 inline const DrawnBody gymBody{"Idrottshall", 36, 20, 8, 1};
 
 /// Entries of the main menu, by their texts.
-enum class MenuEntry {
+enum class MenuText {
     Open = 32,
     Construction = 75,
     ClimateControl = 78,
@@ -70,7 +70,7 @@ public:
     using RunningProgram::user;
     using RunningProgram::workspace;
 
-    QAction& entry(MenuEntry text);
+    QAction& entry(MenuText text);
     /// Gives the command of a menu entry, and does `step` in the dialog that it opens.
-    void use(MenuEntry text, const Step& step);
+    void use(MenuText text, const Step& step);
 };

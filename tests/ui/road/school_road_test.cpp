@@ -99,7 +99,10 @@ TEST_P(SchoolRoadTest, FromAnEmptyHomeToTheReopenedFiles) {
     openProject(schoolFile);
     EXPECT_TRUE(verdict() == school);
 
-    // The later part of the road goes here, on the school that is open, with the gym hall in its file.
+    // ===== The later part of the road goes here =====
+    // Measures, life-cycle cost, parameter study, the co-run of schoolFile and gymFile, the PDF, the workbook
+    // and the report template, on the school that is open. What they change is saved before the quit, and
+    // `school` then taken again.
 
     quitAndStartWith(schoolFile);
     expectTheFileHolds(project(), schoolFile);
