@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <set>
 
 #include "core/binary_filing.h"
@@ -485,14 +486,7 @@ int PostNr_Class::GetNearestCity(float latitude, float longitude) const {
         return static_cast<float>(std::sqrt(dLon * dLon + 4 * dLat * dLat));
     };
     if (Antal() == 0) return 1;
-    int best = 1;
-    float shortest = distance(1);
-    for (int r = 1; r <= Antal(); ++r)
-        if (const float d = distance(r); d < shortest) {
-            shortest = d;
-            best = r;
-        }
-    return best;
+    return *std::ranges::min_element(std::views::iota(1, Antal() + 1), {}, distance);
 }
 
 QString PostNr_Class::GetInfo(int number) const {

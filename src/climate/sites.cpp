@@ -1,6 +1,8 @@
 #include "climate/sites.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 QString svebySiteName(int site, SvebyGeneration generation) {
     const QString& name = svebySite(site).name;
@@ -25,10 +27,7 @@ int SelSiteFromLatAndLong(float latitude, float longitude) {
     const auto distance = [&](int site) {
         return std::abs(svebySite(site).Latitude - latitude) + std::abs(svebySite(site).Longitud - longitude);
     };
-    int nearest = 1;
-    for (int site : svebySites)
-        if (distance(site) < distance(nearest)) nearest = site;
-    return nearest;
+    return *std::ranges::min_element(std::views::iota(SvebySites::first, SvebySites::last + 1), {}, distance);
 }
 
 float geographicFactor(int site) {

@@ -31,7 +31,7 @@ UnitEnergies::UnitEnergies(const Run& run)
         for (int c : tempClasses) hasMonths_ = hasMonths_ || run.statistics.Kv_ClassMonthHours(month, c) > 0;
 
     scale_.resize(units_.size());
-    for (int place = 1; place <= NrOfUnits(); ++place) {
+    for (int place = 1; place <= UnitNr(); ++place) {
         const UnitResults& results = run.supply.units[place - 1];
         for (int month : months) {
             for (DayPart part : dayParts) {
@@ -85,7 +85,7 @@ double UnitEnergies::energy(int weekPart, int dayPart, int first, int last, int 
     const double hours = hourWeight(dayPart, month, c);
     if (hours == 0) return 0;
     double sum = 0;
-    for (int place = std::max(first, 1); place <= std::min(last, NrOfUnits()); ++place) {
+    for (int place = std::max(first, 1); place <= std::min(last, UnitNr()); ++place) {
         for (int j = 1; j <= 3; ++j) {
             if (consumer != 0 && j != consumer) continue;
             const double scale =
@@ -102,7 +102,7 @@ double UnitEnergies::Get_KVI_HEATGENW_All(int weekPart, int consumer, int dayPar
     const HotWaterOptions& hotWater = run_.inputs->hotWaterOptions;
     const double factor = consumer == 3 && hotWater.DedoVEVU_Aktiv ? hotWater.DedoVEVU_Factors(0) : 1.0;
     double sum = 0;
-    for (int place = 1; place <= NrOfUnits(); ++place)
+    for (int place = 1; place <= UnitNr(); ++place)
         sum += factor * power(read, place, consumer, dayPart, c, type);
     return sum;
 }
@@ -126,7 +126,7 @@ double referenceEnergy(const Run& run, const HeatSelection& selection) {
 
 HeatLookup GetValue(const Run& run, const HeatSelection& selection) {
     const UnitEnergies energies(run);
-    const int N = energies.NrOfUnits();
+    const int N = energies.UnitNr();
     const bool S = energies.DayTypeSplit();
     const HeatEnergyType type = selection.energyType;
     HeatLookup lookup;

@@ -43,7 +43,8 @@ class UnitEnergies {
 public:
     explicit UnitEnergies(const Run& run);
 
-    int NrOfUnits() const { return static_cast<int>(units_.size()); }
+    /// The units that the run calculated, as the heating system counts them.
+    int UnitNr() const { return static_cast<int>(units_.size()); }
     const PrimärEnergiUnits& unit(int place) const { return units_.at(place - 1); }
     bool DayTypeSplit() const { return split_; }
 

@@ -3,8 +3,8 @@
 // The year of the solar cells hour by hour: the demand of every electricity user, each field's production,
 // and its electricity handed out priority by priority.
 
-#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "results/solar_cells.h"
 
@@ -44,10 +44,6 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run);
 
 /// The aggregates 90..96 of one row and hour.
 void Summera(SolarHourTable& row, int month, int day, int hour, int unitCount);
-
-/// The year's sums of each field as tab-separated lines: for each consumer what the field gave it over the
-/// year and in each month, with its priority, and below it the demand. A field that holds a tab is quoted.
-QStringList solarCellSummary(const SolarCellYear& year, const Project& project);
 
 /// Where the hours were followed, the run's solar-cell electricity is what they gave rather than what the
 /// classes estimated: the year's term with each day type in proportion, each field's own figures, and the

@@ -1,6 +1,8 @@
 #include "project/rules/passive_house_stations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "core/number_format.h"
 
@@ -196,12 +198,5 @@ int GetIndex(const QString& name, float latitude, float longitude) {
         const PassiveHouseStation& row = stations[station - 1];
         return static_cast<float>(std::hypot(latitude - row.latitude, longitude - row.longitude));
     };
-    int best = 1;
-    float bestDistance = distance(1);
-    for (int station = 2; station <= DUT_Antal(); ++station)
-        if (const float d = distance(station); d < bestDistance) {
-            best = station;
-            bestDistance = d;
-        }
-    return best;
+    return *std::ranges::min_element(std::views::iota(1, DUT_Antal() + 1), {}, distance);
 }

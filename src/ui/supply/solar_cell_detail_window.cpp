@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "engine/supply/solar_cell_summary.h"
 #include "engine/supply/solar_cells.h"
 #include "platform/text_files.h"
 #include "results/run.h"

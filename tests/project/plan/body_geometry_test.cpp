@@ -1,28 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "plan_bodies.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 
-// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace {
-
-CubeClass body(float xo, float yo, float xl, float yl, float angle = 0) {
-    CubeClass cube;
-    cube.Xo = xo;
-    cube.Yo = yo;
-    cube.XL = xl;
-    cube.YL = yl;
-    cube.Angle = angle;
-    return cube;
-}
-
-Plan laidOut(std::vector<CubeClass> bodies) {
-    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
-    Plan plan;
-    Set_all_point_and_lines(plan, bodies);
-    return plan;
-}
 
 PlanXY pointAt(const Plan& plan, int n) { return {plan.Punkt(n).x, plan.Punkt(n).Y}; }
 
@@ -49,7 +30,7 @@ TEST(BodyGeometry, TurnedBodyHasItsCornersOnTheGrid) {
     EXPECT_EQ(corners(2), (PlanXY{61.2f, 49.3f}));
     EXPECT_EQ(corners(3), (PlanXY{56.2f, 40.7f}));
     EXPECT_EQ(corners(4), (PlanXY{38.8f, 50.7f}));
-    const Plan plan = laidOut({body(50, 50, 20, 10, 30)});
+    const Plan plan = laidOut({body(50, 50, 20, 10, 10, 30)});
     EXPECT_TRUE(InSideMe(plan.cube(1), plan.body(1), 50, 50));
 }
 
@@ -77,7 +58,7 @@ TEST(BodyGeometry, UnturnedBodyLaysOutCornersMiddlesAndExtent) {
 }
 
 TEST(BodyGeometry, QuarterTurnAndTheOutline) {
-    const Plan plan = laidOut({body(10, 10, 20, 10, 90)});
+    const Plan plan = laidOut({body(10, 10, 20, 10, 10, 90)});
     const BodyLayout& b = plan.body(1);
     const PlanXY corners[] = {{15, 20}, {15, 0}, {5, 0}, {5, 20}};
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(pointAt(plan, b.Corner(k)), corners[k - 1]) << k;
@@ -93,7 +74,7 @@ TEST(BodyGeometry, HighestAndLowestYAtX) {
     EXPECT_EQ(LightXInSide(square.body(1), 0), 1);
     EXPECT_EQ(LightXInSide(square.body(1), 20), 1);
     // A 10 m square turned 45° is a diamond with its corners 7.1 m from the centre.
-    const Plan diamond = laidOut({body(0, 0, 10, 10, 45)});
+    const Plan diamond = laidOut({body(0, 0, 10, 10, 10, 45)});
     EXPECT_NEAR(MaxY_forMyX(diamond.cube(1), diamond.body(1), 0), 7.1f, 0.01);
     EXPECT_NEAR(MinY_forMyX(diamond.cube(1), diamond.body(1), 3.55f), -3.55f, 0.06);
     EXPECT_NEAR(diamond.body(1).MaxX, 7.1f, 1e-4);

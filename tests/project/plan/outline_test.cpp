@@ -3,30 +3,15 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
+#include "plan_bodies.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/graphic/plan/line_splitting.h"
 #include "project/envelope/graphic/plan/outline.h"
 
-// GCC 12 takes the side references that a body is made with for unset when it inlines their copy.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 namespace {
 
-CubeClass body(float xo, float yo, float xl, float yl, float height = 10, float angle = 0) {
-    CubeClass cube;
-    cube.Xo = xo;
-    cube.Yo = yo;
-    cube.XL = xl;
-    cube.YL = yl;
-    cube.Height = height;
-    cube.Angle = angle;
-    return cube;
-}
-
 Plan cutPlan(std::vector<CubeClass> bodies) {
-    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i].MyNr = static_cast<std::int16_t>(i + 1);
-    Plan plan;
-    Set_all_point_and_lines(plan, bodies);
+    Plan plan = laidOut(std::move(bodies));
     SplitAllLines(plan);
     return plan;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/program_settings.h"
-#include "engine/supply/solar_cells.h"
+#include "engine/supply/solar_cell_summary.h"
 #include "office_with_cells.h"
 #include "results/run.h"
 #include "support/gui/user.h"

@@ -9,6 +9,13 @@ const T& member(const std::vector<T>& list, int number) {
     return list[static_cast<std::size_t>(number - 1)];
 }
 
+/// Adds a construction's solar-protection figures, weighted by its area `pa`, to `sums`.
+void addProtection(Array<float, ShadeParameters>& sums, const ConstructData& c, float pa) {
+    const float figures[] = {c.solarParDir1,  c.solarParDiff1, c.solarParDir2,
+                             c.solarParDiff2, c.solarParTemp1, c.solarParTemp2};
+    for (int k = 0; k < 6; ++k) sums(static_cast<ShadeParameter>(k)) += figures[k] * pa;
+}
+
 }  // namespace
 
 const ConstructData& constructionOf(const QH5ArchFile& model, int number) {
@@ -110,9 +117,7 @@ std::optional<Glazing> glazingOf(const QH5ArchFile& model, const FasadeData& sur
         g.G_GlasPart += c.GlasPart * pa;
         g.G_Shades += static_cast<float>(c.Shades) * pa;
         g.G_IndCur += static_cast<float>(c.InternalShades) * pa;
-        const float protection[] = {c.solarParDir1,  c.solarParDiff1, c.solarParDir2,
-                                    c.solarParDiff2, c.solarParTemp1, c.solarParTemp2};
-        for (int k = 0; k < 6; ++k) g.G_ShadesProp(static_cast<ShadeParameter>(k)) += protection[k] * pa;
+        addProtection(g.G_ShadesProp, c, pa);
         g.G_WUval += c.Uval * pa;
         g.GW_Area += pa;
     }
@@ -159,9 +164,7 @@ void AddRoofData(const QH5ArchFile& model, const FasadeData& surface, GraphResul
             result.RoofWindowSolarfactor += c.SolarFactor * pa;
             result.RoofWindowShade += static_cast<float>(c.Shades) * pa;
             result.RoofWindowIndCur += static_cast<float>(c.InternalShades) * pa;
-            const float figures[] = {c.solarParDir1,  c.solarParDiff1, c.solarParDir2,
-                                     c.solarParDiff2, c.solarParTemp1, c.solarParTemp2};
-            for (int k = 0; k < 6; ++k) protection(static_cast<ShadeParameter>(k)) += figures[k] * pa;
+            addProtection(protection, c, pa);
         } else {
             result.RoofHeavy += heaviness * pa;
             result.RoofUVal += c.Uval * pa;
