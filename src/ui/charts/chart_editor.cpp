@@ -29,14 +29,9 @@
 #include "ui/charts/legend_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 
 namespace {
-
-template <class Widget>
-Widget* named(const QString& name, Widget* widget) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 /// A count as typed: the leading number, rounded, within the description's limits.
 std::int16_t countOf(const QString& text, int most) {
