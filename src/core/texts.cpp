@@ -1,6 +1,5 @@
 #include "core/texts.h"
 
-#include <QStringList>
 #include <mutex>
 #include <shared_mutex>
 
@@ -73,11 +72,13 @@ QString yearWord() {
     return Strings(735);  // year
 }
 
-QString joinedTexts(int first, int last) {
-    QStringList lines;
-    for (int number = first; number <= last; ++number) lines << Strings(number);
-    return lines.join('\n');
+QStringList numberedTexts(int first, int last) {
+    QStringList texts;
+    for (int number = first; number <= last; ++number) texts << Strings(number);
+    return texts;
 }
+
+QString joinedTexts(int first, int last) { return numberedTexts(first, last).join('\n'); }
 
 QString shippedLanguageFolder() { return resolvePath(programFolder(), "Language"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /// The numbered text `number` in the chosen language, with the user's terminology and currency put in. The
 /// wordings are in data/texts/; a number without one gives "<number>". Safe to call from any thread.
@@ -17,5 +18,7 @@ QString withinSentence(const QString& text);
 /// The word that ends units such as "kWh/år".
 QString yearWord();
 
-/// The texts `first` to `last`, one a line: a help text that the table keeps in several numbers.
+/// The texts `first` to `last`, in order: the entries of a list that the table keeps in a row of numbers.
+QStringList numberedTexts(int first, int last);
+/// The same, one a line: a help text that the table keeps in several numbers.
 QString joinedTexts(int first, int last);

@@ -269,8 +269,7 @@ bool CurveChoice::present(DayPart part) const {
 }
 
 QStringList curveCatalogue(const Project& project, int* hotWaterFirst) {
-    QStringList list{Strings(1005), Strings(1003), Strings(1004)};
-    for (int text = 1006; text <= 1021; ++text) list << Strings(text);
+    QStringList list = QStringList{Strings(1005), Strings(1003), Strings(1004)} + numberedTexts(1006, 1021);
     list << Strings(7495) << Strings(7496);
     int n = 1;
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {

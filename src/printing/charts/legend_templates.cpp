@@ -9,12 +9,6 @@
 
 namespace {
 
-QStringList texts(int first, int count) {
-    QStringList list;
-    for (int number = first; number < first + count; ++number) list << Strings(number);
-    return list;
-}
-
 /// The positions of the lists as the chart's own settings.
 std::optional<LegendPlace> placeOf(int position) {
     using enum LegendPlace;
@@ -48,10 +42,10 @@ QString tenths(double value) { return formatNumber(value, u"0.0"); }
 
 }  // namespace
 
-QStringList legendHorzAlignmentNames() { return texts(30021, 5); }
-QStringList legendOrientationNames() { return texts(30026, 4); }
-QStringList legendVertAlignmentNames() { return texts(30030, 3); }
-QStringList legendLocationNames() { return texts(30033, 9); }
+QStringList legendHorzAlignmentNames() { return numberedTexts(30021, 30025); }
+QStringList legendOrientationNames() { return numberedTexts(30026, 30029); }
+QStringList legendVertAlignmentNames() { return numberedTexts(30030, 30032); }
+QStringList legendLocationNames() { return numberedTexts(30033, 30041); }
 
 Legends::Legends() {
     for (int slot : {0, 1}) {

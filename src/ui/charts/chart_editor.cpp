@@ -29,20 +29,9 @@
 #include "ui/charts/legend_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 
 namespace {
-
-template <class Widget>
-Widget* named(const QString& name, Widget* widget) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QStringList textsFrom(int first, int count) {
-    QStringList texts;
-    for (int number = first; number < first + count; ++number) texts << Strings(number);
-    return texts;
-}
 
 /// A count as typed: the leading number, rounded, within the description's limits.
 std::int16_t countOf(const QString& text, int most) {
@@ -524,7 +513,7 @@ void GraphOption::InitMe() {
 void GraphOption::InitMe2() { FileToLoad = QDir(userFolder()).filePath("LegendTest.crt"); }
 
 void GraphOption::SetSelectebly() {
-    fill(TextOrientCatLabel, textsFrom(30045, 4));  // Down, Horizontal, Up, Vertical
+    fill(TextOrientCatLabel, numberedTexts(30045, 30048));  // Down, Horizontal, Up, Vertical
     fill(GraphType, graphTypeNames());
     QStringList variables, files;
     for (int v = 1; v <= Graph_.VariablelistDataMax; ++v) variables << Graph_.VariablelistData(v);
@@ -533,7 +522,7 @@ void GraphOption::SetSelectebly() {
         for (int f = 0; f <= Graph_.FilelistDataMax; ++f) files << Graph_.FilelistData(f);
     fill(VariableList, variables);
     fill(SelectedFile, files);
-    fill(DefStapleInfoChoise, textsFrom(30050, 9));  // Use text below … Filename's id date
+    fill(DefStapleInfoChoise, numberedTexts(30050, 30058));  // Use text below … Filename's id date
 }
 
 void GraphOption::SetDataToForm() {

@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "project/file/project_file.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 #include "ui/shell/dialogs/folder_lists.h"
 
 namespace {
@@ -30,11 +31,6 @@ QString oldSiteName(int site) {
     return site >= 0 && site < names.size() ? names[site] : QString();
 }
 
-QLabel* named(QLabel* label, const QString& name) {
-    label->setObjectName(name);
-    return label;
-}
-
 }  // namespace
 
 ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
@@ -43,11 +39,11 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
       folders_(new QListWidget),
       files_(new QListWidget),
       mask_(new QLineEdit("*.qh5")),
-      mainVersion_(named(new QLabel, "MainVersion")),
-      partVersion_(named(new QLabel, "PartVersion")),
-      date_(named(new QLabel, "Datum")),
-      climateFile_(named(new QLabel, "ClimateFilename")),
-      site_(named(new QLabel, "Actklimatort")) {
+      mainVersion_(named("MainVersion", new QLabel)),
+      partVersion_(named("PartVersion", new QLabel)),
+      date_(named("Datum", new QLabel)),
+      climateFile_(named("ClimateFilename", new QLabel)),
+      site_(named("Actklimatort", new QLabel)) {
     setWindowTitle(Strings(32090));  // Look for a file
     drives_->setObjectName("drives");
     folders_->setObjectName("folders");
@@ -86,7 +82,7 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
     shown->addWidget(new QLabel(Strings(32098)), 2, 0, Qt::AlignTop);  // Descriptions
     auto* lines = new QVBoxLayout;
     for (int line = 0; line < 10; ++line) {
-        descriptions_ << named(new QLabel, QString("beskriv%1").arg(line));
+        descriptions_ << named(QString("beskriv%1").arg(line), new QLabel);
         lines->addWidget(descriptions_.last());
     }
     shown->addLayout(lines, 2, 1);
