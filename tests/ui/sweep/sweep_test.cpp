@@ -38,6 +38,11 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3",
     "Hjälp till indata: Set_Window_U4",
+    // The built-in packages for new and older offices and new schools are one package, as are those for new
+    // and older dwellings: the second of them finds its measures in place already.
+    "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
+    "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
+    "Totalanalys: Favoriter > Standardanalys äldre kontor",
     "Totalanalys: CancelCalc",                     // Stop, while no analysis runs.
     "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
