@@ -70,6 +70,9 @@ float CalculateFactor(float rate, float years) {
 float GetRent(float profitability, float years, Messages* messages) {
     if (profitability <= 0.005F) return 0;
     if (profitability == 1.0F) return 100;
+    // A saving that does not pay the investment back within the lifetime has no rate above 0 %, the lowest
+    // that the search gives; it would only close in on 0 from above and pass for a measure that pays.
+    if (years > 0 && profitability * years <= 1) return 0;
     // The capital recovery factor, which rises with the rate.
     const auto recovery = [years](double rate) {
         const auto factor = static_cast<float>(presentValueFactor(1 + rate, years));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "measures/measures_analysis.h"
 #include "measures/result_rows.h"
 #include "platform/error.h"
@@ -74,12 +75,13 @@ struct Builder {
 
     /// The row text of the measure that step `m` chose, with its group's members or a footnote mark.
     QString stepText(int m) {
-        QString text = QString("Åtgärd nr %1 %2").arg(m).arg(name(m));
+        QString text = Strings(31633).arg(m).arg(name(m));  // Measure no. %1 %2
         const auto group = [&](const char* kind, MeasureGroupKind groupKind, int number,
                                int (Builder::*groupOf)(int) const) {
             const QString head =
                 QString("%1 nr %2 %3").arg(kind).arg(number).arg(package.groups(groupKind, number).Gruppnamn);
-            const QString list = " här ingår åtgärder (" + members(number, groupOf);
+            const QString list =
+                " " + Strings(31639) + " (" + members(number, groupOf);  // including measures
             if (form == TableForm::Window) return head + list;
             const QString mark(++footnotes + 1, '*');
             tables.comments << mark + list;
@@ -102,7 +104,7 @@ struct Builder {
         const SlotResults& base = state.slot(0);
         std::array<QString, 14> row;
         row.fill("-");
-        row[0] = "Utan åtgärder";
+        row[0] = Strings(31632);  // Without measures
         for (int i = 0; i < 4; ++i) row[2 + 2 * i] = GetRough(base.EnergiResult(carriers[i]));
         row[10] = GetRough(base.DriftKostnad(0) / 1000);
         addStep(row);
@@ -134,12 +136,14 @@ struct Builder {
         for (int v = 1; v <= count(); ++v)
             if (tables.included[v]) marked.push_back(v);
         const int c = static_cast<int>(marked.size());
-        QString text = c < 2 ? "Med åtgärd" : "Med alla åtgärder (";
+        QString list;
         for (int k = 1; k <= c; ++k) {
-            text += QString::number(marked[k - 1]);
-            if (c >= 2) text += k < c - 1 ? "," : k == c - 1 ? " och " : ")";
+            list += QString::number(marked[k - 1]);
+            if (k < c - 1) list += ",";
+            if (k == c - 1) list += " " + Strings(31638) + " ";  // and
         }
-        return text;
+        return c < 2 ? Strings(31636) + list
+                     : Strings(31637).arg(list);  // With measure; with all measures (%1)
     }
 
     void packageRows(int n) {
@@ -180,12 +184,13 @@ struct Builder {
         if (static_cast<int>(tables.leftOut.size()) >= AnalysisTables::maxRows)
             throw Error(QString("Tabellen över åtgärder som inte tas med rymmer högst %1 rader.")
                             .arg(AnalysisTables::maxRows));
-        QString text = QString("Åtgärd nr %1 %2").arg(i).arg(name(i));
+        QString text = Strings(31633).arg(i).arg(name(i));  // Measure no. %1 %2
         if (state.TotalAnalysOrdning[i] == 0) {
-            text += " ger för låg besparing!";
+            text = Strings(31634).arg(text);  // %1 saves too little!
         } else if (const int x = package.Åtgärd(i).EjKombinationsIndex; x != 0) {
-            text += " kan inte kombineras med åtgärd ";
-            if (const int by = excludedBy(x); by != 0) text += QString::number(by);
+            const int by = excludedBy(x);
+            // %1 cannot be combined with measure %2
+            text = Strings(31635).arg(text, by != 0 ? QString::number(by) : QString());
         }
         const SlotResults& slot = state.slot(i);
         std::array<QString, 8> row;

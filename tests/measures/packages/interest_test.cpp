@@ -7,7 +7,11 @@ TEST(InternalRate, OfOneStepFollowsItsSearch) {
     EXPECT_EQ(GetRent(1.0F, 7), 100);
     EXPECT_EQ(GetRent(0.5F, 0), 4000);
     EXPECT_EQ(GetRent(0.1F, 20), 7.8125F);
-    EXPECT_NEAR(GetRent(0.05F, 20), 0.122, 0.001);
+    // Twenty years of 5 % pay exactly back; solar cells for 1 000 000 kr that save 18 000 kr a year for 20
+    // years never do.
+    EXPECT_EQ(GetRent(0.05F, 20), 0);
+    EXPECT_EQ(GetRent(0.018F, 20), 0);
+    EXPECT_GT(GetRent(0.052F, 20), 0.3);
     // 1000 kr saving 150 a year for ten years: 8.14 %, met within the search's 0.001 at 8.0566 %.
     EXPECT_NEAR(GetRent(0.15F, 10), 8.0566, 0.001);
 }

@@ -222,11 +222,19 @@ void coRunTheZones(Program& program, User& user, const SeriesFiles& files) {
     const CoRunSession& session = CoRunSession::of(program.window(), workspace);
     ASSERT_TRUE(session.result);
     const CoRunLayout& layout = session.layout;
-    const float school = layout.entry(1, 1).TotArea, hall = layout.entry(1, 2).TotArea;
-    EXPECT_NEAR(layout.totalArea(), school + hall, 0.5);
-    // Per m² of the whole, the heat lies between those of the two zones.
-    const double whole = session.result->RunResult[Term::TotalHeat].Ene(DayPart::WholeDay);
-    EXPECT_GT(whole, 0);
+    EXPECT_NEAR(layout.totalArea(), layout.entry(1, 1).TotArea + layout.entry(1, 2).TotArea, 0.5);
+    // Per m² of the whole, the heat is the mean of the two zones' by their floor areas, and the school's zone
+    // has the year of the school.
+    const auto& school = session.result->zones(1, 1);
+    const auto& hall = session.result->zones(1, 2);
+    ASSERT_TRUE(school && hall);
+    const auto heat = [](const ResultatClass& year) { return year[Term::TotalHeat].Ene(DayPart::WholeDay); };
+    EXPECT_NEAR(heat(school->RunResult), heat(workspace.run()->RunResult), heat(school->RunResult) * 0.001);
+    const double mean =
+        (heat(school->RunResult) * school->fileArea + heat(hall->RunResult) * hall->fileArea) /
+        (school->fileArea + hall->fileArea);
+    EXPECT_NEAR(heat(session.result->RunResult), mean, mean * 0.001);
+    EXPECT_NE(heat(hall->RunResult), heat(school->RunResult)) << "the gym hall is another building";
     EXPECT_THAT(session.result->warnings, testing::IsEmpty());
     results->close();
 }

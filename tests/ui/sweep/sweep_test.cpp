@@ -38,8 +38,8 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3",
     "Hjälp till indata: Set_Window_U4",
-    // The new and the older dwellings' standard analyses are one package, and so are the offices' and the new
-    // schools': chosen after its twin, each leaves the package as it is.
+    // The built-in packages for new and older offices and new schools are one package, as are those for new
+    // and older dwellings: the second of them finds its measures in place already.
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
     "Totalanalys: Favoriter > Standardanalys nybyggda kontor",
     "Totalanalys: Favoriter > Standardanalys äldre kontor",

@@ -19,28 +19,27 @@
 
 namespace {
 
-const QStringList stepHeadings{
-    "Åtgärder",
-    "Åtgärdskostnad\n[kkr]",
-    "El [kWh]\nFörbruk.",
-    "El [kWh]\nBesparing",
-    "Värme [kWh]\nFörbruk.",
-    "Värme [kWh]\nBesparing",
-    "Direktkyla [kWh]\nFörbruk.",
-    "Direktkyla [kWh]\nBesparing",
-    "Total energi [kWh]\nFörbruk.",
-    "Total energi [kWh]\nBesparing",
-    "Total kostnad [kkr]\nFörbruk.",
-    "Total kostnad [kkr]\nBesparing",
-    "Kalkylränta\nFörbruk.",
-    "Kalkylränta\nBesparing",
-};
+/// A column's quantity and unit over "Use" or "Saving".
+QString heading(int quantity, const QString& unit, int below) {
+    return Strings(quantity) + " [" + unit + "]\n" + Strings(below);
+}
 
-const QStringList leftOutHeadings{
-    "Ej lönsamma åtgärder",           "Åtgärdskostnad\n[kkr]",       "El [kWh]\nBesparing",
-    "Värme [kWh]\nBesparing",         "Direktkyla [kWh]\nBesparing", "Total energi [kWh]\nBesparing",
-    "Total kostnad [kkr]\nBesparing", "Kalkylränta\nFörbruk.",
-};
+constexpr int use = 31626, saving = 31627;
+
+QStringList stepHeadings() {
+    QStringList headings{Strings(28510), Strings(31625) + "\n[kkr]"};  // Measures, cost of measures
+    // Electricity, heat, direct cooling and all energy, then the running cost
+    for (const int quantity : {715, 722, 31628, 31629})
+        headings << heading(quantity, "kWh", use) << heading(quantity, "kWh", saving);
+    headings << heading(31630, "kkr", use) << heading(31630, "kkr", saving);
+    return headings << Strings(720) + "\n" + Strings(use) << Strings(720) + "\n" + Strings(saving);
+}
+
+QStringList leftOutHeadings() {
+    QStringList headings{Strings(31631), Strings(31625) + "\n[kkr]"};  // Measures that do not pay
+    for (const int quantity : {715, 722, 31628, 31629}) headings << heading(quantity, "kWh", saving);
+    return headings << heading(31630, "kkr", saving) << Strings(720) + "\n" + Strings(use);
+}
 
 template <std::size_t N>
 QTableWidget* tableOf(const QString& name, const QStringList& headings,
@@ -76,7 +75,7 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
       building_(building),
       charts_(std::move(charts)) {
     setObjectName("TotalAnalysResultat");
-    setWindowTitle("Resultat av totalanalys");
+    setWindowTitle(Strings(31620));  // Results of the total analysis
     QString failure;
     try {
         fillAnalysisTables(tables_, package_, state_, building_, TableForm::Window);
@@ -86,27 +85,28 @@ AnalysisResultWindow::AnalysisResultWindow(Workspace& workspace, const TotalAnal
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("SSTab");
-    const std::array<std::pair<AnalysisChart, const char*>, 3> pages{{
-        {AnalysisChart::Total, "Totalanalysdiagram"},
-        {AnalysisChart::BoughtEnergy, "Före-efter energi diagram"},
-        {AnalysisChart::RunningCost, "Före-efter driftkostnader diagram"},
+    // The total analysis; energy and running costs before and after
+    const std::array<std::pair<AnalysisChart, int>, 3> pages{{
+        {AnalysisChart::Total, 31621},
+        {AnalysisChart::BoughtEnergy, 31622},
+        {AnalysisChart::RunningCost, 31623},
     }};
     for (const auto& [chart, caption] : pages) {
         auto* view = new CanvasView(charts_ ? charts_(chart, tables_.simulationPoints) : Drawing(),
                                     {1141 * 3 / 4, 477 * 3 / 4});
-        tabs_->addTab(view, caption);
+        tabs_->addTab(view, Strings(caption));
     }
 
-    auto* print = new QPushButton(Strings(38));  // Print, in the user's language as Close is
+    auto* print = new QPushButton(Strings(38));  // Print
     print->setObjectName("Print");
     connect(print, &QPushButton::clicked, this, [this] { ::print(this, workspace_, printout()); });
-    auto* footnote = new QLabel("* åtgärden tas ej med");
+    auto* footnote = new QLabel(Strings(31624));  // * the measure is not taken
     footnote->setObjectName("Label2");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 3);
-    auto* steps = tableOf("Steps", stepHeadings, tables_.steps);
-    auto* leftOut = tableOf("LeftOut", leftOutHeadings, tables_.leftOut);
+    auto* steps = tableOf("Steps", stepHeadings(), tables_.steps);
+    auto* leftOut = tableOf("LeftOut", leftOutHeadings(), tables_.leftOut);
     layout->addWidget(steps, 2);
     layout->addWidget(leftOut, 1);
     layout->addWidget(footnote);

@@ -687,6 +687,13 @@ void TotalAnalysisWindow::finishRun() {
     package = job->package;
     *state_ = std::move(job->state);
     showRows(chosenTable_, state_->resultRows);
+    if (!job->stepping) {
+        // The combination analysis takes no steps: each of its simulations is a row of those tried.
+        std::vector<ResultRow> tried;
+        for (int s = 1; s <= state_->AntalSimulations; ++s)
+            tried.push_back(resultRow(package, *state_, s, 0, 0, false));
+        showRows(triedTable_, tried);
+    }
     status_->setText(state_->RunindicSiffX);
     summary_->setText(state_->ResCoop);
     stopped_ = !job->completed;
@@ -724,7 +731,8 @@ void TotalAnalysisWindow::finishResults() {
     for (int s = 1; s <= steps; ++s) package.lastAnalysis.CalcPart[s] = state_->slot(s).CalcPart;
     ResultStepCount_ = static_cast<std::int16_t>(steps);
     refresh();
-    if (results_) results_(*this);
+    // The results are those of the steps taken, as "Show results" offers them.
+    if (results_ && ResultStepCount_ > 0) results_(*this);
 }
 
 void TotalAnalysisWindow::reassess() {

@@ -136,6 +136,17 @@ TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlista").rowCount(), steps);
 }
 
+TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
+    AnalysisWindow given;
+    click(*given.window, Strings(28892));  // Try all possible combinations
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    EXPECT_EQ(given.window->ResultStepCount(), 0);
+    EXPECT_EQ(given.resultsShown, 0) << "no steps to show";
+    // Five measures alone, four on the best of them, and so on.
+    EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
+}
+
 TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     // Twenty measures taken step by step: the base case, 21 + 20 + ... + 2 candidates and the last year make
     // 232 year simulations.
