@@ -29,6 +29,7 @@ inline const DrawnBody gymBody{"Idrottshall", 36, 20, 8, 1};
 /// Entries of the main menu, by their texts.
 enum class MenuText {
     Open = 32,
+    Save = 36,
     Construction = 75,
     ClimateControl = 78,
     NewSchool = 5224,

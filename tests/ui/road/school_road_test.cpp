@@ -1,11 +1,14 @@
-// A new user's road with a school in Luleå and its gym hall, from an empty home folder to the reopened
-// files, in each language of the program. The envelope's figures are worked out here by hand from the drawn
-// bodies.
+// A new user's whole road with a school in Luleå and its gym hall, from an empty home folder through the
+// rule checks, the series of runs and the outputs to the reopened files, in each language of the program. The
+// envelope's figures are worked out here by hand from the drawn bodies.
 
 #include "ui/road/school.h"
 
+#include <QFileInfo>
+
 #include "project/project.h"
 #include "results/run.h"
+#include "ui/road/series.h"
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_P(SchoolRoadTest, FromAnEmptyHomeToTheReopenedFiles) {
                 testing::AllOf(testing::Gt(100), testing::Lt(200)));
 
     // BBR 25 for premises in Luleå, which the panel shows.
-    const RuleCheck school = verdict();
+    RuleCheck school = verdict();
     EXPECT_EQ(school.settings.Version, 25);
     EXPECT_EQ(school.settings.Primärenergifaktor_Ort, 1.5f);
     EXPECT_NEAR(school.UM_Ärvärde, meanUValue(project().building), 1e-4);
@@ -99,10 +102,13 @@ TEST_P(SchoolRoadTest, FromAnEmptyHomeToTheReopenedFiles) {
     openProject(schoolFile);
     EXPECT_TRUE(verdict() == school);
 
-    // ===== The later part of the road goes here =====
-    // Measures, life-cycle cost, parameter study, the co-run of schoolFile and gymFile, the PDF, the workbook
-    // and the report template, on the school that is open. What they change is saved before the quit, and
-    // `school` then taken again.
+    // The series of runs and what goes out of the program, on the school that is open; then the school is
+    // saved as it stands, and its verdict taken again.
+    walkTheSeries(*program, user,
+                  {.school = schoolFile, .gymHall = gymFile, .folder = QFileInfo(schoolFile).path()});
+    entry(MenuText::Save).trigger();
+    EXPECT_FALSE(workspace().isChanged());
+    school = verdict();
 
     quitAndStartWith(schoolFile);
     expectTheFileHolds(project(), schoolFile);

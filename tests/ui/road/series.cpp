@@ -33,6 +33,7 @@ namespace {
 enum class Entry {
     Save = 36,
     Construction = 75,
+    ClimateControl = 78,
     ComparisonOfAlternatives = 701,
     ResultsToWorkbook = 3540,
     LifeCycleCost = 7100,
@@ -154,15 +155,15 @@ void compareTwoAlternatives(Program& program, User& user) {
     auto* comparison = shown<AlternativesWindow>(program.window());
     ASSERT_TRUE(comparison);
     click(*comparison, "SetData0");
-    use(program, user, Entry::Construction, confirmed([](QDialog& building) {
-            open(building, "windows",
-                 confirmed([](QDialog& windows) { type(windows, "uValue0", typed("0.8")); }));
+    // A better heat exchanger, which a building drawn or typed in has alike.
+    use(program, user, Entry::ClimateControl, confirmed([](QDialog& system) {
+            open(system, "WorkMode", confirmed([](QDialog& mode) { type(mode, "efficiency", "90"); }));
         }));
     click(*comparison, "SetData1");
     const Alternative& entered = comparison->Calk().alternatives(0);
     const Alternative& better = comparison->Calk().alternatives(1);
     EXPECT_LT(better.energivh, entered.energivh);
-    EXPECT_EQ(better.energivE, entered.energivE) << "the windows change only the heat";
+    EXPECT_EQ(better.energivE, entered.energivE) << "the exchanger changes only the heat";
     EXPECT_LT(comparison->results()(1).NuvärdeTotalt, comparison->results()(0).NuvärdeTotalt);
     EXPECT_TRUE(control(*comparison, "SetReference1").isVisible());
     EXPECT_FALSE(control(*comparison, "SetReference2").isVisible()) << "two are compared";

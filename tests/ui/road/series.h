@@ -20,7 +20,8 @@ struct SeriesFiles {
 /// The total analysis of the package of ten measures for older schools, step by step from the most
 /// profitable. The project is left as it was.
 void analyseTenMeasures(Program& program, User& user);
-/// The project's life-cycle cost, then the project and the same one with better windows side by side.
+/// The project's life-cycle cost, then the project and the same one with a better heat exchanger side by
+/// side.
 void compareTwoAlternatives(Program& program, User& user);
 /// The year as the U-values go from half to one and a half of the entered ones.
 void studyTheInsulation(Program& program, User& user);
