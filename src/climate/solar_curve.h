@@ -14,7 +14,7 @@ inline constexpr GlassReflections reflections;
 
 /// The sun on one surface against the outdoor temperature, without ground reflection: a polynomial between
 /// two break temperatures, and a level outside each. Times `perEffectiveHour` it is the mean irradiance of
-/// the day hours, 08 to 18, at that temperature as a building of medium heat capacity feels it.
+/// the day hours, 08 to 18, at that outdoor temperature.
 struct SolarCurve {
     float lowBreak = 0;                      ///< °C
     float lowLevel = 0;                      ///< value below `lowBreak`

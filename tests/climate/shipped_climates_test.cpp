@@ -148,14 +148,13 @@ TEST(SunPath, MidsummerInStockholm) {
     EXPECT_GT(at(17).incidenceOn(Direction::West), 0.8);
 }
 
-/// The day hours' irradiation as the balance of a building in the heaviness series `series` reads it from the
-/// curve: each class's hours times the curve's power at its temperature, Wh/m². Series 3 is a medium
-/// building.
-double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind, Direction direction,
-                int series = 3) {
+/// The day hours' irradiation as the balance reads it from the curve: each class's hours times the curve's
+/// power at the outdoor temperature, Wh/m². The balance of any building reads a class at the mean outdoor
+/// temperature of its hours, and those spread as the outdoor temperature's own (series 1).
+double readBack(const ClimateClass& climate, GlassReflection set, Radiation kind, Direction direction) {
     double total = 0;
     for (int c : tempClasses)
-        total += climate.Kl_ClassHoursHeavy(DayPart::Day, series, c) *
+        total += climate.Kl_ClassHoursHeavy(DayPart::Day, 1, c) *
                  climate.Kv_SolarCurve(set, kind, direction).at(classTemperature(c)) * perEffectiveHour;
     return total;
 }
@@ -205,14 +204,6 @@ TEST(ShippedClimates, CurvesGiveBackTheDayHoursSunAndAreNeverNegative) {
                         << static_cast<int>(set) << ' ' << static_cast<int>(kind) << ' '
                         << static_cast<int>(direction);
                 }
-            // Lighter and heavier buildings feel the same hours at temperatures closer together or further
-            // apart, and read a little more or less of the sun.
-            for (int series : {2, 4})
-                for (Radiation kind : radiationKinds)
-                    EXPECT_NEAR(readBack(climate, GlassReflection::None, kind, direction, series) /
-                                    readBack(climate, GlassReflection::None, kind, direction),
-                                1, 0.05)
-                        << series;
             const auto both = [&](GlassReflection set) {
                 return readBack(climate, set, Radiation::Direct, direction) +
                        readBack(climate, set, Radiation::Diffuse, direction);

@@ -93,11 +93,6 @@ Point lowestPoint(const SolarCurve& curve) {
     return lowest;
 }
 
-/// The heaviness series whose classes the curves are fitted to: that of a building of medium heat capacity,
-/// as most are. The lighter and heavier series feel the same sun at temperatures that lie closer together or
-/// further apart, and read back a little more or less of it.
-constexpr int fittedSeries = 3;
-
 /// The day hours of the year by temperature class, and the irradiation that they bring, Wh/m².
 struct DayClasses {
     PerClass<double> hours;
@@ -170,7 +165,6 @@ Series hourlyIrradiance(const ClimateHours& hours, Position position, GlassRefle
 }
 
 SolarCurves fitSolarCurves(const ClimateHours& hours, Position position) {
-    const std::vector<DetailedTemperatures::Hour> smoothed = smoothedTemperatures(hours);
     SolarCurves curves;
     for (GlassReflection set : reflections)
         for (Radiation kind : radiationKinds)
@@ -179,7 +173,9 @@ SolarCurves fitSolarCurves(const ClimateHours& hours, Position position) {
                 DayClasses classes;
                 for (std::size_t i = 0; i < hours.size(); ++i) {
                     if (dayPartOfHour(hours[i].hour) != DayPart::Day) continue;
-                    const int c = nearestClass(smoothed[i].temperatures(fineSeriesOf(fittedSeries)));
+                    // The balance reads the sun of a class at the mean outdoor temperature of its hours,
+                    // whatever the building's heaviness, so the curves go by the outdoor temperature itself.
+                    const int c = nearestClass(hours[i].temperature);
                     classes.hours(c) += 1;
                     classes.irradiation(c) += irradiance[i];
                 }

@@ -11,5 +11,5 @@ Series hourlyIrradiance(const ClimateHours& hours, Position position, GlassRefle
                         Direction direction);
 
 /// The radiation curves of an hourly year. None is ever negative, and each gives back the irradiation of
-/// the day hours, 08 to 18, when read at the temperature classes that a medium building has for those hours.
+/// the day hours, 08 to 18, when read at the outdoor temperatures of those hours.
 SolarCurves fitSolarCurves(const ClimateHours& hours, Position position);

@@ -5,7 +5,9 @@
 #include "climate/climate.h"
 #include "climate/climate_folders.h"
 #include "climate/climate_loading.h"
+#include "climate/detailed_temperatures.h"
 #include "climate/own_climates.h"
+#include "core/calendar.h"
 #include "core/settings/program_settings.h"
 #include "engine/calculate.h"
 #include "project/project.h"
@@ -37,40 +39,53 @@ long hoursOfYear(const ClimateClass& climate) {
 
 }  // namespace
 
-TEST(ClimateEditor, OwnClimateFromStockholmsMonthsHeatsLikeStockholm) {
+TEST(ClimateEditor, OwnClimateFromStockholmsMonthsHeatsAsStockholmsOwnHours) {
     TestWorkspace workspace;
     moveTo(workspace, stockholm);
-    const float heatOfStockholm = yearlyHeatKwh(*workspace.run());
     const ClimateClass& climate = workspace.climate();
-    ASSERT_TRUE(climate.Kl_StaFileRead);
+    ASSERT_TRUE(climate.DetaljedTemp);
+    // A made climate gives every heaviness series the hours themselves; so does this one.
+    ClimateClass unsmoothed = climate;
+    for (DayPart part : dayParts)
+        for (int series : heavinessSeries)
+            for (int c : tempClasses)
+                unsmoothed.Kl_ClassHoursHeavy(part, series, c) = climate.Kl_ClassHoursHeavy(part, 1, c);
+    for (DayPart part : dayParts)
+        for (int fine : fineSeries)
+            unsmoothed.Kv_HeavyTempLimits(part, fine) = climate.Kv_HeavyTempLimits(part, 0);
+    const float heatOfHours = yearlyHeatKwh(calculate(workspace.project(), unsmoothed));
 
+    // Each month's mean and spread of each day part, from Stockholm's own hours. The bump |sin|³ over mean ±
+    // w has the variance (2w/π)² · (3 (π²/2 − 4) − (π²/6 − 4/27)) · 3/16 = (w / 3.172)².
     ClimateEditor editor(workspace, nullptr);
-    // Each month's mean and spread from Stockholm's own hours of that month.
-    for (int month : months) {
-        double hours = 0, sum = 0, squares = 0;
-        for (int c : tempClasses) {
-            const double h = climate.Kl_MonthClassHours(month, c);
-            hours += h;
-            sum += h * classTemperature(c);
-            squares += h * classTemperature(c) * classTemperature(c);
+    Array<double, Months, DayParts> hours, sum, squares;
+    int hour = 0;
+    for (int month : months)
+        for (int h = 0; h < 24 * DaysInMonth(month); ++h) {
+            const DayPart part = dayPartOfHour(climate.DetaljedTemp->DetailedHourTemp[hour].HourOfDay);
+            const double t = climate.DetaljedTemp->OutDoorTempHour(++hour, 0);
+            hours(month, part) += 1;
+            sum(month, part) += t;
+            squares(month, part) += t * t;
         }
-        const double mean = sum / hours;
-        const double deviation = std::sqrt(squares / hours - mean * mean);
-        editor.monthInputs()(1, month) = static_cast<float>(mean);
-        editor.monthInputs()(2, month) = static_cast<float>(mean);
-        // The bump |sin|³ over mean ± w has a standard deviation of about w / 3.
-        editor.monthInputs()(3, month) = static_cast<float>(3 * deviation);
-    }
-    editor.setMode(MonthInputMode::CommonSpread);
+    for (int month : months)
+        for (DayPart part : dayParts) {
+            const double mean = sum(month, part) / hours(month, part);
+            const double deviation = std::sqrt(squares(month, part) / hours(month, part) - mean * mean);
+            const int column = part == DayPart::Day ? 1 : 3;
+            editor.monthInputs()(column, month) = static_cast<float>(mean);
+            editor.monthInputs()(column + 1, month) = static_cast<float>(3.172 * deviation);
+        }
+    editor.setMode(MonthInputMode::OwnSpreads);
     editor.createFromMonths();
 
     const ClimateIdentity own = workspace.project().site.climate;
     EXPECT_GE(own.Kl_SiteNr, firstOwnClimateNr);
-    EXPECT_EQ(workspace.climate().Name, "Eget klimat månadsvärden(2)");
-    EXPECT_NEAR(yearlyHeatKwh(*workspace.run()), heatOfStockholm, 0.05 * heatOfStockholm);
+    EXPECT_EQ(workspace.climate().Name, "Eget klimat månadsvärden(3)");
+    EXPECT_NEAR(yearlyHeatKwh(*workspace.run()), heatOfHours, 0.005 * heatOfHours);
     const auto record = ownClimateRecord(workspace.climate());
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->Kl_OwnClimateMode, 11);
+    EXPECT_EQ(record->Kl_OwnClimateMode, 12);
 
     // The project keeps its climate through a save and a fresh start.
     const float heatOfOwn = yearlyHeatKwh(*workspace.run());
