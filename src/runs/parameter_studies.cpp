@@ -87,7 +87,7 @@ float producedByUnit(const Run& run, int unit, HeatConsumer consumer) {
 
 QString runCountText(int runs, bool stepUsable) {
     if (!stepUsable) return "Analysen behöver ingen simulering";
-    return "Analysen behöver " + QString::number(runs) + "st simuleringar";
+    return "Analysen behöver " + QString::number(runs) + " st simuleringar";
 }
 
 QString stepText(float value) { return numberText(value); }
