@@ -9,7 +9,7 @@
 
 StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(520, 300);
+    setMinimumSize(760, 300);  // wide enough for five captions in a row below the plot, whole in every language
     chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 
