@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "project/project.h"
 #include "project/supply/supply_unit.h"
+#include "results/term_names.h"
 
 QStringList studyQuantityNames() {
     return {"UVärde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion"};
@@ -19,9 +20,10 @@ std::array<Term, 5> studyTerms(StudyDiagram diagram) {
 }
 
 QStringList studyTermLabels(StudyDiagram diagram) {
-    if (diagram == StudyDiagram::ProducedEnergy)
-        return {"HeatBatt", "HeatRad", "CoolTotal", "CoolBatt", "ElTotal"};
-    return {"TotalHeat.Ene(0)", "CoolTotal.Ene(0)", "ElTotal.Ene(0)", "AuxPart.Ene(0)", "LightPart.Ene(0)"};
+    // The terms' captions in the user's language, as the result tables name them.
+    QStringList labels;
+    for (Term term : studyTerms(diagram)) labels << Namn(term);
+    return labels;
 }
 
 AngleStep angleStep(float value) {
@@ -87,7 +89,7 @@ float producedByUnit(const Run& run, int unit, HeatConsumer consumer) {
 
 QString runCountText(int runs, bool stepUsable) {
     if (!stepUsable) return "Analysen behöver ingen simulering";
-    return "Analysen behöver " + QString::number(runs) + "st simuleringar";
+    return "Analysen behöver " + QString::number(runs) + " st simuleringar";
 }
 
 QString stepText(float value) { return numberText(value); }

@@ -40,7 +40,7 @@ Variant buildingStudyVariant(const Project& project, StudyQuantity quantity, flo
 enum class StudyDiagram { ProducedEnergy = 0, AllProduced = 1, AllProducedAdded = 2 };
 QStringList studyDiagramNames();
 std::array<Term, 5> studyTerms(StudyDiagram diagram);
-/// The series labels of a diagram choice.
+/// The series labels of a diagram choice: the captions of its terms.
 QStringList studyTermLabels(StudyDiagram diagram);
 
 /// The heat-supply study's variant: unit `unit` (from 0) with its key value set to `value`.
@@ -55,7 +55,7 @@ inline const QList<HeatConsumer> studyConsumers{HeatConsumer::All, HeatConsumer:
                                                 HeatConsumer::Ventilation, HeatConsumer::HotWater};
 float producedByUnit(const Run& run, int unit, HeatConsumer consumer);
 
-/// "Analysen behöver 11st simuleringar", or "Analysen behöver ingen simulering".
+/// "Analysen behöver 11 st simuleringar", or "Analysen behöver ingen simulering".
 QString runCountText(int runs, bool stepUsable);
 
 /// One step's value as the tables show it: at most seven significant digits, the user's decimal sign.

@@ -120,7 +120,7 @@ TEST(ParameterStudies, AngleStepsTurnTheFacadesByQuarterTurns) {
     const Variant flow = buildingStudyVariant(project, StudyQuantity::AirFlow, 1.5F, DayType::Weekend);
     EXPECT_EQ(flow.options.Lv_FlowFactor, 1.5F);
     EXPECT_EQ(flow.project.control(DayType::Weekend).flows.Bl_UserFlowSel, DesignFlowChoice::Max);
-    EXPECT_EQ(runCountText(11, true), "Analysen behöver 11st simuleringar");
+    EXPECT_EQ(runCountText(11, true), "Analysen behöver 11 st simuleringar");
     EXPECT_EQ(runCountText(0, false), "Analysen behöver ingen simulering");
 }
 

@@ -116,10 +116,11 @@ void printResults(PrintJob& job, const Layout& layout, const TermValue& value) {
     printSection(page, layout, layout.energy, Strings(2572), 2573, true, value);  // Energy
 }
 
+// Every group's rows lie on its own ground, clear of the group above, as in the table.
 constexpr Section summaryPower{
-    0.6, 3.6, {0, 5.5, 13, 17}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 15.8}};
+    0.6, 3.6, {0, 5.5, 13, 17.4}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.05}};
 constexpr Section summaryEnergy{
-    0.45, 4, {20.3, 25.8, 33.3, 37.3}, {16.35, 19.1, 22.85, 25.1}, {19, 22.75, 25, 26}};
+    0.45, 4, {20.9, 26.4, 33.9, 38.3}, {16.65, 19.4, 23.15, 25.4}, {19.3, 23.05, 25.3, 26.5}};
 constexpr Section tablePower{
     0.6, 3.6, {0, 5.5, 13, 17.5}, {6.2, 8.95, 12.7, 14.95}, {8.85, 12.6, 14.85, 16.2}};
 constexpr Section tableEnergy{

@@ -138,7 +138,7 @@ void PrintBatchResultSheet(PrintJob& job, const CoRunSheetData& data, const Proj
             const auto print = [&](const QString& text, double x, double width) {
                 page.PrintCell(text, {}, {x, y, width, 0.6}, cellLabel, cellValue);
             };
-            print(QDir::toNativeSeparators(cell.Filname) + " (" + whole(coRun.ZoneAreas(a)) + "m²)", 1.5, 9);
+            print(QDir::toNativeSeparators(cell.Filname) + " (" + whole(coRun.ZoneAreas(a)) + " m²)", 1.5, 9);
             print(cell.FileId, 11, 3);
             if (area.AreaSort == 0 && area.Area == 100) {
                 print(Strings(2494), 14, 2);  // the whole area

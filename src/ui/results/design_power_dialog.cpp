@@ -125,8 +125,8 @@ DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWid
     });
     sides[1].add(failure);
 
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));    // Lock to the values above
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(287));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(32696));  // Lock to the values above
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(plainText(Strings(287)));  // Cancel
     addButton(Strings(32697),
               [this] {  // Let QH5 calculate the design heating power
                   releasing_ = true;

@@ -363,7 +363,7 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     drain->setChecked(true);
     drain->setEnabled(false);
     layout->addWidget(drain);
-    auto* ok = named("Command1", new QPushButton(Strings(286)));  // OK
+    auto* ok = named("Command1", new QPushButton(plainText(Strings(286))));  // OK
     connect(ok, &QPushButton::clicked, this, [this] {
         options_->hide();
         copyChart_->update();

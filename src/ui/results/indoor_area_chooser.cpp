@@ -31,7 +31,8 @@ IndoorAreaChooser::IndoorAreaChooser(DurationDiagramSettings& settings, std::fun
         redraw_();
     });
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("OK_knapp");  // Cancel
+    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+        ->setObjectName("OK_knapp");  // Cancel
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

@@ -221,7 +221,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             [this](int fix) { chooseFix(static_cast<FixMode>(fix)); });
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("cancel_knapp");  // Cancel
+    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+        ->setObjectName("cancel_knapp");  // Cancel
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (!withChart) {

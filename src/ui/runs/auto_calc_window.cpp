@@ -78,7 +78,7 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     top->addWidget(exit, 0, 2);
     top->addWidget(halt, 1, 1);
     top->addWidget(goButton, 1, 2);
-    top->addWidget(new QLabel("Nr of files that been procecced"), 0, 3);
+    top->addWidget(new QLabel("Nr of files that have been processed"), 0, 3);
     top->addWidget(handled_, 0, 4);
     top->setColumnStretch(5, 1);
     auto* lists = new QGridLayout;

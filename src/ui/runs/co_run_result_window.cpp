@@ -98,13 +98,13 @@ CoRunResultWindow::CoRunResultWindow(CoRunSession& session, QWidget* parent)
         .check(Strings(3457), Bound<bool>([&settings] { return settings.ResPrefixCo == 1; },
                                           [&settings](bool on) { settings.ResPrefixCo = on ? 1 : 0; }))
         .visibleIf([&settings] { return settings.ResPrefixCo == 1; });
-    // The building's total floor area; a figure of 0.001 m² or less is not taken.
+    // The building's total floor area, its unit in the caption; a figure of 0.001 m² or less is not taken.
     options.number(Strings(376),
                    Bound<double>([this] { return session_.result->Bv_Totalyta; },
                                  [this](double area) {
                                      if (area > 0.001) session_.result->Bv_Totalyta = float(area);
                                  }),
-                   {.min = 0});                        // the caption holds the unit
+                   {.min = 0});
     form().note(Strings(23402) + result.climateText);  // Climate file for:
     refresh();
 }

@@ -9,7 +9,8 @@
 
 StudyChart::StudyChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(520, 300);
+    // Wide enough for five captions in a row below the plot, whole in every language.
+    setMinimumSize(760, 300);
     chart()->legend()->setAlignment(Qt::AlignBottom);
 }
 

@@ -264,14 +264,27 @@ Drawing totalDiagram(const TotalAnalysClass& package, const AnalysisState& state
                                          diagram.saving.start});
         const double topC = diagram.investment.top;
         if (withTexts) {
+            // Steep curves end close together at the top; a label there that would touch one already
+            // written is left out, but the required rate's.
+            QList<std::pair<double, double>> topSpans;  // pixels from the left
             for (const RateLine& line : diagram.rates) {
                 const QString label = line.required ? Strings(25503).arg(formatFixed(line.rate, 1) + "%")
                                                     : percentText(line.rate, 0);
                 const QPointF end = line.points.last();
                 const bool atTop = end.y() >= diagram.saving.top * 0.999;
-                plot.text(end, label,
-                          {.size = 8, .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)},
-                          {-3, atTop ? 2.0 : -2.0});
+                const TextStyle style{.size = 8,
+                                      .align = Qt::AlignRight | (atTop ? Qt::AlignTop : Qt::AlignBottom)};
+                if (atTop) {
+                    const double right = plot.mapping().toPixels(end).x() - 3;
+                    const double left =
+                        right - plot.textSize(label, style).width() * plot.mapping().unit().width();
+                    const auto touches = [&](const std::pair<double, double>& span) {
+                        return left < span.second + 2 && right > span.first - 2;
+                    };
+                    if (!line.required && std::ranges::any_of(topSpans, touches)) continue;
+                    topSpans.push_back({left, right});
+                }
+                plot.text(end, label, style, {-3, atTop ? 2.0 : -2.0});
             }
             const TextStyle labelStyle{.size = 8, .align = Qt::AlignLeft | Qt::AlignVCenter};
             for (qsizetype i = 1; i < diagram.path.size(); ++i) {

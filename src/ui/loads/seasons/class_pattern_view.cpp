@@ -44,9 +44,11 @@ private:
             canvas.box({double(t), 0.45, 1, 0.55}, {QColor::fromRgbF(warmth, 0.3, 1 - warmth)});
         }
         for (int t = -50; t <= 50; t += 10) {
-            // The end labels stand inside the strip.
+            // The end labels stand inside the strip, clear of its edges.
             const Qt::Alignment side = t == -50 ? Qt::AlignLeft : t == 50 ? Qt::AlignRight : Qt::AlignHCenter;
-            canvas.text({double(t), 0.2}, QString::number(t), {.align = side | Qt::AlignVCenter});
+            const double inward = t == -50 ? 2 : t == 50 ? -2 : 0;
+            canvas.text({double(t), 0.2}, QString::number(t), {.align = side | Qt::AlignVCenter},
+                        {inward, 0});
         }
     }
 

@@ -125,9 +125,9 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
     auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
-    auto* cancel = buttons->addButton("&Avbryt", QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton("Avbryt", QDialogButtonBox::RejectRole);
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

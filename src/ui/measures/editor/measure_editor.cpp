@@ -168,6 +168,7 @@ void MeasureEditor::buildPanel(Form panel) {
     for (int column = 0; column < 2; ++column) {
         QLabel* heading = bindings().label([this, column] { return layout_.columns[column]; });
         bindings().showIf(heading, [this, column] { return !layout_.columns[column].isEmpty(); });
+        heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);  // over the numbers, as the kit's headings
         cells->addWidget(heading, 0, 1 + column);
     }
     for (int r = 0; r < rowsOfPanel; ++r) {

@@ -53,6 +53,7 @@ MeasureList::MeasureList(TotalAnalysClass& package, Bindings& bindings, Actions 
     newRows_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
     count_ = named("AntalÅtgärder", new QLineEdit);
     count_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // as every number field
     connect(count_, &QLineEdit::textEdited, this, [this](const QString& text) {
         typingCount_ = true;
         bindings_.edit(count_, [&] { applyCount(text); });

@@ -42,7 +42,7 @@ PackagePriceDialog::PackagePriceDialog(const TotalAnalysClass& package, PackageT
                 .named("UsePrice_OffHeat");  // Prices of the parts
         group
             .number(Strings(28564), prices.Pris(carrier),
-                    {.unit = Strings(28565), .min = 0})  // Price, [kr/kWh]
+                    {.unit = "kr/kWh", .min = 0})  // Price, as the tariffs write it
             .named(QString("ManuellIndata%1").arg(index))
             .visibleIf(fixedPriceShown);
         auto* change = bindings().button(Strings(28514), [this, carrier] {  // Change

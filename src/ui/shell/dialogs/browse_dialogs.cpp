@@ -20,8 +20,9 @@ namespace {
 
 QDialogButtonBox* okAndCancel(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(16), QDialogButtonBox::AcceptRole)->setObjectName("ok");       // OK
-    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("cancel");  // Cancel
+    buttons->addButton(Strings(16), QDialogButtonBox::AcceptRole)->setObjectName("ok");  // OK
+    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+        ->setObjectName("cancel");  // Cancel
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;
@@ -104,7 +105,7 @@ ClimateFolderDialog::ClimateFolderDialog(Adress& folders, QWidget* parent)
     fields->addRow(Strings(32095), filter);  // Mask
     layout->addLayout(fields);
     auto* buttons = new QDialogButtonBox;
-    ok_ = buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);  // OK
+    ok_ = buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
     ok_->setObjectName("Okbutt");
     QPushButton* fresh = buttons->addButton(Strings(1119), QDialogButtonBox::RejectRole);  // New file
     fresh->setObjectName("new");

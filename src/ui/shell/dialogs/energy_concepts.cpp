@@ -286,7 +286,7 @@ QLabel* wrapped(const QString& name) {
 
 EnergyConcepts::EnergyConcepts(Concept topic, QWidget* parent)
     : Dialog(captionOf(topic), parent, Buttons::Close), topic_(topic) {
-    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(287));  // Cancel
+    buttonBox()->button(QDialogButtonBox::Close)->setText(plainText(Strings(287)));  // Cancel
     const QString title = headerOf(topic);
 
     auto* header = new QLabel(title);

@@ -56,7 +56,8 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
     onlyProjects->setObjectName("PatternIsQh5");
     all->setObjectName("PatternIsAll");
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton(Strings(287), QDialogButtonBox::RejectRole)->setObjectName("Cancel");  // Cancel
+    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+        ->setObjectName("Cancel");  // Cancel
 
     auto* lists = new QGridLayout;
     lists->addWidget(new QLabel(Strings(32093)), 0, 0);  // Drive

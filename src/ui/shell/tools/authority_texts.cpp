@@ -61,8 +61,8 @@ AuthorityTexts::AuthorityTexts(const QStringList& section, const QString& headin
     column->addWidget(hint);
 
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(Strings(286), QDialogButtonBox::AcceptRole);  // OK
-    auto* page = new QPushButton(Strings(3007));                     // Go to home page
+    buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
+    auto* page = new QPushButton(Strings(3007));                                // Go to home page
     page->setObjectName("homePage");
     page->setEnabled(!authorityPage().isEmpty());
     connect(page, &QPushButton::clicked, this,

@@ -27,7 +27,7 @@ SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
         });
         row->addWidget(button);
     }
-    auto* cancel = new QPushButton(Strings(287), this);  // Cancel
+    auto* cancel = new QPushButton(plainText(Strings(287)), this);  // Cancel
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
     row->addWidget(cancel);

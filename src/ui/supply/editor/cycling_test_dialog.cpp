@@ -247,8 +247,8 @@ void HeatPumpTest::addStatic(Form form) {
         volumes << field;
     }
     volumes << nullptr;
-    table.cells(Strings(29964), volumes, Strings(29965))
-        .named("volume");  // Volume of the heat-carrier circuit; litres
+    table.cells(Strings(29964), volumes, "l")
+        .named("volume");  // Volume of the heat-carrier circuit, l as elsewhere
     perPart(
         29966, "°C",
         [this](DayPart p, HeatConsumer c) { return formatFixed(test_.points(p).HeatCircTemp(c), 2); }, false,

@@ -13,7 +13,8 @@ QStringList rowOf(const PrimEnergyData& catalogue, int number) {
     if (fuel.FuelsMenyNr == 0) return {fuel.Name};
     const QString sort = catalogue.Sorts.Unit(fuel.FuelsSortNr).Name;
     return {fuel.Name, fieldText(fuel.FuelsEnergy) + " kWh/" + sort,
-            fieldText(fuel.FuelsPrice) + " " + Strings(-7) + sort, fieldText(fuel.FuelsCO2) + " kg/kWh"};
+            fieldText(fuel.FuelsPrice) + " " + Strings(-7) + sort,
+            fieldText(fuel.FuelsCO2, 3, true) + " kg/kWh"};  // a column of like decimals
 }
 
 }  // namespace
