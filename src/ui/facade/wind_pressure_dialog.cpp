@@ -120,7 +120,7 @@ WindPressureDialog::WindPressureDialog(QWidget* parent)
     QList<Form> middle = plan.columns({1, 1, 1}, 0);
     addPart(middle[0], 0, "1");
     middle[1]
-        .figure("Tryck i byggnaden [pa]", [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
+        .figure("Tryck i byggnaden [Pa]", [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
         .named("inside");
     addPart(middle[2], 1, "2");
     QList<Form> bottom = plan.columns({1, 1, 1}, 0);
@@ -154,13 +154,13 @@ WindPressureDialog::WindPressureDialog(QWidget* parent)
     settings
         .note([this] {
             return "Medeltrycket över klimatskalet för byggnaden är " +
-                   formatFixed(windPressuresOf(draft()).difference, 1) + " pa";
+                   formatFixed(windPressuresOf(draft()).difference, 1) + " Pa";
         })
         .named("ResLabel0");
     settings
         .note([this] {
             return "Medeltrycket i byggnaden är " +
-                   formatFixed(std::abs(windPressuresOf(draft()).inside), 1) + " pa";
+                   formatFixed(std::abs(windPressuresOf(draft()).inside), 1) + " Pa";
         })
         .named("ResLabel1");
     addPart(settings, 6, "Golv");  // below the house
@@ -177,7 +177,7 @@ void WindPressureDialog::addPart(Form form, int part, const QString& title) {
         .named("factor" + number);
     group.number("Area [%]", [this, part]() -> double& { return draft().areaShares[part]; })
         .named("area" + number);
-    group.figure("Tryck [pa]", [this, part] { return resultText(windPressuresOf(draft()).part[part]); })
+    group.figure("Tryck [Pa]", [this, part] { return resultText(windPressuresOf(draft()).part[part]); })
         .named("pressure" + number);
 }
 

@@ -53,8 +53,8 @@ TEST(WindPressureWindow, OpensWithTheAutomaticFormFactors) {
             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, QString("pressure%1").arg(part))),
                              pressures[part - 1]);
         EXPECT_EQ(shownText(dialog, "pressure7"), "-");
-        EXPECT_THAT(shownText(dialog, "ResLabel0").toStdString(), testing::EndsWith("3,5 pa"));
-        EXPECT_THAT(shownText(dialog, "ResLabel1").toStdString(), testing::EndsWith("1,5 pa"));
+        EXPECT_THAT(shownText(dialog, "ResLabel0").toStdString(), testing::EndsWith("3,5 Pa"));
+        EXPECT_THAT(shownText(dialog, "ResLabel1").toStdString(), testing::EndsWith("1,5 Pa"));
 
         click(dialog, "AutoForm");  // the typed factors count from now on
         type(dialog, "factor1", "1");
