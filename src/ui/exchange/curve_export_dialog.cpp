@@ -112,11 +112,7 @@ void CurveExportDialog::addScopes(Form form) {
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
     // The boxes are made as wide as the widest, so that their preview buttons stand in a column.
-    bindings().watch(scopes.widget(), [boxes] {
-        int widest = 0;
-        for (const QWidget* box : boxes) widest = std::max(widest, box->sizeHint().width());
-        for (QWidget* box : boxes) box->setMinimumWidth(widest);
-    });
+    bindings().watch(scopes.widget(), [boxes] { matchWidths(boxes); });
     scopes
         .button(
             [this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },
