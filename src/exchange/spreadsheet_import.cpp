@@ -45,7 +45,7 @@ struct ColumnReader {
 
 ImportVariant importVariant(int index) {
     static const std::array<ImportVariant, importVariantCount> variants{
-        {{"Orginal", 'F'}, {"Tuning values", 'G'}, {"BBR 22", 'H'}, {"BBR 19", 'I'}}};
+        {{"Original", 'F'}, {"Tuning values", 'G'}, {"BBR 22", 'H'}, {"BBR 19", 'I'}}};
     return variants.at(index);
 }
 

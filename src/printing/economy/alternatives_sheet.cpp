@@ -64,7 +64,7 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
         {Strings(712), perYear, in(&Alternative::kostnadt)},  // Other maintenance
         {Strings(709), perYear, out(&AlternativeResult::summakostnad)},
         {Strings(720), "%", in(&Alternative::Kalkylränta)},
-        {Strings(719), Strings(718), in(&Alternative::Kalkylperiod)},
+        {Strings(719), Strings(5329), in(&Alternative::Kalkylperiod)},
         {Strings(710), money, out(&AlternativeResult::nuvärde)},
         {Strings(721), money, in(&Alternative::InvestCost)},
         {Strings(707), money, out(&AlternativeResult::NuvärdeTotalt)},

@@ -194,6 +194,10 @@ void DrawCurve(const Canvas& area, const Run& run, const EnergyCurveChoice& choi
                     {.size = 8, .align = Qt::AlignLeft | Qt::AlignTop});
     }
 
+    // Outdoor temperature [°C], under the figures of its axis
+    canvas.text({(range.min + range.max) / 2.0, -0.06 * top}, Strings(1024),
+                {.size = 8, .align = Qt::AlignHCenter | Qt::AlignTop});
+
     canvas.line({0, 0}, {0, top}, thin);
     const float tick = R / 100;
     for (float y = axes.AxisStep; y <= top - 0.5f * axes.AxisStep; y += axes.AxisStep) {

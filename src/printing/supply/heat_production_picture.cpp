@@ -1,5 +1,7 @@
 #include "printing/supply/heat_production_picture.h"
 
+#include "core/calendar.h"
+
 namespace {
 
 enum class View { AllUnits, SingleUnit, ChosenUnit };
@@ -111,6 +113,9 @@ void drawHeatPicture(const Canvas& area, const HeatValueTable& values, const Hea
     const QColor firstFill = userColour(options.fills, 0, red);
     const QColor firstHatch = userColour(options.hatches, 0, Qt::black);
     const int C = options.consumer;
+    for (int month : months)  // under its bar
+        canvas.text({month - 0.45, -1}, shortMonthName(month),
+                    {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
     for (int month : months) {
         const double left = month - 0.9;
         if (view == View::AllUnits) {

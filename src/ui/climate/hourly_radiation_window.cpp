@@ -103,6 +103,8 @@ void HourlyRadiationWindow::draw(const Canvas& whole) const {
                         {.size = 6.5, .align = Qt::AlignHCenter | Qt::AlignTop});
     }
     canvas.text({0.2, top}, "W/m²", {.size = 7, .align = Qt::AlignLeft | Qt::AlignTop});
+    canvas.text({23.8, 0.01 * top}, "h",
+                {.size = 7, .align = Qt::AlignRight | Qt::AlignBottom});  // hour of day
     const auto range = monthRange(month_);
     if (!year_ || !range) return;
     const RadiationTables& r = year_->radiation;

@@ -16,8 +16,11 @@ namespace {
 constexpr Direction compass[] = {Direction::South, Direction::East, Direction::West, Direction::North};
 constexpr int compassTexts[] = {620, 618, 619, 617};  // South, East, West, North
 
+/// Cut down to a whole number of `step`s, and shown with the decimals of the step, so that a column's figures
+/// line up.
 QString floored(double value, double step) {
-    return numberText(static_cast<float>(std::floor(value / step) * step));
+    const int decimals = static_cast<int>(std::lround(-std::log10(step)));
+    return formatFixed(std::floor(value / step) * step, decimals);
 }
 
 /// The shortest beginning of a direction's name that no other direction's name starts with: one letter where
@@ -81,7 +84,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
                     {[this, k] { return floored(radiation(compass[k], Radiation::Direct), 0.001); },
                      [this, k] { return floored(radiation(compass[k], Radiation::Diffuse), 0.001); },
                      floored(b.windows.Bv_Window(f).solarFactor, 0.01),
-                     numberText(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)))},
+                     formatFixed(workspace.project().solarLoad.Pv_SolLastFlyttning(solarSurfaceOf(f)), 2)},
                     "W/m²");
     }
     side[0].alignGroups();
@@ -101,7 +104,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             double sum = 0;
             for (Direction d : compass)
                 for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
-            return numberText(sum);
+            return formatFixed(sum, 3);
         };
         matrix.figures(Strings(compassTexts[static_cast<int>(f)]), cells);
     }
@@ -112,7 +115,7 @@ SunDataTable::SunDataTable(const Workspace& workspace, QWidget* parent)
             for (Facade f : facades)
                 for (Direction d : compass)
                     for (Radiation kind : radiationKinds) sum += std::floor(gain(f, d, kind) / 0.001) * 0.001;
-            return numberText(sum);
+            return formatFixed(sum, 3);
         },
         Strings(2988));
     if (!workspace.run()) matrix.note(Strings(27689));  // Needs a calculation

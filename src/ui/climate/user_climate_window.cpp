@@ -143,7 +143,8 @@ void UserClimateWindow::draw(const Canvas& whole) const {
         canvas.text({double(x), 1.02 * low}, QString::number(x),
                     {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
     }
-    canvas.text({50, 1.15 * low}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignBottom});
+    // Just under the figures of its axis
+    canvas.text({50, 1.08 * low}, Strings(27531), {.size = 7, .align = Qt::AlignHCenter | Qt::AlignTop});
     canvas.text({1, 1.1 * high}, Strings(544) + " [°C]", {.size = 7, .align = Qt::AlignLeft | Qt::AlignTop});
     const QColor red(255, 0, 0);
     for (const auto& [part, kind] : chosen()) {

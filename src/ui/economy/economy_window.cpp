@@ -99,7 +99,7 @@ void EconomyWindow::addBuilding(Form form) {
         .named("nuvärde");
     form.number(Strings(720), in.Kalkylränta, {.unit = "%"}).named("Kalkylränta").help(helpText(8));
     form.number(Strings(721), in.InvestCost, {.unit = Strings(-5)}).named("InvestCost").help(helpText(9));
-    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(718)})
+    form.number(Strings(719), in.Kalkylperiod, {.unit = Strings(5329)})
         .named("Kalkylperiod")
         .help(helpText(10));
     form.figure(
@@ -154,7 +154,7 @@ void EconomyWindow::addReference(Form form) {
             Strings(720), [this] { return shown(figures_.refInterest); }, "%")
         .named("Refränta");
     form.figure(
-            Strings(719), [this] { return shown(figures_.refPeriod); }, Strings(718))
+            Strings(719), [this] { return shown(figures_.refPeriod); }, Strings(5329))
         .named("Refkalkylperiod");
     form.line({bindings().check(Strings(3412), ref.locks.prisfix),
                bindings().check(Strings(3409), ref.locks.Ökningsfix),

@@ -229,17 +229,17 @@ void LayerEditor::addLayerPanel(Form form) {
                           },
                           {80, 60}));
     form.number("Tjocklek", panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
-    form.number("Lamda", panel_.LayerLambda, {.unit = "W/m,°C", .min = 0}).named("DataIn1");
+    form.number("Lamda", panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
     form.figure({},
                 [this] {
                     return "Skiktets uvärde är " +
                            formatFixed(layerConductance(panel_.LayerLambda, panel_.LayerThickness), 3) +
-                           " W/m²,°C";
+                           " W/m²·°C";
                 })
         .named("Skiktresultat");
     form.button("Välj material", [this] { chooseMaterial(); }).named("MaterialCom");
     QPushButton* take =
-        bindings().button("Ok", [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
+        bindings().button("OK", [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
     take->setObjectName("SkiktOk0");
     QPushButton* drop =
         bindings().button("Avbryt", [this] { panel_ = draft().layer(currentPart_, currentLayer_); });

@@ -100,15 +100,19 @@ void CurveExportDialog::addColumns(Form form) {
 void CurveExportDialog::addScopes(Form form) {
     Form scopes = form.group("Omfång");
     const bool days = session_.workspace().climate().DetaljedTemp != nullptr;
+    QList<QWidget*> boxes;
     for (int i = 0; i < curveScopeCount; ++i) {
         const QString caption = i == 1 && !days ? QString("Ej tillgänglig") : curveScopeCaption(i);
         Row row = scopes.check(caption, choice_.scopes[i]).named(QString("Omfang_%1").arg(i));
+        boxes << row.control();
         if (i == 1 && !days) row.enabledIf([] { return false; });
         QPushButton* look = bindings().button(
             "granska", [this, i] { preview(i); },
             [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
+    // The boxes are made as wide as the widest, so that their preview buttons stand in a column.
+    bindings().watch(scopes.widget(), [boxes] { matchWidths(boxes); });
     scopes
         .button(
             [this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },

@@ -81,8 +81,6 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     QPushButton* save = addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); });
     save->setObjectName("Save");
     bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
     addMenus();
 }
 

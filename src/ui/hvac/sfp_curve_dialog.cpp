@@ -144,7 +144,7 @@ void SfpCurveDialog::addTest(Form form) {
         form, Strings(14052), testTyped_, testUnit_, [this] { return testFlow(); }, "TestFlow");  // Flow
     // The SFP at this flow is
     form.figure(
-            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, "[" + sfpUnit + "]")
+            Strings(14118), [this] { return formatFixed(sfpAt(testFlow()), 2); }, sfpUnit)
         .named("TestResultat");
     // Use the SFP
     QPushButton* takeSfp = bindings().button(Strings(14119), [this] { takeTestPoint(false); });

@@ -103,3 +103,12 @@ BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 void mayHide(QWidget* widget) { widget->setProperty("mayHide", true); }
 
 bool isHideable(const QWidget* widget) { return widget->property("mayHide").toBool(); }
+
+void matchWidths(const QList<QWidget*>& widgets) {
+    int widest = 0;
+    for (QWidget* widget : widgets) {
+        widget->setMinimumWidth(0);
+        widest = std::max(widest, widget->sizeHint().width());
+    }
+    for (QWidget* widget : widgets) widget->setMinimumWidth(widest);
+}

@@ -2,6 +2,7 @@
 
 // Small widgets that need no draft, and questions about widgets.
 
+#include <QList>
 #include <QString>
 
 #include <QColor>
@@ -36,6 +37,10 @@ void setColours(QWidget* widget, const QColor& text, const QColor& ground = {});
 void mayHide(QWidget* widget);
 /// Whether `widget` was marked so.
 bool isHideable(const QWidget* widget);
+
+/// Makes the widgets at least as wide as the widest of them wants to be, so that what follows each of them
+/// in its line stands in a column. Call it again when their captions or contents change.
+void matchWidths(const QList<QWidget*>& widgets);
 
 /// Gives a control the object name by which tests find it.
 template <class Control>

@@ -159,7 +159,7 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     LayerEditor editor(confirmed, workspace.libraries().MaterialLibrary, nullptr);
     editor.show();
     EXPECT_EQ(editor.draft().NrOfLayer(0), 8);
-    EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets uvärde är " + formatFixed(10, 3) + " W/m²,°C");
+    EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets uvärde är " + formatFixed(10, 3) + " W/m²·°C");
     EXPECT_EQ(editor.layerAt({100, 50}), 0);  // the edge of the first two goes to the first
     EXPECT_FALSE(editor.layerAt({150, 15}));
     EXPECT_TRUE(editor.nearLayerEdge(395));

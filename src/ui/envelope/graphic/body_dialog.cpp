@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
+#include "ui/kit/widgets.h"
 
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
     for (int side = 1; side <= 4; ++side)
@@ -73,6 +74,7 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Work
     // Roof, facades 1 to 4 and base, in the colours that the plan draws the sides in.
     const int headers[] = {4071, 4072, 4073, 4074, 4086, 4075};
     const QColor bands[] = {{0, 0, 128}, {255, 0, 0}, {0, 0, 255}, {192, 192, 192}, {0, 192, 0}, {64, 0, 0}};
+    QList<QWidget*> lists;
     for (int side = 0; side <= 5; ++side) {
         Row row = sides.choice(
             Strings(headers[side]), [this, side]() -> std::int16_t& { return work_.FasadDataRef(side); },
@@ -86,7 +88,10 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Work
         row.append(swatch);
         row.append(
             bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); }));
+        lists << row.control();
     }
+    // The colours and their buttons stand in a column.
+    bindings().watch(sides.widget(), [lists] { matchWidths(lists); });
     addButton(Strings(3999), [this] { apply(); });  // Save
 }
 

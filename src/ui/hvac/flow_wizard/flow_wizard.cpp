@@ -32,9 +32,10 @@ Options flowUnits() {
     return units;
 }
 
-/// A text box for a number, as wide as a number field.
+/// A text box for a number, as wide as a number field and with its figures at the right as there.
 Row narrow(Row row) {
-    row.control()->setMaximumWidth(row.control()->fontMetrics().averageCharWidth() * 12);
+    row.control()->setFixedWidth(row.control()->fontMetrics().horizontalAdvance("000000,00") + 12);
+    if (auto* box = qobject_cast<QLineEdit*>(row.control())) box->setAlignment(Qt::AlignRight);
     return row;
 }
 
@@ -207,6 +208,7 @@ void FlowWizard::addMain() {
     const auto time = [this](int index) {
         QLineEdit* box = bindings().text(times_[index]);
         box->setMaximumWidth(box->fontMetrics().averageCharWidth() * 6);
+        box->setAlignment(Qt::AlignRight);
         return box;
     };
     form.cells(Strings(31571), {time(0), time(1)}).named("Hour1");              // Day starts
