@@ -57,6 +57,10 @@ public:
     float e() const { return values[shielding_][exposure_]; }
     float f() const { return exposure_ == 0 ? 15 : 20; }
 
+protected:
+    /// OK shows only once both are chosen.
+    bool confirm() override { return exposure_ >= 0 && shielding_ >= 0; }
+
 private:
     static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
     int exposure_ = -1;   ///< 0 several sides, 1 one side
