@@ -47,23 +47,23 @@ const QStringList mayDoNothing{
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
+    // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
+    "Controlled area: Copy0",
+    "Controlled area: Copy1",
+    "Controlled area: Copy2",
+    "Controlled area: Copy3",
+    "Controlled area: Copy4",
+    "Controlled area: Set0",
+    "Controlled area: Set1",
+    "Controlled area: Set2",
+    "Controlled area: Set3",
+    "Controlled area: Set4",
 };
 
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
     "Beräkna transmission: Calc",
-    "Controlled area: Copy0",
-    "Controlled area: Copy1",
-    "Controlled area: Copy2",
-    "Controlled area: Copy3",
-    "Controlled area: Copy4",
-    "Controlled area: DrawEffekts",
-    "Controlled area: Set0",
-    "Controlled area: Set1",
-    "Controlled area: Set2",
-    "Controlled area: Set3",
-    "Controlled area: Set4",
     "Equations: Insert a parameter",
     "Formhandler: Command1",
     "Formhandler: LangCreate1",
