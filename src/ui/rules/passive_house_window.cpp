@@ -73,9 +73,10 @@ CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog("Koeffic
             if (values[r][c] == e) shielding_ = r, exposure_ = c;
 
     const QStringList sides{"Flera sidor exponerade", "En sida exponerad"};
-    const QStringList shields{"Ingen avskärmning. Öppet landskap eller höga byggnader",
-                              "Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
-                              "Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city"};
+    // Each on two lines, so that the panel fits the screen.
+    const QStringList shields{"Ingen avskärmning.\nÖppet landskap eller höga byggnader",
+                              "Måttlig avskärmning.\nFörortsmiljö, landskap med träd och andra byggnader.",
+                              "Kraftig avskärmning.\nByggnad i skog eller med genomsnittshöjd i city"};
     const auto chosenBox = [this](int& choice, int value, const QString& caption) {
         return bindings().check(caption, {[&choice, value] { return choice == value; },
                                           [&choice, value](bool on) { choice = on ? value : -1; }});

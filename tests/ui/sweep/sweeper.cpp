@@ -129,7 +129,6 @@ bool isLeftAlone(const QWidget& window) {
 /// brings them to; they are still to be laid out anew.
 QStringList outgrowsTheScreen() {
     return {
-        "Koefficient e och f",      // the passive-house check's coefficients: the captions of the shielding
         "Variables",                // the report generator's list of variables
         "Add a template variable",  // and the choice of one to add
         Strings(2868),              // Results in figures, with the building's net needs shown
