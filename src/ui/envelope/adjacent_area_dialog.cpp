@@ -168,7 +168,7 @@ void AdjacentAreaDialog::addDiagram(Form form) {
             return formatFixed((heating ? drawn->heating(part) : drawn->cooling(part)) / 1'000'000, 2);
         };
     };
-    form.button("Draw", [] {}).named("DrawEffekts");
+    // The diagram follows every change, so it needs no button to draw it.
     form.add(boundDrawing(bindings(),
                           [curves](const Canvas& canvas) {
                               if (const auto drawn = curves()) drawAdjacentArea(canvas, *drawn);

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "project/project.h"
 #include "project/supply/hot_water_ben.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/extra_electricity_dialog.h"
 #include "ui/loads/hot_water/hot_water_ben_dialog.h"
@@ -34,8 +35,7 @@ void commitHotWater(Workspace& workspace, const Draft& opened, const Draft& edit
 }  // namespace
 
 void openInternalLoads(QWidget* parent, Workspace& workspace) {
-    const QList<InternalLoadsOverview*> overviews =
-        parent ? parent->findChildren<InternalLoadsOverview*>() : QList<InternalLoadsOverview*>();
+    const QList<InternalLoadsOverview*> overviews = childrenOfKind<InternalLoadsOverview>(parent);
     if (workspace.Pl_InternalLoadsEdition == loadsInEntries) {
         editInternalLoadEntries(parent, workspace);
         return;
@@ -114,8 +114,7 @@ void showStandardInput(QWidget* parent, Workspace& workspace) {
 
 void editInternalLoadEntries(QWidget* parent, Workspace& workspace) {
     // An overview that is open already comes to the front as it is.
-    for (InternalLoadsOverview* open :
-         parent ? parent->findChildren<InternalLoadsOverview*>() : QList<InternalLoadsOverview*>())
+    for (InternalLoadsOverview* open : childrenOfKind<InternalLoadsOverview>(parent))
         if (open->isVisible()) {
             open->raise();
             open->activateWindow();

@@ -57,6 +57,10 @@ public:
     float e() const { return values[shielding_][exposure_]; }
     float f() const { return exposure_ == 0 ? 15 : 20; }
 
+protected:
+    /// OK shows only once both are chosen.
+    bool confirm() override { return exposure_ >= 0 && shielding_ >= 0; }
+
 private:
     static constexpr float values[3][2]{{0.10f, 0.03f}, {0.07f, 0.02f}, {0.04f, 0.01f}};
     int exposure_ = -1;   ///< 0 several sides, 1 one side
@@ -70,7 +74,8 @@ CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog(Strings(
             if (values[r][c] == e) shielding_ = r, exposure_ = c;
 
     const QStringList sides{Strings(31851), Strings(31852)};  // Several sides exposed, one side exposed
-    // No, moderate and heavy shielding, each with the surroundings that give it
+    // No, moderate and heavy shielding, each with the surroundings that give it on a line of its own, so that
+    // the panel fits the screen
     const QStringList shields{Strings(31853), Strings(31854), Strings(31855)};
     const auto chosenBox = [this](int& choice, int value, const QString& caption) {
         return bindings().check(caption, {[&choice, value] { return choice == value; },

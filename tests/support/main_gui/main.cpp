@@ -17,10 +17,6 @@ void watchLog(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 }  // namespace
 
-/// The font library keeps what it has found until the process ends. In the sanitizer build the leak check
-/// would take that for a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 int main(int argc, char** argv) {
     const Sandbox sandbox;
     const QApplication application(argc, argv);

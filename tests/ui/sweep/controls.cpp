@@ -49,17 +49,42 @@ QString captionOf(const QWidget& widget) {
     return widget.metaObject()->className();
 }
 
-/// Backwards, so that files are saved before they are asked for.
-void addEntries(QList<Control>& controls, const QWidget& menu, const QString& path) {
+/// Backwards, so that files are saved before they are asked for. Those in view that cannot be used go to
+/// `grey`.
+void addEntries(QList<Control>& controls, QStringList& grey, const QWidget& menu, const QString& path) {
     const QList<QAction*> entries = menu.actions();
     std::for_each(entries.rbegin(), entries.rend(), [&](QAction* entry) {
-        if (entry->isSeparator() || !entry->isVisible() || !entry->isEnabled()) return;
+        if (entry->isSeparator() || !entry->isVisible()) return;
         const QString name = path + plainText(entry->text());
+        if (!entry->isEnabled()) return grey.append(name);
         if (!entry->menu())
             return controls.append({entry->isCheckable() ? Kind::Switch : Kind::Command, entry, name});
         emit entry->menu()->aboutToShow();
-        addEntries(controls, *entry->menu(), name + " > ");
+        addEntries(controls, grey, *entry->menu(), name + " > ");
     });
+}
+
+/// What `offeredControls` gives, and the names of the buttons and menu entries in view that are disabled.
+std::pair<QList<Control>, QStringList> controlsOf(QWidget& window) {
+    QList<Control> controls;
+    QStringList grey;
+    if (!window.isVisible()) return {};
+    QHash<QString, int> namesakes;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const std::optional<Kind> kind = kindOf(*widget);
+        if (!kind || widget->window() != &window || isLeftAlone(*widget)) continue;
+        QString name = captionOf(*widget);
+        if (const int count = ++namesakes[name]; count > 1) name += " #" + QString::number(count);
+        if (!widget->isVisible()) continue;
+        if (widget->isEnabled())
+            controls.append({*kind, widget, name});
+        else if (widget->inherits("QAbstractButton"))
+            grey << name;
+    }
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+        if (bar->window() == &window) addEntries(controls, grey, *bar, {});
+    std::ranges::stable_sort(controls, {}, &Control::kind);
+    return {controls, grey};
 }
 
 QList<int> upTo(int count) {
@@ -78,22 +103,9 @@ void addContents(QStringList& contents, const QAbstractItemView& view) {
 
 }  // namespace
 
-QList<Control> offeredControls(QWidget& window) {
-    QList<Control> controls;
-    if (!window.isVisible()) return controls;
-    QHash<QString, int> namesakes;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        const std::optional<Kind> kind = kindOf(*widget);
-        if (!kind || widget->window() != &window || isLeftAlone(*widget)) continue;
-        QString name = captionOf(*widget);
-        if (const int count = ++namesakes[name]; count > 1) name += " #" + QString::number(count);
-        if (widget->isVisible() && widget->isEnabled()) controls.append({*kind, widget, name});
-    }
-    for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
-        if (bar->window() == &window) addEntries(controls, *bar, {});
-    std::ranges::stable_sort(controls, {}, &Control::kind);
-    return controls;
-}
+QList<Control> offeredControls(QWidget& window) { return controlsOf(window).first; }
+
+QStringList greyControls(QWidget& window) { return controlsOf(window).second; }
 
 std::optional<Control> offeredControl(QWidget& window, const QString& name) {
     for (const Control& control : offeredControls(window))

@@ -21,6 +21,9 @@ struct Control {
 /// What a user can reach in the window right now, but for OK, Cancel and Close.
 QList<Control> offeredControls(QWidget& window);
 std::optional<Control> offeredControl(QWidget& window, const QString& name);
+/// The names of the buttons and menu entries that are in view but disabled, as offeredControls would name
+/// them.
+QStringList greyControls(QWidget& window);
 
 /// The ways to work a control: tab, entry or row numbers, or 0 for one that is just pressed. Those of a
 /// choice end with the present one, so that it is put back.

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
 
@@ -18,7 +23,9 @@
 #include "ui/kit/dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/program_workspace.h"
+#include "ui/shell/start/language_choice_dialog.h"
 #include "ui/shell/start/program.h"
+#include "ui/shell/start/start_menu.h"
 
 namespace {
 
@@ -50,6 +57,93 @@ bool closePopups() {
     return found;
 }
 
+/// What names a field.
+QString captionOf(const QWidget& field) {
+    if (!field.objectName().isEmpty()) return field.objectName();
+    if (!field.accessibleName().isEmpty()) return field.accessibleName();
+    return QString(field.metaObject()->className()) + " with " + field.property("text").toString();
+}
+
+/// A text that stands where the wording is still to come: a note to the developer, the name that a control
+/// was given at design, or a text number in place of its words.
+bool isUnfinished(const QString& text) {
+    static const QRegularExpression unfinished(
+        R"(\b(TODO|FIXME|XXX)\b|^(Label|Command|Check|Option|Frame|Text|Combo|List|Form)\d+$|^\|\d+\|$)");
+    return text.contains(unfinished);
+}
+
+/// What captions a control: a number there is a text number, not the text that it stands for.
+bool isNumberCaption(const QString& text) {
+    static const QRegularExpression number(R"(^\d{2,5}$)");
+    return text.contains(number);
+}
+
+/// The captions of what is in view: buttons, group boxes, tabs and menu entries.
+QStringList captionsOf(const QWidget& widget) {
+    QStringList captions;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) captions << button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) captions << group->title();
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&widget))
+        for (int tab = 0; tab < tabs->count(); ++tab) captions << tabs->tabText(tab);
+    if (widget.inherits("QMenuBar") || widget.inherits("QMenu"))
+        for (const QAction* entry : widget.actions())
+            if (entry->isVisible()) captions << entry->text();
+    return captions;
+}
+
+/// Fails the test for a text of the window that is not yet written, or a label of a field that shows nothing.
+void expectFinishedTexts(QWidget& window) {
+    for (const QWidget* widget : window.findChildren<QWidget*>() + QList{&window}) {
+        const bool inMenu = widget->inherits("QMenu");
+        if (!inMenu && (!widget->isVisible() || widget->window() != &window)) continue;
+        QStringList texts = captionsOf(*widget);
+        for (const char* property : {"text", "windowTitle", "toolTip", "placeholderText"})
+            texts << widget->property(property).toString();
+        for (const QString& text : texts) {
+            expectNoPlaceholder(text);
+            EXPECT_FALSE(isUnfinished(plainText(text).trimmed())) << "unfinished: " << text.toStdString();
+        }
+        for (const QString& caption : captionsOf(*widget))
+            EXPECT_FALSE(isNumberCaption(plainText(caption).trimmed()))
+                << "a text number for a caption: " << caption.toStdString();
+        // A check box beside an empty label carries its own caption.
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const QWidget* field = label ? label->buddy() : nullptr;
+        const bool blankLabel = field && field->isVisible() && label->text().trimmed().isEmpty() &&
+                                field->property("text").toString().trimmed().isEmpty();
+        EXPECT_FALSE(blankLabel) << "a field without a caption: "
+                                 << (blankLabel ? captionOf(*field) : QString()).toStdString();
+    }
+}
+
+/// The windows that the sweep leaves alone: the start of a second program, whose menu would start projects
+/// and change the language of the whole program, and Qt's own dialogs, such as progress, the printer's and
+/// the choice of a colour, which have a meta-object of their own where ours have none.
+bool isLeftAlone(const QWidget& window) {
+    const QString kind = window.metaObject()->className();
+    return dynamic_cast<const StartMenu*>(&window) || dynamic_cast<const LanguageChoiceDialog*>(&window) ||
+           (kind != "QDialog" && kind != "QWidget");
+}
+
+/// The windows, by title, that grow taller or wider than the smallest screen in a state that the sweep
+/// brings them to; they are still to be laid out anew.
+QStringList outgrowsTheScreen() {
+    return {
+        "Variables",                // the report generator's list of variables
+        "Add a template variable",  // and the choice of one to add
+        Strings(2868),              // Results in figures, with the building's net needs shown
+        Strings(29660),             // a unit of the older heat-plant editor, in its advanced form
+    };
+}
+
+/// OK of its standard buttons, if it has them.
+QPushButton* okButtonOf(const QWidget& window) {
+    for (const QDialogButtonBox* buttons : window.findChildren<QDialogButtonBox*>())
+        if (buttons->window() == &window)
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) return ok;
+    return nullptr;
+}
+
 void settle() {
     for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();  // Nested layouts settle in turn.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -64,13 +158,29 @@ void Sweeper::sweep() {
     tryNewControls(program_.window());
 }
 
+QStringList Sweeper::alwaysGrey() const {
+    QStringList grey;
+    for (const auto& [kind, names] : grey_.asKeyValueRange())
+        for (const QString& name : names - usable_.value(kind)) {
+            // A menu that was ever open offered something.
+            const auto opened = [&](const QString& usable) { return usable.startsWith(name + " > "); };
+            if (std::ranges::none_of(usable_.value(kind), opened)) grey << titles_[kind] + name;
+        }
+    grey.sort();
+    return grey;
+}
+
 void Sweeper::tryNewControls(QWidget& window) {
     // Those in view are claimed first, so that each is tried as the window stands, and not behind another's
     // move.
     const QString kind = kindOf(window);
+    titles_[kind] = &window == &program_.window() ? QString() : window.windowTitle() + ": ";
+    for (const QString& name : greyControls(window)) grey_[kind] << name;
     QStringList claimed;
-    for (const Control& control : offeredControls(window))
+    for (const Control& control : offeredControls(window)) {
+        usable_[kind] << control.name;
         if (!tried_[kind].contains(control.name)) claimed << control.name;
+    }
     tried_[kind] += QSet(claimed.begin(), claimed.end());
 
     for (const QString& name : claimed) {
@@ -146,9 +256,9 @@ bool Sweeper::hasEffect(QWidget& window, const Control& control, int option) {
     const auto work = [&] {
         return perform(
             window, [&] { operate(control, option); },
-            [this](QDialog& dialog) {
-                tryNewControls(dialog);
-                moreToSee_ |= !dialog.isVisible();  // One of its buttons closed it.
+            [this](QWidget& opened) {
+                tryNewControls(opened);
+                moreToSee_ |= !opened.isVisible();  // One of its buttons closed it.
             });
     };
     if (control.kind == Kind::Help) {
@@ -195,11 +305,11 @@ void Sweeper::follow(QWidget& window, const Route& route) {
                 control->kind == Kind::Number ? typeInto(*control, "0")
                                               : operate(*control, route[step].option);
             },
-            [&](QDialog& dialog) {
-                // Only the first dialog takes the rest of the route: one that a move of it opens in its place
+            [&](QWidget& opened) {
+                // Only the first window takes the rest of the route: one that a move of it opens in its place
                 // may offer the same control, which would lead back.
                 if (std::exchange(entered, true)) return;
-                follow(dialog, route.mid(step + 1));
+                follow(opened, route.mid(step + 1));
             });
         if (entered) return;
     }
@@ -211,27 +321,52 @@ bool Sweeper::perform(QWidget& window, const std::function<void()>& action, cons
     const QScopedValueRollback step(inDialog_, inDialog);
     EXPECT_NO_THROW(action(); settle()) << describe(route_);
 
-    SCOPED_TRACE(describe(route_));
-    if (window.isVisible()) expectFinishedLook(window);
+    SCOPED_TRACE(describe(route_) + ", in " + window.windowTitle().toStdString());
+    if (window.isVisible()) {
+        if (!outgrowsTheScreen().contains(window.windowTitle())) expectFinishedLook(window);
+        expectFinishedTexts(window);
+    }
     expectNoInternalError(program_.workspace().failure());
     return closePopups() || windowsOpened_ != windowsBefore || !window.isVisible();
 }
 
 bool Sweeper::eventFilter(QObject* watched, QEvent* event) {
-    auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (dialog && !event->spontaneous()) QTimer::singleShot(0, dialog, [this, dialog] { handle(*dialog); });
+    // A window that closes itself for good waits until the sweep has done with it.
+    if (event->type() == QEvent::DeferredDelete && inHand_.value(watched) > 0) {
+        toDelete_ << watched;
+        return true;
+    }
+    // Dialogs, and the windows of their own that open beside the main window. A widget without a parent that
+    // shows for a moment, to be drawn off the screen, is none.
+    auto* window =
+        event->type() == QEvent::Show && watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    const bool opens = window && (qobject_cast<QDialog*>(window) ||
+                                  (window->windowType() == Qt::Window && window->parentWidget()));
+    if (opens && !event->spontaneous()) QTimer::singleShot(0, window, [this, window] { handle(*window); });
     return false;
 }
 
-void Sweeper::handle(QDialog& dialog) {
+void Sweeper::handle(QWidget& window) {
+    // A window of its own that has gone again, such as a label that is drawn off the screen, was not for the
+    // user.
+    if (!window.isVisible() && !qobject_cast<QDialog*>(&window)) return;
     ++windowsOpened_;
-    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+    ++inHand_[&window];
+    const auto letGo = qScopeGuard([this, &window] {
+        if (--inHand_[&window] == 0 && toDelete_.remove(&window)) window.deleteLater();
+    });
+    qCDebug(progress) << "Window:" << kindOf(window);
+    if (auto* box = qobject_cast<QMessageBox*>(&window))
         answer(*box);
-    else if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+    else if (auto* files = qobject_cast<QFileDialog*>(&window))
         pickFile(*files);
-    else if (dynamic_cast<Dialog*>(&dialog))
-        visit(dialog);
-    if (dialog.isVisible()) dialog.reject();
+    else if (!isLeftAlone(window))
+        visit(window);
+    if (!window.isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(&window))
+        dialog->reject();
+    else
+        window.close();
 }
 
 void Sweeper::answer(QMessageBox& box) {
@@ -261,13 +396,13 @@ void Sweeper::pickFile(QFileDialog& dialog) {
     static_cast<QDialog&>(dialog).accept();
 }
 
-void Sweeper::visit(QDialog& dialog) {
+void Sweeper::visit(QWidget& window) {
     const DialogStep step = inDialog_;
-    perform(dialog, [] {});
-    if (step) step(dialog);
+    perform(window, [] {});
+    if (step) step(window);
     const QScopedValueRollback exploring(exploring_, false);
-    QPushButton* ok = static_cast<Dialog&>(dialog).buttonBox()->button(QDialogButtonBox::Ok);
-    if (ok && dialog.isVisible()) perform(dialog, [ok] { ok->click(); });
+    QPushButton* ok = okButtonOf(window);
+    if (ok && ok->isVisible() && ok->isEnabled()) perform(window, [ok] { ok->click(); });
 }
 
 Sweeper::Saved Sweeper::saved() const {

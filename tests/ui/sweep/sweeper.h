@@ -10,7 +10,6 @@
 #include "project/project.h"
 
 class Program;
-class QDialog;
 class QFileDialog;
 class QMessageBox;
 
@@ -40,12 +39,14 @@ public:
     QStringList idle;
     /// The kinds of window that it has been in.
     qsizetype windowCount() const { return tried_.size(); }
+    /// The controls that it saw but never could use, as "window: control".
+    QStringList alwaysGrey() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using DialogStep = std::function<void(QDialog&)>;
+    using DialogStep = std::function<void(QWidget&)>;
 
     /// What a move in the main window may change, and what is put back after it.
     struct Saved {
@@ -63,22 +64,27 @@ private:
     bool hasEffectOnOtherNumbers(QWidget& window, const Move& move);
     void follow(QWidget& window, const Route& route);
 
-    /// Runs something that a user does in `window`, and inspects the outcome. Dialogs that open get
+    /// Runs something that a user does in `window`, and inspects the outcome. Windows that open get
     /// `inDialog` and then OK. Tells whether any window opened.
     bool perform(QWidget& window, const std::function<void()>& action, const DialogStep& inDialog = {});
-    void handle(QDialog& dialog);
+    void handle(QWidget& window);
     void answer(QMessageBox& box);
     void pickFile(QFileDialog& dialog);
-    void visit(QDialog& dialog);
+    void visit(QWidget& window);
 
     Saved saved() const;
     void restore(const Saved& state);
 
     Program& program_;
-    QHash<QString, QSet<QString>> tried_;  ///< names of controls, by kind of window
-    QHash<QString, int> timesAsked_;       ///< by the control that asks and the question
-    QHash<QString, QString> savedFiles_;   ///< paths, by suffix
-    Route route_;                          ///< to where it is now
+    QHash<QString, QSet<QString>> tried_;   ///< names of controls, by kind of window
+    QHash<QString, QSet<QString>> usable_;  ///< the names of those that it found enabled, by kind of window
+    QHash<QString, QSet<QString>> grey_;    ///< and of those that it found disabled
+    QHash<QString, QString> titles_;        ///< of the windows, by kind
+    QHash<QObject*, int> inHand_;           ///< the windows that it works in, and how many times over
+    QSet<QObject*> toDelete_;               ///< those of them that have asked to be deleted
+    QHash<QString, int> timesAsked_;        ///< by the control that asks and the question
+    QHash<QString, QString> savedFiles_;    ///< paths, by suffix
+    Route route_;                           ///< to where it is now
     DialogStep inDialog_;
     int windowsOpened_ = 0;
     bool exploring_ = false;  ///< questions get each of their answers in turn, and not just the first

@@ -9,6 +9,7 @@
 #include "results/run.h"
 #include "ui/envelope/windows/shade_pictures.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/number_field.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
@@ -262,7 +263,7 @@ void SolarProtectionDialog::addOverviewPage(Form page) {
         Row row = page.numbers(nameOf(surface), fields).named("row" + indexOf(surface));
         row.append(read).append(set);
         // The row of the surface drawn on top is yellow.
-        bindings().watch(row.control(), [this, surface, cells = row.control()->findChildren<NumberField*>()] {
+        bindings().watch(row.control(), [this, surface, cells = childrenOfKind<NumberField>(row.control())] {
             for (NumberField* cell : cells) {
                 if (!cell->problem().isEmpty()) continue;
                 QPalette colours;

@@ -24,6 +24,7 @@
 #include "ui/hvac/commands.h"
 #include "ui/hvac/cooling_power_dialog.h"
 #include "ui/hvac/humidity_dialog.h"
+#include "ui/kit/children_of_kind.h"
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_heat_dialog.h"
@@ -295,7 +296,7 @@ void MainMenu::addBuildingMenu(Menu building) {
     });  // Construction
     building.add(77, [this] {
         // The distribution of the losses closes while the loads are edited.
-        for (EnergyDistributionWindow* open : window_.findChildren<EnergyDistributionWindow*>())
+        for (EnergyDistributionWindow* open : childrenOfKind<EnergyDistributionWindow>(&window_))
             open->close();
         openInternalLoads(&window_, workspace_);
     });                                                               // Internal loads
