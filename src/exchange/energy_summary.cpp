@@ -91,11 +91,10 @@ Sheet energySummarySheet(const Run& run, const Project& project, const PrimEnerg
     for (int p = 1; p <= n; ++p) {
         const int u = listed[p - 1];
         const PrimärEnergiUnits& unit = units[u];
-        double e = unit.Energy;
+        const double e = unit.kwhPerAmount();
         QString fuelName = unit.sort, sortName = unit.sort;
         if (catalogue.Fuels.contains(unit.FuelNr)) {
             const CatalogueFuel& fuel = catalogue.Fuels.Unit(unit.FuelNr);
-            e = fuel.FuelsEnergy;
             fuelName = fuel.Name;
             sortName = catalogue.Sorts.contains(fuel.FuelsSortNr)
                            ? catalogue.Sorts.Unit(fuel.FuelsSortNr).Name

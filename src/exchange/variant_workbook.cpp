@@ -158,11 +158,10 @@ void writeOutputColumn(Sheet& sheet, OutputKind kind, int column, const Run& run
                                        HeatConsumer::HotWater, HeatConsumer::All};
     for (int c = 0; c < 4; ++c) {
         float produced = 0;
-        float bought = 0;
-        for (const UnitResults& unit : run.supply.units) {
+        for (const UnitResults& unit : run.supply.units)
             produced += unit.Energy(DayPart::WholeDay, consumers[c], EnergyStep::Produced);
-            bought += unit.Energy(DayPart::WholeDay, consumers[c], EnergyStep::Bought);
-        }
+        // In kWh, each fuel by its energy content: cubic metres of oil and kWh of electricity do not add up.
+        const float bought = run.supply.Combined.all(DayPart::WholeDay, consumers[c], EnergyStep::Bought);
         const QString text = Strings(4330) + "  " + Strings(4346 + c) + " kWh";  // Produced heat, consumer
         sheet.setNumber(42 + c, column, produced);
         sheet.setNumber(47 + c, column, bought);

@@ -14,11 +14,6 @@ EnergyStep stepOf(HeatEnergyType type) {
     return type == HeatEnergyType::Produced ? EnergyStep::Produced : EnergyStep::Bought;
 }
 
-/// kWh per unit of the fuel that the unit buys; 0 for a unit that buys none.
-double kilowattHoursPerBought(const PrimärEnergiUnits& unit) {
-    return unit.SortNr == noFuelSort ? 0.0 : unit.Energy;
-}
-
 }  // namespace
 
 UnitEnergies::UnitEnergies(const Run& run)
@@ -45,7 +40,7 @@ UnitEnergies::UnitEnergies(const Run& run)
                                                  weekendWeight * power(split_ ? 2 : 1, place, j, d, c, type));
                         }
                         double system = results.EnergyMonth(month)(part, consumer, stepOf(type));
-                        if (type == HeatEnergyType::Bought) system *= kilowattHoursPerBought(unit(place));
+                        if (type == HeatEnergyType::Bought) system *= unit(place).kwhPerAmount();
                         scale_[place - 1](month, part, consumer, static_cast<int>(type)) =
                             std::abs(classSum) > 1e-12 ? system / classSum : 1.0;
                     }
@@ -74,7 +69,7 @@ double UnitEnergies::power(int weekPart, int unit, int consumer, int dayPart, in
     const DayPart part = partAt(dayPart);
     const HeatConsumer of = consumerAt(consumer);
     if (type == HeatEnergyType::Produced) return result.produced(part, of);
-    return result.bought(part, of) * kilowattHoursPerBought(this->unit(unit));
+    return result.bought(part, of) * double(this->unit(unit).kwhPerAmount());
 }
 
 double UnitEnergies::energy(int weekPart, int dayPart, int first, int last, int consumer, int month, int c,
@@ -114,9 +109,8 @@ double referenceEnergy(const Run& run, const HeatSelection& selection) {
     const auto of = [&](int place) {
         const double figure =
             run.supply.units[place - 1].yearly(stepOf(selection.energyType), consumerAt(selection.consumer));
-        return selection.energyType == HeatEnergyType::Bought
-                   ? figure * kilowattHoursPerBought(units[place - 1])
-                   : figure;
+        return selection.energyType == HeatEnergyType::Bought ? figure * units[place - 1].kwhPerAmount()
+                                                              : figure;
     };
     if (selection.unit > 0) return of(selection.unit);
     double sum = 0;
@@ -242,7 +236,7 @@ float DayPower(const Run& run, int unit, int quantity, int dayPart, int consumer
                    ? static_cast<float>(wattHoursPerM2 * run.inputs->building.Bv_Totalyta / 1000 / hours)
                    : 0;
     }
-    const float toKwh = static_cast<float>(kilowattHoursPerBought(supplyUnit));
+    const float toKwh = supplyUnit.kwhPerAmount();
     const auto of = [&](DayPart part) -> float {
         const auto sum = [&](const ConsumerPowers& powers) {
             return consumer == 0 ? sumOf(powers, part) : powers(part, consumerAt(consumer));

@@ -7,6 +7,8 @@
 #include "exchange/workbook_editor.h"
 #include "exchange/workbook_reader.h"
 #include "platform/files.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/standard_units.h"
 #include "project/project.h"
 #include "results/term_names.h"
 #include "support/buildings/buildings.h"
@@ -102,4 +104,17 @@ TEST(VariantWorkbook, PreparingNamesTheDefaultSheetsAndKeepsTheVariantsBesideThe
     EXPECT_EQ(workbook.sheets.size(), 5);
     EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 2), CellValue(0.5));
     EXPECT_EQ(workbook.sheet(inputSheetName)->at(9, 4), CellValue(0.7));
+}
+
+TEST(VariantWorkbook, BoughtEnergyIsInKilowattHours) {
+    // An oil boiler buys cubic metres of 9 960 kWh, and 0.85 of each kWh becomes heat.
+    constexpr int oilBoiler = 7;
+    Project project = plainBox();
+    project.HeatingSystem.units = {standardUnit(shippedEnergyCatalogue(), oilBoiler)};
+    const ::Run run = calculate(project, climateAt({-10, 0, 10}));
+    Sheet sheet;
+    writeOutputColumn(sheet, OutputKind::Total, 2, run, {});
+    const double produced = std::get<double>(sheet.cells.at({45, 2}).value);
+    ASSERT_GT(produced, 1000);
+    EXPECT_NEAR(std::get<double>(sheet.cells.at({50, 2}).value), produced / 0.85, produced * 1e-5);
 }

@@ -75,6 +75,7 @@ TEST(SupplyUnitEnergy, InKilowattHours) {
     result.Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 2.5F;
     result.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All) = 0.5F;
     unit.sort = "MWh";
+    unit.Energy = 1000;
     EXPECT_EQ(GetEne(unit, result), 2500);
     EXPECT_EQ(GetEff(unit, result), 500);
     unit.sort = "m³";

@@ -57,7 +57,7 @@ BoughtHeat boughtHeat(const Run& run) {
         const double factor = Primärenergifaktor(project.primaryEnergyFactors, carrierOfFuel(unit.FuelNr));
         for (HeatConsumer consumer : heatConsumersAndAll) {
             const double amount = run.supply.units[index].yearly(EnergyStep::Bought, consumer);
-            const double energy = amount * unit.Energy / project.building.Bv_Totalyta;
+            const double energy = amount * unit.kwhPerAmount() / project.building.Bv_Totalyta;
             heat.plain(consumer) += energy;
             heat.weighted(consumer) += energy * factor;
         }

@@ -124,7 +124,9 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
                                              std::pair{HotWaterOf, HeatConsumer::HotWater}}) {
             targets.push_back({base + k, {}});
             for (DayPart part : dayParts)
-                targets.back().second(part) = unit.Energy(part, consumer, EnergyStep::Bought) * 1000 / area;
+                targets.back().second(part) =
+                    system.units[index].boughtKwh(unit.Energy(part, consumer, EnergyStep::Bought)) * 1000 /
+                    area;
         }
     }
 

@@ -115,7 +115,7 @@ EnergyTable completed(const Booked& booked, const PrimärEnergiUnits& unit) {
             for (EnergyStep step : BookedSteps{}) add(step, booked(part, consumer, step));
             const float bought = booked(part, consumer, Bought);
             add(Cost, bought * unit.Price.Value);
-            add(CO2, bought * unit.Energy * unit.FuelCO2);
+            add(CO2, unit.boughtKwh(bought) * unit.FuelCO2);
         }
     }
     return table;
@@ -146,8 +146,9 @@ TariffCost bill(const UnitResults& results, const PrimärEnergiUnits& unit, floa
     const bool byDailyMean = tariff.EffektberäkningsTyp == ChargedPower::HighestDailyMean;
     const float power = byDailyMean ? highestMean : results.MaxPower_Tot(WholeDay, All);
     PerMonth<float> energy;
-    for (int month : months) energy(month) = results.EnergyMonth(month)(WholeDay, All, Bought) * unit.Energy;
-    return tariffCost(tariff, power * unit.Energy, energy);
+    for (int month : months)
+        energy(month) = unit.boughtKwh(results.EnergyMonth(month)(WholeDay, All, Bought));
+    return tariffCost(tariff, unit.boughtKwh(power), energy);
 }
 
 void sumSolarCells(UnitResults& unit, const SupplyYear& year) {
@@ -177,7 +178,7 @@ void closeUnit(UnitResults& results, const PrimärEnergiUnits& unit, const UnitY
 EnergyTable inKilowattHours(EnergyTable table, const PrimärEnergiUnits& unit) {
     for (DayPart part : dayPartsAndWhole) {
         for (HeatConsumer consumer : heatConsumersAndAll) {
-            table(part, consumer, Bought) *= unit.Energy;
+            table(part, consumer, Bought) *= unit.kwhPerAmount();
             if (unit.SortNr != noFuelSort) continue;
             for (EnergyStep step : {Bought, Cost, CO2}) table(part, consumer, step) = 0;
         }
@@ -201,7 +202,8 @@ void set_Combined(SupplyResults& results, const Primärenergi& system) {
 void sumPeaks(SupplyResults& results, const Primärenergi& system) {
     results.MaxPower_Tot = {};
     for (std::size_t index = 0; index < system.units.size(); ++index)
-        addScaled(results.MaxPower_Tot, results.units[index].MaxPower_Tot, system.units[index].Energy);
+        addScaled(results.MaxPower_Tot, results.units[index].MaxPower_Tot,
+                  system.units[index].kwhPerAmount());
 }
 
 /// A heat pump and the electric boiler that helps it run together, so their powers add up class by class.
@@ -214,7 +216,7 @@ void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system,
             for (int c : tempClasses)
                 for (DayPart part : dayParts)
                     drawn(dayType)(c)(part) +=
-                        sumOf(results.units[index].classes(dayType)(c).bought, part) * unit.Energy;
+                        unit.boughtKwh(sumOf(results.units[index].classes(dayType)(c).bought, part));
     }
     auto& highest = results.MaxPower_Electric = {};
     forEachClass(drawn, year, [&](const PerDayPart<float>& power, int, float) {

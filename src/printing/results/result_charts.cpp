@@ -88,7 +88,7 @@ Chart supplyChart(const Run& run, SupplyQuantity quantity, bool perArea, bool bl
     for (std::size_t index = 0; index < units.size(); ++index) {
         if (!units[index].Use) continue;
         chart.categories << units[index].Name;
-        const float toKWh = quantity == SupplyQuantity::Bought ? units[index].Energy : 1;
+        const float toKWh = quantity == SupplyQuantity::Bought ? units[index].kwhPerAmount() : 1;
         for (HeatConsumer consumer : heatConsumers)
             chart.bars[HeatConsumers::offset(consumer)].values
                 << supplyFigure(run, index, quantity, consumer, perArea) * toKWh;

@@ -22,12 +22,3 @@ float PrimärEnergiUnits::compressorPower() const {
     }
     return 0;
 }
-
-float PrimärEnergiUnits::boughtKwh(float bought) const {
-    const QString unit = sort.toLower();
-    if (unit == "wh") return bought / 1000;
-    if (unit == "kwh") return bought;
-    if (unit == "mwh") return bought * 1000;
-    if (unit == "gwh") return bought * 1'000'000;
-    return bought * Energy;
-}

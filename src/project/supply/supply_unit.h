@@ -133,10 +133,12 @@ struct PrimärEnergiUnits {
     bool canServe(HeatConsumer consumer) const;
     /// The highest electric power of a heat pump's compressor, kW; huge when it is not limited.
     float compressorPower() const;
-    /// `bought` amounts of the fuel (in `sort`) in kWh: an energy unit by its name, any other by `Energy`.
-    float boughtKwh(float bought) const;
-    /// The kWh in one amount of the fuel.
-    float kwhPerAmount() const { return boughtKwh(1); }
+    /// The kWh in one amount of the fuel (in `sort`); 0 for a unit that buys none. The calculation counts
+    /// what a unit buys as its heat over `Efficiency` × `Energy`, so this is the one factor that turns it
+    /// back into the kWh bought, whatever `sort` is called.
+    float kwhPerAmount() const { return SortNr == noFuelSort ? 0 : Energy; }
+    /// `bought` amounts of the fuel in kWh.
+    float boughtKwh(float bought) const { return bought * kwhPerAmount(); }
 
     bool operator==(const PrimärEnergiUnits&) const = default;
 };

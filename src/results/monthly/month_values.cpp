@@ -23,7 +23,7 @@ float unitEnergy(const Run& run, int unit, HeatConsumer consumer, int step, int 
     // A unit buys its fuel in the fuel's own measure; in the table all is kWh, so that units can be added.
     if (static_cast<EnergyStep>(step) == EnergyStep::Bought &&
         unit <= static_cast<int>(run.inputs->HeatingSystem.units.size()))
-        energy *= run.inputs->HeatingSystem.units[unit - 1].Energy;
+        energy = run.inputs->HeatingSystem.units[unit - 1].boughtKwh(energy);
     return energy;
 }
 

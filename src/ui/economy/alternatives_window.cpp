@@ -47,6 +47,11 @@ float localeValue(const QString& text, float old) {
     return value ? static_cast<float>(*value) : old;
 }
 
+/// The unit's fuel is counted in Wh, kWh, MWh or GWh.
+bool countedInEnergy(const PrimärEnergiUnits& unit) {
+    return QStringList{"wh", "kwh", "mwh", "gwh"}.contains(unit.sort.toLower());
+}
+
 QPointer<AlternativesWindow>& openWindow() {
     static QPointer<AlternativesWindow> open;
     return open;
@@ -498,15 +503,9 @@ void AlternativesWindow::SetData(int i) {
         a.energivh = mwh({Term::TotalHeat});
     } else if (Calk_.FetchOption == 1 && units.size() == 1 && !run->supply.units.empty()) {
         const float bought = run->supply.units[0].yearly(EnergyStep::Bought);
-        const QString sort = units[0].sort.toLower();
-        if (sort == "wh")
-            a.energivh = bought / 1e6f;
-        else if (sort == "kwh")
-            a.energivh = bought / 1000;
-        else if (sort == "mwh")
-            a.energivh = bought;
-        else if (sort == "gwh")
-            a.energivh = bought * 1000;
+        // A fuel counted in energy is priced per kWh like the rest; any other keeps its own amount and price.
+        if (countedInEnergy(units[0]))
+            a.energivh = units[0].boughtKwh(bought) / 1000;
         else {
             a.energivh = bought;
             a.EnergyCostHPrim = units[0].Price.Value;

@@ -146,6 +146,7 @@ TEST_F(OlderReport, EnergyTableSharesTheElectricityAndSumsTheGroups) {
 TEST_F(OlderReport, HeatingCanBeWhatTheUnitsBought) {
     PrimärEnergiUnits district, oil;
     district.sort = "MWh";
+    district.Energy = 1000;
     oil.sort = "m3";
     oil.Energy = 9960;
     project->HeatingSystem.units = {district, oil};

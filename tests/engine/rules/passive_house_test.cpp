@@ -131,6 +131,7 @@ TEST(DeliveredEnergy, CountsRunElectricityAndEachUnitByItsFuelAndUnit) {
     PrimärEnergiUnits unit;
     unit.FuelNr = districtHeatingFuel;
     unit.sort = "MWh";
+    unit.Energy = 1000;
     project.HeatingSystem.units = {unit};
     ::Run run;
     run.supply.units.resize(1);

@@ -134,6 +134,20 @@ TEST_F(OfficeWithCells, TheHoursAskWhatTheRunGivesEachConsumer) {
         }
 }
 
+TEST(SolarCellYear, AnElectricBoilerAsksForTheKilowattHoursItBuysWhateverItsUnitOfQuantity) {
+    // Counted in MWh of 1 000 kWh, the boiler buys a thousandth of the amount and the same electricity.
+    const auto asked = [](const QString& sort, float kwhPerAmount) {
+        Project project = officeWithCells(true);
+        project.HeatingSystem.units[0].sort = sort;
+        project.HeatingSystem.units[0].Energy = kwhPerAmount;
+        const ::Run run = calculate(project, göteborg());
+        return run.solarCells->demand.YearSum(RadiatorsOf + 1);
+    };
+    const float inKilowattHours = asked("kWh", 1);
+    EXPECT_GT(inKilowattHours, 0);
+    EXPECT_NEAR(asked("MWh", 1000), inKilowattHours, inKilowattHours * 1e-5);
+}
+
 TEST_F(OfficeWithCells, TheRuleCheckCountsWhatTheHoursGave) {
     const SolarCellYear& year = *run->solarCells;
     const RuleCheck& check = *run->ruleCheck;

@@ -212,4 +212,26 @@ TEST_F(AlternativesWindows, EnterDataTakesTheEnergiesOfTheLastRun) {
     EXPECT_GT(mwh, 1);
 }
 
+TEST_F(AlternativesWindows, HeatFromTheOneSupplyUnitIsItsBoughtMegawattHours) {
+    // Counted in MWh, the unit buys 1 000 kWh an amount; with the energy content left at 1, an amount is a
+    // kWh.
+    for (const float kwhPerAmount : {1000.0f, 1.0f}) {
+        workspace.change([&](Project& p) {
+            p.HeatingSystem.units.resize(1);
+            p.HeatingSystem.units[0].sort = "MWh";
+            p.HeatingSystem.units[0].Energy = kwhPerAmount;
+        });
+        AlternativesWindow window(workspace, nullptr);
+        window.Calk().FetchOption = 1;
+        window.SetData(2);
+        const UnitResults& unit = workspace.run()->supply.units.at(0);
+        const float produced = unit.yearly(EnergyStep::Produced);
+        const float efficiency = workspace.project().HeatingSystem.units[0].Efficiency;
+        EXPECT_GT(produced, 10'000);
+        EXPECT_NEAR(window.Calk().alternatives(2).energivh, produced / efficiency / 1000, produced * 1e-8)
+            << kwhPerAmount;
+        EXPECT_EQ(window.Calk().alternatives(2).EnergyCostHPrim, 0) << "priced per kWh as the other heat";
+    }
+}
+
 }  // namespace
