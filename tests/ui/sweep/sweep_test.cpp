@@ -104,6 +104,7 @@ const QStringList stillIdle{
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
     "Hjälp > Program-uppdateringar…",  // until an update server is named
+    "Myndighetskrav: homePage",        // until the authority's home page is named
     "Resultat > Känslighet (INTERN)",  // no sensitivity analysis
     "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
     // The developer panel's buttons that were never given a window or a calculation.
@@ -157,7 +158,6 @@ const QStringList greyYet{
     "Lagra / hämta: StorLoad_load",
     "Manuell Lagra / Spara: Töm minnet",
     "Multikommandon: Ta bort alla schema",
-    "Myndighetskrav: homePage",
     "Månadsdata: IsEl2",
     "Om QH5: Kontrollera nya versioner vid start",
     "Rapportgenerator: Commands > Generate the word file",
