@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "printing/pages/page.h"
 #include "project/rules/passive_house_stations.h"
 
@@ -13,19 +14,19 @@ namespace {
 constexpr char energyUnit[] = "kWh/m².ATemp";
 
 const std::array<PassiveHouseRow, passiveHouseRows> rows{{
-    {"El", energyUnit, true},
-    {"Övrig bränsle", energyUnit, true},
-    {"Fjärrvärme", energyUnit, true},
-    {"Fjärrkyla", energyUnit, true},
-    {"Summa", energyUnit, false},
-    {"Medel uvärde", "W/m²·°C", true},
-    {"Omslutningsarea", "m²", true},
-    {"Läckage flöde 50pa", "l/s·m²", true},
-    {"Obalanserat flöde", "l/s", false},
-    {"Koefficient e", "-", false},
-    {"Koefficient f", "-", false},
-    {"Ventilationsflöde", "l/s", true},
-    {"Medelverkningsgrad", "-", true},
+    {31880, energyUnit, true},   // Electricity
+    {31881, energyUnit, true},   // Other fuels
+    {31882, energyUnit, true},   // District heating
+    {31883, energyUnit, true},   // District cooling
+    {31884, energyUnit, false},  // Total
+    {31885, "W/m²·°C", true},    // Mean U-value
+    {31886, "m²", true},         // Enclosing area
+    {31887, "l/s·m²", true},     // Leakage flow at 50 Pa
+    {31888, "l/s", false},       // Unbalanced flow
+    {31889, "-", false},         // Coefficient e
+    {31890, "-", false},         // Coefficient f
+    {31891, "l/s", true},        // Ventilation flow
+    {31892, "-", true},          // Mean efficiency
 }};
 
 QString fixed(float value, int decimals) { return formatFixed(value, decimals); }
@@ -40,6 +41,8 @@ constexpr double nameLeft = 360, valueLeft = 2280, unitLeft = 4320, autoLeft = 6
 double rowTop(int row) { return 1920 + 360 * row; }
 
 const TextStyle paperText{.size = 9, .align = Qt::AlignLeft | Qt::AlignTop};
+
+QString autoOrManual(bool automatic) { return Strings(automatic ? 31830 : 31909); }  // Auto, Manual
 
 }  // namespace
 
@@ -111,13 +114,13 @@ bool energyRowShown(const FEBY12_PAM_Class& record, int row) {
 }
 
 QString heatLossMethodCaption(HeatLossLimitBasis basis) {
-    return basis == HeatLossLimitBasis::ClimateZone ? "Använd krav byggt på klimatzon"
-                                                    : "Använd krav byggt på DVUT";
+    // Use the requirement based on the climate zone, or on DVUT
+    return Strings(basis == HeatLossLimitBasis::ClimateZone ? 31893 : 31894);
 }
 
 QString climateZoneCaption(int zone) {
-    static const QStringList zones{"I - Norra Sverige", "II - Mellansverige", "III - Södra Sverige"};
-    return zone >= 1 && zone <= 3 ? zones[zone - 1] : QString();
+    // I - Northern Sweden, II - Central Sweden, III - Southern Sweden
+    return zone >= 1 && zone <= 3 ? Strings(31895 + zone) : QString();
 }
 
 QString stationCaption(int station) {
@@ -136,10 +139,10 @@ PassiveHouseFigures passiveHouseFigures(FEBY12_PAM_Class record, const PassiveHo
 }
 
 QStringList passiveHouseLines(const PassiveHouseFigures& figures) {
-    return {"Max värmeförlusttal är " + numberText(figures.heatLossLimit),
-            "Max energiförbrukning är " + numberText(figures.energyLimit),
-            "Byggnadens värmeförlusttal är " + fixed(figures.heatLoss, 2),
-            "Byggnadens energiförbrukning är " + fixed(figures.energy, 1)};
+    return {Strings(31899).arg(numberText(figures.heatLossLimit)),  // Max heat-loss number is %1
+            Strings(31900).arg(numberText(figures.energyLimit)),    // Max energy use is %1
+            Strings(31901).arg(fixed(figures.heatLoss, 2)),         // The building's heat-loss number is %1
+            Strings(31902).arg(fixed(figures.energy, 1))};          // The building's energy use is %1
 }
 
 namespace {
@@ -147,7 +150,7 @@ namespace {
 /// One figure's bar against its requirement, on x from `left` to `left` + 1 of a canvas scaled 0 to 100 high.
 struct VerdictGroup {
     double left;
-    const char* caption;
+    QString caption;
     float value, limit;
     int tickStep;
     bool showBar;
@@ -175,7 +178,7 @@ void drawGroup(const Canvas& canvas, const VerdictGroup& group) {
     }
     const double mark = 100.0 * group.limit / top;
     canvas.line({x + 1, mark}, {x - 0.1, mark}, black);
-    canvas.text({x + 1.2, mark + textHeight}, "Max", hanging);
+    canvas.text({x + 1.2, mark + textHeight}, Strings(31905), hanging);  // Max
     canvas.text({x + 1.2, mark}, fixed(group.limit, 1), hanging);
 }
 
@@ -185,8 +188,9 @@ void drawPassiveHouseVerdict(const Canvas& canvas, const PassiveHouseFigures& fi
     const Canvas scaled = canvas.scaled({.left = -1, .right = 4, .top = 110, .bottom = -10});
     const bool heatLossBar =
         figures.level == PassiveHouseLevel::MiniEnergihus || std::abs(figures.heatLoss) < 1'000'000;
-    drawGroup(scaled, {0, "Värmeförlusttal", figures.heatLoss, figures.heatLossLimit, 1, heatLossBar});
-    drawGroup(scaled, {2, "Energiförbrukning", figures.energy, figures.energyLimit, 5, true});
+    drawGroup(scaled,
+              {0, Strings(31903), figures.heatLoss, figures.heatLossLimit, 1, heatLossBar});  // Heat loss
+    drawGroup(scaled, {2, Strings(31904), figures.energy, figures.energyLimit, 5, true});     // Energy use
 }
 
 Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSources& sources) {
@@ -195,35 +199,36 @@ Printout passiveHouseSheet(const FEBY12_PAM_Class& record, const PassiveHouseSou
         PassiveHouseCheck check(shown, sources);
         check.SetSumEnergy();
         const bool mini = shown.Style == PassiveHouseLevel::MiniEnergihus;
-        const Page page = job.newPage({.title = mini ? "Minienergihus FEBY12" : "Passivhus FEBY12"});
+        const Page page =
+            job.newPage({.title = Strings(mini ? 31906 : 31907)});  // Mini-energy or passive house
         const auto print = [&](Place place, const QString& text) {
             page.canvas().text(onPaper(place), text, paperText);
         };
 
         print({shown.CalcMethod_I == HeatLossLimitBasis::ClimateZone ? nameLeft : rightLeft, 120},
               heatLossMethodCaption(shown.CalcMethod_I));
-        print({nameLeft, 480}, "Klimatzon");
+        print({nameLeft, 480}, Strings(31895));  // Climate zone
         print({valueLeft, 480}, climateZoneCaption(check.Klimatzon()));
-        print({nameLeft, 840}, "Ortens DVUT");
+        print({nameLeft, 840}, Strings(31823));  // DVUT of the site
         print({valueLeft, 840}, numberText(check.DVUT_12()));
         print({unitLeft, 840}, "°C");
         print({rightLeft + 1440, 840}, stationCaption(check.Ort()));
-        print({nameLeft, 1200}, "Verksamhetstid");
+        print({nameLeft, 1200}, Strings(31827));  // Operating time
         print({valueLeft, 1200}, numberText(shown.Verksamhetstid));
-        print({unitLeft, 1200}, "timmar/vecka");
-        print({nameLeft, 1560}, "Levererad årsenergi till byggnaden");
-        if (shown.El_värmd) print({8640, rowTop(0)}, "Elvärmd byggnad");
-        if (shown.Blandade) print({8640, rowTop(1)}, "Blandade bränslen");
+        print({unitLeft, 1200}, Strings(31828));  // hours/week
+        print({nameLeft, 1560}, Strings(31829));  // Annual energy delivered to the building
+        if (shown.El_värmd) print({8640, rowTop(0)}, Strings(31832));  // Electrically heated building
+        if (shown.Blandade) print({8640, rowTop(1)}, Strings(31833));  // Mixed fuels
 
         for (int row = 0; row < passiveHouseRows; ++row) {
             if (row < sumRow && !energyRowShown(shown, row)) continue;
             const PassiveHouseRow& kind = passiveHouseRow(row);
             const double top = rowTop(row);
-            print({nameLeft, top}, kind.name);
+            print({nameLeft, top}, Strings(kind.name));
             const float value = rowValue(check, shown, row);
             print({valueLeft, top}, row == sumRow ? fixed(value, 1) : numberText(value));
             print({unitLeft, top}, row == 7 && shown.LäckageFlöde_Auto ? "l/s" : kind.unit);
-            if (kind.hasAuto) print({autoLeft, top}, rowAuto(shown, row) ? "Auto" : "Manuell");
+            if (kind.hasAuto) print({autoLeft, top}, autoOrManual(rowAuto(shown, row)));
         }
         const QStringList lines = passiveHouseLines(passiveHouseFigures(shown, sources));
         const double first = mini ? 7320 : 7200;
@@ -235,35 +240,34 @@ Printout zeroEnergySheet(const FEBY12_Nollenergihus_Class& record, const Passive
     return [record, sources](PrintJob& job) {
         FEBY12_Nollenergihus_Class shown = record;
         ZeroEnergyCheck check(shown, sources);
-        const Page page = job.newPage({.title = "Nollenergihus FEBY12"});
+        const Page page = job.newPage({.title = Strings(31908)});  // Zero-energy house
         const auto print = [&](Place place, const QString& text) {
             page.canvas().text(onPaper(place, 600), text, paperText);
         };
         constexpr double bought = 2280, boughtAuto = 3720, made = 4680, madeAuto = 6120, unit = 7080,
                          weight = 9000;
-        print({bought, 240}, "Köpt energi");
-        print({made, 240}, "Producerad energi");
-        print({weight, 240}, "Vägning");
+        print({bought, 240}, Strings(31835));  // Bought energy
+        print({made, 240}, Strings(31836));    // Produced energy
+        print({weight, 240}, Strings(31837));  // Weighting
         const std::array<FEBY12_Nollenergihus_E_Class*, 4> lines{&check.E_el(), &check.E_ö(), &check.E_fjv(),
                                                                  &check.E_kyla()};
-        const std::array<const char*, 4> names{"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla"};
         for (int row = 0; row < 4; ++row) {
             const FEBY12_Nollenergihus_E_Class& line = *lines[static_cast<std::size_t>(row)];
             const double top = 600 + 360 * row;
-            print({nameLeft, top}, names[static_cast<std::size_t>(row)]);
+            print({nameLeft, top}, Strings(passiveHouseRow(row).name));  // the carriers of the first rows
             print({bought, top}, numberText(line.Till));
-            print({boughtAuto, top}, line.Till_Auto ? "Auto" : "Manuell");
+            print({boughtAuto, top}, autoOrManual(line.Till_Auto));
             print({made, top}, numberText(line.Från));
-            print({madeAuto, top}, line.Från_Auto ? "Auto" : "Manuell");
+            print({madeAuto, top}, autoOrManual(line.Från_Auto));
             print({unit, top}, energyUnit);
             print({weight, top}, numberText(line.Qvote));
         }
         const float in = E_Sum_Till(shown), out = E_Sum_Från(shown);
-        print({nameLeft, 2040}, "Summa");
+        print({nameLeft, 2040}, Strings(passiveHouseRow(sumRow).name));  // Total
         print({bought, 2040}, fixed(in, 2));
         print({made, 2040}, fixed(out, 2));
         print({unit, 2040}, energyUnit);
-        print({nameLeft, 2400}, "Balans");
+        print({nameLeft, 2400}, Strings(31838));  // Balance
         print({bought, 2400}, fixed(in - out, 2));
         print({unit, 2400}, energyUnit);
     };

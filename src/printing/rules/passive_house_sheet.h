@@ -15,7 +15,7 @@ inline constexpr int passiveHouseRows = 13;
 inline constexpr int sumRow = 4;
 
 struct PassiveHouseRow {
-    const char* name;
+    int name;  ///< the number of its text
     const char* unit;
     bool hasAuto;  ///< the value may be taken automatically
 };

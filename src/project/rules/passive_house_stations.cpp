@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 
 namespace {
 
@@ -187,8 +188,9 @@ float DUT_DUT(int station, int step) {
 }
 
 QString ValInfo(int station) {
-    if (!isStation(station)) return "Ingen info för " + QString::number(station);
-    return numberText(DUT_DUT(station, 1)) + " till " + numberText(DUT_DUT(station, 12)) + " °C";
+    if (!isStation(station)) return Strings(31910).arg(station);  // No information for %1
+    return Strings(31911).arg(numberText(DUT_DUT(station, 1)),
+                              numberText(DUT_DUT(station, 12)));  // %1 to %2 °C
 }
 
 int GetIndex(const QString& name, float latitude, float longitude) {

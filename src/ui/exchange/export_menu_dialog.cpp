@@ -6,22 +6,24 @@
 #include "ui/exchange/exchange_session.h"
 
 ExportMenuDialog::ExportMenuDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Inställningar för export av data", parent),
+    : Dialog(Strings(31859), parent),  // Settings for exporting data
       session_(session),
       settings_(session.ExportSettings) {
     setModal(false);
-    const std::array<std::pair<const char*, const char*>, 3> frames{
-        {{"Indata", "Visa Indata"}, {"Kurvor", "Visa Kurvor"}, {"Resultat", "Visa Resultat"}}};
+    // Input data, curves and results, each with its show and its quick-mode boxes
+    const QStringList kinds{Strings(28036), Strings(18351), Strings(17103)};
+    const QStringList shows{Strings(31860), Strings(31861), Strings(31862)};
     const std::array<const char*, 3> names{"Indata", "Curves", "Result"};
     QList<Form> columns = form().columns({1, 1, 1});
     for (int i = 0; i < 3; ++i) {
-        Form frame = columns[i].group(frames[i].first);
-        frame.check(frames[i].second, settings_[1 + 2 * i]).named(QString("Show") + names[i]);
-        frame.check("Snabbläge", settings_[2 + 2 * i]).named(QString("Fast") + names[i]);
+        Form frame = columns[i].group(kinds[i]);
+        frame.check(shows[i], settings_[1 + 2 * i]).named(QString("Show") + names[i]);
+        frame.check(Strings(31863), settings_[2 + 2 * i]).named(QString("Fast") + names[i]);
     }
     form()
-        .choice("Använd endast en export, gör den snabb och placera den i huvudmeny", settings_[0],
-                {Option(0, "Val av typ"), Option(1, "Indata"), Option(2, "Kurvor"), Option(3, "Resultat")})
+        // Use only one export, make it quick and put it in the main menu; the first choice asks for the type
+        .choice(Strings(31864), settings_[0],
+                {Option(0, Strings(31865)), Option(1, kinds[0]), Option(2, kinds[1]), Option(3, kinds[2])})
         .named("OneExport_Combo");
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -103,82 +104,87 @@ void drawRoofAndHouse(const Canvas& canvas, double pitch1, double pitch2) {
 }
 
 WindPressureDialog::WindPressureDialog(QWidget* parent)
-    : Dialog("Vindtrycksberäkning", parent, Buttons::Close) {
+    : Dialog(Strings(31912), parent, Buttons::Close) {  // Wind-pressure calculation
     bindings().afterEdit([this] { draft() = withFormFactors(draft()); });
     QList<Form> sides = form().columns({1, 0});
     Form views = sides[0];
     Form settings = sides[1];
 
-    Form plan = views.group("Vy ovanifrån");
+    Form plan = views.group(Strings(31913));  // View from above
     QList<Form> top = plan.columns({1, 1, 1}, 0);
-    top[0].add("Vindriktning", boundDrawing(bindings(),
-                                            [this](const Canvas& canvas) {
-                                                drawWindArrow(canvas.fitted({1, 1}), draft().incidence);
-                                            },
-                                            {70, 70}));
+    top[0].add(Strings(31914),  // Wind direction
+               boundDrawing(bindings(),
+                            [this](const Canvas& canvas) {
+                                drawWindArrow(canvas.fitted({1, 1}), draft().incidence);
+                            },
+                            {70, 70}));
     addPart(top[1], 2, "3");
     QList<Form> middle = plan.columns({1, 1, 1}, 0);
     addPart(middle[0], 0, "1");
     middle[1]
-        .figure("Tryck i byggnaden [pa]", [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
+        // Pressure in the building
+        .figure(Strings(31915), [this] { return formatFixed(windPressuresOf(draft()).inside, 2); })
         .named("inside");
     addPart(middle[2], 1, "2");
     QList<Form> bottom = plan.columns({1, 1, 1}, 0);
     addPart(bottom[1], 3, "4");
 
-    Form side = views.group("Vy frånsidan");
+    Form side = views.group(Strings(31916));  // View from the side
     QList<Form> slopes = side.columns({1, 1}, 0);
-    addPart(slopes[0], 4, "Takfall 1");
-    slopes[0].number("Vinkel [gr]", draft().pitch1).named("pitch1");
-    addPart(slopes[1], 5, "Takfall 2");
-    slopes[1].number("Vinkel [gr]", draft().pitch2).named("pitch2");
+    addPart(slopes[0], 4, Strings(31917).arg(1));                      // Roof slope %1
+    slopes[0].number(Strings(31918), draft().pitch1).named("pitch1");  // Angle
+    addPart(slopes[1], 5, Strings(31917).arg(2));
+    slopes[1].number(Strings(31918), draft().pitch2).named("pitch2");
     side.add(boundDrawing(
                  bindings(),
                  [this](const Canvas& canvas) { drawRoofAndHouse(canvas, draft().pitch1, draft().pitch2); },
                  {300, 110}),
              1);
 
-    settings.number("Vindhastig", draft().speed, {.unit = "m/s"}).named("speed");
+    settings.number(Strings(31919), draft().speed, {.unit = "m/s"}).named("speed");  // Wind speed
     settings
-        .choice("Lokala förhållanden", draft().terrain,
-                {{Terrain::GivenSpeed, "Ange vindhastighet mot byggnad"},
-                 {Terrain::OpenLevel, "Öppet slätt landskap"},
-                 {Terrain::Windbreaks, "Landskap med vindbrytande föremål"},
-                 {Terrain::Dense, "Tätbygd"},
-                 {Terrain::Town, "Stad"}})
+        // Local conditions: the wind speed entered at the building, open flat country, country with
+        // windbreaks, built-up area, town
+        .choice(Strings(31920), draft().terrain,
+                {{Terrain::GivenSpeed, Strings(31921)},
+                 {Terrain::OpenLevel, Strings(31922)},
+                 {Terrain::Windbreaks, Strings(31923)},
+                 {Terrain::Dense, Strings(31924)},
+                 {Terrain::Town, Strings(31925)}})
         .named("LokFor");
-    settings.number("Byggnadens höjd", draft().height, {.unit = "m"}).named("height");
-    settings.check("Beräknade formfaktorer", draft().automatic).named("AutoForm");
-    settings.number("Infallsvinkel [-90 till 90 grader]", draft().incidence).named("incidence");
-    settings.number("Vindriktning mot taknock", draft().direction).named("direction");
+    settings.number(Strings(31926), draft().height, {.unit = "m"}).named("height");  // Height of the building
+    settings.check(Strings(31927), draft().automatic).named("AutoForm");  // Calculated pressure coefficients
+    settings.number(Strings(31929), draft().incidence).named("incidence");  // Angle of incidence
+    settings.number(Strings(31839), draft().direction)
+        .named("direction");  // Wind direction against the ridge
     settings
         .note([this] {
-            return "Medeltrycket över klimatskalet för byggnaden är " +
-                   formatFixed(windPressuresOf(draft()).difference, 1) + " pa";
+            // The mean pressure across the building envelope is %1 Pa
+            return Strings(31845).arg(formatFixed(windPressuresOf(draft()).difference, 1));
         })
         .named("ResLabel0");
     settings
         .note([this] {
-            return "Medeltrycket i byggnaden är " +
-                   formatFixed(std::abs(windPressuresOf(draft()).inside), 1) + " pa";
+            // The mean pressure in the building is %1 Pa
+            return Strings(31846).arg(formatFixed(std::abs(windPressuresOf(draft()).inside), 1));
         })
         .named("ResLabel1");
-    addPart(settings, 6, "Golv");  // below the house
-    buttonBox()->button(QDialogButtonBox::Close)->setText("Avbryt");
+    addPart(settings, 6, Strings(31847));                                   // Floor, below the house
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(31848));  // Cancel
 }
 
 void WindPressureDialog::addPart(Form form, int part, const QString& title) {
     Form group = form.group(title);
     const QString number = QString::number(part + 1);
     group
-        .number("Formfaktor", [this, part]() -> double& { return draft().formFactors[part]; },
+        .number(Strings(31928), [this, part]() -> double& { return draft().formFactors[part]; },
                 {.decimals = 2})
         .enabledIf([this] { return !draft().automatic; })
-        .named("factor" + number);
-    group.number("Area [%]", [this, part]() -> double& { return draft().areaShares[part]; })
-        .named("area" + number);
-    group.figure("Tryck [pa]", [this, part] { return resultText(windPressuresOf(draft()).part[part]); })
-        .named("pressure" + number);
+        .named("factor" + number);  // Pressure coefficient
+    group.number(Strings(31849), [this, part]() -> double& { return draft().areaShares[part]; })
+        .named("area" + number);  // Area
+    group.figure(Strings(31858), [this, part] { return resultText(windPressuresOf(draft()).part[part]); })
+        .named("pressure" + number);  // Pressure
 }
 
 void showWindPressure(QWidget* parent, Workspace&) { WindPressureDialog(parent).exec(); }

@@ -1,5 +1,7 @@
 #include "ui/rules/passive_house_window.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "printing/rules/passive_house_sheet.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
@@ -22,21 +25,18 @@
 
 namespace {
 
-/// The operating times of building types that the user may take: the figure ends the caption.
-const QStringList referenceTimes{"Skolor exkl. motion, kök - 50", "Förskolor - 60", "Serviceboende - 168",
-                                 "Kontor - 45", "Lunchrestauranger - 21"};
-
-/// The figure after the last blank that is followed by one that is not 0.
-float timeOf(const QString& caption) {
-    for (qsizetype blank = caption.lastIndexOf(' '); blank >= 0;
-         blank = caption.lastIndexOf(' ', blank - 1)) {
-        bool ok = false;
-        const float hours = caption.mid(blank + 1).toFloat(&ok);
-        if (ok && hours != 0) return hours;
-        if (blank == 0) break;
-    }
-    return 0;
-}
+/// The operating times of building types that the user may take, in hours a week.
+struct ReferenceTime {
+    int text;  ///< the building type
+    int hours;
+};
+constexpr std::array<ReferenceTime, 5> referenceTimes{{
+    {31840, 50},   // Schools excluding sports and kitchens
+    {31841, 60},   // Preschools
+    {31842, 168},  // Sheltered housing
+    {31843, 45},   // Offices
+    {31844, 21},   // Lunch restaurants
+}};
 
 PassiveHouseSources sourcesOf(Workspace& workspace, const Swedish_Roules_Class& links) {
     const Run* run = workspace.run();
@@ -63,15 +63,15 @@ private:
     int shielding_ = -1;  ///< 0 none, 1 moderate, 2 heavy
 };
 
-CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog("Koefficient e och f", parent) {
+// Coefficients e and f
+CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog(Strings(31850), parent) {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
             if (values[r][c] == e) shielding_ = r, exposure_ = c;
 
-    const QStringList sides{"Flera sidor exponerade", "En sida exponerad"};
-    const QStringList shields{"Ingen avskärmning. Öppet landskap eller höga byggnader",
-                              "Måttlig avskärmning. Förortsmiljö, landskap med träd och andra byggnader.",
-                              "Kraftig avskärmning. Byggnad i skog eller med genomsnittshöjd i city"};
+    const QStringList sides{Strings(31851), Strings(31852)};  // Several sides exposed, one side exposed
+    // No, moderate and heavy shielding, each with the surroundings that give it
+    const QStringList shields{Strings(31853), Strings(31854), Strings(31855)};
     const auto chosenBox = [this](int& choice, int value, const QString& caption) {
         return bindings().check(caption, {[&choice, value] { return choice == value; },
                                           [&choice, value](bool on) { choice = on ? value : -1; }});
@@ -94,7 +94,7 @@ CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog("Koeffic
     heads[0]->setObjectName("CheckKoeff_10");
     heads[1]->setObjectName("CheckKoeff_11");
     form().cells("", heads);
-    form().cells("", {bindings().label("Koefficient e"), nullptr});
+    form().cells("", {bindings().label(Strings(31889)), nullptr});  // Coefficient e
     for (int r = 0; r < 3; ++r) {
         QList<QWidget*> cells;
         for (int c = 0; c < 2; ++c)
@@ -104,20 +104,20 @@ CoefficientDialog::CoefficientDialog(float e, QWidget* parent) : Dialog("Koeffic
         box->setObjectName("CheckKoeff_2" + QString::number(r));
         form().cells("", QList<QWidget*>{box} + cells);
     }
-    form().cells("", {bindings().label("Koefficient f"),
+    form().cells("", {bindings().label(Strings(31890)),  // Coefficient f
                       cell("15", [this] { return shielding_ >= 0 && exposure_ == 0; }),
                       cell("20", [this] { return shielding_ >= 0 && exposure_ == 1; })});
     QPushButton* ok = buttonBox()->button(QDialogButtonBox::Ok);
-    ok->setText("&OK");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("&Avbryt");
+    ok->setText(Strings(31856));                                             // OK
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31857));  // Cancel
     bindings().showIf(ok, [this] { return exposure_ >= 0 && shielding_ >= 0; });
 }
 
 }  // namespace
 
 PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent)
-    : DraftDialog(level == PassiveHouseLevel::MiniEnergihus ? "FEBY12 Minienergihus" : "FEBY12 Passivhus", {},
-                  parent),
+    // FEBY12 mini-energy house, FEBY12 passive house
+    : DraftDialog(Strings(level == PassiveHouseLevel::MiniEnergihus ? 31821 : 31820), {}, parent),
       level_(level),
       workspace_(workspace),
       links_(linksOf(workspace, parent)) {
@@ -146,8 +146,8 @@ PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& works
             .named("Label6" + QString::number(line));
 
     addPrintButton(*this, workspace_, [this](PrintJob& job) { passiveHouseSheet(draft(), sources())(job); });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31834));      // OK
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31826));  // Cancel
     connect(this, &QDialog::accepted, this, [this] { store(); });
 }
 
@@ -156,7 +156,7 @@ PassiveHouseSources PassiveHouseWindow::sources() const { return sourcesOf(works
 void PassiveHouseWindow::addSite(Form form) {
     Options zones;
     for (int zone = 1; zone <= 3; ++zone) zones << Option(zone, climateZoneCaption(zone));
-    form.choice("Klimatzon",
+    form.choice(Strings(31895),  // Climate zone
                 {[this] { return check().Klimatzon(); },
                  [this](int zone) { check().setKlimatzon(static_cast<std::int16_t>(zone)); }},
                 zones)
@@ -181,35 +181,42 @@ void PassiveHouseWindow::addSite(Form form) {
     list->setObjectName("DVUT_12_Lista");
     NumberField* design = bindings().number({[this] { return check().DVUT_12(); }, setDesign});
     design->setObjectName("DVUT_12");
-    form.cells("Ortens DVUT", {design}, "°C").append(list);
+    form.cells(Strings(31823), {design}, "°C").append(list);  // DVUT of the site
 }
 
 void PassiveHouseWindow::addOperatingTime(Form form) {
     QPushButton* reference =
-        bindings().button("Referensvärde för verksamhetstid ", [this] { referenceShown_ = true; });
+        bindings().button(Strings(31824), [this] { referenceShown_ = true; });  // Reference operating time
     reference->setObjectName("Verksamhetstid_Referensvärde");
     Options types;
-    for (int type = 0; type < referenceTimes.size(); ++type) types << Option(type, referenceTimes[type]);
+    for (int type = 0; type < static_cast<int>(referenceTimes.size()); ++type) {
+        const ReferenceTime& time = referenceTimes[static_cast<std::size_t>(type)];
+        types << Option(type, Strings(time.text) + " - " + QString::number(time.hours));
+    }
     QComboBox* list = bindings().choice({[] { return -1; },
                                          [this](int type) {
-                                             draft().Verksamhetstid = timeOf(referenceTimes[type]);
+                                             draft().Verksamhetstid = static_cast<float>(
+                                                 referenceTimes[static_cast<std::size_t>(type)].hours);
                                              referenceShown_ = false;
                                          }},
                                         types);
-    list->setPlaceholderText("Välj lämplig byggnadstyp");
+    list->setPlaceholderText(Strings(31825));  // Choose a suitable building type
     list->setObjectName("Verksamhetstid_RefLista");
-    QPushButton* back = bindings().button("Avbryt", [this] { referenceShown_ = false; });
+    QPushButton* back = bindings().button(Strings(31826), [this] { referenceShown_ = false; });  // Cancel
     back->setObjectName("Verksamhetstid_Avbryt");
     bindings().showIf(reference, [this] { return !referenceShown_; });
     bindings().showIf(list, [this] { return referenceShown_; });
     bindings().showIf(back, [this] { return referenceShown_; });
     NumberField* hours = bindings().number(draft().Verksamhetstid);
     hours->setObjectName("Verksamhetstid");
-    form.cells("Verksamhetstid", {hours}, "timmar/vecka").append(reference).append(list).append(back);
+    form.cells(Strings(31827), {hours}, Strings(31828))  // Operating time, hours/week
+        .append(reference)
+        .append(list)
+        .append(back);
 }
 
 void PassiveHouseWindow::addValues(Form form) {
-    form.heading("Levererad årsenergi till byggnaden");
+    form.heading(Strings(31829));  // Annual energy delivered to the building
     for (int row = 0; row < passiveHouseRows; ++row) {
         if (row == sumRow) continue;  // beside the heating
         const PassiveHouseRow& kind = passiveHouseRow(row);
@@ -225,26 +232,26 @@ void PassiveHouseWindow::addValues(Form form) {
         value->setObjectName("ET" + QString::number(row));
         QWidget* last = nullptr;
         if (kind.hasAuto) {
-            last = bindings().check("Auto", [this, row]() -> bool& { return rowAuto(draft(), row); });
+            last = bindings().check(Strings(31830), [this, row]() -> bool& { return rowAuto(draft(), row); });
             last->setObjectName("AT" + QString::number(row));
             bindings().enableIf(value, [this, row] { return !rowAuto(draft(), row); });
         } else if (row == 9) {
-            last = bindings().button("Välj", [this] { chooseCoefficients(); });
+            last = bindings().button(Strings(31831), [this] { chooseCoefficients(); });  // Choose
             last->setObjectName("Select_E_and_F");
         }
         const LiveText unit = row == 7 ? LiveText([this] {
             return draft().LäckageFlöde_Auto ? QString("l/s") : QString(passiveHouseRow(7).unit);
         })
                                        : LiveText(kind.unit);
-        Row line = form.cells(kind.name, {value}, unit);
+        Row line = form.cells(Strings(kind.name), {value}, unit);
         if (last) line.append(last);
         if (row < sumRow) line.visibleIf([this, row] { return energyRowShown(draft(), row); });
     }
 }
 
 void PassiveHouseWindow::addHeating(Form form) {
-    QCheckBox* electric = bindings().check("Elvärmd byggnad", draft().El_värmd);
-    QCheckBox* mixed = bindings().check("Blandade bränslen", draft().Blandade);
+    QCheckBox* electric = bindings().check(Strings(31832), draft().El_värmd);  // Electrically heated building
+    QCheckBox* mixed = bindings().check(Strings(31833), draft().Blandade);     // Mixed fuels
     electric->setObjectName("El_värmd");
     mixed->setObjectName("Blandade");
     bindings().enableIf(electric, [this] { return !draft().Blandade; });
@@ -252,7 +259,8 @@ void PassiveHouseWindow::addHeating(Form form) {
     form.add(electric);
     form.add(mixed);
     form.figure(
-            "Summa", [this] { return formatFixed(draft().E_sum_, 1); }, passiveHouseRow(sumRow).unit)
+            Strings(passiveHouseRow(sumRow).name), [this] { return formatFixed(draft().E_sum_, 1); },
+            passiveHouseRow(sumRow).unit)
         .named("ET4");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) {
@@ -283,15 +291,16 @@ void PassiveHouseWindow::store() {
 // The zero-energy house
 
 ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
-    : DraftDialog("FEBY12 Nollenergihuskrav", workspace.project().passiveHouse.Nollenergihus, parent),
+    // FEBY12 zero-energy house requirements
+    : DraftDialog(Strings(31822), workspace.project().passiveHouse.Nollenergihus, parent),
       workspace_(workspace),
       links_(linksOf(workspace, parent)) {
     using Line = FEBY12_Nollenergihus_E_Class& (ZeroEnergyCheck::*)();
     const std::array<Line, 4> lines{&ZeroEnergyCheck::E_el, &ZeroEnergyCheck::E_ö, &ZeroEnergyCheck::E_fjv,
                                     &ZeroEnergyCheck::E_kyla};
-    const QStringList names{"El", "Övrig bränsle", "Fjärrvärme", "Fjärrkyla"};
     const QStringList weights{numberText(2.5), numberText(1.0), numberText(0.8), numberText(0.4)};
-    form().headings({"Köpt energi", "", "Producerad energi", "", "", "Vägning"});
+    form().headings(
+        {Strings(31835), "", Strings(31836), "", "", Strings(31837)});  // Bought, produced, weighting
     for (int row = 0; row < 4; ++row) {
         const auto line = [this,
                            member = lines[static_cast<std::size_t>(row)]]() -> FEBY12_Nollenergihus_E_Class& {
@@ -299,9 +308,11 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
             return (reading.*member)();
         };
         NumberField* bought = bindings().number([line]() -> float& { return line().Till; });
-        QCheckBox* boughtAuto = bindings().check("Auto", [line]() -> bool& { return line().Till_Auto; });
+        QCheckBox* boughtAuto =
+            bindings().check(Strings(31830), [line]() -> bool& { return line().Till_Auto; });
         NumberField* made = bindings().number([line]() -> float& { return line().Från; });
-        QCheckBox* madeAuto = bindings().check("Auto", [line]() -> bool& { return line().Från_Auto; });
+        QCheckBox* madeAuto =
+            bindings().check(Strings(31830), [line]() -> bool& { return line().Från_Auto; });
         bindings().enableIf(bought, [line] { return !line().Till_Auto; });
         bindings().enableIf(made, [line] { return !line().Från_Auto; });
         QLabel* weight = bindings().figure(weights[row]);
@@ -310,7 +321,8 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
         boughtAuto->setObjectName("AT" + number);
         made->setObjectName("EF" + number);
         madeAuto->setObjectName("AF" + number);
-        form().cells(names[row],
+        // The carriers, as they head the passive house's first rows
+        form().cells(Strings(passiveHouseRow(row).name),
                      {bought, boughtAuto, made, madeAuto, bindings().label("kWh/m².ATemp"), weight});
     }
     const auto sums = [this] {
@@ -325,12 +337,15 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
     boughtSum->setObjectName("ET4");
     madeSum->setObjectName("EF4");
     balance->setObjectName("Bal");
-    form().cells("Summa", {boughtSum, nullptr, madeSum, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
-    form().cells("Balans", {balance, nullptr, nullptr, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
+    // Total and balance
+    form().cells(Strings(31884),
+                 {boughtSum, nullptr, madeSum, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
+    form().cells(Strings(31838),
+                 {balance, nullptr, nullptr, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
 
     addPrintButton(*this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText("Ok");
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText("Avbryt");
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31834));      // OK
+    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31826));  // Cancel
     connect(this, &QDialog::accepted, this, [this] {
         draft().DataChecked = true;
         Project project = workspace_.project();

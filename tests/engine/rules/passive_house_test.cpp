@@ -4,6 +4,7 @@
 
 #include "climate/climate_identity.h"
 #include "climate/sites.h"
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "project/defaults/new_project.h"
 #include "project/hvac/climate_control_draft.h"
@@ -22,8 +23,8 @@ TEST(PassiveHouseStations, GiveTheirDesignTemperaturesAndAreFoundByNameOrPositio
     EXPECT_FLOAT_EQ(DUT_DUT(26, 1), -11.6f);
     for (auto [station, step] : {std::pair{27, 12}, {0, 12}, {1, 0}, {1, 13}})
         EXPECT_EQ(DUT_DUT(station, step), -9999) << station << ' ' << step;
-    EXPECT_EQ(ValInfo(0), "Ingen info för 0");
-    EXPECT_EQ(ValInfo(27), "Ingen info för 27");
+    EXPECT_EQ(ValInfo(0), Strings(31910).arg(0));  // No information for %1
+    EXPECT_EQ(ValInfo(27), Strings(31910).arg(27));
 
     EXPECT_EQ(GetIndex("lund", 67.82f, -20.33f), 26);
     // Rows that share their position: the earlier wins.

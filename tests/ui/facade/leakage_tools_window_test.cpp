@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -53,8 +54,9 @@ TEST(WindPressureWindow, OpensWithTheAutomaticFormFactors) {
             EXPECT_DOUBLE_EQ(numberIn(shownText(dialog, QString("pressure%1").arg(part))),
                              pressures[part - 1]);
         EXPECT_EQ(shownText(dialog, "pressure7"), "-");
-        EXPECT_THAT(shownText(dialog, "ResLabel0").toStdString(), testing::EndsWith("3,5 pa"));
-        EXPECT_THAT(shownText(dialog, "ResLabel1").toStdString(), testing::EndsWith("1,5 pa"));
+        // The mean pressures across the envelope and in the building
+        EXPECT_EQ(shownText(dialog, "ResLabel0"), Strings(31845).arg("3,5"));
+        EXPECT_EQ(shownText(dialog, "ResLabel1"), Strings(31846).arg("1,5"));
 
         click(dialog, "AutoForm");  // the typed factors count from now on
         type(dialog, "factor1", "1");

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/rules/passive_house_sheet.h"
 #include "project/project.h"
 #include "project/rules/passive_house_stations.h"
@@ -133,10 +134,11 @@ TEST_F(PassiveHouseWindows, TheZeroEnergyBalanceSumsWhatIsBoughtAndMade) {
 TEST_F(PassiveHouseWindows, ThePageCarriesTheRequirementsAndWhatIsEntered) {
     const PassiveHouseWindow window(MiniEnergihus, workspace, nullptr);
     const QString text = printedText(workspace, passiveHouseSheet(window.draft(), window.sources()));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Max värmeförlusttal är"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Summa"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Auto"));
-    EXPECT_THAT(text.toStdString(), testing::Not(testing::HasSubstr("Elvärmd byggnad")));
+    const auto has = [&text](const QString& part) { return text.contains(part); };
+    EXPECT_TRUE(has(Strings(31899).section("%1", 0, 0))) << text.toStdString();  // Max heat-loss number is
+    EXPECT_TRUE(has(Strings(31884)));                                            // Total
+    EXPECT_TRUE(has(Strings(31830)));                                            // Auto
+    EXPECT_FALSE(has(Strings(31832)));  // Electrically heated building
 }
 
 }  // namespace
