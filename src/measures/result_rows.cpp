@@ -1,6 +1,7 @@
 #include "measures/result_rows.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/measures/measure_package.h"
 
 namespace {
@@ -71,13 +72,12 @@ void WriteResultFin(const TotalAnalysClass& package, AnalysisState& state, int n
 
 QString summaryText(const AnalysisState& state, int V) {
     const SlotResults& last = state.slot(V);
-    return "Totalt antal åtgärder " + QString::number(V) +
-           " Energibesparing = " + whole(last.EnergiBesparingTot(0)) +
-           " kWh Lönsamhet = " + formatNumber(last.LönsamhetTot, u"0.000") + " kr/kr " +
-           " Besparing = " + whole(last.BesparingTot(0) / 1000) + " kkr " +
-           "Energi efter = " + whole(last.EnergiResult(0)) + " kWh " +
-           "Internränta = " + formatNumber(last.IntRäntaTot, u"0.00") + " % " +
-           "Medelbrukstid = " + formatNumber(last.BruksTidTot, u"0.00") + " År ";
+    // Measures in all, energy saving, profitability, saving, energy after, internal rate, mean service life
+    return Strings(32140).arg(QString::number(V), whole(last.EnergiBesparingTot(0)),
+                              formatNumber(last.LönsamhetTot, u"0.000"), whole(last.BesparingTot(0) / 1000),
+                              whole(last.EnergiResult(0)), formatNumber(last.IntRäntaTot, u"0.00"),
+                              formatNumber(last.BruksTidTot, u"0.00")) +
+           " ";
 }
 
 ResultRow WriteResult_Orginal(const AnalysisState& state) {

@@ -426,9 +426,10 @@ void MeasuresAnalysis::close() {
     }
     state_.ResCoop = summaryText(state_, taken);
     const double now = environment_.clock ? environment_.clock() : 0;
-    state_.RunindicSiffX = "Genomförd analys: " + formatNumber(1.0, u"0%") + ". " + " Totalt tid = " +
-                           TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid))) +
-                           "Totalt " + QString::number(state_.SimuleringsAntal(0)) + "st. årssimuleringar ";
+    // Analysis done, total time, annual simulations in all
+    const QString took = TidVisning(static_cast<std::int32_t>(std::floor(now - state_.Starttid)));
+    state_.RunindicSiffX = Strings(32135).arg(formatNumber(1.0, u"0%")) + "  " + Strings(32131).arg(took) +
+                           Strings(32136).arg(state_.SimuleringsAntal(0)) + " ";
     if (package_.CombinedBuilding) state_.RunindicSiffX += coRunCounts(state_);
     if (environment_.progressed) environment_.progressed(state_);
 }

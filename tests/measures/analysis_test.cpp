@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/texts.h"
 #include "measures/measure_fixtures.h"
 #include "measures/measures_analysis.h"
 #include "measures/result_rows.h"
@@ -145,7 +146,9 @@ TEST(MeasuresAnalysis, TheRankingIsTheSameOnOneAndOnEightThreads) {
     const int last = state.AntalÅtgärderValda;
     EXPECT_NEAR(state.slot(last).EnergiBesparingTot(0),
                 base.EnergiResult(0) - state.slot(last).EnergiResult(0), 0.5);
-    EXPECT_THAT(state.ResCoop.toStdString(), testing::StartsWith("Totalt antal åtgärder 6 "));
+    EXPECT_THAT(
+        state.ResCoop.toStdString(),
+        testing::StartsWith(Strings(32140).section("%2", 0, 0).arg(6).toStdString()));  // Measures in all 6
 }
 
 TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {

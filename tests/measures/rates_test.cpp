@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "measures/analysis_progress.h"
 #include "measures/analysis_state.h"
 #include "measures/measures_analysis.h"
@@ -40,10 +41,10 @@ TEST(Rates, RateOfTheStepsTogether) {
 }
 
 TEST(ProgressText, Durations) {
-    EXPECT_EQ(TidVisning(59), "59sek ");
-    EXPECT_EQ(TidVisning(60), "1min 0sek ");
-    EXPECT_EQ(TidVisning(3600), "1tim 0min ");
-    EXPECT_EQ(TidVisning(3725), "1tim 2min ");
+    EXPECT_EQ(TidVisning(59), Strings(32137).arg(59) + " ");          // %1 s
+    EXPECT_EQ(TidVisning(60), Strings(32138).arg(1).arg(0) + " ");    // %1 min %2 s
+    EXPECT_EQ(TidVisning(3600), Strings(32139).arg(1).arg(0) + " ");  // %1 h %2 min
+    EXPECT_EQ(TidVisning(3725), Strings(32139).arg(1).arg(2) + " ");
 }
 
 TEST(ProgressText, EstimateAndCounts) {
@@ -53,13 +54,16 @@ TEST(ProgressText, EstimateAndCounts) {
     const QString text = InfoOfAnalyticText(state, false, 0.5F, 0, 100);
     EXPECT_EQ(state.TotalTid, 50);  // a quarter of the projected 200 s
     EXPECT_EQ(state.KvarTid, 25);
-    EXPECT_THAT(text.toStdString(), testing::StartsWith("Genomförd analys = 50%. "));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("8 årssimuleringar klara av totalt 16st. "));
+    // Analysis done = 50 %; 8 of 16 annual simulations done
+    EXPECT_THAT(text.toStdString(), testing::StartsWith(Strings(32130).arg("50%").toStdString()));
+    EXPECT_THAT(text.toStdString(), testing::HasSubstr(Strings(32133).arg(8).arg(16).toStdString()));
     InfoOfAnalyticText(state, false, 0.0005F, 0, 200);
     EXPECT_EQ(state.TotalTid, 50);
     InfoOfAnalyticText(state, true, 2, 0, 200);
     EXPECT_EQ(state.KvarTid, 0);
-    EXPECT_THAT(InfoOfAnalyticText(state, true, 2, 0, 200).toStdString(), testing::EndsWith("1st. zoner)"));
+    EXPECT_THAT(
+        InfoOfAnalyticText(state, true, 2, 0, 200).toStdString(),
+        testing::EndsWith(Strings(32134).arg(16).arg(1).toStdString()));  // building simulations and zones
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "printing/measures/analysis_printouts.h"
 
+#include "core/texts.h"
 #include "printing/measures/measure_description_printout.h"
 #include "project/project.h"
 
@@ -11,40 +12,53 @@ constexpr double rowHeight = 200;
 
 struct Column {
     double left, width;
-    const char* heading;     ///< over the column, or null for none of its own
+    int heading = 0;         ///< the text over the column, or 0 for none of its own
+    const char* unit = "";   ///< after the heading, in brackets
     double headingLeft = 0;  ///< where a heading over two columns begins
-    const char* sub = "";
+    int sub = 0;             ///< the text under the heading, or 0 for none
 };
+
+// The headings' texts: measures, cost of measures, electricity, heat, direct cooling, total energy, total
+// cost, discount rate and measures that do not pay; under them use, saving, single and in all.
+constexpr int measures = 28510, cost = 31625, electricity = 715, heat = 722, cooling = 31628, energy = 31629,
+              totalCost = 31630, rate = 720, notPaying = 31631;
+constexpr int use = 31626, saving = 31627, single = 32115, inAll = 479;
 
 // Steps taken: row text, investment, then pairs of consumption and saving.
 const std::array<Column, 14> stepColumns{{
-    {120, 4815, "Åtgärder"},
-    {5040, 1455, "Åtgärdskostnad [kkr]", 5040},
-    {6600, 735, " El [kWh]", 6600, "Förbruk."},
-    {7320, 735, nullptr, 0, "Besparing"},
-    {8160, 735, "Värme [kWh]", 8160, "Förbruk."},
-    {8880, 735, nullptr, 0, "Besparing"},
-    {9720, 735, "Direktkyla [kWh]", 9720, "Förbruk."},
-    {10440, 735, nullptr, 0, "Besparing"},
-    {11280, 735, "Total energi [kWh]", 11280, "Förbruk."},
-    {12000, 735, nullptr, 0, "Besparing"},
-    {12960, 855, "Total kostnad [kkr]", 12960, "Förbruk."},
-    {13920, 855, nullptr, 0, "Besparing"},
-    {14880, 855, "Kalkylränta", 14880, "Indiv."},
-    {15840, 855, nullptr, 0, "Totalt"},
+    {120, 4815, measures},
+    {5040, 1455, cost, "kkr", 5040},
+    {6600, 735, electricity, "kWh", 6600, use},
+    {7320, 735, 0, "", 0, saving},
+    {8160, 735, heat, "kWh", 8160, use},
+    {8880, 735, 0, "", 0, saving},
+    {9720, 735, cooling, "kWh", 9720, use},
+    {10440, 735, 0, "", 0, saving},
+    {11280, 735, energy, "kWh", 11280, use},
+    {12000, 735, 0, "", 0, saving},
+    {12960, 855, totalCost, "kkr", 12960, use},
+    {13920, 855, 0, "", 0, saving},
+    {14880, 855, rate, "", 14880, single},
+    {15840, 855, 0, "", 0, inAll},
 }};
 
 // Measures left out: the savings of each.
 const std::array<Column, 8> leftOutColumns{{
-    {120, 4815, "Ej lönsamma åtgärder"},
-    {5040, 1455, "Åtgärdskostnad [kkr]", 5040},
-    {7320, 735, " El [kWh]", 6600, "Besparing"},
-    {8880, 735, "Värme [kWh]", 8160, "Besparing"},
-    {10440, 735, "Direktkyla [kWh]", 9720, "Besparing"},
-    {12000, 735, "Total energi [kWh]", 11280, "Besparing"},
-    {13920, 855, "Total kostnad [kkr]", 12960, "Besparing"},
-    {14880, 855, "Kalkylränta", 14880, "Förbruk."},
+    {120, 4815, notPaying},
+    {5040, 1455, cost, "kkr", 5040},
+    {7320, 735, electricity, "kWh", 6600, saving},
+    {8880, 735, heat, "kWh", 8160, saving},
+    {10440, 735, cooling, "kWh", 9720, saving},
+    {12000, 735, energy, "kWh", 11280, saving},
+    {13920, 855, totalCost, "kkr", 12960, saving},
+    {14880, 855, rate, "", 14880, use},
 }};
+
+/// A column's heading with its unit.
+QString headingOf(const Column& column) {
+    const QString unit = *column.unit ? QString(" [%1]").arg(column.unit) : QString();
+    return (column.heading == electricity ? " " : "") + Strings(column.heading) + unit;
+}
 
 struct Sheet {
     const Page& page;
@@ -64,10 +78,10 @@ struct Sheet {
                double top, int valueRows, int textRows) const {
         for (const Column& column : columns) {
             if (column.heading && column.width > 1455)
-                text(column.heading, at(column.left, top + 360, column.width, rowHeight), true);
+                text(headingOf(column), at(column.left, top + 360, column.width, rowHeight), true);
             else if (column.heading)
-                text(column.heading, at(column.headingLeft, top, 1455, rowHeight), true);
-            if (*column.sub) text(column.sub, at(column.left, top + 240, 735, rowHeight));
+                text(headingOf(column), at(column.headingLeft, top, 1455, rowHeight), true);
+            if (column.sub) text(Strings(column.sub), at(column.left, top + 240, 735, rowHeight));
         }
         for (std::size_t c = 0; c < N; ++c) {
             const int shown = c == 0 ? textRows : valueRows;
@@ -89,11 +103,11 @@ Printout analysisResultPrintout(const TotalAnalysClass& package, const AnalysisS
         } catch (const Error& error) {
             failure = error.message();  // the page shows what was filled, and why it stops there
         }
-        const Page page =
-            job.newPage({.title = "Resultat av totalanalys", .layout = PageHead::Layout::Plain});
+        const QString title = Strings(31620);  // Results of the total analysis
+        const Page page = job.newPage({.title = title, .layout = PageHead::Layout::Plain});
         const QRectF body = page.body();
         const Sheet head{page, body.width() / pageWidth, body.topLeft()};
-        head.text("Resultat av totalanalys", head.at(480, 0, 4000, 300), true);
+        head.text(title, head.at(480, 0, 4000, 300), true);
         // The chart keeps its proportions, and the tables follow right below it.
         QRectF place = head.at(120, 360, 16455, 0);
         place.setHeight(place.width() * analysisChartSize.height() / analysisChartSize.width());
@@ -131,10 +145,10 @@ Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& st
         const Page page = job.newPage({.title = "Vizarudoruda"});
         const struct {
             AnalysisChart chart;
-            const char* caption;
-        } figures[]{{AnalysisChart::Total, "Figur: Totalanalys"},
-                    {AnalysisChart::BoughtEnergy, "Figur: Före & Efter diagram Energiförbrukning"},
-                    {AnalysisChart::RunningCost, "Figur: Före & Efter diagram Driftkostnader"}};
+            int caption;
+        } figures[]{{AnalysisChart::Total, 32116},         // Figure: total analysis
+                    {AnalysisChart::BoughtEnergy, 32117},  // Figure: energy use before and after
+                    {AnalysisChart::RunningCost, 32118}};  // Figure: running costs before and after
         // Rows of 0.4 cm from the top of the body, fewer where the frame leaves less than 64 of them: the
         // figures at rows 1, 22 and 43, each 18 rows high, their captions below.
         const QRectF body = page.body();
@@ -148,7 +162,8 @@ Printout analysisReport(const TotalAnalysClass& package, const AnalysisState& st
             if (charts)
                 page.PrintPictureBox(charts(figure.chart, simulationPoints), analysisChartSize, place);
             row += 19;
-            page.PrintTextBox(figure.caption, {body.left() + 1, body.top() + pitch * row, width, pitch},
+            page.PrintTextBox(Strings(figure.caption),
+                              {body.left() + 1, body.top() + pitch * row, width, pitch},
                               {.frame = Frame::None});
             row += 2;
         }

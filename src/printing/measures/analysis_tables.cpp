@@ -49,7 +49,7 @@ struct Builder {
 
     void checkMeasure(int m) const {
         if (m < 0 || m > lastSlot)
-            throw Error(QString("Åtgärd nr %1 ligger utanför tabellerna (0 till %2).").arg(m).arg(lastSlot));
+            throw Error(Strings(32112).arg(m).arg(lastSlot));  // Measure no. %1 lies outside the tables
     }
 
     /// Marks `m` and the members of its must and combination groups as in the package result.
@@ -76,10 +76,9 @@ struct Builder {
     /// The row text of the measure that step `m` chose, with its group's members or a footnote mark.
     QString stepText(int m) {
         QString text = Strings(31633).arg(m).arg(name(m));  // Measure no. %1 %2
-        const auto group = [&](const char* kind, MeasureGroupKind groupKind, int number,
+        const auto group = [&](int kind, MeasureGroupKind groupKind, int number,
                                int (Builder::*groupOf)(int) const) {
-            const QString head =
-                QString("%1 nr %2 %3").arg(kind).arg(number).arg(package.groups(groupKind, number).Gruppnamn);
+            const QString head = Strings(kind).arg(number).arg(package.groups(groupKind, number).Gruppnamn);
             const QString list =
                 " " + Strings(31639) + " (" + members(number, groupOf);  // including measures
             if (form == TableForm::Window) return head + list;
@@ -88,15 +87,16 @@ struct Builder {
             return head + " " + mark;
         };
         if (const int g = skallGrupp(m); g != 0)
-            text = group("SkallÅtgärd", MeasureGroupKind::Must, g, &Builder::skallGrupp);
+            text = group(32110, MeasureGroupKind::Must, g, &Builder::skallGrupp);  // Required measure no.
         if (const int c = kombinationsIndex(m); c != 0)
-            text = group("Kombinationsåtgärd", MeasureGroupKind::Combination, c, &Builder::kombinationsIndex);
+            text = group(32111, MeasureGroupKind::Combination, c, &Builder::kombinationsIndex);  // Combined
         return text;
     }
 
     void addStep(const std::array<QString, 14>& row) {
         if (static_cast<int>(tables.steps.size()) >= AnalysisTables::maxRows)
-            throw Error(QString("Resultattabellen rymmer högst %1 rader.").arg(AnalysisTables::maxRows));
+            throw Error(
+                Strings(32113).arg(AnalysisTables::maxRows));  // The results table holds at most %1 rows
         tables.steps.push_back(row);
     }
 
@@ -182,9 +182,8 @@ struct Builder {
 
     void leftOutRow(int i) {
         if (static_cast<int>(tables.leftOut.size()) >= AnalysisTables::maxRows)
-            throw Error(QString("Tabellen över åtgärder som inte tas med rymmer högst %1 rader.")
-                            .arg(AnalysisTables::maxRows));
-        QString text = Strings(31633).arg(i).arg(name(i));  // Measure no. %1 %2
+            throw Error(Strings(32114).arg(AnalysisTables::maxRows));  // The table of measures left out holds
+        QString text = Strings(31633).arg(i).arg(name(i));             // Measure no. %1 %2
         if (state.TotalAnalysOrdning[i] == 0) {
             text = Strings(31634).arg(text);  // %1 saves too little!
         } else if (const int x = package.Åtgärd(i).EjKombinationsIndex; x != 0) {

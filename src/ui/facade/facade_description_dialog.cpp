@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 
 #include "ui/facade/facade_drawings.h"
 #include "ui/facade/facade_element_dialog.h"
@@ -131,7 +132,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                         .editInto(chosen());
                 })
         .named("FasadType_Command");
-    form().note(facadeTreeNote);
+    form().note(Strings(facadeTreeNote));
 }
 
 void FacadeDescriptionDialog::selectAt(QPointF point) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "core/texts.h"
 #include "ui/facade/construction_dialog.h"
 #include "ui/facade/facade_drawings.h"
 #include "ui/kit/canvas_view.h"
@@ -28,29 +29,37 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         heading->setStyleSheet(elementFault(element()).isEmpty() ? "" : "background: rgb(255, 0, 0)");
     });
     form.add(heading).named("Element_Text");
-    form.text("Namn", [element]() -> QString& { return element().Name; }).named("Element_InputText");
+    form.text(Strings(10051) /* Name */, [element]() -> QString& { return element().Name; })
+        .named("Element_InputText");
 
     QList<Form> sides = form.columns({0, 1});
     sides[0].add(boundDrawing(
         bindings, [element](const Canvas& canvas) { drawElementFigure(canvas, elementFigure(element())); },
         {65, 145}));
     Form table = sides[1].group();
-    table.headings({"Area [m²]", "Uvärde [W/m²·°C]", "Luftläckage"});
+    table.headings({Strings(15016), Strings(32122), Strings(15029)});  // Area, U-value, air leakage
     auto value = [element](float W_ElementValues::*field) {
         return Bound<double>([element, field]() -> float& { return element().values.*field; });
     };
     using V = W_ElementValues;
-    table.numbers("Fasadelement", {value(&V::Area), value(&V::Uval), value(&V::AirLeakage)}).named("Row0");
-    table.numbers("Portar", {value(&V::PortArea), value(&V::PortUVal), value(&V::PortAirLeakage)})
+    table
+        .numbers(Strings(32127) /* Facade element */,
+                 {value(&V::Area), value(&V::Uval), value(&V::AirLeakage)})
+        .named("Row0");
+    table
+        .numbers(Strings(439) /* Doors */,
+                 {value(&V::PortArea), value(&V::PortUVal), value(&V::PortAirLeakage)})
         .named("Row1");
-    table.numbers("Fönster", {value(&V::FönsterArea), value(&V::FönsterUVal), value(&V::FönsterAirLeakage)})
+    table
+        .numbers(Strings(444) /* Windows */,
+                 {value(&V::FönsterArea), value(&V::FönsterUVal), value(&V::FönsterAirLeakage)})
         .named("Row2");
-    table.number("G-Värde [0-1]", value(&V::FönsterGVal)).named("Gval_S");
-    table.number("Glasandel [%]", value(&V::FönsterGlasPart)).named("GlasPart_S");
+    table.number(Strings(32123) /* g-value */, value(&V::FönsterGVal)).named("Gval_S");
+    table.number(Strings(1863) /* Glass share */, value(&V::FönsterGlasPart)).named("GlasPart_S");
 
     Form details = sides[1].group();
     details
-        .button("Detaljerad indata fasadmaterial",
+        .button(Strings(32124) /* Detailed input of the facade material */,
                 [&dialog, element] {
                     W_Element& edited = element();
                     W_Element_Construction& wall = edited.Construction(0);
@@ -61,18 +70,18 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
                 })
         .named("WallMaterial_Command");
     details
-        .button("Detaljerad indata portar",
+        .button(Strings(32125) /* Detailed input of the doors */,
                 [&dialog] { dialog.prompts().inform("Portslist are not implemented"); })
         .named("Ports_Command");
     details
-        .button("Detaljerad indata fönster",
+        .button(Strings(32126) /* Detailed input of the windows */,
                 [&dialog] { dialog.prompts().inform("Windowslist are not implemented"); })
         .named("Windows_Command");
 }
 
 FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title, Drawing facade,
                                          QWidget* parent)
-    : DraftDialog("Fasadelement", std::move(element), parent) {
+    : DraftDialog(Strings(32127) /* Facade element */, std::move(element), parent) {
     setObjectName("Element");
     if (facade) form().add(boundDrawing(bindings(), facade, {130, 70})).named("SegmentPlace");
     addElementFields(
@@ -80,7 +89,7 @@ FacadeElementDialog::FacadeElementDialog(W_Element element, const QString& title
 }
 
 FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
-    : DraftDialog("Fasaddelar", {.facades = facades}, parent) {
+    : DraftDialog(Strings(18056) /* Facade parts */, {.facades = facades}, parent) {
     setObjectName("Element");
     auto current = [this]() -> W_Element& {
         return draft().facades.Facade(draft().facade).Element(draft().element);
@@ -92,13 +101,14 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
                                 draft().element = 0;
                             }};
     lists[0]
-        .add("Välj fasad",
+        .add(Strings(32128) /* Choose a facade */,
              boundList(
-                 bindings(), {{"Fasad"}},
+                 bindings(), {{Strings(3531)}},  // Facade
                  [this] {
                      QList<QStringList> rows;
                      for (int f = 0; f < draft().facades.FacadeNrOf; ++f)
-                         rows.append({"Fasad " + QString::number(f + 1) + draft().facades.Facade(f).Name});
+                         rows.append(
+                             {Strings(32142).arg(f + 1).arg(draft().facades.Facade(f).Name)});  // Facade %1%2
                      return rows;
                  },
                  facade))
@@ -106,19 +116,20 @@ FacadePartsDialog::FacadePartsDialog(const W_Facades& facades, QWidget* parent)
     const Bound<int> element{[this] { return draft().element; },
                              [this](int chosen) { draft().element = std::max(chosen, 0); }};
     lists[1]
-        .add("Välj fasaddel", boundList(
-                                  bindings(), {{"Fasaddel"}},
-                                  [this] {
-                                      QList<QStringList> rows;
-                                      W_Facade& chosen = draft().facades.Facade(draft().facade);
-                                      for (int e = 0; e < chosen.ElementNrOf; ++e)
-                                          rows.append({chosen.Element(e).Name});
-                                      return rows;
-                                  },
-                                  element))
+        .add(Strings(32129) /* Choose a facade part */, boundList(
+                                                            bindings(), {{Strings(32141)}},  // Facade part
+                                                            [this] {
+                                                                QList<QStringList> rows;
+                                                                W_Facade& chosen =
+                                                                    draft().facades.Facade(draft().facade);
+                                                                for (int e = 0; e < chosen.ElementNrOf; ++e)
+                                                                    rows.append({chosen.Element(e).Name});
+                                                                return rows;
+                                                            },
+                                                            element))
         .named("FasadDel_Lista");
     addElementFields(*this, form(), current, [this] {
         return elementTitle(draft().facades.Facade(draft().facade), draft().element);
     });
-    form().note(facadeTreeNote);
+    form().note(Strings(facadeTreeNote));
 }

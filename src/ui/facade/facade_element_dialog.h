@@ -28,8 +28,8 @@ public:
     FacadePartsDialog(const W_Facades& facades, QWidget* parent);
 };
 
-/// What the windows of the facades in detail say of them.
-inline const QString facadeTreeNote = "Fasaddelarna ingår inte i beräkningen och sparas inte i projektfilen.";
+/// The text of what the windows of the facades in detail say of them: they are neither calculated nor saved.
+constexpr int facadeTreeNote = 32143;
 
 /// The figures of an element with its sketch and warning, and the button to its construction.
 void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&()>& element,

@@ -1,6 +1,7 @@
 #include "ui/facade/facade_wall_dialogs.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/envelope/windows/solar_protection_dialog.h"
@@ -43,9 +44,9 @@ void copyPart(FacadeWallRecord& to, const FacadeWallRecord& from, int part) {
 }
 
 Options sameAsOptions(const XX_Walls_Class& walls) {
-    Options options{{0, "Unikt värde"}};
+    Options options{{0, Strings(14129)}};  // Separate values
     for (int i = 1; i <= walls.NrOfWall; ++i)
-        options.append({i, "Samma som fasad " + QString::number(i) + ": " + walls.Wall(i).Name});
+        options.append({i, Strings(32272).arg(i).arg(walls.Wall(i).Name)});  // Same as facade %1: %2
     return options;
 }
 
@@ -64,7 +65,8 @@ void chooseSameAs(SingleFacadeDraft& draft, int part, int source) {
 }
 
 SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspace& workspace, QWidget* parent)
-    : DraftDialog("Vägg", std::move(opening), parent), siteLimits_(siteLimitsOf(workspace.run())) {
+    : DraftDialog(Strings(4038) /* Wall */, std::move(opening), parent),
+      siteLimits_(siteLimitsOf(workspace.run())) {
     setObjectName("Wall_Simple");
     FacadeWallRecord& record = draft().wall.Wall_Simple;
     const Options walls = sameAsOptions(draft().walls);
@@ -78,50 +80,60 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
             return sameAsOf(r, part) == 0 && r.SameAs_A == 0;
         };
     };
-    form().text("Namn", draft().wall.Name).named("Namn_Text");
+    form().text(Strings(10051) /* Name */, draft().wall.Name).named("Namn_Text");
     form().choice({}, choice(0), walls).named("AllData_Combo");
     const auto partsFree = [this] { return draft().wall.Wall_Simple.SameAs_A == 0; };
 
     QList<Form> columns = form().columns({1, 1});
-    Form facade = columns[0].group("Fasad");
+    Form facade = columns[0].group(Strings(3531));  // Facade
     facade.choice({}, choice(1), walls).enabledIf(partsFree).named("FasadData_Combo");
     Form facadeValues = facade.group();
-    facadeValues.number("Hela fasadens area", record.WallArea, {.unit = "m²"}).named("Area_Text");
-    facadeValues.number("Fasadens tyngd", record.WallHeavyIndex, {.unit = "1=Lätt 2=Medeltung 3=Tung"})
-        .help("1=Lätt Byggnad(träbyggnad, regelverk) 2=Medeltung byggnad 3=Tung byggnad (betong byggnad)")
+    facadeValues.number(Strings(32255) /* Area of the whole facade */, record.WallArea, {.unit = "m²"})
+        .named("Area_Text");
+    facadeValues
+        .number(Strings(32256), record.WallHeavyIndex, {.unit = Strings(32257)})  // Weight: light to heavy
+        .help(Strings(32258))  // Light, medium-heavy and heavy building
         .named("Intertia_Text");
-    facadeValues.number("Fasadens U-värde", record.WallUval, {.unit = "W/m²·°C"}).named("UVal_Text");
+    facadeValues.number(Strings(32259) /* U-value of the facade */, record.WallUval, {.unit = "W/m²·°C"})
+        .named("UVal_Text");
     facadeValues.enabledIf(own(1));
 
-    Form doors = columns[0].group("Portar");
+    Form doors = columns[0].group(Strings(439));  // Doors
     doors.choice({}, choice(3), walls).enabledIf(partsFree).named("PortData_Combo");
     Form doorValues = doors.group();
-    doorValues.number("Portars area", record.PortArea, {.unit = "m²"}).named("PortArea_Text");
-    doorValues.number("Portars U-värde", record.PortUVal, {.unit = "W/m²·°C"}).named("PortUVal_Text");
+    doorValues.number(Strings(32260) /* Area of doors */, record.PortArea, {.unit = "m²"})
+        .named("PortArea_Text");
+    doorValues.number(Strings(32261) /* U-value of doors */, record.PortUVal, {.unit = "W/m²·°C"})
+        .named("PortUVal_Text");
     doorValues.enabledIf(own(3));
-    columns[0].button("Köldbryggor", [this] { ThermalBridgeListDialog(this).exec(); }).named("ThermalBridge");
+    columns[0]
+        .button(Strings(3604) /* Thermal bridges */, [this] { ThermalBridgeListDialog(this).exec(); })
+        .named("ThermalBridge");
 
-    Form windows = columns[1].group("Fönster");
+    Form windows = columns[1].group(Strings(444));  // Windows
     windows.choice({}, choice(2), walls).enabledIf(partsFree).named("WindowData_Combo");
     Form windowValues = windows.group();
-    windowValues.number("Fönsters area", record.WindowArea, {.unit = "m²"}).named("WindowArea_Text");
-    windowValues.number("Glasandel", record.WindowGlasArea, {.unit = "%"}).named("WindowGlasPart_Text");
-    windowValues.number("Solfaktor", record.WindowSolarfactor, {.unit = "0=Tät 1=Ingen dämpning av sol"})
-        .named("WindowSolarFactor_Text");
-    windowValues.number("Fönster U-värde", record.WindowUval, {.unit = "W/m²·°C"}).named("WindowUVal_Text");
+    windowValues.number(Strings(32262) /* Area of windows */, record.WindowArea, {.unit = "m²"})
+        .named("WindowArea_Text");
+    windowValues.number(Strings(25244) /* Glass share */, record.WindowGlasArea, {.unit = "%"})
+        .named("WindowGlasPart_Text");
     windowValues
-        .number("Fördragna invändiga gardiner", record.WindowIndCur,
-                {.unit = "0=Tät 1=Ingen dämpning av sol"})
+        .number(Strings(25242), record.WindowSolarfactor, {.unit = Strings(32263)})  // Solar factor, 0 to 1
+        .named("WindowSolarFactor_Text");
+    windowValues.number(Strings(32264) /* U-value of windows */, record.WindowUval, {.unit = "W/m²·°C"})
+        .named("WindowUVal_Text");
+    windowValues
+        .number(Strings(3425), record.WindowIndCur, {.unit = Strings(32263)})  // Drawn internal curtains
         .named("WindowCurtain_Text");
-    windowValues.check("Yttre avskuggning", record.WindowShade).named("WindowSheild_Check");
+    windowValues.check(Strings(2504) /* External shading */, record.WindowShade).named("WindowSheild_Check");
     windowValues
         .radios({}, record.WindowProp,
-                {{0, "ingen Reflektion"},
-                 {1, "Reflektion som vanligt glas"},
-                 {2, "Reflektion som glas med solskydd"}})
+                {{0, Strings(32265)},  // no reflection, as ordinary glass, as solar-control glass
+                 {1, Strings(7532)},
+                 {2, Strings(7533)}})
         .named("WindowRefFak_Option");
     windowValues
-        .button("Detaljerade parametrar för solskyddens användande",
+        .button(Strings(32266) /* Detailed settings of the solar protection */,
                 [this, &workspace] {
                     SolarProtectionDialog(draft().shading, static_cast<EnvelopeSurface>(draft().WallIndex),
                                           workspace, this)
@@ -130,7 +142,7 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
         .named("Windowskf_Button");
     windowValues.enabledIf(own(2));
 
-    Form protection = columns[1].group("Solskydd");
+    Form protection = columns[1].group(Strings(25211));  // Solar protection
     const Bound<int> picker{[this] { return draft().picked ? static_cast<int>(*draft().picked) : -1; },
                             [this](int chosen) {
                                 const auto standard = static_cast<ShadeStandard>(chosen);
@@ -140,50 +152,55 @@ SingleFacadeDialog::SingleFacadeDialog(SingleFacadeDraft opening, const Workspac
                             }};
     protection
         .radios({}, picker,
-                {{0, "Inget solskydd"},
-                 {1, "Solskyddsfilm"},
-                 {2, "Fast homogent solskydd"},
-                 {3, "Fast glest solskydd"},
-                 {4, "Uppfällbar markis"},
-                 {5, "Egna"}})
+                // None, film, fixed homogeneous, fixed sparse, fold-up awning, own
+                {{0, Strings(15240)},
+                 {1, Strings(15241)},
+                 {2, Strings(32267)},
+                 {3, Strings(32268)},
+                 {4, Strings(15244)},
+                 {5, Strings(15245)}})
         .named("StdSel1");
     const auto shade = [this]() -> const MovableShade& {
         return draft().shading.facade(static_cast<Facade>(draft().WallIndex - 1));
     };
     Form grid = protection.group();
-    grid.headings({"Vinter", "Vinter gräns", "Sommar gräns", "Sommar"});
-    grid.figures("Direkt",
+    grid.headings(
+        {Strings(10023), Strings(32269), Strings(32270), Strings(10022)});  // Winter, its limit, summer
+    grid.figures(Strings(25312) /* Direct */,
                  {[shade] { return numberText(shade().Bv_ShadeFaktorDir.winter); }, [] { return QString(); },
                   [] { return QString(); }, [shade] { return numberText(shade().Bv_ShadeFaktorDir.summer); }})
         .named("TA_Direct");
-    grid.figures("Diffus", {[shade] { return numberText(shade().Bv_ShadeFaktorDiff.winter); },
-                            [shade] { return numberText(shade().Bv_ShadeOnTemp.winter); },
-                            [shade] { return numberText(shade().Bv_ShadeOnTemp.summer); },
-                            [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }})
+    grid.figures(Strings(25313) /* Diffuse */,
+                 {[shade] { return numberText(shade().Bv_ShadeFaktorDiff.winter); },
+                  [shade] { return numberText(shade().Bv_ShadeOnTemp.winter); },
+                  [shade] { return numberText(shade().Bv_ShadeOnTemp.summer); },
+                  [shade] { return numberText(shade().Bv_ShadeFaktorDiff.summer); }})
         .named("TA_Diffuse");
     grid.visibleIf([this] { return draft().picked.has_value(); });
 }
 
 FacadeListDialog::FacadeListDialog(const Workspace& workspace, QWidget* parent)
-    : Dialog("Väggar", parent, Buttons::Close),
+    : Dialog(Strings(32271) /* Walls */, parent, Buttons::Close),
       workspace_(workspace),
       walls_(facadeWallsOf(workspace.project().building)),
       shading_(workspace.project().building.shading) {
     setObjectName("Walls");
     form()
         .add(boundList(
-            bindings(), {{"Fasad"}},
+            bindings(), {{Strings(3531)}},  // Facade
             [this] {
                 QList<QStringList> rows;
                 for (int i = 1; i <= walls_.NrOfWall; ++i)
-                    rows.append({"Fasad nr " + QString::number(i) + ": " + walls_.Wall(i).Name});
+                    rows.append({Strings(32273).arg(i).arg(walls_.Wall(i).Name)});  // Facade no. %1: %2
                 return rows;
             },
             selected_, [this] { editSelected(); }))
         .named("Facade_List");
-    form().figure("Antal fasader", [this] { return QString::number(walls_.NrOfWall); }).named("NrOfFacades");
     form()
-        .button("Ändra", [this] { editSelected(); })
+        .figure(Strings(32274) /* Number of facades */, [this] { return QString::number(walls_.NrOfWall); })
+        .named("NrOfFacades");
+    form()
+        .button(Strings(25118), [this] { editSelected(); })  // Change
         .visibleIf([this] { return selected_ >= 0; })
         .named("Facade_Edit");
 }

@@ -18,9 +18,12 @@ namespace {
 constexpr double indoorTemp = 20;  ///< °C, at which the curve is drawn
 
 void addMeasurement(Form form, LeakageMeasurement& measurement, const QString& name) {
-    form.number("Utetemperatur", measurement.outdoorTemp, {.unit = "°C"}).named(name + "Outdoor");
-    form.number("Innetemperatur", measurement.indoorTemp, {.unit = "°C"}).named(name + "Indoor");
-    form.number("Omsättning", measurement.airChanges, {.unit = Strings(7541)}).named(name + "AirChanges");
+    form.number(Strings(1004) /* Outdoor temperature */, measurement.outdoorTemp, {.unit = "°C"})
+        .named(name + "Outdoor");
+    form.number(Strings(32154) /* Indoor temperature */, measurement.indoorTemp, {.unit = "°C"})
+        .named(name + "Indoor");
+    form.number(Strings(32217) /* Air changes */, measurement.airChanges, {.unit = Strings(7541)})
+        .named(name + "AirChanges");
 }
 
 }  // namespace
@@ -78,16 +81,16 @@ void drawLeakageFit(const Canvas& canvas, const LeakageFit& fit, const LeakageMe
 }
 
 LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasurements measurements)
-    : DraftDialog("Beräkna faktorer efter mätvärden", measurements, parent) {
-    QList<Form> rows = form().columns({1, 1}, 0);
-    addMeasurement(rows[0].group("Mätning 1"), draft().first, "first");
-    addMeasurement(rows[1].group("Mätning 2"), draft().second, "second");
+    : DraftDialog(Strings(32144) /* Calculate the factors from measurements */, measurements, parent) {
+    QList<Form> rows = form().columns({1, 1}, 0);  // Measurement 1 and 2
+    addMeasurement(rows[0].group(Strings(32145).arg(1)), draft().first, "first");
+    addMeasurement(rows[1].group(Strings(32145).arg(2)), draft().second, "second");
     form().add(
         boundDrawing(bindings(), [this](const Canvas& canvas) { drawLeakageFit(canvas, fit(), draft()); },
                      {610, 145}),
         1);
     QLabel* verdict = bindings().label(
-        [this] { return fit().plausible ? "Värden för byggnaden blir" : "OBS: Orealistiska värden"; });
+        [this] { return Strings(fit().plausible ? 32146 : 32147); });  // Values for the building; unrealistic
     QFont bold = verdict->font();
     bold.setBold(true);
     verdict->setFont(bold);
@@ -96,11 +99,11 @@ LeakageVariationDialog::LeakageVariationDialog(QWidget* parent, LeakageMeasureme
     });
     form().add(verdict).named("ResText");
     form()
-        .figure("Luftläckage i byggnadsstommen uttryckt i [oms/tim]",
+        .figure(Strings(32148) /* Air leakage through the structure */,
                 [this] { return numberText(fit().baseAirChanges); })
         .named("leaking");
     form()
-        .figure("Luftläckagets variation med avseende på termisk drivkraft",
+        .figure(Strings(32149) /* Variation with the stack effect */,
                 [this] { return numberText(fit().airChangesAtTwenty); })
         .named("leakfakt");
 }

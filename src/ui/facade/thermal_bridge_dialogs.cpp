@@ -1,36 +1,35 @@
 #include "ui/facade/thermal_bridge_dialogs.h"
 
+#include "core/texts.h"
 #include "ui/kit/list_view.h"
 
 QStringList bridgeSizeKinds(int kind) {
-    const QStringList counts{"Ange antal för hela väggarean", "Ange antal per m² för väggarean"};
+    // A number, metres or square metres of thermal bridge, for the whole wall area or per m² of it
+    const QStringList counts{Strings(32275), Strings(32276)};
     switch (kind) {
         case 1: return counts;
-        case 2:
-            return counts + QStringList{"Ange antal m köldbrygga för hela väggarean",
-                                        "Ange antal m köldbrygga per m² för väggarean"};
-        case 3:
-            return counts + QStringList{"Ange antal m² köldbryggearea för hela väggarean",
-                                        "Ange antal m² köldbryggearea per m² för väggarean"};
+        case 2: return counts + QStringList{Strings(32277), Strings(32278)};
+        case 3: return counts + QStringList{Strings(32279), Strings(32280)};
         default: return {};
     }
 }
 
 ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, QWidget* parent)
-    : DraftDialog("Typdefinition av köldbrygga", std::move(type), parent) {
+    : DraftDialog(Strings(32281) /* Thermal bridge type */, std::move(type), parent) {
     setObjectName("ThermalBridge_Types_Form");
-    form().text("Namn", draft().BridgeName).named("BridgeName");
+    form().text(Strings(10051), draft().BridgeName).named("BridgeName");  // Name
     form()
-        .choice("Typ av köldbrygga",
-                Bound<int>([this] { return draft().BridgeType; },
-                           [this](int kind) {
-                               if (kind != draft().BridgeType) draft().IndataType = 0;
-                               draft().BridgeType = static_cast<std::int16_t>(kind);
-                           }),
-                {{1, "Punktformig köldbrygga"}, {2, "Linjeformig köldbrygga"}, {3, "Köldbrygga med area"}})
+        .choice(
+            Strings(32282) /* Kind of thermal bridge */,
+            Bound<int>([this] { return draft().BridgeType; },
+                       [this](int kind) {
+                           if (kind != draft().BridgeType) draft().IndataType = 0;
+                           draft().BridgeType = static_cast<std::int16_t>(kind);
+                       }),
+            {{1, Strings(32283)}, {2, Strings(32284)}, {3, Strings(32285)}})  // point, linear, with an area
         .named("BridgeType");
     form()
-        .choice("Typ av storleksangivelse", draft().IndataType,
+        .choice(Strings(32286) /* How the size is given */, draft().IndataType,
                 [this] {
                     Options sizes;
                     const QStringList kinds = bridgeSizeKinds(draft().BridgeType);
@@ -40,27 +39,28 @@ ThermalBridgeTypeDialog::ThermalBridgeTypeDialog(ThermalBridgeType_Class type, Q
         .enabledIf([this] { return draft().BridgeType != 0; })
         .named("SizeType");
     form()
-        .number("Termisk resistans för köldbrygga", draft().ThermalRes)
+        .number(Strings(32287) /* Thermal resistance */, draft().ThermalRes)
         .visibleIf([this] { return draft().BridgeType != 0 && draft().IndataType != 0; })
         .named("Parameter_1_0");
 }
 
 SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge, ThermalBridges_Class& set,
                                                      QWidget* parent)
-    : DraftDialog("Köldbrygga", std::move(bridge), parent) {
+    : DraftDialog(Strings(32288) /* Thermal bridge */, std::move(bridge), parent) {
     setObjectName("ThermalBridge_One_Form");
-    form().text("Namn", draft().BridgeName).named("BridgeName");
+    form().text(Strings(10051), draft().BridgeName).named("BridgeName");  // Name
     form()
-        .add("Typer av köldbryggor", fixedTable(bindings(), {{"Typ av köldbrygga"}},
-                                                [&set] {
-                                                    QList<QStringList> rows;
-                                                    for (int i = 1; i <= set.NrOfBridgeType(); ++i)
-                                                        rows.append({set.BridgeType(i).BridgeName});
-                                                    return rows;
-                                                }))
+        .add(Strings(32289) /* Types of thermal bridges */,
+             fixedTable(bindings(), {{Strings(32282)}},
+                        [&set] {
+                            QList<QStringList> rows;
+                            for (int i = 1; i <= set.NrOfBridgeType(); ++i)
+                                rows.append({set.BridgeType(i).BridgeName});
+                            return rows;
+                        }))
         .named("Combo1");
     form()
-        .button("Lägg till",
+        .button(Strings(4012) /* Add */,
                 [this, &set] {
                     if (const auto type = ThermalBridgeTypeDialog({}, this).edit()) {
                         set.setNrOfBridgeType(set.NrOfBridgeType() + 1);
@@ -71,18 +71,19 @@ SingleThermalBridgeDialog::SingleThermalBridgeDialog(ThermalBridge_Class bridge,
 }
 
 ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
-    : Dialog("Köldbryggor för fasaddel", parent, Buttons::Close) {
+    : Dialog(Strings(32290) /* Thermal bridges of the facade part */, parent, Buttons::Close) {
     setObjectName("ThermalBridge_Wall_Form");
     form()
-        .add("Köldbryggor", fixedTable(bindings(), {{"Köldbrygga"}},
-                                       [this] {
-                                           QList<QStringList> rows;
-                                           for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
-                                               rows.append({WallBridges.Bridge(i).BridgeName});
-                                           return rows;
-                                       }))
+        .add(Strings(3604) /* Thermal bridges */,
+             fixedTable(bindings(), {{Strings(32288)}},
+                        [this] {
+                            QList<QStringList> rows;
+                            for (int i = 1; i <= WallBridges.NrOfBridge(); ++i)
+                                rows.append({WallBridges.Bridge(i).BridgeName});
+                            return rows;
+                        }))
         .named("TB_List");
-    form().button("Lägg till", [this] { addBridge(); }).named("TB_AddCommand");
+    form().button(Strings(4012) /* Add */, [this] { addBridge(); }).named("TB_AddCommand");
 }
 
 void ThermalBridgeListDialog::addBridge() {

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/library/libraries.h"
 #include "project/loads/standard_input_apply.h"
 #include "ui/kit/list_view.h"
@@ -12,19 +13,22 @@
 
 namespace {
 
-const QStringList flatNames{"1 rom och kokvrå", "1 rom och kök", "2 rom och kök",           "3 rom och kök",
-                            "4 rom och kök",    "5 rom och kök", "6 rom och större och kök"};
+/// The sizes of flat, from one room and kitchenette to six rooms or more and kitchen.
+constexpr int flatNames = 32164;
 
 struct NormRow {
-    const char* caption;
+    int caption;
     const char* value;
     const char* unit;
+    int unitText = 0;  ///< a unit that is worded, in place of `unit`
 };
 // The norm for rented blocks of flats: 0 on the indoor-temperature page, 1 to 3 on the hot-water page.
-const std::array<NormRow, 4> normRows{{{"Lägsta inomhustemperaturen", "21", "[°C]"},
-                                       {"Tappvarmvatten förbrukning", "25", "[kWh/m²]"},
-                                       {"Individuell mätning av tappvarmvatten", "20", "[% besparing]"},
-                                       {"Andel av värme av varmvatten som värmer byggnaden", "20", "[%]"}}};
+// Lowest indoor temperature, hot-water use, individual metering of hot water ([% saving]) and the share of
+// the hot water's heat that warms the building
+const std::array<NormRow, 4> normRows{
+    {{32182, "21", "[°C]"}, {32183, "25", "[kWh/m²]"}, {32184, "20", "", 32186}, {32185, "20", "[%]"}}};
+
+QString unitOf(const NormRow& row) { return row.unitText ? Strings(row.unitText) : QString(row.unit); }
 
 QLabel* paragraph(Bindings& bindings, const QString& text) {
     QLabel* label = bindings.label(text);
@@ -35,18 +39,21 @@ QLabel* paragraph(Bindings& bindings, const QString& text) {
 }  // namespace
 
 StandardInputWindow::StandardInputWindow(Workspace& workspace, QWidget* parent)
-    : DraftDialog("Hjälp till indata", {.project = workspace.project()}, parent), workspace_(workspace) {
+    : DraftDialog(Strings(32150),  // Help with input data
+                  {.project = workspace.project()}, parent),
+      workspace_(workspace) {
     draft().asNumber = project().loads.Lv_PersonAntal;
     buttonBox()->setStandardButtons(QDialogButtonBox::Close);
-    buttonBox()->button(QDialogButtonBox::Close)->setText("Stäng fönstret");
+    buttonBox()->button(QDialogButtonBox::Close)->setText(Strings(32151));  // Close the window
     QTabWidget* tabs = form().tabs();
-    addPersons(form().page(tabs, "Personvärme"));
-    addHotWater(form().page(tabs, "Varmvatten"));
-    addIndoorTemperature(form().page(tabs, "Innetemperatur"));
-    Form bridges = form().page(tabs, "Köldbryggor");
+    // Heat from people, hot water, indoor temperature, thermal bridges, windows, heat given off by a person
+    addPersons(form().page(tabs, Strings(32152)));
+    addHotWater(form().page(tabs, Strings(32153)));
+    addIndoorTemperature(form().page(tabs, Strings(32154)));
+    Form bridges = form().page(tabs, Strings(32155));
     for (int line = 0; line < 3; ++line) bridges.note("-").named("Description2" + QString::number(line));
-    addWindows(form().page(tabs, "Fönster"));
-    addActivities(form().page(tabs, "Persons värmeavgivning"));
+    addWindows(form().page(tabs, Strings(32156)));
+    addActivities(form().page(tabs, Strings(32157)));
 }
 
 void StandardInputWindow::done(int result) {
@@ -63,15 +70,18 @@ void StandardInputWindow::done(int result) {
 
 void StandardInputWindow::addPersons(Form page) {
     StandardInputChoices& choices = project().standardInput;
-    page.choice("Hämta data från", choices.Pl_SchablonNorm, {{0, "SVEBY BRUKARINDATA FÖR HYRESHUS"}})
+    page.choice(Strings(32158),  // Take data from
+                choices.Pl_SchablonNorm, {{0, "SVEBY BRUKARINDATA FÖR HYRESHUS"}})
         .named("SelectNorm");
     Options sources;
     for (int source = 0; source < livingSources; ++source)
         sources << Option(source, livingSourceName(source));
-    page.choice("Välj referensmaterial", choices.Pl_SchablonKälla, sources)
+    page.choice(Strings(32159),  // Choose reference material
+                choices.Pl_SchablonKälla, sources)
         .named("Källa_BoendestatestikSelect");
-    page.note("Mata in antal lägenheter som byggnaden innehåller");
-    page.headings({"Antal", "Antal personer"}, "Lägenhetsstorlek");
+    page.note(Strings(32160));  // Enter the number of flats in the building
+    page.headings({Strings(32161), Strings(32162)},
+                  Strings(32163));  // Number, number of people, size of flat
     for (int size = 0; size < flatSizes; ++size) {
         QWidget* count = bindings().number(choices.Bv_AntalLägenheter(size), {.min = 0});
         count->setObjectName("AntalLägenheter" + QString::number(size));
@@ -80,20 +90,23 @@ void StandardInputWindow::addPersons(Form page) {
             return row ? formatFixed(*row, 2) : QString("*");
         });
         persons->setObjectName("AntalPersoner" + QString::number(size));
-        page.cells(flatNames[size], {count, persons});
+        page.cells(Strings(flatNames + size), {count, persons});
     }
     const auto heat = [this] {
         return standardPersonHeat(project().standardInput, project().building.Bv_Totalyta);
     };
-    page.figure("Totalt antal personer", [heat] { return formatFixed(heat().persons, 2); })
+    page.figure(Strings(32171),  // Number of people in all
+                [heat] { return formatFixed(heat().persons, 2); })
         .named("AntalPersoner7");
-    page.figure("Genomsnittlig närvarotid per dygn [timmar]", numberText(standardPresence))
+    page.figure(Strings(32172), numberText(standardPresence))  // Mean time present per day
         .named("AntalPersoner8");
-    page.figure("Medelvärmeavgivning per person [W]", numberText(heatPerPerson)).named("AntalPersoner9");
-    page.figure("Personvärme för hus [W]", [heat] { return formatFixed(heat().heat / 24, 0); })
+    page.figure(Strings(32173), numberText(heatPerPerson)).named("AntalPersoner9");  // Mean heat per person
+    page.figure(Strings(32174),  // Heat from people in the house
+                [heat] { return formatFixed(heat().heat / 24, 0); })
         .named("AntalPersoner10");
 
-    page.headings({"Dagtid", "Nattid"}, "Fördelning av närvaro [%]");
+    page.headings({Strings(32175), Strings(32176)},
+                  Strings(32177));  // Daytime, night-time, share of presence
     QWidget* day = bindings().number(choices.Lv_PersonDagAndel);
     QWidget* night = bindings().number({[this] { return 100 - project().standardInput.Lv_PersonDagAndel; },
                                         [this](double share) {
@@ -107,15 +120,18 @@ void StandardInputWindow::addPersons(Form page) {
     QLabel* nightHeat = bindings().figure([heat] { return formatFixed(heat().nightPerM2, 2); });
     dayHeat->setObjectName("AntalPersoner11");
     nightHeat->setObjectName("AntalPersoner12");
-    page.cells("Intern värmegenerering från personvärme", {dayHeat, nightHeat}, "[W/m²]");
+    page.cells(Strings(32178),  // Internal heat gain from people
+               {dayHeat, nightHeat}, "[W/m²]");
     page.note([heat] {
-            return heat().heat == 0
-                       ? QString("Ange ovan i tabellen hur många av resp. lägenheter huset innehåller")
-                       : QString();
+            return heat().heat == 0 ? Strings(32179)  // Enter in the table above how many flats of each size
+                                    : QString();
         })
         .named("TotAntalPerson_label5");
-    page.check("Använd indata antal personer per zon", draft().asNumber).named("PersonAntal");
-    page.button("Lägg in i byggnaden",
+    page.check(Strings(32180),  // Enter the number of people per zone
+               draft().asNumber)
+        .named("PersonAntal");
+    page.button(Strings(32181),  // Put into the building
+
                 [this, heat] {
                     applyPersonHeat(project(), heat(), project().standardInput.Lv_PersonDagAndel,
                                     draft().asNumber);
@@ -125,14 +141,15 @@ void StandardInputWindow::addPersons(Form page) {
 }
 
 void StandardInputWindow::addNormRow(Form page, int row) {
-    QWidget* choice = bindings().check(normRows[row].caption, draft().normRows[row]);
+    QWidget* choice = bindings().check(Strings(normRows[row].caption), draft().normRows[row]);
     choice->setObjectName("DataSelect" + QString::number(row));
-    page.cells({}, {choice, bindings().figure(normRows[row].value), bindings().label(normRows[row].unit)});
+    page.cells({}, {choice, bindings().figure(normRows[row].value), bindings().label(unitOf(normRows[row]))});
 }
 
 void StandardInputWindow::addHotWater(Form page) {
     for (int row = 1; row <= 3; ++row) addNormRow(page, row);
-    page.button("Lägg in i byggnaden",
+    page.button(Strings(32181),  // Put into the building
+
                 [this] {
                     draft().edited = true;
                     // The third row, the share of the hot water's heat that warms the building, moves
@@ -143,11 +160,12 @@ void StandardInputWindow::addHotWater(Form page) {
 }
 
 void StandardInputWindow::addIndoorTemperature(Form page) {
-    page.heading("Värden");
-    page.cells({}, {bindings().check(normRows[0].caption, draft().normRows[0]),
-                    bindings().figure(normRows[0].value), bindings().label(normRows[0].unit)})
+    page.heading(Strings(32187));  // Values
+    page.cells({}, {bindings().check(Strings(normRows[0].caption), draft().normRows[0]),
+                    bindings().figure(normRows[0].value), bindings().label(unitOf(normRows[0]))})
         .named("DataSelect0");
-    page.button("Lägg in i byggnaden",
+    page.button(Strings(32181),  // Put into the building
+
                 [this] {
                     draft().edited = true;
                     if (draft().normRows[0]) applyIndoorTemperature(project());
@@ -156,53 +174,50 @@ void StandardInputWindow::addIndoorTemperature(Form page) {
 }
 
 void StandardInputWindow::addWindows(Form page) {
-    page.add(paragraph(
-        bindings(),
-        "Tabellen ger U-värden och solfaktorer för vanliga fönstertyper, hela fönstret med karm och "
-        "båge. U-värdet är i W/m²·°C; solfaktorn är den andel av solstrålningen som når rummet. "
-        "Värdena är typiska och ersätter inte tillverkarens uppgifter."));
+    page.add(paragraph(bindings(), Strings(32188)));  // What the table of windows gives
     QList<QStringList> rows;
     for (const WindowType& type : workspace_.libraries().WindowTypeList)
         rows << QStringList{type.Name, type.UValueText, type.SolarFactorText};
     QTreeWidget* table =
-        boundList(bindings(), {{"Fönster Typ"}, {"Uvärde W/m²·°C", true}, {"Sol Faktor", true}}, rows,
+        boundList(bindings(), {{Strings(32189)}, {Strings(32190), true}, {Strings(32191), true}}, rows,
                   draft().windowRow);
     table->setObjectName("WindowTable");
     table->setMinimumHeight(190);
     page.add(table, 1);
-    const QStringList directions{"Söder fasad", "Öster fasad", "Väster fasad", "Norr fasad", "Tak"};
+    // South, east, west and north facade, roof
+    const std::array<int, 5> directions{32192, 32193, 32194, 32195, 32196};
     for (int direction = 0; direction < 5; ++direction) {
         const auto set = [this, direction, rows](bool uValue) {
             draft().edited = true;
             if (draft().windowRow < 0 || draft().windowRow >= rows.size()) {
-                prompts().inform("Inget fönster är valt");
+                prompts().inform(Strings(32197));  // No window is chosen
                 return;
             }
             const QString text = rows[draft().windowRow][uValue ? 1 : 2];
             applyWindowValue(project(), direction, uValue, tableFigure(text));
         };
-        QPushButton* u = bindings().button("Sätt UVärde", [set] { set(true); });
-        QPushButton* g = bindings().button("Sätt Solfaktor", [set] { set(false); });
+        QPushButton* u = bindings().button(Strings(32198),  // Set U-value
+                                           [set] { set(true); });
+        QPushButton* g = bindings().button(Strings(32199),  // Set solar factor
+                                           [set] { set(false); });
         u->setObjectName("Set_Window_U" + QString::number(direction));
         g->setObjectName("Set_Window_S" + QString::number(direction));
-        page.cells(directions[direction], {u, g});
+        page.cells(Strings(directions[direction]), {u, g});
     }
 }
 
 void StandardInputWindow::addActivities(Form page) {
-    page.add(paragraph(
-        bindings(),
-        "Tabellen ger den värme som en person avger till rummet vid olika aktiviteter, som konvektion "
-        "och strålning. Delat med golvarean per person blir det personvärmen i W/m²."));
+    page.add(paragraph(bindings(), Strings(32200)));  // What the table of activities gives
     QList<QStringList> rows;
     for (const PeopleEntry& entry : workspace_.libraries().PeopleList)
         rows << QStringList{entry.Name, entry.HeatText};
-    QTreeWidget* table = boundList(bindings(), {{"Aktivitet"}, {"Ungefärlig värmeavgivning [W]", true}}, rows,
-                                   draft().peopleRow);
+    QTreeWidget* table =
+        boundList(bindings(), {{Strings(32201)}, {Strings(32202), true}}, rows, draft().peopleRow);
     table->setObjectName("PeopleTable");
     table->setMinimumHeight(190);
     page.add(table, 1);
-    page.number("Antal kvadratmeter per person", draft().areaPerPerson, {.unit = "m²", .min = 0})
+    page.number(Strings(32203),  // Square metres per person
+                draft().areaPerPerson, {.unit = "m²", .min = 0})
         .named("PersonPerM2");
     const auto value = [this, rows] {
         const float heat = tableFigure(rows[draft().peopleRow][1]);
@@ -210,23 +225,28 @@ void StandardInputWindow::addActivities(Form page) {
     };
     page.note([this, rows, value] {
             if (draft().peopleRow < 0 || draft().peopleRow >= rows.size()) return QString();
-            return "Personvärme i rummet blir " + formatFixed(value(), 2) +
-                   (project().loads.Lv_PersonAntal ? " [antal personer per zon]" : " [W/m²]");
+            // Heat from people in the room is, people per zone
+            return Strings(32204).arg(formatFixed(value(), 2)) + " " +
+                   (project().loads.Lv_PersonAntal ? Strings(32205) : QString("[W/m²]"));
         })
         .named("ResultToRoom");
 
     Options rooms;
     const InternalLoads& loads = project().loads;
     for (int room = 1; room <= loads.Ll_Max_rumstyper(); ++room)
-        rooms << Option(room,
-                        loads.Ll_Max_rumstyper() == 1 ? QString("Rum") : loads.roomType(room).Ps_Typename);
-    page.choice("Välj rum", draft().roomType, rooms).named("RoomSelection").visibleIf([this] {
-        return project().loads.Ll_Max_rumstyper() > 1;
-    });
+        rooms << Option(
+            room,
+            loads.Ll_Max_rumstyper() == 1 ? Strings(32206) /* Room */ : loads.roomType(room).Ps_Typename);
+    page.choice(Strings(32207),  // Choose room
+                draft().roomType, rooms)
+        .named("RoomSelection")
+        .visibleIf([this] { return project().loads.Ll_Max_rumstyper() > 1; });
 
-    page.heading("Lägg in dessa värden i byggnaden");
+    page.heading(Strings(32208));  // Put these values into the building
     for (DayType dayType : dayTypes) {
-        QList<QWidget*> buttons{bindings().label(dayType == DayType::Workday ? "Vardag" : "Helg")};
+        QList<QWidget*> buttons{
+            bindings().label(Strings(dayType == DayType::Workday ? 32209 : 32210))  // Workday, weekend
+        };
         for (int place = 0; place < 4; ++place) {
             const int button = (dayType == DayType::Weekend ? 4 : 0) + place;
             const Season season = place < 2 ? Season::Summer : Season::Winter;
@@ -236,14 +256,16 @@ void StandardInputWindow::addActivities(Form page) {
                     .load(dayType, LoadKind::Persons)
                     .LI_Different_in_Year;
             };
-            const QString part = place % 2 == 0 ? "Dag" : "Natt";
+            const QString part = Strings(place % 2 == 0 ? 32211 : 32212);  // Day, night
             QPushButton* apply = bindings().button(
                 [varies, part, place] {
-                    return place < 2 && !varies() ? part : part + (place < 2 ? " Sommar" : " Vinter");
+                    return place < 2 && !varies()
+                               ? part
+                               : Strings(place < 2 ? 32213 : 32214).arg(part);  // summer, winter
                 },
                 [this, button, rows, value] {
                     if (draft().peopleRow < 0 || draft().peopleRow >= rows.size()) {
-                        prompts().inform("Inget personvärde är valt");
+                        prompts().inform(Strings(32215));  // No heat value is chosen
                         return;
                     }
                     draft().edited = true;
@@ -263,5 +285,5 @@ void StandardInputWindow::addActivities(Form page) {
         Row row = page.line(buttons);
         if (dayType == DayType::Weekend) row.visibleIf([this] { return project().loads.USERDAY; });
     }
-    page.note("När schema används måste värdena läggas in manuellt");
+    page.note(Strings(32216));  // Where a schedule is used, the values are entered by hand
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "printing/measures/analysis_printouts.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"
@@ -75,7 +76,8 @@ TEST(AnalysisTables, StepsTakenThenThePackage) {
     EXPECT_THAT(tables.steps[1],
                 testing::ElementsAre("Åtgärd nr 2 B", "50,0", "20000", "0", "140000", "10000", "0", "0",
                                      "160000", "10000", "190,00", "10,00 (10,00:1)", "12,50", "12,5"));
-    EXPECT_EQ(tables.steps[2][0], "Kombinationsåtgärd nr 1 Fönster här ingår åtgärder ( 3 )");
+    // Combined measure no. 1, including measures
+    EXPECT_EQ(tables.steps[2][0], Strings(32111).arg(1).arg("Fönster") + " " + Strings(31639) + " ( 3 )");
     EXPECT_EQ(tables.steps[3][0], QString(35, '*'));
     EXPECT_EQ(tables.steps[3][13], "*******");
     // The package against the base case: 2000 kWh less electricity, 13000 kWh less heat, 15 kkr less cost.
@@ -100,8 +102,8 @@ TEST(AnalysisTables, ThePageMarksGroupStepsWithFootnotes) {
     analysed.package.Åtgärd(1).SkallGrupp = 1;
     analysed.package.groups(MeasureGroupKind::Must, 1).Gruppnamn = "Tak";
     const AnalysisTables tables = analysed.tables(TableForm::Printout);
-    EXPECT_EQ(tables.steps[1][0], "SkallÅtgärd nr 1 Tak **");
-    EXPECT_EQ(tables.steps[2][0], "Kombinationsåtgärd nr 1 Fönster ***");
+    EXPECT_EQ(tables.steps[1][0], Strings(32110).arg(1).arg("Tak") + " **");  // Required measure no. 1
+    EXPECT_EQ(tables.steps[2][0], Strings(32111).arg(1).arg("Fönster") + " ***");
     EXPECT_THAT(tables.comments,
                 testing::ElementsAre("** här ingår åtgärder ( 1 2 )", "*** här ingår åtgärder ( 3 )"));
     EXPECT_EQ(tables.steps[1][11], "10,00");
@@ -154,7 +156,8 @@ TEST(AnalysisResultPage, ShowsTheTablesAndTheChart) {
         printedText(workspace, analysisResultPrintout(analysed.package, analysed.state, analysed.building,
                                                       AnalysisChart::Total, namedChart));
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Med alla åtgärder (2 och 3)"));
-    EXPECT_THAT(text.toStdString(), testing::HasSubstr("Ej lönsamma åtgärder"));
+    EXPECT_THAT(text.toStdString(),
+                testing::HasSubstr(Strings(31631).toStdString()));  // Measures that do not pay
     EXPECT_THAT(text.toStdString(), testing::HasSubstr("Diagram 3, steg 1 till 2"));
 }
 

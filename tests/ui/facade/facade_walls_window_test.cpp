@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -66,6 +67,6 @@ TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     ASSERT_EQ(list.bridges().NrOfBridge(), 1);
     EXPECT_EQ(list.bridges().Bridge(1).BridgeName, "Balkong");
     EXPECT_EQ(bridgeSizeKinds(2).size(), 4);
-    EXPECT_EQ(bridgeSizeKinds(2)[2], "Ange antal m köldbrygga för hela väggarean");
+    EXPECT_EQ(bridgeSizeKinds(2)[2], Strings(32277));  // metres of bridge for the whole wall
     EXPECT_TRUE(bridgeSizeKinds(0).isEmpty());
 }

@@ -13,11 +13,11 @@ TEST(LeakageVariationWindow, FitGoesToTheBuildingDialogForConfirmation) {
     TestWorkspace workspace;
     User user;
     user.inDialog([](QDialog& fit) {
-            EXPECT_EQ(shownText(fit, "ResText"), "Värden för byggnaden blir");
+            EXPECT_EQ(shownText(fit, "ResText"), Strings(32146));  // Values for the building
             EXPECT_DOUBLE_EQ(numberIn(shownText(fit, "leaking")), 0.277);
             EXPECT_DOUBLE_EQ(numberIn(shownText(fit, "leakfakt")), 0.358);
-            type(fit, "firstAirChanges", "0.40");  // more leakage at the smaller difference
-            EXPECT_EQ(shownText(fit, "ResText"), "OBS: Orealistiska värden");
+            type(fit, "firstAirChanges", "0.40");                  // more leakage at the smaller difference
+            EXPECT_EQ(shownText(fit, "ResText"), Strings(32147));  // Unrealistic values
             type(fit, "firstAirChanges", "0.34");
             EXPECT_TRUE(pressOk(fit));
         })

@@ -1,6 +1,7 @@
 #include "ui/rules/normal_use_dialog.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 
@@ -21,38 +22,39 @@ TEST(NormalUseSentences, NameTheFlatsOneByOne) {
     BEN_Class flats{.ByggnadsIndex = Flats};
     flats.AntalLägenheter(1) = 1;
     flats.AntalLägenheter(3) = 3;
-    EXPECT_EQ(normalUseSentences(flats, 600).AntalLägenheter, "Byggnaden har 1 etta,3 st treor.");
+    // The building has one flat of one room and three of three rooms
+    const QString list = Strings(32222).arg(1) + Strings(32229).arg(3);
+    EXPECT_EQ(normalUseSentences(flats, 600).AntalLägenheter, Strings(32221).arg(list.chopped(1)) + ".");
 
     flats.AntalLägenheter = {};
     flats.AntalLägenheter(1) = 0.5f;
     const NormalUseSentences half = normalUseSentences(flats, 600);
-    EXPECT_EQ(half.AntalLägenheter, "Byggnaden har.");
+    EXPECT_EQ(half.AntalLägenheter, Strings(32221).arg("").chopped(1) + ".");
     // Half a flat of one room holds 0.71 persons.
-    EXPECT_EQ(half.AntalPeroner,
-              "Antal personer som vistas i byggnaden ska vara " + numberText(0.71f) + "st");
+    EXPECT_EQ(half.AntalPeroner, Strings(32234).arg(numberText(0.71f)));  // The number of people
 
     flats.AntalLägenheter = {};
     const NormalUseSentences none = normalUseSentences(flats, 600);
-    EXPECT_EQ(none.AntalLägenheter, "Byggnaden har inga Bostäder!");
-    EXPECT_EQ(none.AntalPeroner, "Noll personer!");
+    EXPECT_EQ(none.AntalLägenheter, Strings(32232));  // The building has no dwellings!
+    EXPECT_EQ(none.AntalPeroner, Strings(32233));     // No people!
 }
 
 TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
     const NormalUseSentences said = normalUseSentences(school(), 1000);
-    EXPECT_TRUE(said.Uppdelning.startsWith("Byggnaden består av 4 olika brukardelar, "))
-        << said.Uppdelning.toStdString();
+    // The building consists of 4 different user parts
+    EXPECT_TRUE(said.Uppdelning.startsWith(Strings(32235).arg("4", ""))) << said.Uppdelning.toStdString();
     EXPECT_TRUE(said.AntalLägenheter.isEmpty());
-    EXPECT_TRUE(said.Innomhustemperatur.contains("Medeltemperatur om man inte rumsuppdelar"))
+    EXPECT_TRUE(said.Innomhustemperatur.contains(Strings(32238).section("%1", 0, 0)))  // Mean temperature
         << said.Innomhustemperatur.toStdString();
 
     const NormalUseSentences university = normalUseSentences({.ByggnadsIndex = University}, 1000);
-    EXPECT_TRUE(university.Uppdelning.startsWith("Byggnaden består av 3 olika brukardelar, "));
-    EXPECT_TRUE(university.Innomhustemperatur_Of.contains(" Vistelsetiden är 15 timmar per dag."))
+    EXPECT_TRUE(university.Uppdelning.startsWith(Strings(32235).arg("3", "")));
+    EXPECT_TRUE(university.Innomhustemperatur_Of.endsWith(". " + Strings(32241).arg(15)))  // present 15 hours
         << university.Innomhustemperatur_Of.toStdString();
     EXPECT_TRUE(normalUseSentences(school(), 1000).Innomhustemperatur_Of.isEmpty());
 
     const NormalUseSentences unknown = normalUseSentences({}, 1000);
-    EXPECT_EQ(unknown.Innomhustemperatur, "Innetemperatur ska vara minst 21°C");
+    EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21°C"));  // Indoor temperature at least
 }
 
 TEST(NormalUseWindow, GivesBackTheTypeAndKeepsItsOwnFlatsAndShares) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "ui/kit/workbook_command.h"
 
 namespace {
@@ -56,14 +57,15 @@ AnalysisExportPreview::AnalysisExportPreview(Workspace& workspace, const TotalAn
                                              const AnalysisState& state, QWidget* parent)
     : QDialog(parent), rows_(analysisExport(package, state)) {
     setObjectName("PreView_Excel");
-    setWindowTitle("Förhandsgranska export");
+    setWindowTitle(Strings(32119));  // Export preview
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tableOf("AnalysisOrder", rows_, rows_.analysisOrder));
     layout->addWidget(tableOf("MeasureOrder", rows_, rows_.measureOrder));
     auto* buttons = new QDialogButtonBox;
-    auto* toWorkbook = buttons->addButton("Exportera till excel", QDialogButtonBox::AcceptRole);
+    auto* toWorkbook =
+        buttons->addButton(Strings(32120), QDialogButtonBox::AcceptRole);  // Export to a workbook
     toWorkbook->setObjectName("ToExcel");
-    buttons->addButton("avbryt", QDialogButtonBox::RejectRole)->setObjectName("hideprewie");
+    buttons->addButton(Strings(32121), QDialogButtonBox::RejectRole)->setObjectName("hideprewie");  // Cancel
     // The preview stays while the workbook is written.
     connect(toWorkbook, &QPushButton::clicked, this,
             [this, &workspace] { exportWorkbook(this, workspace, analysisWorkbook(rows_)); });
