@@ -157,6 +157,11 @@ QString ProjectDocument::writableNotesPath(const QString& projectPath) {
 bool ProjectDocument::saveTo(QString path) {
     if (!QFileInfo(path).suffix().isEmpty() && isTemplateName(path)) return WriteTemplateFile(path);
     if (!path.endsWith(".qh5", Qt::CaseInsensitive)) path += ".qh5";
+    // A path without a name would be written as a hidden ".qh5" in whatever folder is current.
+    if (QFileInfo(path).completeBaseName().isEmpty()) {
+        messages_.warn(Strings(1727));  // The project could not be saved
+        return false;
+    }
     const QString notesPath = project_.notes.Bv_NoteMode ? writableNotesPath(path) : QString();
     const bool notesGivenUp = project_.notes.Bv_NoteMode && notesPath.isEmpty();
     try {

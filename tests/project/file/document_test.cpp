@@ -82,6 +82,17 @@ TEST_F(Document, AsksWheneverThereAreChanges) {
     EXPECT_EQ(inFile(path).building.Bv_Totalyta, 100);
 }
 
+TEST_F(Document, APathWithoutANameIsNotWrittenAsAHiddenFile) {
+    document.change(projectOfArea(50, ""));
+    EXPECT_FALSE(document.saveTo(""));
+    EXPECT_FALSE(document.saveTo(folder + "/"));
+    EXPECT_FALSE(document.saveTo(folder + "/.qh5"));
+    EXPECT_EQ(messages.told.size(), 3);
+    EXPECT_TRUE(listFiles(folder).isEmpty());
+    EXPECT_FALSE(QFile::exists(".qh5"));
+    EXPECT_TRUE(document.isChanged());
+}
+
 TEST_F(Document, ASaveThatFailsHalfWayLeavesTheOldFileAndTheChanges) {
     document.change(projectOfArea(50, "{\\rtf1 gammal}"));
     ASSERT_TRUE(document.saveTo(path));
