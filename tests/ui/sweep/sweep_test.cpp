@@ -49,6 +49,7 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    "Rapportgenerator: Edit the file",             // Opens the template once one is chosen.
     "Leta efter fil: PatternIsQh5",                // The mask shows the project files from the start.
     "Kommandotolk: Send",                          // The command runs as it is typed.
     "Klimathållningssystem: Week_0",               // Shows the working day, which is in view from the start.
@@ -81,7 +82,6 @@ const QStringList stillIdle{
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
-    "Rapportgenerator: Edit the file",
     "Scenario: 1",
     "Simulation Files: Delete",
     "Simulation Files: Receive data",
