@@ -49,6 +49,7 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    "Scenario: 1",                                 // Sets the counts of the steps to one, as they start out.
     "Rapportgenerator: Edit the file",             // Opens the template once one is chosen.
     "Leta efter fil: PatternIsQh5",                // The mask shows the project files from the start.
     "Kommandotolk: Send",                          // The command runs as it is typed.
@@ -82,7 +83,6 @@ const QStringList stillIdle{
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
-    "Scenario: 1",
     "Simulation Files: Delete",
     "Simulation Files: Receive data",
     "System: Update1",
