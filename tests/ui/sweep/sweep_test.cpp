@@ -49,6 +49,7 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    "Simulation Files: Delete",                    // Removes the file chosen in the list.
     "Scenario: 1",                                 // Sets the counts of the steps to one, as they start out.
     "Rapportgenerator: Edit the file",             // Opens the template once one is chosen.
     "Leta efter fil: PatternIsQh5",                // The mask shows the project files from the start.
@@ -83,7 +84,6 @@ const QStringList stillIdle{
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
-    "Simulation Files: Delete",
     "Simulation Files: Receive data",
     "System: Update1",
     "System: Update2",
