@@ -88,7 +88,6 @@ const QStringList stillIdle{
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
-    "Simulation Files: Receive data",
     "Totalanalys: Välj denna.",
     "Variables: Copy Variable name",
     "Variables: Edit",
