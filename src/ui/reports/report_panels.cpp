@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -28,7 +29,27 @@ QStringList chartDefinitionFiles(const QString& folder) { return listFiles(folde
 
 // Simulation files
 
-SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<void()> receive,
+namespace {
+
+/// Lists the simulations just received, each with its first value.
+void showReceived(const QStringList& lines, QWidget* parent) {
+    QDialog view(parent);
+    view.setWindowTitle(u"Receive data"_s);
+    auto* layout = new QVBoxLayout(&view);
+    auto* list = new QListWidget;
+    list->setObjectName(u"LoadviewList"_s);
+    list->addItems(lines);
+    list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 60);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &view, &QDialog::accept);
+    layout->addWidget(buttons);
+    view.exec();
+}
+
+}  // namespace
+
+SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive,
                                              QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(u"Simulation Files"_s);
@@ -76,7 +97,8 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
     });
     QPushButton* read = button(u"Receive data"_s, 4, [this, receive] {
         session_.definition.ReferenceFile = reference_->text();
-        receive();
+        const QStringList received = receive();
+        if (!received.isEmpty()) showReceived(received, this);
     });
     read->setEnabled(bool(receive));
     multireport_ = new QCheckBox(u"The report conclude several simulations"_s);

@@ -14,10 +14,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-/// The reference object and the further simulation files; its "Receive data" runs `receive`.
+/// The reference object and the further simulation files; its "Receive data" runs `receive`, which gives the
+/// lines of the simulations received, or none when the user stopped it, and lists them.
 class SimulationFilesDialog : public QDialog {
 public:
-    SimulationFilesDialog(ReportSession& session, std::function<void()> receive, QWidget* parent);
+    SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive, QWidget* parent);
 
 private:
     void refresh();

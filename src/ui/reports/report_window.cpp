@@ -364,7 +364,7 @@ void ReportWindow::showVariables() {
 
 void ReportWindow::showSimulationFiles() {
     SimulationFilesDialog(
-        *session_, [this] { receiveData(); }, this)
+        *session_, [this] { return receiveData() ? lastReception_ : QStringList(); }, this)
         .exec();
     refresh();
 }

@@ -117,7 +117,8 @@ GALLERY_WINDOW(ReportNoEquations, [&] {
     new SessionKeeper(std::move(session), panel);
     return panel;
 }())
-GALLERY_WINDOW(ReportSimulationFiles, panelOn<SimulationFilesDialog>(workspace, std::function<void()>{}))
+GALLERY_WINDOW(ReportSimulationFiles,
+               panelOn<SimulationFilesDialog>(workspace, std::function<QStringList()>{}))
 GALLERY_WINDOW(ReportProperties, panelOn<PropertiesDialog>(workspace))
 GALLERY_WINDOW(ReportDiagram, panelOn<DiagramDialog>(workspace, 1))
 
@@ -172,6 +173,27 @@ TEST(ReportGeneration, ReceivesAFurtherFileIntoItsOwnSet) {
     EXPECT_EQ(session.values.ValueText(1, 1),
               formatNumber(school.project().building.Bv_Totalyta, u"0") + u" m²"_s);
     EXPECT_EQ(window.receivedSimulations().size(), 2);
+}
+
+TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
+    TestWorkspace workspace;
+    ReportWindow window(workspace, {}, nullptr);
+    window.session().definition = testDefinition();
+    QStringList listed;
+    User user;
+    user.inDialog([](QDialog& files) {
+            click(files, u"Receive data"_s);
+            pressOk(files);
+        })
+        .inDialog([&](QDialog& received) {
+            const auto& list = control<QListWidget>(received, u"LoadviewList"_s);
+            for (int row = 0; row < list.count(); ++row) listed << list.item(row)->text();
+            pressOk(received);
+        });
+    window.showSimulationFiles();
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0],
+              u"Reference Simulation : Present Info : "_s + window.session().values.ValueText(1, 0));
 }
 
 TEST(ReportGeneration, TheShippedDefinitionsMakeAReportAtOnce) {

@@ -49,6 +49,16 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    // They calculate the table again, which shows the values as they stand until one is changed.
+    "System: Update1",
+    "System: Update2",
+    "System: Update3",
+    "Simulation Files: Delete",         // Removes the file chosen in the list.
+    "Scenario: 1",                      // Sets the counts of the steps to one, as they start out.
+    "Rapportgenerator: Edit the file",  // Opens the template once one is chosen.
+    "Leta efter fil: PatternIsQh5",     // The mask shows the project files from the start.
+    "Kommandotolk: Send",               // The command runs as it is typed.
+    "Klimathållningssystem: Week_0",    // Shows the working day, which is in view from the start.
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -78,16 +88,6 @@ const QStringList stillIdle{
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
-    "Klimathållningssystem: Week_0",
-    "Kommandotolk: Send",
-    "Leta efter fil: PatternIsQh5",
-    "Rapportgenerator: Edit the file",
-    "Scenario: 1",
-    "Simulation Files: Delete",
-    "Simulation Files: Receive data",
-    "System: Update1",
-    "System: Update2",
-    "System: Update3",
     "Totalanalys: Välj denna.",
     "Variables: Copy Variable name",
     "Variables: Edit",
