@@ -15,6 +15,8 @@ const QStringList mayDoNothing{
     "Byt namn: Återställ original",           // The names are the original ones.
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid en viss utetemperatur: Store1",
+    // The figures follow every typed value already: Calc brings in those of a run made since.
+    "Beräkna transmission: Calc",
     // The boxes only show which earlier versions have left settings.
     "Visa reg: version2003",
     "Visa reg: version2007",
@@ -68,7 +70,6 @@ const QStringList mayDoNothing{
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
-    "Beräkna transmission: Calc",
     "Equations: Insert a parameter",
     "Formhandler: Command1",
     "Formhandler: LangCreate1",
