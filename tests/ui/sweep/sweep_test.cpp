@@ -51,6 +51,8 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
+    // Puts in the name of a template variable or of another equation, and a new report has neither.
+    "Equations: Insert a parameter",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -70,7 +72,6 @@ const QStringList mayDoNothing{
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
-    "Equations: Insert a parameter",
     "Formhandler: Command1",
     "Formhandler: LangCreate1",
     "Formhandler: LangCreate2",
