@@ -40,6 +40,11 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3",
     "Hjälp till indata: Set_Window_U4",
+    // They write the language files of the window they were opened from and leave that window as it is.
+    "Formhandler: Command1",
+    "Formhandler: LangCreate1",
+    "Formhandler: LangCreate2",
+    "Formhandler: LangCreate3",
     // The built-in packages for new and older offices and new schools are one package, as are those for new
     // and older dwellings: the second of them finds its measures in place already.
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
@@ -72,10 +77,6 @@ const QStringList mayDoNothing{
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
-    "Formhandler: Command1",
-    "Formhandler: LangCreate1",
-    "Formhandler: LangCreate2",
-    "Formhandler: LangCreate3",
     "Intern värmegenerering: Summer",
     "Intern värmegenerering: Winter",
     "Intern värmegenerering: WorkingDay_Weekend_0",
