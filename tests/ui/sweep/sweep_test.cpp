@@ -61,6 +61,11 @@ const QStringList mayDoNothing{
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
+    // They move the frame round the column that the Ändra buttons change, or find it there already.
+    "Intern värmegenerering: Summer",
+    "Intern värmegenerering: Winter",
+    "Intern värmegenerering: WorkingDay_Weekend_0",
+    "Intern värmegenerering: WorkingDay_Weekend_1",
     // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
     "Controlled area: Copy0",
     "Controlled area: Copy1",
@@ -77,10 +82,6 @@ const QStringList mayDoNothing{
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
-    "Intern värmegenerering: Summer",
-    "Intern värmegenerering: Winter",
-    "Intern värmegenerering: WorkingDay_Weekend_0",
-    "Intern värmegenerering: WorkingDay_Weekend_1",
     "Klimathållningssystem: Week_0",
     "Kommandotolk: Send",
     "Leta efter fil: PatternIsQh5",
