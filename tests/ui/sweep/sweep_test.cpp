@@ -15,6 +15,8 @@ const QStringList mayDoNothing{
     "Byt namn: Återställ original",           // The names are the original ones.
     // Keeps the courses as they stand, to be drawn beside those of a later run.
     "Dygnsförlopp vid en viss utetemperatur: Store1",
+    // The figures follow every typed value already: Calc brings in those of a run made since.
+    "Beräkna transmission: Calc",
     // The boxes only show which earlier versions have left settings.
     "Visa reg: version2003",
     "Visa reg: version2007",
@@ -38,6 +40,11 @@ const QStringList mayDoNothing{
     "Hjälp till indata: Set_Window_U2",
     "Hjälp till indata: Set_Window_U3",
     "Hjälp till indata: Set_Window_U4",
+    // They write the language files of the window they were opened from and leave that window as it is.
+    "Formhandler: Command1",
+    "Formhandler: LangCreate1",
+    "Formhandler: LangCreate2",
+    "Formhandler: LangCreate3",
     // The built-in packages for new and older offices and new schools are one package, as are those for new
     // and older dwellings: the second of them finds its measures in place already.
     "Totalanalys: Favoriter > Standardanalys nybyggda bostäder",
@@ -59,9 +66,16 @@ const QStringList mayDoNothing{
     "Leta efter fil: PatternIsQh5",     // The mask shows the project files from the start.
     "Kommandotolk: Send",               // The command runs as it is typed.
     "Klimathållningssystem: Week_0",    // Shows the working day, which is in view from the start.
+    // Puts in the name of a template variable or of another equation, and a new report has neither.
+    "Equations: Insert a parameter",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
+    // They move the frame round the column that the Ändra buttons change, or find it there already.
+    "Intern värmegenerering: Summer",
+    "Intern värmegenerering: Winter",
+    "Intern värmegenerering: WorkingDay_Weekend_0",
+    "Intern värmegenerering: WorkingDay_Weekend_1",
     // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
     "Controlled area: Copy0",
     "Controlled area: Copy1",
@@ -78,16 +92,6 @@ const QStringList mayDoNothing{
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
 const QStringList stillIdle{
-    "Beräkna transmission: Calc",
-    "Equations: Insert a parameter",
-    "Formhandler: Command1",
-    "Formhandler: LangCreate1",
-    "Formhandler: LangCreate2",
-    "Formhandler: LangCreate3",
-    "Intern värmegenerering: Summer",
-    "Intern värmegenerering: Winter",
-    "Intern värmegenerering: WorkingDay_Weekend_0",
-    "Intern värmegenerering: WorkingDay_Weekend_1",
     "Totalanalys: Välj denna.",
     "Variables: Copy Variable name",
     "Variables: Edit",
