@@ -49,7 +49,8 @@ const QStringList mayDoNothing{
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
-    "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
+    "Variables: Copy Variable name",               // Copies the chosen variable's name; none is chosen.
+    "Variables: Edit",                             // Edits the chosen variable; none is chosen.
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -90,7 +91,6 @@ const QStringList stillIdle{
     "System: Update2",
     "System: Update3",
     "Totalanalys: Välj denna.",
-    "Variables: Edit",
     "Värmekälla: SortP",
     "Värmekälla: UnitOptionSets",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
