@@ -51,6 +51,7 @@ const QStringList mayDoNothing{
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
     "Variables: Copy Variable name",               // Copies the chosen variable's name; none is chosen.
     "Variables: Edit",                             // Edits the chosen variable; none is chosen.
+    "Värmekälla: SortP",                           // The power curve's points are in order already.
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -91,7 +92,6 @@ const QStringList stillIdle{
     "System: Update2",
     "System: Update3",
     "Totalanalys: Välj denna.",
-    "Värmekälla: SortP",
     "Värmekälla: UnitOptionSets",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
