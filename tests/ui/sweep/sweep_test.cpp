@@ -52,6 +52,8 @@ const QStringList mayDoNothing{
     "Variables: Copy Variable name",               // Copies the chosen variable's name; none is chosen.
     "Variables: Edit",                             // Edits the chosen variable; none is chosen.
     "Värmekälla: SortP",                           // The power curve's points are in order already.
+    // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
+    "Värmekälla: UnitOptionSets",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -92,7 +94,6 @@ const QStringList stillIdle{
     "System: Update2",
     "System: Update3",
     "Totalanalys: Välj denna.",
-    "Värmekälla: UnitOptionSets",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
