@@ -54,6 +54,8 @@ const QStringList mayDoNothing{
     "Värmekälla: SortP",                           // The power curve's points are in order already.
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
+    // Writes the days to keep into the backup folder, where the window finds them when it opens again.
+    "Återställning av tidigare körningar: Spara",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -98,7 +100,6 @@ const QStringList stillIdle{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
-    "Återställning av tidigare körningar: Spara",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
