@@ -124,6 +124,7 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     addInputs(page);
     auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
+    sveby->setEnabled(false);  // nothing is behind it yet
     auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
