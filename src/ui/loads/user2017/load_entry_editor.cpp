@@ -324,6 +324,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
     auto* del = new QPushButton("Ta bort");
     del->setObjectName("Del");
+    del->setEnabled(false);  // nothing is behind it yet
     lists->addWidget(add, 2, 0, 1, 2);
     lists->addWidget(del, 2, 2);
     profile->addWidget(clockLists);
