@@ -265,6 +265,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     }
     Parameter_IndoorTemp = new QPushButton("Ställ in parametrar");
     Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
+    Parameter_IndoorTemp->setEnabled(false);  // nothing is behind it yet
     Parameter_OutdoorTemp = new QPushButton("Ställ in parametrar");
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
     SummerDef = new QPushButton("Ställ in sommar/vinter period");
