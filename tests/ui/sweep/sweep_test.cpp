@@ -95,7 +95,6 @@ const QStringList stillIdle{
     "System: Update1",
     "System: Update2",
     "System: Update3",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
@@ -109,6 +108,7 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
+    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // The developer panel's buttons that were never given a window or a calculation.
     "Test av nya menyer: Meny14",
     "Test av nya menyer: Meny22",

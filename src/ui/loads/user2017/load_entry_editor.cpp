@@ -268,6 +268,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     Parameter_IndoorTemp->setEnabled(false);  // nothing is behind it yet
     Parameter_OutdoorTemp = new QPushButton("Ställ in parametrar");
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
+    Parameter_OutdoorTemp->setEnabled(false);  // nothing is behind it yet
     SummerDef = new QPushButton("Ställ in sommar/vinter period");
     SummerDef->setObjectName("SummerDef");
     tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);
