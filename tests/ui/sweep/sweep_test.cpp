@@ -68,6 +68,13 @@ const QStringList mayDoNothing{
     "Klimathållningssystem: Week_0",    // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Equations: Insert a parameter",
+    "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
+    "Variables: Edit",                // Edits the chosen variable; none is chosen.
+    "Värmekälla: SortP",              // The power curve's points are in order already.
+    // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
+    "Värmekälla: UnitOptionSets",
+    // Writes the days to keep into the backup folder, where the window finds them when it opens again.
+    "Återställning av tidigare körningar: Spara",
     // The weekend that splitting the day types begins with is the working day's own.
     "Klimathållningssystem: CopyHolodayToWorkday",
     "Klimathållningssystem: CopyWorkdayToHoloday",
@@ -91,18 +98,7 @@ const QStringList mayDoNothing{
 
 /// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
 /// mended or shown to be right.
-const QStringList stillIdle{
-    "Totalanalys: Välj denna.",
-    "Variables: Copy Variable name",
-    "Variables: Edit",
-    "Värmekälla: SortP",
-    "Värmekälla: UnitOptionSets",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
-    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
-    "Återställning av tidigare körningar: Spara",
-};
+const QStringList stillIdle{};
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
@@ -111,6 +107,12 @@ const QStringList unavailable{
     "Myndighetskrav: homePage",        // until the authority's home page is named
     "Resultat > Känslighet (INTERN)",  // no sensitivity analysis
     "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
+    "Totalanalys: Välj denna.",        // no use is made of a chosen alternative yet
+    // The internal-load editor's buttons that nothing is behind yet.
+    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
+    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
+    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
+    "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
     // The developer panel's buttons that were never given a window or a calculation.
     "Test av nya menyer: Meny14",
     "Test av nya menyer: Meny22",

@@ -124,6 +124,7 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     addInputs(page);
     auto* sveby = new QPushButton("Använd sveby indatamall");
     sveby->setObjectName("Command1");
+    sveby->setEnabled(false);  // nothing is behind it yet
     auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
     ok->setObjectName("OK_knapp");
@@ -264,8 +265,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     }
     Parameter_IndoorTemp = new QPushButton("Ställ in parametrar");
     Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
+    Parameter_IndoorTemp->setEnabled(false);  // nothing is behind it yet
     Parameter_OutdoorTemp = new QPushButton("Ställ in parametrar");
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
+    Parameter_OutdoorTemp->setEnabled(false);  // nothing is behind it yet
     SummerDef = new QPushButton("Ställ in sommar/vinter period");
     SummerDef->setObjectName("SummerDef");
     tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);
@@ -323,6 +326,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
     auto* del = new QPushButton("Ta bort");
     del->setObjectName("Del");
+    del->setEnabled(false);  // nothing is behind it yet
     lists->addWidget(add, 2, 0, 1, 2);
     lists->addWidget(del, 2, 2);
     profile->addWidget(clockLists);

@@ -183,6 +183,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
             list->addWidget(*cell, r + 1, column++);
         }
         row.Select_Alternative = button(Strings(30768), this);  // Choose this one
+        row.Select_Alternative->setEnabled(false);              // nothing is behind it yet
         row.Select_Check = new QCheckBox;
         list->addWidget(row.Select_Alternative, r + 1, column++);
         list->addWidget(row.Select_Check, r + 1, column);
