@@ -222,6 +222,8 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m²"_s, u"Total Value"_s}, area_, this);
     kindFrame_ =
         optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
+    // No catalogue variable is presented as a flow or a price.
+    for (int i = 2; i <= 3; ++i) kind_->button(i)->hide();
     scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this, Qt::Horizontal);
     auto* choices = new QHBoxLayout;
     choices->addWidget(sortTypeFrame_);
@@ -427,7 +429,6 @@ void VariableSelectDialog::chooseVariable() {
         select(direction_, 0);
         TimePart = 0;
     }
-    for (int i = 2; i <= 3; ++i) kind_->button(i)->setEnabled(false);
     refreshValue();
     ok_->setEnabled(true);
 }

@@ -113,6 +113,15 @@ const QStringList unavailable{
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
+    "Energifördelning: Check1",                             // drain losses always count
+    "Klimathållningssystem: Begränsat uppvärmningssystem",  // the heating is always large enough
+    // No file of import definitions or of the internal loads exists.
+    "Importera Exceldata: Arkiv > Hämta mallfil",                  // import definitions
+    "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
+    "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions
+    "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
+    "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
+    "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
     // The developer panel's buttons that were never given a window or a calculation.
     "Test av nya menyer: Meny14",
     "Test av nya menyer: Meny22",
@@ -128,40 +137,6 @@ const QStringList unavailable{
 /// Those that stay grey in every state that the sweep brings their windows to, and are still to be judged:
 /// most wait for a choice that the sweep does not make, such as a row or a file to work on.
 const QStringList greyYet{
-    "Add a template variable: Average",
-    "Add a template variable: Day",
-    "Add a template variable: East",
-    "Add a template variable: Energy",
-    "Add a template variable: Flow",
-    "Add a template variable: GW",
-    "Add a template variable: MW",
-    "Add a template variable: Max",
-    "Add a template variable: Night",
-    "Add a template variable: North",
-    "Add a template variable: Power",
-    "Add a template variable: Price",
-    "Add a template variable: South",
-    "Add a template variable: Sum",
-    "Add a template variable: Total",
-    "Add a template variable: Total Value",
-    "Add a template variable: Value per m²",
-    "Add a template variable: W",
-    "Add a template variable: West",
-    "Add a template variable: kW",
-    "BBR beräkningens inställningar: StorCheck",
-    "Edit fast file memory: Ta bort",
-    "Energifördelning: Check1",
-    "Importera Exceldata: Arkiv > Hämta mallfil",
-    "Importera Exceldata: Arkiv > Spara i mallfil",
-    "Importera Exceldata: Arkiv > Spara som ...",
-    "Importera Exceldata: Arkiv > Spara ändringar",
-    "Intern värmegenerering: Arkiv > Hämta internvärme från fil",
-    "Intern värmegenerering: Arkiv > Spara internvärme till fil",
-    "Klimathållningssystem: Begränsat uppvärmningssystem",
-    "Konstruktionsbeskrivning: AddDetail",
-    "Konstruktionsbeskrivning: AddLayer",
-    "Lagra / hämta: StorLoad_Store",
-    "Lagra / hämta: StorLoad_load",
     "Manuell Lagra / Spara: Töm minnet",
     "Multikommandon: Ta bort alla schema",
     "Månadsdata: IsEl2",
@@ -198,6 +173,36 @@ const QStringList greyYet{
     "Åtgärd: ParthOfRoom",
 };
 
+/// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
+/// no names and clicks in no drawing.
+const QStringList greyUntilChosen{
+    // The presentation options follow the kind of the catalogue variable clicked in the list.
+    "Add a template variable: Average",  // a variable per facade direction
+    "Add a template variable: Day",      // a time-dependent result, as the rest of these
+    "Add a template variable: East",     // a variable per facade direction
+    "Add a template variable: Energy",
+    "Add a template variable: GW",
+    "Add a template variable: MW",
+    "Add a template variable: Max",
+    "Add a template variable: Night",
+    "Add a template variable: North",  // a variable per facade direction
+    "Add a template variable: Power",
+    "Add a template variable: South",  // a variable per facade direction
+    "Add a template variable: Sum",    // a variable per facade direction
+    "Add a template variable: Total",
+    "Add a template variable: Total Value",   // a value per m² or whole, or a time-dependent result
+    "Add a template variable: Value per m²",  // the same
+    "Add a template variable: W",
+    "Add a template variable: West",  // a variable per facade direction
+    "Add a template variable: kW",
+    "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
+    "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
+    "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
+    "Konstruktionsbeskrivning: AddLayer",         // the same
+    "Lagra / hämta: StorLoad_Store",              // a file name without wildcards typed
+    "Lagra / hämta: StorLoad_load",               // an existing header file named
+};
+
 constexpr int buildings = 3;
 
 class Sweep : public RunningProgram, public testing::WithParamInterface<int> {
@@ -212,7 +217,8 @@ protected:
         QStringList grey(greyInEach->begin(), greyInEach->end());
         grey.sort();
         for (const QString& control : grey)
-            EXPECT_TRUE(unavailable.contains(control) || greyYet.contains(control))
+            EXPECT_TRUE(unavailable.contains(control) || greyYet.contains(control) ||
+                        greyUntilChosen.contains(control))
                 << "grey whatever the project: " << control.toStdString();
     }
 
