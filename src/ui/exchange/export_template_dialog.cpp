@@ -33,8 +33,9 @@
 
 namespace {
 
-const QStringList blockNames{"Energibehov", "Effektbehov",     "Värmeproduktion",
-                             "Förluster",   "Specifik energi", "Byggnadsparametrar"};
+/// The captions of the result blocks: energy need, power need, heat production, losses, specific energy and
+/// building parameters.
+const int blockNames[]{32440, 24721, 4331, 14162, 32441, 32442};
 
 int lastRowOf(const Sheet& sheet) {
     int last = 0;
@@ -51,8 +52,9 @@ QString workingTemplateFile() { return userFolder() + "/ExportTemplateFile.ETF";
 
 }  // namespace
 
+// Copy results to Excel
 ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Kopiera resultat till excel", parent), session_(session) {
+    : Dialog(Strings(32413), parent), session_(session) {
     setModal(false);
     draft_.CopyOf(session.exportTemplate);
     for (int group = 1; group <= exportBlockCount; ++group)
@@ -71,79 +73,113 @@ ExportTemplateDialog::ExportTemplateDialog(ExchangeSession& session, QWidget* pa
     form().add(pages_, 1);
 
     Form main(bindings(), content);
-    main.text("Mall", draft_.TemplateName).named("TemplateName");
+    main.text(Strings(32414), draft_.TemplateName)  // Template
+        .named("TemplateName");
     QList<Form> columns = main.columns({0, 0, 1});
     addOptions(columns[0]);
     addProjectGroup(columns[0]);
     addBlocks(columns[1]);
     addItemTabs(columns[2]);
 
-    QPushButton* save = addButton("Spara", [this] { session_.exportTemplate.CopyOf(draft_); });
+    QPushButton* save =
+        addButton(Strings(10042), [this] { session_.exportTemplate.CopyOf(draft_); });  // Save
     save->setObjectName("Save");
     bindings().enableIf(save, [this] { return draft_.Different(session_.exportTemplate) != "EQUAL"; });
     addMenus();
 }
 
 void ExportTemplateDialog::addOptions(Form form) {
-    Form layout = form.group("Typ av data");
-    layout.check("Lägg data i en ny arbetsbok", draft_.KeepExcelOpen).named("KeepExcelOpen");
-    layout.check("Dela upp i dag och natt", draft_.DayAndNightValue).named("DayAndNightValue");
-    layout.check("Inkludera kanalbeskrivning", draft_.AddDescription).named("AddDescription");
-    layout.check("Inkludera huvud", draft_.AddHeader).named("AddHeader");
-    layout.check("Inkludera sort", draft_.AddSort).named("AddSort");
-    layout.check("Inkludera Namn.Kommentar och QH5 fil", draft_.AddMultiInfo).named("AddMultiInfo");
+    Form layout = form.group(Strings(32415));  // Layout of the data
+    layout
+        .check(Strings(32416),  // Put the data in a new workbook
+               draft_.KeepExcelOpen)
+        .named("KeepExcelOpen");
+    layout
+        .check(Strings(32417),  // Split into day and night
+               draft_.DayAndNightValue)
+        .named("DayAndNightValue");
+    layout
+        .check(Strings(32418),  // Include the channel description
+               draft_.AddDescription)
+        .named("AddDescription");
+    layout
+        .check(Strings(32419),  // Include the header
+               draft_.AddHeader)
+        .named("AddHeader");
+    layout
+        .check(Strings(32420),  // Include the unit
+               draft_.AddSort)
+        .named("AddSort");
+    layout
+        .check(Strings(32421),  // Include name, comment and QH5 file
+               draft_.AddMultiInfo)
+        .named("AddMultiInfo");
     const Bound<int> orientation{[this] { return draft_.Orientation == "Portrait" ? 0 : 1; },
                                  [this](int rows) { draft_.Orientation = rows ? "Landscape" : "Portrait"; }};
-    form.group("Data för en körning skrivs i ...")
-        .radios({}, orientation, {Option(0, "Kolumner"), Option(1, "Rader")}, Qt::Horizontal)
+    // The data of one run is written in columns or rows
+    form.group(Strings(32422))
+        .radios({}, orientation, {Option(0, Strings(32423)), Option(1, Strings(32424))}, Qt::Horizontal)
         .named("Orientation");
     form.radios({}, draft_.TotalOrPerM2,
-                {Option(0, "Totala värden för byggnaden. kWh/år; kW"),
-                 Option(1, "Specifika värden per yta. kWh/m²,år; W/m²")})
+                {Option(0, Strings(32425)), Option(1, Strings(32426))})  // Totals, or values per area
         .named("SortOption");
-    form.button("Copy for excel", [this] { exportOnce(); }).named("DoExport");
-    form.check("Snabb kommando", draft_.FastRun).named("FastCommand");
-    form.check("Projektläge", draft_.MakeExcelSheet)
+    form.button(Strings(32427),  // Copy for Excel
+                [this] { exportOnce(); })
+        .named("DoExport");
+    form.check(Strings(32428),  // Quick command
+               draft_.FastRun)
+        .named("FastCommand");
+    form.check(Strings(32429), draft_.MakeExcelSheet)  // Project mode
         .named("MakeExcelSheet")
-        .help("Varje export skall skapa en kolumn i samma excelblad.");
+        .help(Strings(32430));  // Each export makes a column in the same sheet
 }
 
 void ExportTemplateDialog::addProjectGroup(Form form) {
-    Form project = form.group("Projektläge");
+    Form project = form.group(Strings(32429));  // Project mode
     project.visibleIf([this] { return draft_.MakeExcelSheet == 1; });
     project.line(
-        {bindings().button("Skapa exceldokument och första körning",
-                           [this] {
-                               if (draft_.Exceldok.isEmpty())
-                                   return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
-                               if (!prompts().askYesNo(
-                                       "Detta startar en ny uppsättningar körningar i excel-filen:\n" +
-                                       draft_.Exceldok + "\n Är det riktigt?"))
-                                   return;
-                               startRunWorkbook(session_, draft_, this);
-                               handBack();
-                               Dialog::accept();
-                           }),
-         bindings().button(
-             "Lägg till körning",
+        {bindings().button(
+             Strings(32431),  // Create the Excel document and the first run
              [this] {
                  if (draft_.Exceldok.isEmpty())
-                     return Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+                     return Prompts(this, Strings(32432)).warn(Strings(32433));  // No Excel file chosen
+                 if (!prompts().askYesNo(
+                         Strings(32434).arg(draft_.Exceldok)))  // This starts a new set of runs
+                     return;
+                 startRunWorkbook(session_, draft_, this);
+                 handBack();
+                 Dialog::accept();
+             }),
+         bindings().button(
+             Strings(32435),  // Add a run
+             [this] {
+                 if (draft_.Exceldok.isEmpty())
+                     return Prompts(this, Strings(32432)).warn(Strings(32433));  // No Excel file chosen
                  addRunToWorkbook(session_, draft_, this);
                  handBack();
                  Dialog::accept();
              },
              [this] { return draft_.NextFreeColumn > 0; })});
-    project.text("Namn på körning", draft_.KörningsID).named("KörningsID_Text");
-    project.text("Kommentar", draft_.Kommentar).named("Kommentar_Text");
+    project
+        .text(Strings(32436),  // Name of the run
+              draft_.KörningsID)
+        .named("KörningsID_Text");
+    project
+        .text(Strings(723),  // Comment
+              draft_.Kommentar)
+        .named("Kommentar_Text");
     const auto path = [this](const QString& field) {
         return Bound<QString>{[this, field] { return field == "QH5Fil" ? draft_.QH5Fil : draft_.Exceldok; },
                               [this, field](const QString& text) { draft_.SetProjektFiles(field, text); }};
     };
-    project.text("QH5 fil", path("QH5Fil")).named("QH5Fil_Text").append(browseButton([this] {
-        browse(false);
-    }));
-    project.text("EXCEL Dokument (Ange namn på fil)", path("Exceldok"))
+    project
+        .text(Strings(32437),  // QH5 file
+              path("QH5Fil"))
+        .named("QH5Fil_Text")
+        .append(browseButton([this] { browse(false); }));
+    project
+        .text(Strings(32438),  // Excel document (give the file name)
+              path("Exceldok"))
         .named("Exceldok_namn")
         .append(browseButton([this] { browse(true); }));
 }
@@ -153,7 +189,7 @@ void ExportTemplateDialog::addBlocks(Form form) {
     explained->setWordWrap(true);
     explained->setMaximumWidth(200);
     explained->setMinimumHeight(explained->fontMetrics().lineSpacing() * 5);
-    Form blocks = form.group("Ordning");
+    Form blocks = form.group(Strings(32439));  // Order
     blocks
         .check("Auto", {[this] { return autoOrder_[0]; },
                         [this](bool on) {
@@ -162,8 +198,9 @@ void ExportTemplateDialog::addBlocks(Form form) {
                         }})
         .named("OrdAuto_0");
     for (int b = 0; b < exportBlockCount; ++b) {
-        QCheckBox* box = bindings().check(blockNames[b], {[this, b] { return draft_.blockOrder(b) > 0; },
-                                                          [this, b](bool on) { clickEntry(0, b, on); }});
+        QCheckBox* box = bindings().check(
+            Strings(blockNames[b]),
+            {[this, b] { return draft_.blockOrder(b) > 0; }, [this, b](bool on) { clickEntry(0, b, on); }});
         QToolButton* order = orderButton(0, b, [this, b] { return int(draft_.blockOrder(b)); });
         blocks.line({named(QString("Group_%1").arg(b), box), named(QString("Order_%1").arg(b), order)});
     }
@@ -197,7 +234,7 @@ QToolButton* ExportTemplateDialog::orderButton(int group, int index, const std::
 void ExportTemplateDialog::addItemTabs(Form form) {
     tabs_ = named("Selection_Tabs", form.tabs());
     for (int b = 0; b < exportBlockCount; ++b) {
-        Form page = form.page(tabs_, blockNames[b]);
+        Form page = form.page(tabs_, Strings(blockNames[b]));
         const int group = b + 1;
         page.check("Auto", autoOrder_[group]).named(QString("OrdAuto_%1").arg(group));
         const QStringList labels = blockRowLabels(static_cast<ExportBlock>(b));
@@ -212,9 +249,9 @@ void ExportTemplateDialog::addItemTabs(Form form) {
                  named(QString("Order_%1_%2").arg(group).arg(i), order)});
         }
         if (b == static_cast<int>(ExportBlock::HeatBalance))
-            page.group("Sort").radios(
-                {}, draft_.HeatBalance_Option,
-                {Option(0, "Som övriga "), Option(1, "Förhållande mellan förluster i %")});
+            page.group(Strings(27707))
+                .radios(  // Unit: as the others, or the share of the losses
+                    {}, draft_.HeatBalance_Option, {Option(0, Strings(32443)), Option(1, Strings(32444))});
     }
     bindings().watch(tabs_, [this] {
         for (int b = 0; b < exportBlockCount; ++b) tabs_->setTabVisible(b, draft_.blockOrder(b) > 0);
@@ -227,26 +264,33 @@ void ExportTemplateDialog::addItemTabs(Form form) {
         return false;
     };
     QPushButton* all = bindings().button(
-        "Bocka för all på denna flik", [this] { setAllOnTab(true); }, [anyOnTab] { return anyOnTab(false); });
+        Strings(32445),  // Tick all on this tab
+        [this] { setAllOnTab(true); }, [anyOnTab] { return anyOnTab(false); });
     QPushButton* none = bindings().button(
-        "Avbocka för all på denna flik", [this] { setAllOnTab(false); },
-        [anyOnTab] { return anyOnTab(true); });
+        Strings(32446),  // Untick all on this tab
+        [this] { setAllOnTab(false); }, [anyOnTab] { return anyOnTab(true); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { bindings().refresh(); });
     form.line({all, none});
 }
 
 void ExportTemplateDialog::addMenus() {
-    QMenu* file = addMenu("Arkiv");
-    addEntry(file, "Ny tom förlaga", [this] { newTemplate(); });
-    addEntry(file, "Hämta förlaga", [this] { loadTemplate(); });
-    addEntry(file, "Spara", [this] { saveTemplate(false); });
-    addEntry(file, "Spara som...", [this] { saveTemplate(true); });
+    QMenu* file = addMenu(Strings(30110));  // File
+    addEntry(file, Strings(32447),          // New empty template
+             [this] { newTemplate(); });
+    addEntry(file, Strings(32448),  // Open a template
+             [this] { loadTemplate(); });
+    addEntry(file, Strings(10042), [this] { saveTemplate(false); });
+    addEntry(file, Strings(32449),  // Save as
+             [this] { saveTemplate(true); });
     file->addSeparator();
-    addEntry(file, "Spara och Avsluta", [this] { accept(); });
-    addEntry(file, "Avsluta", [this] { reject(); });
-    addMenu("Tidigare förlagor")->setEnabled(false);
-    QMenu* view = addMenu("Förhandsvisning");
-    previewEntry_ = addEntry(view, "Förhandsvisning", [this] { togglePreview(); });
+    addEntry(file, Strings(32450),  // Save and close
+             [this] { accept(); });
+    addEntry(file, Strings(30115),  // Exit
+             [this] { reject(); });
+    addMenu(Strings(32451))  // Earlier templates
+        ->setEnabled(false);
+    QMenu* view = addMenu(Strings(32452));  // Preview
+    previewEntry_ = addEntry(view, Strings(32452), [this] { togglePreview(); });
 }
 
 void ExportTemplateDialog::clickEntry(int group, int index, bool chosen) {
@@ -279,11 +323,9 @@ void ExportTemplateDialog::setAllOnTab(bool chosen) {
 }
 
 QString ExportTemplateDialog::explanation() const {
-    const QString columns = draft_.DayAndNightValue != 0 ? "3 kolumner" : "1 kolumn";
-    if (draft_.KeepExcelOpen == 0)
-        return "Exporterad data läggs klippbordet i " + columns +
-               " klistra in detta på lämplig kolumn i ditt excel ark";
-    return "Ett nytt excelark öppnas och data läggs i detta. Här skapas " + columns + "!";
+    const QString columns = Strings(draft_.DayAndNightValue != 0 ? 32454 : 32455);  // 3 columns, 1 column
+    if (draft_.KeepExcelOpen == 0) return Strings(32456).arg(columns);  // The data goes to the clipboard
+    return Strings(32457).arg(columns);                                 // A new sheet opens with the data
 }
 
 void ExportTemplateDialog::handBack() { session_.exportTemplate.CopyOf(draft_); }
@@ -296,9 +338,8 @@ bool ExportTemplateDialog::confirm() {
 
 void ExportTemplateDialog::reject() {
     const QString changed = draft_.Different(session_.exportTemplate);
-    if (changed != "EQUAL" && !Prompts(this, "AVSLUTA")
-                                   .askYesNo("Ändrade värden sparas ej! bl.a. har " + changed +
-                                             " ändrats! \nÄr det riktigt att avbryta?"))
+    if (changed != "EQUAL" && !Prompts(this, Strings(32458))  // Close: changed values are not saved
+                                   .askYesNo(Strings(32459).arg(changed)))
         return;
     if (changed != "EQUAL") session_.resultsQuick = session_.exportTemplate.FastRun == 1;
     Dialog::reject();
@@ -331,7 +372,7 @@ void ExportTemplateDialog::browse(bool workbook) {
 }
 
 void ExportTemplateDialog::newTemplate() {
-    if (!Prompts(this, "Ta bort?").askYesNo("Vill du ta bort nuvarande värden?")) return;
+    if (!Prompts(this, Strings(32460)).askYesNo(Strings(32461))) return;
     draft_.reset();
     renumberChosen(draft_);
 }
@@ -356,7 +397,7 @@ void ExportTemplateDialog::saveTemplate(bool askName) {
 
 void ExportTemplateDialog::togglePreview() {
     const bool open = pages_->currentIndex() == 0;
-    previewEntry_->setText(open ? "Stäng förhandsvisning" : "Förhandsvisning");
+    previewEntry_->setText(Strings(open ? 32453 : 32452));  // Close the preview, preview
     if (open) showPreview();
     pages_->setCurrentIndex(open ? 1 : 0);
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "ui/kit/canvas_view.h"
 
 namespace {
@@ -35,10 +36,10 @@ const QRectF outline(0, 0, 1, 1);
 
 }  // namespace
 
+// Construction description
 ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWidget* parent,
                                        StdMaterial_Class materials)
-    : DraftDialog("Konstruktionsbeskrivning", std::move(construction), parent),
-      materials_(std::move(materials)) {
+    : DraftDialog(Strings(32467), std::move(construction), parent), materials_(std::move(materials)) {
     setObjectName("Construction_Description");
     QList<Form> sides = form().columns({1, 1});
     auto* section = new SectionView(*this);
@@ -56,7 +57,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                  {1, "Visa färg efter isolerförmåga (vit = stor isolerförmåga, röd liten isolerförmåga)"}})
         .named("ShowOption");
 
-    Form material = sides[1].group("Material");
+    Form material = sides[1].group(Strings(673));  // Material
     QLabel* swatch = bindings().label("");
     swatch->setMinimumSize(24, 16);
     swatch->setAutoFillBackground(true);
@@ -64,7 +65,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         const W_Layer* shown = layer();
         swatch->setStyleSheet(shown ? "background: " + treeColour(shown->color).name() : "");
     });
-    material.figure("Material", [this] { return layer() ? layer()->Name : QString("-"); })
+    material.figure(Strings(673), [this] { return layer() ? layer()->Name : QString("-"); })
         .append(swatch)
         .named("Material_Label");
     if (!materials_.Material.empty()) {
@@ -91,12 +92,15 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
     material.figure("Lambda värde:", shown(&W_Layer::Lambda), "W/m·°C").named("Material_Description0");
-    material.figure("Luftläckage:", shown(&W_Layer::AirLeakage)).named("Material_Description1");
+    material
+        .figure(Strings(15029) + ":",  // Air leakage
+                shown(&W_Layer::AirLeakage))
+        .named("Material_Description1");
     material.figure("Densitet:", shown(&W_Layer::Density)).named("Material_Description2");
     material.figure("Värmekapacitet:", shown(&W_Layer::HeatCapacivity)).named("Material_Description3");
     material.figure("Värmekonduktivitet:", shown(&W_Layer::HeatConductivity)).named("Material_Description4");
     material
-        .number("Tjocklek",
+        .number(Strings(659),  // Thickness
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
                               [this](double depth) {
                                   if (W_Layer* edited = layer()) edited->Depth = static_cast<float>(depth);
@@ -105,7 +109,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .enabledIf([this] { return layer() != nullptr; })
         .named("Tjocklek");
     material
-        .number("Procent av ytan",
+        .number(Strings(32470),  // Share of the area
                 Bound<double>(
                     [this] {
                         const W_Element_Construction_Details* strip = stripOf(draft(), current_);
@@ -115,10 +119,14 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 {.unit = "%"})
         .enabledIf([this] { return stripOf(draft(), current_) != nullptr; })
         .named("Procent");
-    material.button("Fler lager", [this] { addLayer(); })
+    material
+        .button(Strings(32468),  // Add a layer
+                [this] { addLayer(); })
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddLayer");
-    material.button("Fler delar", [this] { divideLayer(); })
+    material
+        .button(Strings(32469),  // Add a part
+                [this] { divideLayer(); })
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
     material.note("Peka på ett lager för att se dess material, klicka för att välja det.");

@@ -38,14 +38,12 @@ private:
 }  // namespace
 
 QString ShortTypeName(int code) {
-    static const char* names[] = {"CAV",       "VAV",        "Vattenburen kyla", "Frånluft",
-                                  "Självdrag", "Kylbafflar", "Luft/Luft"};
-    return code >= 0 && code < 7 ? names[code] : QString();
+    return code >= 0 && code < 7 ? Strings(31528 + code) : QString();  // CAV, VAV, Water-borne cooling, …
 }
 
 QString facadeElementEntry(const W_Element& element) {
     QString entry = element.Name + " " + ShortTypeName(element.FasadDelTyp);
-    if (element.Enabled == 0) entry += " (Används ej!)";
+    if (element.Enabled == 0) entry += " " + Strings(31535);  // (not in use!)
     return entry;
 }
 
@@ -67,8 +65,9 @@ void moveFacadeElement(W_Facade& facade, int selected, bool left) {
     }
 }
 
+// Facade description
 FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* parent)
-    : DraftDialog("Fasadbeskrivning", std::move(facade), parent) {
+    : DraftDialog(Strings(32462), std::move(facade), parent) {
     setObjectName("Wall");
     draft().Calc_MaxMin();
     bindings().afterEdit([this] { draft().Calc_MaxMin(); });  // the drawing packs the elements from the left
@@ -76,7 +75,7 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     QList<Form> top = form().columns({1, 1});
     top[0]
         .add(boundList(
-            bindings(), {{"Fasaddel"}},
+            bindings(), {{Strings(32141)}},
             [this] {
                 QList<QStringList> rows;
                 for (int k = 0; k < draft().ElementNrOf; ++k)
@@ -89,7 +88,8 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
                        })))
         .named("FasadSelection_List");
     top[0]
-        .button("Lägg till fasaddel", [this] { addElement(); })
+        .button(Strings(32463),  // Add a facade part
+                [this] { addElement(); })
         .enabledIf([this] { return draft().ElementNrOf < FacadeSlots<W_Element>::size; })
         .named("Add_Command");
     auto* view = new FacadeView(*this);
@@ -99,26 +99,41 @@ FacadeDescriptionDialog::FacadeDescriptionDialog(W_Facade facade, QWidget* paren
     moves.line({bindings().button("<", [this] { moveFacadeElement(draft(), selected_, true); }),
                 bindings().button(">", [this] { moveFacadeElement(draft(), selected_, false); })});
 
-    Form element = form().group("Fasaddel");
-    element.text("Namn", [this]() -> QString& { return chosen().Name; }).named("FasadType_Text");
-    element.check("Använd detta Fasad", [this]() -> std::int16_t& { return chosen().Enabled; })
+    Form element = form().group(Strings(32141));  // Facade part
+    element
+        .text(Strings(10051),  // Name
+              [this]() -> QString& { return chosen().Name; })
+        .named("FasadType_Text");
+    element
+        .check(Strings(32464),  // Use this facade part
+               [this]() -> std::int16_t& { return chosen().Enabled; })
         .named("FasadType_Check");
     auto value = [this](float W_ElementValues::*field) {
         return Bound<double>([this, field]() -> float& { return chosen().values.*field; });
     };
     QList<Form> columns = element.columns({1, 1}, 0);
-    columns[0].number("Bredd", value(&W_ElementValues::Width), {.unit = "m"}).named("Text1_0");
-    columns[0].number("Höjd", value(&W_ElementValues::Height), {.unit = "m"}).named("Text1_1");
+    columns[0]
+        .number(Strings(30094),  // Width
+                value(&W_ElementValues::Width), {.unit = "m"})
+        .named("Text1_0");
+    columns[0]
+        .number(Strings(30095),  // Height
+                value(&W_ElementValues::Height), {.unit = "m"})
+        .named("Text1_1");
     columns[0]
         .figure(
-            "Area", [this] { return numberText(chosen().values.Area); }, "m²")
+            Strings(2490), [this] { return numberText(chosen().values.Area); }, "m²")
         .named("Text1_2");
-    columns[1].number("Lägsta punkten", value(&W_ElementValues::Bottom), {.unit = "m"}).named("Text1_3");
     columns[1]
-        .number("Placering från vänster", value(&W_ElementValues::Left), {.unit = "m"})
+        .number(Strings(32465),  // Lowest point
+                value(&W_ElementValues::Bottom), {.unit = "m"})
+        .named("Text1_3");
+    columns[1]
+        .number(Strings(32466),  // Distance from the left
+                value(&W_ElementValues::Left), {.unit = "m"})
         .named("Text1_4");
     element
-        .button("Egenskaper",
+        .button(Strings(11445),  // Properties
                 [this] {
                     const int index = selected_;
                     W_Facade thumbnail = draft();

@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "core/texts.h"
+
 #include "ui/exchange/confirm_export_dialog.h"
 #include "ui/exchange/curve_export_dialog.h"
 #include "ui/exchange/exchange_session.h"
@@ -29,7 +31,7 @@ QWidget* projectMode(TestWorkspace& workspace) {
 QWidget* withPreview(TestWorkspace& workspace) {
     auto* dialog = new ExportTemplateDialog(sessionOf(workspace), nullptr);
     for (QAction* entry : dialog->findChildren<QAction*>())
-        if (entry->text() == "Förhandsvisning" && !entry->menu()) {
+        if (entry->text() == Strings(32452) && !entry->menu()) {
             entry->trigger();
             break;
         }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/steps.h"
 #include "support/gui/test_workspace.h"
@@ -142,7 +143,7 @@ TEST(FacadeWindow, ElementsAreAddedAndMovedPastTheirNeighbours) {
     EXPECT_EQ(facade.Element(2).values.Left, 20);
 
     facade.Element(1).Enabled = 0;
-    EXPECT_EQ(facadeElementEntry(facade.Element(1)), "Element 2 VAV (Används ej!)");
+    EXPECT_EQ(facadeElementEntry(facade.Element(1)), "Element 2 VAV " + Strings(31535));
     EXPECT_EQ(ShortTypeName(7), "");
     EXPECT_EQ(elementAt(facade, {15, 5}), 0);
     EXPECT_EQ(elementAt(facade, {35, 5}), -1);
