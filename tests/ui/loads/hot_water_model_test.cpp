@@ -121,6 +121,17 @@ TEST(HotWaterModel, CancelForgetsTheEdits) {
     EXPECT_EQ(workspace.project(), before);
 }
 
+TEST(HotWaterModel, TheAutoTickStaysOpenWhileItGreysItsField) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    if (!control<QCheckBox>(*dialog, "MaxFlowAuto").isChecked()) click(*dialog, "MaxFlowAuto");
+    EXPECT_FALSE(control<QWidget>(*dialog, "MaxFlow").isEnabled());
+    ASSERT_TRUE(control<QCheckBox>(*dialog, "MaxFlowAuto").isEnabled());
+    click(*dialog, "MaxFlowAuto");
+    EXPECT_TRUE(control<QWidget>(*dialog, "MaxFlow").isEnabled());
+}
+
 TEST(HotWaterModel, OkStoresTheModel) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const HotWater_Class& model = confirmed(workspace, editHotWaterModel, [](QDialog& dialog, User&) {
