@@ -121,15 +121,18 @@ TEST(HotWaterModel, CancelForgetsTheEdits) {
     EXPECT_EQ(workspace.project(), before);
 }
 
-TEST(HotWaterModel, TheAutoTickStaysOpenWhileItGreysItsField) {
+TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
     TestWorkspace workspace;
     std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
     dialog->show();
-    if (!control<QCheckBox>(*dialog, "MaxFlowAuto").isChecked()) click(*dialog, "MaxFlowAuto");
-    EXPECT_FALSE(control<QWidget>(*dialog, "MaxFlow").isEnabled());
-    ASSERT_TRUE(control<QCheckBox>(*dialog, "MaxFlowAuto").isEnabled());
-    click(*dialog, "MaxFlowAuto");
-    EXPECT_TRUE(control<QWidget>(*dialog, "MaxFlow").isEnabled());
+    for (const auto& [tick, field] :
+         {std::pair{"MaxFlowAuto", "MaxFlow"}, {"VolumeOfAcumulatorAuto", "VolumeOfAcumulator"}}) {
+        if (!control<QCheckBox>(*dialog, tick).isChecked()) click(*dialog, tick);
+        EXPECT_FALSE(control<QWidget>(*dialog, field).isEnabled()) << field;
+        ASSERT_TRUE(control<QCheckBox>(*dialog, tick).isEnabled()) << tick;
+        click(*dialog, tick);
+        EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
+    }
 }
 
 TEST(HotWaterModel, OkStoresTheModel) {

@@ -250,11 +250,12 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                                           detail_.HotWaterEnergy < 5000 ? 300 : 1000;
                                               }});
     volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
-    form.number(Strings(31244), m.Volume,
-                {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
-        .enabledIf([this] { return !draft().VolumeAuto && detail_.showVolume; })
-        .append(volumeAuto)
-        .named("VolumeOfAcumulator");
+    const Row volume = form.number(Strings(31244), m.Volume,
+                                   {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
+                           .append(volumeAuto)
+                           .named("VolumeOfAcumulator");
+    bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
+    bindings().enableIf(volumeAuto, [this] { return detail_.showVolume; });
     form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
         .visibleIf([this] { return detailed(); })
         .named("UA_OfAcumulator");
