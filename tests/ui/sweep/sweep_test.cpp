@@ -107,6 +107,11 @@ const QStringList unavailable{
     "Myndighetskrav: homePage",        // until the authority's home page is named
     "Resultat > Känslighet (INTERN)",  // no sensitivity analysis
     "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
+    "Om QH5: Kontrollera nya versioner vid start",  // until an update server is named
+    "Manuell Lagra / Spara: Töm minnet",            // the system's file dialogs keep their own memory
+    "Visa reg: ändra till detta",                   // no icon of project files to change on this system
+    "Val av ort: Sveby test klimat för år 2015",    // until their hourly files are put in the climate folder
+    "Val av ort: Sveby test klimat för år 2016",    // until their hourly files are put in the climate folder
     // The developer panel's buttons that were never given a window or a calculation.
     "Test av nya menyer: Meny14",
     "Test av nya menyer: Meny22",
@@ -117,6 +122,15 @@ const QStringList unavailable{
     "Test av nya menyer: Meny28",
     "Test av nya menyer: Meny31",
     "Test av nya menyer: Meny36",
+    // The lowest temperatures of the air handlers, which were never given a calculation.
+    "Ventilationsaggregat: Dagschema för mintemp",
+    "Ventilationsaggregat: Ändra",
+    // The buttons of the comparison of measures that were never given an action.
+    "Totalanalys: Ta bort",
+    "Totalanalys: command30747",
+    "Totalanalys: command30748",
+    "Totalanalys: command30749",
+    "Totalanalys: command30750",
 };
 
 /// Those that stay grey in every state that the sweep brings their windows to, and are still to be judged:
@@ -156,40 +170,29 @@ const QStringList greyYet{
     "Konstruktionsbeskrivning: AddLayer",
     "Lagra / hämta: StorLoad_Store",
     "Lagra / hämta: StorLoad_load",
-    "Manuell Lagra / Spara: Töm minnet",
-    "Multikommandon: Ta bort alla schema",
-    "Månadsdata: IsEl2",
-    "Om QH5: Kontrollera nya versioner vid start",
-    "Rapportgenerator: Commands > Generate the word file",
-    "Rapportgenerator: Del",
-    "SFP: SaveTest1",
-    "Schema: Delete_",
-    "Schema: View_",
-    "Specifik energianvändning: Edi0",
-    "Specifik energianvändning: Edi1",
-    "Starta projekt med standardbyggnad: EditCon",
-    "Starta projekt med standardbyggnad: StoreData",
-    "Starta projekt med standardbyggnad: StoreInfo",
-    "Starta projekt med standardbyggnad: SubCon",
-    "Tappvarmvatten: MaxFlowAuto",
-    "Tappvarmvatten: Same",
-    "Totalanalys: Ta bort",
-    "Totalanalys: command30747",
-    "Totalanalys: command30748",
-    "Totalanalys: command30749",
-    "Totalanalys: command30750",
-    "Utskrift på PDF: Look23",
-    "Utskrift på PDF: Standardutskrift",
-    "Val av ort: Sveby test klimat för år 2015",
-    "Val av ort: Sveby test klimat för år 2016",
-    "Ventilationsaggregat: Dagschema för mintemp",
-    "Ventilationsaggregat: Ändra",
-    "Visa reg: ändra till detta",
     "Värmekälla: PrioUse1",
     "Värmekälla: PrioUsesim1",
-    "Värmeproduktion: up",
-    "Åtgärd: PartOfBatch",
-    "Åtgärd: ParthOfRoom",
+};
+
+/// Those that stay grey until the user chooses what the sweep does not: a row, a file, a tick.
+const QStringList greyUntilChosen{
+    "Multikommandon: Ta bort alla schema",  // until the project has a schedule
+    "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
+    "Rapportgenerator: Commands > Generate the word file",  // until a template file is chosen or made
+    "Rapportgenerator: Del",                                // until a diagram of the list is chosen
+    "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
+    "Schema: Delete_",  // until a schedule of the list is chosen
+    "Schema: View_",    // until a schedule of the list is chosen
+    "Starta projekt med standardbyggnad: EditCon",    // until a construction is chosen
+    "Starta projekt med standardbyggnad: StoreData",  // until a construction is chosen
+    "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
+    "Starta projekt med standardbyggnad: SubCon",     // until a construction is chosen
+    "Tappvarmvatten: Same",                           // until a share other than the even one is typed
+    "Utskrift på PDF: Look23",                        // until the project has a schedule to print
+    "Utskrift på PDF: Standardutskrift",              // until a standard printout is stored
+    "Värmeproduktion: up",                            // until a unit after the first is chosen
+    "Åtgärd: PartOfBatch",                            // until a co-run of zones is loaded
+    "Åtgärd: ParthOfRoom",  // for a measure on rooms, until the project has two room types or a co-run
 };
 
 constexpr int buildings = 3;
@@ -206,7 +209,8 @@ protected:
         QStringList grey(greyInEach->begin(), greyInEach->end());
         grey.sort();
         for (const QString& control : grey)
-            EXPECT_TRUE(unavailable.contains(control) || greyYet.contains(control))
+            EXPECT_TRUE(unavailable.contains(control) || greyYet.contains(control) ||
+                        greyUntilChosen.contains(control))
                 << "grey whatever the project: " << control.toStdString();
     }
 
