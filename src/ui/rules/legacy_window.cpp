@@ -410,26 +410,29 @@ void LegacyRuleWindow::addPowerAndFlow(Form form) {
     };
     QCheckBox* locked = bindings().check("Lås värdet", draft().powerFromHeatingSystem);
     locked->setObjectName("Edi0");
-    form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .decimals = 2, .min = 0})
-        .named("InstallPower")
-        .append(locked)
-        .enabledIf([this] { return !draft().powerFromHeatingSystem; })
-        .visibleIf(powerRules);
+    // Each tick greys only its own field: greying the whole row would lock the tick with it.
+    const Row power =
+        form.number("Installerad eleffekt", draft().installedPower, {.unit = "kW", .decimals = 2, .min = 0})
+            .named("InstallPower")
+            .append(locked)
+            .visibleIf(powerRules);
+    bindings().enableIf(power.control(), [this] { return !draft().powerFromHeatingSystem; });
     QCheckBox* editable = bindings().check("Edit", draft().areaEditable);
     editable->setObjectName("Edi1");
-    form.number("ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
-        .named("Atemp")
-        .append(editable)
-        .enabledIf([this] { return draft().areaEditable; })
-        .visibleIf(powerRules);
+    const Row area = form.number("ATemp", draft().area, {.unit = "m²", .decimals = 1, .min = 0})
+                         .named("Atemp")
+                         .append(editable)
+                         .visibleIf(powerRules);
+    bindings().enableIf(area.control(), [this] { return draft().areaEditable; });
     const auto premises = [this] { return isSwedish(draft().version) && isPremises(draft().buildingType); };
     QCheckBox* same = bindings().check("Samma som nedanstående", draft().designFlowAsMean);
     same->setObjectName("qsame");
-    form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
-        .named("q")
-        .append(same)
-        .enabledIf([this] { return !draft().designFlowAsMean; })
-        .visibleIf([=] { return powerRules() && premises(); });
+    const Row flowAtDesign =
+        form.number("maxflöde vid DVUT", draft().designFlow, {.unit = "l/s,m²", .decimals = 2, .min = 0})
+            .named("q")
+            .append(same)
+            .visibleIf([=] { return powerRules() && premises(); });
+    bindings().enableIf(flowAtDesign.control(), [this] { return !draft().designFlowAsMean; });
 
     Form flow = form.group("Medelluftflöde");
     flow.visibleIf(premises);

@@ -121,6 +121,20 @@ TEST(HotWaterModel, CancelForgetsTheEdits) {
     EXPECT_EQ(workspace.project(), before);
 }
 
+TEST(HotWaterModel, TheAutoTicksStayOpenWhileTheyGreyTheirFields) {
+    TestWorkspace workspace;
+    std::unique_ptr<HotWaterModelDialog> dialog(modelDialog(workspace, true));
+    dialog->show();
+    for (const auto& [tick, field] :
+         {std::pair{"MaxFlowAuto", "MaxFlow"}, {"VolumeOfAcumulatorAuto", "VolumeOfAcumulator"}}) {
+        if (!control<QCheckBox>(*dialog, tick).isChecked()) click(*dialog, tick);
+        EXPECT_FALSE(control<QWidget>(*dialog, field).isEnabled()) << field;
+        ASSERT_TRUE(control<QCheckBox>(*dialog, tick).isEnabled()) << tick;
+        click(*dialog, tick);
+        EXPECT_TRUE(control<QWidget>(*dialog, field).isEnabled()) << field;
+    }
+}
+
 TEST(HotWaterModel, OkStoresTheModel) {
     TestWorkspace workspace(DefaultBuilding::Apartments);
     const HotWater_Class& model = confirmed(workspace, editHotWaterModel, [](QDialog& dialog, User&) {

@@ -74,6 +74,24 @@ TEST(LegacyRuleWindow, ElectricPremisesInZoneThreeMayInstallTheirPowerAndAdditio
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST(LegacyRuleWindow, EachTickGreysOnlyItsOwnField) {
+    TestWorkspace workspace;
+    LegacyRuleWindow window(workspace, nullptr);
+    window.show();
+    click(window, "ShowSetting");
+    choose(window, "Site", index(LegacyVersion::BBR24));
+    choose(window, "BuildType_Combo", static_cast<int>(LegacyBuildingType::Premises));
+    if (!control<QCheckBox>(window, "ElectricHeat").isChecked()) click(window, "ElectricHeat");
+    for (const auto& [tick, field] : {std::pair{"Edi0", "InstallPower"}, {"Edi1", "Atemp"}, {"qsame", "q"}}) {
+        const bool before = control<QWidget>(window, field).isEnabled();
+        click(window, tick);
+        EXPECT_NE(control<QWidget>(window, field).isEnabled(), before) << field;
+        EXPECT_TRUE(control<QCheckBox>(window, tick).isEnabled()) << tick;
+        click(window, tick);
+        EXPECT_EQ(control<QWidget>(window, field).isEnabled(), before) << field;
+    }
+}
+
 TEST(LegacyRuleWindow, CancelKeepsTheRecordAndOkStoresIt) {
     TestWorkspace workspace;
     withChoices(workspace, LegacyVersion::BBR19, LegacyBuildingType::Flats, false, 0);

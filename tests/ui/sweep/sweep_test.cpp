@@ -96,10 +96,6 @@ const QStringList mayDoNothing{
     "Controlled area: Set4",
 };
 
-/// Controls that the sweep has found to do nothing since it goes into every window, and that are still to be
-/// mended or shown to be right.
-const QStringList stillIdle{};
-
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
@@ -122,6 +118,11 @@ const QStringList unavailable{
     "Importera Exceldata: Arkiv > Spara ändringar",                // import definitions
     "Intern värmegenerering: Arkiv > Hämta internvärme från fil",  // internal loads
     "Intern värmegenerering: Arkiv > Spara internvärme till fil",  // internal loads
+    "Om QH5: Kontrollera nya versioner vid start",                 // until an update server is named
+    "Manuell Lagra / Spara: Töm minnet",          // the system's file dialogs keep their own memory
+    "Visa reg: ändra till detta",                 // no icon of project files to change on this system
+    "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
+    "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
     // The developer panel's buttons that were never given a window or a calculation.
     "Test av nya menyer: Meny14",
     "Test av nya menyer: Meny22",
@@ -132,49 +133,26 @@ const QStringList unavailable{
     "Test av nya menyer: Meny28",
     "Test av nya menyer: Meny31",
     "Test av nya menyer: Meny36",
-};
-
-/// Those that stay grey in every state that the sweep brings their windows to, and are still to be judged:
-/// most wait for a choice that the sweep does not make, such as a row or a file to work on.
-const QStringList greyYet{
-    "Manuell Lagra / Spara: Töm minnet",
-    "Multikommandon: Ta bort alla schema",
-    "Månadsdata: IsEl2",
-    "Om QH5: Kontrollera nya versioner vid start",
-    "Rapportgenerator: Commands > Generate the word file",
-    "Rapportgenerator: Del",
-    "SFP: SaveTest1",
-    "Schema: Delete_",
-    "Schema: View_",
-    "Specifik energianvändning: Edi0",
-    "Specifik energianvändning: Edi1",
-    "Starta projekt med standardbyggnad: EditCon",
-    "Starta projekt med standardbyggnad: StoreData",
-    "Starta projekt med standardbyggnad: StoreInfo",
-    "Starta projekt med standardbyggnad: SubCon",
-    "Tappvarmvatten: MaxFlowAuto",
-    "Tappvarmvatten: Same",
+    // The lowest temperatures of the air handlers, which were never given a calculation.
+    "Ventilationsaggregat: Dagschema för mintemp",
+    "Ventilationsaggregat: Ändra",
+    // The buttons of the comparison of measures that were never given an action.
     "Totalanalys: Ta bort",
     "Totalanalys: command30747",
     "Totalanalys: command30748",
     "Totalanalys: command30749",
     "Totalanalys: command30750",
-    "Utskrift på PDF: Look23",
-    "Utskrift på PDF: Standardutskrift",
-    "Val av ort: Sveby test klimat för år 2015",
-    "Val av ort: Sveby test klimat för år 2016",
-    "Ventilationsaggregat: Dagschema för mintemp",
-    "Ventilationsaggregat: Ändra",
-    "Visa reg: ändra till detta",
+};
+
+/// Those that stay grey in every state that the sweep brings their windows to, and are still to be judged:
+/// most wait for a choice that the sweep does not make, such as a row or a file to work on.
+const QStringList greyYet{
     "Värmekälla: PrioUse1",
     "Värmekälla: PrioUsesim1",
-    "Värmeproduktion: up",
-    "Åtgärd: PartOfBatch",
-    "Åtgärd: ParthOfRoom",
 };
 
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
-/// no names and clicks in no drawing.
+/// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
     // The presentation options follow the kind of the catalogue variable clicked in the list.
     "Add a template variable: Average",  // a variable per facade direction
@@ -201,6 +179,23 @@ const QStringList greyUntilChosen{
     "Konstruktionsbeskrivning: AddLayer",         // the same
     "Lagra / hämta: StorLoad_Store",              // a file name without wildcards typed
     "Lagra / hämta: StorLoad_load",               // an existing header file named
+    "Multikommandon: Ta bort alla schema",        // until the project has a schedule
+    "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
+    "Rapportgenerator: Commands > Generate the word file",  // until a template file is chosen or made
+    "Rapportgenerator: Del",                                // until a diagram of the list is chosen
+    "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
+    "Schema: Delete_",  // until a schedule of the list is chosen
+    "Schema: View_",    // until a schedule of the list is chosen
+    "Starta projekt med standardbyggnad: EditCon",    // until a construction is chosen
+    "Starta projekt med standardbyggnad: StoreData",  // until a construction is chosen
+    "Starta projekt med standardbyggnad: StoreInfo",  // until a construction is chosen
+    "Starta projekt med standardbyggnad: SubCon",     // until a construction is chosen
+    "Tappvarmvatten: Same",                           // until a share other than the even one is typed
+    "Utskrift på PDF: Look23",                        // until the project has a schedule to print
+    "Utskrift på PDF: Standardutskrift",              // until a standard printout is stored
+    "Värmeproduktion: up",                            // until a unit after the first is chosen
+    "Åtgärd: PartOfBatch",                            // until a co-run of zones is loaded
+    "Åtgärd: ParthOfRoom",  // for a measure on rooms, until the project has two room types or a co-run
 };
 
 constexpr int buildings = 3;
@@ -231,8 +226,7 @@ protected:
         sweeper.sweep();
         EXPECT_GE(sweeper.windowCount(), 60);
         for (const QString& control : sweeper.idle)
-            EXPECT_TRUE(mayDoNothing.contains(control) || stillIdle.contains(control))
-                << "does nothing: " << control.toStdString();
+            EXPECT_TRUE(mayDoNothing.contains(control)) << "does nothing: " << control.toStdString();
         const QStringList grey = sweeper.alwaysGrey();
         const QSet<QString> greyHere(grey.begin(), grey.end());
         greyInEach = greyInEach ? *greyInEach & greyHere : greyHere;

@@ -216,14 +216,18 @@ void HotWaterModelDialog::addDimensioning(Form form) {
     };
     QCheckBox* powerAuto = automatic(m.DimEffektAuto, "DimPowerAuto");
     bindings().showIf(powerAuto, [this] { return detail_.showDimPowerAuto; });
-    form.number(Strings(31240), m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})  // Design power
-        .enabledIf([this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; })
-        .append(powerAuto)
-        .named("DimPower");
-    form.number(Strings(31241), m.MaxFlow, {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
-        .enabledIf([this] { return !draft().MaxFlowAuto; })
-        .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
-        .named("MaxFlow");
+    // Each Auto greys only its own field: greying the whole row would lock the tick with it.
+    const Row power =
+        form.number(Strings(31240), m.DimEffekt, {.unit = "kW", .decimals = 2, .min = 0})  // Design power
+            .append(powerAuto)
+            .named("DimPower");
+    bindings().enableIf(power.control(),
+                        [this] { return !draft().DimEffektAuto || !detail_.showDimPowerAuto; });
+    const Row flow = form.number(Strings(31241), m.MaxFlow,
+                                 {.unit = "l/min", .decimals = 3, .min = 0})  // Design maximum flow
+                         .append(automatic(m.MaxFlowAuto, "MaxFlowAuto"))
+                         .named("MaxFlow");
+    bindings().enableIf(flow.control(), [this] { return !draft().MaxFlowAuto; });
     form.number(Strings(31242), m.DurationOfMaxflow, {.unit = "min", .decimals = 0, .min = 0, .max = 1440})
         .visibleIf([this] { return detailed() && detail_.durationGroup && !draft().MaxFlowAuto; })
         .named("DurationOfMaxflow");
@@ -246,11 +250,12 @@ void HotWaterModelDialog::addAccumulator(Form form) {
                                                           detail_.HotWaterEnergy < 5000 ? 300 : 1000;
                                               }});
     volumeAuto->setObjectName("VolumeOfAcumulatorAuto");
-    form.number(Strings(31244), m.Volume,
-                {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
-        .enabledIf([this] { return !draft().VolumeAuto && detail_.showVolume; })
-        .append(volumeAuto)
-        .named("VolumeOfAcumulator");
+    const Row volume = form.number(Strings(31244), m.Volume,
+                                   {.unit = "l", .decimals = 0, .min = 0})  // Volume of the accumulator
+                           .append(volumeAuto)
+                           .named("VolumeOfAcumulator");
+    bindings().enableIf(volume.control(), [this] { return !draft().VolumeAuto && detail_.showVolume; });
+    bindings().enableIf(volumeAuto, [this] { return detail_.showVolume; });
     form.number(Strings(31245), m.UA, {.unit = "W/°C", .min = 0})  // UA value of the accumulator
         .visibleIf([this] { return detailed(); })
         .named("UA_OfAcumulator");
