@@ -159,7 +159,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
     setWindowTitle(Strings(32594));  // Scenario
     setObjectName("Scenario");
-    const QStringList& captions = scenarioCountCaptions();
+    const QStringList captions = scenarioCountCaptions();
     auto* countsGrid = new QGridLayout;
     auto* stepsBox = new QGroupBox;
     auto* stepsGrid = new QGridLayout(stepsBox);
