@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr auto energyUnit = "[kWh/år]";
-
 /// A year's energy of the building, kWh.
 double yearlyKwh(const Run& run, Term term) {
     const float area = run.inputs ? run.inputs->building.Bv_Totalyta : 0;
@@ -62,8 +60,8 @@ Sheet studySheet(const QString& parameter, const QString& caption, const std::ve
     sheet.setText(2, 1, caption);
     for (qsizetype c = 0; c < columns.size(); ++c) {
         sheet.setText(1, 2 + static_cast<int>(c), Strings(32625), true);  // Produced energy
-        sheet.setText(2, 2 + static_cast<int>(c),
-                      columns.size() > 1 ? columns[c] + " " + energyUnit : energyUnit);
+        const QString unit = "[kWh/" + yearWord() + "]";
+        sheet.setText(2, 2 + static_cast<int>(c), columns.size() > 1 ? columns[c] + " " + unit : unit);
     }
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const int row = 4 + static_cast<int>(k);
