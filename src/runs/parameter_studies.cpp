@@ -1,16 +1,18 @@
 #include "runs/parameter_studies.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/project.h"
 #include "project/supply/supply_unit.h"
 #include "results/term_names.h"
 
 QStringList studyQuantityNames() {
-    return {"UVärde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion"};
+    // U-value, angle, solar factor, internal heat and air flow corrections
+    return {Strings(32732), Strings(4081), Strings(32733), Strings(32734), Strings(32735)};
 }
 
 QStringList studyDiagramNames() {
-    return {"Producerad energi", "All producerad energi", "All producerad energi adderad"};
+    return {Strings(32625), Strings(32707), Strings(32708)};  // Produced, all produced, all added up
 }
 
 std::array<Term, 5> studyTerms(StudyDiagram diagram) {
@@ -88,8 +90,8 @@ float producedByUnit(const Run& run, int unit, HeatConsumer consumer) {
 }
 
 QString runCountText(int runs, bool stepUsable) {
-    if (!stepUsable) return "Analysen behöver ingen simulering";
-    return "Analysen behöver " + QString::number(runs) + " st simuleringar";
+    if (!stepUsable) return Strings(32736);  // No simulation needed
+    return Strings(32737).arg(runs);         // The number of simulations
 }
 
 QString stepText(float value) { return numberText(value); }

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "platform/error.h"
 
-const QStringList& scenarioCountCaptions() {
-    static const QStringList captions{
-        "Antal Klimatfiler",         "Antal typer av byggnader", "Antal åldersklasser",
-        "Antal storleksklasser",     "Antal fönsterstorlekar",   "Antal fasadytor",
-        "Antal uvärdesvariationer",  "Antal internvärme",        "Antal Klimathållningssystem",
-        "Antal inomhustemperaturer", "Antal primärvärmesystem",  "Antal scenarioberäkningar"};
+QStringList scenarioCountCaptions() {
+    // Climate files, building types, age and size classes, window sizes, facade areas, U-value variations,
+    // internal heat, HVAC systems, indoor temperatures, heat supply systems, scenario calculations
+    QStringList captions;
+    for (int text = 32711; text <= 32722; ++text) captions << Strings(text);
     return captions;
 }
 
@@ -52,7 +52,7 @@ ScenarioSize scenarioEstimate(const ScenarioCounts& counts) {
 std::pair<std::int32_t, std::int32_t> scenarioRunCounts(const ScenarioCounts& counts) {
     const auto rounded = [](double value) {
         const double whole = std::nearbyint(value);
-        if (!(std::abs(whole) <= 2147483647.0)) throw Error("Senariot har för många beräkningar.");
+        if (!(std::abs(whole) <= 2147483647.0)) throw Error(Strings(32723));  // Too many calculations
         return static_cast<std::int32_t>(whole);
     };
     std::int32_t perType = 1;
@@ -65,10 +65,9 @@ std::pair<std::int32_t, std::int32_t> scenarioRunCounts(const ScenarioCounts& co
 
 std::pair<QString, QString> scenarioEstimateTexts(const ScenarioCounts& counts) {
     const ScenarioSize size = scenarioEstimate(counts);
-    return {"För varje typbyggnad behövs " + LargeStr(size.perType) + " st beräkningar. Detta tar ca " +
-                TimSTr(size.perType * 0.14F),
-            "För hela scenariot behövs " + LargeStr(size.total) + " st beräkningar. Detta tar ca " +
-                TimSTr(size.total * 0.14F)};
+    // The calculations of each type building and of the whole scenario, and the time they take.
+    return {Strings(32724).arg(LargeStr(size.perType), TimSTr(size.perType * 0.14F)),
+            Strings(32725).arg(LargeStr(size.total), TimSTr(size.total * 0.14F))};
 }
 
 namespace {
@@ -89,10 +88,10 @@ QString TimSTr(float v) {
     const float r2 = r1 - 3600 * h;
     const float m = std::trunc(r2 / 60);
     const float s = r2 - 60 * m;
-    if (d > 0) return digits(d, 1) + " dagar och " + digits(h, 2) + " timmar";
-    if (h > 0) return digits(h, 1) + " timmar " + digits(m, 2) + " minuter";
-    if (m > 0) return digits(m, 1) + " minuter " + digits(s, 2) + " sekunder";
-    return digits(s, 1) + " sekunder";
+    if (d > 0) return Strings(32728).arg(digits(d, 1), digits(h, 2));  // days and hours
+    if (h > 0) return Strings(32729).arg(digits(h, 1), digits(m, 2));  // hours and minutes
+    if (m > 0) return Strings(32730).arg(digits(m, 1), digits(s, 2));  // minutes and seconds
+    return Strings(32731).arg(digits(s, 1));                           // seconds
 }
 
 QString LargeStr(double value) {
@@ -155,8 +154,8 @@ QString scenarioLine(const QString& climateName, const QString& file, const Scen
 }
 
 QString scenarioProgressText(std::int64_t done, std::int64_t total, float secondsPerRun, float secondsSoFar) {
-    return "Nar är det " + QString::number(done) + "(" + QString::number(total) +
-           ") beräkningar gjorda. beräknad återstående tid är " +
-           TimSTr(secondsPerRun * static_cast<float>(total - done)) + "\r\ntotal åtgången tid är " +
-           TimSTr(secondsSoFar);
+    // The calculations done, the time left and the time taken.
+    return Strings(32726).arg(QString::number(done), QString::number(total),
+                              TimSTr(secondsPerRun * static_cast<float>(total - done))) +
+           "\r\n" + Strings(32727).arg(TimSTr(secondsSoFar));
 }

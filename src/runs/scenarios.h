@@ -15,8 +15,8 @@
 /// The twelve counts as their fields hold them.
 using ScenarioCounts = std::array<QString, 12>;
 inline const ScenarioCounts defaultScenarioCounts{"5", "2", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"};
-/// "Antal Klimatfiler" … "Antal scenarioberäkningar".
-const QStringList& scenarioCountCaptions();
+/// The captions of the twelve counts, in the user's language.
+QStringList scenarioCountCaptions();
 
 /// A count text read by its leading number, "." its decimal point; blanks inside are skipped and the rest
 /// is ignored. An empty or non-numeric text gives 0.

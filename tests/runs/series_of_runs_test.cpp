@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -120,8 +121,8 @@ TEST(ParameterStudies, AngleStepsTurnTheFacadesByQuarterTurns) {
     const Variant flow = buildingStudyVariant(project, StudyQuantity::AirFlow, 1.5F, DayType::Weekend);
     EXPECT_EQ(flow.options.Lv_FlowFactor, 1.5F);
     EXPECT_EQ(flow.project.control(DayType::Weekend).flows.Bl_UserFlowSel, DesignFlowChoice::Max);
-    EXPECT_EQ(runCountText(11, true), "Analysen behöver 11 st simuleringar");
-    EXPECT_EQ(runCountText(0, false), "Analysen behöver ingen simulering");
+    EXPECT_EQ(runCountText(11, true), Strings(32737).arg(11));
+    EXPECT_EQ(runCountText(0, false), Strings(32736));
 }
 
 TEST(VariantColumns, AColumnReadBackGivesTheProjectAgain) {
@@ -213,13 +214,13 @@ TEST(Scenarios, CountsEstimatesAndTimeTexts) {
     EXPECT_EQ(perType, 5);
     EXPECT_EQ(total, 50);
     const auto [typeText, wholeText] = scenarioEstimateTexts(defaultScenarioCounts);
-    EXPECT_EQ(typeText, "För varje typbyggnad behövs 5 st beräkningar. Detta tar ca 1 sekunder");
-    EXPECT_EQ(wholeText, "För hela scenariot behövs 50 st beräkningar. Detta tar ca 7 sekunder");
-    EXPECT_EQ(TimSTr(0), "0 sekunder");
-    EXPECT_EQ(TimSTr(59.6F), "60 sekunder");
-    EXPECT_EQ(TimSTr(119.6F), "1 minuter 60 sekunder");
-    EXPECT_EQ(TimSTr(3725), "1 timmar 02 minuter");
-    EXPECT_EQ(TimSTr(90000), "1 dagar och 01 timmar");
+    EXPECT_EQ(typeText, Strings(32724).arg("5", Strings(32731).arg(1)));  // about a second
+    EXPECT_EQ(wholeText, Strings(32725).arg("50", Strings(32731).arg(7)));
+    EXPECT_EQ(TimSTr(0), Strings(32731).arg(0));  // seconds
+    EXPECT_EQ(TimSTr(59.6F), Strings(32731).arg(60));
+    EXPECT_EQ(TimSTr(119.6F), Strings(32730).arg("1", "60"));  // minutes and seconds
+    EXPECT_EQ(TimSTr(3725), Strings(32729).arg("1", "02"));    // hours and minutes
+    EXPECT_EQ(TimSTr(90000), Strings(32728).arg("1", "01"));   // days and hours
     EXPECT_EQ(LargeStr(999), "999");
     EXPECT_EQ(LargeStr(1000), "1 000");
     EXPECT_EQ(LargeStr(1234567), "1 234 567");

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr auto energyUnit = "[kWh/år]";
-
 /// A year's energy of the building, kWh.
 double yearlyKwh(const Run& run, Term term) {
     const float area = run.inputs ? run.inputs->building.Bv_Totalyta : 0;
@@ -44,9 +42,9 @@ QLineEdit* rangeBox(const QString& text) {
 /// The three range boxes with their captions, side by side.
 QGridLayout* rangeGrid(QLineEdit* minimum, QLineEdit* maximum, QLineEdit* step) {
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("MinVärde"), 0, 0);
-    grid->addWidget(new QLabel("MaxVärde"), 0, 1);
-    grid->addWidget(new QLabel("Steg"), 0, 2);
+    grid->addWidget(new QLabel(Strings(32622)), 0, 0);
+    grid->addWidget(new QLabel(Strings(32623)), 0, 1);
+    grid->addWidget(new QLabel(Strings(11460)), 0, 2);  // Minimum, maximum, step
     grid->addWidget(minimum, 1, 0);
     grid->addWidget(maximum, 1, 1);
     grid->addWidget(step, 1, 2);
@@ -57,13 +55,13 @@ QGridLayout* rangeGrid(QLineEdit* minimum, QLineEdit* maximum, QLineEdit* step) 
 /// results beside them.
 Sheet studySheet(const QString& parameter, const QString& caption, const std::vector<float>& steps,
                  const QStringList& columns, const std::vector<std::vector<std::optional<double>>>& table) {
-    Sheet sheet{.name = "Parameterstudie"};
+    Sheet sheet{.name = Strings(32624)};  // Parameter study
     sheet.setText(1, 1, parameter, true);
     sheet.setText(2, 1, caption);
     for (qsizetype c = 0; c < columns.size(); ++c) {
-        sheet.setText(1, 2 + static_cast<int>(c), "Producerad energi", true);
-        sheet.setText(2, 2 + static_cast<int>(c),
-                      columns.size() > 1 ? columns[c] + " " + energyUnit : energyUnit);
+        sheet.setText(1, 2 + static_cast<int>(c), Strings(32625), true);  // Produced energy
+        const QString unit = "[kWh/" + yearWord() + "]";
+        sheet.setText(2, 2 + static_cast<int>(c), columns.size() > 1 ? columns[c] + " " + unit : unit);
     }
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const int row = 4 + static_cast<int>(k);
@@ -108,7 +106,7 @@ void warnOfFailures(QWidget* window, const std::vector<VariantResult>& results) 
 
 BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
-    setWindowTitle("Parameterstudier för byggnaden");
+    setWindowTitle(Strings(32626));  // Parameter studies of the building
     setObjectName("ParametricstudiesGenerell");
     quantity_ = new QComboBox;
     quantity_->addItems(studyQuantityNames());
@@ -119,10 +117,9 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     diagramChoice_->addItems(studyDiagramNames());
     analysis_ = new QComboBox;
     const int units = workspace.project().HeatingSystem.UnitNr();
-    analysis_->addItems({units < 2 ? "Korrektion av Systemparametrar i systemet"
-                                   : "Korrektion av Systemparametrar i ett system",
-                         "Korrektion av U-värde"});
-    systemLabel_ = new QLabel("Välj system");
+    analysis_->addItems({Strings(units < 2 ? 32627 : 32628),  // Correction of the system parameters
+                         Strings(32629)});                    // Correction of the U-value
+    systemLabel_ = new QLabel(Strings(32630));                // Choose system
     systems_ = new QComboBox;
     for (const PrimärEnergiUnits& unit : workspace.project().HeatingSystem.units)
         systems_->addItem(unit.Name);
@@ -130,17 +127,17 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     unit_ = new QLabel("-");
     current_ = new QLabel;
     chart_ = new StudyChart;
-    runner_ = new SeriesRunner(this, "Stopp");
-    draw_ = new QPushButton("Rita");
-    auto* excel = new QPushButton("export to excel");
-    auto* cancel = new QPushButton("Avbryt");
+    runner_ = new SeriesRunner(this, Strings(32631));  // Stop
+    draw_ = new QPushButton(Strings(32632));           // Draw
+    auto* excel = new QPushButton(Strings(32633));     // Export to Excel
+    auto* cancel = new QPushButton(Strings(3361));     // Cancel
 
     auto* choices = new QGridLayout;
-    choices->addWidget(new QLabel("Val av system där parameter ska variera"), 0, 0);
+    choices->addWidget(new QLabel(Strings(32634)), 0, 0);  // System in which the parameter varies
     choices->addWidget(analysis_, 1, 0);
-    choices->addWidget(new QLabel("Val av parameter som ska variera"), 0, 1);
+    choices->addWidget(new QLabel(Strings(32635)), 0, 1);  // Parameter to vary
     choices->addWidget(quantity_, 1, 1);
-    choices->addWidget(new QLabel("Diagramtyp"), 0, 2);
+    choices->addWidget(new QLabel(Strings(30089)), 0, 2);  // Chart type
     choices->addWidget(diagramChoice_, 1, 2);
     choices->addWidget(systemLabel_, 2, 0);
     choices->addWidget(systems_, 3, 0);
@@ -164,11 +161,11 @@ BuildingStudyWindow::BuildingStudyWindow(Workspace& workspace, QWidget* parent)
     };
     const auto showUnit = [this] {
         const auto chosen = static_cast<StudyQuantity>(quantity_->currentIndex());
-        unit_->setText(chosen == StudyQuantity::Angle ? "[grader]" : "[-]");
+        unit_->setText(chosen == StudyQuantity::Angle ? Strings(32636) : "[-]");
         current_->setText(chosen == StudyQuantity::Angle
-                              ? "Aktuellt värde = " +
-                                    numberText(workspace_.project().building.Omgivning.ByggnadsVinkel)
-                              : "Aktuellt värde = 1");
+                              ? Strings(32637).arg(  // Current value
+                                    numberText(workspace_.project().building.Omgivning.ByggnadsVinkel))
+                              : Strings(32637).arg(1));
     };
     connect(analysis_, &QComboBox::activated, this, showSystems);
     connect(quantity_, &QComboBox::activated, this, showUnit);
@@ -252,17 +249,17 @@ void BuildingStudyWindow::exportTable() {
 
 SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
-    setWindowTitle("Parameterstudier för uppvärmningsenheter");
+    setWindowTitle(Strings(32638));  // Parameter studies of heating units
     setObjectName("ParametricstudiesPrimHeat");
     const auto& units = workspace.project().HeatingSystem.units;
     auto* analysis = new QComboBox;
-    analysis->addItem("Ändring av parametervärden");
-    unitsLabel_ = new QLabel("Välj system");
+    analysis->addItem(Strings(32639));         // Change of parameter values
+    unitsLabel_ = new QLabel(Strings(32630));  // Choose system
     units_ = new QComboBox;
     for (const PrimärEnergiUnits& unit : units) units_->addItem(unit.Name);
     selected_ = new QLabel;
     parameters_ = new QComboBox;
-    current_ = new QLabel("Aktuellt värde");
+    current_ = new QLabel(Strings(32703));  // Current value
     value_ = new QLineEdit("-");
     value_->setReadOnly(true);
     value_->setMaximumWidth(140);
@@ -271,7 +268,8 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     maximum_ = rangeBox("10");
     step_ = rangeBox("1");
     count_ = new QLabel("-");
-    const QStringList captions{"Totalt", "Radiator", "Ventilation", "Tappvarmvatten"};
+    const QStringList captions{Strings(479), Strings(2892), Strings(7309),
+                               Strings(818)};  // Total, radiator, ventilation, hot water
     auto* outputs = new QVBoxLayout;
     for (int i = 0; i < 4; ++i) {
         outputs_[static_cast<std::size_t>(i)] = new QCheckBox(captions[i]);
@@ -281,20 +279,20 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     diagramChoice_ = new QComboBox;
     diagramChoice_->setMinimumContentsLength(20);
     chart_ = new StudyChart;
-    noStudy_ = new QLabel("Ingen Studie");
+    noStudy_ = new QLabel(Strings(32704));  // No study
     noStudy_->setAlignment(Qt::AlignCenter);
     noStudy_->hide();
-    runner_ = new SeriesRunner(this, "Stopp");
-    draw_ = new QPushButton("Rita");
-    auto* excel = new QPushButton("export to excel");
-    auto* cancel = new QPushButton("Avbryt");
+    runner_ = new SeriesRunner(this, Strings(32631));  // Stop
+    draw_ = new QPushButton(Strings(32632));           // Draw
+    auto* excel = new QPushButton(Strings(32633));     // Export to Excel
+    auto* cancel = new QPushButton(Strings(3361));     // Cancel
 
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel("Typ av analys"), 0, 0);
+    top->addWidget(new QLabel(Strings(32705)), 0, 0);  // Type of analysis
     top->addWidget(analysis, 1, 0);
-    top->addWidget(new QLabel("Val av parameter som ska variera"), 0, 1);
+    top->addWidget(new QLabel(Strings(32635)), 0, 1);  // Parameter to vary
     top->addWidget(parameters_, 1, 1);
-    top->addWidget(new QLabel("Diagramtyp"), 0, 2);
+    top->addWidget(new QLabel(Strings(30089)), 0, 2);  // Chart type
     top->addWidget(diagramChoice_, 1, 2);
     top->addWidget(unitsLabel_, 0, 3);
     top->addWidget(units_, 1, 3);
@@ -339,7 +337,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showUnit();
     FillParameterList();
-    current_->setText("Aktuellt värde");
+    current_->setText(Strings(32703));
     RitaRutor();
 }
 
@@ -372,7 +370,7 @@ void SupplyStudyWindow::FillParameterList() {
     diagramChoice_->clear();
     if (all[static_cast<std::size_t>(unit)].Heater_TypeNr == UnitKind::Solar) {
         diagramChoice_->addItems(
-            {"Producerad energi från solfångare", "All producerad energi", "All producerad energi adderad"});
+            {Strings(32706), Strings(32707), Strings(32708)});  // Solar, all, all added up
         diagramChoice_->setCurrentIndex(0);
         RitaRutor();
     }
@@ -384,7 +382,7 @@ void SupplyStudyWindow::chooseParameter() {
     if (unit >= static_cast<int>(all.size())) return;
     const auto key = static_cast<KeyValue>(parameters_->currentIndex() + 1);
     const PrimärEnergiUnits& chosen = all[static_cast<std::size_t>(unit)];
-    current_->setText("Aktuellt värde för " + PreText(key) + " = ");
+    current_->setText(Strings(32709).arg(PreText(key)));  // Current value of the parameter
     const std::optional<float> value = ValueOf(chosen, key);
     value_->setText(value ? numberText(*value) : QString());
     valueUnit_->setText(PostText(chosen, key, workspace_.settings().costs.EnergyCostSort));
@@ -417,7 +415,7 @@ void SupplyStudyWindow::draw() {
             consumers_.push_back(studyConsumers[i]);
         }
     if (columns_.isEmpty())
-        return Prompts(this, windowTitle()).inform("Du måste välja minst en utparameter!");
+        return Prompts(this, windowTitle()).inform(Strings(32710));  // Choose at least one output
     const auto& all = workspace_.project().HeatingSystem.units;
     const int unit = std::max(0, units_->currentIndex());
     if (unit >= static_cast<int>(all.size()) || !canStudy(all[static_cast<std::size_t>(unit)])) {

@@ -26,6 +26,7 @@
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "platform/error.h"
 #include "platform/paths.h"
 #include "platform/text_files.h"
@@ -149,16 +150,16 @@ const std::map<int, std::vector<std::pair<const char*, const char*>>> standardVa
 };
 
 void waitForTheSoftware(QWidget* parent) {
-    Prompts(parent, "Scenario").inform("You have to wait for the software");
+    Prompts(parent, Strings(32594)).inform(Strings(32595));  // Scenario; not available yet
 }
 
 }  // namespace
 
 ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
-    setWindowTitle("Scenario");
+    setWindowTitle(Strings(32594));  // Scenario
     setObjectName("Scenario");
-    const QStringList& captions = scenarioCountCaptions();
+    const QStringList captions = scenarioCountCaptions();
     auto* countsGrid = new QGridLayout;
     auto* stepsBox = new QGroupBox;
     auto* stepsGrid = new QGridLayout(stepsBox);
@@ -168,7 +169,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
         counts_[static_cast<std::size_t>(i)] = field;
         connect(field, &QLineEdit::textChanged, this, [this] { countChanged(); });
         if (i >= 2 && i <= 10) {
-            auto* button = new QPushButton("Primärförändring");
+            auto* button = new QPushButton(Strings(32596));  // Primary change
             variantButtons_[static_cast<std::size_t>(i - 2)] = button;
             connect(button, &QPushButton::clicked, this, [this, i] { openVariants(i); });
             stepsGrid->addWidget(new QLabel(captions[i]), i - 2, 0);
@@ -178,20 +179,20 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     }
     auto* one = new QPushButton("1");
     stepsGrid->addWidget(one, 9, 1);
-    auto* editClimates = new QPushButton("EDIT");
+    auto* editClimates = new QPushButton(Strings(32597));  // Edit
     countsGrid->addWidget(new QLabel(captions[0]), 0, 0);
     countsGrid->addWidget(counts_[0], 0, 1);
     countsGrid->addWidget(editClimates, 0, 2);
     countsGrid->addWidget(new QLabel(captions[1]), 1, 0);
     countsGrid->addWidget(counts_[1], 1, 1);
-    countsGrid->addWidget(new QLabel("Bostäder,Kontor, Industrifastigheter , m.m."), 1, 2);
+    countsGrid->addWidget(new QLabel(Strings(32598)), 1, 2);  // Dwellings, offices, industry
     countsGrid->addWidget(stepsBox, 2, 0, 1, 3);
     countsGrid->addWidget(new QLabel(captions[11]), 3, 0);
     countsGrid->addWidget(counts_[11], 3, 1);
 
     auto* qualityBox = new QGroupBox;
     auto* qualityLayout = new QVBoxLayout(qualityBox);
-    const QStringList qualities{"Kvalitet 0", "Kvalitet 1", "Kvalitet 2 (fullstädiga itterationer)"};
+    const QStringList qualities{Strings(32599), Strings(32600), Strings(32601)};  // Quality 0, 1, 2
     for (int i = 0; i < 3; ++i) {
         quality_[static_cast<std::size_t>(i)] = new QRadioButton(qualities[i]);
         qualityLayout->addWidget(quality_[static_cast<std::size_t>(i)]);
@@ -199,9 +200,9 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     quality_[1]->setChecked(true);
     perType_ = new QLabel("-");
     whole_ = new QLabel("-");
-    calc_ = new QPushButton("Calc");
-    auto* cancel = new QPushButton("Cancel");
-    auto* stock = new QPushButton("Sätt ");
+    calc_ = new QPushButton(Strings(32602));         // Calculate
+    auto* cancel = new QPushButton(Strings(32603));  // Cancel
+    auto* stock = new QPushButton(Strings(32604));   // Set
     auto* side = new QVBoxLayout;
     side->addWidget(qualityBox);
     side->addWidget(perType_);
@@ -216,7 +217,7 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
 
     // The run's view.
     resultView_ = new QWidget;
-    runner_ = new SeriesRunner(this, "Avbryt beräkning");
+    runner_ = new SeriesRunner(this, Strings(32605));  // Stop calculation
     disconnect(runner_->stopButton(), nullptr, this, nullptr);
     connect(runner_->stopButton(), &QPushButton::clicked, this, [this] { cancelCalc(); });
     runner_->stopButton()->setEnabled(true);
@@ -225,12 +226,12 @@ ScenarioWindow::ScenarioWindow(Workspace& workspace, QWidget* parent)
     list_ = new QListWidget;
     progressText_ = new QLabel;
     progressText_->setWordWrap(true);
-    waiting_ = new QLabel("Väntar på avslutning av beräkningar");
+    waiting_ = new QLabel(Strings(32606));  // Waiting for the calculations to finish
     waiting_->hide();
     typeBar_ = new QProgressBar;
     totalBar_ = new QProgressBar;
     auto* viewLayout = new QVBoxLayout(resultView_);
-    viewLayout->addWidget(new QLabel("Körning av ett scenario"));
+    viewLayout->addWidget(new QLabel(Strings(32607)));  // Running a scenario
     viewLayout->addWidget(chart_, 1);
     viewLayout->addWidget(typeBar_);
     viewLayout->addWidget(totalBar_);
@@ -300,11 +301,11 @@ QDialogButtonBox* panelButtons(QDialog* panel, QDialogButtonBox::StandardButtons
 }  // namespace
 
 ScenarioSupplyPanel::ScenarioSupplyPanel(int columns, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Fördelning av energi-generering");
+    setWindowTitle(Strings(32608));  // Distribution of energy generation
     setObjectName("PrimTrimPanelEG");
     auto* grid = new QGridLayout;
-    const QStringList heads{"Del av byggnadsbdestånd [0-1]", "Systemspec", "ID-dels effekt andel",
-                            "ID-dels verkningsgrad"};
+    const QStringList heads{Strings(32609), Strings(32610), Strings(32611),
+                            Strings(32612)};  // Share of the stock, system, power share, efficiency
     for (int row = 0; row < 4; ++row) grid->addWidget(new QLabel(heads[row]), row, 0);
     for (int column = 1; column <= std::clamp(columns, 1, 21); ++column) {
         grid->addWidget(new QLineEdit("EGPart"), 0, column);
@@ -312,9 +313,9 @@ ScenarioSupplyPanel::ScenarioSupplyPanel(int columns, QWidget* parent) : QDialog
         grid->addWidget(new QLineEdit("EGTrim"), 2, column);
         grid->addWidget(new QLineEdit("EGTrimP"), 3, column);
     }
-    auto* standard = new QPushButton("Standard värde");
+    auto* standard = new QPushButton(Strings(32613));  // Default values
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Fördelning av energi-generering"));
+    layout->addWidget(new QLabel(windowTitle()));
     layout->addLayout(grid);
     layout->addWidget(standard, 0, Qt::AlignLeft);
     layout->addWidget(panelButtons(this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
@@ -323,13 +324,12 @@ ScenarioSupplyPanel::ScenarioSupplyPanel(int columns, QWidget* parent) : QDialog
 
 ScenarioVariantPanel::ScenarioVariantPanel(int parameter, int variants, QWidget* parent)
     : QDialog(parent), parameter_(parameter), variants_(variants) {
-    setWindowTitle(variants == 1
-                       ? "Primär förändring 1 val"
-                       : QString("Primär förändring %1 olika val").arg(variants == 0 ? 5 : variants));
+    setWindowTitle(variants == 1 ? Strings(32614)  // Primary change, 1 choice
+                                 : Strings(32615).arg(variants == 0 ? 5 : variants));  // ... %1 choices
     setObjectName("PrimTrimPanel");
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Del av byggnadsbdestånd [0-1]"), 0, 1);
-    grid->addWidget(new QLabel("Förändring av parameter"), 0, 2);
+    grid->addWidget(new QLabel(Strings(32609)), 0, 1);  // Share of the building stock
+    grid->addWidget(new QLabel(Strings(32616)), 0, 2);  // Change of parameter
     const ScenarioTable& table = scenarioTable();
     for (int i = 1; i <= variants; ++i) {
         const bool stored = variants >= 2;
@@ -340,7 +340,7 @@ ScenarioVariantPanel::ScenarioVariantPanel(int parameter, int variants, QWidget*
         grid->addWidget(factor, i, 2);
         pairs_.emplace_back(share, factor);
     }
-    auto* standard = new QPushButton("Standard värde");
+    auto* standard = new QPushButton(Strings(32613));  // Default values
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(windowTitle()));
     layout->addWidget(new QLabel(scenarioCountCaptions()[parameter]));
@@ -371,7 +371,7 @@ void ScenarioVariantPanel::store(ScenarioTable& table) const {
 
 ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWidget* parent)
     : QDialog(parent) {
-    const QString title = stock ? "Byggnadsstocken" : "Körning av ett scenario";
+    const QString title = Strings(stock ? 32617 : 32607);  // The building stock, running a scenario
     setWindowTitle(title);
     setObjectName(stock ? "Stock" : "TypicalBuilding_Split");
     climates = std::clamp(climates, 0, 200);
@@ -379,10 +379,9 @@ ScenarioStockPanel::ScenarioStockPanel(int climates, int types, bool stock, QWid
     auto* grid = new QTableWidget(climates + 1, types + 1);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
-    for (int j = 1; j <= types; ++j)
-        grid->setItem(0, j, new QTableWidgetItem("Buildingtype" + QString::number(j)));
+    for (int j = 1; j <= types; ++j) grid->setItem(0, j, new QTableWidgetItem(Strings(32618).arg(j)));
     for (int i = 1; i <= climates; ++i) {
-        grid->setItem(i, 0, new QTableWidgetItem("Climate " + QString::number(i)));
+        grid->setItem(i, 0, new QTableWidgetItem(Strings(32619).arg(i)));
         if (stock)
             for (int j = 1; j <= types; ++j)
                 grid->setItem(i, j, new QTableWidgetItem(QString::number(i * j)));
@@ -479,11 +478,12 @@ void ScenarioWindow::nextClimate() {
         if (run.quality > 0) {
             const QString path = scenarioFile(ProgramTempFolder(), t);
             try {
-                if (!QFileInfo(path).isFile()) throw FileError("No file: " + QDir::toNativeSeparators(path));
+                if (!QFileInfo(path).isFile())
+                    throw FileError(Strings(32620).arg(QDir::toNativeSeparators(path)));  // No file
                 const float code = storedVersionCode(path);
                 if (!(code >= 199500 && code <= 300000))
-                    throw FileError("Kan ej tolka " + QDir::toNativeSeparators(path) +
-                                    " som en QH5 projektfil!");
+                    throw FileError(
+                        Strings(10502).arg(QDir::toNativeSeparators(path)));  // Not a project file
                 project = ReadProjectFile(path, workspace_.libraries().EnergyCatalogue);
             } catch (const Error& error) {
                 failure = error.message();
@@ -583,9 +583,8 @@ void ScenarioWindow::finish(bool stopped) {
         list_->addItem(error.message());
     }
     if (!stopped) {
-        progressText_->setText("Totalt antal beräkningar " + QString::number(run.done) +
-                               " Total åtgången tid är " +
-                               TimSTr(static_cast<float>(run.clock.elapsed() / 1000)));
+        progressText_->setText(Strings(32621).arg(run.done).arg(  // Calculations and time taken
+            TimSTr(static_cast<float>(run.clock.elapsed() / 1000))));
         QApplication::beep();
     }
     QApplication::restoreOverrideCursor();

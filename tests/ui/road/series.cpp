@@ -181,11 +181,10 @@ void studyTheInsulation(Program& program, User& user) {
     user.inDialog([&](QDialog& dialog) {
         auto& study = dynamic_cast<BuildingStudyWindow&>(dialog);
         for (QComboBox* box : study.findChildren<QComboBox*>())
-            if (const int found = box->findText("Korrektion av U-värde"); found >= 0)
-                box->setCurrentIndex(found);
+            if (const int found = box->findText(Strings(32629)); found >= 0) box->setCurrentIndex(found);
         study.setQuantity(StudyQuantity::UValue);
         study.setRange(typed("0.5"), typed("1.5"), typed("0.25"));
-        click(study, "Rita");
+        click(study, Strings(32632));  // Draw
         ASSERT_TRUE(waitFor([&] { return !study.busy(); }));
         const auto& table = study.table();
         ASSERT_EQ(table.size(), 5u);
@@ -193,7 +192,7 @@ void studyTheInsulation(Program& program, User& user) {
             EXPECT_GT(table[step][1].value_or(0), table[step - 1][1].value_or(0))
                 << "radiator heat, " << step;
         EXPECT_NEAR(table[2][1].value_or(0), radiators, radiators * 0.005) << "at the entered U-values";
-        click(study, "Avbryt");
+        click(study, Strings(3361));  // Cancel
     });
     click(*panel, "Parameterstudie byggnad");
     EXPECT_EQ(workspace.run(), &run) << "the study leaves the project alone";

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "engine/calculate.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -126,8 +127,7 @@ TEST(SupplyStudy, EachStepProducesWhatTheUnitSetByHandProducesAndTheUnitKeepsIts
     solar.HeatingSystem.units[0].Heater_TypeNr = UnitKind::Solar;
     workspace.amend(solar);
     EXPECT_EQ(SupplyStudyWindow(workspace).diagrams(),
-              QStringList({"Producerad energi från solfångare", "All producerad energi",
-                           "All producerad energi adderad"}));
+              QStringList({Strings(32706), Strings(32707), Strings(32708)}));
 }
 
 TEST(AutoCalc, TenDroppedFilesOneOfThemDamagedGiveNineResultsAndOneFailureBesideTheOpenProject) {
