@@ -12,24 +12,13 @@
 #include "results/figures/run_store.h"
 #include "support/gui/gallery.h"
 #include "support/gui/steps.h"
+#include "ui/road/menu_texts.h"
 #include "ui/shell/running_program.h"
 
 namespace {
 
 using enum DayPart;
 using testing::HasSubstr;
-
-// The menu entries, by their texts.
-enum class Entry {
-    Construction = 75,
-    Loads = 77,
-    ClimateControl = 78,
-    HotWater = 79,
-    Display = 3539,
-    HeatProduction = 5237,
-    RuleReport = 5244,
-    Site = 18046
-};
 
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
@@ -118,7 +107,7 @@ void expectLossesOfTheDegreeHours(Project project, const ClimateClass& climate) 
 
 class Road : public RunningProgram, public testing::WithParamInterface<const char*> {
 protected:
-    void use(Entry text, const Step& step) {
+    void use(MenuText text, const Step& step) {
         user.inDialog(step);
         entry(static_cast<int>(text)).trigger();
     }
@@ -135,12 +124,12 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     const bool english = QString(GetParam()) == "English";
     if (english) picks("English");
     startWith("new2");  // the typical dwelling
-    use(Entry::Site, confirmed([](QDialog& sites) { chooseNamed(sites, "Umeå"); }));
-    use(Entry::Construction, confirmed(describeEnvelope));
-    use(Entry::ClimateControl, confirmed(describeVentilation));
-    use(Entry::Loads, confirmed(describeLighting));
-    use(Entry::HotWater, confirmed(describeHotWater));
-    use(Entry::HeatProduction, confirmed(describeHeatPump));
+    use(MenuText::Site, confirmed([](QDialog& sites) { chooseNamed(sites, "Umeå"); }));
+    use(MenuText::Construction, confirmed(describeEnvelope));
+    use(MenuText::ClimateControl, confirmed(describeVentilation));
+    use(MenuText::Loads, confirmed(describeLighting));
+    use(MenuText::HotWater, confirmed(describeHotWater));
+    use(MenuText::HeatProduction, confirmed(describeHeatPump));
     ASSERT_TRUE(workspace().run());
     EXPECT_THAT(workspace().run()->warnings, testing::IsEmpty());
 
@@ -164,12 +153,12 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     expectLossesOfTheDegreeHours(project(), workspace().climate());
 
     // The run stays in the first bar, and better windows go into the second.
-    use(Entry::Display, confirmed([](QDialog& options) {
+    use(MenuText::Display, confirmed([](QDialog& options) {
             choose(options, "count0", 2);
             click(options, "AutoSetData");
         }));
     const float heatBefore = storedHeat(1);
-    use(Entry::Construction, confirmed([](QDialog& building) {
+    use(MenuText::Construction, confirmed([](QDialog& building) {
             fillIn(building, "windows", {{"uValue0", "0,8"}});
         }));
     click(program->window(), "StapleName2");
@@ -190,7 +179,7 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     EXPECT_EQ(program->window().size(), size) << "a change of view leaves the window's size alone";
 
     const QString pdf = freshFolder() + "/report.pdf";
-    use(Entry::RuleReport, cancelled([&](QDialog& report) {
+    use(MenuText::RuleReport, cancelled([&](QDialog& report) {
             User printer;
             printer.picksFile(pdf);
             click(report, english ? "Print" : "Skriv ut");
@@ -218,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(In, Road, testing::Values("Svenska", "English"),
 TEST_F(RunningProgram, AnOfficeInAStandardClimateIsCheckedAsPremisesWhereTheClimateLies) {
     startWith("new1");
     user.inDialog(confirmed([](QDialog& sites) { chooseNamed(sites, "Kiruna"); }));
-    entry(static_cast<int>(Entry::Site)).trigger();
+    entry(static_cast<int>(MenuText::Site)).trigger();
     Project moved = project();
     moved.site.climate = {.Kl_SiteNr = 37405};  // Göteborg
     workspace().commit(moved, "Site");

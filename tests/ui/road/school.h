@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "support/gui/steps.h"
+#include "ui/road/menu_texts.h"
 #include "ui/shell/running_program.h"
 
 struct Project;
@@ -25,19 +26,6 @@ struct DrawnBody {
 
 inline const DrawnBody schoolBody{"Skolhus", 60, 15, 10.5F, 3};
 inline const DrawnBody gymBody{"Idrottshall", 36, 20, 8, 1};
-
-/// Entries of the main menu, by their texts.
-enum class MenuText {
-    Open = 32,
-    Save = 36,
-    Construction = 75,
-    ClimateControl = 78,
-    NewSchool = 5224,
-    HeatProduction = 5237,
-    InputMode = 7330,
-    Site = 18046,
-    ShowAllMenus = 18085,
-};
 
 class SchoolRoad : public RunningProgram, public testing::WithParamInterface<const char*> {
 public:

@@ -19,6 +19,7 @@
 #include "ui/measures/total_analysis/analysis_window.h"
 #include "ui/printing/print_selection_dialog.h"
 #include "ui/reports/report_window.h"
+#include "ui/road/menu_texts.h"
 #include "ui/runs/co_run_editor.h"
 #include "ui/runs/co_run_result_window.h"
 #include "ui/runs/co_run_session.h"
@@ -29,26 +30,11 @@
 
 namespace {
 
-// The menu entries, by their texts.
-enum class Entry {
-    Save = 36,
-    Construction = 75,
-    ClimateControl = 78,
-    ComparisonOfAlternatives = 701,
-    ResultsToWorkbook = 3540,
-    LifeCycleCost = 7100,
-    CoRun = 10045,
-    TotalAnalysis = 18045,
-    Print = 18020,
-    Undo = 18041,
-    ShowAllMenus = 18085
-};
-
-QAction& entry(Program& program, Entry text) {
+QAction& entry(Program& program, MenuText text) {
     return control<QAction>(program.window(), "menu" + QString::number(static_cast<int>(text)));
 }
 
-void use(Program& program, User& user, Entry text, const Step& step) {
+void use(Program& program, User& user, MenuText text, const Step& step) {
     user.inDialog(step);
     entry(program, text).trigger();
 }
@@ -132,17 +118,17 @@ void analyseTenMeasures(Program& program, User& user) {
             EXPECT_TRUE(pressOk(analysis));
         })
         .inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
-    entry(program, Entry::TotalAnalysis).trigger();
+    entry(program, MenuText::TotalAnalysis).trigger();
     EXPECT_EQ(workspace.run()->ruleCheck->SpecifikEnergi_ÄrVärde, before);
 }
 
 void compareTwoAlternatives(Program& program, User& user) {
     ProgramWorkspace& workspace = program.workspace();
     // The economy menu is among those that few need.
-    if (QAction& all = entry(program, Entry::ShowAllMenus); !all.isChecked()) all.trigger();
+    if (QAction& all = entry(program, MenuText::ShowAllMenus); !all.isChecked()) all.trigger();
     const double area = workspace.project().building.Bv_Totalyta;
     const double heat = yearly(*workspace.run(), Term::TotalHeat) * area;  // kWh
-    use(program, user, Entry::LifeCycleCost, confirmed([&](QDialog& economy) {
+    use(program, user, MenuText::LifeCycleCost, confirmed([&](QDialog& economy) {
             type(economy, "Kalkylränta", "3");
             type(economy, "Kalkylperiod", "20");
             const double running = numberIn(shownText(economy, "summakostnad"));
@@ -151,12 +137,12 @@ void compareTwoAlternatives(Program& program, User& user) {
                         running * 0.001);
         }));
 
-    entry(program, Entry::ComparisonOfAlternatives).trigger();
+    entry(program, MenuText::ComparisonOfAlternatives).trigger();
     auto* comparison = shown<AlternativesWindow>(program.window());
     ASSERT_TRUE(comparison);
     click(*comparison, "SetData0");
     // A better heat exchanger, which a building drawn or typed in has alike.
-    use(program, user, Entry::ClimateControl, confirmed([](QDialog& system) {
+    use(program, user, MenuText::ClimateControl, confirmed([](QDialog& system) {
             open(system, "WorkMode", confirmed([](QDialog& mode) { type(mode, "efficiency", "90"); }));
         }));
     click(*comparison, "SetData1");
@@ -168,7 +154,7 @@ void compareTwoAlternatives(Program& program, User& user) {
     EXPECT_TRUE(control(*comparison, "SetReference1").isVisible());
     EXPECT_FALSE(control(*comparison, "SetReference2").isVisible()) << "two are compared";
     pressCancel(*comparison);
-    entry(program, Entry::Undo).trigger();
+    entry(program, MenuText::Undo).trigger();
 }
 
 void studyTheInsulation(Program& program, User& user) {
@@ -200,7 +186,7 @@ void studyTheInsulation(Program& program, User& user) {
 
 void coRunTheZones(Program& program, User& user, const SeriesFiles& files) {
     ProgramWorkspace& workspace = program.workspace();
-    if (workspace.isChanged()) entry(program, Entry::Save).trigger();
+    if (workspace.isChanged()) entry(program, MenuText::Save).trigger();
     user.inDialog([&](QDialog& dialog) {
         auto& editor = dynamic_cast<CoRunEditor&>(dialog);
         editor.chooseAreaZones(2);
@@ -215,7 +201,7 @@ void coRunTheZones(Program& program, User& user, const SeriesFiles& files) {
         editor.confirmCell(1, 2, files.gymHall);
         EXPECT_TRUE(pressOk(editor));
     });
-    entry(program, Entry::CoRun).trigger();
+    entry(program, MenuText::CoRun).trigger();
     CoRunResultWindow* results = nullptr;
     ASSERT_TRUE(waitFor([&] { return (results = shown<CoRunResultWindow>(program.window())) != nullptr; }))
         << "no results of the co-run";
@@ -255,7 +241,7 @@ void printTheWholeProject(Program& program, User& user, const SeriesFiles& files
             EXPECT_TRUE(pressOk(selection));
         })
         .picksFile(pdf);
-    entry(program, Entry::Print).trigger();
+    entry(program, MenuText::Print).trigger();
     EXPECT_EQ(pagesOf(pdf), pages) << "every page";
     const QString text = textOfPdf(pdf);
     expectNoPlaceholder(text);
@@ -265,7 +251,7 @@ void printTheWholeProject(Program& program, User& user, const SeriesFiles& files
 void exportTheResults(Program& program, User& user, const SeriesFiles& files) {
     const QString path = files.folder + "/results.xlsx";
     user.picksFile(path);
-    entry(program, Entry::ResultsToWorkbook).trigger();
+    entry(program, MenuText::ResultsToWorkbook).trigger();
     const ReadWorkbook workbook = readWorkbook(path);
     ASSERT_FALSE(workbook.sheets.isEmpty());
     const ReadSheet& sheet = workbook.sheets.front();
@@ -282,7 +268,7 @@ void fillTheReportTemplate(Program& program, User& user, const SeriesFiles& file
     // The report reads the saved file.
     if (program.workspace().isChanged()) {
         user.picksFile(files.school);
-        entry(program, Entry::Save).trigger();
+        entry(program, MenuText::Save).trigger();
     }
     control<QAction>(program.window(), "testMenu").trigger();
     auto* panel = shown<QDialog>(program.window(), "TestFunctionForm");
