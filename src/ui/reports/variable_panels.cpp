@@ -219,7 +219,8 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     directionFrame_ =
         optionFrame(u"Direction"_s, {u"South"_s, u"East"_s, u"West"_s, u"North"_s, u"Sum"_s, u"Average"_s},
                     direction_, this, Qt::Horizontal);
-    sortTypeFrame_ = optionFrame(u"Sort type"_s, {u"Value per m²"_s, u"Total Value"_s}, area_, this);
+    sortTypeFrame_ =
+        optionFrame(u"Sort type"_s, {u"Value per m²"_s, u"Total Value"_s}, area_, this, Qt::Horizontal);
     kindFrame_ =
         optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
     // No catalogue variable is presented as a flow or a price.

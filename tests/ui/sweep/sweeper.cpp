@@ -129,10 +129,9 @@ bool isLeftAlone(const QWidget& window) {
 /// brings them to; they are still to be laid out anew.
 QStringList outgrowsTheScreen() {
     return {
-        "Variables",                // the report generator's list of variables
-        "Add a template variable",  // and the choice of one to add
-        Strings(2868),              // Results in figures, with the building's net needs shown
-        Strings(29660),             // a unit of the older heat-plant editor, in its advanced form
+        "Variables",     // the report generator's list of variables
+        Strings(2868),   // Results in figures, with the building's net needs shown
+        Strings(29660),  // a unit of the older heat-plant editor, in its advanced form
     };
 }
 
