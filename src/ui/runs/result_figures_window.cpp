@@ -46,22 +46,6 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
                              return rowShown(row, systemType) && !(noChillers && chiller);
                          },
                      .lockedPower = workspace.project().EffDim.Fixed});
-    // The building's net needs of heat and cooling
-    Form need = form().group(Strings(2877));
-    need.visibleIf([this] { return netNeedShown_; });
-    for (const Term term : {Term::BuildingHeat, Term::BuildingCool}) {
-        const int name = term == Term::BuildingHeat ? 23346 : 23347;
-        for (const bool energy : {true, false}) {
-            QList<LiveText> cells;
-            for (int i = 0; i < 3; ++i)
-                cells << LiveText([this, term, energy, i] {
-                    return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
-                });
-            need.figures(Strings(name), cells,
-                         [this, energy] { return energy ? energyUnit(format()) : powerUnit(format()); });
-        }
-    }
-
     Form options = sides[2];
     ResultSettings& settings = workspace.settings().results;
     const Bound<int> whole{[&settings] { return settings.ResPer_m2 ? 0 : 1; },
@@ -76,6 +60,22 @@ ResultFiguresWindow::ResultFiguresWindow(Workspace& workspace, QWidget* parent)
             });
     });
     options.button(Strings(48), [this] { QApplication::clipboard()->setText(clipboardText()); });  // Copy
+    // The building's net needs of heat and cooling, under the options where the column has room
+    Form need = options.group(Strings(2877));
+    need.visibleIf([this] { return netNeedShown_; });
+    for (const Term term : {Term::BuildingHeat, Term::BuildingCool}) {
+        const int name = term == Term::BuildingHeat ? 23346 : 23347;
+        for (const bool energy : {true, false}) {
+            QList<LiveText> cells;
+            for (int i = 0; i < 3; ++i)
+                cells << LiveText([this, term, energy, i] {
+                    return (energy ? energyCells : powerCells)(resultsOf(workspace_)[term], format())[i];
+                });
+            need.figures(Strings(name), cells,
+                         [this, energy] { return energy ? energyUnit(format()) : powerUnit(format()); });
+        }
+    }
+
     refresh();
 }
 

@@ -200,6 +200,11 @@ GALLERY_WINDOW(CoRunSupply, onCalculatedSession(workspace, [](CoRunSession& sess
                    return supply;
                }))
 GALLERY_WINDOW(ResultFigures, new ResultFiguresWindow(workspace, nullptr))
+GALLERY_WINDOW(ResultFiguresNetNeeds, [&workspace] {
+    auto* window = new ResultFiguresWindow(workspace, nullptr);
+    click(*window, Strings(2877));  // Show the building's net needs
+    return window;
+}())
 GALLERY_WINDOW(ZoneResultEditor, new ZoneResultEditor({workspace.run()->RunResult, 1500}, nullptr))
 GALLERY_PRINTOUT(CoRunPrintout, [&] {
     QWidget host;

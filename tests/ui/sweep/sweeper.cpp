@@ -130,7 +130,6 @@ bool isLeftAlone(const QWidget& window) {
 QStringList outgrowsTheScreen() {
     return {
         "Variables",     // the report generator's list of variables
-        Strings(2868),   // Results in figures, with the building's net needs shown
         Strings(29660),  // a unit of the older heat-plant editor, in its advanced form
     };
 }
