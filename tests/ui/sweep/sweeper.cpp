@@ -129,8 +129,7 @@ bool isLeftAlone(const QWidget& window) {
 /// brings them to; they are still to be laid out anew.
 QStringList outgrowsTheScreen() {
     return {
-        "Variables",     // the report generator's list of variables
-        Strings(29660),  // a unit of the older heat-plant editor, in its advanced form
+        "Variables",  // the report generator's list of variables
     };
 }
 

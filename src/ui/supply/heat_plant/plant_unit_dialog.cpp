@@ -1,5 +1,6 @@
 #include "ui/supply/heat_plant/plant_unit_dialog.h"
 
+#include <QGridLayout>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -119,6 +120,12 @@ PlantUnitDialog::PlantUnitDialog(PlantUnitDraft draft, Workspace& workspace, QWi
     Form advanced = form().group();
     advanced.visibleIf([this] { return this->draft().advanced; });
     addAdvanced(advanced);
+    // The two forms take turns in one place, so the dialog is sized for the larger of them alone.
+    auto* grid = static_cast<QGridLayout*>(form().widget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(simple.widget()), &row, &column, &rows, &columns);
+    grid->removeWidget(advanced.widget());
+    grid->addWidget(advanced.widget(), row, column, rows, columns);
     buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(29662));  // OK
 }
 
