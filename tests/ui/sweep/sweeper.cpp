@@ -125,14 +125,6 @@ bool isLeftAlone(const QWidget& window) {
            (kind != "QDialog" && kind != "QWidget");
 }
 
-/// The windows, by title, that grow taller or wider than the smallest screen in a state that the sweep
-/// brings them to; they are still to be laid out anew.
-QStringList outgrowsTheScreen() {
-    return {
-        "Variables",  // the report generator's list of variables
-    };
-}
-
 /// OK of its standard buttons, if it has them.
 QPushButton* okButtonOf(const QWidget& window) {
     for (const QDialogButtonBox* buttons : window.findChildren<QDialogButtonBox*>())
@@ -320,7 +312,7 @@ bool Sweeper::perform(QWidget& window, const std::function<void()>& action, cons
 
     SCOPED_TRACE(describe(route_) + ", in " + window.windowTitle().toStdString());
     if (window.isVisible()) {
-        if (!outgrowsTheScreen().contains(window.windowTitle())) expectFinishedLook(window);
+        expectFinishedLook(window);
         expectFinishedTexts(window);
     }
     expectNoInternalError(program_.workspace().failure());
