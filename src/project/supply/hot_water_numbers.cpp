@@ -15,31 +15,31 @@ QString ShowPower(double power) {
     return formatNumber(power, u"0") + " kW";
 }
 
+namespace {
+
+/// A figure with fewer decimals the larger it is: three below 0.1, two below 1, one below 9, none from 9 up.
+QString byMagnitude(double figure) {
+    if (figure < 0.1) return formatNumber(figure, u"0.000");
+    if (figure < 1) return formatNumber(figure, u"0.00");
+    if (figure < 9) return formatNumber(figure, u"0.0");
+    return formatNumber(figure, u"0");
+}
+
+}  // namespace
+
 QString PowerC(double power) {
     if (power < 0.0001) return "0";
     if (power < 0.001) return formatNumber(power, u"0.0000");
-    if (power < 0.1) return formatNumber(power, u"0.000");
-    if (power < 1) return formatNumber(power, u"0.00");
-    if (power < 9) return formatNumber(power, u"0.0");
-    return formatNumber(power, u"0");
+    return byMagnitude(power);
 }
 
 QString WaterFlow(double flow) {
     if (flow < 0.001) return "0 l/min";
-    if (flow < 0.1) return formatNumber(flow, u"0.000") + " l/min";
-    if (flow < 1) return formatNumber(flow, u"0.00") + " l/min";
-    if (flow < 9) return formatNumber(flow, u"0.0") + " l/min";
     if (flow > 999) return formatNumber(flow / 1000 * 60, u"0") + " m3/h";
-    return formatNumber(flow, u"0") + " l/min";
+    return byMagnitude(flow) + " l/min";
 }
 
-QString FlowC(double flow) {
-    if (flow < 0.001) return "0";
-    if (flow < 0.1) return formatNumber(flow, u"0.000");
-    if (flow < 1) return formatNumber(flow, u"0.00");
-    if (flow < 9) return formatNumber(flow, u"0.0");
-    return formatNumber(flow, u"0");
-}
+QString FlowC(double flow) { return flow < 0.001 ? "0" : byMagnitude(flow); }
 
 QString FormatSignificantDecimals(double value, int digits) {
     const float magnitude = static_cast<float>(std::abs(value));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Drawn bodies for the plan's tests, and the plan that they are laid out on.
+// Drawn bodies for the tests of the plan and of the building editor, and the plan that they are laid out on.
 
 #include <vector>
 

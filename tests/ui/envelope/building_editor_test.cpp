@@ -10,6 +10,7 @@
 #include "project/envelope/graphic/drawn_envelope.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "project/envelope/storage_class.h"
+#include "project/plan/plan_bodies.h"
 #include "ui/envelope/graphic/body_dialog.h"
 #include "ui/envelope/graphic/building_editor.h"
 #include "ui/envelope/graphic/envelope_review_dialog.h"
@@ -22,14 +23,8 @@
 namespace {
 
 CubeClass body(QString name, float xo, float yo, float xl, float yl, float angle = 0, float height = 8.1f) {
-    CubeClass cube;
+    CubeClass cube = ::body(xo, yo, xl, yl, height, angle);
     cube.Name = std::move(name);
-    cube.Xo = xo;
-    cube.Yo = yo;
-    cube.XL = xl;
-    cube.YL = yl;
-    cube.Angle = angle;
-    cube.Height = height;
     return cube;
 }
 
