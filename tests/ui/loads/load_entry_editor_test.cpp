@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/texts.h"
 #include "support/gui/gallery.h"
 
 namespace {
@@ -36,10 +37,12 @@ GALLERY_WINDOW(LoadEntryEditorStandardTimes, [] {
     InternalLoad_All_Class& set = workingList();
     set.TempHeat().Option_Type = 0;
     for (int k : {0, 1, 2, 5}) set.TempHeat().Options[k] = 1;
-    return new LoadEntryEditor(set, {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr);
+    return new LoadEntryEditor(set, {Strings(31675), Strings(31681) + " - " + Strings(31683), 1, {}},
+                               nullptr);
 }())
 GALLERY_WINDOW(LoadEntryEditor,
-               new LoadEntryEditor(workingList(), {"Belysning", "Sommar, vardag, zon 1", 1, {}}, nullptr))
+               new LoadEntryEditor(workingList(),
+                                   {Strings(31675), Strings(31681) + " - " + Strings(31683), 1, {}}, nullptr))
 
 TEST(LoadEntryEditor, TypedEndTimesKeepTheProfileInOrder) {
     InternalLoad_All_Class set;
@@ -80,13 +83,13 @@ TEST(LoadEntryEditor, TicksAndEntriesChangeTheWindow) {
     EXPECT_TRUE(editor.findChild<QWidget*>("Sammanlagring_Energy_0")->isVisible());
     auto* persons = editor.findChild<QCheckBox*>("Options_2");
     persons->click();
-    EXPECT_EQ(editor.findChild<QLabel*>("sort")->text(), "Värden uttryckt i antal personer i hela zonen");
+    EXPECT_EQ(editor.findChild<QLabel*>("sort")->text(), Strings(31672));  // Values as persons in the zone
     EXPECT_EQ(set.TempHeat().Options[2], 1);
     auto* list = editor.findChild<QComboBox*>("NrSourcesCombo");
     auto* remove = editor.findChild<QPushButton*>("Remove");
     editor.addEntry();
     ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->itemText(1), "Inmatning nr 2");
+    EXPECT_EQ(list->itemText(1), Strings(31674).arg(2));  // Entry no. 2
     EXPECT_EQ(set.TempHeatsActiveNr, 1);
     EXPECT_TRUE(remove->isVisible());
     editor.removeEntry(1);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
@@ -55,12 +56,15 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         int selected;
         QString SelectedText;
     };
+    // Mean value, WORK., Summer, SUMMER, WINTER, WORKING DAY and WEEKEND
+    const QString summer = Strings(31681), winter = Strings(31682), day = Strings(31683),
+                  weekend = Strings(31684);
     const Case cases[] = {
-        {0, 0, 1, 1, {false, false, false, true}, "Medel värde", -1, ""},
-        {0, 1, 1, 2, {false, false, true, true}, "\nVARD.", 3, ""},
-        {1, 0, 2, 1, {false, false, true, true}, "\nSommar", 3, ""},
-        {1, 1, 1, 1, {true, true, true, true}, "SOMMAR\nVARDAG", 0, "SOMMAR - VARDAG"},
-        {1, 1, 2, 2, {true, true, true, true}, "SOMMAR\nVARDAG", 3, "VINTER - HELG"},
+        {0, 0, 1, 1, {false, false, false, true}, Strings(31690), -1, ""},
+        {0, 1, 1, 2, {false, false, true, true}, "\n" + Strings(31685), 3, ""},
+        {1, 0, 2, 1, {false, false, true, true}, "\n" + Strings(10022), 3, ""},
+        {1, 1, 1, 1, {true, true, true, true}, summer + "\n" + day, 0, summer + " - " + day},
+        {1, 1, 2, 2, {true, true, true, true}, summer + "\n" + day, 3, winter + " - " + weekend},
     };
     for (const Case& c : cases) {
         const OverviewLayout layout = overviewLayout(c.yearPart, c.weekPart, false, c.year, c.week);
@@ -72,7 +76,7 @@ TEST(InternalLoadsOverview, ColumnsFollowTheDivisions) {
         EXPECT_EQ(layout.Year_Show, c.yearPart == 1);
         EXPECT_EQ(layout.ThisIs_Show, c.yearPart == 1 || c.weekPart == 1);
     }
-    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).Val_Text[3], "VINTER\nHELG");
+    EXPECT_EQ(overviewLayout(1, 1, false, 2, 2).Val_Text[3], winter + "\n" + weekend);
     EXPECT_FALSE(overviewLayout(0, 0, true, 1, 1).Setting_Show);
 }
 

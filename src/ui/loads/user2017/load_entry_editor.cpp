@@ -20,6 +20,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -108,9 +109,9 @@ void LoadEntryDiagram::paintEvent(QPaintEvent*) {
 LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryContext context, QWidget* parent)
     : QDialog(parent), working_(working), context_(std::move(context)) {
     setObjectName("user_2017_edit");
-    setWindowTitle("ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL");
+    setWindowTitle(Strings(31643));  // Edit internal loads, lighting, tenant electricity
     auto* layout = new QVBoxLayout(this);
-    ThisMeny = new QLabel("Värden uttryckt i kWh/m2");
+    ThisMeny = new QLabel(Strings(31644));  // Values in kWh/m²
     ThisMeny->setObjectName("ThisMeny");
     QFont bold = ThisMeny->font();
     bold.setBold(true);
@@ -122,13 +123,13 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     layout->addWidget(page);
     addChoices(page);
     addInputs(page);
-    auto* sveby = new QPushButton("Använd sveby indatamall");
+    auto* sveby = new QPushButton(Strings(31645));  // Use the Sveby input template
     sveby->setObjectName("Command1");
     sveby->setEnabled(false);  // nothing is behind it yet
     auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(Strings(31646), QDialogButtonBox::AcceptRole);  // OK
     ok->setObjectName("OK_knapp");
-    auto* cancel = buttons->addButton("Avbryt", QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(Strings(31647), QDialogButtonBox::RejectRole);  // Cancel
     cancel->setObjectName("cancel_knapp");
     connect(ok, &QPushButton::clicked, this, &LoadEntryEditor::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -140,11 +141,11 @@ void LoadEntryEditor::addChoices(QWidget* page) {
     auto* column = new QVBoxLayout;
     static_cast<QHBoxLayout*>(page->layout())->addLayout(column);
     Option_Simple = new QButtonGroup(this);
-    const char* captions[] = {
-        "Ange värden som unikt värde", "Samma som vardagar", "Samma som sommar",
-        "Samma som internkälla nr",    "Samma som zon",      "Ange värden som del av belysning brukarel"};
+    // Values of its own; the same as working days, summer, another source or another zone; a share of
+    // lighting
+    const QStringList captions = numberedTexts(31648, 31653);
     for (int i = 0; i < 6; ++i) {
-        auto* button = new QRadioButton(QString::fromUtf8(captions[i]));
+        auto* button = new QRadioButton(captions[i]);
         button->setObjectName(QString("Option_Simple_%1").arg(i));
         Option_Simple->addButton(button, i);
         if (i == 3) {
@@ -180,16 +181,16 @@ void LoadEntryEditor::addChoices(QWidget* page) {
     connect(ZonCombo, &QComboBox::activated, this,
             [this](int index) { entry().ZonCombo = static_cast<std::int16_t>(index); });
     column->addSpacing(12);
-    column->addWidget(new QLabel("Antal internvärmekällor"));
+    column->addWidget(new QLabel(Strings(31654)));  // Number of internal heat sources
     NrSourcesCombo = new QComboBox;
     NrSourcesCombo->setObjectName("NrSourcesCombo");
     column->addWidget(NrSourcesCombo);
     connect(NrSourcesCombo, &QComboBox::activated, this, &LoadEntryEditor::chooseEntry);
-    auto* addHeats = new QPushButton("Fler eller färre internvärmekällor för denna zon");
+    auto* addHeats = new QPushButton(Strings(31655));  // More or fewer sources
     addHeats->setObjectName("AddHeats");
     connect(addHeats, &QPushButton::clicked, this, &LoadEntryEditor::addEntry);
     column->addWidget(addHeats);
-    Remove = new QPushButton("Ta bort");
+    Remove = new QPushButton(Strings(4014));  // Remove
     Remove->setObjectName("Remove");
     Remove->hide();
     connect(Remove, &QPushButton::clicked, this, [this] { removeEntry(NrSourcesCombo->currentIndex()); });
@@ -203,15 +204,15 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     IndataFrame->setFrameShape(QFrame::StyledPanel);
     static_cast<QHBoxLayout*>(page->layout())->addWidget(IndataFrame, 1);
     auto* frame = new QVBoxLayout(IndataFrame);
-    auto* title = new QLabel("Data");
+    auto* title = new QLabel(Strings(31656));  // Data
     title->setStyleSheet("font-weight: bold");
     frame->addWidget(title);
-    sort = new QLabel("Värden uttryckt i kWh/m2");
+    sort = new QLabel(Strings(31644));  // Values in kWh/m²
     sort->setObjectName("sort");
     frame->addWidget(sort);
     Option_Type = new QButtonGroup(this);
-    auto* standard = new QRadioButton("Använd standard tider (dag är 8:00 till 18:00, resten är natt)");
-    auto* own = new QRadioButton("Ange egna tider");
+    auto* standard = new QRadioButton(Strings(31657));  // Use standard times
+    auto* own = new QRadioButton(Strings(31658));       // Enter own times
     standard->setObjectName("Option_Type_0");
     own->setObjectName("Option_Type_1");
     Option_Type->addButton(standard, 0);
@@ -223,7 +224,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     auto* grid = new QGridLayout;
     frame->addLayout(grid);
     for (int part = 0; part < 2; ++part) {
-        auto* head = new QLabel(part == 0 ? "DAG" : "NATT");
+        auto* head = new QLabel(Strings(part == 0 ? 1022 : 1023));  // DAY, NIGHT
         head->setObjectName(QString("tex_%1").arg(part));
         head->setAlignment(Qt::AlignCenter);
         head->setAutoFillBackground(true);
@@ -243,33 +244,30 @@ void LoadEntryEditor::addInputs(QWidget* page) {
             grid->addWidget(boxes[part], row, part + 1);
         }
     };
-    addPair(1, "Medeleffekt", "Power_Average", Power_Average_Head, Power_Average);
-    addPair(2, "Sammanlagring Energi", "Sammanlagring_Energy", Sammanlagring_Energy_Head,
-            Sammanlagring_Energy);
-    addPair(3, "Sammanlagring Effekt", "Sammanlagring_Power", Sammanlagring_Power_Head, Sammanlagring_Power);
+    // Mean power, coincidence for energy and for power
+    addPair(1, Strings(31661), "Power_Average", Power_Average_Head, Power_Average);
+    addPair(2, Strings(3123), "Sammanlagring_Energy", Sammanlagring_Energy_Head, Sammanlagring_Energy);
+    addPair(3, Strings(3122), "Sammanlagring_Power", Sammanlagring_Power_Head, Sammanlagring_Power);
     grid->setColumnStretch(3, 1);
 
-    const char* ticks[] = {"Använd sammanlagringsfaktor energi",
-                           "Använd sammanlagringsfaktor effekt",
-                           "Ange antal personer",
-                           "Varierande värde med innetemperatur",
-                           "Varierande värde med utetemperatur",
-                           "Egen definition av sommarperiod"};
+    // Coincidence factors for energy and power, persons, values that vary with the indoor or outdoor
+    // temperature, a summer period of its own
+    const int ticks[] = {31662, 31663, 16124, 31664, 31665, 31666};
     auto* tickGrid = new QGridLayout;
     frame->addLayout(tickGrid);
     for (int i = 0; i < 6; ++i) {
-        Options[i] = new QCheckBox(QString::fromUtf8(ticks[i]));
+        Options[i] = new QCheckBox(Strings(ticks[i]));
         Options[i]->setObjectName(QString("Options_%1").arg(i));
         tickGrid->addWidget(Options[i], i, 0);
         connect(Options[i], &QCheckBox::clicked, this, [this, i] { tick(i); });
     }
-    Parameter_IndoorTemp = new QPushButton("Ställ in parametrar");
+    Parameter_IndoorTemp = new QPushButton(Strings(31667));  // Set parameters
     Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
     Parameter_IndoorTemp->setEnabled(false);  // nothing is behind it yet
-    Parameter_OutdoorTemp = new QPushButton("Ställ in parametrar");
+    Parameter_OutdoorTemp = new QPushButton(Strings(31667));
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
-    Parameter_OutdoorTemp->setEnabled(false);  // nothing is behind it yet
-    SummerDef = new QPushButton("Ställ in sommar/vinter period");
+    Parameter_OutdoorTemp->setEnabled(false);     // nothing is behind it yet
+    SummerDef = new QPushButton(Strings(31668));  // Set the summer/winter period
     SummerDef->setObjectName("SummerDef");
     tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);
     tickGrid->addWidget(Parameter_OutdoorTemp, 4, 1);
@@ -281,14 +279,14 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     personHeat = new QWidget;
     auto* person = new QHBoxLayout(personHeat);
     person->setContentsMargins(0, 0, 0, 0);
-    person->addWidget(new QLabel("Värmeeffekt från person"));
+    person->addWidget(new QLabel(Strings(16126)));  // Heat from one person
     LPersonVärmeVal = numberBox("LPersonVärmeVal");
     person->addWidget(LPersonVärmeVal);
     person->addWidget(new QLabel("W"));
     person->addStretch();
     frame->addWidget(personHeat);
     auto* share = new QHBoxLayout;
-    share->addWidget(new QLabel("Andel som värmer zon"));
+    share->addWidget(new QLabel(Strings(31669)));  // Share that heats the zone
     Andelsomvärmzon_value = numberBox("Andelsomvärmzon_value");
     share->addWidget(Andelsomvärmzon_value);
     share->addWidget(new QLabel("%"));
@@ -300,8 +298,8 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     clockLists = new QWidget;
     auto* lists = new QGridLayout(clockLists);
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(new QLabel("Klockan"), 0, 0, 1, 2);
-    lists->addWidget(new QLabel("Värde"), 0, 2);
+    lists->addWidget(new QLabel(Strings(31670)), 0, 0, 1, 2);  // Time
+    lists->addWidget(new QLabel(Strings(31671)), 0, 2);        // Value
     for (int k = 0; k < 2; ++k) {
         Kl_List[k] = new QListWidget;
         Kl_List[k]->setObjectName(QString("Kl_List_%1").arg(k));
@@ -321,10 +319,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
             [this](QListWidgetItem* item) { openInput(0, Kl_List[1]->row(item)); });
     connect(Value_List, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openInput(1, Value_List->row(item)); });
-    auto* add = new QPushButton("Lägg till");
+    auto* add = new QPushButton(Strings(4012));  // Add
     add->setObjectName("Add");
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
-    auto* del = new QPushButton("Ta bort");
+    auto* del = new QPushButton(Strings(4014));  // Remove
     del->setObjectName("Del");
     del->setEnabled(false);  // nothing is behind it yet
     lists->addWidget(add, 2, 0, 1, 2);
@@ -341,9 +339,9 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     auto* input = new QHBoxLayout(Sched_Input);
     InputValue = new QLineEdit("0.0");
     InputValue->setObjectName("InputValue");
-    auto* inputOk = new QPushButton("Ok");
+    auto* inputOk = new QPushButton(Strings(31646));  // OK
     inputOk->setObjectName("Sceduele_Ok");
-    auto* inputCancel = new QPushButton("Avbryt");
+    auto* inputCancel = new QPushButton(Strings(31647));  // Cancel
     inputCancel->setObjectName("Sceduele_Cancel");
     input->addWidget(InputValue);
     input->addWidget(inputOk);
@@ -437,7 +435,7 @@ void LoadEntryEditor::showTicks() {
     Sammanlagring_Power_Head->setVisible(power);
     for (QLineEdit* box : Sammanlagring_Power) box->setVisible(power);
     const bool persons = Options[2]->isChecked();
-    sort->setText(persons ? "Värden uttryckt i antal personer i hela zonen" : "Värden uttryckt i W/m²");
+    sort->setText(Strings(persons ? 31672 : 31673));  // Values as persons in the zone, in W/m²
     personHeat->setVisible(persons);
     Parameter_IndoorTemp->setVisible(Options[3]->isChecked());
     Parameter_OutdoorTemp->setVisible(Options[4]->isChecked());
@@ -501,7 +499,7 @@ void LoadEntryEditor::addInterval() {
 void LoadEntryEditor::fillEntries() {
     NrSourcesCombo->clear();
     for (int i = 1; i <= working_.TempHeatsNr; ++i)
-        NrSourcesCombo->addItem(QString("Inmatning nr %1").arg(i));
+        NrSourcesCombo->addItem(Strings(31674).arg(i));  // Entry no. %1
 }
 
 void LoadEntryEditor::addEntry() {

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/loads/internal_loads_2017_year.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/loads/user2017/load_entry_editor.h"
@@ -24,12 +25,13 @@
 
 namespace {
 
-const char* const rowHeads[6] = {"BELYSNING Brukarel", "BELYSNING fastighetsel", "PERSONER",
-                                 "MASKINER Brukarel",  "MASKINER Fastighetsel",  "KYLDISKAR"};
+/// The kinds of load, one a row: lighting as tenant and as property electricity, persons, equipment as tenant
+/// and as property electricity, refrigerated counters.
+QString rowHead(int row) { return Strings(31675 + row); }
 
-// The table's columns from the left: the row captions, "Dag" and "Natt", the values of the four slots, the
-// "Ändra" buttons, the pictures of the four slots and the year. Hidden columns take no room, so the shown
-// ones close up in this order.
+// The table's columns from the left: the row captions, the day and night labels, the values of the four
+// slots, the edit buttons, the pictures of the four slots and the year. Hidden columns take no room, so the
+// shown ones close up in this order.
 constexpr int dayLabelColumn = 1, firstValueColumn = 2, editColumn = 6, firstPictureColumn = 7,
               yearColumn = 11;
 // Their least sizes, px; texts that need more widen their column.
@@ -109,37 +111,37 @@ OverviewLayout overviewLayout(int yearPart, int weekPart, bool simplified, int y
     OverviewLayout layout;
     const QString cr("\n");
     if (yearPart == 1 && weekPart == 1) {
-        const QString names[4] = {"SOMMAR" + cr + "VARDAG", "SOMMAR" + cr + "HELG", "VINTER" + cr + "VARDAG",
-                                  "VINTER" + cr + "HELG"};
+        // SUMMER, WINTER and WORKING DAY, WEEKEND
+        const auto season = [](int k) { return Strings(k < 2 ? 31681 : 31682); };
+        const auto day = [](int k) { return Strings(k % 2 == 0 ? 31683 : 31684); };
         for (int k = 0; k < 4; ++k) {
             layout.Val_Show[k] = true;
-            layout.Val_Text[k] = layout.Gra_Text[k] = names[k];
+            layout.Val_Text[k] = layout.Gra_Text[k] = season(k) + cr + day(k);
             layout.year[k] = k < 2 ? 1 : 2;
             layout.week[k] = k % 2 == 0 ? 1 : 2;
         }
         layout.selected = (year == 2 ? 2 : 0) + (week == 2 ? 1 : 0);
-        const QString texts[4] = {"SOMMAR - VARDAG", "SOMMAR - HELG", "VINTER - VARDAG", "VINTER - HELG"};
-        layout.SelectedText = texts[layout.selected];
+        layout.SelectedText = season(layout.selected) + " - " + day(layout.selected);
     } else if (weekPart == 1) {
         layout.Val_Show[2] = layout.Val_Show[3] = true;
-        layout.Val_Text[2] = cr + "VARD.";
-        layout.Val_Text[3] = cr + "HELG";
-        layout.Gra_Text[2] = cr + "VARDAGAR";
-        layout.Gra_Text[3] = cr + "HELGER";
+        layout.Val_Text[2] = cr + Strings(31685);  // WORK.
+        layout.Val_Text[3] = cr + Strings(31684);  // WEEKEND
+        layout.Gra_Text[2] = cr + Strings(31686);  // WORKING DAYS
+        layout.Gra_Text[3] = cr + Strings(31687);  // WEEKENDS
         layout.week[3] = 2;
         layout.selected = week == 1 ? 2 : 3;
     } else if (yearPart == 1) {
         layout.Val_Show[2] = layout.Val_Show[3] = true;
-        layout.Val_Text[2] = cr + "Sommar";
-        layout.Val_Text[3] = cr + "Vinter";
-        layout.Gra_Text[2] = cr + "SOMMAR";
-        layout.Gra_Text[3] = cr + "VINTER";
+        layout.Val_Text[2] = cr + Strings(10022);  // Summer
+        layout.Val_Text[3] = cr + Strings(10023);  // Winter
+        layout.Gra_Text[2] = cr + Strings(31681);  // SUMMER
+        layout.Gra_Text[3] = cr + Strings(31682);  // WINTER
         layout.year[3] = 2;
         layout.selected = year == 1 ? 2 : 3;
     } else {
         layout.Val_Show[3] = true;
-        layout.Val_Text[3] = "Medel värde";
-        layout.Gra_Text[3] = cr + "Schema";
+        layout.Val_Text[3] = Strings(31690);       // Mean value
+        layout.Gra_Text[3] = cr + Strings(31691);  // Schedule
     }
     layout.Gra_Show = layout.Val_Show;
     layout.Year_Show = yearPart == 1;
@@ -159,12 +161,12 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffCl
                                              std::function<void()> olderWindow)
     : QDialog(parent), olderWindow_(std::move(olderWindow)), season_(season) {
     setObjectName("user_2017");
-    setWindowTitle("Intern värmegenerering");
+    setWindowTitle(Strings(2561));  // Internal loads
     Local_InternalHeat.CopyOf(Global_InternalHeat());
     yearPart_ = Local_InternalHeat.UseDifferentInAYear;
     auto* layout = new QVBoxLayout(this);
     addMenus();
-    auto* heading = new QLabel("Intern värmegenerering");
+    auto* heading = new QLabel(Strings(2561));
     heading->setObjectName("Label2");
     heading->setStyleSheet("font-weight: bold; font-size: 14pt");
     layout->addWidget(heading);
@@ -175,9 +177,9 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffCl
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* ok = new QPushButton("Ok");
+    auto* ok = new QPushButton(Strings(31646));  // OK
     ok->setObjectName("ok");
-    auto* cancel = new QPushButton("Avbryt");
+    auto* cancel = new QPushButton(Strings(31647));  // Cancel
     cancel->setObjectName("Cancel");
     connect(ok, &QPushButton::clicked, this, &InternalLoadsOverview::store);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -193,25 +195,25 @@ InternalLoadsOverview::InternalLoadsOverview(QWidget* parent, const SommarDeffCl
 
 void InternalLoadsOverview::addMenus() {
     auto* menus = new QMenuBar;
-    QMenu* file = menus->addMenu("Arkiv");
+    QMenu* file = menus->addMenu(Strings(31692));  // File
     file->setObjectName("MNU_File");
     // Reading and writing these loads as a file of their own is yet to come.
-    QAction* load = file->addAction("Hämta internvärme från fil");
-    QAction* store = file->addAction("Spara internvärme till fil");
+    QAction* load = file->addAction(Strings(31693));   // Load from a file
+    QAction* store = file->addAction(Strings(31694));  // Save to a file
     load->setObjectName("MNU_Load");
     store->setObjectName("MNU_Store");
     load->setEnabled(false);
     store->setEnabled(false);
     file->addSeparator()->setObjectName("MNU_Line_1");
-    QAction* ok = file->addAction("Ok");
+    QAction* ok = file->addAction(Strings(31646));
     ok->setObjectName("MNU_Ok");
     connect(ok, &QAction::triggered, this, &InternalLoadsOverview::store);
-    QAction* cancel = file->addAction("Avbryt");
+    QAction* cancel = file->addAction(Strings(31647));
     cancel->setObjectName("MNU_Cancel");
     connect(cancel, &QAction::triggered, this, &QDialog::reject);
-    QMenu* options = menus->addMenu("Inställningar");
+    QMenu* options = menus->addMenu(Strings(314));  // Settings
     options->setObjectName("MNU_Options");
-    QAction* older = options->addAction("Använd meny enligt version 2016");
+    QAction* older = options->addAction(Strings(31695));  // Use the menu of version 2016
     older->setObjectName("MNU_2016");
     connect(older, &QAction::triggered, this, [this] {
         // The window goes without handing anything over, and takes its callback with it.
@@ -219,15 +221,15 @@ void InternalLoadsOverview::addMenus() {
         reject();
         if (openOlder) openOlder();
     });
-    MNU_UseSimpleMenu = options->addAction("Använd förenklad meny");
+    MNU_UseSimpleMenu = options->addAction(Strings(31696));  // Use the simplified menu
     MNU_UseSimpleMenu->setObjectName("MNU_UseSimpleMenu");
     MNU_UseSimpleMenu->setCheckable(true);
     connect(MNU_UseSimpleMenu, &QAction::triggered, this, [this](bool on) { setSimplified(on); });
-    MNU_WeekDevided = options->addAction("Dela upp med olika värden vardag och helg");
+    MNU_WeekDevided = options->addAction(Strings(31697));  // Divide by working day and weekend
     MNU_WeekDevided->setObjectName("MNU_WeekDevided");
     MNU_WeekDevided->setCheckable(true);
     connect(MNU_WeekDevided, &QAction::triggered, this, [this](bool on) { setWeekDivided(on); });
-    MNU_YearDevided = options->addAction("Dela upp med olika värden sommar och vinter");
+    MNU_YearDevided = options->addAction(Strings(31698));  // Divide by summer and winter
     MNU_YearDevided->setObjectName("MNU_YearDevided");
     MNU_YearDevided->setCheckable(true);
     connect(MNU_YearDevided, &QAction::triggered, this, [this](bool on) { setYearDivided(on); });
@@ -237,15 +239,15 @@ void InternalLoadsOverview::addMenus() {
 void InternalLoadsOverview::addChoices(QLayout* layout) {
     auto* choice = new QHBoxLayout;
     static_cast<QVBoxLayout*>(layout)->addLayout(choice);
-    const char* weekNames[2] = {"Vardag", "Helg"};
+    const int weekNames[2] = {31699, 7579};  // Working day, weekend
     for (int i = 0; i < 2; ++i) {
-        WorkingDay_Weekend[i] = new QPushButton(weekNames[i]);
+        WorkingDay_Weekend[i] = new QPushButton(Strings(weekNames[i]));
         WorkingDay_Weekend[i]->setObjectName(QString("WorkingDay_Weekend_%1").arg(i));
         connect(WorkingDay_Weekend[i], &QPushButton::clicked, this, [this, i] { selectWeek(i + 1); });
         choice->addWidget(WorkingDay_Weekend[i]);
     }
-    Summer = new QPushButton("Sommar");
-    Winter = new QPushButton("Vinter");
+    Summer = new QPushButton(Strings(10022));  // Summer
+    Winter = new QPushButton(Strings(10023));  // Winter
     Summer->setObjectName("Summer");
     Winter->setObjectName("Winter");
     connect(Summer, &QPushButton::clicked, this, [this] { selectYear(1); });
@@ -260,7 +262,7 @@ void InternalLoadsOverview::addChoices(QLayout* layout) {
     const int zoneCount = Local_InternalHeat.NrOfZone;
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < zoneButtons; ++i) {
-        auto* room = new QPushButton(QString("Zon %1").arg(i + 1));
+        auto* room = new QPushButton(Strings(23393).arg(i + 1));  // Zone %1
         room->setObjectName(QString("Room_%1").arg(i));
         room->setCheckable(true);
         room->setChecked(i == 0);
@@ -271,15 +273,15 @@ void InternalLoadsOverview::addChoices(QLayout* layout) {
     connect(group, &QButtonGroup::idClicked, this, &InternalLoadsOverview::selectZone);
     Zon_Combo = new QComboBox;
     Zon_Combo->setObjectName("Zon_Combo");
-    for (int zone = 1; zone <= zoneCount; ++zone) Zon_Combo->addItem(QString("Zon %1").arg(zone));
+    for (int zone = 1; zone <= zoneCount; ++zone) Zon_Combo->addItem(Strings(23393).arg(zone));
     Zon_Combo->setVisible(zoneCount > zoneButtons);
     connect(Zon_Combo, &QComboBox::activated, this, [this](int index) { selectZone(index + 1); });
     zones->addWidget(Zon_Combo);
     zones->addStretch();
 
-    WeekDevided = new QCheckBox("Dela upp med olika värden vardag och helg");
+    WeekDevided = new QCheckBox(Strings(31697));
     WeekDevided->setObjectName("WeekDevided");
-    YearDevided = new QCheckBox("Dela upp med olika värden sommar och vinter");
+    YearDevided = new QCheckBox(Strings(31698));
     YearDevided->setObjectName("YearDevided");
     connect(WeekDevided, &QCheckBox::clicked, this, [this](bool on) { setWeekDivided(on); });
     connect(YearDevided, &QCheckBox::clicked, this, [this](bool on) { setYearDivided(on); });
@@ -308,20 +310,20 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
         grid->addWidget(valueHeads[k], 0, firstValueColumn + k, headAlignment);
         grid->addWidget(pictureHeads[k], 0, firstPictureColumn + k, headAlignment);
     }
-    yearHead = new QLabel("Fördelning över året");
+    yearHead = new QLabel(Strings(30151));  // Distribution over the year
     yearHead->setObjectName("SCHGRA_Y2_W2_2");
     grid->addWidget(yearHead, 0, yearColumn, headAlignment);
     for (int r = 0; r < 6; ++r) {
         const int top = 1 + 2 * r;
-        auto* caption = new QLabel(rowHeads[r]);
+        auto* caption = new QLabel(rowHead(r));
         caption->setObjectName(QString("HeadP_%1").arg(r));
         QFont bold = caption->font();
         bold.setBold(true);
         caption->setFont(bold);
         caption->setMinimumWidth(std::max(captionWidth, caption->minimumSizeHint().width()));
         grid->addWidget(caption, top, 0, 2, 1);
-        auto* dayHead = new QLabel("Dag");
-        auto* nightHead = new QLabel("Natt");
+        auto* dayHead = new QLabel(Strings(481));    // Day
+        auto* nightHead = new QLabel(Strings(480));  // Night
         dayHead->setObjectName(QString("Dag_Head_%1").arg(r));
         nightHead->setObjectName(QString("Night_Head_%1").arg(r));
         dayHead->setMinimumWidth(std::max(dayLabelWidth, dayHead->minimumSizeHint().width()));
@@ -346,7 +348,7 @@ void InternalLoadsOverview::addTable(QLayout* layout) {
             pictures[k][r]->installEventFilter(this);
             grid->addWidget(pictures[k][r], top, firstPictureColumn + k, 2, 1, Qt::AlignCenter);
         }
-        Edit[r] = new QPushButton("Ändra");
+        Edit[r] = new QPushButton(Strings(4015));  // Change
         Edit[r]->setObjectName(QString("Edit_%1").arg(r));
         Edit[r]->setMinimumSize(std::max(editWidth, Edit[r]->sizeHint().width()), pictureHeight);
         connect(Edit[r], &QPushButton::clicked, this, [this, r] { editRow(r); });
@@ -495,8 +497,8 @@ void InternalLoadsOverview::editRow(int row) {
     Local_InternalHeat.YearPart = static_cast<std::int16_t>(yearPart_);
     Local_InternalHeat.Weekpart = static_cast<std::int16_t>(weekPart_);
     const auto summerPeriod = [this] { SommarDeff(season_, nullptr, this).exec(); };
-    auto* editor = new LoadEntryEditor(
-        Local_InternalHeat, {QString(rowHeads[row]), layout_.SelectedText, energy, summerPeriod}, this);
+    auto* editor = new LoadEntryEditor(Local_InternalHeat,
+                                       {rowHead(row), layout_.SelectedText, energy, summerPeriod}, this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, energy, year, week, zone] {
         // The editor works on copies; its OK makes them the combination's entries.

@@ -5,13 +5,14 @@
 
 #include "core/calendar.h"
 #include "core/number_format.h"
+#include "core/texts.h"
 
 namespace {
 
 const QColor summerColour(0, 192, 0), winterColour(60, 120, 210), betweenColour(150, 190, 150);
 constexpr int monthRow = 11;  ///< the height of the months' initials, px
-/// The months' initials; the window speaks Swedish only.
-const char* const initials = "JFMAMJJASOND";
+/// The initial of a month, 1 to 12, from its name in the chosen language.
+QString initial(int month) { return Strings(10000 + month).left(1); }
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void YearLoadDiagram::paintEvent(QPaintEvent*) {
         const double monthWidth = DaysInMonth(month) * dayWidth;
         painter.setPen(Qt::black);
         painter.drawText(QRectF(monthLeft, plot.bottom() + 1, monthWidth, monthRow), Qt::AlignCenter,
-                         QString(QChar(initials[month - 1])));
+                         initial(month));
         if (month > 1) {
             painter.setPen(QColor(192, 192, 192));
             painter.drawLine(QPointF(monthLeft, plot.top()), QPointF(monthLeft, plot.bottom()));
