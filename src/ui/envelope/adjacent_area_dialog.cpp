@@ -1,6 +1,7 @@
 #include "ui/envelope/adjacent_area_dialog.h"
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "engine/prepare/adjacent_area_curves.h"
 #include "printing/envelope/adjacent_area_diagram.h"
 #include "project/project.h"
@@ -37,7 +38,8 @@ AdjacentOperation& AdjacentAreaDialog::column(ExternalBuildingPart& area, int k)
 }
 
 AdjacentAreaDialog::AdjacentAreaDialog(Workspace& workspace, QWidget* parent)
-    : DraftDialog("Controlled area", workspace.project().adjacentArea, parent), workspace_(workspace) {
+    : DraftDialog(Strings(30194), workspace.project().adjacentArea, parent),  // Controlled area
+      workspace_(workspace) {
     // A column that holds values of its own opens with them shown and kept.
     for (int k = 1; k < 4; ++k) enabled_[k] = !(column(draft(), k) == column(draft(), 0));
     addSides(form().group());

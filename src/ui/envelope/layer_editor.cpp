@@ -5,6 +5,7 @@
 
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "printing/envelope/layer_drawings.h"
 #include "project/library/material_library.h"
 #include "ui/kit/canvas_view.h"
@@ -12,16 +13,9 @@
 
 namespace {
 
-const QStringList patternNames{"Enfärgat",
-                               "Transparant",
-                               "Horisontella linjer",
-                               "Vertikala linjer",
-                               "Uppåtgående diagonal",
-                               "Nedåtgående diagonal",
-                               "Kors",
-                               "Diagonalt kors"};
-
 Options patternOptions() {
+    // Solid, transparent, horizontal and vertical lines, upward and downward diagonals, cross, diagonal cross
+    const QStringList patternNames = numberedTexts(30152, 30159);
     Options options;
     for (int i = 0; i < patternNames.size(); ++i) options << Option(i, patternNames[i]);
     return options;
@@ -77,7 +71,7 @@ QPushButton* colourButton(Bindings& bindings, std::int32_t& colour, const QStrin
 class MaterialChoice : public DraftDialog<DrawnLayer> {
 public:
     MaterialChoice(const DrawnLayer& layer, const Material& library, QWidget* parent)
-        : DraftDialog("Välj material", layer, parent), library_(library) {
+        : DraftDialog(Strings(30160), layer, parent), library_(library) {  // Choose material
         Options materials;
         for (int m = Material::airGapIndex; m < library.NrOfMaterial(); ++m)
             materials << Option(m, library.Lists(m).Name);
@@ -85,14 +79,16 @@ public:
         const Bound<int> material{
             [&chosen] { return int(chosen.LayerStdNr == UValue_Class::noMaterial ? -1 : chosen.LayerStdNr); },
             [this, &chosen](int m) { take(chosen, m); }};
-        form().choice("Välj material", material, materials).named("MatLista");
-        form().figure("Nr", [&chosen] { return QString::number(chosen.LayerStdNr); }).named("MatData0");
-        form().text("Namn", chosen.LayerName).named("MatData1");
-        form().number("Standard tjocklek", chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
-        form().number("Lambda", chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
-        form().choice("Mönster", chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
-        form().add("Bakgrundsfärg", colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
-        form().add("Mönsterfärg", colourButton(bindings(), chosen.LayerFrontColor, "MatData6"));
+        form().choice(Strings(30160), material, materials).named("MatLista");
+        form()
+            .figure(Strings(30161), [&chosen] { return QString::number(chosen.LayerStdNr); })
+            .named("MatData0");
+        form().text(Strings(10051), chosen.LayerName).named("MatData1");
+        form().number(Strings(30162), chosen.LayerThickness, {.unit = "mm", .min = 0}).named("MatData2");
+        form().number(Strings(3215), chosen.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("MatData3");
+        form().choice(Strings(30163), chosen.LayerPattern, patternOptions()).named("Mönsterval_STD");
+        form().add(Strings(30164), colourButton(bindings(), chosen.LayerBaseColor, "MatData5"));
+        form().add(Strings(30165), colourButton(bindings(), chosen.LayerFrontColor, "MatData6"));
         form().add(boundDrawing(bindings(),
                                 [&chosen](const Canvas& canvas) {
                                     canvas.box(canvas.area(),
@@ -114,7 +110,7 @@ private:
 }  // namespace
 
 LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QWidget* parent)
-    : DraftDialog("Beräkna U värde", layers, parent), library_(library) {
+    : DraftDialog(Strings(3207), layers, parent), library_(library) {  // Calculate U-value
     setAreaCount(1);
     setLayerCount(8);
     QList<Form> columns = form().columns({1, 0, 0});
@@ -125,14 +121,14 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
     bindings().watch(section, [section] { section->update(); });
     columns[0].add(section, 1);
 
-    Form description = columns[1].group("Beskrivning", 1);
+    Form description = columns[1].group(Strings(983), 1);  // Description
     description
-        .number("Antal områden",
+        .number(Strings(30166),  // Number of areas
                 {[this] { return double(draft().NrOfPart); }, [this](double count) { setAreaCount(count); }},
                 {.min = 1, .max = UValue_Class::maxAreas, .applyOnLeave = true})
         .named("AntOmr");
     description
-        .choice("Område", currentPart_,
+        .choice(Strings(30167), currentPart_,  // Area
                 [this] {
                     Options areas;
                     for (int area = 0; area < draft().NrOfPart; ++area)
@@ -142,22 +138,22 @@ LayerEditor::LayerEditor(const UValue_Class& layers, const Material& library, QW
         .named("Delval")
         .visibleIf([this] { return draft().NrOfPart > 1; });
     description
-        .number("Antal lager",
+        .number(Strings(30168),  // Number of layers
                 {[this] { return double(draft().NrOfLayer(currentPart_)); },
                  [this](double count) { setLayerCount(count); }},
                 {.min = 1, .max = UValue_Class::maxLayers, .applyOnLeave = true})
         .named("AntLag");
-    description.add(boundList(bindings(), {{"Skikt"}},
+    description.add(boundList(bindings(), {{Strings(30169)}},  // Layer
                               [this] {
                                   QList<QStringList> rows;
                                   for (int i = 0; i < draft().NrOfLayer(currentPart_); ++i)
-                                      rows << QStringList{"Skikt " + QString::number(i + 1) + " " +
-                                                          draft().layer(currentPart_, i).LayerName};
+                                      rows << QStringList{Strings(30170).arg(i + 1).arg(
+                                          draft().layer(currentPart_, i).LayerName)};
                                   return rows;
                               },
                               {[this] { return currentLayer_; }, [this](int layer) { ShowSegment(layer); }}),
                     1);
-    addLayerPanel(columns[2].group("Skikt", 1));
+    addLayerPanel(columns[2].group(Strings(30169), 1));
     ShowSegment(0);
 }
 
@@ -214,11 +210,12 @@ bool LayerEditor::nearLayerEdge(double x) const {
 }
 
 void LayerEditor::addLayerPanel(Form form) {
-    form.heading([this] { return "Skikt nr " + QString::number(currentLayer_ + 1); }).named("SkiktDescript");
-    form.figure("Namn", [this] { return panel_.LayerName; }).named("Namn");
-    form.add("Bakgrundsfärg", colourButton(bindings(), panel_.LayerBaseColor, "Colur0"));
-    form.add("Mönsterfärg", colourButton(bindings(), panel_.LayerFrontColor, "Colur1"));
-    form.choice("Mönster", panel_.LayerPattern, patternOptions()).named("Mönsterval");
+    form.heading([this] { return Strings(30171).arg(currentLayer_ + 1); })  // Layer no. %1
+        .named("SkiktDescript");
+    form.figure(Strings(10051), [this] { return panel_.LayerName; }).named("Namn");
+    form.add(Strings(30164), colourButton(bindings(), panel_.LayerBaseColor, "Colur0"));
+    form.add(Strings(30165), colourButton(bindings(), panel_.LayerFrontColor, "Colur1"));
+    form.choice(Strings(30163), panel_.LayerPattern, patternOptions()).named("Mönsterval");
     form.add(boundDrawing(bindings(),
                           [this](const Canvas& canvas) {
                               canvas.box(
@@ -228,21 +225,21 @@ void LayerEditor::addLayerPanel(Form form) {
                                   {Qt::black, 1});
                           },
                           {80, 60}));
-    form.number("Tjocklek", panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
-    form.number("Lamda", panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
+    form.number(Strings(659), panel_.LayerThickness, {.unit = "mm", .min = 0}).named("DataIn0");
+    form.number(Strings(3215), panel_.LayerLambda, {.unit = "W/m·°C", .min = 0}).named("DataIn1");
     form.figure({},
                 [this] {
-                    return "Skiktets uvärde är " +
-                           formatFixed(layerConductance(panel_.LayerLambda, panel_.LayerThickness), 3) +
-                           " W/m²·°C";
+                    // The layer's U-value is %1 W/m²·°C
+                    return Strings(30172).arg(
+                        formatFixed(layerConductance(panel_.LayerLambda, panel_.LayerThickness), 3));
                 })
         .named("Skiktresultat");
-    form.button("Välj material", [this] { chooseMaterial(); }).named("MaterialCom");
+    form.button(Strings(30160), [this] { chooseMaterial(); }).named("MaterialCom");
     QPushButton* take =
-        bindings().button("OK", [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
+        bindings().button(Strings(16), [this] { draft().layer(currentPart_, currentLayer_) = panel_; });
     take->setObjectName("SkiktOk0");
-    QPushButton* drop =
-        bindings().button("Avbryt", [this] { panel_ = draft().layer(currentPart_, currentLayer_); });
+    QPushButton* drop =  // Cancel
+        bindings().button(Strings(30173), [this] { panel_ = draft().layer(currentPart_, currentLayer_); });
     drop->setObjectName("SkiktOk1");
     form.line({take, drop});
 }

@@ -7,13 +7,14 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "printing/canvas/style.h"
 
 namespace {
 
-const QStringList layerKinds{"Lager utan reglar", "Lager med reglar", "Lager känt uvärde", "Luftspalt"};
-
 Options kindOptions() {
+    // Layer without studs, with studs, of known U-value; air gap
+    const QStringList layerKinds{Strings(30174), Strings(30175), Strings(30176), Strings(675)};
     Options options;
     for (int i = 0; i < layerKinds.size(); ++i) options << Option(i, layerKinds[i]);
     return options;
@@ -38,25 +39,26 @@ private:
 }  // namespace
 
 LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
-    : DraftDialog("UvalueMenu", layers, parent) {
+    : DraftDialog(Strings(3207), layers, parent) {  // Calculate U-value
     setRows(draft().UVal_Layer_Nr);
-    QMenu* file = addMenu("Arkiv");
-    addEntry(file, "Spara", [this] { prompts().inform("Spara"); });
-    addEntry(file, "Hämta", [this] { prompts().inform("Hämta"); });
+    QMenu* file = addMenu(Strings(30177));                                         // File
+    addEntry(file, Strings(30178), [this] { prompts().inform(Strings(30178)); });  // Save
+    addEntry(file, Strings(30179), [this] { prompts().inform(Strings(30179)); });  // Load
     file->addSeparator();
-    addEntry(file, "Avsluta", [this] {
-        if (Prompts(this, "AVSLUT").askYesNoCancel("Vill du avsluta?") == Answer::Yes) reject();
+    addEntry(file, Strings(30180), [this] {  // Exit: do you want to exit?
+        if (Prompts(this, Strings(30180)).askYesNoCancel(Strings(30181)) == Answer::Yes) reject();
     });
 
     Form table = form().group({}, 1);
-    table.headings({"Namn på skikt",
-                    "Typ av skikt",
-                    "Tjocklek",
-                    "Lambda",
-                    "Regelandel",
-                    "Regellambda",
+    // Name and kind of layer, thickness, lambda, stud share, stud lambda, Ri, U-value
+    table.headings({Strings(30182),
+                    Strings(30183),
+                    Strings(659),
+                    Strings(3215),
+                    Strings(30184),
+                    Strings(30185),
                     "Ri",
-                    "U-Värde",
+                    Strings(3214),
                     {}},
                    "SkiktNr");
     table.cells(
@@ -64,10 +66,10 @@ LayerTableDialog::LayerTableDialog(const UValLayerSet& layers, QWidget* parent)
              bindings().label("W/m·°C"), bindings().label("m²·°C/W"), bindings().label("W/m²·°C"), nullptr});
     for (int row = 1; row <= UValLayerSet::maxLayers; ++row) addRow(table, row);
     addCommands(form());
-    addThermalBridgeRow(form().group("Köldbryggor"));
+    addThermalBridgeRow(form().group(Strings(3604)));  // Thermal bridges
     form()
         .figure(
-            "U-värde för konstruktionen",
+            Strings(30186),  // U-value of the construction
             [this] {
                 const auto u = draft().uValue(rows_);
                 return u ? formatFixed(*u, 3) : QString("–");
@@ -151,15 +153,15 @@ void LayerTableDialog::addCommands(Form form) {
                button("-", "SubRow", [this] { setRows(rows_ - 1); }),
                button("^", "MoveUp", [this] { moveTicked(-1); }),
                button("v", "MoveDown", [this] { moveTicked(1); })});
-    form.number("Antal skikt", {[this] { return double(rows_); }, [this](double count) { setRows(count); }},
+    form.number(Strings(30187), {[this] { return double(rows_); }, [this](double count) { setRows(count); }},
                 {.min = 1, .max = UValLayerSet::maxLayers, .clamp = true, .applyOnLeave = true})
         .named("NrOfLayer");
-    QPushButton* lambda = button("Hämta värde från lista", "Set_Lambda0", [this] { takeFromList(0); });
-    QPushButton* studs = button("Hämta värde från lista", "Set_Lambda1", [this] { takeFromList(1); });
+    QPushButton* lambda = button(Strings(30188), "Set_Lambda0", [this] { takeFromList(0); });
+    QPushButton* studs = button(Strings(30188), "Set_Lambda1", [this] { takeFromList(1); });
     bindings().showIf(lambda, [this] { return listColumn_ == 3; });
     bindings().showIf(studs, [this] { return listColumn_ == 5; });
     form.line({lambda, studs});
-    form.check("Köldbryggor", thermalBridges_).named("Thermalbridge_Check");
+    form.check(Strings(3604), thermalBridges_).named("Thermalbridge_Check");
 }
 
 void LayerTableDialog::addThermalBridgeRow(Form form) {
@@ -182,9 +184,9 @@ void LayerTableDialog::addThermalBridgeRow(Form form) {
                                       layer.*value = NumVal_S(text);
                                   }});
     }
-    form.headings(
-        {"Namn på skikt", "Typ av skikt", "Tjocklek", "Lambda", "Regelandel", "Lambda", "Ri", "U-Värde"},
-        "SkiktNr");
+    form.headings({Strings(30182), Strings(30183), Strings(659), Strings(3215), Strings(30184), Strings(3215),
+                   "Ri", Strings(3214)},
+                  "SkiktNr");
     form.cells("1", cells);
     form.visibleIf([this] { return thermalBridges_; });
 }
@@ -193,8 +195,8 @@ void LayerTableDialog::ClickTextbox(int column, int row) {
     listColumn_ = column == 3 || column == 5 ? column : 0;
     UValLayer& layer = draft().UVal_Layer(row);
     std::int16_t* mark = column == 3 ? &layer.Lambda_M : column == 5 ? &layer.RegelLambda_M : nullptr;
-    if (mark && *mark == 1 && Prompts(this, "Ändra").askYesNo("Vill du ändra till eget lambdavärde?"))
-        *mark = 0;
+    // Change to a lambda value of your own?
+    if (mark && *mark == 1 && Prompts(this, Strings(4015)).askYesNo(Strings(30189))) *mark = 0;
     refresh();
 }
 

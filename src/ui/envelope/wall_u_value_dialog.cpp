@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "printing/envelope/layer_drawings.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/list_view.h"
@@ -30,7 +31,8 @@ private:
 
 }  // namespace
 
-WallUValueDialog::WallUValueDialog(QWidget* parent) : Dialog("Bestäm Uvärde", parent, Buttons::Close) {
+WallUValueDialog::WallUValueDialog(QWidget* parent)
+    : Dialog(Strings(30190), parent, Buttons::Close) {  // Determine U-value
     QList<Form> columns = form().columns({1, 0});
     addSketch(columns[0]);
     addElements(columns[1].group());
@@ -44,7 +46,7 @@ void WallUValueDialog::pointAt(QPointF point) {
 }
 
 void WallUValueDialog::addSketch(Form form) {
-    form.number("Antal Skikt",
+    form.number(Strings(30187),  // Number of layers
                 {[this] { return layerCount_; },
                  [this](double count) {
                      layerCount_ = count;
@@ -64,13 +66,13 @@ void WallUValueDialog::addSketch(Form form) {
             return QString::number(layer ? marked_->first : marked_->second);
         };
     };
-    form.figure("Skikt", markedPart(true)).named("skt");
-    form.figure("Del", markedPart(false)).named("vps");
+    form.figure(Strings(30169), markedPart(true)).named("skt");   // Layer
+    form.figure(Strings(30191), markedPart(false)).named("vps");  // Part
 }
 
 void WallUValueDialog::addElements(Form form) {
     form.add(boundList(
-                 bindings(), {{"Namn"}},
+                 bindings(), {{Strings(10051)}},  // Name
                  [this] {
                      QList<QStringList> rows;
                      for (const WallElement& each : sketch_.elements) rows << QStringList{each.name};
@@ -78,28 +80,28 @@ void WallUValueDialog::addElements(Form form) {
                  },
                  current_),
              1);
-    form.button("Lägg till",
+    form.button(Strings(4012),  // Add
                 [this] {
                     if (static_cast<int>(sketch_.elements.size()) >= WallSketch::maxElements) return;
                     sketch_.elements.emplace_back();
                     current_ = static_cast<int>(sketch_.elements.size()) - 1;
                 })
         .named("AddElement");
-    form.text("Namn",
+    form.text(Strings(10051),
               {[this] { return element().name; }, [this](const QString& name) { element().name = name; }})
         .named("NameText");
-    form.number("Area",
+    form.number(Strings(30192),  // Area
                 {[this] { return double(element().area); },
                  [this](double area) { element().area = static_cast<float>(area); }},
                 {.unit = "m²", .min = 0})
         .named("AreaText");
-    form.number("Uvärde",
+    form.number(Strings(3214),  // U-value
                 {[this] { return double(element().uValue); },
                  [this](double u) { element().uValue = static_cast<float>(u); }},
                 {.unit = "W/m²·°C", .min = 0})
         .named("UValText");
     form.figure(
-            "Resulterande Uvärde",
+            Strings(30193),  // Resulting U-value
             [this] {
                 const auto mean = sketch_.meanUValue();
                 return mean ? formatFixed(*mean, 2) : QString("–");

@@ -1,4 +1,5 @@
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/envelope/layered_u_value.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
@@ -159,8 +160,9 @@ TEST(LayerEditor, OpensOnEightLayersAndKeepsOnlyWhatOkConfirms) {
     LayerEditor editor(confirmed, workspace.libraries().MaterialLibrary, nullptr);
     editor.show();
     EXPECT_EQ(editor.draft().NrOfLayer(0), 8);
-    EXPECT_EQ(shownText(editor, "Skiktresultat"), "Skiktets uvärde är " + formatFixed(10, 3) + " W/m²·°C");
-    EXPECT_EQ(editor.layerAt({100, 50}), 0);  // the edge of the first two goes to the first
+    EXPECT_EQ(shownText(editor, "Skiktresultat"),
+              Strings(30172).arg(formatFixed(10, 3)));  // The layer's U-value
+    EXPECT_EQ(editor.layerAt({100, 50}), 0);            // the edge of the first two goes to the first
     EXPECT_FALSE(editor.layerAt({150, 15}));
     EXPECT_TRUE(editor.nearLayerEdge(395));
     EXPECT_FALSE(editor.nearLayerEdge(440));
