@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "ui/kit/list_view.h"
 
 namespace {
@@ -57,7 +58,7 @@ SurfaceResults surfaceResults(const CalcSheildTemp_Class& model, const SurfaceTe
 }
 
 SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* year, QWidget* parent)
-    : Dialog("CalcSheildTemp", parent, Buttons::Close), year_(year) {
+    : Dialog(Strings(30195), parent, Buttons::Close), year_(year) {  // Surface heat of the facade
     setObjectName("CalcSheildTemp");
     averageWind_ = CalcSheildTemp_Class::CalcAverageWind_Year(year_);
     QList<Form> top = form().columns({1, 0, 0});
@@ -68,11 +69,12 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* y
                                inputs_.list = static_cast<SurfaceList>(chosen);
                                inputs_.row = 0;
                            }),
-                {{0, "Basmaterial"}, {1, "Ytmaterial"}, {2, "Fuktberäkning"}}, Qt::Horizontal)
+                {{0, Strings(30196)}, {1, Strings(30197)}, {2, Strings(30198)}},  // Base, surface, moisture
+                Qt::Horizontal)
         .named("Basmaterial");
     top[0]
         .add(boundList(
-                 bindings(), {{"Material"}},
+                 bindings(), {{Strings(30199)}},  // Material
                  [this] {
                      QList<QStringList> rows;
                      for (const QString& name : surfaceListNames(Physic.Material, inputs_.list))
@@ -82,29 +84,35 @@ SurfaceTemperatureDialog::SurfaceTemperatureDialog(const SVEBY16_ClimateClass* y
                  inputs_.row),
              1)
         .named("List1");
-    top[1].number("Utetemp", inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
-    top[1].number("Innetemp", inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
-    top[1].number("U-Värde", inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
-    top[1].number("Vindhastighet", inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
-    top[1].number("Solstrålning", inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
-    top[2].radios({}, inputs_.yearly, {{0, "Effekt"}, {1, "Energi 1 år"}}).named("Option1");
-    top[2].note([this] { return "Medelvind är " + formatFixed(averageWind_, 2) + " m/s"; }).named("Label2");
+    top[1].number(Strings(30200), inputs_.outdoor, {.unit = "°C"}).named("OutDoorTemp0");
+    top[1].number(Strings(30201), inputs_.indoor, {.unit = "°C"}).named("OutDoorTemp1");
+    top[1].number(Strings(3214), inputs_.uValue, {.unit = "W/m²·°C"}).named("OutDoorTemp2");
+    top[1].number(Strings(30202), inputs_.wind, {.unit = "m/s"}).named("OutDoorTemp3");
+    top[1].number(Strings(30203), inputs_.radiation, {.unit = "W/m²"}).named("OutDoorTemp4");
+    top[2]
+        .radios({}, inputs_.yearly, {{0, Strings(30204)}, {1, Strings(30205)}})  // Power, energy of a year
+        .named("Option1");
+    top[2]
+        .note([this] { return Strings(30206).arg(formatFixed(averageWind_, 2)); })  // The mean wind
+        .named("Label2");
 
     QList<Form> groups = form().columns({1, 1});
     const auto result = [this](int box) { return [this, box] { return results()[box]; }; };
-    Form sunlit = groups[0].group("Solbelyst fasad");
-    sunlit.figure("Fasadtemp lovart", result(0), "°C").named("ResText0");
-    sunlit.figure("Fasadtemp sida", result(1), "°C").named("ResText1");
-    sunlit.figure("Fasadtemp lä", result(2), "°C").named("ResText2");
-    Form shaded = groups[0].group("Ej solbelyst fasad");
-    shaded.figure("Fasadtemp lovart", result(5), "°C").named("ResText5");
-    shaded.figure("Fasadtemp sida", result(4), "°C").named("ResText4");
-    shaded.figure("Fasadtemp lä", result(3), "°C").named("ResText3");
-    Form saving = groups[1].group("Resulterande effekt som soluppvärmning av fasad motsvarar");
+    // The sunlit and the shaded facade, windward, at the side and leeward
+    Form sunlit = groups[0].group(Strings(30207));
+    sunlit.figure(Strings(30209), result(0), "°C").named("ResText0");
+    sunlit.figure(Strings(30210), result(1), "°C").named("ResText1");
+    sunlit.figure(Strings(30211), result(2), "°C").named("ResText2");
+    Form shaded = groups[0].group(Strings(30208));
+    shaded.figure(Strings(30209), result(5), "°C").named("ResText5");
+    shaded.figure(Strings(30210), result(4), "°C").named("ResText4");
+    shaded.figure(Strings(30211), result(3), "°C").named("ResText3");
+    // The power that the sun's heating of the facade amounts to
+    Form saving = groups[1].group(Strings(30212));
     const auto unit = [this] { return inputs_.yearly ? QString() : QString("W/m²"); };
-    saving.figure("Lovart", result(6), unit).named("ResText6");
-    saving.figure("Sida", result(7), unit).named("ResText7");
-    saving.figure("Lä", result(8), unit).named("ResText8");
+    saving.figure(Strings(30213), result(6), unit).named("ResText6");
+    saving.figure(Strings(30214), result(7), unit).named("ResText7");
+    saving.figure(Strings(30215), result(8), unit).named("ResText8");
 }
 
 const SurfaceResults& SurfaceTemperatureDialog::results() {
