@@ -53,8 +53,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         .radios({},
                 Bound<int>([this] { return ownColours_ ? 0 : 1; },
                            [this](int chosen) { ownColours_ = chosen == 0; }),
-                {{0, "Visa mallfärg"},
-                 {1, "Visa färg efter isolerförmåga (vit = stor isolerförmåga, röd liten isolerförmåga)"}})
+                {{0, Strings(30216)}, {1, Strings(30217)}})  // The template's colours, by insulating power
         .named("ShowOption");
 
     Form material = sides[1].group(Strings(673));  // Material
@@ -73,7 +72,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
         for (int i = 0; i < static_cast<int>(materials_.Material.size()); ++i)
             names.append({i, materials_.Material[i].Name});
         material
-            .choice("Standardmaterial",
+            .choice(Strings(30218),  // Standard material
                     Bound<int>([] { return -1; },
                                [this](int chosen) {
                                    W_Layer* edited = layer();
@@ -91,14 +90,26 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
     auto shown = [this](float W_Layer::*field) {
         return [this, field] { return layer() ? numberText(layer()->*field) : QString(); };
     };
-    material.figure("Lambda värde:", shown(&W_Layer::Lambda), "W/m·°C").named("Material_Description0");
+    material
+        .figure(Strings(30219),  // Lambda value
+                shown(&W_Layer::Lambda), "W/m·°C")
+        .named("Material_Description0");
     material
         .figure(Strings(15029) + ":",  // Air leakage
                 shown(&W_Layer::AirLeakage))
         .named("Material_Description1");
-    material.figure("Densitet:", shown(&W_Layer::Density)).named("Material_Description2");
-    material.figure("Värmekapacitet:", shown(&W_Layer::HeatCapacivity)).named("Material_Description3");
-    material.figure("Värmekonduktivitet:", shown(&W_Layer::HeatConductivity)).named("Material_Description4");
+    material
+        .figure(Strings(30220),  // Density
+                shown(&W_Layer::Density))
+        .named("Material_Description2");
+    material
+        .figure(Strings(30221),  // Heat capacity
+                shown(&W_Layer::HeatCapacivity))
+        .named("Material_Description3");
+    material
+        .figure(Strings(30222),  // Thermal conductivity
+                shown(&W_Layer::HeatConductivity))
+        .named("Material_Description4");
     material
         .number(Strings(659),  // Thickness
                 Bound<double>([this] { return layer() ? layer()->Depth : 0.0F; },
@@ -129,7 +140,7 @@ ConstructionDialog::ConstructionDialog(W_Element_Construction construction, QWid
                 [this] { divideLayer(); })
         .enabledIf([this] { return layer() != nullptr; })
         .named("AddDetail");
-    material.note("Peka på ett lager för att se dess material, klicka för att välja det.");
+    material.note(Strings(30223));  // Point at a layer to see its material, click to choose it
 }
 
 std::vector<SectionBox> ConstructionDialog::boxes() const {
