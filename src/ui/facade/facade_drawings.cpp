@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/rounding.h"
+#include "core/texts.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ QString elementFault(const W_Element& element) {
     const W_ElementValues& v = element.values;
     if (v.Area != 0 && (v.FönsterArea > 0 || v.PortArea > 0) && element.FasadIndata == 0 &&
         static_cast<float>(v.FönsterArea + v.PortArea) >= v.Area)
-        return "Fönster och portarea är större än väggelementets area!";
-    if (v.FönsterGlasPart < 0 || v.FönsterGlasPart > 100) return "Glasandel är felaktig!";
-    if (v.FönsterGVal < 0 || v.FönsterGVal > 1) return "G-värde är felaktig!";
+        return Strings(30224);  // The window and door area is larger than the element
+    if (v.FönsterGlasPart < 0 || v.FönsterGlasPart > 100) return Strings(30225);  // Glass share
+    if (v.FönsterGVal < 0 || v.FönsterGVal > 1) return Strings(30226);            // g-value
     return {};
 }
 

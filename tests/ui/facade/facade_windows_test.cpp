@@ -50,8 +50,8 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     EXPECT_DOUBLE_EQ(crowded.portTop, 2407.5);
     EXPECT_DOUBLE_EQ(crowded.wallHeight, 1957.5);
     EXPECT_DOUBLE_EQ(crowded.wallTop, 1428.75);
-    EXPECT_EQ(elementFault(elementOf(18, 10, 10)), "Fönster och portarea är större än väggelementets area!");
-    EXPECT_EQ(elementFault(elementOf(18, 9, 9)), "Fönster och portarea är större än väggelementets area!");
+    EXPECT_EQ(elementFault(elementOf(18, 10, 10)), Strings(30224));  // more window and door than wall
+    EXPECT_EQ(elementFault(elementOf(18, 9, 9)), Strings(30224));
 
     const ElementFigure doors = elementFigure(elementOf(18, 0, 20));
     EXPECT_DOUBLE_EQ(doors.portHeight, 2175);
@@ -61,9 +61,9 @@ TEST(FacadeElementWindow, OpeningsAreDrawnInProportionToTheWall) {
     W_Element glass = elementOf(0, 0, 0);
     glass.values.FönsterGlasPart = 150;
     glass.values.FönsterGVal = 1.5F;
-    EXPECT_EQ(elementFault(glass), "Glasandel är felaktig!");
+    EXPECT_EQ(elementFault(glass), Strings(30225));  // the glass share is wrong
     glass.values.FönsterGlasPart = 50;
-    EXPECT_EQ(elementFault(glass), "G-värde är felaktig!");
+    EXPECT_EQ(elementFault(glass), Strings(30226));  // the g-value is wrong
 
     W_Element given = elementOf(18, 10, 10);  // figures given otherwise: only the boxes show
     given.FasadIndata = 1;
