@@ -259,7 +259,7 @@ void showPressureTest(QWidget* parent, Workspace& workspace) {
     if (!store && !dialog.remembers()) return;
     const Project after = afterPressureTest(workspace.project(), dialog.draft(), store);
     if (store)
-        workspace.commit(after, "Provtryckningsvärden");
+        workspace.commit(after, Strings(30227));  // Pressure test values
     else
         workspace.amend(after);
 }

@@ -88,7 +88,7 @@ ThermalBridgeListDialog::ThermalBridgeListDialog(QWidget* parent)
 
 void ThermalBridgeListDialog::addBridge() {
     ThermalBridge_Class bridge;
-    bridge.BridgeName = "Ny köldbrygga";
+    bridge.BridgeName = Strings(30228);  // New thermal bridge
     bridge.Bridge.BridgeType = 1;
     WallBridges.setNrOfBridge(WallBridges.NrOfBridge() + 1);
     ThermalBridge_Class& added = WallBridges.Bridge(WallBridges.NrOfBridge());

@@ -61,7 +61,7 @@ TEST(FacadeListWindow, AnEditedWallStaysInTheListAndLeavesTheProject) {
 TEST(ThermalBridgeWindows, AConfirmedBridgeJoinsTheList) {
     ThermalBridgeListDialog list(nullptr);
     open(list, "TB_AddCommand",
-         cancelled([](QDialog& dialog) { EXPECT_EQ(shownText(dialog, "BridgeName"), "Ny köldbrygga"); }));
+         cancelled([](QDialog& dialog) { EXPECT_EQ(shownText(dialog, "BridgeName"), Strings(30228)); }));
     EXPECT_EQ(list.bridges().NrOfBridge(), 0);
     open(list, "TB_AddCommand", confirmed([](QDialog& dialog) { type(dialog, "BridgeName", "Balkong"); }));
     ASSERT_EQ(list.bridges().NrOfBridge(), 1);

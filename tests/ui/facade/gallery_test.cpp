@@ -1,4 +1,5 @@
 #include "support/gui/gallery.h"
+#include "core/texts.h"
 
 #include "ui/facade/leakage_variation_dialog.h"
 #include "ui/facade/pressure_test_dialog.h"
@@ -71,6 +72,6 @@ GALLERY_WINDOW(SingleFacade, new SingleFacadeDialog(eastWall(workspace.project()
 GALLERY_WINDOW(ThermalBridgeList, new ThermalBridgeListDialog(nullptr))
 GALLERY_WINDOW(ThermalBridge, [] {
     static ThermalBridges_Class set;
-    return new SingleThermalBridgeDialog({.BridgeName = "Ny köldbrygga"}, set, nullptr);
+    return new SingleThermalBridgeDialog({.BridgeName = Strings(30228)}, set, nullptr);
 }())
 GALLERY_WINDOW(ThermalBridgeType, new ThermalBridgeTypeDialog(linearType(), nullptr))

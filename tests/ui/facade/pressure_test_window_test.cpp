@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "project/project.h"
 #include "results/run.h"
 #include "support/gui/steps.h"
@@ -55,7 +56,7 @@ TEST(PressureTestWindow, StoredLeakageIsCalculatedAndSaved) {
     EXPECT_FLOAT_EQ(stored.Bv_Leaking, 0.12F);
     EXPECT_FLOAT_EQ(stored.Bv_Leaking2, 0.15F);
     EXPECT_NEAR(stored.Bv_Leakfakt, 5.590, 0.001);
-    EXPECT_EQ(workspace.actions.back(), "Provtryckningsvärden");
+    EXPECT_EQ(workspace.actions.back(), Strings(30227));  // Pressure test values
     ASSERT_TRUE(workspace.run());
     EXPECT_EQ(workspace.run()->inputs->building.leakage, stored);
 
