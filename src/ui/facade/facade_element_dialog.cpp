@@ -71,11 +71,11 @@ void addElementFields(Dialog& dialog, Form form, const std::function<W_Element&(
         .named("WallMaterial_Command");
     details
         .button(Strings(32125) /* Detailed input of the doors */,
-                [&dialog] { dialog.prompts().inform("Portslist are not implemented"); })
+                [&dialog] { dialog.prompts().inform(Strings(30229)); })
         .named("Ports_Command");
     details
         .button(Strings(32126) /* Detailed input of the windows */,
-                [&dialog] { dialog.prompts().inform("Windowslist are not implemented"); })
+                [&dialog] { dialog.prompts().inform(Strings(30230)); })
         .named("Windows_Command");
 }
 
