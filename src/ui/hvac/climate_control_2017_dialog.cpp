@@ -59,12 +59,12 @@ ClimateControl2017Dialog::ClimateControl2017Dialog(Workspace& workspace, Climate
 void ClimateControl2017Dialog::addSystemTypes(Form form) {
     const Bound<int> chosen{[this] { return static_cast<int>(shown().Bv_Systemval); },
                             [this](int code) { chooseType(static_cast<SystemType>(code)); }};
-    const std::pair<SystemType, QString> options[] = {
-        {None, "&Inget Klimathållningssystem"}, {ConstantAirVolume, "&CAV System"},
-        {VariableAirVolume, "&VAV System"},     {WaterBorneCooling, "System med vattenburen &kyla"},
-        {ExhaustAir, "&Frånluftssystem"},       {NaturalDraught, "&Självdrag"}};
+    // No system, CAV and VAV systems, water-borne cooling, exhaust air, natural draught
+    const std::pair<SystemType, int> options[] = {
+        {None, 3353},       {ConstantAirVolume, 3354}, {VariableAirVolume, 3355}, {WaterBorneCooling, 3356},
+        {ExhaustAir, 3352}, {NaturalDraught, 30231}};
     for (const auto& [type, caption] : options)
-        form.add(bindings().radio({static_cast<int>(type), caption}, chosen))
+        form.add(bindings().radio({static_cast<int>(type), Strings(caption)}, chosen))
             .named("SYSTEMVAL_" + QString::number(static_cast<int>(type)));
 }
 
@@ -77,37 +77,38 @@ void ClimateControl2017Dialog::addTemperatures(Form form) {
         box->setObjectName(name + QString::number(part == Day ? 0 : 1));
         return box;
     };
-    form.headings({"Dag", "Natt"});
-    form.cells("Lägsta tillåtna innetemperatur",
+    form.headings({Strings(481), Strings(480)});  // Day, night
+    form.cells(Strings(30232),                    // Lowest allowed indoor temperature
                {field(&Entry::lowest, Day, "MIN_TEMP_"), field(&Entry::lowest, Night, "MIN_TEMP_")}, "°C");
     const auto cooled = [this] { return entry().coolon; };
-    form.cells("Max temp",
+    form.cells(Strings(30233),  // Max temp
                {field(&Entry::highest, Day, "MAX_TEMP_"), field(&Entry::highest, Night, "MAX_TEMP_")}, "°C")
         .visibleIf(cooled);
-    form.cells("Setpoint for cooling",
+    form.cells(Strings(3526),  // Cooling set-point
                {field(&Entry::setPoint, Day, "SET_TEMP_"), field(&Entry::setPoint, Night, "SET_TEMP_")}, "°C")
         .visibleIf(cooled);
-    form.check("kontrollerad kyla", {cooled, [this](bool on) { setCooling(on); }})
+    form.check(Strings(30234), {cooled, [this](bool on) { setCooling(on); }})  // Controlled cooling
         .named("coolon")
         .enabledIf([this] { return canCool(shown().Bv_Systemval); });
 }
 
 void ClimateControl2017Dialog::addDayTypes(Form form) {
-    form.check("Vardag/Helgdag uppdelning", {[this] { return draft().HVACDAY; },
-                                             [this](bool on) {
-                                                 splitDayTypes(draft(), on);
-                                                 if (!on) {
-                                                     // The weekend is the working day again.
-                                                     for (SystemType type : Range<None, Other>{})
-                                                         matrix_(type, Weekend) = matrix_(type, Workday);
-                                                     shown_ = Workday;
-                                                 }
-                                             }})
+    // Working day/holiday split
+    form.check(Strings(30235), {[this] { return draft().HVACDAY; },
+                                [this](bool on) {
+                                    splitDayTypes(draft(), on);
+                                    if (!on) {
+                                        // The weekend is the working day again.
+                                        for (SystemType type : Range<None, Other>{})
+                                            matrix_(type, Weekend) = matrix_(type, Workday);
+                                        shown_ = Workday;
+                                    }
+                                }})
         .named("workholi");
     const auto split = [this] { return draft().HVACDAY; };
-    QPushButton* workday = new QPushButton("WorkDay");
+    QPushButton* workday = new QPushButton(Strings(30236));  // Working day
     workday->setObjectName("Week_0");
-    QPushButton* holiday = new QPushButton("Holiday");
+    QPushButton* holiday = new QPushButton(Strings(30237));  // Holiday
     holiday->setObjectName("Week_1");
     for (auto [button, dayType] : {std::pair{workday, Workday}, std::pair{holiday, Weekend}}) {
         connect(button, &QPushButton::clicked, this, [this, dayType] {
@@ -119,14 +120,15 @@ void ClimateControl2017Dialog::addDayTypes(Form form) {
         bindings().showIf(button, split);
     }
     form.line({workday, holiday});
-    form.note([this] { return shown_ == Workday ? QString("VARDAG") : QString("HELGDAG"); })
+    form.note([this] { return Strings(shown_ == Workday ? 30238 : 30239); })  // WORKING DAY, HOLIDAY
         .named("HelgVarL")
         .visibleIf(split);
 }
 
 void ClimateControl2017Dialog::addButtons(Form form) {
-    form.button("Ändra &Parametrar i systemet", [this] { handOver(); }).named("WorkMode");
-    form.button("Fönstervä&dring",
+    form.button(Strings(3351), [this] { handOver(); })  // Edit the system's parameters…
+        .named("WorkMode");
+    form.button(Strings(30240),  // Window airing
                 [this] {
                     WindowAiring& airing = draft().Fönsteröppningar;
                     WindowAiringDialog(airing, result().control(Workday).setPoints.Lv_MinTillatenTemp(Day),
@@ -135,7 +137,8 @@ void ClimateControl2017Dialog::addButtons(Form form) {
                 })
         .named("extrem_knapp")
         .help(Strings(3379));  // Sets how far the windows are opened when it gets …
-    form.button("Energiförluster", [this] { ExtraLossesDialog(losses_, this).editInto(losses_); })
+    form.button(Strings(14037),
+                [this] { ExtraLossesDialog(losses_, this).editInto(losses_); })  // Energy losses
         .named("ExtraEnergy");
 }
 
