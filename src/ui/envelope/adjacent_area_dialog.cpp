@@ -188,5 +188,5 @@ void editAdjacentArea(QWidget* parent, Workspace& workspace) {
     if (!edited) return;
     Project project = workspace.project();
     project.adjacentArea = *edited;
-    workspace.commit(project, "Byggnadsyta");
+    workspace.commit(project, Strings(30241));  // Building surface
 }

@@ -194,7 +194,7 @@ TEST(AdjacentAreaDialog, OkOfTheCommandRecalculatesAndCancelKeepsTheProject) {
     EXPECT_EQ(workspace.project(), before);
     open(workspace, editControlledArea, confirmed(roofOf99));
     EXPECT_EQ(workspace.project().adjacentArea.Area(AdjacentSide::Roof), 99);
-    EXPECT_EQ(workspace.actions.last(), "Byggnadsyta");
+    EXPECT_EQ(workspace.actions.last(), Strings(30241));  // Building surface
 }
 
 TEST(StoreyDialog, OpensFromTheBuildingDialogAndItsOkSurvivesTheFile) {
