@@ -217,16 +217,17 @@ float PassiveHouseCheck::VFTdvut() { return divideOr((indoorTemp - DVUT_12()) * 
 
 // The requirements
 
-float PassiveHouseCheck::Krav_Värmeförlusttal() {
+std::optional<float> PassiveHouseCheck::Krav_Värmeförlusttal() {
     float limit = 0;
     if (r_.CalcMethod_I == HeatLossLimitBasis::ClimateZone) {
         switch (Klimatzon()) {
             case 1: limit = 17; break;
             case 2: limit = 16; break;
             case 3: limit = 15; break;
-            default: limit = -999;
+            default: return std::nullopt;
         }
     } else {
+        if (Ort() < 1 || Ort() > DUT_Antal()) return std::nullopt;
         limit = 12.3f - 0.0227f * DUT_DUT(Ort(), 12);
     }
     if (area() > 400) limit += 2;
@@ -235,20 +236,19 @@ float PassiveHouseCheck::Krav_Värmeförlusttal() {
     return limit;
 }
 
-float PassiveHouseCheck::Krav_MaxElFörbrukning() {
+std::optional<float> PassiveHouseCheck::Krav_MaxElFörbrukning() {
     const int zone = Klimatzon();
+    if (zone < 1 || zone > 3) return std::nullopt;
+    const auto perZone = [zone](std::array<float, 3> limits) { return limits[std::size_t(zone - 1)]; };
     const bool mini = r_.Style == PassiveHouseLevel::MiniEnergihus;
-    const bool inZone = zone >= 1 && zone <= 3;
     float limit = 0;
     if (r_.Blandade) {
-        limit = inZone ? std::array{73.f, 68.f, 63.f}[zone - 1] : cannotForm;
+        limit = perZone({73, 68, 63});
         if (mini) limit += 20;
         if (area() > 400) limit += 5;
     } else {
         const bool electric = r_.El_värmd;
-        limit = !inZone    ? cannotForm
-                : electric ? std::array{29.f, 27.f, 25.f}[zone - 1]
-                           : std::array{58.f, 54.f, 50.f}[zone - 1];
+        limit = electric ? perZone({29, 27, 25}) : perZone({58, 54, 50});
         if (mini) limit += electric ? 8 : 20;
         if (area() > 400) limit += electric ? 2 : 5;
     }

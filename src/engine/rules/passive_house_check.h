@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "project/rules/passive_house.h"
 
@@ -68,10 +69,11 @@ public:
     float E_kyla() const { return r_.E_kyla_; }
     void setE_kyla(float energy) { r_.E_kyla_ = energy; }
 
-    /// The requirement on the heat-loss number, W/m².
-    float Krav_Värmeförlusttal();
-    /// The requirement on the weighted delivered energy, kWh/m² a year.
-    float Krav_MaxElFörbrukning();
+    /// The requirement on the heat-loss number, W/m²: by the climate zone, or by the station's design
+    /// temperature. None for a site without a zone 1..3, or without a station, to form it from.
+    std::optional<float> Krav_Värmeförlusttal();
+    /// The requirement on the weighted delivered energy, kWh/m² a year; none without a zone 1..3.
+    std::optional<float> Krav_MaxElFörbrukning();
 
     /// The leakage figure at the building's exposure; −9999 where it cannot be formed.
     float QLäck() const;

@@ -135,14 +135,19 @@ PassiveHouseFigures passiveHouseFigures(FEBY12_PAM_Class record, const PassiveHo
             .energyLimit = check.Krav_MaxElFörbrukning(),
             .heatLoss = check.VFTdvut(),
             .energy = record.E_sum_,
-            .level = record.Style};
+            .level = record.Style,
+            .heatLossBasis = record.CalcMethod_I};
 }
 
 QStringList passiveHouseLines(const PassiveHouseFigures& figures) {
-    return {Strings(31899).arg(numberText(figures.heatLossLimit)),  // Max heat-loss number is %1
-            Strings(31900).arg(numberText(figures.energyLimit)),    // Max energy use is %1
-            Strings(31901).arg(fixed(figures.heatLoss, 2)),         // The building's heat-loss number is %1
-            Strings(31902).arg(fixed(figures.energy, 1))};          // The building's energy use is %1
+    // Max heat-loss number is %1; Max energy use is %1; or, without the zone or station they come from, Max
+    // heat-loss number: choose the climate zone (the site), Max energy use: choose the climate zone
+    const bool byZone = figures.heatLossBasis == HeatLossLimitBasis::ClimateZone;
+    return {figures.heatLossLimit ? Strings(31899).arg(numberText(*figures.heatLossLimit))
+                                  : Strings(byZone ? 31976 : 31977),
+            figures.energyLimit ? Strings(31900).arg(numberText(*figures.energyLimit)) : Strings(31978),
+            Strings(31901).arg(fixed(figures.heatLoss, 2)),  // The building's heat-loss number is %1
+            Strings(31902).arg(fixed(figures.energy, 1))};   // The building's energy use is %1
 }
 
 namespace {
@@ -151,7 +156,8 @@ namespace {
 struct VerdictGroup {
     double left;
     QString caption;
-    float value, limit;
+    float value;
+    std::optional<float> limit;  ///< none: the axes alone
     int tickStep;
     bool showBar;
 };
@@ -161,25 +167,25 @@ void drawGroup(const Canvas& canvas, const VerdictGroup& group) {
     const double x = group.left;
     canvas.line({x, 0}, {x + 1, 0}, black);
     canvas.line({x, 0}, {x, 100}, black);
-    const int top = roundToInt16(1.5 * group.limit);
-    for (int k = 0; k <= top; k += group.tickStep)
-        canvas.line({x, 100.0 * k / top}, {x - 0.05, 100.0 * k / top});
     const TextStyle hanging{.size = 8, .align = Qt::AlignLeft | Qt::AlignTop};
     canvas.text({x, 0}, group.caption, hanging);
-    if (top == 0) return;  // a requirement too small for a scale
+    const int top = group.limit ? roundToInt16(1.5 * *group.limit) : 0;
+    if (top <= 0) return;  // no requirement, or one too small for a scale
+    for (int k = 0; k <= top; k += group.tickStep)
+        canvas.line({x, 100.0 * k / top}, {x - 0.05, 100.0 * k / top});
 
     const double textHeight = canvas.textSize("O", hanging).height();
     if (group.showBar) {
-        const bool exceeded = group.value > group.limit;
+        const bool exceeded = group.value > *group.limit;
         const double height = exceeded && group.value > top ? 100 : 100.0 * group.value / top;
         const QRectF bar(QPointF(x + 0.1, 0), QPointF(x + 0.9, height));
         canvas.box(bar, {.colour = exceeded ? QColor(255, 0, 0) : QColor(0, 255, 0)}, black);
         canvas.text({x + 0.2, height + textHeight}, fixed(group.value, 1), hanging);
     }
-    const double mark = 100.0 * group.limit / top;
+    const double mark = 100.0 * *group.limit / top;
     canvas.line({x + 1, mark}, {x - 0.1, mark}, black);
     canvas.text({x + 1.2, mark + textHeight}, Strings(31905), hanging);  // Max
-    canvas.text({x + 1.2, mark}, fixed(group.limit, 1), hanging);
+    canvas.text({x + 1.2, mark}, fixed(*group.limit, 1), hanging);
 }
 
 }  // namespace

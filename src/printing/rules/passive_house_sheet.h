@@ -38,15 +38,16 @@ QString stationCaption(int station);
 
 /// What the verdict compares.
 struct PassiveHouseFigures {
-    float heatLossLimit = 0;  ///< W/m²
-    float energyLimit = 0;    ///< kWh/m² a year
-    float heatLoss = 0;       ///< the building's heat-loss number, W/m²
-    float energy = 0;         ///< its weighted delivered energy, kWh/m² a year
+    std::optional<float> heatLossLimit;  ///< W/m²; none where the site gives none
+    std::optional<float> energyLimit;    ///< kWh/m² a year
+    float heatLoss = 0;                  ///< the building's heat-loss number, W/m²
+    float energy = 0;                    ///< its weighted delivered energy, kWh/m² a year
     PassiveHouseLevel level = PassiveHouseLevel::Passivhus;
+    HeatLossLimitBasis heatLossBasis = HeatLossLimitBasis::ClimateZone;
 };
 /// The figures of a record, with its delivered energy summed afresh.
 PassiveHouseFigures passiveHouseFigures(FEBY12_PAM_Class record, const PassiveHouseSources& sources);
-/// The four lines under the table: both requirements and both figures.
+/// The four lines under the table: both requirements, or what they wait for, and both figures.
 QStringList passiveHouseLines(const PassiveHouseFigures& figures);
 /// One bar for each figure against its requirement, red where it is exceeded and else green.
 void drawPassiveHouseVerdict(const Canvas& canvas, const PassiveHouseFigures& figures);

@@ -43,7 +43,7 @@ void PlantPriorities::swapLevels(int upper) {
 }
 
 void PlantPriorities::serve(int atLevel, bool on) {
-    if (atLevel < 2 || atLevel > 3) return;
+    if (atLevel < 1 || atLevel > 3) return;
     served = on ? std::max(served, atLevel) : std::min(served, atLevel - 1);
 }
 

@@ -27,14 +27,16 @@ void fitUnitCount(Primärenergi& system, int unitCount, const PrimärEnergiUnits
 /// the first `served` levels are served.
 struct PlantPriorities {
     PerConsumer<int> level{1, 2, 3};
-    int served = 3;  ///< 1 to 3: the first level is always served
+    int served = 3;  ///< 0 to 3; 0 when the unit serves none of them
 
     HeatConsumer at(int atLevel) const;
     bool serves(int atLevel) const { return atLevel <= served; }
-    /// Swaps the consumers of two neighbouring levels, `upper` and `upper` + 1.
+    /// Swaps the consumers of two neighbouring levels, `upper` and `upper` + 1. The levels keep their ticks.
     void swapLevels(int upper);
     /// Serving a level serves those before it; leaving one leaves those after it.
     void serve(int atLevel, bool on);
+    /// A level can be served once the one before it is.
+    bool canServe(int atLevel) const { return atLevel <= served + 1; }
     bool operator==(const PlantPriorities&) const = default;
 };
 

@@ -72,12 +72,22 @@ void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue
     normalise(unit);
 }
 
+std::optional<float> kwhPerEnergyUnit(const QString& sort) {
+    const QString name = sort.toLower();
+    if (name == "wh") return 0.001f;
+    if (name == "kwh") return 1.0f;
+    if (name == "mwh") return 1000.0f;
+    if (name == "gwh") return 1'000'000.0f;
+    return std::nullopt;
+}
+
 void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, const QString& name) {
     unit.sort = name;
     unit.SortNr = ownSort;
     for (const auto& [number, sort] : catalogue.Sorts.entries)
         if (number != noFuelSort && sort.Name == name) unit.SortNr = static_cast<std::int16_t>(number);
     unit.Fuel.SortNr = unit.SortNr;
+    if (const auto kwh = kwhPerEnergyUnit(name)) unit.Energy = unit.Fuel.Energi = *kwh;
 }
 
 void setHeaterPriority(SolarCellUse& use, HeatConsumer consumer, int position, std::int16_t priority) {

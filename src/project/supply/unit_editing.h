@@ -2,6 +2,8 @@
 
 // Changes to one supply unit, and the rules that keep it consistent.
 
+#include <optional>
+
 #include "project/supply/supply_unit.h"
 
 struct PrimEnergyData;
@@ -24,7 +26,12 @@ void changeHeater(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, int
 
 void setProductionType(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, ProductionType type);
 
-/// Gives the fuel a unit of quantity by its name, which need not be one of the catalogue's.
+/// The kWh in one unit of a quantity that is itself energy: Wh, kWh, MWh or GWh, in any letter case. None for
+/// a quantity of matter, such as m³ or ton, whose energy content is the fuel's own.
+std::optional<float> kwhPerEnergyUnit(const QString& sort);
+
+/// Gives the fuel a unit of quantity by its name, which need not be one of the catalogue's. A unit of energy
+/// brings its own energy content: 1 000 kWh for a MWh.
 void setFuelSort(PrimärEnergiUnits& unit, const PrimEnergyData& catalogue, const QString& name);
 
 /// The priority with which solar electricity goes to the heater at a position. Position 0 stands for all

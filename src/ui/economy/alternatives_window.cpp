@@ -16,6 +16,7 @@
 #include "printing/economy/alternatives_sheet.h"
 #include "printing/economy/economy_sheet.h"
 #include "project/project.h"
+#include "project/supply/unit_editing.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
@@ -48,9 +49,7 @@ float localeValue(const QString& text, float old) {
 }
 
 /// The unit's fuel is counted in Wh, kWh, MWh or GWh.
-bool countedInEnergy(const PrimärEnergiUnits& unit) {
-    return QStringList{"wh", "kwh", "mwh", "gwh"}.contains(unit.sort.toLower());
-}
+bool countedInEnergy(const PrimärEnergiUnits& unit) { return kwhPerEnergyUnit(unit.sort).has_value(); }
 
 QPointer<AlternativesWindow>& openWindow() {
     static QPointer<AlternativesWindow> open;

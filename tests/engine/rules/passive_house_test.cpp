@@ -61,20 +61,34 @@ TEST_F(Check, TheHeatLossLimitFollowsZoneAreaOperatingTimeAndLevel) {
                             {MiniEnergihus, 2, 300, 40, 21},
                             {Passivhus, 3, 400, 60, 15},
                             {Passivhus, 3, 400.5f, 60, 17},
-                            {MiniEnergihus, 1, 500, 70, 24.4f},
-                            {Passivhus, 0, 500, 40, -997}}) {
+                            {MiniEnergihus, 1, 500, 70, 24.4f}}) {
         record.Style = one.style;
         project.building.Bv_Totalyta = one.area;
         record.Verksamhetstid = one.hours;
         check.setKlimatzon(one.zone);
-        EXPECT_NEAR(check.Krav_Värmeförlusttal(), one.limit, 1e-4) << one.area << ' ' << one.hours;
+        EXPECT_NEAR(*check.Krav_Värmeförlusttal(), one.limit, 1e-4) << one.area << ' ' << one.hours;
     }
     // From the station's design temperature instead: 12.3 − 0.0227 × −19.5 at Umeå.
     record.Style = Passivhus;
     project.building.Bv_Totalyta = 300;
     record.Verksamhetstid = 40;
     record.CalcMethod_I = HeatLossLimitBasis::DesignTemperature;
-    EXPECT_NEAR(check.Krav_Värmeförlusttal(), 12.3f + 0.0227f * 19.5f, 1e-4);
+    EXPECT_NEAR(*check.Krav_Värmeförlusttal(), 12.3f + 0.0227f * 19.5f, 1e-4);
+}
+
+TEST_F(Check, ASiteOutsideTheTablesGivesNoLimitsUntilTheUserChoosesTheZone) {
+    // A place abroad has neither a climate zone nor a station.
+    PassiveHouseCheck abroad{record, {project, nullptr, {}}};
+    record.Style = PassiveHouseLevel::MiniEnergihus;
+    project.building.Bv_Totalyta = 500;
+    EXPECT_EQ(abroad.Krav_Värmeförlusttal(), std::nullopt);
+    EXPECT_EQ(abroad.Krav_MaxElFörbrukning(), std::nullopt);
+    record.CalcMethod_I = HeatLossLimitBasis::DesignTemperature;
+    EXPECT_EQ(abroad.Krav_Värmeförlusttal(), std::nullopt);
+    abroad.setOrt(5);  // Umeå: 12.3 − 0.0227 × −19.5 + 2 + 5
+    EXPECT_NEAR(*abroad.Krav_Värmeförlusttal(), 12.3f + 0.0227f * 19.5f + 7, 1e-4);
+    abroad.setKlimatzon(2);  // 54 + 20 + 5
+    EXPECT_EQ(abroad.Krav_MaxElFörbrukning(), 79);
 }
 
 TEST_F(Check, TheEnergyLimitFollowsTheHeating) {
@@ -82,17 +96,15 @@ TEST_F(Check, TheEnergyLimitFollowsTheHeating) {
     record.Style = PassiveHouseLevel::MiniEnergihus;
     project.building.Bv_Totalyta = 500;
     check.setKlimatzon(1);
-    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 83);
+    EXPECT_FLOAT_EQ(*check.Krav_MaxElFörbrukning(), 83);
     record.El_värmd = true;
-    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 39);
+    EXPECT_FLOAT_EQ(*check.Krav_MaxElFörbrukning(), 39);
     record.Blandade = true;  // tested before electric heating
-    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 98);
+    EXPECT_FLOAT_EQ(*check.Krav_MaxElFörbrukning(), 98);
     record.Style = PassiveHouseLevel::Passivhus;
     project.building.Bv_Totalyta = 400;
     check.setKlimatzon(3);
-    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), 63);
-    check.setKlimatzon(0);
-    EXPECT_FLOAT_EQ(check.Krav_MaxElFörbrukning(), -9999);
+    EXPECT_FLOAT_EQ(*check.Krav_MaxElFörbrukning(), 63);
 }
 
 TEST_F(Check, TheLeakageIsTheBuildingsOwnWhileAutomaticAndElseFromTheExposure) {
@@ -185,7 +197,7 @@ TEST(PassiveHouseVerdict, TheSameHousePassesInMalmöButNotFurtherNorth) {
         const auto run = calculate(nearlyPassiveFlats(site), climate);
         FEBY12_PAM_Class record;
         PassiveHouseCheck check(record, {*run.inputs, &run, passiveHouseSite(climate.identity, {})});
-        EXPECT_EQ(check.VFTdvut() <= check.Krav_Värmeförlusttal(), passes) << site;
+        EXPECT_EQ(check.VFTdvut() <= *check.Krav_Värmeförlusttal(), passes) << site;
     }
 }
 

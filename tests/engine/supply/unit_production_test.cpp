@@ -53,13 +53,18 @@ TEST_F(Boiler, SharesByWorkModeWithPowerToSpareAndByPriorityWithout) {
              {"first level takes all", Separately, {1, 0, 1, 0, 1, 0}, 10, allDay(5, 0, 5)},
              {"second level gets the rest", Separately, {1, 0, 1, 0, 1, 0}, 13, allDay(6, 1, 6)},
              {"no first level", Separately, {0, 0, 0, 1, 1, 1}, 10, {}},
+             {"serves nothing, with power to spare", AllTogether, {}, 99, {}},
          }) {
         PrimärEnergiUnits boiler = limited(districtHeating, test.limit);
         boiler.Connect = test.mode;
         boiler.Prior = test.priorities;
-        EXPECT_THAT(listOf(CalcForTemp(boiler, site, cold, allDay(6, 4, 6)).produced),
-                    powersNear(test.produced))
-            << test.what;
+        const auto result = CalcForTemp(boiler, site, cold, allDay(6, 4, 6));
+        EXPECT_THAT(listOf(result.produced), powersNear(test.produced)) << test.what;
+        // What it does not produce is left for the next unit.
+        ConsumerPowers accounted = result.produced;
+        std::transform(accounted.begin(), accounted.end(), result.left.begin(), accounted.begin(),
+                       std::plus{});
+        EXPECT_THAT(listOf(accounted), powersNear(allDay(6, 4, 6))) << test.what;
     }
 }
 

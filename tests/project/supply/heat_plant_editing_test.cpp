@@ -66,19 +66,44 @@ TEST(HeatPlantCurve, EachOutdoorTemperatureComparesWithTheWholeNumberBeforeIt) {
     EXPECT_TRUE(curveInOrder(curve(-17, -17, 18)));         // equal ones pass
 }
 
-TEST(HeatPlantPriorities, LevelsSwapAndServiceRunsFromTheFirstLevelDown) {
+TEST(HeatPlantPriorities, LevelsSwapAndKeepTheirTicks) {
     PlantPriorities priorities;
+    priorities.served = 1;
     priorities.swapLevels(1);
     EXPECT_EQ(priorities.at(1), Ventilation);
     EXPECT_EQ(priorities.at(2), Radiators);
     priorities.swapLevels(2);
     EXPECT_EQ(priorities.at(3), Radiators);
     EXPECT_EQ(priorities.at(2), HotWater);
+    EXPECT_EQ(priorities.served, 1);
+}
 
-    priorities.serve(2, false);
-    EXPECT_EQ(priorities.served, 1);  // the third goes with the second
-    priorities.serve(3, true);
-    EXPECT_EQ(priorities.served, 3);  // and the second with the third
+TEST(HeatPlantPriorities, TickingALevelServesThoseBeforeAndUntickingLeavesThoseAfter) {
+    struct Click {
+        int served, level;
+        bool on;
+        int after;
+    };
+    for (const Click& click : std::vector<Click>{
+             {3, 1, false, 0},  // the unit then serves none of them
+             {1, 1, false, 0},
+             {0, 1, true, 1},
+             {3, 2, false, 1},
+             {1, 3, true, 3},  // the third brings the first two
+             {1, 2, true, 2},
+             {3, 3, false, 2},
+         }) {
+        PlantPriorities priorities;
+        priorities.served = click.served;
+        priorities.serve(click.level, click.on);
+        EXPECT_EQ(priorities.served, click.after) << click.served << " " << click.level << " " << click.on;
+    }
+    PlantPriorities none;
+    none.served = 0;
+    EXPECT_EQ((std::array{none.canServe(1), none.canServe(2), none.canServe(3)}),
+              (std::array{true, false, false}));
+    none.served = 2;
+    EXPECT_TRUE(none.canServe(3));
 }
 
 TEST(HeatPlantSolar, NamedAnglesHaveTheirOptionsAndOthersAreTheUsersOwn) {

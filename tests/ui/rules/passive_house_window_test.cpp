@@ -34,6 +34,18 @@ struct PassiveHouseWindows : testing::Test {
     User user;
 };
 
+TEST_F(PassiveHouseWindows, AtASiteOutsideTheTablesTheLimitsWaitForTheZone) {
+    workspace.change([](Project& project) { project.site.climate = {.Kl_SiteNr = 337418}; });  // Tallinn
+    PassiveHouseWindow window(MiniEnergihus, workspace, nullptr);
+    window.show();
+    EXPECT_EQ(shownText(window, "Label60"), Strings(31976));  // not −999 and its additions
+    EXPECT_EQ(shownText(window, "Label61"), Strings(31978));  // nor −9999 and its
+    choose(window, "Klimatzon", 2);
+    // Zone II, 600 m²: 16 + 2 + 5, and 54 + 5 + 20 for flats heated otherwise than by electricity
+    EXPECT_EQ(shownText(window, "Label60"), Strings(31899).arg(23));
+    EXPECT_EQ(shownText(window, "Label61"), Strings(31900).arg(79));
+}
+
 TEST_F(PassiveHouseWindows, OkStoresTheCheckedRecordAndCancelNothing) {
     const FEBY12_class before = workspace.project().passiveHouse;
     {

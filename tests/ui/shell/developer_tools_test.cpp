@@ -32,6 +32,7 @@
 #include "ui/shell/dialogs/terminology_dialog.h"
 #include "ui/shell/tools/authority_texts.h"
 #include "ui/shell/welcome_panel.h"
+#include "ui/supply/prices/tariff_dialog.h"
 
 namespace {
 
@@ -183,6 +184,26 @@ TEST_F(TestPanel, OpensTheProjectSearchAndTheManualSaveBesideIt) {
         }
         shown->close();
     }
+}
+
+TEST_F(TestPanel, KeysWithoutAButtonShowTheTariffAndTheTemperaturesBesideTheMainWindow) {
+    startWith("new1");
+    openPanel().press("TAXA");
+    EXPECT_FALSE(panelOpen());
+    TariffDialog* tariff = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = dynamic_cast<TariffDialog*>(window); found && found->isVisible()) tariff = found;
+    ASSERT_TRUE(tariff);
+    EXPECT_FALSE(tariff->isModal());
+    EXPECT_EQ(tariff->draft(), Taxesystem_Class{});  // the standard tariff
+    tariff->close();
+
+    openPanel().press("Importera temperaturer från EXCEL");
+    auto* temperatures = program->window().findChild<QDialog*>("SpecialTemperatureExcel");
+    ASSERT_TRUE(temperatures && temperatures->isVisible());
+    EXPECT_FALSE(temperatures->isModal());
+    EXPECT_EQ(temperatures->windowTitle(), Strings(31975));
+    temperatures->close();
 }
 
 TEST_F(TestPanel, UnknownKeyIsNamed) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -84,6 +85,22 @@ TEST_F(SupplyEditor, CancelChangesNothingAlsoAfterAnOk) {
         {}, false);
     EXPECT_EQ(workspace.project().HeatingSystem, before.HeatingSystem);
     EXPECT_EQ(workspace.actions.size(), 1);
+}
+
+TEST_F(SupplyEditor, AUnitOfEnergyBringsItsEnergyContentAndOkHoldsToIt) {
+    edit(
+        [](QDialog& editor) {
+            control<QComboBox>(editor, "sort").lineEdit()->setObjectName("sortText");
+            type(editor, "sortText", "MWh");
+            EXPECT_EQ(shownText(editor, "Energy"), "1000");
+            type(editor, "Energy", "1");
+            EXPECT_FALSE(pressOk(editor)) << "1 MWh holds 1 000 kWh";
+            type(editor, "Energy", "1000");
+        },
+        [](User& user) { user.acknowledges(); });
+    const PrimärEnergiUnits& heating = units()[0];
+    EXPECT_EQ(messages, QStringList{Strings(31979).arg("MWh", "1000").arg(1).arg(heating.Name)});
+    EXPECT_EQ(std::pair(heating.sort, heating.Energy), std::pair(QString("MWh"), 1000.0f));
 }
 
 TEST_F(SupplyEditor, LookingAtEveryUnitChangesNoFigureAndASecondLookNothing) {

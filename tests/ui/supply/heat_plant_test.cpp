@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
@@ -248,6 +249,29 @@ TEST_F(HeatPlantPanels, TheSimpleFormKeepsNameFuelAndEfficiencyAndLeavesTheCurve
     EXPECT_EQ(unit.curves.PowerType, 0);
     EXPECT_EQ(unit.retained.Advance, 0);
     EXPECT_EQ(unit.curves.NrOfSetPointP, 12);  // the points stay as they were
+}
+
+TEST_F(HeatPlantPanels, UntickingTheFirstLevelLeavesEveryConsumerAndTheThirdBringsBackAll) {
+    PlantUnitDraft draft = boiler();
+    draft.advanced = false;
+    PlantUnitDialog dialog(draft, workspace, nullptr);
+    dialog.show();
+    const auto ticks = [&dialog] {
+        std::array<bool, 3> ticked{};
+        for (int level = 1; level <= 3; ++level)
+            ticked[std::size_t(level - 1)] =
+                control<QCheckBox>(dialog, QString("PrioUsesim%1").arg(level)).isChecked();
+        return ticked;
+    };
+    click(dialog, "PrioUsesim1");
+    EXPECT_EQ(ticks(), (std::array{false, false, false}));
+    EXPECT_FALSE(control<QCheckBox>(dialog, "PrioUsesim2").isEnabled());
+    click(dialog, "PrioUsesim1");
+    click(dialog, "PrioUsesim2");
+    click(dialog, "PrioUsesim3");
+    EXPECT_EQ(ticks(), (std::array{true, true, true}));
+    click(dialog, "PrioUsesim1");
+    EXPECT_EQ(dialog.draft().priorities.served, 0);  // as shown
 }
 
 TEST_F(HeatPlantPanels, AFlowCurveOutOfOrderIsRefusedAndTheDialogStays) {

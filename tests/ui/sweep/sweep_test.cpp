@@ -144,13 +144,6 @@ const QStringList unavailable{
     "Totalanalys: command30750",
 };
 
-/// Those that stay grey in every state that the sweep brings their windows to, and are still to be judged:
-/// most wait for a choice that the sweep does not make, such as a row or a file to work on.
-const QStringList greyYet{
-    "Värmekälla: PrioUse1",
-    "Värmekälla: PrioUsesim1",
-};
-
 /// Those that wait for a choice that the sweep does not make: it picks list rows without clicking them, types
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
@@ -212,8 +205,7 @@ protected:
         QStringList grey(greyInEach->begin(), greyInEach->end());
         grey.sort();
         for (const QString& control : grey)
-            EXPECT_TRUE(unavailable.contains(control) || greyYet.contains(control) ||
-                        greyUntilChosen.contains(control))
+            EXPECT_TRUE(unavailable.contains(control) || greyUntilChosen.contains(control))
                 << "grey whatever the project: " << control.toStdString();
     }
 

@@ -73,6 +73,7 @@
 #include "ui/supply/heat_plant/heat_plant_editor.h"
 #include "ui/supply/heat_plant/heat_pump_dialog.h"
 #include "ui/supply/heat_production/heat_production_window.h"
+#include "ui/supply/prices/tariff_dialog.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
 
@@ -92,8 +93,6 @@ struct Key {
 };
 
 const Command closePanel = [](Panel&) {};
-/// A window that is still to be built.
-const Command later;
 /// Nothing was ever made for the key: no window, no calculation.
 const Command nothing;
 
@@ -229,6 +228,24 @@ void makePictureReportOfResults(Panel& panel) {
     }
 }
 
+/// The district-heating tariff dialog on the standard tariff, beside the main window. Nobody hands it a
+/// tariff, so what it edits is kept only in the tariff files that it saves.
+void showTariff(Panel& panel) {
+    auto* dialog = new TariffDialog({}, panel.workspace.settings().folders, &panel.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setModal(false);
+    dialog->show();
+}
+
+/// A window for temperatures taken from a workbook, still without controls.
+void showWorkbookTemperatures(Panel& panel) {
+    auto* window = new QDialog(&panel.window);
+    window->setObjectName("SpecialTemperatureExcel");
+    window->setWindowTitle(Strings(31975));  // Temperatures from Excel
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -290,12 +307,12 @@ const std::vector<Key>& keys() {
         {"Uppvärmningsenheter", nothing},
         {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
         {"76", nothing},
-        {"Importera temperaturer från EXCEL", later},  // an empty window; no button carries the key
+        {"Importera temperaturer från EXCEL", showWorkbookTemperatures},  // no button carries the key
         {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
         {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
         {"BBR 5", nothing},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
-        {"TAXA", later},  // the district-heating tariff; no button carries the key
+        {"TAXA", showTariff},  // no button carries the key
         {"TotalAnalys II", [](Panel& panel) { showSimpleComparison(panel.workspace, &panel.window); }},
         {"Latent kylbehov", [](Panel& panel) { showHumidityStudy(&panel.window, panel.workspace); }},
         {"Balans flöde", showWindow<DimensionedFlowDialog>()},

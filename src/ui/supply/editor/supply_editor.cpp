@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include <QMenu>
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "project/library/libraries.h"
@@ -201,4 +202,19 @@ void EnergiTillforsel::chooseHeater(int heaterNr) {
     // Do you want to turn unit %1 into %2?
     if (prompts().askYesNo(Strings(5427).arg(place_).arg(catalogue().Heaters.Unit(heaterNr).Name)))
         changeHeater(unit(), catalogue(), heaterNr);
+}
+
+bool EnergiTillforsel::confirm() {
+    // A unit of energy holds what its name says; another content would count the amounts bought, and so
+    // their cost, a thousand times wrong or more.
+    for (int place = 1; place <= system().UnitNr(); ++place) {
+        const PrimärEnergiUnits& each = system().units.at(std::size_t(place - 1));
+        const auto kwh = kwhPerEnergyUnit(each.sort);
+        if (!kwh || each.kwhPerAmount() == 0 || std::abs(each.Energy - *kwh) <= *kwh * 1e-4f) continue;
+        select(place);
+        // 1 %1 is %2 kWh. Enter the energy content %2 kWh/%1 for unit %3, %4.
+        prompts().warn(Strings(31979).arg(each.sort, numberText(*kwh)).arg(place).arg(each.Name));
+        return false;
+    }
+    return true;
 }

@@ -57,6 +57,9 @@ public:
         std::optional<int> heaterPosition;
     } scratch;
 
+protected:
+    bool confirm() override;
+
 private:
     void addUnitList(Form side);
     void addUnitPanel(Form side);

@@ -347,9 +347,7 @@ void PlantUnitDialog::addPriorities(Form page, const QString& prefix) {
         QCheckBox* used =
             page.bindings().check({}, {[this, level] { return draft().priorities.serves(level); },
                                        [this, level](bool on) { draft().priorities.serve(level, on); }});
-        // The first level is always served, and the third only after the second.
-        page.bindings().enableIf(
-            used, [this, level] { return level == 2 || (level == 3 && draft().priorities.serves(2)); });
+        page.bindings().enableIf(used, [this, level] { return draft().priorities.canServe(level); });
         used->setObjectName(QString("PrioUse%1%2").arg(prefix).arg(level));
         page.cells(QString::number(level), {name, used});
         if (level < 3)
