@@ -77,6 +77,19 @@ QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
     return label;
 }
 
+/// Whether the gain or the rise of the choice bit `which` counts in the design power.
+Condition counts(const DesignPowerRecord& record, int which) {
+    return [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+}
+
+/// The tick of a choice bit.
+Bound<bool> countedBit(DesignPowerRecord& record, int which) {
+    return {counts(record, which), [&record, which](bool on) {
+                record.DUTEff_Choise = static_cast<std::int16_t>(on ? record.DUTEff_Choise | which
+                                                                    : record.DUTEff_Choise & ~which);
+            }};
+}
+
 }  // namespace
 
 DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWidget* parent)
@@ -276,17 +289,10 @@ QWidget* DesignPowerDialog::buildingGroup() {
     group.line(dependent, dependentDay, dependentNight, power, 5306);
 
     // The gains, each counted or not.
-    const auto bit = [&record](int which) {
-        return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
-                           [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(
-                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
-                           });
-    };
     const auto gainLine = [&](int text, int which, float DesignPowerPart::*gain, const QString& name) {
-        QCheckBox* box = bindings.check(Strings(text), bit(which));
+        QCheckBox* box = bindings.check(Strings(text), countedBit(record, which));
         box->setObjectName(name);
-        const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+        const Condition on = counts(record, which);
         group.line(box,
                    gainFigure(
                        bindings, [=] { return shown(part(DayPart::Day).*gain); }, on),
@@ -303,7 +309,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
     gainLine(3576, InternalGainBit, &DesignPowerPart::GainInternal, "FreeEff_EGS3");
 
     // The own gain, typed in the unit shown.
-    QCheckBox* own = bindings.check(Strings(3578), bit(OwnGainBit));  // Own heat gain to be counted
+    QCheckBox* own =
+        bindings.check(Strings(3578), countedBit(record, OwnGainBit));  // Own heat gain to be counted
     own->setObjectName("FreeEff");
     const Project& project = workspace_.project();
     const auto ownGain = [&](DayPart p) {
@@ -316,10 +323,9 @@ QWidget* DesignPowerDialog::buildingGroup() {
             {.decimals = 2});
         field->setObjectName(QString("FreeEff_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
-        bindings.watch(field,
-                       [field, &record] { field->setProperty("off", !(record.DUTEff_Choise & OwnGainBit)); });
-        if (p == DayPart::Night)
-            bindings.showIf(field, [&record] { return (record.DUTEff_Choise & OwnGainBit) != 0; });
+        const Condition on = counts(record, OwnGainBit);
+        bindings.watch(field, [field, on] { field->setProperty("off", !on()); });
+        if (p == DayPart::Night) bindings.showIf(field, on);
         return field;
     };
     group.line(own, ownGain(DayPart::Day), ownGain(DayPart::Night), power, 5305);
@@ -385,17 +391,10 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     };
     group.line(ownChoice, ownTemp(DayPart::Day), ownTemp(DayPart::Night), "[°C]", 5308);
 
-    const auto bit = [&record](int which) {
-        return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
-                           [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(
-                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
-                           });
-    };
     const auto riseLine = [&](int text, int which, float DesignPowerPart::*rise, const QString& name) {
-        QCheckBox* box = bindings.check(Strings(text), bit(which));
+        QCheckBox* box = bindings.check(Strings(text), countedBit(record, which));
         box->setObjectName(name);
-        const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+        const Condition on = counts(record, which);
         group.line(
             box,
             gainFigure(
