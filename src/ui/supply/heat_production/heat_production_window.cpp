@@ -18,6 +18,7 @@
 #include "printing/supply/heat_production_picture.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
@@ -473,12 +474,5 @@ void HeatDistributionWindow::exportToWorkbook() {
 
 void showHeatDistribution(QWidget* parent, Workspace& workspace, bool tabbed) {
     static QPointer<HeatDistributionWindow> open[2];
-    QPointer<HeatDistributionWindow>& window = open[tabbed ? 1 : 0];
-    if (!window) {
-        window = new HeatDistributionWindow(workspace, tabbed, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showOnce(open[tabbed ? 1 : 0], [&] { return new HeatDistributionWindow(workspace, tabbed, parent); });
 }
