@@ -77,6 +77,15 @@ QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
     return label;
 }
 
+Condition dayAndNightApart(const DesignPowerRecord& record) {
+    return [&record] { return record.DiffDay; };
+}
+
+/// kW for the whole building, W/m² per m² of floor.
+LiveText powerUnit(const DesignPowerRecord& record) {
+    return [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+}
+
 /// Whether the gain or the rise of the choice bit `which` counts in the design power.
 Condition counts(const DesignPowerRecord& record, int which) {
     return [&record, which] { return (record.DUTEff_Choise & which) != 0; };
@@ -232,8 +241,8 @@ void DesignPowerDialog::addTop(Form& form) {
 QWidget* DesignPowerDialog::buildingGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    const auto apart = [&record] { return record.DiffDay; };
-    const LiveText power = [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+    const Condition apart = dayAndNightApart(record);
+    const LiveText power = powerUnit(record);
     const auto part = [this](DayPart p) -> const DesignPowerPart& { return figures_(p); };
     const auto pair = [&](auto text) {
         return std::pair<QWidget*, QWidget*>{bindings.figure([=] { return text(part(DayPart::Day)); }),
@@ -347,8 +356,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
 QWidget* DesignPowerDialog::ventilationGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    const auto apart = [&record] { return record.DiffDay; };
-    const LiveText power = [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+    const Condition apart = dayAndNightApart(record);
+    const LiveText power = powerUnit(record);
     const auto part = [this](DayPart p) -> const DesignPowerPart& { return figures_(p); };
     // Nothing is shown that the calculation did not reach.
     const auto figured = [this](DayPart) {
@@ -421,7 +430,7 @@ QWidget* DesignPowerDialog::ventilationGroup() {
 QWidget* DesignPowerDialog::totalGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    DayNightGroup group(bindings, Strings(32693), [&record] { return record.DiffDay; });  // Total heating
+    DayNightGroup group(bindings, Strings(32693), dayAndNightApart(record));  // Total heating
     const auto total = [this](DayPart p) {
         const DesignPowerPart& f = figures_(p);
         const bool failed = figures_(DayPart::Day).batteryFailed || figures_(DayPart::Night).batteryFailed;
@@ -429,8 +438,7 @@ QWidget* DesignPowerDialog::totalGroup() {
     };
     QLabel* caption = plainLabel(Strings(32694));  // Design power (building + ventilation)
     group.line(caption, bindings.figure([=] { return total(DayPart::Day); }),
-               bindings.figure([=] { return total(DayPart::Night); }),
-               LiveText([&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); }), 5310);
+               bindings.figure([=] { return total(DayPart::Night); }), powerUnit(record), 5310);
     return group.widget();
 }
 
