@@ -10,6 +10,16 @@ QColor colours::series(int index) {
     return QColor(palette[position % palette.size()]).lighter(100 + 30 * (position / 10 % 3));
 }
 
+QColor colours::climateZone(int zone) {
+    switch (zone) {
+        case 1: return {65, 149, 209};
+        case 2: return {65, 197, 125};
+        case 3: return {255, 65, 65};
+        case 4: return {255, 255, 65};
+        default: return Qt::white;
+    }
+}
+
 QColor colourFromNumber(int number) { return {number & 255, (number >> 8) & 255, (number >> 16) & 255}; }
 
 int numberOfColour(const QColor& colour) { return colour.red() | colour.green() << 8 | colour.blue() << 16; }

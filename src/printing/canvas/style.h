@@ -49,6 +49,8 @@ inline const QColor text(32, 36, 42);
 
 /// Colours that are easy to tell apart, for series with no colour of their own.
 QColor series(int index);
+/// The colour of a climate zone of the building rules, 1 (the north) to 4 (the south); white for any other.
+QColor climateZone(int zone);
 }  // namespace colours
 
 /// A colour as settings and files store it: red + 256 × green + 65536 × blue.

@@ -10,6 +10,7 @@
 #include "measures/packages/interest.h"
 #include "project/measures/builtin_packages.h"
 #include "results/economy/present_value.h"
+#include "results/measures/comparison_diagram_numbers.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ EnergyBars energyBars(const CostAnalysis& analysis) {
     const auto value = [](const QString& text) { return static_cast<float>(TextToValue(text)); };
     EnergyBars bars{.heatBefore = value(analysis.HeatBeforeBox), .elBefore = value(analysis.ElBeforeBox)};
     const float T = bars.heatBefore + bars.elBefore;
-    float top = static_cast<float>(std::pow(10.0, std::trunc(std::log10(T) + 0.5)));
+    float top = static_cast<float>(std::pow(10.0, std::trunc(Log10(T) + 0.5)));
     for (int k = 2; k <= 9; ++k)
         if (T > top && T < top * k) {
             top *= static_cast<float>(k);

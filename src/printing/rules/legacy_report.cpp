@@ -4,6 +4,7 @@
 
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/canvas/style.h"
 #include "printing/pages/page_flow.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -181,15 +182,7 @@ QStringList legacyZoneCounties() {
         "Norrbottens, Västerbottens och Jämtlands län."};
 }
 
-QColor legacyZoneColour(int zoneOption) {
-    switch (zoneOption) {
-        case 0: return {255, 255, 65};
-        case 1: return {255, 65, 65};
-        case 2: return {65, 197, 125};
-        case 3: return {65, 149, 209};
-        default: return {255, 255, 255};
-    }
-}
+QColor legacyZoneColour(int zoneOption) { return colours::climateZone(4 - zoneOption); }
 
 QColor legacyOptionColour(int version, int zoneOption) {
     const int zones = legacyZoneCount(version);

@@ -54,7 +54,7 @@ QStringList legacyBuildingTypeNames();
 /// The ways to the mean flow.
 QStringList legacyFlowChoiceNames();
 
-/// The zones' colours on the map, by zone option of BBR 22 and BBR 24: yellow, red, green, blue.
+/// The colour of a zone option of BBR 22 and BBR 24, which count from the south: option 0 is zone 4.
 QColor legacyZoneColour(int zoneOption);
 /// The same for the version's own options.
 QColor legacyOptionColour(int version, int zoneOption);

@@ -53,13 +53,3 @@ float GetLoss_2(float hotWaterTemp, int c, float UA, float floorArea, const HotW
     const float day = (hotWaterTemp - site.indoorTemp(DayPart::Day, c)) * 10 / 24;
     return (night + day) * UA / floorArea;
 }
-
-float GetLoss_3(float energy, float share1, float share2, float UA, float floorArea) {
-    const float sum = static_cast<float>((1 - share1) * energy * share2) +
-                      static_cast<float>(share1 * energy * share2) +
-                      static_cast<float>(share1 * energy * (1 - share2)) +
-                      static_cast<float>((1 - share1) * energy * (1 - share2));
-    return sum * UA / floorArea;
-}
-
-float GetLoss_4(float UA, float floorArea) { return UA / floorArea; }

@@ -15,8 +15,8 @@ void SetBalans(int mode, float setTemp, float& inlet, float& outlet, BalanceSide
 /// The outlet temperature of a flow (l/s) that loses heat through UA (W/K) to the ambient.
 float GetBalans_2(float inlet, float ambient, float UA, float flow);
 
-// The losses of the loss diagram, per m².
+// The pipes' losses in the loss diagram, per m²: to the unheated surroundings at the outdoor temperature, and
+// to the heated zone at the class's indoor temperatures. The diagram's other two layers, the circulation's
+// and the accumulator's losses, follow from their powers alone.
 float GetLoss_1(float hotWaterTemp, float outdoorTemp, float UA, float floorArea);
 float GetLoss_2(float hotWaterTemp, int c, float UA, float floorArea, const HotWaterSite& site);
-float GetLoss_3(float energy, float share1, float share2, float UA, float floorArea);
-float GetLoss_4(float UA, float floorArea);

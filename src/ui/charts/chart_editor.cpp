@@ -29,6 +29,7 @@
 #include "ui/charts/legend_dialog.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 
 namespace {
@@ -288,7 +289,7 @@ QWidget* GraphOption::seriesTab() {
     SerieInfo = namedList("SerieInfo");
     SerieInfoText = namedEdit("SerieInfoText", {}, 160);
     SerieAutoColor = namedBox("SerieAutoColor", Strings(30078));  // Auto
-    SerieColor = new ColourSwatch("SerieColor");
+    SerieColor = colourSwatch("SerieColor");
     auto* colourEdit = named("SerieColorEdit", new QToolButton);
     colourEdit->setText("...");
     form->addRow(Strings(30102), SerieCount);  // Number of series
@@ -736,7 +737,7 @@ void GraphOption::MNUPreView_Click() {
         previewGrid_->addWidget(
             named(QString("lt(%1)").arg(i), new QLabel(Graph_.Datatograph(0, i).toString())), i, 0);
         if (i >= 1) {
-            auto* swatch = new ColourSwatch(QString("ltc(%1)").arg(i));
+            auto* swatch = colourSwatch(QString("ltc(%1)").arg(i));
             swatch->setColour(colourOfRgb(Graph_.SerieFillColor(i)));
             previewGrid_->addWidget(swatch, i, 1);
         }

@@ -8,7 +8,6 @@
 #include "printing/charts/legend_templates.h"
 
 class ChartView;
-class ColourSwatch;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -17,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
+class Swatch;
 
 /// The chart editor: one chart description and the legend templates filed with it, drawn live beside the tabs
 /// that edit them. Every change is taken at once and redraws the chart; the description reaches a report only
@@ -138,7 +138,7 @@ private:
     QComboBox* SerieInfo = nullptr;
     QLineEdit* SerieInfoText = nullptr;
     QCheckBox* SerieAutoColor = nullptr;
-    ColourSwatch* SerieColor = nullptr;
+    Swatch* SerieColor = nullptr;
     QLineEdit* Text2 = nullptr;
     QComboBox* FontNameList = nullptr;
     QLineEdit* GFontSize = nullptr;

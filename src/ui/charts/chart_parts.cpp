@@ -5,19 +5,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-ColourSwatch::ColourSwatch(const QString& name) {
-    setObjectName(name);
-    setFixedSize(40, 18);
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    setColour(Qt::white);
-}
+#include "ui/kit/swatch.h"
 
-void ColourSwatch::setColour(const QColor& colour) {
-    colour_ = colour;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
+Swatch* colourSwatch(const QString& name) {
+    auto* swatch = new Swatch({40, 18});
+    swatch->setObjectName(name);
+    return swatch;
 }
 
 QColor chosenColour(QWidget* parent, const QColor& start) {

@@ -3,22 +3,15 @@
 // Small controls that the chart editor and the legend-template dialog share.
 
 #include <QColor>
-#include <QLabel>
+#include <QString>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class Swatch;
 
-/// A patch of colour.
-class ColourSwatch : public QLabel {
-public:
-    explicit ColourSwatch(const QString& name);
-    void setColour(const QColor& colour);
-    QColor colour() const { return colour_; }
-
-private:
-    QColor colour_ = Qt::white;
-};
+/// A patch of colour with its object name, white until it is given one.
+Swatch* colourSwatch(const QString& name);
 
 /// Asks for a colour, starting from `start`; a cancelled dialog gives `start` back.
 QColor chosenColour(QWidget* parent, const QColor& start);

@@ -18,6 +18,7 @@
 #include "ui/charts/chart_parts.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/swatch.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ OptionLegend::OptionLegend(Legends& legends, Graph& graph, ChartControl& chart, 
     LegendVertAlignment = namedList("LegendVertAlignment");
     LegendWordWrap = namedBox("LegendWordWrap", {});
     Background = namedBox("Background", Strings(30122));  // Background
-    BackgroundColor = new ColourSwatch("BackgroundColor");
+    BackgroundColor = colourSwatch("BackgroundColor");
     auto* ColorB = namedTool("ColorB", "...");
-    FontColour = new ColourSwatch("FontColor");
+    FontColour = colourSwatch("FontColor");
     auto* ColorF = namedButton("ColorF", Strings(30145));          // Text colour …
     auto* fontButton = namedButton("LegendFont", Strings(30144));  // Legend font …
     LegendFontName = namedEdit("LegendFontName", {}, 120);

@@ -7,13 +7,13 @@
 #include "printing/charts/legend_templates.h"
 
 class ChartView;
-class ColourSwatch;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class Swatch;
 class Graph;
 struct ChartControl;
 
@@ -68,8 +68,8 @@ private:
     QGroupBox* Legent_def = nullptr;
     std::array<QLineEdit*, 4> scal{};
     QCheckBox* Background = nullptr;
-    ColourSwatch* BackgroundColor = nullptr;
-    ColourSwatch* FontColour = nullptr;
+    Swatch* BackgroundColor = nullptr;
+    Swatch* FontColour = nullptr;
     QLineEdit* LegendFontName = nullptr;
     QLineEdit* LegendFontsize = nullptr;
     QCheckBox* LegendFontBold = nullptr;

@@ -16,7 +16,7 @@ const QColor land(226, 232, 214);
 
 /// Paler than the zone's own colour, so that the dots stand out.
 QColor zoneTint(int zone) {
-    const QColor colour = BBRCOLOR(zone);
+    const QColor colour = colours::climateZone(zone);
     return {(colour.red() + 255) / 2, (colour.green() + 255) / 2, (colour.blue() + 255) / 2};
 }
 
@@ -40,16 +40,6 @@ void drawMark(const Canvas& canvas, QPointF at, const QString& text, const QColo
 }
 
 }  // namespace
-
-QColor BBRCOLOR(int zone) {
-    switch (zone) {
-        case 1: return {65, 149, 209};
-        case 2: return {65, 197, 125};
-        case 3: return {255, 65, 65};
-        case 4: return {255, 255, 65};
-        default: return Qt::white;
-    }
-}
 
 SiteMap::SiteMap() : CanvasView({}, {340, 600}), outline_(swedenOutline()) {
     setDrawing([this](const Canvas& canvas) { draw(canvas); });

@@ -4,9 +4,6 @@
 
 #include "ui/kit/canvas_view.h"
 
-/// The colour of a climate zone 1..4 of the building rules; white for any other.
-QColor BBRCOLOR(int zone);
-
 /// A map with a dot for each site. Points are degrees east (x) and north (y).
 class SiteMap : public CanvasView {
 public:

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "platform/paths.h"
+#include "printing/canvas/style.h"
 #include "ui/climate/site_map.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/widgets.h"
@@ -107,7 +108,8 @@ void SvebySiteDialog::addSitePanel(Form form) {
     zone->setAlignment(Qt::AlignCenter);
     zone->setFixedWidth(36);
     bindings().watch(zone, [zone, shown] {
-        zone->setStyleSheet("background: " + BBRCOLOR(shown() ? svebySite(shown()).BBR : 0).name());
+        zone->setStyleSheet("background: " +
+                            colours::climateZone(shown() ? svebySite(shown()).BBR : 0).name());
     });
     form.add(Strings(18208), zone).named("zone");  // BBR zone
     // Geographic factor

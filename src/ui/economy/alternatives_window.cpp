@@ -19,6 +19,7 @@
 #include "project/supply/unit_editing.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -566,9 +567,7 @@ void showAlternativesWindow(Workspace& workspace, QWidget* parent) {
         open = new AlternativesWindow(workspace, parent);
         open->setModal(false);
     }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    bringForward(open);
 }
 
 void passCentralPricesToAlternatives() {

@@ -7,6 +7,7 @@
 #include "results/run.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 
 using enum DayPart;
@@ -119,17 +120,7 @@ void showAverageFlows(QWidget* parent, Workspace& workspace) {
 }
 
 void showAirFlowProfile(QWidget* parent, Workspace& workspace) {
-    // The window has no meta-object of its own, so it is told from the others by its type.
-    AirFlowProfileWindow* window = nullptr;
-    if (parent)
-        for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (auto* open = dynamic_cast<AirFlowProfileWindow*>(child)) window = open;
-    if (!window) {
-        window = new AirFlowProfileWindow(workspace, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    AirFlowProfileWindow* window = showOnceBeside<AirFlowProfileWindow>(
+        parent, [&] { return new AirFlowProfileWindow(workspace, parent); });
     window->showRun();
-    window->show();
-    window->raise();
-    window->activateWindow();
 }

@@ -18,6 +18,7 @@
 #include "core/texts.h"
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -124,7 +125,7 @@ EnergyBalanceTemp::EnergyBalanceTemp(Workspace& workspace, QWidget* parent)
     int at = 1;
     for (int row : tableRows) {
         const int column = columnOfRow(row);
-        grid->addWidget(new Swatch(temperatureFill(column)), at, 0);
+        grid->addWidget(new Swatch(termSwatchSize, temperatureFill(column)), at, 0);
         auto* name = new QLabel(temperatureSeriesLabel(column));
         name->setObjectName(QString("Desc%1").arg(row));
         grid->addWidget(name, at, 1);

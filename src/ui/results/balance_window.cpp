@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "printing/results/balance_charts.h"
 #include "results/run.h"
 #include "ui/kit/print_command.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/tab_order.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -122,18 +122,6 @@ void BalanceWindow::layOutBars(ChartView* chart, BalanceLegend* legend,
     buttons->addStretch();
 }
 
-Swatch::Swatch(Fill fill) : fill_(std::move(fill)) { setFixedSize(sizeHint()); }
-
-void Swatch::setFill(const Fill& fill) {
-    fill_ = fill;
-    update();
-}
-
-void Swatch::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    drawSwatch(Canvas(painter, rect()), QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), fill_);
-}
-
 BalanceLegend::BalanceLegend() : grid_(new QGridLayout(this)) {
     grid_->setContentsMargins({});
     grid_->setHorizontalSpacing(6);
@@ -171,7 +159,8 @@ void BalanceLegend::show(std::span<const BalanceBar> bars) {
                 grid_->addWidget(label, row, column + 1);
             }
             if (row > 0 && !total)
-                grid_->addWidget(new Swatch(balanceFill(order[row < 10 ? row - 1 : row - 2])), row, 0);
+                grid_->addWidget(new Swatch(termSwatchSize, balanceFill(order[row < 10 ? row - 1 : row - 2])),
+                                 row, 0);
             if (row > 0) cells_[row][columns + 1]->setText("kWh/m²");
         }
         cells_[10][0]->setText(Strings(32555));

@@ -45,19 +45,8 @@ protected:
     Workspace& workspace_;
 };
 
-/// A swatch of a term's fill in a black frame.
-class Swatch : public QWidget {
-public:
-    explicit Swatch(Fill fill = {});
-    void setFill(const Fill& fill);
-    QSize sizeHint() const override { return {33, 17}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    Fill fill_;
-};
+/// The size of a term's swatch in the table beside a balance chart.
+inline constexpr QSize termSwatchSize{33, 17};
 
 /// The table beside a balance chart, which is also its legend: a row for each term with its swatch, a column
 /// for each bar, and the two totals on silver.

@@ -77,6 +77,28 @@ QLabel* gainFigure(Bindings& bindings, LiveText text, Condition isCounted) {
     return label;
 }
 
+Condition dayAndNightApart(const DesignPowerRecord& record) {
+    return [&record] { return record.DiffDay; };
+}
+
+/// kW for the whole building, W/m² per m² of floor.
+LiveText powerUnit(const DesignPowerRecord& record) {
+    return [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+}
+
+/// Whether the gain or the rise of the choice bit `which` counts in the design power.
+Condition counts(const DesignPowerRecord& record, int which) {
+    return [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+}
+
+/// The tick of a choice bit.
+Bound<bool> countedBit(DesignPowerRecord& record, int which) {
+    return {counts(record, which), [&record, which](bool on) {
+                record.DUTEff_Choise = static_cast<std::int16_t>(on ? record.DUTEff_Choise | which
+                                                                    : record.DUTEff_Choise & ~which);
+            }};
+}
+
 }  // namespace
 
 DesignPowerDialog::DesignPowerDialog(Workspace& workspace, DayType dayType, QWidget* parent)
@@ -219,8 +241,8 @@ void DesignPowerDialog::addTop(Form& form) {
 QWidget* DesignPowerDialog::buildingGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    const auto apart = [&record] { return record.DiffDay; };
-    const LiveText power = [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+    const Condition apart = dayAndNightApart(record);
+    const LiveText power = powerUnit(record);
     const auto part = [this](DayPart p) -> const DesignPowerPart& { return figures_(p); };
     const auto pair = [&](auto text) {
         return std::pair<QWidget*, QWidget*>{bindings.figure([=] { return text(part(DayPart::Day)); }),
@@ -276,17 +298,10 @@ QWidget* DesignPowerDialog::buildingGroup() {
     group.line(dependent, dependentDay, dependentNight, power, 5306);
 
     // The gains, each counted or not.
-    const auto bit = [&record](int which) {
-        return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
-                           [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(
-                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
-                           });
-    };
     const auto gainLine = [&](int text, int which, float DesignPowerPart::*gain, const QString& name) {
-        QCheckBox* box = bindings.check(Strings(text), bit(which));
+        QCheckBox* box = bindings.check(Strings(text), countedBit(record, which));
         box->setObjectName(name);
-        const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+        const Condition on = counts(record, which);
         group.line(box,
                    gainFigure(
                        bindings, [=] { return shown(part(DayPart::Day).*gain); }, on),
@@ -303,7 +318,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
     gainLine(3576, InternalGainBit, &DesignPowerPart::GainInternal, "FreeEff_EGS3");
 
     // The own gain, typed in the unit shown.
-    QCheckBox* own = bindings.check(Strings(3578), bit(OwnGainBit));  // Own heat gain to be counted
+    QCheckBox* own =
+        bindings.check(Strings(3578), countedBit(record, OwnGainBit));  // Own heat gain to be counted
     own->setObjectName("FreeEff");
     const Project& project = workspace_.project();
     const auto ownGain = [&](DayPart p) {
@@ -316,10 +332,9 @@ QWidget* DesignPowerDialog::buildingGroup() {
             {.decimals = 2});
         field->setObjectName(QString("FreeEff_Eg%1").arg(p == DayPart::Day ? 0 : 1));
         field->setProperty("off", false);
-        bindings.watch(field,
-                       [field, &record] { field->setProperty("off", !(record.DUTEff_Choise & OwnGainBit)); });
-        if (p == DayPart::Night)
-            bindings.showIf(field, [&record] { return (record.DUTEff_Choise & OwnGainBit) != 0; });
+        const Condition on = counts(record, OwnGainBit);
+        bindings.watch(field, [field, on] { field->setProperty("off", !on()); });
+        if (p == DayPart::Night) bindings.showIf(field, on);
         return field;
     };
     group.line(own, ownGain(DayPart::Day), ownGain(DayPart::Night), power, 5305);
@@ -341,8 +356,8 @@ QWidget* DesignPowerDialog::buildingGroup() {
 QWidget* DesignPowerDialog::ventilationGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    const auto apart = [&record] { return record.DiffDay; };
-    const LiveText power = [&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); };
+    const Condition apart = dayAndNightApart(record);
+    const LiveText power = powerUnit(record);
     const auto part = [this](DayPart p) -> const DesignPowerPart& { return figures_(p); };
     // Nothing is shown that the calculation did not reach.
     const auto figured = [this](DayPart) {
@@ -385,17 +400,10 @@ QWidget* DesignPowerDialog::ventilationGroup() {
     };
     group.line(ownChoice, ownTemp(DayPart::Day), ownTemp(DayPart::Night), "[°C]", 5308);
 
-    const auto bit = [&record](int which) {
-        return Bound<bool>([&record, which] { return (record.DUTEff_Choise & which) != 0; },
-                           [&record, which](bool on) {
-                               record.DUTEff_Choise = static_cast<std::int16_t>(
-                                   on ? record.DUTEff_Choise | which : record.DUTEff_Choise & ~which);
-                           });
-    };
     const auto riseLine = [&](int text, int which, float DesignPowerPart::*rise, const QString& name) {
-        QCheckBox* box = bindings.check(Strings(text), bit(which));
+        QCheckBox* box = bindings.check(Strings(text), countedBit(record, which));
         box->setObjectName(name);
-        const Condition on = [&record, which] { return (record.DUTEff_Choise & which) != 0; };
+        const Condition on = counts(record, which);
         group.line(
             box,
             gainFigure(
@@ -422,7 +430,7 @@ QWidget* DesignPowerDialog::ventilationGroup() {
 QWidget* DesignPowerDialog::totalGroup() {
     Bindings& bindings = this->bindings();
     DesignPowerRecord& record = draft();
-    DayNightGroup group(bindings, Strings(32693), [&record] { return record.DiffDay; });  // Total heating
+    DayNightGroup group(bindings, Strings(32693), dayAndNightApart(record));  // Total heating
     const auto total = [this](DayPart p) {
         const DesignPowerPart& f = figures_(p);
         const bool failed = figures_(DayPart::Day).batteryFailed || figures_(DayPart::Night).batteryFailed;
@@ -430,8 +438,7 @@ QWidget* DesignPowerDialog::totalGroup() {
     };
     QLabel* caption = plainLabel(Strings(32694));  // Design power (building + ventilation)
     group.line(caption, bindings.figure([=] { return total(DayPart::Day); }),
-               bindings.figure([=] { return total(DayPart::Night); }),
-               LiveText([&record] { return QString(record.Sort ? "[kW]" : "[W/m²]"); }), 5310);
+               bindings.figure([=] { return total(DayPart::Night); }), powerUnit(record), 5310);
     return group.widget();
 }
 

@@ -32,6 +32,7 @@
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -76,15 +77,11 @@ private:
     std::function<void(double)> pressed_;
 };
 
-CanvasView* swatch(const Fill& fill, int height = 14) {
-    auto* view = new CanvasView(
-        [fill](const Canvas& canvas) {
-            canvas.box(canvas.area().adjusted(0.5, 0.5, -0.5, -0.5), fill, {Qt::black, 0.7});
-        },
-        {14, height});
-    view->setFixedWidth(14);
-    view->setMinimumHeight(height);
-    return view;
+/// A row's key, as tall as the rows beside it.
+Swatch* swatch(const Fill& fill) {
+    auto* key = new Swatch({14, 14}, fill);
+    key->setMaximumHeight(QWIDGETSIZE_MAX);
+    return key;
 }
 
 QLabel* valueLabel(const QString& name) {

@@ -1,7 +1,7 @@
 #include "ui/results/indoor_commands.h"
 
 #include "core/settings/program_settings.h"
-#include "ui/kit/children_of_kind.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/workspace.h"
 #include "ui/results/control_state_window.h"
 #include "ui/results/indoor_area_chooser.h"
@@ -13,14 +13,7 @@ namespace {
 /// The one window of its kind beside `parent`, made when there is none.
 template <class Window>
 void showBeside(QWidget* parent, Workspace& workspace) {
-    Window* window = childrenOfKind<Window>(parent, Qt::FindDirectChildrenOnly).value(0);
-    if (!window) {
-        window = new Window(workspace, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showOnceBeside<Window>(parent, [&] { return new Window(workspace, parent); });
 }
 
 }  // namespace

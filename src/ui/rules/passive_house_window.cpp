@@ -20,6 +20,7 @@
 #include "project/rules/passive_house_stations.h"
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/workspace.h"
 
@@ -363,26 +364,24 @@ PassiveHouseSources ZeroEnergyWindow::sources() const { return sourcesOf(workspa
 
 namespace {
 
+/// A window of the checks is modeless, and open once.
 template <class Window, class... Arguments>
-void showOnce(QPointer<Window>& open, QWidget* parent, Arguments&&... arguments) {
-    if (!open) {
-        open = new Window(std::forward<Arguments>(arguments)..., parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        open->setModal(false);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+void showCheck(QPointer<Window>& open, QWidget* parent, Arguments&&... arguments) {
+    showOnce(open, [&] {
+        auto* window = new Window(std::forward<Arguments>(arguments)..., parent);
+        window->setModal(false);
+        return window;
+    });
 }
 
 }  // namespace
 
 void showPassiveHouseWindow(PassiveHouseLevel level, Workspace& workspace, QWidget* parent) {
     static QPointer<PassiveHouseWindow> mini, passive;
-    showOnce(level == PassiveHouseLevel::MiniEnergihus ? mini : passive, parent, level, workspace);
+    showCheck(level == PassiveHouseLevel::MiniEnergihus ? mini : passive, parent, level, workspace);
 }
 
 void showZeroEnergyWindow(Workspace& workspace, QWidget* parent) {
     static QPointer<ZeroEnergyWindow> open;
-    showOnce(open, parent, workspace);
+    showCheck(open, parent, workspace);
 }

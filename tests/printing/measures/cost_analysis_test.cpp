@@ -161,6 +161,9 @@ TEST(EnergyBars, TheAxisEndsOnARoundNumberAboveTheTotal) {
         analysis.HeatBeforeBox = QString::number(total - 10), analysis.ElBeforeBox = "10";
         EXPECT_EQ(energyBars(analysis).top, top) << total;
     }
+    CostAnalysis nearHalfDecade;  // its logarithm is 2.5 in float, just below it in double
+    nearHalfDecade.HeatBeforeBox = "316.227722", nearHalfDecade.ElBeforeBox = "0";
+    EXPECT_EQ(energyBars(nearHalfDecade).top, 400);
     CostAnalysis analysis;
     analysis.HeatBeforeBox = "90", analysis.ElBeforeBox = "30";
     analysis.measures = {{.My_EBespkWhM2 = 5, .My_VBespkWhM2 = 20},

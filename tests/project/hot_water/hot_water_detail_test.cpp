@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/envelope/building.h"
+#include "project/supply/hot_water_losses.h"
 #include "project/supply/hot_water_numbers.h"
 #include "project/supply/hot_water_preset.h"
 
@@ -138,6 +139,25 @@ TEST(HotWaterModel, TheStandingLossCountsOverTheYear) {
     const HotWaterDetail detail = Calc(model, evenSite(), 1200, flats);
     EXPECT_FLOAT_EQ(detail.StandingLoss, 5 * 40);
     EXPECT_NEAR(detail.HotWaterEnergy, detail.YearHeat + 200 * 8.76, 0.5);
+}
+
+TEST(HotWaterModel, AFlowGivesOffWhatItLosesThroughItsCoefficients) {
+    // With no flow the outlet is 2·Ta − Ti, but never below the ambient.
+    EXPECT_FLOAT_EQ(GetBalans_2(10, 20, 5, 0), 30);
+    EXPECT_FLOAT_EQ(GetBalans_2(50, 20, 5, 0), 20);
+    const float out = GetBalans_2(55, 20, 10, 0.01f);
+    EXPECT_NEAR(0.01f * 4170 * (55 - out), 10 * ((55 + out) / 2 - 20), 0.01);
+
+    BalanceSide pipe{.ambient = 20, .UA = 0, .given = 7}, tank{.ambient = 5, .UA = 0, .given = 7};
+    float inlet = 55, outlet = 0;
+    SetBalans(1, 55, inlet, outlet, pipe, tank, 6);
+    EXPECT_EQ(outlet, 55) << "no coefficient passes the inlet through";
+    EXPECT_EQ(pipe.given + tank.given, 0);
+    pipe.UA = 10;
+    SetBalans(1, 55, inlet, outlet, pipe, tank, 6);
+    EXPECT_LT(outlet, 55);
+    EXPECT_NEAR(6.0f / 60 * 4170 * (55 - outlet), pipe.given, 0.01);
+    EXPECT_EQ(tank.given, 0);
 }
 
 TEST(HotWaterModel, TheHeaterIsSizedByItsType) {

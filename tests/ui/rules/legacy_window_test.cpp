@@ -1,6 +1,7 @@
 #include "ui/rules/legacy_window.h"
 #include "core/number_format.h"
 #include "core/texts.h"
+#include "printing/canvas/style.h"
 #include "printing/rules/legacy_report.h"
 #include "project/project.h"
 #include "results/run.h"
@@ -151,6 +152,14 @@ TEST(LegacyRuleWindow, TheFixedFiguresOfTheReportTakeTheDecimalComma) {
     for (const LegacyTableGroup& group : estonia.groups)
         for (const LegacyTableLine& line : group.lines) signs << line.sign;
     EXPECT_TRUE(signs.contains("*  1,5  =")) << signs.join("|").toStdString();  // the property's weight
+}
+
+TEST(LegacyRuleWindow, ZoneOptionsCountFromTheSouthInTheMapsColours) {
+    EXPECT_EQ(legacyZoneColour(0), QColor(255, 255, 65));  // zone 4, the south
+    EXPECT_EQ(legacyZoneColour(3), QColor(65, 149, 209));  // zone 1, the north
+    for (int option : {0, 1, 2, 3}) EXPECT_EQ(legacyZoneColour(option), colours::climateZone(4 - option));
+    EXPECT_EQ(legacyZoneColour(4), QColor(Qt::white));
+    EXPECT_EQ(colours::climateZone(5), QColor(Qt::white));
 }
 
 }  // namespace

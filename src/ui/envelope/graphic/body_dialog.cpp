@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "project/envelope/graphic/plan/body_geometry.h"
 #include "ui/envelope/graphic/surface_dialog.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 
 std::optional<QString> bodyFault(CubeClass& body, const BuildingLot& lot) {
@@ -79,13 +80,7 @@ BodyDialog::BodyDialog(const QH5ArchFile& model, int body, QWidget* parent, Work
         Row row = sides.choice(
             Strings(headers[side]), [this, side]() -> std::int16_t& { return work_.FasadDataRef(side); },
             [this, side] { return sideOptions(draft(), side); });
-        auto* swatch = new QLabel;
-        swatch->setFixedSize(28, 14);
-        swatch->setAutoFillBackground(true);
-        QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, bands[side]);
-        swatch->setPalette(palette);
-        row.append(swatch);
+        row.append(new Swatch({28, 14}, {.colour = bands[side]}));
         row.append(
             bindings().button(QString(Strings(4015)).remove('&'), [this, side] { editSurface(side); }));
         lists << row.control();

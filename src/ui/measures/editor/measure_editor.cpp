@@ -14,6 +14,7 @@
 #include "printing/canvas/style.h"
 #include "project/measures/measure_types.h"
 #include "project/project.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 #include "ui/measures/editor/measure_editor_panels.h"
@@ -27,18 +28,11 @@ std::int32_t numberOf(const QColor& colour) {
 }
 
 /// A patch of colour, such as a lifetime class's or a group's mark.
-QLabel* swatch() {
-    auto* patch = new QLabel;
-    patch->setFixedSize(22, 22);
-    patch->setAutoFillBackground(true);
-    patch->setFrameShape(QFrame::Box);
-    return patch;
-}
+Swatch* swatch() { return new Swatch({22, 22}); }
 
-void paint(QLabel* patch, const QColor& colour) {
-    QPalette palette = patch->palette();
-    palette.setColor(QPalette::Window, colour.isValid() ? colour : patch->palette().color(QPalette::Button));
-    patch->setPalette(palette);
+/// Shows `colour`, or the colour of a button where there is none.
+void paint(Swatch* patch, const QColor& colour) {
+    patch->setColour(colour.isValid() ? colour : patch->palette().color(QPalette::Button));
 }
 
 }  // namespace
@@ -373,7 +367,7 @@ void MeasureEditor::buildEconomy(Form page) {
                                   [=, this] { return bases(measure().DriftKostnadSortAntal, true); }))
         .append(bindings().label([this] { return runningCostLine(); }))
         .named("DKostnad");
-    QLabel* lifetimeColour = swatch();
+    Swatch* lifetimeColour = swatch();
     bindings().watch(lifetimeColour, [=, this] {
         const int c = std::clamp<int>(measure().Brukstid, 0, 25);
         paint(lifetimeColour, colourFromNumber(package_.lifetimes(c).BrukstidsFärg));
@@ -401,7 +395,7 @@ void MeasureEditor::buildEconomy(Form page) {
                     return places;
                 })
         .named("FixOrdningsplats");
-    QLabel* colour = swatch();
+    Swatch* colour = swatch();
     bindings().watch(colour, [=, this] { paint(colour, colourFromNumber(measure().Färg)); });
     economy
         .add(Strings(25113), colour)  // Colour
@@ -421,7 +415,7 @@ void MeasureEditor::buildGroups(Form page) {
                                   : m.EfterAnnanÅtgärd;
         };
         Form frame = page.group(Strings(captions[element]));
-        QLabel* mark = swatch();
+        Swatch* mark = swatch();
         bindings().watch(
             mark, [=] { paint(mark, field() > 0 ? colourFromNumber(groupColour(element)) : QColor()); });
         QPushButton* change =

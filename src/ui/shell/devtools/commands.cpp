@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/text_files.h"
 #include "project/file/variable_dump.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/workspace.h"
 #include "ui/shell/devtools/debug_window.h"
@@ -15,13 +16,7 @@
 
 void showTestMenu(MainWindow& window, ProgramWorkspace& workspace) {
     static QPointer<TestMenu> open;
-    if (!open) {
-        open = new TestMenu(window, workspace);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    showOnce(open, [&] { return new TestMenu(window, workspace); });
 }
 
 void dumpProjectVariables(QWidget* parent, Workspace& workspace) {

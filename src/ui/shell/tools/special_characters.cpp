@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/texts.h"
+#include "ui/kit/open_once.h"
 
 SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
     setObjectName("specialCharacters");
@@ -35,11 +36,5 @@ SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
 
 void showSpecialCharacters(QWidget* parent) {
     static QPointer<SpecialCharacters> open;
-    if (!open) {
-        open = new SpecialCharacters(parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    showOnce(open, [&] { return new SpecialCharacters(parent); });
 }

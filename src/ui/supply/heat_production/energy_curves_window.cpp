@@ -19,6 +19,7 @@
 #include "results/run.h"
 #include "ui/kit/canvas_view.h"
 #include "ui/kit/language_file_tool.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/print_command.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
@@ -272,11 +273,5 @@ void EnergyCurves::printChart() {
 
 void showEnergyCurves(QWidget* parent, Workspace& workspace) {
     static QPointer<EnergyCurves> open;
-    if (!open) {
-        open = new EnergyCurves(workspace, parent);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    open->show();
-    open->raise();
-    open->activateWindow();
+    showOnce(open, [&] { return new EnergyCurves(workspace, parent); });
 }

@@ -18,7 +18,9 @@
 #include "printing/supply/heat_production_picture.h"
 #include "project/project.h"
 #include "ui/kit/canvas_view.h"
+#include "ui/kit/open_once.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/swatch.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workbook_command.h"
 #include "ui/kit/workspace.h"
@@ -46,7 +48,8 @@ QLabel* valueCell() {
     return label;
 }
 
-QPixmap swatch(const QColor& colour, QSize size = {22, 16}) {
+/// A button's picture of the colour it chooses.
+QPixmap swatchIcon(const QColor& colour, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(colour);
     QPainter painter(&pixmap);
@@ -55,12 +58,7 @@ QPixmap swatch(const QColor& colour, QSize size = {22, 16}) {
     return pixmap;
 }
 
-QLabel* swatchLabel(const QColor& colour) {
-    auto* label = new QLabel;
-    label->setPixmap(swatch(colour));
-    label->setFixedSize(22, 16);
-    return label;
-}
+Swatch* unitSwatch(const QColor& colour) { return new Swatch({22, 16}, {.colour = colour}); }
 
 /// What the tabbed form starts with. Projects of the 2016 layouts and before bring the colours red, yellow,
 /// orange and brown with black lines, and white lines for the fourth; later ones start all black.
@@ -150,8 +148,8 @@ HeatDistributionWindow::HeatDistributionWindow(Workspace& workspace, bool tabbed
         WeekDaySplit->setChecked(start.weekSplit);
         DayAndNightSplit->setChecked(start.daySplit);
         for (int i = 0; i < 4; ++i) {
-            UnitShapeBack[i]->setIcon(swatch(fills_[i], {30, 16}));
-            UnitShapeFore[i]->setIcon(swatch(hatches_[i], {14, 16}));
+            UnitShapeBack[i]->setIcon(swatchIcon(fills_[i], {30, 16}));
+            UnitShapeFore[i]->setIcon(swatchIcon(hatches_[i], {14, 16}));
         }
     }
     SetTable();
@@ -300,7 +298,7 @@ QWidget* HeatDistributionWindow::makeUnitKeys() {
             grid->addWidget(back, i, 0);
             grid->addWidget(fore, i, 1);
         } else {
-            UnitShape << named(QString("UnitShape%1").arg(i), swatchLabel(unitKeyColour(i + 1)));
+            UnitShape << named(QString("UnitShape%1").arg(i), unitSwatch(unitKeyColour(i + 1)));
             grid->addWidget(UnitShape.back(), i, 0);
         }
         grid->addWidget(NameOfUnit.back(), i, 2);
@@ -313,10 +311,10 @@ QWidget* HeatDistributionWindow::makeSplitKeys() {
     auto* grid = new QGridLayout(host);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int row = 0; row < 4; ++row) {
-        QList<QWidget*> swatches;
+        QList<Swatch*> swatches;
         for (int unit = 0; unit < 4; ++unit) {
             static const char* rows[]{"UnitShap_1_1", "UnitShap_1_2", "UnitShap_2_1", "UnitShap_2_2"};
-            swatches << named(QString("%1_%2").arg(rows[row]).arg(unit), swatchLabel(Qt::white));
+            swatches << named(QString("%1_%2").arg(rows[row]).arg(unit), unitSwatch(Qt::white));
             grid->addWidget(swatches.back(), row, unit);
             swatches.back()->hide();
         }
@@ -405,7 +403,7 @@ void HeatDistributionWindow::DrawPicture() {
                     const int fill = numberOfColour(fills_[k]);
                     const QColor shade =
                         shades[row] == 0 ? fills_[k] : colourFromNumber(V_Color(fill, shades[row]));
-                    static_cast<QLabel*>(splitSwatches[row][k])->setPixmap(swatch(shade));
+                    splitSwatches[row][k]->setColour(shade);
                 }
             }
         }
@@ -439,7 +437,7 @@ void HeatDistributionWindow::DrawPicture() {
 void HeatDistributionWindow::setUnitColour(int index, bool hatch, const QColor& colour) {
     (hatch ? hatches_ : fills_)[index] = colour;
     (hatch ? UnitShapeFore : UnitShapeBack)[index]->setIcon(
-        swatch(colour, hatch ? QSize(14, 16) : QSize(30, 16)));
+        swatchIcon(colour, hatch ? QSize(14, 16) : QSize(30, 16)));
     DrawPicture();
 }
 
@@ -476,12 +474,5 @@ void HeatDistributionWindow::exportToWorkbook() {
 
 void showHeatDistribution(QWidget* parent, Workspace& workspace, bool tabbed) {
     static QPointer<HeatDistributionWindow> open[2];
-    QPointer<HeatDistributionWindow>& window = open[tabbed ? 1 : 0];
-    if (!window) {
-        window = new HeatDistributionWindow(workspace, tabbed, parent);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    showOnce(open[tabbed ? 1 : 0], [&] { return new HeatDistributionWindow(workspace, tabbed, parent); });
 }

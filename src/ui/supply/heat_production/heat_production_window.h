@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class Swatch;
 class Workspace;
 
 /// The heat of the latest run by supply unit, consumer, month and, on request, week part and day part: a
@@ -70,7 +71,7 @@ private:
     QList<QWidget*> UnitShape;  ///< keys of the first four units
     QList<QToolButton*> UnitShapeBack, UnitShapeFore;
     QList<QLabel*> NameOfUnit;
-    QList<QList<QWidget*>> splitSwatches;  ///< rows 1_1, 1_2, 2_1, 2_2; a column for each of four units
+    QList<QList<Swatch*>> splitSwatches;  ///< rows 1_1, 1_2, 2_1, 2_2; a column for each of four units
     QList<QLabel*> splitCaptions;
 };
 
