@@ -155,7 +155,7 @@ TEST(ReportGeneration, KeepsTheOpenProjectAndStopsWhenTheUserWillNotSave) {
     user.answers(Strings(1842)).acknowledges();  // No
     EXPECT_FALSE(window.receiveData());
     EXPECT_EQ(saved, 0);
-    EXPECT_THAT(user.messages, Contains(u"No data reading"_s));
+    EXPECT_THAT(user.messages, Contains(Strings(30392)));  // No data were read
     EXPECT_EQ(workspace.project(), before);
 }
 
