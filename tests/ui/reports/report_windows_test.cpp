@@ -182,7 +182,7 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
     QStringList listed;
     User user;
     user.inDialog([](QDialog& files) {
-            click(files, u"Receive data"_s);
+            click(files, Strings(30393));  // Receive data
             pressOk(files);
         })
         .inDialog([&](QDialog& received) {

@@ -60,7 +60,7 @@ const QStringList mayDoNothing{
     "System: Update1",
     "System: Update2",
     "System: Update3",
-    "Simulation Files: Delete",       // Removes the file chosen in the list.
+    "Simuleringsfiler: Ta bort",      // Removes the file chosen in the list.
     "Scenario: 1",                    // Sets the counts of the steps to one, as they start out.
     "Rapportgenerator: Ändra filen",  // Opens the template once one is chosen.
     "Leta efter fil: PatternIsQh5",   // The mask shows the project files from the start.
