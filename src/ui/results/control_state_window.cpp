@@ -303,7 +303,7 @@ AirChainWindow::AirChainWindow(Workspace& workspace, QWidget* parent)
     setObjectName("ShowDatac");
     setWindowTitle(Strings(30344));  // Show data
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(Strings(30345)), 0, 0);
+    layout->addWidget(new QLabel("Temp [°C]"), 0, 0);
     temp_->setObjectName("Temp");
     layout->addWidget(temp_, 0, 1);
     for (int index = 0; index < 2; ++index) {

@@ -13,7 +13,7 @@ Sheet classLossSheet(const Run& run, const QString& projectPath, double changeTi
     // In the order of the values of energyDistributionOfClass, each over its day and night columns.
     // Transmission through each part of the envelope, leakage, ventilation, drain losses and the duration.
     const QStringList heads = numberedTexts(30319, 30342);
-    sheet.setText(2, 1, Strings(30343));  // FTemp [°C]
+    sheet.setText(2, 1, "FTemp [°C]");  // the same in every language
     for (int n = 1; n <= 24; ++n) {
         sheet.setText(2, 2 * n, heads[n - 1]);
         sheet.setText(3, 2 * n, Strings(481));      // Day
