@@ -4,6 +4,7 @@
 
 #include "core/number_input.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "project/project.h"
 
 namespace {
@@ -38,10 +39,8 @@ void forEachPersonLoad(Project& project, Set set) {
 }  // namespace
 
 QString livingSourceName(int source) {
-    static const std::array<const char*, livingSources> names{
-        "Lägenheter, USK 1990", "Lägenheter, 400 bostäder", "Småhus, 400 bostäder", "FEBY, kravspec.",
-        "3H-projektet, 116 byggnader i Stockholm med bå 1998-2003"};
-    return source >= 0 && source < livingSources ? names[static_cast<std::size_t>(source)] : QString();
+    // Flats USK 1990, flats and small houses of 400 dwellings, the FEBY specification, the 3H project
+    return source >= 0 && source < livingSources ? Strings(30350 + source) : QString();
 }
 
 std::optional<double> personsPerFlat(int source, int size) {

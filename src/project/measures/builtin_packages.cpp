@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 
 namespace {
 
@@ -103,188 +104,73 @@ float offerRoof(TotalAnalysClass& package, const Building& building) {
     return package.SolarArea;
 }
 
-const QString newerWindows =
-    "Ändring av fönster från U-värde från tvåglas U-värde 1,5 (g-värde 0,6) till treglas "
-    "U-värde 1.0 W/m2 °C (g-värde 0,3).";
-const QString ftx90 =
-    "Ändring av ventilationssystem typ FT till FTX med 90 % verkningsgrad, SFP höjs från 2,0 till 2,5.";
-const QString solarCellText =
-    "Elbehovet försvinner genom att täcka tillräcklig takyta med solceller, panelerna "
-    "producerar 100 kWh/m2år";
-const QString suppliersSse = "Leverantörer, SSE";
+// The texts that several measures share, in the language chosen when the package is filled.
+QString newerWindows() { return Strings(31724); }   // From double glazing 1.5 to triple glazing 1.0
+QString ftx90() { return Strings(31725); }          // To heat recovery of 90 %
+QString solarCellText() { return Strings(31726); }  // Solar cells cover the need of electricity
+QString suppliersSse() { return Strings(31722); }   // Suppliers, SSE
 
 /// Measures 7 to 10 of the offices, which the older schools share; measure 10 on the roof area `roof`.
 std::vector<Content> officeTail(float roof) {
     return {
-        {"Behovsstyrd ventilation",
-         6,
-         3,
-         {"1", "2"},
-         216,
-         3,
-         1,
-         0,
-         0,
-         "Leverantörer",
-         "Behovsstyrd ventilationEnergi i bebyggelsen - resultat från projektet BETSI    15  Sänkning av "
-         "minflöde i "
-         "VAV-system från dag: 1,5 till 1,0 l/s m2 och natt och helg: 0,5 till 0,1 l/s m2."},
-        {"Fastighetselåtgärder belysningsenergi",
-         7,
-         4,
-         {"1", "50"},
-         17,
-         3,
-         1,
-         0,
-         0,
-         "Byggherrar",
-         "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning)."},
-        {"Fastighetselåtgärder Ventilation",
-         6,
-         5,
-         {shortest(1.5)},
-         4.5F,
-         3,
-         1,
-         0,
-         0,
-         "Byggherrar",
-         "Eleffektivitet i ventilationssystem förbättras SFP-värde från 2,3 till 1,5 kW/m3/s."},
-        with(solarCells("100", 4500, roof),
-             {.name = "Solceller", .Brukstid = 2, .source = suppliersSse, .information = solarCellText}),
+        // Demand-controlled ventilation
+        {Strings(31701), 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, Strings(31721), Strings(31727)},
+        // Property measures, lighting energy
+        {Strings(31702), 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, Strings(31723), Strings(31728)},
+        // Property measures, ventilation
+        {Strings(31703), 6, 5, {shortest(1.5)}, 4.5F, 3, 1, 0, 0, Strings(31723), Strings(31729)},
+        // Solar cells
+        with(solarCells("100", 4500, roof), {.name = Strings(31704),
+                                             .Brukstid = 2,
+                                             .source = suppliersSse(),
+                                             .information = solarCellText()}),
     };
 }
 
 void offices(TotalAnalysClass& package, const Building& building) {
     std::vector<Content> contents{
-        {"Bättre fasadisolering",
-         2,
-         3,
-         {two(0.13), "10"},
-         260,
-         4,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 "
-         "W/m2K."},
-        {"Bättre takisolering",
-         4,
-         3,
-         {two(0.09), "10"},
-         366,
-         5,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,2 till U=0,09 W/m2 "
-         "°C."},
-        {"Bättre grundisolering",
-         5,
-         3,
-         {two(0.10), "0"},
-         330,
-         6,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,25 till U=0,1 W/m2 "
-         "°C."},
-        {"FTX 70%", 6, 2, {"70", two(-20)}, 111, 3, 2, 0, 1, "", ftx90},
-        {"FTX 90%", 6, 2, {"90", two(-20)}, 48, 3, 2, 0, 1, "Leverantörer", ftx90},
-        {"Bättre fönster", 3, 1, {"1", two(0.30), "100"}, 500, 7, 3, 0, 0, "", newerWindows},
+        // Better facade insulation
+        {Strings(31705), 2, 3, {two(0.13), "10"}, 260, 4, 3, 0, 0, "", Strings(31730)},
+        // Better roof insulation
+        {Strings(31706), 4, 3, {two(0.09), "10"}, 366, 5, 3, 0, 0, "", Strings(31731)},
+        // Better foundation insulation
+        {Strings(31707), 5, 3, {two(0.10), "0"}, 330, 6, 3, 0, 0, "", Strings(31732)},
+        // Heat recovery 70%
+        {Strings(31708), 6, 2, {"70", two(-20)}, 111, 3, 2, 0, 1, "", ftx90()},
+        // Heat recovery 90%
+        {Strings(31709), 6, 2, {"90", two(-20)}, 48, 3, 2, 0, 1, Strings(31721), ftx90()},
+        // Better windows
+        {Strings(31710), 3, 1, {"1", two(0.30), "100"}, 500, 7, 3, 0, 0, "", newerWindows()},
     };
-    setGroup(package, MeasureGroupKind::Exclusion, 1, "Värmeåtervinning", 0, 3);
+    // Heat recovery group
+    setGroup(package, MeasureGroupKind::Exclusion, 1, Strings(31719), 0, 3);
     const float roof = offerRoof(package, building);
     for (Content& content : officeTail(roof)) contents.push_back(std::move(content));
-    contents.push_back(
-        with({.typ = 16, .UnderTyp = 2, .data = {shortest(0.1)}, .kostnad = 0, .KostnadSort = 1},
-             {.name = "Tätare klimatskal",
-              .Brukstid = 3,
-              .source = suppliersSse,
-              .information = "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från "
-                             "0,13 till 0,08 oms/h (vid drift)."}));
+    contents.push_back(with(
+        {.typ = 16, .UnderTyp = 2, .data = {shortest(0.1)}, .kostnad = 0, .KostnadSort = 1},
+        // Tighter building envelope
+        {.name = Strings(31711), .Brukstid = 3, .source = suppliersSse(), .information = Strings(31733)}));
     fill(package, contents, true);
 }
 
 void housing(TotalAnalysClass& package, const Building& building) {
     std::vector<Content> contents{
-        {"Bättre fasadisolering",
-         2,
-         3,
-         {two(0.13), "10"},
-         260,
-         5,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i fasad med 220 mm isolering. U-värde i fasad ändras från 0,32 till 0,13 "
-         "W/m2K."},
-        {"Bättre takisolering",
-         4,
-         3,
-         {two(0.10), "10"},
-         366,
-         6,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i tak med 220 mm isolering. U-värdet ändras från 0,23 till U=0,10 W/m2 "
-         "°C."},
-        {"Bättre grundisolering",
-         5,
-         3,
-         {two(0.13), "0"},
-         330,
-         7,
-         3,
-         0,
-         0,
-         "",
-         "Förstärkning av isolering i grund med 150 mm isolering. U-värdet ändras från 0,26 till U=0,13 W/m2 "
-         "°C."},
-        {"FTX 70%",
-         6,
-         2,
-         {"70", two(-20)},
-         6,
-         4,
-         2,
-         0,
-         1,
-         "",
-         "Ändring av ventilationssystem typ FT till FTX med 70 % verkningsgrad, SFP höjs från 2,0 till 2,5."},
-        {"FTX 90%", 6, 2, {"90", two(-20)}, 15, 4, 2, 0, 1, "Leverantörer", ftx90},
-        {"Bättre fönster",
-         3,
-         1,
-         {two(0.60), two(1.00), "100"},
-         500,
-         8,
-         3,
-         0,
-         0,
-         "",
-         "Ändring av fönster från U-värde från tvåglas U-värde 1,3 (g-värde 0,6) till treglas U-värde 1.0 "
-         "W/m2 °C."},
-        {"Behovsstyrd ventilation",
-         6,
-         3,
-         {two(0.25), "0"},
-         3150,
-         9,
-         1,
-         0,
-         0,
-         "Leverantörer",
-         "Ventilationsluftflödet minskas från 0,35 till 0,25 l/s,m2."},
-        {"Bättre styrning värme",
+        // Better facade insulation
+        {Strings(31705), 2, 3, {two(0.13), "10"}, 260, 5, 3, 0, 0, "", Strings(31730)},
+        // Better roof insulation
+        {Strings(31706), 4, 3, {two(0.10), "10"}, 366, 6, 3, 0, 0, "", Strings(31734)},
+        // Better foundation insulation
+        {Strings(31707), 5, 3, {two(0.13), "0"}, 330, 7, 3, 0, 0, "", Strings(31735)},
+        // Heat recovery 70%
+        {Strings(31708), 6, 2, {"70", two(-20)}, 6, 4, 2, 0, 1, "", Strings(31736)},
+        // Heat recovery 90%
+        {Strings(31709), 6, 2, {"90", two(-20)}, 15, 4, 2, 0, 1, Strings(31721), ftx90()},
+        // Better windows
+        {Strings(31710), 3, 1, {two(0.60), two(1.00), "100"}, 500, 8, 3, 0, 0, "", Strings(31737)},
+        // Demand-controlled ventilation
+        {Strings(31701), 6, 3, {two(0.25), "0"}, 3150, 9, 1, 0, 0, Strings(31721), Strings(31738)},
+        // Better heating control
+        {Strings(31712),
          10,
          1,
          {"0", "0", "0", "0", "-2", "-2"},
@@ -294,68 +180,32 @@ void housing(TotalAnalysClass& package, const Building& building) {
          0,
          0,
          "Energibesiktning av byggnader, SIS Förlag",
-         "Bättre styrning efter behov och prognos."},
-        {"Fastighetselåtgärder Ventilation",
-         6,
-         4,
-         {"1"},
-         4.5F,
-         4,
-         1,
-         1,
-         0,
-         "Byggherrar",
-         "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). "},
-        {"Fastighetselåtgärder belysningsenergi",
-         7,
-         4,
-         {"50"},
-         0,
-         4,
-         1,
-         1,
-         0,
-         "Byggherrar",
-         "Fastighetsrelaterad belysning förbättras: belysningsenergi halveras (fastighetsbelysning)."},
-        {"Individuell mätning tvv",
-         11,
-         4,
-         {"20"},
-         2400,
-         9,
-         1,
-         0,
-         0,
-         "",
-         "Tappvattenvärmebehovet minskas med 20 %."},
+         Strings(31739)},
+        // Property measures, ventilation
+        {Strings(31703), 6, 4, {"1"}, 4.5F, 4, 1, 1, 0, Strings(31723), Strings(31740)},
+        // Property measures, lighting energy
+        {Strings(31702), 7, 4, {"50"}, 0, 4, 1, 1, 0, Strings(31723), Strings(31728)},
+        // Individual metering of hot water
+        {Strings(31713), 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", Strings(31741)},
     };
-    setGroup(package, MeasureGroupKind::Exclusion, 1, "Värmeåtervinning", 0, 3);
-    setGroup(package, MeasureGroupKind::Combination, 1, "Fastighetselåtgärder", 4.5F, 3);
+    // Heat recovery group
+    setGroup(package, MeasureGroupKind::Exclusion, 1, Strings(31719), 0, 3);
+    // Property measures group
+    setGroup(package, MeasureGroupKind::Combination, 1, Strings(31720), 4.5F, 3);
     const float roof = offerRoof(package, building);
+    contents.push_back(with(
+        solarHeat("70", 4000, roof),
+        // Solar heating
+        {.name = Strings(31714), .Brukstid = 2, .source = suppliersSse(), .information = Strings(31742)}));
+    contents.push_back(with(
+        solarCells("100", 4500, roof),
+        // Solar cells
+        {.name = Strings(31704), .Brukstid = 2, .source = suppliersSse(), .information = solarCellText()}));
     contents.push_back(
-        with(solarHeat("70", 4000, roof),
-             {.name = "Solvärme",
-              .Brukstid = 2,
-              .source = suppliersSse,
-              .information = "Tappvattenvärmebehovet minskas med 70 %. Solfångarna producerar 400 "
-                             "kWh/m2år."}));
-    contents.push_back(
-        with(solarCells("100", 4500, roof),
-             {.name = "Solceller", .Brukstid = 2, .source = suppliersSse, .information = solarCellText}));
-    contents.push_back(
-        {"Tätare klimatskal",
-         16,
-         3,
-         {two(0.08), two(0.08)},
-         0,
-         1,
-         3,
-         0,
-         0,
-         suppliersSse,
-         "Noggrannare konstruktion och utförande ger ökad täthet motsvarande från 0,13 till 0,08 "
-         "oms/h (vid drift)."});
-    contents.push_back({"Byte till fjärrkyla", 6, 6, {}, 0, 1, 3, 0, 0, "", ""});
+        // Tighter building envelope
+        {Strings(31711), 16, 3, {two(0.08), two(0.08)}, 0, 1, 3, 0, 0, suppliersSse(), Strings(31733)});
+    // Change to district cooling
+    contents.push_back({Strings(31715), 6, 6, {}, 0, 1, 3, 0, 0, "", ""});
     fill(package, contents, true);
 }
 
@@ -371,7 +221,8 @@ void Set_Skola_Nybyggnation(TotalAnalysClass& package, const Building& building)
 
 void Set_Skola_Ombyggnad(TotalAnalysClass& package, const Building& building) {
     std::vector<Content> contents{
-        {"Tilläggsisolering av fasad med 200 mm isolering",
+        // Added facade insulation of 200 mm
+        {Strings(31716),
          2,
          2,
          {two(0.19), "10"},
@@ -381,8 +232,9 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& package, const Building& building) {
          0,
          0,  // 0.185 to two decimals
          "Energi i bebyggelsen - resultat från projektet BETSI",
-         "Tilläggsisolering av fasad med 200 mm isolering. U-värdet minskas med U=0,185 W/m2 °C."},
-        {"Tilläggsisolering tak",
+         Strings(31743)},
+        // Added roof insulation
+        {Strings(31717),
          4,
          2,
          {two(0.12), "10"},
@@ -392,9 +244,11 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& package, const Building& building) {
          0,
          0,
          "",  // 0.123 to two decimals
-         "Förstärkning av isolering i tak med 300 mm isolering. U-värdet minskas med U=0,123 W/m2 °C."},
-        {"Fönsterbyte", 3, 1, {"1", two(0.30), "100"}, 7000, 7, 3, 1, 0, "", newerWindows},
-        {"Tätare klimatskal",
+         Strings(31744)},
+        // Window replacement
+        {Strings(31718), 3, 1, {"1", two(0.30), "100"}, 7000, 7, 3, 1, 0, "", newerWindows()},
+        // Tighter building envelope
+        {Strings(31711),
          16,
          2,
          {two(0.06), "3", two(0.06), "3"},
@@ -403,12 +257,15 @@ void Set_Skola_Ombyggnad(TotalAnalysClass& package, const Building& building) {
          3,
          1,
          0,
-         suppliersSse,
-         "Åtgärden förväntas också ge ökad täthet motsvarande en sänkning med 0,06 oms/h."},
-        {"FTX 90%", 6, 2, {"90", two(-20)}, 48, 3, 2, 0, 1, "Leverantörer", ftx90},
-        {"Bättre fönster", 3, 1, {"1", two(0.30), "100"}, 500, 7, 3, 0, 0, "", newerWindows},
+         suppliersSse(),
+         Strings(31745)},
+        // Heat recovery 90%
+        {Strings(31709), 6, 2, {"90", two(-20)}, 48, 3, 2, 0, 1, Strings(31721), ftx90()},
+        // Better windows
+        {Strings(31710), 3, 1, {"1", two(0.30), "100"}, 500, 7, 3, 0, 0, "", newerWindows()},
     };
-    setGroup(package, MeasureGroupKind::Exclusion, 1, "Värmeåtervinning", 0, 3);
+    // Heat recovery group
+    setGroup(package, MeasureGroupKind::Exclusion, 1, Strings(31719), 0, 3);
     const float roof = offerRoof(package, building);
     for (Content& content : officeTail(roof)) contents.push_back(std::move(content));
     fill(package, contents, true);

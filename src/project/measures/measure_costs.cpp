@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "project/measures/measure_package.h"
 #include "project/measures/measure_types.h"
 
@@ -205,18 +206,12 @@ float CalcArea_old(const TotalAnalysÅtgärdClass& measure, const MeasureScene& 
 }
 
 QString KostnadsLabelI(int basis) {
-    static const QStringList labels{"kr",
-                                    "kkr",
-                                    "Mkr",
-                                    "kr/m² golvarea (BTA)",
-                                    "kr/m² fasadarea",
-                                    "kr/m² takarea",
-                                    "kr/m² grundplattans area",
-                                    "kr/m² fönsterarea",
-                                    "kr/m² åtgärdad area",
-                                    "kr/lägenhet",
-                                    "kr/m² solceller/solfångare"};
-    return basis >= 0 && basis < labels.size() ? labels[basis] : unavailable(basis);
+    // Kronor, thousands and millions of them, then kronor per m² of the floor, the facades, the roof, the
+    // slab, the windows or the treated area, per flat and per m² of solar cells or collectors
+    if (basis >= 0 && basis <= 2) return QStringList{"kr", "kkr", "Mkr"}[basis];
+    if (basis >= 3 && basis <= 6) return Strings(31746 + basis - 3);
+    if (basis >= 7 && basis <= 10) return Strings(31777 + basis - 7);
+    return unavailable(basis);
 }
 
 float NormAreaI(const TotalAnalysÅtgärdClass& measure, const MeasureScene& scene, int basis) {
@@ -255,19 +250,11 @@ float TotalKostnad(const TotalAnalysÅtgärdClass& measure, const MeasureScene& 
 }
 
 QString DriftKostnadsLabelI(int basis) {
-    static const QStringList labels{"Kr/År",
-                                    "Kkr/År",
-                                    "Mkr/År",
-                                    "Kr/Månad",
-                                    "Kkr/Månad",
-                                    "kr/år.m² BTA",
-                                    "kr/månad.m² BTA",
-                                    "kr/år.m² arbetad area",
-                                    "kkr/år.m² arbetad area",
-                                    "kr/månad.m² arbetad area"};
-    if (basis >= 0 && basis < labels.size()) return labels[basis];
-    if (basis >= 10 && basis <= 16) return KostnadsLabelI(basis - 6) + " per år";
-    if (basis >= 17 && basis <= 24) return KostnadsLabelI(basis - 13) + " per månad";
+    // Kronor, thousands and millions a year, kronor and thousands a month, then per m² of the floor or the
+    // treated area, and each cost basis of the investment a year or a month
+    if (basis >= 0 && basis <= 9) return Strings(31781 + basis);
+    if (basis >= 10 && basis <= 16) return Strings(31791).arg(KostnadsLabelI(basis - 6));
+    if (basis >= 17 && basis <= 24) return Strings(31792).arg(KostnadsLabelI(basis - 13));
     return unavailable(basis);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 void runSeries(ExchangeSession& session, ExcelResults_Class& layout, QWidget* parent, bool start) {
     Workspace& workspace = session.workspace();
-    Prompts prompts(parent, "Skriv resultat i excelblad");
+    Prompts prompts(parent, Strings(30251));  // Write results to a workbook
     const Run* run = workspace.run();
     if (!run) return prompts.warn(Strings(24500));  // Nothing to export
     const ExportSource source{*run, *run->inputs, workspace.projectPath()};
@@ -40,11 +40,11 @@ void startRunWorkbook(ExchangeSession& session, ExcelResults_Class& layout, QWid
 }
 
 ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Skriv resultat i excelblad", parent),
+    : Dialog(Strings(30251), parent),  // Write results to a workbook
       session_(session),
       comment_(session.exportTemplate.Kommentar) {
     setModal(false);
-    form().heading("Filnamn");
+    form().heading(Strings(30252));  // File name
     QLabel* name = headingLabel(session.exportTemplate.nextRunCaption());
     QFont font = name->font();
     font.setPointSize(font.pointSize() * 3 / 2);
@@ -52,8 +52,8 @@ ConfirmExportDialog::ConfirmExportDialog(ExchangeSession& session, QWidget* pare
     name->setFont(font);
     form().add(named("FilnameNameLabel", name));
     // The run goes in with the comment in the box, which starts as the template's.
-    form().text("Kommentar", comment_).named("FileNameSimId_Text");
-    form().check("Stäng av denna funktion", stop_).named("ThisFunctionStop");
+    form().text(Strings(30253) /* Comment */, comment_).named("FileNameSimId_Text");
+    form().check(Strings(30254) /* Turn this function off */, stop_).named("ThisFunctionStop");
 }
 
 bool ConfirmExportDialog::confirm() {
@@ -63,7 +63,7 @@ bool ConfirmExportDialog::confirm() {
         return true;
     }
     if (layout.Exceldok.isEmpty()) {
-        Prompts(this, "Ofullständigt").warn("Ingen EXCEL-fil vald!");
+        Prompts(this, Strings(30255)).warn(Strings(30256));  // Incomplete: no workbook chosen
         return false;
     }
     layout.Kommentar = comment_;

@@ -20,8 +20,16 @@
 
 namespace {
 
-const Options weekOptions{Option(WeekMean, "Medelvärden"), Option(BothApart, "Både vardag och helg värden"),
-                          Option(Workdays, "Vardag"), Option(Weekends, "Helg")};
+/// Mean values, both working days and weekends, working days, weekends.
+Options weekOptions() {
+    return {Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
+            Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
+}
+
+/// The year's data, the days or a month, as the choice of what to export shows it.
+QString scopeCaption(int scope) {
+    return Strings(scope == 0 ? 30303 : scope == 1 ? 30304 : 10001 + scope - 2);
+}
 
 }  // namespace
 
@@ -41,17 +49,16 @@ CurveExportDialog::CurveExportDialog(ExchangeSession& session, QWidget* parent)
         if (split() && week < 0) week = WeekMean;
 
     QList<Form> sides = form().columns({1, 0});
-    Form parts = sides[0].group("Period av dygn");
-    const QStringList partCaptions{"Dygn", "Dag", "Natt", "Dag och Natt"};
+    Form parts = sides[0].group(Strings(30260));  // Part of the day
+    const QStringList partCaptions{Strings(10020), Strings(481), Strings(480), Strings(30261)};
     for (int i = 0; i < 4; ++i)
         parts.check(partCaptions[i], choice_.dayParts[i]).named(QString("DagPeriodVal_%1").arg(i));
     addColumns(sides[0]);
     addScopes(sides[1]);
-    sides[1].check("Energi", choice_.energy).named("Energi");
+    sides[1].check(Strings(30262) /* Energy */, choice_.energy).named("Energi");
     addSeparators(sides[1]);
     const auto enabled = [this] { return exportable(); };
-    for (auto [output, caption] :
-         {std::pair{0, Strings(995)}, {1, Strings(827)}, {2, QString("E&xportera till MS-Excel")}}) {
+    for (auto [output, caption] : {std::pair{0, Strings(995)}, {1, Strings(827)}, {2, Strings(30263)}}) {
         QPushButton* button = addButton(caption, [this, output] { exportTo(output); });
         button->setObjectName(QString("Export_%1").arg(output));
         bindings().enableIf(button, enabled);
@@ -73,10 +80,10 @@ bool CurveExportDialog::exportable() const {
 void CurveExportDialog::addColumns(Form form) {
     Options quantities;
     for (int i = 0; i < catalogue_.size(); ++i) quantities << Option(i, catalogue_[i]);
-    const QString noSplit = "Ingen vardag/helguppdelning";
+    const QString noSplit = Strings(30264);  // No split into working days and weekends
     const auto weekChoice = [this, noSplit](Form column, int* week) {
         if (split())
-            column.choice({}, *week, weekOptions);
+            column.choice({}, *week, weekOptions());
         else
             column.note(noSplit);
     };
@@ -98,28 +105,27 @@ void CurveExportDialog::addColumns(Form form) {
 }
 
 void CurveExportDialog::addScopes(Form form) {
-    Form scopes = form.group("Omfång");
+    Form scopes = form.group(Strings(30265));  // Scope
     const bool days = session_.workspace().climate().DetaljedTemp != nullptr;
     QList<QWidget*> boxes;
     for (int i = 0; i < curveScopeCount; ++i) {
-        const QString caption = i == 1 && !days ? QString("Ej tillgänglig") : curveScopeCaption(i);
+        const QString caption = i == 1 && !days ? Strings(30266) /* Not available */ : scopeCaption(i);
         Row row = scopes.check(caption, choice_.scopes[i]).named(QString("Omfang_%1").arg(i));
         boxes << row.control();
         if (i == 1 && !days) row.enabledIf([] { return false; });
         QPushButton* look = bindings().button(
-            "granska", [this, i] { preview(i); },
+            Strings(30267) /* preview */, [this, i] { preview(i); },
             [this, i, days] { return choice_.chosenColumns() > 0 && (i != 1 || days); });
         row.append(named(QString("PreShow_%1").arg(i), look));
     }
     // The boxes are made as wide as the widest, so that their preview buttons stand in a column.
     bindings().watch(scopes.widget(), [boxes] { matchWidths(boxes); });
     scopes
-        .button(
-            [this] { return allMonths_ ? QString("Rensa alla månaderna") : QString("Välj alla månaderna"); },
-            [this] {
-                allMonths_ = !allMonths_;
-                for (int i = 2; i < curveScopeCount; ++i) choice_.scopes[i] = allMonths_;
-            })
+        .button([this] { return Strings(allMonths_ ? 30268 : 30269); },  // Clear or choose all months
+                [this] {
+                    allMonths_ = !allMonths_;
+                    for (int i = 2; i < curveScopeCount; ++i) choice_.scopes[i] = allMonths_;
+                })
         .named("SetAll");
 }
 
@@ -127,7 +133,7 @@ void CurveExportDialog::addSeparators(Form form) {
     Options options{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};
     for (int i = 0; i < signs.size(); ++i) options << Option(i + 2, signs[i]);
-    options << Option(8, "Eget tecken");
+    options << Option(8, Strings(30270));        // Own character
     Form separators = form.group(Strings(992));  // Separator
     separators.choice({}, separator_, options).named("ValAvTEck");
     separators.text({}, ownSeparator_).named("ValAvTEckT").enabledIf([this] { return separator_ == 8; });
@@ -146,7 +152,7 @@ void CurveExportDialog::exportTo(int output) {
     bool noDays = false;
     const QList<CurveRecord> records =
         curveRecords(*run, workspace.project(), workspace.climate(), choice_, &noDays);
-    if (noDays) prompts().inform("Det finns ingen fil som ger temperaturdetaljeringen för denna ort!");
+    if (noDays) prompts().inform(Strings(30271));  // No detailed temperatures for the site
     if (output == 0) {
         QApplication::clipboard()->setText(curveText(records, separator(), "\n"));
     } else if (output == 1) {
@@ -167,7 +173,7 @@ void CurveExportDialog::preview(int scope) {
     if (!run) return;
     const CurvePreview curves = curvePreview(*run, workspace.project(), workspace.climate(), choice_, scope);
     if (curves.series.isEmpty() || curves.series.first().isEmpty())
-        return Prompts(this, "Ingen utdata").inform("Ingen vald utdata");
+        return Prompts(this, Strings(30272)).inform(Strings(30273));  // No output chosen
     Chart chart;
     chart.title = curves.title;
     chart.x.title = curves.axis;

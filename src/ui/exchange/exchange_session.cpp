@@ -68,10 +68,10 @@ void ExchangeSession::runSingleExport() {
 
 QString ExchangeSession::singleExportCaption() const {
     switch (ExportSettings[0]) {
-        case 1: return "Exportera indata";
-        case 2: return "Exportera kurvor";
-        case 3: return "Exportera resultat";
-        default: return "Export";
+        case 1: return Strings(30276);  // Export input data
+        case 2: return Strings(30277);  // Export curves
+        case 3: return Strings(30278);  // Export results
+        default: return Strings(30279);
     }
 }
 

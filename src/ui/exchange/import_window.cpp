@@ -18,9 +18,9 @@
 #include "ui/kit/workspace.h"
 
 ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
-    : Dialog("Importera Exceldata", parent, Buttons::Close), session_(session) {
+    : Dialog(Strings(30280), parent, Buttons::Close), session_(session) {
     setModal(false);
-    Form book = form().group("Välj den excel bok som innehåller indata");
+    Form book = form().group(Strings(30281));  // Choose the workbook that holds the input
     book.text({}, workbook_).named("BokLista").append(bindings().button("...", [this] {
         const QString path = prompts().fileToOpen(folderPart(session_.workspace().projectPath()),
                                                   Strings(17091) + " (*.xlsx)");  // Workbooks
@@ -28,24 +28,21 @@ ImportWindow::ImportWindow(ExchangeSession& session, QWidget* parent)
     }));
     Options variants;
     for (int i = 0; i < importVariantCount; ++i) variants << Option(i, importVariant(i).caption);
-    form().group("50 + projekt").radios({}, variant_, variants, Qt::Horizontal).named("Option_50plus");
-    addButton("Importera data", [this] { import(); })->setObjectName("Import_Command");
+    form().group(Strings(30282)).radios({}, variant_, variants, Qt::Horizontal).named("Option_50plus");
+    addButton(Strings(30283) /* Import data */, [this] { import(); })->setObjectName("Import_Command");
     addDefinitionGrid();
-    QMenu* file = addMenu("Arkiv");
-    for (const char* entry : {"Hämta mallfil", "Spara i mallfil", "Spara som ...", "Spara ändringar"})
-        file->addAction(entry)->setEnabled(false);  // no import definitions are kept in files
+    QMenu* file = addMenu(Strings(30284));  // File
+    // Load template file, save in template file, save as, save changes
+    for (const int entry : {30285, 30286, 30287, 30288})
+        file->addAction(Strings(entry))->setEnabled(false);  // no import definitions are kept in files
     file->addSeparator();
-    addEntry(file, "Avsluta", [this] { reject(); });
+    addEntry(file, Strings(30289) /* Exit */, [this] { reject(); });
 }
 
 void ImportWindow::addDefinitionGrid() {
-    const QStringList heads{"DataNamn",   "DataTyp",
-                            "Excel fil",  "Flik",
-                            "Cell",       "Antal rader",
-                            "Antal kol.", "Typ av indata",
-                            "Index",      "",
-                            "",           "",
-                            "",           ""};
+    // Data name and type, workbook, sheet, cell, rows, columns, kind of input and the indexes
+    QStringList heads = numberedTexts(30290, 30298);
+    for (int i = 0; i < 5; ++i) heads << QString();
     auto* grid = named("DataGrid", new QTableWidget(definitions_, static_cast<int>(heads.size())));
     grid->setHorizontalHeaderLabels(heads);
     const QList<ImportDataName>& names = importDataNames();
@@ -53,7 +50,7 @@ void ImportWindow::addDefinitionGrid() {
         auto* name = new QComboBox;
         for (const ImportDataName& entry : names) name->addItem(entry.name);
         grid->setCellWidget(row, 0, name);
-        grid->setItem(row, 1, new QTableWidgetItem("Basprogram"));
+        grid->setItem(row, 1, new QTableWidgetItem(Strings(30299)));
         for (const auto& [column, text] : {std::pair{2, "excel.xls"}, {3, "excel.xls"}, {4, "A1"}})
             grid->setItem(row, column, new QTableWidgetItem(text));
         const auto showIndexes = [grid, row, &names](int chosen) {
@@ -69,21 +66,21 @@ void ImportWindow::addDefinitionGrid() {
     }
     grid->resizeColumnsToContents();
     grid->setMinimumSize(960, 300);
-    form().group("Antal indata").add(grid, 1);
+    form().group(Strings(30300) /* Number of inputs */).add(grid, 1);
 }
 
 void ImportWindow::import() {
     Workspace& workspace = session_.workspace();
-    if (workbook_.isEmpty()) return prompts().warn("Select a book!");
+    if (workbook_.isEmpty()) return prompts().warn(Strings(30301));
     ReadWorkbook book;
     try {
         book = readWorkbook(workbook_);
     } catch (const Error& error) {
-        return prompts().warn("ERROR! " + error.message());
+        return prompts().warn(Strings(30302) + " " + error.message());
     }
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
     if (const auto* fault = std::get_if<ImportFault>(&result))
-        return prompts().warn("ERROR! " + fault->cell + ": " + fault->reason);
+        return prompts().warn(Strings(30302) + " " + fault->cell + ": " + fault->reason);
     workspace.commit(std::get<Project>(result), "IMPORT FROM EXCEL");
     accept();
 }

@@ -16,7 +16,7 @@
 #include "ui/kit/workspace.h"
 
 InputExportDialog::InputExportDialog(ExchangeSession& session, QWidget* parent)
-    : Dialog("Exportera indata", parent, Buttons::Close), session_(session) {
+    : Dialog(Strings(30276), parent, Buttons::Close), session_(session) {
     const Options complete{Option(0, Strings(816))};  // Complete
     QList<Form> sides = form().columns({1, 1});
     sides[0].group(Strings(819)).radios({}, identity_, complete + Options{Option(1, Strings(820))});

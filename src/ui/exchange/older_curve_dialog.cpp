@@ -22,8 +22,9 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
     const QStringList catalogue = olderCurveCatalogue(workspace.project());
     Options quantities;
     for (int i = 0; i < catalogue.size(); ++i) quantities << Option(i, catalogue[i]);
-    const Options weeks{Option(WeekMean, "Medelvärden"), Option(BothApart, "Både vardag och helg värden"),
-                        Option(Workdays, "Vardag"), Option(Weekends, "Helg")};
+    // Mean values, both working days and weekends, working days, weekends
+    const Options weeks{Option(WeekMean, Strings(30257)), Option(BothApart, Strings(30258)),
+                        Option(Workdays, Strings(30259)), Option(Weekends, Strings(7579))};
 
     QList<Form> sides = form().columns({1, 1});
     sides[0]
@@ -35,19 +36,21 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
         if (split)
             column.choice({}, choice_.weeks[i], weeks);
         else
-            column.note("Ingen vardag/helguppdelning");
+            column.note(Strings(30264));  // No split into working days and weekends
     }
     Options separators{Option(0, Strings(994)), Option(1, Strings(993))};  // Tab, Space
     const QStringList signs{",", ";", ":", ".", "-", "/"};
     for (int i = 0; i < signs.size(); ++i) separators << Option(i + 2, signs[i]);
-    separators << Option(8, "Eget tecken");
+    separators << Option(8, Strings(30270));  // Own character
     Form separator = sides[1].group(Strings(992));
     separator.choice({}, separator_, separators);
     separator.text({}, ownSeparator_).enabledIf([this] { return separator_ == 8; });
 
-    Form panel = form().group("Test");
+    Form panel = form().group(Strings(30274));  // Test
     panel.visibleIf([this] { return testPanel_; });
-    panel.number("Utetemperatur", testTemperature_, {.unit = "°C", .decimals = 1, .min = -50, .max = 50})
+    panel
+        .number(Strings(30275) /* Outdoor temperature */, testTemperature_,
+                {.unit = "°C", .decimals = 1, .min = -50, .max = 50})
         .append(bindings().button(
             "MIN", [this] { testTemperature_ = workspace_.run()->statistics.Kv_LowTemp(DayPart::WholeDay); }))
         .append(
@@ -56,7 +59,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
         .append(bindings().button("MAX", [this] {
             testTemperature_ = workspace_.run()->statistics.Kv_HighTemp(DayPart::WholeDay);
         }));
-    panel.headings({"Dag", "Natt", "Dygn"});
+    panel.headings({Strings(481), Strings(480), Strings(10020)});  // Day, night, whole day
     for (int i = 0; i < 6; ++i)
         panel.figures([this, i, catalogue] { return catalogue.value(choice_.columns[i]); },
                       {[this, i] { return panelValue(i, 1); }, [this, i] { return panelValue(i, 2); },
@@ -64,7 +67,7 @@ OlderCurveDialog::OlderCurveDialog(Workspace& workspace, QWidget* parent)
 
     addButton(Strings(995), [this] { exportTo(false); })->setObjectName("memory");  // To the clipboard
     addButton(Strings(827), [this] { exportTo(true); })->setObjectName("ToFile");   // To a file
-    addButton("Test", [this] { testPanel_ = !testPanel_; })->setObjectName("TestRefShow");
+    addButton(Strings(30274), [this] { testPanel_ = !testPanel_; })->setObjectName("TestRefShow");
 }
 
 QString OlderCurveDialog::panelValue(int column, int part) const {

@@ -71,7 +71,8 @@ void StandardInputWindow::done(int result) {
 void StandardInputWindow::addPersons(Form page) {
     StandardInputChoices& choices = project().standardInput;
     page.choice(Strings(32158),  // Take data from
-                choices.Pl_SchablonNorm, {{0, "SVEBY BRUKARINDATA FÖR HYRESHUS"}})
+                choices.Pl_SchablonNorm,
+                {{0, Strings(30349)}})  // Sveby user input for rented blocks of flats
         .named("SelectNorm");
     Options sources;
     for (int source = 0; source < livingSources; ++source)

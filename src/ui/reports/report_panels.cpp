@@ -34,7 +34,7 @@ namespace {
 /// Lists the simulations just received, each with its first value.
 void showReceived(const QStringList& lines, QWidget* parent) {
     QDialog view(parent);
-    view.setWindowTitle(u"Receive data"_s);
+    view.setWindowTitle(Strings(30393));  // Receive data
     auto* layout = new QVBoxLayout(&view);
     auto* list = new QListWidget;
     list->setObjectName(u"LoadviewList"_s);
@@ -52,20 +52,20 @@ void showReceived(const QStringList& lines, QWidget* parent) {
 SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::function<QStringList()> receive,
                                              QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(u"Simulation Files"_s);
+    setWindowTitle(Strings(30360));  // Simulation files
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"Object to refer to"_s), 0, 0, 1, 2);
-    auto* referenceFrame = new QGroupBox(u"Reference object"_s);
+    layout->addWidget(new QLabel(Strings(30394)), 0, 0, 1, 2);
+    auto* referenceFrame = new QGroupBox(Strings(30367));
     auto* reference = new QGridLayout(referenceFrame);
     option_ = new QButtonGroup(this);
-    auto* current = new QRadioButton(u"Current"_s);
+    auto* current = new QRadioButton(Strings(30395));
     auto* other = new QRadioButton;
     option_->addButton(current, 1);
     option_->addButton(other, 0);
     reference_ = new QLineEdit(session.definition.ReferenceFile);
     reference_->setMinimumWidth(380);
     auto* chooseReference = new QPushButton(u"..."_s);
-    chooseReference->setAccessibleName(u"Reference file"_s);
+    chooseReference->setAccessibleName(Strings(30396));
     reference->addWidget(current, 0, 0);
     reference->addWidget(other, 1, 0);
     reference->addWidget(reference_, 1, 1);
@@ -80,28 +80,28 @@ SimulationFilesDialog::SimulationFilesDialog(ReportSession& session, std::functi
         layout->addWidget(b, row, 1);
         return b;
     };
-    button(u"Add"_s, 2, [this] {
+    button(Strings(4012), 2, [this] {  // Add
         const QString path = chooseProject();
         if (path.isEmpty() || session_.definition.RefFiles.size() >= mostEntries) return;
         session_.definition.RefFiles << path;
         refresh();
     });
-    button(u"Delete"_s, 3, [this] {
+    button(Strings(4014), 3, [this] {  // Remove
         const int row = files_->currentRow();
         if (row < 0 || row >= session_.definition.RefFiles.size()) return;
-        if (!Prompts(this, u"DELETE"_s)
-                 .askYesNo(u"Do you whant to delete file ref:"_s + session_.definition.RefFiles[row]))
+        if (!Prompts(this, Strings(30397))  // Delete the file reference?
+                 .askYesNo(Strings(30398) + session_.definition.RefFiles[row]))
             return;
         session_.definition.RefFiles.removeAt(row);
         refresh();
     });
-    QPushButton* read = button(u"Receive data"_s, 4, [this, receive] {
+    QPushButton* read = button(Strings(30393), 4, [this, receive] {
         session_.definition.ReferenceFile = reference_->text();
         const QStringList received = receive();
         if (!received.isEmpty()) showReceived(received, this);
     });
     read->setEnabled(bool(receive));
-    multireport_ = new QCheckBox(u"The report conclude several simulations"_s);
+    multireport_ = new QCheckBox(Strings(30399));  // The report covers several simulations
     multireport_->setChecked(session.definition.Multireport == 1);
     layout->addWidget(multireport_, 7, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
@@ -147,9 +147,9 @@ QStringList PropertiesDialog::signList() {
 
 PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(u"Properties"_s);
+    setWindowTitle(Strings(30357));  // Properties
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"Character to split string"_s), 0, 0);
+    layout->addWidget(new QLabel(Strings(31793)), 0, 0);
     signs_ = new QComboBox;
     signs_->addItems(signList());
     signs_->setCurrentIndex(int(static_cast<unsigned char>(toAnsi(QString(session.SplitSign)).front())) - 33);
@@ -161,8 +161,7 @@ PropertiesDialog::PropertiesDialog(ReportSession& session, QWidget* parent)
         const QChar sign = signs_->itemText(row)[0];
         const QString place = placeOfSign(session_.definition, sign);
         session_.saveAllowed = place.isEmpty();
-        if (!place.isEmpty())
-            Prompts(this, place).inform(u"This sign is found in a variablename please change!"_s);
+        if (!place.isEmpty()) Prompts(this, place).inform(Strings(31794));  // The sign is in a variable name
         session_.SplitSign = sign;
     });
 }
@@ -174,18 +173,18 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
       session_(session),
       diagram_(diagram),
       draft_(diagram ? session.definition.diagrams[diagram - 1] : newDiagram()) {
-    setWindowTitle(diagram ? u"Edit a diagram"_s : u"Add a diagram"_s);
+    setWindowTitle(Strings(diagram ? 31795 : 31796));  // Edit or add a diagram
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"Select one of this graphs"_s), 0, 0);
+    layout->addWidget(new QLabel(Strings(31797)), 0, 0);
     graphs_ = new QListWidget;
     graphs_->setMinimumWidth(260);
     QStringList charts = chartDefinitionFiles(session.reportFolder());
     if (!charts.contains(draft_.NameGraph) && !draft_.NameGraph.isEmpty()) charts.prepend(draft_.NameGraph);
-    charts.prepend(u"Bars of the levels"_s);  // the diagram's own bars, drawn without a chart definition
+    charts.prepend(Strings(31798));  // the diagram's own bars, drawn without a chart definition
     graphs_->addItems(charts);
     layout->addWidget(graphs_, 1, 0);
-    layout->addWidget(new QLabel(u"Your reference name in the word template"_s), 2, 0);
-    name_ = new QLineEdit(diagram ? draft_.MallNameGraph : u"Set your own name"_s);
+    layout->addWidget(new QLabel(Strings(31799)), 2, 0);
+    name_ = new QLineEdit(diagram ? draft_.MallNameGraph : Strings(31800));  // Set your own name
     layout->addWidget(name_, 3, 0);
     picture_ = new QLabel;
     picture_->setFixedSize(410, 300);
@@ -193,7 +192,7 @@ DiagramDialog::DiagramDialog(ReportSession& session, int diagram, QWidget* paren
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setEnabled(false);
-    auto* options = buttons->addButton(u"Options"_s, QDialogButtonBox::ActionRole);
+    auto* options = buttons->addButton(Strings(31801), QDialogButtonBox::ActionRole);  // Options
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(options, &QPushButton::clicked, this, [this] { editChart(); });
@@ -246,7 +245,7 @@ void DiagramDialog::confirm() {
         const NameUse use = CheckMallName(d, name, 0, session_.SplitSign);
         if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
         if (use != NameUse::Free) {
-            Prompts(this).inform(u"Name ("_s + name + u") already exist!"_s);
+            Prompts(this).inform(Strings(31802).arg(name));  // The name is taken
             return;
         }
     }

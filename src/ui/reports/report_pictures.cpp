@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "exchange/report_document.h"
 #include "platform/paths.h"
 #include "printing/canvas/canvas.h"
@@ -165,16 +166,17 @@ bool SetDataToGraph(const QString& folder, const QString& file, FileReader& read
         for (int slot = 0; slot <= lastSlot; ++slot)
             graph.SetVariableValue(row, slot, values.ValueText(row, setOf(slot)));
     if (definition.RefFileOption == 1) {
-        graph.SetFilelistData(0, u"Reference file"_s);
-        graph.SetFilelistData(1, u"Reference file in Economy"_s);
+        graph.SetFilelistData(0, Strings(30396));  // Reference file
+        graph.SetFilelistData(1, Strings(31803));  // Reference file in the economy
     } else {
         graph.SetFilelistData(0, definition.ReferenceFile);
-        graph.SetFilelistData(1, u"Economyref of "_s + definition.ReferenceFile);
+        graph.SetFilelistData(1, Strings(31804).arg(definition.ReferenceFile));  // Economy reference of
     }
     for (int l = 1; l <= std::min(further, 31); ++l) graph.SetFilelistData(l + 1, definition.RefFiles[l - 1]);
-    graph.SetFileParameterData(0, u"Use text below"_s);
-    graph.SetFileParameterData(1, u"Filename"_s);
-    for (int i = 1; i <= 7; ++i) graph.SetFileParameterData(i + 1, u"File's "_s + values.catalogue().Name(i));
+    graph.SetFileParameterData(0, Strings(31805));  // Use the text below
+    graph.SetFileParameterData(1, Strings(31806));  // File name
+    for (int i = 1; i <= 7; ++i)
+        graph.SetFileParameterData(i + 1, Strings(31807).arg(values.catalogue().Name(i)));  // File's
     return true;
 }
 
@@ -232,15 +234,14 @@ void checkDiagrams(const QString& templatePath, const QString& outputPath, const
         fontName = settings.fontName;
         if (messages)
             for (const QString& fault : settings.faults)
-                messages->inform(u"Error in def of diagram "_s + settings.identity + u" Correct this =>"_s +
-                                 fault);
+                messages->inform(Strings(31808).arg(settings.identity, fault));  // Error in the definition
         QString type;
         for (int k = 0; k < templateNames.size(); ++k)
             if (templateNames[k].toLower() == settings.identity) type = graphNames.value(k);
         if (type.isEmpty()) {
-            if (messages) messages->inform(u"Unknowen identity ("_s + settings.identity + u')');
+            if (messages) messages->inform(Strings(31809).arg(settings.identity));  // Unknown identity
         } else if (!builtInGraphTypes().contains(type)) {
-            if (messages) messages->inform(u"Unknowen graph type ("_s + type + u')');
+            if (messages) messages->inform(Strings(31810).arg(type));  // Unknown graph type
         } else if (!drawn.contains(settings.identity)) {
             drawn << settings.identity;  // every placeholder of that identity gets its picture at once
             document.ReplaceDiagram(settings.identity, [&](QSizeF points) {

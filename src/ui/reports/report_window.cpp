@@ -37,15 +37,16 @@ ReportWindow::ReportWindow(Workspace& workspace, ReportHost host, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     auto* menus = new QMenuBar;
     layout->setMenuBar(menus);
-    QMenu* files = menus->addMenu(u"Files"_s);
-    saveEntry_ = files->addAction(u"Save Report Instruction File"_s, QKeySequence(u"Ctrl+S"_s), this,
-                                  [this] { saveDefinition(); });
-    files->addAction(u"Properties"_s, this, [this] { showProperties(); });
-    QMenu* commands = menus->addMenu(u"Commands"_s);
-    commands->addAction(u"Variables"_s, this, [this] { showVariables(); });
-    commands->addAction(u"Simulation Files"_s, this, [this] { showSimulationFiles(); });
+    QMenu* files = menus->addMenu(Strings(30355));  // Files
+    saveEntry_ = files->addAction(Strings(30356),   // Save the report instruction file
+                                  QKeySequence(u"Ctrl+S"_s), this, [this] { saveDefinition(); });
+    files->addAction(Strings(30357) /* Properties */, this, [this] { showProperties(); });
+    QMenu* commands = menus->addMenu(Strings(30358));  // Commands
+    commands->addAction(Strings(30359) /* Variables */, this, [this] { showVariables(); });
+    commands->addAction(Strings(30360) /* Simulation files */, this, [this] { showSimulationFiles(); });
     commands->addSeparator();
-    generateEntry_ = commands->addAction(u"Generate the word file"_s, this, [this] { GenerateWordReport(); });
+    generateEntry_ = commands->addAction(Strings(30361) /* Generate the word file */, this,
+                                         [this] { GenerateWordReport(); });
     pages_ = new QStackedWidget;
     layout->addWidget(pages_);
     buildStartPage();
@@ -64,7 +65,7 @@ void ReportWindow::showEvent(QShowEvent* event) {
 void ReportWindow::buildStartPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(u"Select a report instruction"_s), 0, 0);
+    grid->addWidget(new QLabel(Strings(30362)), 0, 0);
     definitions_ = new QListWidget;
     definitions_->setMinimumSize(300, 220);
     grid->addWidget(definitions_, 1, 0);
@@ -77,10 +78,10 @@ void ReportWindow::buildStartPage() {
         buttons->addWidget(b);
         return b;
     };
-    button(u"New"_s, [this] { newDefinition(); });
-    edit_ = button(u"Edit"_s, [this] { pages_->setCurrentIndex(1); });
-    generate_ = button(u"Generate"_s, [this] { GenerateWordReport(); });
-    button(u"Cancel"_s, [this] { reject(); });
+    button(Strings(30363) /* New */, [this] { newDefinition(); });
+    edit_ = button(Strings(30364) /* Edit */, [this] { pages_->setCurrentIndex(1); });
+    generate_ = button(Strings(30365) /* Generate */, [this] { GenerateWordReport(); });
+    button(Strings(287), [this] { reject(); });  // Cancel
     buttons->addStretch();
     grid->addLayout(buttons, 1, 1, 2, 1);
     auto* side = new QVBoxLayout;
@@ -92,7 +93,7 @@ void ReportWindow::buildStartPage() {
     selectedReport_ = new QWidget;
     auto* selected = new QVBoxLayout(selectedReport_);
     selected->setContentsMargins(0, 0, 0, 0);
-    auto* compare = new QGroupBox(u"Compare files"_s);
+    auto* compare = new QGroupBox(Strings(30366));
     auto* rows = new QGridLayout(compare);
     for (int i = 0; i < 6; ++i) {
         refFileLabels_[i] = new QLabel(QString::number(i + 1));
@@ -103,7 +104,7 @@ void ReportWindow::buildStartPage() {
         rows->addWidget(refFiles_[i], i, 1);
     }
     selected->addWidget(compare);
-    auto* referenceFrame = new QGroupBox(u"Reference object"_s);
+    auto* referenceFrame = new QGroupBox(Strings(30367));
     auto* reference = new QHBoxLayout(referenceFrame);
     referenceFile_ = new QLineEdit;
     referenceFile_->setReadOnly(true);
@@ -122,49 +123,49 @@ void ReportWindow::buildStartPage() {
 void ReportWindow::buildDefinitionPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
-    auto* templateFrame = new QGroupBox(u"Template file"_s);
+    auto* templateFrame = new QGroupBox(Strings(30368));
     auto* templ = new QGridLayout(templateFrame);
     templateName_ = new QLineEdit;
     templateName_->setMinimumWidth(380);
     templ->addWidget(templateName_, 0, 0);
     auto* browse = new QPushButton(u"..."_s);
-    browse->setAccessibleName(u"Template file"_s);
+    browse->setAccessibleName(Strings(30368));
     templ->addWidget(browse, 0, 1);
-    auto* editInWord = new QPushButton(u"Edit the file"_s);
+    auto* editInWord = new QPushButton(Strings(30369));
     templ->addWidget(editInWord, 0, 2);
     grid->addWidget(templateFrame, 0, 0, 1, 2);
-    auto* reportFrame = new QGroupBox(u"Report"_s);
+    auto* reportFrame = new QGroupBox(Strings(30370));
     auto* report = new QGridLayout(reportFrame);
-    report->addWidget(new QLabel(u"Name of reportfile"_s), 0, 0);
+    report->addWidget(new QLabel(Strings(30371)), 0, 0);
     reportName_ = new QLineEdit;
     report->addWidget(reportName_, 0, 1, 1, 2);
-    report->addWidget(new QLabel(u"Name of map where the file is stored"_s), 1, 0);
+    report->addWidget(new QLabel(Strings(30372)), 1, 0);
     saveArea_ = new QLabel;
     saveArea_->setMinimumWidth(240);
     report->addWidget(saveArea_, 1, 1);
     auto* changeDir = new QPushButton(u"..."_s);
-    changeDir->setAccessibleName(u"Folder of the report"_s);
+    changeDir->setAccessibleName(Strings(30373));
     report->addWidget(changeDir, 1, 2);
     report->setColumnStretch(1, 1);
-    saveReport_ = new QCheckBox(u"Save the report as a .docx file"_s);
+    saveReport_ = new QCheckBox(Strings(30374));
     report->addWidget(saveReport_, 2, 0, 1, 3);
     grid->addWidget(reportFrame, 1, 0, 1, 2);
-    auto* diagramFrame = new QGroupBox(u"Diagram List"_s);
+    auto* diagramFrame = new QGroupBox(Strings(30375));
     auto* diagramGrid = new QGridLayout(diagramFrame);
     diagrams_ = new QListWidget;
     diagrams_->setMinimumHeight(120);
     diagramGrid->addWidget(diagrams_, 0, 0, 4, 1);
-    auto* add = new QPushButton(u"Add"_s);
-    diagramDel_ = new QPushButton(u"Del"_s);
-    auto* editButton = new QPushButton(u"Edit"_s);
+    auto* add = new QPushButton(Strings(4012));    // Add
+    diagramDel_ = new QPushButton(Strings(4014));  // Remove
+    auto* editButton = new QPushButton(Strings(30364));
     diagramGrid->addWidget(add, 0, 1);
     diagramGrid->addWidget(diagramDel_, 1, 1);
     diagramGrid->addWidget(editButton, 2, 1);
     grid->addWidget(diagramFrame, 2, 0);
     auto* side = new QVBoxLayout;
     auto* equations = new QPushButton(u"+"_s);
-    equations->setToolTip(u"Equations"_s);
-    equations->setAccessibleName(u"Equations"_s);
+    equations->setToolTip(Strings(30376));  // Equations
+    equations->setAccessibleName(Strings(30376));
     side->addWidget(equations);
     side->addStretch();
     grid->addLayout(side, 2, 1);
@@ -206,7 +207,7 @@ void ReportWindow::buildDefinitionPage() {
     connect(editButton, &QPushButton::clicked, this, [this] {
         const int row = diagrams_->currentRow();
         if (row < 0)
-            Prompts(this).inform(u"You must first select a graph"_s);
+            Prompts(this).inform(Strings(30377));
         else
             editDiagram(row + 1);
     });
@@ -214,8 +215,8 @@ void ReportWindow::buildDefinitionPage() {
         const int row = diagrams_->currentRow();
         auto& list = session_->definition.diagrams;
         if (row < 0 || row >= int(list.size())) return;
-        if (!Prompts(this, u"Delete"_s)
-                 .askYesNo(u"Do you want to delete Graphid:"_s + diagrams_->item(row)->text()))
+        if (!Prompts(this, Strings(4014))
+                 .askYesNo(Strings(30378) + diagrams_->item(row)->text()))  // Delete the graph
             return;
         list.erase(list.begin() + row);
         refresh();
@@ -239,8 +240,7 @@ void ReportWindow::refreshDefinitions() {
             definitionPaths_ << resolvePath(folder, file);
         }
     definitions_->addItems(names);
-    selectHelp_->setText(names.isEmpty() ? u"Add a new report by pressing the new button above!"_s
-                                         : u"Select the report you want to generate"_s);
+    selectHelp_->setText(Strings(names.isEmpty() ? 30379 : 30380));  // Add a new one, or choose one
 }
 
 void ReportWindow::selectDefinition(const QString& name) {
@@ -257,9 +257,9 @@ void ReportWindow::selectDefinition(const QString& name) {
     const QString path = index >= 0 ? definitionPaths_.value(index) : QString();
     for (QLabel* label : InstLabel) label->show();
     if (path.isEmpty() || !fileExists(path)) {
-        InstLabel[0]->setText(u"There is no valid template file!"_s);
+        InstLabel[0]->setText(Strings(30381));
         InstLabel[1]->hide();
-        InstLabel[2]->setText(u"The file is:"_s);
+        InstLabel[2]->setText(Strings(30382));
         InstLabel[3]->setText(s.definition.TempletFileName);
         edit_->setEnabled(false);
         generate_->setEnabled(false);
@@ -267,7 +267,7 @@ void ReportWindow::selectDefinition(const QString& name) {
         return;
     }
     setWindowTitle(Strings(4321) + u':' + name);
-    InstLabel[0]->setText(u"Creating a report from the template:"_s);
+    InstLabel[0]->setText(Strings(30383));
     InstLabel[1]->setText(name);
     edit_->setEnabled(true);
     generate_->setEnabled(true);
@@ -287,10 +287,10 @@ void ReportWindow::selectDefinition(const QString& name) {
     }
     referenceFile_->setText(s.definition.ReferenceFile);
     if (s.definition.SaveReport == 1) {
-        InstLabel[2]->setText(u"Saving it in the file"_s);
+        InstLabel[2]->setText(Strings(30384));
         InstLabel[3]->setText(reportPath());
     } else {
-        InstLabel[2]->setText(u"You must save the report from word to an appropriate file name."_s);
+        InstLabel[2]->setText(Strings(30385));  // Save it from the word processor
         InstLabel[3]->hide();
     }
     refresh();
@@ -328,9 +328,9 @@ void ReportWindow::Describe() { description_->setText(::Describe(session_->defin
 
 void ReportWindow::chooseTemplate() {
     Adress& folders = session_->workspace.settings().folders;
-    const QString path =
-        Prompts(this, u"Get template"_s)
-            .fileToOpen(folders.DirName(FileKind::Project), u"Word file (*.docx);;All files (*)"_s);
+    const QString path = Prompts(this, Strings(30386))  // Get template: a word file
+                             .fileToOpen(folders.DirName(FileKind::Project),
+                                         Strings(30387) + u" (*.docx);;"_s + Strings(10056) + u" (*)"_s);
     if (path.isEmpty()) return;
     folders.remember(FileKind::Project, path);
     session_->definition.TempletFileName = path;
@@ -341,8 +341,9 @@ void ReportWindow::saveDefinition() {
     if (!session_->saveAllowed) return;
     const QString proposal = resolvePath(session_->reportFolder(), session_->definition.MyReportFile);
     const QString path =
-        Prompts(this, u"Save Report"_s)
-            .fileToSave(proposal, u"QH5 report (*.QH5Report);;All files (*)"_s, u"QH5Report"_s);
+        Prompts(this, Strings(30388))  // Save a report instruction
+            .fileToSave(proposal, Strings(30389) + u" (*.QH5Report);;"_s + Strings(10056) + u" (*)"_s,
+                        u"QH5Report"_s);
     if (path.isEmpty()) return;
     try {
         // A template beside a shipped definition keeps its place when the definition is saved elsewhere.
@@ -383,9 +384,9 @@ bool ReportWindow::receiveData() {
     ReportSession& s = *session_;
     Prompts prompts(this);
     if (host_.unsaved && host_.unsaved()) {
-        if (!Prompts(this, u"Save the project"_s).askYesNo(u"Do you want to save the simulation?"_s) ||
+        if (!Prompts(this, Strings(30390)).askYesNo(Strings(30391)) ||  // Save the project first?
             !(host_.save && host_.save())) {
-            prompts.inform(u"No data reading"_s);
+            prompts.inform(Strings(30392));  // No data were read
             return false;
         }
     }

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 
@@ -62,9 +63,9 @@ void select(QButtonGroup* group, int index) {
 
 VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(u"Variables"_s);
+    setWindowTitle(Strings(30359));  // Variables
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(u"Variable List ( Variablename - Description )"_s), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(Strings(31811)), 0, 0, 1, 2);  // Variable list (name - description)
     list_ = new QListWidget;
     list_->setMinimumWidth(460);
     layout->addWidget(list_, 1, 0, 6, 1);
@@ -76,11 +77,12 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
     value_ = new QLabel;
     status_ = new QLineEdit;
     status_->setMaxLength(6);
-    const QList<std::pair<QString, QWidget*>> rows{{u"Variable name"_s, name_},
-                                                   {u"Variablenr"_s, number_},
-                                                   {u"Status"_s, status_},
-                                                   {u"type name"_s, typeName_},
-                                                   {u"Value"_s, value_}};
+    // Variable name and number, status, type name and value
+    const QList<std::pair<QString, QWidget*>> rows{{Strings(31812), name_},
+                                                   {Strings(31813), number_},
+                                                   {Strings(31814), status_},
+                                                   {Strings(31815), typeName_},
+                                                   {Strings(31816), value_}};
     for (int r = 0; r < rows.size(); ++r) {
         grid->addWidget(new QLabel(rows[r].first), r, 0);
         grid->addWidget(rows[r].second, r, 1);
@@ -92,16 +94,16 @@ VariableListDialog::VariableListDialog(ReportSession& session, QWidget* parent)
         layout->addWidget(b, row, 1);
         return b;
     };
-    button(u"Add"_s, 2, [this] { add(); });
-    button(u"Del"_s, 3, [this] { remove(); });
-    button(u"Edit"_s, 4, [this] { edit(); });
-    button(u"Copy Variable name"_s, 5, [this] {
+    button(Strings(4012), 2, [this] { add(); });     // Add
+    button(Strings(4014), 3, [this] { remove(); });  // Remove
+    button(Strings(30364), 4, [this] { edit(); });   // Edit
+    button(Strings(31817), 5, [this] {               // Copy the variable name
         if (const int v = chosenVariable())
             QApplication::clipboard()->setText(session_.definition.variables[v - 1].MallName);
     });
-    button(u"Print all"_s, 6, [this] {
-        const QString path =
-            Prompts(this).fileToSave(session_.reportFolder() + u"/av.txt"_s, u"Text (*.txt)"_s, u"txt"_s);
+    button(Strings(31818), 6, [this] {  // Print all
+        const QString path = Prompts(this).fileToSave(
+            session_.reportFolder() + u"/av.txt"_s, Strings(25178) + u" (*.txt)"_s, u"txt"_s);  // Text files
         if (path.isEmpty()) return;
         try {
             session_.catalogue.PrinttofileAllVariables(path);
@@ -166,12 +168,11 @@ void VariableListDialog::edit() {
 void VariableListDialog::remove() {
     const int v = chosenVariable();
     if (!v) {
-        Prompts(this).inform(u"You must first select a variabel"_s);
+        Prompts(this).inform(Strings(31819));  // Choose a variable first
         return;
     }
     auto& variables = session_.definition.variables;
-    if (!Prompts(this, u"DELETE"_s)
-             .askYesNo(u"Do you want to delete the variable "_s + variables[v - 1].MallName))
+    if (!Prompts(this, Strings(30397)).askYesNo(Strings(30343).arg(variables[v - 1].MallName)))  // Delete it?
         return;
     variables.erase(variables.begin() + v - 1);
     refresh();

@@ -15,6 +15,7 @@
 
 #include "climate/climate_loading.h"
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "project/file/project_file.h"
 #include "project/library/libraries.h"
 #include "runs/watched_folder.h"
@@ -54,11 +55,11 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
 
     // The main page.
     auto* main = new QWidget;
-    auto* properties = new QPushButton("Properties");
-    auto* exit = new QPushButton("Exit");
-    auto* halt = new QPushButton("Halt");
-    auto* goButton = new QPushButton("Go");
-    activity_ = new QLabel("STOP");
+    auto* properties = new QPushButton(Strings(30305));
+    auto* exit = new QPushButton(Strings(30306));
+    auto* halt = new QPushButton(Strings(30307));
+    auto* goButton = new QPushButton(Strings(30308));
+    activity_ = new QLabel(Strings(30309));  // Stopped
     activityDetail_ = new QLabel;
     QFont bold = activity_->font();
     bold.setBold(true);
@@ -78,14 +79,14 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
     top->addWidget(exit, 0, 2);
     top->addWidget(halt, 1, 1);
     top->addWidget(goButton, 1, 2);
-    top->addWidget(new QLabel("Nr of files that have been processed"), 0, 3);
+    top->addWidget(new QLabel(Strings(30313)), 0, 3);
     top->addWidget(handled_, 0, 4);
     top->setColumnStretch(5, 1);
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel("Place of the infiles"), 0, 0);
+    lists->addWidget(new QLabel(Strings(30314)), 0, 0);
     lists->addWidget(inFolder_, 1, 0);
     lists->addWidget(inFiles_, 2, 0);
-    lists->addWidget(new QLabel("Place of the outfiles"), 0, 1);
+    lists->addWidget(new QLabel(Strings(30315)), 0, 1);
     lists->addWidget(outFolder_, 1, 1);
     lists->addWidget(outFiles_, 2, 1);
     auto* mainLayout = new QVBoxLayout(main);
@@ -95,25 +96,25 @@ AutoCalcWindow::AutoCalcWindow(Workspace& workspace, QWidget* parent)
 
     // The settings page.
     auto* settings = new QWidget;
-    auto* ok = new QPushButton("Ok");
-    auto* cancel = new QPushButton("Cancel");
+    auto* ok = new QPushButton(Strings(16));
+    auto* cancel = new QPushButton(Strings(30316));
     inEdit_ = new QLineEdit("-");
     outEdit_ = new QLineEdit("-");
     inModel_ = new QFileSystemModel(this);
     outModel_ = new QFileSystemModel(this);
     inTree_ = folderTree(inModel_);
     outTree_ = folderTree(outModel_);
-    auto* takeIn = new QPushButton("Välj");
-    auto* takeOut = new QPushButton("Välj");
-    auto* makeIn = new QPushButton("Make this Dir.");
-    auto* makeOut = new QPushButton("Make this Dir.");
+    auto* takeIn = new QPushButton(Strings(30317));
+    auto* takeOut = new QPushButton(Strings(30317));
+    auto* makeIn = new QPushButton(Strings(30318));
+    auto* makeOut = new QPushButton(Strings(30318));
     auto* leftIs = new QPushButton("<");
     auto* rightIs = new QPushButton(">");
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Place of the infiles"), 0, 0);
+    grid->addWidget(new QLabel(Strings(30314)), 0, 0);
     grid->addWidget(inEdit_, 1, 0);
     grid->addWidget(inTree_, 2, 0);
-    grid->addWidget(new QLabel("Place of the outfiles"), 0, 1);
+    grid->addWidget(new QLabel(Strings(30315)), 0, 1);
     grid->addWidget(outEdit_, 1, 1);
     grid->addWidget(outTree_, 2, 1);
     auto* inButtons = new QHBoxLayout;
@@ -214,8 +215,9 @@ void AutoCalcWindow::go() {
 void AutoCalcWindow::halt() { watch_->stop(); }
 
 void AutoCalcWindow::showState() {
-    activity_->setText(watch_->running() ? "RUNNING" : "STOP");
-    activityDetail_->setText(!watch_->running() ? "" : watch_->busy() ? "PROCESSING" : "IDLE");
+    activity_->setText(Strings(watch_->running() ? 30310 : 30309));  // Running or stopped
+    activityDetail_->setText(!watch_->running() ? QString()
+                                                : Strings(watch_->busy() ? 30311 : 30312));  // Busy or idle
 }
 
 void AutoCalcWindow::showSettings(bool shown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "platform/files.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
@@ -49,11 +50,11 @@ TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
 
     EXPECT_EQ(offices.Åtgärd(4).Data(2), "-20,00");
     EXPECT_EQ(offices.Åtgärd(9).Data(1), "1,5");
-    EXPECT_EQ(offices.Åtgärd(1).HelpLine(1), "Bättre fasadisolering");
-    EXPECT_EQ(offices.Åtgärd(7).HelpLine(2), "Leverantörer");
+    EXPECT_EQ(offices.Åtgärd(1).HelpLine(1), Strings(31705));  // Better facade insulation
+    EXPECT_EQ(offices.Åtgärd(7).HelpLine(2), Strings(31721));  // Suppliers
     EXPECT_EQ(offices.lifetimes(2).BrukstidsTid, 20);
     const MeasureGroup& recovery = offices.groups(MeasureGroupKind::Exclusion, 1);
-    EXPECT_EQ(recovery, (MeasureGroup{"Värmeåtervinning", 0, 3, ""}));
+    EXPECT_EQ(recovery, (MeasureGroup{Strings(31719), 0, 3, ""}));
     std::vector<int> members;
     for (int place = 1; place <= offices.AntalÅtgärder(); ++place)
         if (offices.Åtgärd(place).EjKombinationsIndex == 1) members.push_back(place);
@@ -65,8 +66,7 @@ TEST(BuiltInPackages, HoldTheirMeasuresAndGroups) {
 
     EXPECT_EQ(housing.Åtgärd(7).Data(1), "0,25");
     EXPECT_EQ(housing.Åtgärd(8).Data(6), "-2");
-    EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1),
-              (MeasureGroup{"Fastighetselåtgärder", 4.5F, 3, ""}));
+    EXPECT_EQ(housing.groups(MeasureGroupKind::Combination, 1), (MeasureGroup{Strings(31720), 4.5F, 3, ""}));
     EXPECT_EQ(filled("¤SSA", building).Åtgärd(1).Data(1), "0,19");
 }
 
@@ -78,16 +78,15 @@ TEST(BuiltInPackages, GiveEveryMeasureATypeOfTheCatalogue) {
         for (const TotalAnalysÅtgärdClass& measure : package.measures) {
             EXPECT_GE(measure.UnderTyp, 1) << measure.Namn.toStdString();
             EXPECT_LE(measure.UnderTyp, ÅtgärdsSubTypAntal(measure.typ)) << measure.Namn.toStdString();
-            EXPECT_GT(
-                measure.kostnad + (measure.Namn.startsWith("Tätare") || measure.Namn.contains("fjärrkyla") ||
-                                   measure.Namn.contains("belysningsenergi")),
-                0)
-                << measure.Namn.toStdString();
+            // Only the tighter envelope, district cooling and the property's lighting come without a cost.
+            const bool free = measure.Namn == Strings(31711) || measure.Namn == Strings(31715) ||
+                              measure.Namn == Strings(31702);
+            EXPECT_GT(measure.kostnad + free, 0) << measure.Namn.toStdString();
         }
     }
     // The solar cells cost 4500 kr for each m² of the roof, in thousands.
     const TotalAnalysClass offices = filled("¤SKN", building);
-    EXPECT_EQ(offices.Åtgärd(10).Namn, "Solceller");
+    EXPECT_EQ(offices.Åtgärd(10).Namn, Strings(31704));  // Solar cells
     EXPECT_EQ(offices.Åtgärd(10).kostnad, 900);
     EXPECT_EQ(offices.Åtgärd(10).KostnadSort, 1);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
+#include "core/texts.h"
 #include "project/measures/facade_window_measures.h"
 #include "project/measures/measure_package.h"
 #include "project/measures/measure_types.h"
@@ -64,7 +65,7 @@ TEST(MeasureCosts, TurnEnteredAmountsIntoKronor) {
 
     // Per m² a month of the treated facades: half of each.
     measure.fasad = PerFacade<float>::filledWith(0.5F);
-    EXPECT_EQ(DriftKostnadsLabelI(17), "kr/m² fasadarea per månad");
+    EXPECT_EQ(DriftKostnadsLabelI(17), Strings(31792).arg(Strings(31747)));  // per m² of facade a month
     EXPECT_EQ(NormDriftKostnadsFaktorI(measure, scene, 17), 12 * 265);
     EXPECT_EQ(DriftKostnadsLabelI(25), "Ej tillgänlig index (25)");
 }

@@ -155,7 +155,7 @@ TEST(ReportGeneration, KeepsTheOpenProjectAndStopsWhenTheUserWillNotSave) {
     user.answers(Strings(1842)).acknowledges();  // No
     EXPECT_FALSE(window.receiveData());
     EXPECT_EQ(saved, 0);
-    EXPECT_THAT(user.messages, Contains(u"No data reading"_s));
+    EXPECT_THAT(user.messages, Contains(Strings(30392)));  // No data were read
     EXPECT_EQ(workspace.project(), before);
 }
 
@@ -182,7 +182,7 @@ TEST(ReportGeneration, ListsTheSimulationsThatReceivingDataBroughtIn) {
     QStringList listed;
     User user;
     user.inDialog([](QDialog& files) {
-            click(files, u"Receive data"_s);
+            click(files, Strings(30393));  // Receive data
             pressOk(files);
         })
         .inDialog([&](QDialog& received) {

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "core/number_input.h"
+#include "core/texts.h"
 #include "exchange/report_document.h"
 #include "platform/paths.h"
 #include "printing/chart_files/chart_definition.h"
@@ -78,7 +79,7 @@ TEST(ReportDrawing, DrawsTheBuiltInComparisonIntoItsPlaceholders) {
     const QString path = freshFolder() + u"/checked.docx"_s;
     checkDiagrams(QStringLiteral(REPORT_TEMPLATE), path, {u"Energy"_s}, {u"ComparEkonomi_2"_s}, &messages);
     EXPECT_EQ(ReportDocument(path).placeholders().size(), 3U);
-    EXPECT_THAT(messages.told, testing::ElementsAre(u"Unknowen identity (electricity)"_s));
+    EXPECT_THAT(messages.told, testing::ElementsAre(Strings(31809).arg(u"electricity"_s)));
 }
 
 TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {

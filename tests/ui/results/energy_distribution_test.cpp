@@ -216,8 +216,8 @@ TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
     const ::Run& run = *workspace.run();
     const Sheet sheet = classLossSheet(run, "", 261228120000);
     EXPECT_EQ(std::get<QString>(sheet.cells.at({1, 1}).value), Strings(2913) + Strings(2893));
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), "Transmission East windows [Wh/m²]");
-    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), "Natt");
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({2, 14}).value), Strings(30325));  // East windows
+    EXPECT_EQ(std::get<QString>(sheet.cells.at({3, 49}).value), Strings(480));    // Night
     const ClassRange classes = run.statistics.classes();
     const int last = classes.high - classes.low + 4;
     EXPECT_EQ(std::get<double>(sheet.cells.at({last, 1}).value), classes.high / 2.0);

@@ -60,12 +60,12 @@ const QStringList mayDoNothing{
     "System: Update1",
     "System: Update2",
     "System: Update3",
-    "Simulation Files: Delete",         // Removes the file chosen in the list.
-    "Scenario: 1",                      // Sets the counts of the steps to one, as they start out.
-    "Rapportgenerator: Edit the file",  // Opens the template once one is chosen.
-    "Leta efter fil: PatternIsQh5",     // The mask shows the project files from the start.
-    "Kommandotolk: Send",               // The command runs as it is typed.
-    "Klimathållningssystem: Week_0",    // Shows the working day, which is in view from the start.
+    "Simuleringsfiler: Ta bort",      // Removes the file chosen in the list.
+    "Scenario: 1",                    // Sets the counts of the steps to one, as they start out.
+    "Rapportgenerator: Ändra filen",  // Opens the template once one is chosen.
+    "Leta efter fil: PatternIsQh5",   // The mask shows the project files from the start.
+    "Kommandotolk: Send",             // The command runs as it is typed.
+    "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Equations: Insert a parameter",
     "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
@@ -174,8 +174,8 @@ const QStringList greyUntilChosen{
     "Lagra / hämta: StorLoad_load",               // an existing header file named
     "Multikommandon: Ta bort alla schema",        // until the project has a schedule
     "Månadsdata: IsEl2",  // until the working day's and the weekend's cooling differ in kind
-    "Rapportgenerator: Commands > Generate the word file",  // until a template file is chosen or made
-    "Rapportgenerator: Del",                                // until a diagram of the list is chosen
+    "Rapportgenerator: Kommandon > Skapa Word-filen",  // until a template file is chosen or made
+    "Rapportgenerator: Ta bort",                       // until a diagram of the list is chosen
     "SFP: SaveTest1",   // until a test flow is typed, on a system with a full flow
     "Schema: Delete_",  // until a schedule of the list is chosen
     "Schema: View_",    // until a schedule of the list is chosen
