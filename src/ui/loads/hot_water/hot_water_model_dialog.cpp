@@ -14,7 +14,7 @@
 
 namespace {
 
-QString percentText(double share) { return formatNumber(share, u"0%"); }
+QString percentText(double share) { return formatNumber(share, u"0 %"); }
 
 const QString red = "color: rgb(255, 0, 0)";
 
