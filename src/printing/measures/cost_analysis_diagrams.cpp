@@ -160,14 +160,20 @@ struct Frame {
                                 c.required ? Stroke{requiredColour, requiredWidth} : Stroke{grey, 2});
         }
         if (!analysis.ShowTexts) return;
-        // The rates' labels first, then the requirement's, moved down past any rate label it would cover.
+        // The rates' labels first, then the requirement's, moved down past any rate label it would cover. A
+        // rate label that would run into one written before, closer than a blank, is left out.
         QList<QRectF> taken;
+        const double blank = canvas.textSize(" ", style).width();
         const auto place = [&](const RateCurve& c) {
             if (c.points.size() < 2) return;
             const QPointF end(c.points.back().x() * IF, c.points.back().y() * SF);
             const QSizeF size = canvas.textSize(c.label, style);
             const double right = canvas.mapping().toUser(canvas.area().topRight() - QPointF(2, 0)).x();
             QRectF at(QPointF(std::min(end.x(), right - size.width()), end.y() - size.height()), size);
+            if (!c.required && std::ranges::any_of(taken, [&](const QRectF& t) {
+                    return t.intersects(at.adjusted(-blank, 0, blank, 0));
+                }))
+                return;
             for (int moved = 0; c.required && moved < 20; ++moved) {
                 const auto covered = std::find_if(taken.begin(), taken.end(),
                                                   [&](const QRectF& t) { return t.intersects(at); });
@@ -268,7 +274,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
                     {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
     }
     const CostAnalysisTexts& t = analysis.texts;
-    canvas.text({1, 1.05 * top}, "kWh/m²." + t.YearUnit, style);
+    canvas.text({1, 1.05 * top}, "kWh/m²," + t.YearUnit, style);
     canvas.text({27, -0.1}, t.Före, style);
     canvas.text({67, -0.1}, t.Efter, style);
     const auto bar = [&](double left, double from, double to, const QColor& colour) {

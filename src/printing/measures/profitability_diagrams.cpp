@@ -55,16 +55,20 @@ public:
         canvas_.text(current_, text, style(colour, bold));
     }
     /// A label at the end of a ray, left out where it would cover one written before: rays that end close
-    /// together would otherwise write their rates over each other.
-    void label(const QString& text) {
+    /// together would otherwise write their rates over each other. A `spaced` label also keeps a blank's
+    /// width from the others, so that two rates never run together.
+    void label(const QString& text, bool spaced = false) {
         const QSizeF size = canvas_.textSize(text, style(black, false));
         const QPointF corner = canvas_.mapping().toPixels(current_);
         QRectF place(corner, QSizeF(size.width() * canvas_.mapping().unit().width(),
                                     size.height() * canvas_.mapping().unit().height()));
         // Kept inside the picture, where a ray ends at its right edge.
         place.moveRight(std::min(place.right(), base_.area().right() - 2));
+        const double gap =
+            spaced ? canvas_.textSize(" ", style(black, false)).width() * canvas_.mapping().unit().width()
+                   : 0;
         for (const QRectF& taken : labels_)
-            if (taken.intersects(place)) return;
+            if (taken.intersects(place.adjusted(-gap, 0, gap, 0))) return;
         labels_.append(place);
         canvas_.text(canvas_.mapping().toUser(place.topLeft()), text, style(black, false));
     }
@@ -250,8 +254,8 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         s.line({0, 0}, end, colour);
         return std::pair{cut, end};
     };
-    const auto labelled = [&](const QString& text) {
-        if (texts) s.label(text);
+    const auto labelled = [&](const QString& text, bool spaced = false) {
+        if (texts) s.label(text, spaced);
     };
     // The requirement's label comes first, so that a rate line that ends beside it gives way.
     const double requiredRate = TotalAnalysCalcylClass::NVal(form.DemandRentValue);
@@ -301,11 +305,11 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         }
     }
     ray(years, years < 1e-20, lightGrey);
-    labelled("0%");
+    labelled("0%", true);
     for (const int r : fanRates(s.fontSize())) {
         const double a = CalculateFactor(static_cast<float>(r) / 100, static_cast<float>(years));
         ray(a, std::abs(a) < 1e-20, lightGrey);
-        labelled(QString::number(r) + "%");
+        labelled(QString::number(r) + "%", true);
     }
     if (form.ShowRequirement == 1) {
         s.setWidth(4);

@@ -80,7 +80,17 @@ Row& Row::visibleIf(Condition condition) {
             mayHide(widget);
             widget->setVisible(visible);
         }
-        if (stretch > 0) grid->setRowStretch(row, visible ? stretch : 0);
+        if (stretch > 0) {
+            grid->setRowStretch(row, visible ? stretch : 0);
+            // When no row that shows wants the spare height, the empty last row takes it, so that the rows
+            // stay together at the top instead of spreading over the gap.
+            const int last = grid->rowCount() - 1;
+            if (widgetsOfRow(grid, last).isEmpty()) {
+                bool taken = false;
+                for (int other = 0; other < last; ++other) taken |= grid->rowStretch(other) > 0;
+                grid->setRowStretch(last, taken ? 0 : 1);
+            }
+        }
     });
     return *this;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString percentText(double share) { return formatNumber(share, u"0%"); }
+QString percentText(double share) { return formatNumber(share, u"0 %"); }
 
 const QString red = "color: rgb(255, 0, 0)";
 
@@ -311,13 +311,12 @@ void HotWaterModelDialog::addLosses(Form form) {
 void HotWaterModelDialog::addTemperatures(Form form) {
     HotWater_Class& m = draft();
     form.heading(Strings(31254));  // Cold-water temperature
-    QLineEdit* summer = bindings().number(m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40});
-    summer->setObjectName("ColdWatertemp0");
-    bindings().watch(summer, [this, summer] {
-        summer->setVisible(detailed());
-        summer->setStyleSheet(asking_ ? red : "");
-    });
-    form.add(Strings(31255), summer).visibleIf([this] { return detailed(); });                 // Summer
+    QWidget* summer =
+        form.number(Strings(31255), m.ColdWaterTempSummer, {.unit = "°C", .min = -10, .max = 40})
+            .visibleIf([this] { return detailed(); })
+            .named("ColdWatertemp0")
+            .control();  // Summer
+    bindings().watch(summer, [this, summer] { summer->setStyleSheet(asking_ ? red : ""); });
     form.number(Strings(31256), m.ColdWaterTempWinter, {.unit = "°C", .min = -10, .max = 40})  // Winter
         .named("ColdWatertemp1");
     form.check(Strings(16207), m.ColdWatertempAuto).named("ColdWatertempAuto");  // Auto

@@ -149,6 +149,11 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Investeringskostnads_Text = field(30760, 2, "Investeringskostnads_Text");  // Investment, thousand kr
     Maintenance_Text = field(30761, 3, "Maintenance_Text");  // Added maintenance, thousand kr
     LifeTime_Text = field(30762, 4, "LifeTime_Text");        // Service life, years
+    for (QLineEdit* number : {Investeringskostnads_Text, Maintenance_Text, LifeTime_Text}) {
+        number->setAlignment(Qt::AlignRight);
+        number->setMaximumWidth(110);
+        property->setAlignment(number, Qt::AlignLeft);
+    }
     propertyButtons_ = new QWidget;
     auto* propertyRow = new QHBoxLayout(propertyButtons_);
     propertyRow->setContentsMargins(0, 0, 0, 0);
@@ -176,10 +181,12 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
                                  &row.Internal_Rent_Text}) {
             *cell = new QLineEdit;
             (*cell)->setReadOnly(true);
-            if (column == 0)
+            if (column == 0) {
                 (*cell)->setMinimumWidth(170);
-            else
+            } else {
                 (*cell)->setMaximumWidth(110);
+                (*cell)->setAlignment(Qt::AlignRight);
+            }
             list->addWidget(*cell, r + 1, column++);
         }
         row.Select_Alternative = button(Strings(30768), this);  // Choose this one
@@ -191,6 +198,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     Alt_VScroll = new QScrollBar(Qt::Vertical);
     list->addWidget(Alt_VScroll, 1, 7, static_cast<int>(rows_.size()), 1);
     auto* listButtons = new QHBoxLayout;
+    listButtons->setSpacing(list->horizontalSpacing());
     QPushButton* Delete_alternative = button(Strings(4014), this);  // Remove
     Delete_alternative->setEnabled(false);                          // nothing is behind it yet
     listButtons->addWidget(Delete_alternative);
@@ -323,8 +331,9 @@ void SimpleComparisonWindow::confirmAlternative() {
     mnu_arkiv->menuAction()->setVisible(true);
     if (Position == 1) {
         Property->hide();
-        AlternitivList->show();
         DrawX();
+        AlternitivList->show();
+        adjustSize();  // The list of alternatives takes less room than the panel it replaces.
     }
 }
 

@@ -208,8 +208,9 @@ MeasureStateDialog::MeasureStateDialog(Workspace& workspace, TotalAnalysClass pa
                                                   Bound<bool>([this, i] { return bool(ticked_[i]); },
                                                               [this, i](bool on) { ticked_[i] = on; }))
                                            .control());
-    auto* ok = named("ok", bindings().button(Strings(28939), [this] { keepPicked(); }));
-    auto* cancel = named("Cancel", bindings().button(Strings(28907), [this] { picking_ = false; }));
+    auto* ok = named("ok", bindings().button(Strings(16), [this] { keepPicked(); }));  // OK
+    auto* cancel =
+        named("Cancel", bindings().button(plainText(Strings(287)), [this] { picking_ = false; }));  // Cancel
     picking.line({ok, cancel});
     bindings().showIf(panel, [this] { return picking_; });
     form().add(panel, 1);

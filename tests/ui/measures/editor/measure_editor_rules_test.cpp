@@ -77,7 +77,7 @@ TEST(MeasurePreview, SealingShowsBothLeakages) {
     EXPECT_TRUE(pointed(percent.lines[0]).contains("blir 0.40"));
     EXPECT_TRUE(pointed(percent.lines[1]).contains("0.80"));
     const Preview given = previewOf(measureOf(16, 2, {"0.3", "0"}), project, 0);
-    EXPECT_TRUE(pointed(given.lines[1]).endsWith("0.00 [oms/tim]")) << given.lines[1].toStdString();
+    EXPECT_TRUE(pointed(given.lines[1]).endsWith("0.00 [oms/h]")) << given.lines[1].toStdString();
 }
 
 TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {
@@ -87,9 +87,9 @@ TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {
     doors.fasad = {0.5, 1, 0, 0};
     const Preview preview = previewOf(doors, project, 0);
     ASSERT_EQ(preview.facades.size(), 4);
-    EXPECT_EQ(pointed(preview.facades[0]), "Uvärde=1.50");  // 0.5 × 1 + 0.5 × 2
-    EXPECT_EQ(pointed(preview.facades[1]), "Uvärde=1.00");
-    EXPECT_EQ(pointed(preview.facades[3]), "Uvärde=3.00") << "north keeps its own doors";
+    EXPECT_EQ(pointed(preview.facades[0]), "U-värde=1.50");  // 0.5 × 1 + 0.5 × 2
+    EXPECT_EQ(pointed(preview.facades[1]), "U-värde=1.00");
+    EXPECT_EQ(pointed(preview.facades[3]), "U-värde=3.00") << "north keeps its own doors";
     EXPECT_TRUE(previewOf(measureOf(11, 1, {"0.5"}), project, 0).lines.isEmpty())
         << "hot water shows nothing";
 }
