@@ -277,7 +277,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
                 canvas.box({frame.left(), frame.bottom() - shown, frame.width(), shown}, {colour});
             }
         canvas.box(frame, {}, {Qt::black, 1});
-        const QString temperature = degrees(circuit.carrierTemp);
+        const QString temperature = degrees(circuit.carrierTemp).replace(' ', QChar::Nbsp);  // one line
         const QString second =
             k < 3 ? Strings(29591) + " = " + temperature   // Heat-carrier temperature
                   : Strings(32511) + " = " + temperature;  // Brine circuit: brine temperature
