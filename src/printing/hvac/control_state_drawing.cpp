@@ -277,7 +277,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
                 canvas.box({frame.left(), frame.bottom() - shown, frame.width(), shown}, {colour});
             }
         canvas.box(frame, {}, {Qt::black, 1});
-        const QString temperature = formatNumber(circuit.carrierTemp, u"0.0") + "°C";
+        const QString temperature = degrees(circuit.carrierTemp).replace(' ', QChar::Nbsp);  // one line
         const QString second =
             k < 3 ? Strings(29591) + " = " + temperature   // Heat-carrier temperature
                   : Strings(32511) + " = " + temperature;  // Brine circuit: brine temperature
@@ -288,7 +288,7 @@ void drawHeatPumpPart(const Canvas& canvas, const ControlStateView& view) {
             {formatNumber(circuit.free, u"0.0"), circuit.freeShare},
             {formatNumber(circuit.electricity, u"0.0"), circuit.electricityShare},
             {formatNumber(circuit.supplement, u"0.0"), circuit.supplementShare},
-            {formatNumber(circuit.total, k < 3 ? u"0.00" : u"0.0"), circuit.totalShare}};
+            {formatNumber(circuit.total, u"0.0"), circuit.totalShare}};  // as the rows above it
         for (int row = 0; row < 4; ++row) {
             const double y = 252 + 19.0 * row;
             canvas.text({centre + 14, y}, rows[row].first + " kW",

@@ -148,11 +148,16 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     else
         drawTotal(clipped, curve, axes, settings.show_largest_to_left);
 
+    // The captions inside the plot stand on white, so that the bands under them do not hide them.
     const TextStyle left{.size = style.size, .align = Qt::AlignLeft | Qt::AlignTop};
-    plot.text(
-        {0.5 * T, 0.5 * V},
-        Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " + captions.unit,  // Max power
-        left);
+    const auto onWhite = [&](QPointF at, const QString& text) {
+        plot.inPixels().box(QRectF(at, plot.inPixels().textSize(text, style)).adjusted(-3, -1, 3, 1),
+                            {.colour = Qt::white});
+        plot.inPixels().text(at, text, left);
+    };
+    const QPointF middle = plot.mapping().toPixels(QPointF(0.5 * T, 0.5 * V));
+    onWhite(middle, Strings(32657) + " = " + formatNumber(curve.maxPower, u"0.00") + " " +
+                        captions.unit);                                      // Max power
     plot.text({0.5 * T, 0.0}, Strings(32658) + " [" + Strings(32659) + "]",  // Time [hours]
               {.size = style.size, .align = Qt::AlignHCenter | Qt::AlignTop}, {0, 15});
     plot.text({0.0, 1.06 * V}, Strings(32660) + " [" + captions.unit + "]",  // Power
@@ -160,17 +165,16 @@ Mapping drawPowerDuration(const Canvas& canvas, const DurationCurve& curve, cons
     plot.text({1.1 * T, 1.06 * V}, captions.kind,
               {.size = style.size, .bold = true, .align = Qt::AlignRight | Qt::AlignBottom}, {-4, 0});
     const QSizeF periodSize = plot.inPixels().textSize(captions.period, style);
-    const QPointF periodAt = plot.mapping().toPixels(QPointF(T, 0.97 * V)) - QPointF(periodSize.width(), 0);
-    plot.inPixels().box(QRectF(periodAt, periodSize).adjusted(-3, -1, 3, 1), {.colour = Qt::white});
-    plot.inPixels().text(periodAt, captions.period, left);
+    onWhite(plot.mapping().toPixels(QPointF(T, 0.97 * V)) - QPointF(periodSize.width(), 0), captions.period);
 
     // Swatches of the components' colours under the specified bands.
     if (isSpecified(settings.type_of_power)) {
-        QPointF at = plot.mapping().toPixels(QPointF(0.5 * T, 0.5 * V)) + QPointF(0, 18);
+        QPointF at = middle + QPointF(0, 18);
         for (int k = 0; k < 2; ++k) {
+            plot.inPixels().box(QRectF(at, QSizeF(12, 10)).adjusted(-3, -3, 3, 3), {.colour = Qt::white});
             plot.inPixels().box(QRectF(at, QSizeF(12, 10)), {.colour = colourFromNumber(settings.color[k])},
                                 Stroke{});
-            plot.inPixels().text(at + QPointF(18, -1), captions.components[k], left);
+            onWhite(at + QPointF(18, -1), captions.components[k]);
             at += QPointF(0, 16);
         }
     }
@@ -196,10 +200,12 @@ void printPowerDurationTable(PrintJob& job, const Run& run, float floorArea,
     PageFlow flow(job, {.title = captions.title});
     flow.heading(captions.kind);
     flow.paragraph(captions.period);
-    QList<TableColumn> columns{{Strings(32658) + " [" + Strings(32659) + "]", 1.6}};  // Time [hours]
+    QList<TableColumn> columns{{Strings(32658) + " [" + Strings(32659) + "]", 1.2}};  // Time [hours]
+    // A heading may wrap between its words, never inside its unit.
+    const QString unit = QString(captions.unit).replace(u'/', QStringLiteral("/\u2060"));
     for (const QString& component : captions.components)
-        columns << TableColumn{component + " [" + captions.unit + "]"};
-    columns << TableColumn{Strings(32675) + " [" + captions.unit + "]"}
+        columns << TableColumn{component + " [" + unit + "]"};
+    columns << TableColumn{Strings(32675) + " [" + unit + "]"}
             << TableColumn{Strings(32676) + " [°C]"};  // Total, Temperature
     QList<TableRow> rows;
     for (const DurationRow& row : durationTable(curve)) {

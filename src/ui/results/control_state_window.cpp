@@ -144,6 +144,7 @@ ControlStateWindow::ControlStateWindow(Workspace& workspace, QWidget* parent)
     auto* tempRow = new QHBoxLayout;
     temp_->setObjectName("Temp");
     temp_->setMaximumWidth(temp_->fontMetrics().horizontalAdvance("-00,0") + 16);
+    temp_->setAlignment(Qt::AlignRight);
     tempRow->addWidget(new QLabel(Strings(26692)));  // Outdoor temperature
     tempRow->addWidget(temp_);
     tempRow->addWidget(new QLabel("°C"));

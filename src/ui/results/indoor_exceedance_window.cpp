@@ -144,7 +144,8 @@ IndoorExceedanceWindow::IndoorExceedanceWindow(Workspace& workspace, bool withCh
             extremes_ << resultField(QString(column == 0 ? "dvardet%1" : "nvardet%1").arg(row));
             extremes->addWidget(extremes_.back(), row + 1, column + 1);
         }
-    layout->addLayout(extremes, 0, 0);
+    // Under the heads of the frames beside it, however tall they are.
+    layout->addLayout(extremes, 0, 0, Qt::AlignTop);
 
     auto* fixFrame = new QGroupBox(Strings(1047));  // Hold fixed
     fixFrame->setObjectName("temperrertid");

@@ -71,7 +71,7 @@ IndoorMeanWindow::IndoorMeanWindow(Workspace& workspace, QWidget* parent)
             grid->addWidget(value, row + 1, column + 1);
             values_ << value;
         }
-        auto* unit = new QLabel("[ °C ]");
+        auto* unit = new QLabel("°C");
         unit->setObjectName(QString("MedelinomhustemperaturSort%1").arg(row));
         grid->addWidget(unit, row + 1, 4);
     }

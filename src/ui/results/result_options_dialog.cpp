@@ -91,9 +91,10 @@ void OptionRes::addCosts(Form form) {
     prices.heading(Strings(7061));  // Prices
     prices.headings({[this] { return AppendEnergyCostUnit(costs().EnergyCostSort, EnergyUnit::kWh); },
                      [this] { return AppendPowerCostUnit(costs().PowerCostSort, PowerUnit::kW); }});
+    // The energy prices to two decimals, so that their column lines up.
     const auto add = [&](int label, const float& energy, const float& power) {
-        prices.figures(Strings(label),
-                       {[&energy] { return numberText(energy); }, [&power] { return numberText(power); }});
+        prices.figures(Strings(label), {[&energy] { return formatFixed(energy, 2); },
+                                        [&power] { return numberText(power); }});
     };
     add(7016, costs().EnergyCostHeat, costs().PowerCostHeat);                      // Heat
     add(7017, costs().EnergyCostElectr, costs().PowerCostElectr);                  // Electricity

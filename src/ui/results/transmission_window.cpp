@@ -42,7 +42,7 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(indoor_, 0, inputColumn);
     units_ << new QLabel("°C");
     grid->addWidget(units_.back(), 0, unitColumn);
-    fromRun_->setText(Strings(32515));  // Use data from qh5
+    fromRun_->setText(Strings(32515));  // Use data from QH5
     fromRun_->setObjectName("ADV");
     grid->addWidget(fromRun_, 1, 0, 1, 3);
 
@@ -93,6 +93,11 @@ TransmissionWindow::TransmissionWindow(Workspace& workspace, QWidget* parent)
     calculate->setObjectName("Calc");
     grid->addWidget(calculate, 8, firstResultColumn + 2);
     grid->setColumnStretch(0, 1);
+    // The boxes take numbers: narrow and right-aligned, as a number field is.
+    for (QLineEdit* box : QList{indoor_} + inputs_) {
+        box->setAlignment(Qt::AlignRight);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
+    }
 
     // The project's own values to begin with.
     if (const Run* run = workspace.run()) {

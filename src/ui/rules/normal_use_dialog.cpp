@@ -23,7 +23,7 @@ QString temperaturesByPart(const BEN_Class& record, float NormalUseOfPart::*temp
 }
 
 /// ". The mean temperature if the simulation does not divide the building into rooms is" `mean`.
-QString meanText(float mean) { return ". " + Strings(32238).arg(formatFixed(mean, 1) + "°C"); }
+QString meanText(float mean) { return ". " + Strings(32238).arg(formatFixed(mean, 1) + " °C"); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
         const int count = partsOf(type);
         QStringList shares;
         for (int part = 1; part <= count; ++part)
-            shares << BrukarAreadelsNamn(type, part) + ":" + numberText(record.AndelArea(part)) + "%";
+            shares << BrukarAreadelsNamn(type, part) + ": " + numberText(record.AndelArea(part)) + " %";
         said.Uppdelning =
             Strings(32235).arg(QString::number(count), shares.join(", "));  // consists of user parts
     }
@@ -71,7 +71,7 @@ NormalUseSentences normalUseSentences(const BEN_Class& record, float totalArea) 
         said.Innomhustemperatur = Strings(32239).arg(  // Indoor temperature shall be at least
             temperaturesByPart(record, &NormalUseOfPart::Innetemperatur) + meanText(mean.Innetemperatur));
     else
-        said.Innomhustemperatur = Strings(32239).arg(numberText(mean.Innetemperatur_EjDrift) + "°C");
+        said.Innomhustemperatur = Strings(32239).arg(numberText(mean.Innetemperatur_EjDrift) + " °C");
     if (building.Innetemperatur_Tid != 24)
         // Indoor temperature when nobody is there; the hours people are present
         said.Innomhustemperatur_Of =

@@ -152,8 +152,6 @@ PassiveHouseWindow::PassiveHouseWindow(PassiveHouseLevel level, Workspace& works
             .named("Label6" + QString::number(line));
 
     addPrintButton(*this, workspace_, [this](PrintJob& job) { passiveHouseSheet(draft(), sources())(job); });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31834));      // OK
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31826));  // Cancel
     connect(this, &QDialog::accepted, this, [this] { store(); });
 }
 
@@ -350,8 +348,6 @@ ZeroEnergyWindow::ZeroEnergyWindow(Workspace& workspace, QWidget* parent)
                  {balance, nullptr, nullptr, nullptr, bindings().label("kWh/m².ATemp"), nullptr});
 
     addPrintButton(*this, workspace_, [this](PrintJob& job) { zeroEnergySheet(draft(), sources())(job); });
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(Strings(31834));      // OK
-    buttonBox()->button(QDialogButtonBox::Cancel)->setText(Strings(31826));  // Cancel
     connect(this, &QDialog::accepted, this, [this] {
         draft().DataChecked = true;
         Project project = workspace_.project();

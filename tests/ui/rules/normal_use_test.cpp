@@ -54,7 +54,7 @@ TEST(NormalUseSentences, ListTheUserPartsAndTheirTemperatures) {
     EXPECT_TRUE(normalUseSentences(school(), 1000).Innomhustemperatur_Of.isEmpty());
 
     const NormalUseSentences unknown = normalUseSentences({}, 1000);
-    EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21°C"));  // Indoor temperature at least
+    EXPECT_EQ(unknown.Innomhustemperatur, Strings(32239).arg("21 °C"));  // Indoor temperature at least
 }
 
 TEST(NormalUseWindow, GivesBackTheTypeAndKeepsItsOwnFlatsAndShares) {

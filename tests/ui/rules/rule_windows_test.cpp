@@ -156,8 +156,8 @@ TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
     panel.show();
     const float factor = workspace.project().rules.Primärenergifaktor_Ort;
     ASSERT_NE(formatFixed(factor, 2), numberText(factor));
-    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Geo.Faktor: " + numberText(factor));
-    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE tal [kWh/m²]");
+    EXPECT_EQ(shownText(panel, "BBR_ZON"), "Geo. faktor: " + numberText(factor));
+    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE-tal [kWh/m²]");
 }
 
 TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {
@@ -277,7 +277,7 @@ TEST(RuleReport, UnderBbr25TheRequirementsCarryTheVerdictsAndTheFactorsTheirPart
 
     // The energy is above its limit; the others are below theirs.
     const QString verdicts[] = {
-        "Ej godkänd Krav på specifik energianvändning som enligt BBR ska vara mindre än",
+        "Ej godkänt krav på specifik energianvändning som enligt BBR ska vara mindre än",
         "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
         "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};
     for (int index = 0; index < 3; ++index) {
