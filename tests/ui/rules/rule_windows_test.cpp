@@ -157,7 +157,7 @@ TEST(RulePanel, ShowsTheGeographicFactorAsItIs) {
     const float factor = workspace.project().rules.Primärenergifaktor_Ort;
     ASSERT_NE(formatFixed(factor, 2), numberText(factor));
     EXPECT_EQ(shownText(panel, "BBR_ZON"), "Geo.Faktor: " + numberText(factor));
-    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE tal [kWh/m²]");
+    EXPECT_EQ(shownText(panel, "BBR_Variable0"), "PE-tal [kWh/m²]");
 }
 
 TEST(PrimaryEnergyFactors, AStandardValueLeavesTheOtherOwnFactors) {
