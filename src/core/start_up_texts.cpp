@@ -24,7 +24,7 @@ constexpr Array<Wordings, Numbers> texts{
     /* 4 */
     {"Select setup language", "Välj installationsspråk", "Vali installeerimiskeel",
      "Sprache der Installation wählen"},
-    /* 5 */ {"Ok", "Ok", "Ok", "OK"},
+    /* 5 */ {"OK", "OK", "OK", "OK"},
     /* 6 */ {"Cancel", "Avbryt", "Loobu", "Abbrechen"},
     /* 7 */
     {"Select library where files with language information for QH5 is located (*.cod)",
@@ -47,13 +47,12 @@ constexpr Array<Wordings, Numbers> texts{
     {"Select library where files is located ", "Välj bibliotek där filer finns ",
      "Valige kaust, kus on failid ", "Ordner wählen, in dem die Dateien liegen "},
     /* 14 */
-    {"Use this as the default directory", "Använd detta som standard plats", "Kasuta seda standardkohana",
+    {"Use this as the default directory", "Använd detta som standardplats", "Kasuta seda standardkohana",
      "Diesen Ordner als Standard verwenden"},
     /* 15 */ {"End program", "Avsluta programmet", "Sule programm", "Programm beenden"},
     /* 16 */
-    {"Default place for files", "Standard plats för filer", "Failide standardkoht",
-     "Standardort für Dateien"},
-    /* 17 */ {"Missing file for", "saknad fil för", "Puudub fail:", "Fehlende Datei für"},
+    {"Default place for files", "Standardplats för filer", "Failide standardkoht", "Standardort für Dateien"},
+    /* 17 */ {"Missing file for", "Saknad fil för", "Puudub fail:", "Fehlende Datei für"},
     /* 18 */
     {"All files (*.*)|*.*", "Alla filer (*.*)|*.*", "Kõik failid (*.*)|*.*", "Alle Dateien (*.*)|*.*"},
     /* 19 */ {"Listed files ", "Lista på filer ", "Failide nimestik ", "Liste der Dateien "},
@@ -61,7 +60,7 @@ constexpr Array<Wordings, Numbers> texts{
     {"Skip this search. Run QH5 without the file.", "Hoppa över sökningen. Kör QH5 utan denna fil.",
      "Jäta otsing vahele. Käita QH5 ilma selle failita.",
      "Suche überspringen. QH5 ohne diese Datei ausführen."},
-    /* 21 */ {"Descript", "Beskrivning", "Kirjeldus", "Beschreibung"},
+    /* 21 */ {"Description", "Beskrivning", "Kirjeldus", "Beschreibung"},
     /* 22 */
     {"Climate files (*.clm)|*.clm|Old climate files (*.klm)|*.klm|All files (*.*)|*.*",
      "Klimat filer (*.clm)|*.clm|Gamla klimat filer (*.klm)|*.klm|Alla filer (*.*)|*.*",

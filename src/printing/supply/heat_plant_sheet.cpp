@@ -14,7 +14,7 @@ constexpr double rowHeight = 0.5;  // cm
 void circuitPanel(const Page& page, const QString& heading, const FlowCurve& curve, QRectF box) {
     const Canvas& canvas = page.canvas();
     canvas.text({box.left(), box.top() + 0.3}, heading, {.size = 11, .bold = true});
-    const double left = box.left(), columns[]{left + 4.3, left + 6.4, left + 8.4};
+    const double left = box.left(), columns[]{left + 4.3, left + 6.6, left + 8.6};
     double y = box.top() + 0.9;
     const TextStyle plain{.size = 8.5}, right{.size = 8.5, .align = Qt::AlignRight | Qt::AlignVCenter};
     page.PrintCheckBox(curve.ReturShow, Strings(29751), {}, QRectF(left, y, 8.5, 0.4),
@@ -47,7 +47,7 @@ void circuitPanel(const Page& page, const QString& heading, const FlowCurve& cur
     y += rowHeight;
     page.PrintCheckBox(curve.HighConst, Strings(29760), {}, QRectF(left, y, 8.5, 0.4),
                        {.size = 8.5, .frame = Frame::None});
-    drawChart(canvas.part(QRectF(left + 8.6, box.top() + 0.7, box.width() - 8.6, box.height() - 0.8)),
+    drawChart(canvas.part(QRectF(left + 8.8, box.top() + 0.7, box.width() - 8.8, box.height() - 0.8)),
               flowCurveChart(curve));
 }
 

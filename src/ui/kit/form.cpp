@@ -151,7 +151,13 @@ Row Form::place(const LiveText& label, QWidget* control, const LiveText& unit, i
         bindings_->watch(control, [inside, label] {
             for (QWidget* widget : inside) widget->setAccessibleName(plainText(label()));
         });
-        grid_->addWidget(caption, row, labelColumn);
+        // Beside a list or a text area the caption stands at the top, by the first line.
+        if (control->inherits("QAbstractScrollArea")) {
+            caption->setContentsMargins(0, 3, spacing, 0);
+            grid_->addWidget(caption, row, labelColumn, Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            grid_->addWidget(caption, row, labelColumn);
+        }
     }
     grid_->addWidget(control, row, fieldColumn, 1, span);
     if (!unit.isNone()) grid_->addWidget(bindings_->label(unit), row, unitColumn);

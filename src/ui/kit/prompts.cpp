@@ -58,7 +58,7 @@ QString chosenIn(QFileDialog& dialog) {
 /// as when the box tells that the program cannot start.
 QString okCaption() {
     const QString ok = Strings(16);                   // OK
-    return ok == QString("<16>") ? LStrings(5) : ok;  // Ok
+    return ok == QString("<16>") ? LStrings(5) : ok;  // OK
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(Prompts, AMessageCanBeClosedWithoutTheWordForIt) {
     writeFile(folder + "/Halv.cod", "1\tEtt\r\n");
     SetLanguage("Halv", folder);
     User user;
-    user.answers("Ok").answers("Ok");
+    user.answers("OK").answers("OK");
     Prompts().warn("Språkfilen saknas");
     Prompts().inform("Ändå");
     EXPECT_EQ(user.messages, QStringList({"Språkfilen saknas", "Ändå"}));

@@ -18,6 +18,7 @@
 #include "project/project.h"
 #include "results/run.h"
 #include "ui/kit/prompts.h"
+#include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
 
 namespace {
@@ -62,7 +63,7 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
     setWindowTitle("DEBUG FLAGGOR");
     auto* layout = new QHBoxLayout;
     auto* flagColumn = new QVBoxLayout;
-    const QStringList captions{"färglinje i diaram", "step linjer i diagram", "?", "?", "?"};
+    const QStringList captions{"färglinje i diagram", "step linjer i diagram", "?", "?", "?"};
     for (int i = 0; i < shownFlags; ++i) {
         auto* flag = new QCheckBox(captions[i]);
         flag->setObjectName("debug_flagg" + QString::number(i));
@@ -82,6 +83,7 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
         grid->addWidget(new QLabel(rows[row]), row, 0);
         for (int column = 0; column < 2; ++column) {
             auto* box = new QLineEdit(plainNumber(column == 0 ? points[row]->winter : points[row]->summer));
+            box->setAlignment(Qt::AlignRight);
             box->setObjectName(
                 QString(row == 0 ? "shon%1" : "sueff%1").arg(row == 0 ? column : 2 * (row - 1) + column));
             shading_ << box;
@@ -91,17 +93,19 @@ DebugWindow::DebugWindow(Workspace& workspace, QWidget* parent) : QDialog(parent
     layout->addLayout(grid, 1);
 
     auto* buttons = new QDialogButtonBox;
-    buttons->addButton("&OK", QDialogButtonBox::AcceptRole)->setObjectName("ok");
-    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("cancel");
-    auto* trace = buttons->addButton("Balans Hopp", QDialogButtonBox::ActionRole);
+    buttons->addButton(plainText(Strings(16)), QDialogButtonBox::AcceptRole)->setObjectName("ok");  // OK
+    buttons->addButton(plainText(Strings(287)), QDialogButtonBox::RejectRole)
+        ->setObjectName("cancel");  // Cancel
+    auto* trace = new QPushButton("Balans Hopp");
     trace->setObjectName("Balfile");
+    trace->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &DebugWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DebugWindow::reject);
     connect(trace, &QPushButton::clicked, this, &DebugWindow::writeTrace);
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(layout);
-    outer->addWidget(buttons);
+    outer->addLayout(footer({trace}, buttons));
 }
 
 void DebugWindow::accept() {

@@ -62,11 +62,11 @@ ProjectSearchDialog::ProjectSearchDialog(const Adress& folders, QWidget* parent)
     auto* lists = new QGridLayout;
     lists->addWidget(new QLabel(Strings(32093)), 0, 0);  // Drive
     lists->addWidget(drives_, 0, 1);
-    lists->addWidget(new QLabel(Strings(32094)), 1, 0);  // Folder
+    lists->addWidget(new QLabel(Strings(32094)), 1, 0, Qt::AlignTop);  // Folder
     lists->addWidget(folders_, 1, 1);
     lists->addWidget(new QLabel(Strings(32095)), 2, 0);  // Mask
     lists->addWidget(mask_, 2, 1);
-    lists->addWidget(new QLabel(Strings(32096)), 3, 0);  // Files
+    lists->addWidget(new QLabel(Strings(32096)), 3, 0, Qt::AlignTop);  // Files
     lists->addWidget(files_, 3, 1);
     lists->addWidget(onlyProjects, 4, 1);
     lists->addWidget(all, 5, 1);

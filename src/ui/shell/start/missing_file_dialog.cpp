@@ -23,7 +23,7 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
     listFolder(missing.folder);
     // The built-in start-up texts, since the file that is missing may be the one with the texts.
     form().note(LStrings(17) + " " + missing.name);          // Missing file for
-    form().note(LStrings(21) + "\n" + missing.description);  // Descript
+    form().note(LStrings(21) + "\n" + missing.description);  // Description
     form()
         .text(LStrings(16),
               {[this] { return draft().folder; }, [this](const QString& text) { listFolder(text); }})
@@ -45,7 +45,7 @@ MissingFileDialog::MissingFileDialog(QWidget* parent, const MissingFile& missing
         .named("files");
     form().check(LStrings(14), draft().asDefault);  // Use this as the default directory
 
-    buttonBox()->button(QDialogButtonBox::Ok)->setText(LStrings(5));  // Ok
+    buttonBox()->button(QDialogButtonBox::Ok)->setText(LStrings(5));  // OK
     // Skip this search. Run QH5 without the file.
     buttonBox()->button(QDialogButtonBox::Cancel)->setText(LStrings(20));
     bindings().enableIf(buttonBox()->button(QDialogButtonBox::Ok),

@@ -114,9 +114,12 @@ QCheckBox* checkBox(int text, const QString& name) {
     return box;
 }
 
+/// A distance box, right-aligned and as wide as the number fields of the other windows.
 QLineEdit* twipsBox(const QString& name) {
     auto* box = new QLineEdit("0");
     box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance("000000,00") + 12);
     return box;
 }
 
@@ -232,6 +235,7 @@ NotesWindow::NotesWindow(Workspace& workspace, QWidget* parent)
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         row->addWidget(new QLabel("twips"));
+        row->addStretch();
         return row;
     };
     fields->addRow(Strings(27423), withUnit(rightIndent_));    // Right indent

@@ -58,7 +58,7 @@ void addEnergies(Form table, const HeatPumpTrial& trial) {
         table.figures(Strings(caption), cellsOf(cell, true), "MWh");
     };
     const auto heatFactor = [&](HeatConsumer consumer) {
-        return formatFixed(trial.meanHeatFactor(consumer), consumer == All ? 1 : 2);
+        return formatFixed(trial.meanHeatFactor(consumer), 2);
     };
     table.headings(cellsOf(heading, true));
     addRow(5356, trial.need);         // The building's need

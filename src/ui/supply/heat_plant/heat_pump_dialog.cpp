@@ -62,7 +62,8 @@ CopTableDialog::CopTableDialog(CopFactorTable table, QWidget* parent)
                                                           [this, r](bool on) { draft().useRow(r, on); }}));
         Row row = grid.cells({}, cells, "°C");
         if (use) row.append(use);
-        bindings().showIf(carrier, [this, r] { return draft().usesRow(r); });
+        for (QWidget* shown : {static_cast<QWidget*>(carrier), row.unit()})
+            bindings().showIf(shown, [this, r] { return draft().usesRow(r); });
     }
     form().add(boundChart(bindings(), [this] { return copCurveChart(draft()); }, {420, 240}), 1);
 }

@@ -1,6 +1,7 @@
 #include "ui/supply/heat_plant/plant_unit_dialog.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -149,9 +150,11 @@ void PlantUnitDialog::addSimple(Form form) {
     form.number(
             Strings(29655), unit.curves.SEffi,
             {.unit = [this] { return draft().FuelSort.isEmpty() ? QString("-") : "kW/" + draft().FuelSort; }})
-        .named("SEffisim");                                                    // Efficiency
-    addPriorities(form.group(Strings(29667)), "sim");                          // Priority
-    form.button(Strings(29668), [this] { toAdvanced(); }).named("Avancerat");  // Advanced
+        .named("SEffisim");                            // Efficiency
+    addPriorities(form.group(Strings(29667)), "sim");  // Priority
+    QPushButton* advanced =
+        named("Avancerat", addButton(Strings(29668), [this] { toAdvanced(); }));  // Advanced
+    bindings().showIf(advanced, [this] { return !draft().advanced; });
 }
 
 void PlantUnitDialog::toAdvanced() {
@@ -175,7 +178,7 @@ void PlantUnitDialog::addAdvanced(Form form) {
     addSolarTab(form.page(tabs, Strings(29653)));        // Solar radiation
     addPriorities(form.page(tabs, Strings(29667)), "");  // Priority
     tabs->setCurrentIndex(3);
-    addFiles(form);
+    addFiles();
 }
 
 void PlantUnitDialog::addPowerTab(Form page) {
@@ -357,35 +360,34 @@ void PlantUnitDialog::addPriorities(Form page, const QString& prefix) {
     }
 }
 
-void PlantUnitDialog::addFiles(Form form) {
+void PlantUnitDialog::addFiles() {
     const FileType type{orAllFiles(Strings(29735) + " (*.qh5heatp)"), "qh5heatp",
                         FileKind::HeatPlant};  // Heat-plant units
-    form.line({
-        named("UnitOptionSets",
-              bindings().button(Strings(29736), [this] { draft().unit = stored_; })),  // Set
-        named("simple",
-              bindings().button(Strings(29737), [this] { draft().advanced = false; })),  // Simple input
-        named("LoadPrimSource", bindings().button(Strings(29738),
-                                                  [this, type] {  // Load unit
-                                                      FileChoice(this, workspace_.settings().folders, type,
-                                                                 Strings(29739))
-                                                          .load(
-                                                              [this](const QString& path) {
-                                                                  draft().unit = loadUnitFile(
-                                                                      path, UnitFile::Unit,
-                                                                      workspace_.libraries().EnergyCatalogue);
-                                                              },
-                                                              Strings(29740));  // No file was loaded
-                                                  })),
-        named("SavePrimSource",
-              bindings().button(Strings(29741),
-                                [this, type] {  // Store unit
-                                    FileChoice(this, workspace_.settings().folders, type, Strings(29742))
-                                        .save(
-                                            [this](const QString& path) {
-                                                saveUnitFile(path, UnitFile::Unit, draft().unit);
-                                            },
-                                            Strings(29743));  // No file was saved
-                                })),
-    });
+    const QList<QPushButton*> buttons{
+        named("UnitOptionSets", addButton(Strings(29736), [this] { draft().unit = stored_; })),  // Set
+        named("simple", addButton(Strings(29737), [this] { draft().advanced = false; })),  // Simple input
+        named("LoadPrimSource",
+              addButton(Strings(29738),
+                        [this, type] {  // Load unit
+                            FileChoice(this, workspace_.settings().folders, type, Strings(29739))
+                                .load(
+                                    [this](const QString& path) {
+                                        draft().unit = loadUnitFile(path, UnitFile::Unit,
+                                                                    workspace_.libraries().EnergyCatalogue);
+                                    },
+                                    Strings(29740));  // No file was loaded
+                        })),
+        named("SavePrimSource", addButton(Strings(29741),
+                                          [this, type] {  // Store unit
+                                              FileChoice(this, workspace_.settings().folders, type,
+                                                         Strings(29742))
+                                                  .save(
+                                                      [this](const QString& path) {
+                                                          saveUnitFile(path, UnitFile::Unit, draft().unit);
+                                                      },
+                                                      Strings(29743));  // No file was saved
+                                          })),
+    };
+    // They stand in the foot with OK and Cancel, and serve the advanced form alone.
+    for (QPushButton* button : buttons) bindings().showIf(button, [this] { return draft().advanced; });
 }

@@ -36,7 +36,7 @@ private:
     void addEfficiencyTab(Form page);
     void addSolarTab(Form page);
     void addPriorities(Form page, const QString& prefix);
-    void addFiles(Form form);
+    void addFiles();
     void toAdvanced();
 
     Workspace& workspace_;
