@@ -115,9 +115,9 @@ std::vector<Content> officeTail(float roof) {
     return {
         // Demand-controlled ventilation
         {Strings(31701), 6, 3, {"1", "2"}, 216, 3, 1, 0, 0, Strings(31721), Strings(31727)},
-        // Property measures, lighting energy
+        // Building electricity measures, lighting energy
         {Strings(31702), 7, 4, {"1", "50"}, 17, 3, 1, 0, 0, Strings(31723), Strings(31728)},
-        // Property measures, ventilation
+        // Building electricity measures, ventilation
         {Strings(31703), 6, 5, {shortest(1.5)}, 4.5F, 3, 1, 0, 0, Strings(31723), Strings(31729)},
         // Solar cells
         with(solarCells("100", 4500, roof), {.name = Strings(31704),
@@ -181,16 +181,16 @@ void housing(TotalAnalysClass& package, const Building& building) {
          0,
          "Energibesiktning av byggnader, SIS Förlag",
          Strings(31739)},
-        // Property measures, ventilation
+        // Building electricity measures, ventilation
         {Strings(31703), 6, 4, {"1"}, 4.5F, 4, 1, 1, 0, Strings(31723), Strings(31740)},
-        // Property measures, lighting energy
+        // Building electricity measures, lighting energy
         {Strings(31702), 7, 4, {"50"}, 0, 4, 1, 1, 0, Strings(31723), Strings(31728)},
         // Individual metering of hot water
         {Strings(31713), 11, 4, {"20"}, 2400, 9, 1, 0, 0, "", Strings(31741)},
     };
     // Heat recovery group
     setGroup(package, MeasureGroupKind::Exclusion, 1, Strings(31719), 0, 3);
-    // Property measures group
+    // Building electricity measures group
     setGroup(package, MeasureGroupKind::Combination, 1, Strings(31720), 4.5F, 3);
     const float roof = offerRoof(package, building);
     contents.push_back(with(

@@ -68,9 +68,9 @@ const QStringList mayDoNothing{
     "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
     "Equations: Insert a parameter",
-    "Variables: Copy Variable name",  // Copies the chosen variable's name; none is chosen.
-    "Variables: Edit",                // Edits the chosen variable; none is chosen.
-    "Värmekälla: SortP",              // The power curve's points are in order already.
+    "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
+    "Variabler: Ändra",                   // Edits the chosen variable; none is chosen.
+    "Värmekälla: SortP",                  // The power curve's points are in order already.
     // Puts back the unit as it came, which the Priority tab in view leaves unchanged.
     "Värmekälla: UnitOptionSets",
     // Writes the days to keep into the backup folder, where the window finds them when it opens again.
