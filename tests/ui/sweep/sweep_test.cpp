@@ -54,6 +54,7 @@ const QStringList mayDoNothing{
     "Totalanalys: CommandMove1",                   // Moves the first measure up, where it stays.
     "Kopiera resultat till excel: Arkiv > Spara",  // Writes the template's working file.
     "Export av beräkningsvariabler: File",         // Writes the table to the working folder.
+    "DEBUG FLAGGOR: Balfile",                      // Writes the balance trace to the temporary folder.
     "Ventilationsaggregat: WorkDay_Command0",      // The unit list shows the working days already.
     "Ventilationsaggregat: Summer_Command0",       // And the summer.
     // They calculate the table again, which shows the values as they stand until one is changed.
