@@ -183,7 +183,7 @@ void AirHandlerDialog::addUnit(Form form) {
 }
 
 void AirHandlerDialog::addLowestTemperatures(Form form) {
-    // The lowest temperatures of the units are not yet part of any calculation, so they stay closed.
+    // No calculation takes the lowest temperatures of the units, so they stay closed.
     const auto closed = [] { return false; };
     const NumberOptions celsius{.unit = "°C", .decimals = 1, .keepZeros = true};
     form.number(Strings(31517), lowestByDay_, celsius).enabledIf(closed);    // Lowest temperature by day

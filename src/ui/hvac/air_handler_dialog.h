@@ -60,7 +60,7 @@ private:
     bool switchBack_ = false;
     std::unique_ptr<EnterNameField> nameField_;
     std::function<void(QWidget*)> editSeasons_;
-    // Shown only; nothing reads them yet.
+    // Shown only; nothing reads them.
     double lowestByDay_ = 0;
     double lowestAtNight_ = 0;
     bool lowestSchedule_ = false;

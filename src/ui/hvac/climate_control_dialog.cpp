@@ -216,10 +216,10 @@ void ClimateControlDialog::addPowers(Form form) {
                 {.unit = unit, .min = 0})
         .named("komcool")
         .help(Strings(14236));  // The value goes with the system file but does not …
-    limits
-        .check(Strings(3490), {[] { return false; }, [](bool) {}})  // Limited heating system
-        .help(Strings(3373))  // The heating system is always taken to be large …
-        .enabledIf([] { return false; });
+    // Limited heating system: the heating system is always taken to be large enough, and a tick says so
+    // and is taken back.
+    limits.check(Strings(3490), {[] { return false; }, [this](bool) { prompts().inform(Strings(3373)); }})
+        .named("HeatLimit");
     form.check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Count the solar load
 }
 

@@ -388,6 +388,16 @@ TEST(ClimateControl, TheVentilationCoolsByTheHeatCapacityOfAirInEitherUnit) {
     EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1)) << "a figure does not creep";
 }
 
+TEST(ClimateControl, ALimitedHeatingSystemIsRefusedWithTheReason) {
+    TestWorkspace workspace;
+    ClimateControlDialog dialog(workspace, nullptr);
+    User user;
+    user.acknowledges();
+    click(dialog, "HeatLimit");
+    EXPECT_EQ(user.messages, QStringList{Strings(3373)});
+    EXPECT_FALSE(control<QCheckBox>(dialog, "HeatLimit").isChecked());
+}
+
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
     TestWorkspace workspace;
     workspace.change([](Project& project) {

@@ -104,15 +104,14 @@ const QStringList unavailable{
     "Myndighetskrav: homePage",        // until the authority's home page is named
     "Resultat > Känslighet (INTERN)",  // no sensitivity analysis
     "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
-    "Totalanalys: Välj denna.",        // no use is made of a chosen alternative yet
-    // The internal-load editor's buttons that nothing is behind yet.
+    "Totalanalys: Välj denna.",        // no use is made of a chosen alternative
+    // The internal-load editor's buttons that were never given an action.
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Command1",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Del",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_IndoorTemp",
     "ÄNDRA INTERNVÄRMER BELYSNING BRUKAREL: Parameter_OutdoorTemp",
-    "Energifördelning: Check1",                             // drain losses always count
-    "Klimathållningssystem: Begränsat uppvärmningssystem",  // the heating is always large enough
-    // No file of import definitions or of the internal loads exists.
+    "Energifördelning: Check1",  // drain losses always count
+    // No format of a file of import definitions or of the internal loads exists.
     "Importera Exceldata: Arkiv > Hämta mallfil",                  // import definitions
     "Importera Exceldata: Arkiv > Spara i mallfil",                // import definitions
     "Importera Exceldata: Arkiv > Spara som ...",                  // import definitions

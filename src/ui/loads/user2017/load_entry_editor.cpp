@@ -125,7 +125,7 @@ LoadEntryEditor::LoadEntryEditor(InternalLoad_All_Class& working, LoadEntryConte
     addInputs(page);
     auto* sveby = new QPushButton(Strings(31645));  // Use the Sveby input template
     sveby->setObjectName("Command1");
-    sveby->setEnabled(false);  // nothing is behind it yet
+    sveby->setEnabled(false);  // never given an action
     auto* buttons = new QDialogButtonBox;
     auto* ok = buttons->addButton(Strings(31646), QDialogButtonBox::AcceptRole);  // OK
     ok->setObjectName("OK_knapp");
@@ -263,10 +263,10 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     }
     Parameter_IndoorTemp = new QPushButton(Strings(31667));  // Set parameters
     Parameter_IndoorTemp->setObjectName("Parameter_IndoorTemp");
-    Parameter_IndoorTemp->setEnabled(false);  // nothing is behind it yet
+    Parameter_IndoorTemp->setEnabled(false);  // never given an action
     Parameter_OutdoorTemp = new QPushButton(Strings(31667));
     Parameter_OutdoorTemp->setObjectName("Parameter_OutdoorTemp");
-    Parameter_OutdoorTemp->setEnabled(false);     // nothing is behind it yet
+    Parameter_OutdoorTemp->setEnabled(false);     // never given an action
     SummerDef = new QPushButton(Strings(31668));  // Set the summer/winter period
     SummerDef->setObjectName("SummerDef");
     tickGrid->addWidget(Parameter_IndoorTemp, 3, 1);
@@ -324,7 +324,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
     auto* del = new QPushButton(Strings(4014));  // Remove
     del->setObjectName("Del");
-    del->setEnabled(false);  // nothing is behind it yet
+    del->setEnabled(false);  // never given an action
     lists->addWidget(add, 2, 0, 1, 2);
     lists->addWidget(del, 2, 2);
     profile->addWidget(clockLists);

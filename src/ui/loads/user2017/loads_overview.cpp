@@ -197,7 +197,7 @@ void InternalLoadsOverview::addMenus() {
     auto* menus = new QMenuBar;
     QMenu* file = menus->addMenu(Strings(31692));  // File
     file->setObjectName("MNU_File");
-    // Reading and writing these loads as a file of their own is yet to come.
+    // No format of a file of these loads exists, so there is nothing to read or write.
     QAction* load = file->addAction(Strings(31693));   // Load from a file
     QAction* store = file->addAction(Strings(31694));  // Save to a file
     load->setObjectName("MNU_Load");

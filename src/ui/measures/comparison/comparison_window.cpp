@@ -85,7 +85,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
         if (action)
             connect(pushButton, &QPushButton::clicked, this, action);
         else
-            pushButton->setEnabled(false);  // nothing is behind it yet
+            pushButton->setEnabled(false);  // never given an action
         return pushButton;
     };
     command(30742, 0, 0, &SimpleComparisonWindow::newComparison);  // New comparison
@@ -190,7 +190,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
             list->addWidget(*cell, r + 1, column++);
         }
         row.Select_Alternative = button(Strings(30768), this);  // Choose this one
-        row.Select_Alternative->setEnabled(false);              // nothing is behind it yet
+        row.Select_Alternative->setEnabled(false);              // never given an action
         row.Select_Check = new QCheckBox;
         list->addWidget(row.Select_Alternative, r + 1, column++);
         list->addWidget(row.Select_Check, r + 1, column);
@@ -200,7 +200,7 @@ SimpleComparisonWindow::SimpleComparisonWindow(Workspace& workspace, QWidget* pa
     auto* listButtons = new QHBoxLayout;
     listButtons->setSpacing(list->horizontalSpacing());
     QPushButton* Delete_alternative = button(Strings(4014), this);  // Remove
-    Delete_alternative->setEnabled(false);                          // nothing is behind it yet
+    Delete_alternative->setEnabled(false);                          // never given an action
     listButtons->addWidget(Delete_alternative);
     listButtons->addStretch();
     auto* ok2 = button(Strings(596), this);
