@@ -15,7 +15,7 @@
 /// The quantities of the building study, in the order of its list.
 enum class StudyQuantity { UValue = 0, Angle = 1, SolarGain = 2, InternalHeat = 3, AirFlow = 4 };
 
-/// "UVärde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion".
+/// "U-värde", "Vinkel", "Solfaktorkorrektion", "Internvärmekorrektion", "Flödeskorrektion".
 QStringList studyQuantityNames();
 
 /// Where a step of the angle puts the building: the angle it gets and the quarter turns of its facades.

@@ -651,7 +651,16 @@ void drawBarSums(const Canvas& plot, const Chart& chart, const std::function<QSt
         const QPointF top = plot.mapping().toPixels(QPointF(middle, bar.top));
         const QString text = sumText(bar.sum);
         const bool fits = plot.textSize(text, style).width() <= bar.width * 1.1;
-        if (fits && plot.area().adjusted(0, -1, 0, 1).contains(top)) pixels.text(top, text, style, {0, -2});
+        if (!fits || !plot.area().adjusted(0, -1, 0, 1).contains(top)) continue;
+        const QSizeF size = pixels.textSize(text, style);
+        if (top.y() - size.height() - 2 >= plot.area().top()) {
+            pixels.text(top, text, style, {0, -2});
+            continue;
+        }
+        // A bar that reaches the top of the plot has its sum just inside it, on white, clear of the legend.
+        const QRectF box(top.x() - size.width() / 2 - 2, top.y() + 2, size.width() + 4, size.height());
+        pixels.box(box, {.colour = Qt::white});
+        pixels.text({top.x(), box.bottom()}, text, style);
     }
 }
 

@@ -261,9 +261,9 @@ Printout zeroEnergySheet(const FEBY12_Nollenergihus_Class& record, const Passive
             const FEBY12_Nollenergihus_E_Class& line = *lines[static_cast<std::size_t>(row)];
             const double top = 600 + 360 * row;
             print({nameLeft, top}, Strings(passiveHouseRow(row).name));  // the carriers of the first rows
-            print({bought, top}, numberText(line.Till));
+            print({bought, top}, fixed(line.Till, 2));                   // as the total under them
             print({boughtAuto, top}, autoOrManual(line.Till_Auto));
-            print({made, top}, numberText(line.Från));
+            print({made, top}, fixed(line.Från, 2));
             print({madeAuto, top}, autoOrManual(line.Från_Auto));
             print({unit, top}, energyUnit);
             print({weight, top}, numberText(line.Qvote));

@@ -36,6 +36,7 @@ double yearlyKwh(const Run& run, Term term) {
 QLineEdit* rangeBox(const QString& text) {
     auto* box = new QLineEdit(text);
     box->setMaximumWidth(120);
+    box->setAlignment(Qt::AlignRight);  // a number, as in a number field
     return box;
 }
 
@@ -80,7 +81,7 @@ QStringList stepTexts(const std::vector<float>& steps) {
     return texts;
 }
 
-/// The buttons of a study beside its picture: "Rita", "Stopp", "export to excel" and, at the bottom,
+/// The buttons of a study beside its picture: "Rita", "Stopp", "Exportera till Excel" and, at the bottom,
 /// "Avbryt".
 QHBoxLayout* besideButtons(QLayout* picture, const QList<QWidget*>& buttons, QWidget* cancel) {
     auto* column = new QVBoxLayout;
@@ -263,6 +264,7 @@ SupplyStudyWindow::SupplyStudyWindow(Workspace& workspace, QWidget* parent)
     value_ = new QLineEdit("-");
     value_->setReadOnly(true);
     value_->setMaximumWidth(140);
+    value_->setAlignment(Qt::AlignRight);
     valueUnit_ = new QLabel;
     minimum_ = rangeBox("0");
     maximum_ = rangeBox("10");
@@ -374,6 +376,7 @@ void SupplyStudyWindow::FillParameterList() {
         diagramChoice_->setCurrentIndex(0);
         RitaRutor();
     }
+    diagramChoice_->setEnabled(diagramChoice_->count() > 0);  // an empty choice shows as not to be made
 }
 
 void SupplyStudyWindow::chooseParameter() {

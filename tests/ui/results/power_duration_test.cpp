@@ -166,5 +166,5 @@ TEST(PowerDuration, PointerReadsPowerAndTime) {
     auto& view = control<PowerDurationView>(window, "MyCurve");
     view.grab();
     const QPointF at = view.plot().toPixels(QPointF(1234, 12.5));
-    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [Timmar]");
+    EXPECT_EQ(view.readingAt(at), "Effekt = 12,50 [W/m²]\nTid = 1234,00 [timmar]");
 }
