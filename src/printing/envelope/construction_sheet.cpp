@@ -74,7 +74,7 @@ void printEnvelope(const Page& page, const Building& building) {
         {2498, perSurface(wall(&Wall::uValue), roof.uValue), "[W/m²·°C]"},                   // U-value
         {2500, perSurface(window(&Window::area), roof.windows.area), "[m²]"},                // Window area
         {2501, perSurface(window(&Window::glassShare), roof.windows.glassShare), "[%]"},
-        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "-"},
+        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "[-]"},
         {2503, perSurface(window(&Window::uValue), roof.windows.uValue), "[W/m²·°C]"},
         // The roof windows' own flag is the one that the solar gains use.
         {2504, perSurface([&](Facade f) { return float(windows.Bl_Avskuggning(f)); }, roof.windowsShaded),
