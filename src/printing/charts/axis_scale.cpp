@@ -18,8 +18,14 @@ int AxisScale::decimals() const {
 
 QString AxisScale::label(int division) const {
     const double value = min + division * step();
-    return QString::number(std::abs(value) < step() * 1e-6 ? 0 : value, 'f', decimals())
-        .replace('.', decimalSign());
+    QString text = QString::number(std::abs(value) < step() * 1e-6 ? 0 : value, 'f', decimals());
+    // From ten thousand up the whole part goes in groups of three, as the tables write their figures.
+    if (std::abs(value) >= 10'000) {
+        const qsizetype point = text.contains('.') ? text.indexOf('.') : text.size();
+        const qsizetype sign = text.startsWith('-') ? 1 : 0;
+        for (qsizetype at = point - 3; at > sign; at -= 3) text.insert(at, ' ');
+    }
+    return text.replace('.', decimalSign());
 }
 
 AxisScale automaticScale(double low, double high, int most) {

@@ -71,11 +71,11 @@ void printEnvelope(const Page& page, const Building& building) {
     const QList<Line> lines{
         {1866, perSurface(wall(&Wall::area), roof.area), "[m²]"},                            // Area
         {1945, perSurface(wall(&Wall::heaviness), roof.heaviness), "[-]", HeavinessByLoss},  // Thermal mass
-        {2498, perSurface(wall(&Wall::uValue), roof.uValue), "[W/°C·m²]"},                   // U-value
+        {2498, perSurface(wall(&Wall::uValue), roof.uValue), "[W/m²·°C]"},                   // U-value
         {2500, perSurface(window(&Window::area), roof.windows.area), "[m²]"},                // Window area
         {2501, perSurface(window(&Window::glassShare), roof.windows.glassShare), "[%]"},
-        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "-"},
-        {2503, perSurface(window(&Window::uValue), roof.windows.uValue), "[W/°C·m²]"},
+        {2502, perSurface(window(&Window::solarFactor), roof.windows.solarFactor), "[-]"},
+        {2503, perSurface(window(&Window::uValue), roof.windows.uValue), "[W/m²·°C]"},
         // The roof windows' own flag is the one that the solar gains use.
         {2504, perSurface([&](Facade f) { return float(windows.Bl_Avskuggning(f)); }, roof.windowsShaded),
          "-", YesNo},
@@ -88,7 +88,7 @@ void printEnvelope(const Page& page, const Building& building) {
         {4323, shade(&MovableShade::Bv_ShadeFaktorDiff, &ShadePoints::summer), "[-]"},
         {4324, shade(&MovableShade::Bv_ShadeFaktorDir, &ShadePoints::summer), "[-]"},
         {2506, perSurface([&](Facade f) { return building.doors.Bv_PortArea(f); }, -1), "[m²]"},  // Doors
-        {2507, perSurface([&](Facade f) { return building.doors.Bv_PortUVal(f); }, -1), "[W/°C·m²]"},
+        {2507, perSurface([&](Facade f) { return building.doors.Bv_PortUVal(f); }, -1), "[W/m²·°C]"},
     };
     for (int row = 0; row < lines.size(); ++row)
         PrintValueRow(page, row + 1, Strings(lines[row].label), lines[row].values, lines[row].unit,
@@ -116,7 +116,7 @@ void printGroundAndAir(const Page& page, const Building& building) {
         PrintValueRow(page, grid, Strings(label), {value}, unit, blockRow(true, kind, size));
     };
     row(20, 2490, building.Bv_Base.area, "[m²]");
-    row(21, 2498, building.Bv_Base.uValue, "[W/°C·m²]");
+    row(21, 2498, building.Bv_Base.uValue, "[W/m²·°C]");
     row(22, 2516, building.Bv_Base.groundTemp, "[°C]", ValueKind::Temperature);
     row(24, 2517, building.Lv_MaxStoreEffekt, "[-]", ValueKind::HeavinessByStorage, 10);
     row(25, 2518, building.leakage.Bv_Leaking, Strings(31775));

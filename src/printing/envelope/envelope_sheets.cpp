@@ -42,9 +42,12 @@ void crossOut(const Canvas& page, const QRectF& place) {
 
 void addSummary(PageFlow& flow, const Building& building, const UmClass& bridges) {
     const UValueSummary summary = SummariseUValues(bridges, surfacePartsOf(building));
-    QList<TableColumn> columns{{{}, 4.6, Qt::AlignLeft}};
-    for (const QString& heading : summaryHeadings())
-        columns << TableColumn{heading, heading == Strings(4384) ? 1.45 : 1};  // Base slab, the longest word
+    // Roof, the walls, base slab and sum: the walls' and the slab's headings are the longest words.
+    static const QList<double> shares{1, 1.15, 1.15, 1.15, 1.15, 1.45, 1};
+    QList<TableColumn> columns{{{}, 4, Qt::AlignLeft}};
+    const QStringList headings = summaryHeadings();
+    for (int column = 0; column < headings.size(); ++column)
+        columns << TableColumn{headings[column], shares.value(column, 1)};
     QList<TableRow> rows;
     for (const SummaryRow& row : summaryRows(summary, SummaryWeight::NetArea))
         rows << TableRow{QStringList{row.caption} + row.cells, row.isTotal};

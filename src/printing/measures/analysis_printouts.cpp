@@ -1,5 +1,7 @@
 #include "printing/measures/analysis_printouts.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 #include "printing/measures/measure_description_printout.h"
 #include "project/project.h"
@@ -68,8 +70,8 @@ struct Sheet {
     QRectF at(double left, double top, double width, double height) const {
         return {origin.x() + left * scale, origin.y() + top * 2 * scale, width * scale, height * 2 * scale};
     }
-    void text(const QString& text, const QRectF& cell, bool bold = false) const {
-        page.PrintTextBox(text, cell, {.size = 6, .bold = bold, .frame = Frame::None});
+    void text(const QString& text, const QRectF& cell, bool bold = false, double size = 6) const {
+        page.PrintTextBox(text, cell, {.size = size, .bold = bold, .frame = Frame::None});
     }
 
     /// Headings at `top`, then `valueRows` rows of values; the row texts run on to `textRows`.
@@ -84,9 +86,16 @@ struct Sheet {
             if (column.sub) text(Strings(column.sub), at(column.left, top + 240, 735, rowHeight));
         }
         for (std::size_t c = 0; c < N; ++c) {
-            const int shown = c == 0 ? textRows : valueRows;
-            for (int r = 0; r < shown && r < static_cast<int>(rows.size()); ++r)
-                text(rows[r][c], at(columns[c].left, top + 600 + r * rowHeight, columns[c].width, rowHeight));
+            const int shown = std::min(c == 0 ? textRows : valueRows, static_cast<int>(rows.size()));
+            const auto cell = [&](int r) {
+                return at(columns[c].left, top + 600 + r * rowHeight, columns[c].width, rowHeight);
+            };
+            // The figures of a column share one size, that of the widest, so that none stands out smaller.
+            double size = 6;
+            if (c > 0)
+                for (int r = 0; r < shown; ++r)
+                    size = std::min(size, page.fittingSize(rows[r][c], cell(r), {.size = 6}));
+            for (int r = 0; r < shown; ++r) text(rows[r][c], cell(r), false, c > 0 ? size : 6);
         }
     }
 };

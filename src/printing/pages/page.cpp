@@ -45,13 +45,20 @@ void Page::outline(const QRectF& cell, const CellStyle& style) const {
     if (style.frame == Frame::Double) canvas_.box(inside(innerFrame(cell)), {}, stroke);
 }
 
+double Page::fittingSize(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
+    const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
+    TextStyle style = textStyleOf(cellStyle);
+    while (canvas_.textSize(text, style).width() > room.width() && style.size > smallestSize)
+        style.size -= sizeStep;
+    return style.size;
+}
+
 void Page::fittedText(const QString& text, const QRectF& cell, const CellStyle& cellStyle) const {
     if (text.isEmpty()) return;
     const QRectF room = cell.adjusted(textMargin, 0, -textMargin, 0);
     TextStyle style = textStyleOf(cellStyle);
-    QSizeF size = canvas_.textSize(text, style);
-    for (; size.width() > room.width() && style.size > smallestSize; size = canvas_.textSize(text, style))
-        style.size -= sizeStep;
+    style.size = fittingSize(text, cell, cellStyle);
+    const QSizeF size = canvas_.textSize(text, style);
 
     const double spare = room.width() - size.width();
     const double left = room.left() + (style.align & Qt::AlignRight     ? spare

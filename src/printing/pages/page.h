@@ -42,6 +42,8 @@ public:
                        const CellStyle& style = {}) const;
     /// A text without frame lines; the frame style only says how much is cleared behind it.
     void PrintTextBox(const QString& text, const QRectF& cell, const CellStyle& style = {}) const;
+    /// The size, in points, at which the cells print `text`: the style's, or smaller where it is too wide.
+    double fittingSize(const QString& text, const QRectF& cell, const CellStyle& style = {}) const;
     void PrintCheckBox(bool ticked, const QString& label, const QString& value, const QRectF& cell,
                        const CellStyle& style = {}) const;
     /// A drawing that is designed for `size` pixels, enlarged or reduced to `place`. A place without height

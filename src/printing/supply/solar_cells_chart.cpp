@@ -68,7 +68,7 @@ Chart monthChart(const Run& run, const SolarCellChoices& choices) {
 Chart temperatureChart(const Run& run, const SolarCellChoices& choices) {
     const float area = run.inputs->building.Bv_Totalyta;
     const ClassRange classes = run.statistics.classes();
-    Chart chart{.x = {Strings(29324)}, .y = {unitText(choices.unit).trimmed()}};  // Outdoor temperature, °C
+    Chart chart{.x = {Strings(29324)}, .y = {unitText(choices.unit).trimmed()}};  // Outdoor temperature [°C]
     for (int c : classes)
         chart.categories << (c % 10 == 0 ? QString::number(classTemperature(c)) : QString());
     QList<double> tops(static_cast<qsizetype>(std::max(classes.high - classes.low + 1, 0)), 0.0);

@@ -89,7 +89,7 @@ void PrintSupplyUnitSheet(PrintJob& job, const PrimärEnergiUnits& unit, int pla
     const QString measure = unit.sort + ' ' + unit.Fuel.NameShort;
     const bool hasContent = unit.FuelNr < 1 || unit.FuelNr > 3;
     page.PrintLabelBoxFilled({}, {1.5, y - 0.2, 17.6, (hasContent ? 5 : 4) * 0.7 + 0.3});
-    line(Strings(28050), Strings(5378) + QString::number(place));  // Unit identity: unit no.
+    line(Strings(28050), Strings(5378) + ' ' + QString::number(place));  // Unit identity: unit no.
     line(QString(), unit.Name, 10.4, 8.6);
     y += 0.7;
     if (unit.Limited)

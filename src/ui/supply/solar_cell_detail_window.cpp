@@ -274,6 +274,10 @@ Chart solarDetailChart(const SolarCellYear& year, const Project& project, const 
     const Stroke edge = striped ? Stroke{colours::text, 0.7} : noStroke;  // many narrow bars have none
     Chart chart{.legend = false, .bandColour = bandColour};
     chart.categories = categoriesOf(view, year.ThisYear, periods.size());
+    // Time of day [h] under the hours of a day, Month under the year's, Day under the days of a month.
+    chart.x.title = Strings(view.CurveType == DayByHours                                     ? 14004
+                            : view.CurveType == YearByMonths || view.CurveType == YearByDays ? 10025
+                                                                                             : 481);
     chart.xBands = bandsOf(view, year.ThisYear);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         const auto [fill, stripes] = channelColours(channels[i].channel);

@@ -3,6 +3,7 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 
+#include "core/number_format.h"
 #include "printing/chart_files/chart_definition.h"
 #include "printing/chart_files/file_reader.h"
 #include "printing/charts/draw_chart.h"
@@ -179,4 +180,18 @@ TEST(DrawGraph, AutomaticAxisValuesAreTheSameOnScreenOnPaperAndWithoutAnyDevice)
         EXPECT_NEAR(low, scale.min, 1e-6);
         EXPECT_NEAR(high, scale.max, 1e-6);
     }
+}
+
+TEST(AxisScale, LabelsFromTenThousandUpGoInGroupsOfThree) {
+    const struct {
+        AxisScale scale;
+        int division;
+        QString label;
+    } cases[] = {
+        {{0, 8760, 1, 1}, 1, "8760"},  // hours of the year stay as they are
+        {{0, 200'000, 2, 1}, 1, "100 000"},
+        {{-20'000, 0, 1, 1}, 0, "-20 000"},
+        {{0, 25'000, 2, 1, 1}, 1, QString("12 500") + decimalSign() + "0"},  // decimals after the groups
+    };
+    for (const auto& [scale, division, label] : cases) EXPECT_EQ(scale.label(division), label);
 }

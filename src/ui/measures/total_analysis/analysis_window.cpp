@@ -660,10 +660,14 @@ void TotalAnalysisWindow::showRows(QTableWidget* table, const std::vector<Result
     table->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
         for (int column = 0; column < 22; ++column) {
-            if (QTableWidgetItem* item = table->item(row, column))
+            if (QTableWidgetItem* item = table->item(row, column)) {
                 item->setText(rows[row][column]);
-            else
-                table->setItem(row, column, new QTableWidgetItem(rows[row][column]));
+            } else {
+                auto* cell = new QTableWidgetItem(rows[row][column]);
+                // The step and the name are words; the other columns are figures.
+                if (column >= 2) cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(row, column, cell);
+            }
         }
     table->setUpdatesEnabled(true);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
