@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "measures/packages/interest.h"
 #include "results/economy/present_value.h"
 
@@ -259,7 +260,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         CalculateFactor(static_cast<float>(requiredRate / 100), static_cast<float>(years));
     if (form.ShowRequirement == 1) {
         s.moveTo(rayEnd(requiredFactor, std::abs(requiredFactor) < 1e-20).second);
-        if (kind == Kind::InvestSaving || swedish(c))
+        if (swedish(c))
             labelled("Krav " + rateText(requiredRate) + "%");
         else if (english(c))
             labelled("Demand " + rateText(requiredRate) + "%");
@@ -527,7 +528,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print(QString("%1").arg(y, 2, 10, QChar('0')));
     }
     s.moveTo({-3, 38});
-    if (texts) s.print("Ränta r [%]");
+    if (texts) s.print(Strings(30636));  // Rate r [%]
     for (int x = 0; x <= 50; ++x) s.line({double(x), -0.5}, {double(x), 35}, lightGrey);
     for (int x = 0; x <= 50; x += 5) {
         s.line({double(x), -1}, {double(x), 35}, lightGrey);
@@ -536,7 +537,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     // The years caption goes under the axis's end, where it stays inside the chart.
     s.moveTo({44, -2.8});
-    if (texts && captioned(c)) s.print("Antal år [år]");
+    if (texts && captioned(c)) s.print(Strings(30637));  // Number of years [years]
     s.line({0, 0}, {0, 35}, black);
     s.line({50, 0}, {50, 35}, black);
     s.line({0, 0}, {50, 0}, black);
@@ -567,13 +568,13 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && captioned(c)) s.print("Annuitetsfaktor");
+    if (texts && captioned(c)) s.print(Strings(30638));  // Annuity factor
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
+    if (captioned(c)) form.Ct_1 = Strings(30639).arg(formatFixed(r, 1));  // Rate = %1
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 
