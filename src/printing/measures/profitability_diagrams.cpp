@@ -183,7 +183,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                   : QString("Investering [%1]").arg(kronor[uC]));
     } else if (english(c)) {
         // The English investment axis is "Investment" in every diagram; one of them had the Swedish word.
-        print(kind == Kind::PresentValue ? QString("Newvalue of investment and calcyltime [%1]").arg(euro[uC])
+        print(kind == Kind::PresentValue ? QString("Present value of investment [%1]").arg(euro[uC])
                                          : QString("Investment [%1]").arg(euro[uC]));
     } else if (estonian(c)) {
         print(kind == Kind::PresentValue
@@ -280,7 +280,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const QString life = rateText(T);
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år");
-                if (english(c)) labelled("0% at " + life + " year");
+                if (english(c)) labelled("0% at " + life + " years");
                 if (estonian(c)) labelled("0% " + life + " aasta korral");
                 if (german(c)) labelled("0% bei " + life + " Jahren");
             } else {
@@ -291,7 +291,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                      : german(c)   ? "0% bei "
                                                    : "";
                 const QString lifetime = swedish(c)    ? life + " år"
-                                         : english(c)  ? life + " year"
+                                         : english(c)  ? life + " years"
                                          : estonian(c) ? life + " aasta korral"
                                          : german(c)   ? life + " Jahren"
                                                        : "";
@@ -318,12 +318,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     else
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.05 * Y) : QPointF(0.4 * X, 0.15 * Y));
     if (texts) {
-        if (kind == Kind::Quoted || swedish(c))
+        if (swedish(c))
             s.print("Antal år = " + formatFixed(years, 1), black, true);
         else if (english(c))
-            s.print((kind == Kind::InvestSaving ? "Number of years = " : "Number of year = ") +
-                        formatFixed(years, 1),
-                    black, true);
+            s.print("Number of years = " + formatFixed(years, 1), black, true);
         else if (estonian(c))
             s.print("Aastate arv = " + formatFixed(years, 1), black, true);
         else if (german(c))
@@ -336,9 +334,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                    : "Kalkylränta = Åtgärdens lönsamhetsränta",
                     black, true);
         if (texts && english(c))
-            s.print(
-                o.IntRent == 0 ? "Calkylrent = " + o.KalkylRenta + "%" : "Calkylrent = Measure profit rent",
-                black, true);
+            s.print(o.IntRent == 0 ? "Calculation rate = " + o.KalkylRenta + "%"
+                                   : "Calculation rate = the measure's internal rate of return",
+                    black, true);
         if (texts && estonian(c))
             s.print(o.IntRent == 0 ? "Kalkulatsiooniintress = " + o.KalkylRenta + "%"
                                    : "Kalkulatsiooniintress = meetme sisemine tasuvusmäär",
@@ -451,7 +449,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
     // The rate caption lies outside the drawing where it was first placed: it goes under the x axis.
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
-    if (texts && english(c)) s.print("Rent r [%]");
+    if (texts && english(c)) s.print("Rate r [%]");
     if (texts && estonian(c)) s.print("Intress r [%]");
     if (texts && german(c)) s.print("Zins r [%]");
     for (int k = 1; k <= 20; ++k) s.line({k * 0.5, -0.01}, {k * 0.5, 1}, lightGrey);
@@ -467,7 +465,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.print("N [-]");
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
-        if (english(c)) s.print("Number of year " + form.Value_0);
+        if (english(c)) s.print("Number of years " + form.Value_0);
         if (estonian(c)) s.print("Aastate arv " + form.Value_0);
         if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
