@@ -333,7 +333,7 @@ std::vector<RateCurve> equalRateCurves(const CostAnalysis& analysis, int* proble
     if (analysis.RequiredRateSwitch) {
         const double R = requiredRateOf(analysis);
         RateCurve curve{.rate = static_cast<float>(R),
-                        .label = "s.Krav " + formatFixed(R, 1) + "%",
+                        .label = Strings(30635) + ' ' + formatFixed(R, 1) + "%",  // Required
                         .required = true,
                         .points = {{0, 0}}};
         for (int i = 0; i < n; ++i) step(curve, i, R, false);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "measures/packages/interest.h"
 #include "results/economy/present_value.h"
 
@@ -186,7 +187,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                   : QString("Investering [%1]").arg(kronor[uC]));
     } else if (english(c)) {
         // The English investment axis is "Investment" in every diagram; one of them had the Swedish word.
-        print(kind == Kind::PresentValue ? QString("Newvalue of investment and calcyltime [%1]").arg(euro[uC])
+        print(kind == Kind::PresentValue ? QString("Present value of investment [%1]").arg(euro[uC])
                                          : QString("Investment [%1]").arg(euro[uC]));
     } else if (estonian(c)) {
         print(kind == Kind::PresentValue
@@ -263,7 +264,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
         CalculateFactor(static_cast<float>(requiredRate / 100), static_cast<float>(years));
     if (form.ShowRequirement == 1) {
         s.moveTo(rayEnd(requiredFactor, std::abs(requiredFactor) < 1e-20).second);
-        if (kind == Kind::InvestSaving || swedish(c))
+        if (swedish(c))
             labelled("Krav " + rateText(requiredRate) + "%");
         else if (english(c))
             labelled("Demand " + rateText(requiredRate) + "%");
@@ -283,7 +284,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
             const QString life = rateText(T);
             if (cut) {
                 if (swedish(c)) labelled("0% vid " + life + " år");
-                if (english(c)) labelled("0% at " + life + " year");
+                if (english(c)) labelled("0% at " + life + " years");
                 if (estonian(c)) labelled("0% " + life + " aasta korral");
                 if (german(c)) labelled("0% bei " + life + " Jahren");
             } else {
@@ -294,7 +295,7 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                      : german(c)   ? "0% bei "
                                                    : "";
                 const QString lifetime = swedish(c)    ? life + " år"
-                                         : english(c)  ? life + " year"
+                                         : english(c)  ? life + " years"
                                          : estonian(c) ? life + " aasta korral"
                                          : german(c)   ? life + " Jahren"
                                                        : "";
@@ -321,12 +322,10 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
     else
         s.moveTo(S <= 12 ? QPointF(0.5 * X, 0.05 * Y) : QPointF(0.4 * X, 0.15 * Y));
     if (texts) {
-        if (kind == Kind::Quoted || swedish(c))
+        if (swedish(c))
             s.print("Antal år = " + formatFixed(years, 1), black, true);
         else if (english(c))
-            s.print((kind == Kind::InvestSaving ? "Number of years = " : "Number of year = ") +
-                        formatFixed(years, 1),
-                    black, true);
+            s.print("Number of years = " + formatFixed(years, 1), black, true);
         else if (estonian(c))
             s.print("Aastate arv = " + formatFixed(years, 1), black, true);
         else if (german(c))
@@ -339,9 +338,9 @@ void drawInvestmentDiagram(TotalAnalysCalcylClass& c, const ProfitabilityForm& f
                                    : "Kalkylränta = Åtgärdens lönsamhetsränta",
                     black, true);
         if (texts && english(c))
-            s.print(
-                o.IntRent == 0 ? "Calkylrent = " + o.KalkylRenta + "%" : "Calkylrent = Measure profit rent",
-                black, true);
+            s.print(o.IntRent == 0 ? "Calculation rate = " + o.KalkylRenta + "%"
+                                   : "Calculation rate = the measure's internal rate of return",
+                    black, true);
         if (texts && estonian(c))
             s.print(o.IntRent == 0 ? "Kalkulatsiooniintress = " + o.KalkylRenta + "%"
                                    : "Kalkulatsiooniintress = meetme sisemine tasuvusmäär",
@@ -454,7 +453,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
     // The rate caption lies outside the drawing where it was first placed: it goes under the x axis.
     s.moveTo({4.5, -0.08});
     if (texts && swedish(c)) s.print("Ränta r [%]");
-    if (texts && english(c)) s.print("Rent r [%]");
+    if (texts && english(c)) s.print("Rate r [%]");
     if (texts && estonian(c)) s.print("Intress r [%]");
     if (texts && german(c)) s.print("Zins r [%]");
     for (int k = 1; k <= 20; ++k) s.line({k * 0.5, -0.01}, {k * 0.5, 1}, lightGrey);
@@ -470,7 +469,7 @@ void DrawAnnuityLines(TotalAnalysCalcylClass& c, const ProfitabilityForm& form, 
         s.print("N [-]");
         s.moveTo({8, 1.15});
         if (swedish(c)) s.print("Antal år " + form.Value_0);
-        if (english(c)) s.print("Number of year " + form.Value_0);
+        if (english(c)) s.print("Number of years " + form.Value_0);
         if (estonian(c)) s.print("Aastate arv " + form.Value_0);
         if (german(c)) s.print("Anzahl Jahre " + form.Value_0);
     }
@@ -531,7 +530,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print(QString("%1").arg(y, 2, 10, QChar('0')));
     }
     s.moveTo({-3, 38});
-    if (texts) s.print("Ränta r [%]");
+    if (texts) s.print(Strings(30636));  // Rate r [%]
     for (int x = 0; x <= 50; ++x) s.line({double(x), -0.5}, {double(x), 35}, lightGrey);
     for (int x = 0; x <= 50; x += 5) {
         s.line({double(x), -1}, {double(x), 35}, lightGrey);
@@ -540,7 +539,7 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
     }
     // The years caption goes under the axis's end, where it stays inside the chart.
     s.moveTo({44, -2.8});
-    if (texts && captioned(c)) s.print("Antal år [år]");
+    if (texts && captioned(c)) s.print(Strings(30637));  // Number of years [years]
     s.line({0, 0}, {0, 35}, black);
     s.line({50, 0}, {50, 35}, black);
     s.line({0, 0}, {50, 0}, black);
@@ -571,13 +570,13 @@ void DrawAnnuityFactorChart(TotalAnalysCalcylClass& c, ProfitabilityForm& form, 
         if (texts) s.print("P = " + formatFixed(P, 2));
     }
     s.moveTo({45, last + 3.0});
-    if (texts && captioned(c)) s.print("Annuitetsfaktor");
+    if (texts && captioned(c)) s.print(Strings(30638));  // Annuity factor
     const auto P = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[0]));
     curve(P, colourFromNumber(form.Colur1));
     const auto N = static_cast<float>(TotalAnalysCalcylClass::NVal(form.Pt_1[1]));
     s.line({N, 0}, {N, 35}, colourFromNumber(form.Colur1));
     const float r = Calc(P, N);
-    if (captioned(c)) form.Ct_1 = "Ränta = " + formatFixed(r, 1);
+    if (captioned(c)) form.Ct_1 = Strings(30639).arg(formatFixed(r, 1));  // Rate = %1
     s.line({0, r}, {50, r}, colourFromNumber(form.Colur1));
 }
 

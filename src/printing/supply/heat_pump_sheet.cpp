@@ -198,7 +198,7 @@ QList<QStringList> heatPumpRows(const PrimärEnergiUnits& unit, int place) {
     const bool atCop = unit.LimitedPowerType != PowerRating::Compressor;
     const QString measure = unit.sort + ' ' + unit.Fuel.NameShort;
     const bool plainFuel = unit.FuelNr >= 1 && unit.FuelNr <= 3;
-    const QString notUsed = "Not used !!";
+    const QString notUsed = Strings(30633);  // Not used
     return {
         {Strings(7337), Strings(5378) + ' ' + QString::number(place)},           // Unit identity, Unit no.
         {Strings(5291) + ' ' + unit.Name},                                       // Heat pump

@@ -11,22 +11,23 @@
 
 namespace {
 
-const QStringList sideNames{"Roof", "South", "East", "West", "North", "Ground", "To building"};
+// Roof, South, East, West, North, Ground, To building
+const int sideNames[] = {30582, 30583, 30584, 30585, 30586, 30587, 30588};
 
 using Op = AdjacentOperation;
 const struct {
-    const char* caption;
+    int caption;
     float Op::*value;
     const char* name;
-} operationRows[] = {{"Lowest accepteby temp", &Op::LowTemp, "LowTemp"},
-                     {"start of aircooling", &Op::StartAirtempcooltemp, "StartAirtempcooltemp"},
-                     {"stop of aircooling", &Op::StopAirtempcooltemp, "StopAirtempcooltemp"},
-                     {"Effenciency of cooling", &Op::AirCooling, "AirCooling"},
-                     {"Highest accepteby temp", &Op::MaxTemp, "Maxtemp"},
-                     {"internal load people", &Op::Internalload, "Internalload"},
-                     {"internal load light/person", &Op::InternalloadE, "InternalloadE"},
-                     {"Flow from building", &Op::Flow, "flow"},
-                     {"FlowTemp", &Op::FlowTemp, "FlowTemp"}};
+} operationRows[] = {{30600, &Op::LowTemp, "LowTemp"},                            // Lowest acceptable temp
+                     {30601, &Op::StartAirtempcooltemp, "StartAirtempcooltemp"},  // Start of air cooling
+                     {30602, &Op::StopAirtempcooltemp, "StopAirtempcooltemp"},    // Full air cooling
+                     {30603, &Op::AirCooling, "AirCooling"},                      // Efficiency of cooling
+                     {30604, &Op::MaxTemp, "Maxtemp"},                            // Highest acceptable temp
+                     {30605, &Op::Internalload, "Internalload"},                  // Internal load of people
+                     {30606, &Op::InternalloadE, "InternalloadE"},  // Internal load light/person
+                     {30607, &Op::Flow, "flow"},                    // Flow from building
+                     {30608, &Op::FlowTemp, "FlowTemp"}};           // Temperature of that flow
 
 AdjacentSide sideOf(int i) { return static_cast<AdjacentSide>(i); }
 
@@ -61,20 +62,22 @@ void AdjacentAreaDialog::addSides(Form form) {
             return button;
         };
         if (i < 5) {
-            QPushButton* button = compact(bindings().button("Copy", [this, i] { copyColumn_ = i; }));
+            // Copy
+            QPushButton* button = compact(bindings().button(Strings(30589), [this, i] { copyColumn_ = i; }));
             button->setObjectName(QString("Copy%1").arg(i));
             row->addWidget(button, 0, 0, 1, 2);
         }
         if (i < 6) {
-            QPushButton* setButton = bindings().button("Set", [this, &area, i] {
-                if (copyColumn_ < 0) throw Error("Copy a column first");
+            // Set, Zero
+            QPushButton* setButton = bindings().button(Strings(30590), [this, &area, i] {
+                if (copyColumn_ < 0) throw Error(Strings(30592));  // Copy a column first
                 const AdjacentSide from = sideOf(copyColumn_), to = sideOf(i);
                 for (auto* values :
                      {&area.Area, &area.Uval, &area.GlasPart, &area.ShadeWarm, &area.ShadeCold})
                     (*values)(to) = (*values)(from);
             });
             setButton->setObjectName(QString("Set%1").arg(i));
-            QPushButton* zeroButton = bindings().button("Zero", [&area, i] {
+            QPushButton* zeroButton = bindings().button(Strings(30591), [&area, i] {
                 area.Area(sideOf(i)) = area.Uval(sideOf(i)) = area.GlasPart(sideOf(i)) = 0;
                 area.ShadeWarm(sideOf(i)) = area.ShadeCold(sideOf(i)) = 1;
             });
@@ -86,7 +89,7 @@ void AdjacentAreaDialog::addSides(Form form) {
     }
     form.cells({}, copy);
     QList<LiveText> heads;
-    for (const QString& name : sideNames) heads << name;
+    for (const int name : sideNames) heads << Strings(name);
     form.headings(heads);
     const auto row = [&](const QString& caption, PerAdjacentSide<float>& values, const QString& name,
                          const QString& unit, std::initializer_list<int> hidden, NumberOptions options) {
@@ -104,15 +107,16 @@ void AdjacentAreaDialog::addSides(Form form) {
     };
     const NumberOptions positive{.min = 0};
     const NumberOptions share{.min = 0, .max = 1};
-    row("Area", area.Area, "Area", "m²", {}, positive);
-    row("U-Value", area.Uval, "UVal", "W/m²·°C", {}, positive);
-    row("Glas part", area.GlasPart, "GlasPart", {}, {5}, share);
-    row("Shade sommer", area.ShadeWarm, "ShadeWarm", {}, {5}, share);
-    row("Shade winter", area.ShadeCold, "ShadeCold", {}, {5}, share);
-    row("temp", area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
+    // Area, U-value, glass part, shading in summer and in winter, temperature
+    row(Strings(30593), area.Area, "Area", "m²", {}, positive);
+    row(Strings(30594), area.Uval, "UVal", "W/m²·°C", {}, positive);
+    row(Strings(30595), area.GlasPart, "GlasPart", {}, {5}, share);
+    row(Strings(30596), area.ShadeWarm, "ShadeWarm", {}, {5}, share);
+    row(Strings(30597), area.ShadeCold, "ShadeCold", {}, {5}, share);
+    row(Strings(30598), area.Temp, "Temp", "°C", {0, 1, 2, 3, 4}, {}).visibleIf([&area] {
         return !area.BuildingTempLogic;
     });
-    form.check("Use buildingtemp", area.BuildingTempLogic).named("BuildingtempLoc");
+    form.check(Strings(30599), area.BuildingTempLogic).named("BuildingtempLoc");  // Use building temp
 }
 
 Bound<double> AdjacentAreaDialog::operationCell(int k, float AdjacentOperation::*value) {
@@ -130,19 +134,22 @@ void AdjacentAreaDialog::followFirstColumn() {
 }
 
 void AdjacentAreaDialog::addOperation(Form form) {
-    form.cells({}, {bindings().label("Winter"), nullptr, bindings().label("Summer"), nullptr});
+    // Winter, Summer
+    form.cells({}, {bindings().label(Strings(30610)), nullptr, bindings().label(Strings(30611)), nullptr});
     QList<QWidget*> ticks{nullptr};
     for (int k = 1; k < 4; ++k) {
-        QCheckBox* tick = bindings().check("enabled", {[this, k] { return enabled_[k]; },
-                                                       [this, k](bool on) {
-                                                           enabled_[k] = on;
-                                                           followFirstColumn();
-                                                       }});
+        // Own values
+        QCheckBox* tick = bindings().check(Strings(30612), {[this, k] { return enabled_[k]; },
+                                                            [this, k](bool on) {
+                                                                enabled_[k] = on;
+                                                                followFirstColumn();
+                                                            }});
         tick->setObjectName(QString("Visil%1").arg(k));
         ticks << tick;
     }
     form.cells({}, ticks);
-    form.headings({"Day winter", "Night winter", "Day summer", "Night summer"});
+    // Day and night in winter, day and night in summer
+    form.headings({Strings(30613), Strings(30614), Strings(30615), Strings(30616)});
     for (const auto& [caption, value, name] : operationRows) {
         QList<QWidget*> cells;
         for (int k = 0; k < 4; ++k) {
@@ -151,10 +158,10 @@ void AdjacentAreaDialog::addOperation(Form form) {
             bindings().enableIf(field, [this, k] { return enabled_[k]; });
             cells << field;
         }
-        Row row = form.cells(caption, cells);
+        Row row = form.cells(Strings(caption), cells);
         if (value == &Op::FlowTemp) row.visibleIf([this] { return !draft().FlowTempLogic; });
     }
-    form.check("Use return temp", draft().FlowTempLogic).named("FlowTempLoc");
+    form.check(Strings(30609), draft().FlowTempLogic).named("FlowTempLoc");  // Use return temp
 }
 
 void AdjacentAreaDialog::addDiagram(Form form) {
@@ -177,9 +184,10 @@ void AdjacentAreaDialog::addDiagram(Form form) {
                           },
                           {420, 360}),
              1);
-    form.headings({"Day", "Night"});
-    form.figures("Heating [MWh]", {sum(DayPart::Day, true), sum(DayPart::Night, true)}).named("Heating");
-    form.figures("Cooling [MWh]", {sum(DayPart::Day, false), sum(DayPart::Night, false)}).named("Cooling");
+    form.headings({Strings(30617), Strings(30618)});  // Day, Night
+    // Heating [MWh], Cooling [MWh]
+    form.figures(Strings(30619), {sum(DayPart::Day, true), sum(DayPart::Night, true)}).named("Heating");
+    form.figures(Strings(30620), {sum(DayPart::Day, false), sum(DayPart::Night, false)}).named("Cooling");
 }
 
 void editAdjacentArea(QWidget* parent, Workspace& workspace) {

@@ -189,7 +189,7 @@ QWidget* EnergyDistributionWindow::buildTopStrip() {
     redrawOn(dayAndNight_, &DistributionChoice::dayAndNight);
     redrawOn(energies_, &DistributionChoice::energies);
 
-    auto* excel = named("excel", new QPushButton("> excel (eng)"));
+    auto* excel = named("excel", new QPushButton(Strings(30621)));  // > Excel (English)
     connect(excel, &QPushButton::clicked, this, [this] { exportClasses(); });
     grid->addWidget(excel, 0, 1);
     kinds_ = named("TypeD", new QComboBox);

@@ -253,8 +253,8 @@ CoRunEditor::CoRunEditor(CoRunSession& session, Mode mode, QWidget* parent)
         .visibleIf([this] { return !missingFileProblem(draft_) && timeSharesOff(draft_); });
 
     form().add(statusPanel()).visibleIf([this] { return statusShown_; });
-    addButton(Strings(23386), [this] { statusShown_ = !statusShown_; });  // Status
-    if (mode_ == Mode::ZoneByZone) addButton("RUN", [this] { combine(); });
+    addButton(Strings(23386), [this] { statusShown_ = !statusShown_; });              // Status
+    if (mode_ == Mode::ZoneByZone) addButton(Strings(30631), [this] { combine(); });  // Run
     redraw();
 }
 

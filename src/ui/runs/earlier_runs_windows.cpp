@@ -70,7 +70,7 @@ void VersionDateDialog::findEntry() {
         load_->show();
     } else if (versions_->currentRow() < 0) {
         Prompts(this, windowTitle())
-            .inform("Version are " + QString::number(static_cast<double>(code), 'g', 9));
+            .inform(Strings(30632).arg(QString::number(static_cast<double>(code), 'g', 9)));  // Version is %1
     }
 }
 
@@ -97,7 +97,7 @@ EarlierRunsWindow::EarlierRunsWindow(EarlierRunServices services, QWidget* paren
     auto* december = new QPushButton(Strings(32567).arg("2016-12-2"));
     auto* february = new QPushButton(Strings(32567).arg("2016-2-1"));
     auto* dated = new QPushButton(Strings(32568));
-    ok_ = new QPushButton("Ok");
+    ok_ = new QPushButton(Strings(16));  // OK
     ok_->hide();
     auto* cancel = new QPushButton(Strings(5020));
     auto* daysLabel = new QLabel(Strings(32569));

@@ -24,32 +24,32 @@
 
 MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
-    setWindowTitle("Multi runs");
+    setWindowTitle(Strings(30624));  // Multi runs
     setObjectName("Multiruns");
     path_ = new QLineEdit(QDir::homePath() + "/Varianter.xlsx");
     path_->setMinimumWidth(360);
     auto* browse = new QPushButton("...");
-    auto* create = new QPushButton("Create ");
+    auto* create = new QPushButton(Strings(30625));  // Create
     first_ = new QLineEdit("B");
     last_ = new QLineEdit("B");
     for (QLineEdit* box : {first_, last_}) box->setMaximumWidth(60);
-    run_ = new QPushButton("run");
-    total_ = new QCheckBox("Total");
-    day_ = new QCheckBox("Day");
-    night_ = new QCheckBox("Night");
+    run_ = new QPushButton(Strings(30626));  // Run
+    total_ = new QCheckBox(Strings(30627));  // Total
+    day_ = new QCheckBox(Strings(30617));    // Day
+    night_ = new QCheckBox(Strings(30618));  // Night
     total_->setChecked(true);
     notes_ = new QListWidget;
     notes_->setMinimumHeight(90);
-    runner_ = new SeriesRunner(this, "Stop");
+    runner_ = new SeriesRunner(this, Strings(32631));  // Stop
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel("Name of the EXCEL sheet"), 0, 0);
+    grid->addWidget(new QLabel(Strings(30628)), 0, 0);  // Name of the workbook
     grid->addWidget(path_, 0, 1, 1, 4);
     grid->addWidget(browse, 0, 5);
     grid->addWidget(create, 1, 1);
-    grid->addWidget(new QLabel("Start Column"), 2, 0);
+    grid->addWidget(new QLabel(Strings(30629)), 2, 0);  // Start column
     grid->addWidget(first_, 2, 1);
-    grid->addWidget(new QLabel("End Column"), 2, 2);
+    grid->addWidget(new QLabel(Strings(30630)), 2, 2);  // End column
     grid->addWidget(last_, 2, 3);
     grid->addWidget(run_, 2, 4);
     grid->addWidget(runner_->stopButton(), 2, 5);
@@ -58,6 +58,7 @@ MultiRunsWindow::MultiRunsWindow(Workspace& workspace, QWidget* parent)
     grid->addWidget(night_, 5, 0);
     grid->setColumnStretch(1, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setText(Strings(10040));  // Close
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(runner_->progress());

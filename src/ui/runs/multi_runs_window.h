@@ -10,16 +10,16 @@ class QListWidget;
 class SeriesRunner;
 class Workspace;
 
-/// "Multi runs": the variant columns of a workbook's "Input data", calculated side by side, with their
+/// Multi runs: the variant columns of a workbook's "Input data", calculated side by side, with their
 /// results written into the output sheets of the same workbook. The open project stays as it is.
 class MultiRunsWindow : public QDialog {
 public:
     MultiRunsWindow(Workspace& workspace, QWidget* parent = nullptr);
     ~MultiRunsWindow() override;
 
-    /// "Create ": the input sheet from the open project, and the output sheets.
+    /// Create: the input sheet from the open project, and the output sheets.
     void create();
-    /// "run".
+    /// Run: the variant columns from the first to the last.
     void run();
     bool busy() const;
     QLineEdit* path() const { return path_; }

@@ -293,6 +293,10 @@ namespace {
 /// A panel's Ok and Cancel.
 QDialogButtonBox* panelButtons(QDialog* panel, QDialogButtonBox::StandardButtons which) {
     auto* buttons = new QDialogButtonBox(which);
+    const std::pair<QDialogButtonBox::StandardButton, int> texts[] = {
+        {QDialogButtonBox::Ok, 16}, {QDialogButtonBox::Cancel, 5020}, {QDialogButtonBox::Close, 10040}};
+    for (const auto& [button, text] : texts)  // OK, Cancel, Close
+        if (which.testFlag(button)) buttons->button(button)->setText(Strings(text));
     QObject::connect(buttons, &QDialogButtonBox::accepted, panel, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, panel, &QDialog::reject);
     return buttons;

@@ -1,6 +1,7 @@
 #include "ui/shell/series_commands.h"
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "platform/paths.h"
 #include "printing/measures/charts/measure_charts.h"
 #include "project/measures/builtin_packages.h"
@@ -26,9 +27,10 @@ void showBeside(QWidget* parent, ProgramWorkspace& workspace) {
 }  // namespace
 
 void showEarlierRuns(QWidget* parent, ProgramWorkspace& workspace) {
+    // The backup that a restored run leaves is named "Restore old run".
     EarlierRunServices services{
         .backupFolder = userFolder(),
-        .restore = [&workspace](const QString& backup) { workspace.restoreFrom(backup, "Restore oldrun"); },
+        .restore = [&workspace](const QString& backup) { workspace.restoreFrom(backup, Strings(30634)); },
         .chooseAndOpen =
             [parent, &workspace](const ReadOptions& options) {
                 chooseAndOpenProject(parent, workspace, options);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST(EqualRateCurves, LevelsByFontSizeAndCurvesHeldInTheFrame) {
     EXPECT_NEAR(curves[3].points[1].y(), 1000, 1e-3);
     // 1 %: 10000 / 9.4713 = 1056 a year, also at the top
     EXPECT_NEAR(curves[0].points[1].x(), 1000 * annuityFactor(1, 10), 0.1);
-    EXPECT_EQ(curves.back().label, "s.Krav " + user("10.0%"));
+    EXPECT_EQ(curves.back().label, Strings(30635) + ' ' + user("10.0%"));  // Required
     EXPECT_EQ(curves.back().points[1], curves[3].points[1]);
     EXPECT_EQ(problems, 0);
 }

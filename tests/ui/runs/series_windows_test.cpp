@@ -186,7 +186,7 @@ TEST(Scenarios, EachScenarioStepLowersTheUaOfItsOwnCalculationOnly) {
     std::vector<double> heat;
     for (const QString& line : results) heat.push_back(TextToValue(line.section("Resultat =", 1)));
     for (std::size_t i = 1; i < heat.size(); ++i) EXPECT_LT(heat[i], heat[i - 1]) << i;
-    EXPECT_EQ(lines.filter("No file").size(), 5);
+    EXPECT_EQ(lines.filter(Strings(32620).arg(QString())).size(), 5);  // No file: %1
     EXPECT_EQ(workspace.project(), before);
     EXPECT_EQ(calculate(workspace.project(), workspace.climate()).RunResult, workspace.run()->RunResult);
 }

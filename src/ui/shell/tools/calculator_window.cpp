@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/texts.h"
+
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QDialog(parent),
       data_(new QLineEdit("0")),
       expression_(new QLineEdit("0")),
       markers_(new QLineEdit("-")) {
-    setWindowTitle("calculator");
+    setWindowTitle(Strings(13007));  // Calculator
     data_->setObjectName("Data");
     expression_->setObjectName("MyData");
     markers_->setObjectName("MyRes");
@@ -38,7 +40,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
         keys->addWidget(
             button(operators[i], "coms" + QString::number(i), [this, i] { calculator_.operate(i + 1); }), i,
             3);
-    keys->addWidget(button("Reset", "Reset", [this] { calculator_.Reset(); }), 4, 0, 1, 3);
+    keys->addWidget(button(Strings(30623), "Reset", [this] { calculator_.Reset(); }), 4, 0, 1, 3);  // Reset
 
     auto* tape = new QVBoxLayout;
     for (int i = 0; i < Calculator::lineCount; ++i) {

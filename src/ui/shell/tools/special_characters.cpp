@@ -12,7 +12,7 @@
 
 SpecialCharacters::SpecialCharacters(QWidget* parent) : QDialog(parent) {
     setObjectName("specialCharacters");
-    setWindowTitle("Copy special sign");
+    setWindowTitle(Strings(30622));  // Copy special sign
     auto* row = new QHBoxLayout(this);
     row->setSpacing(2);
     QFont large = font();

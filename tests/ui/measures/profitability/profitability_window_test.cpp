@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "measures/packages/interest.h"
 #include "printing/measures/profitability_diagrams.h"
 #include "project/project.h"
@@ -66,7 +67,7 @@ TEST(AnnuityFactorChart, FindsTheRateOfAFactor) {
     QImage image(400, 300, QImage::Format_RGB32);
     QPainter painter(&image);
     DrawAnnuityFactorChart(calculation, form, Canvas(painter, image.rect()));
-    EXPECT_EQ(form.Ct_1, QString("Ränta = 7") + decimalSign() + "8");
+    EXPECT_EQ(form.Ct_1, Strings(30639).arg(QString("7") + decimalSign() + "8"));  // Rate = %1
 }
 
 TEST(ProfitabilityDiagrams, RatesOfTheChainAgreeWithTheAnalysisRate) {
