@@ -568,7 +568,7 @@ void VariableSelectDialog::showGroupHelp() {
 
 EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(u"Equations"_s);
+    setWindowTitle(Strings(30376));  // Equations
     auto* layout = new QGridLayout(this);
     names_ = new QComboBox;
     names_->setMinimumWidth(260);
@@ -582,13 +582,13 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     sort_ = new QLineEdit;
     result_ = new QLineEdit;
     result_->setReadOnly(true);
-    grid->addWidget(new QLabel(u"Name"_s), 0, 0);
+    grid->addWidget(new QLabel(Strings(30837)), 0, 0);  // Name
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel(u"Expression"_s), 1, 0);
+    grid->addWidget(new QLabel(Strings(30838)), 1, 0);  // Expression
     grid->addWidget(expression_, 1, 1);
-    grid->addWidget(new QLabel(u"Sort ="_s), 2, 0);
+    grid->addWidget(new QLabel(Strings(30839)), 2, 0);  // Unit =
     grid->addWidget(sort_, 2, 1);
-    grid->addWidget(new QLabel(u"Result ="_s), 3, 0);
+    grid->addWidget(new QLabel(Strings(30840)), 3, 0);  // Result =
     grid->addWidget(result_, 3, 1);
     layout->addWidget(fields_, 1, 0, 1, 2);
     auto* row = new QHBoxLayout;
@@ -600,14 +600,14 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     empty_ = new QWidget;
     auto* emptyRow = new QHBoxLayout(empty_);
     emptyRow->setContentsMargins(0, 0, 0, 0);
-    emptyRow->addWidget(new QLabel(u"Present there are no equation"_s), 1);
-    auto* addFirst = new QPushButton(u"Add an equation"_s);
+    emptyRow->addWidget(new QLabel(Strings(30841)), 1);  // No equations yet
+    auto* addFirst = new QPushButton(Strings(30842));    // Add an equation
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(u"Add"_s, [this] { add(); });
-    button(u"Delete"_s, [this] { remove(); });
-    button(u"Insert a parameter"_s, [this] { insertParameter(); });
+    button(Strings(4012), [this] { add(); });               // Add
+    button(Strings(30843), [this] { remove(); });           // Delete
+    button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
@@ -681,9 +681,8 @@ void EquationDialog::add() {
 void EquationDialog::remove() {
     auto& equations = session_.definition.equations;
     if (ActEquationNr < 1) return;
-    if (!Prompts(this, u"Delete"_s)
-             .askYesNo(u"Do you whant to delete equation nr %1 (%2)"_s.arg(ActEquationNr)
-                           .arg(equations[ActEquationNr - 1].Name)))
+    if (!Prompts(this, Strings(30843))  // Delete the equation?
+             .askYesNo(Strings(30845).arg(ActEquationNr).arg(equations[ActEquationNr - 1].Name)))
         return;
     equations.erase(equations.begin() + ActEquationNr - 1);
     fillNames();
@@ -697,8 +696,10 @@ void EquationDialog::insertParameter() {
         if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
     if (names.isEmpty() || ActEquationNr < 1) return;
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, u"Insert a parameter"_s, u"Insert a parameter"_s, names,
-                                               0, false, &chosen);
+    const QString name =
+        QInputDialog::getItem(this, Strings(30844), Strings(30844), names,  // Insert a parameter
+
+                              0, false, &chosen);
     if (!chosen) return;
     QApplication::clipboard()->setText(name);
     expression_->insert(name);
@@ -714,15 +715,11 @@ void EquationDialog::confirm() {
             CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
         if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
         if (use == NameUse::Taken) {
-            Prompts(this).inform(
-                u"you have to change the name of parameter nr %1 (%2) it is used."_s.arg(n).arg(
-                    equations[e].Name));
+            Prompts(this).inform(Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
             return;
         }
         if (equations[e].Name.trimmed().isEmpty()) {
-            Prompts(this).inform(
-                u"you have to change the name of parameter nr %1 (%2) it is to short."_s.arg(n).arg(
-                    equations[e].Name));
+            Prompts(this).inform(Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
             return;
         }
     }

@@ -68,7 +68,7 @@ const QStringList mayDoNothing{
     "Kommandotolk: Send",             // The command runs as it is typed.
     "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
-    "Equations: Insert a parameter",
+    "Ekvationer: Infoga en parameter",
     "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
     "Variabler: Ändra",                   // Edits the chosen variable; none is chosen.
     "Värmekälla: SortP",                  // The power curve's points are in order already.
