@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
@@ -133,7 +134,7 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     window.show();
     type(window, "BokLista", fixtures + "/import_building.xlsx");
     click(window, "Import_Command");
-    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
+    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre(Strings(30280)));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
 }
 
