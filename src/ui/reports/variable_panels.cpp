@@ -57,6 +57,20 @@ void select(QButtonGroup* group, int index) {
     if (QAbstractButton* button = group->button(index)) button->setChecked(true);
 }
 
+/// The catalogue's group `g` as the lists show it. The catalogue keeps its own names, of which automatic
+/// template names are made.
+QString groupCaption(DataContainer& catalogue, int g) {
+    const int texts[]{30934, 30935, 30936, 30785, 30937};  // Input, results, economy, functions, staples
+    return g >= 1 && g <= 5 ? Strings(texts[g - 1]) : catalogue.DefType1Name(g);
+}
+
+/// Subgroup `s` of group `g` as the lists show it: the topics of the input data, or a stored run's staple.
+QString subgroupCaption(DataContainer& catalogue, int g, int s) {
+    if (g == 1 && s >= 1 && s <= 5) return Strings(30938 + s - 1);  // Information ... extra data
+    if (g == 5) return Strings(30943).arg(s);                       // Staple number s
+    return catalogue.DefType2Name(s);
+}
+
 }  // namespace
 
 // The list of template variables
@@ -352,7 +366,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
 void VariableSelectDialog::fillGroups() {
     groups_->clear();
     for (int g = 1; g <= session_.catalogue.DefType1Nr(); ++g)
-        groups_->addItem(session_.catalogue.DefType1Name(g));
+        groups_->addItem(groupCaption(session_.catalogue, g));
     groups_->setCurrentRow(0);
     chooseGroup();
     ok_->setEnabled(false);
@@ -372,7 +386,7 @@ void VariableSelectDialog::chooseGroup() {
         subgroupHeading_->hide();
         subgroups_->hide();
         subgroups_->clear();
-        variablesHeading_->setText(Strings(30818).arg(catalogue.DefType1Name(row + 1)));  // Select from
+        variablesHeading_->setText(Strings(30818).arg(groupCaption(catalogue, row + 1)));  // Select from
         FillVariableList();
         if (variables_->count() > 0) {
             variables_->setCurrentRow(0);
@@ -382,8 +396,9 @@ void VariableSelectDialog::chooseGroup() {
         subgroupHeading_->show();
         subgroups_->show();
         subgroups_->clear();
-        subgroupHeading_->setText(Strings(30819).arg(catalogue.DefType1Name(row + 1)));  // Type of
-        for (int s = 1; s <= catalogue.DefType2Nr(); ++s) subgroups_->addItem(catalogue.DefType2Name(s));
+        subgroupHeading_->setText(Strings(30819).arg(groupCaption(catalogue, row + 1)));  // Type of
+        for (int s = 1; s <= catalogue.DefType2Nr(); ++s)
+            subgroups_->addItem(subgroupCaption(catalogue, row + 1, s));
         subgroups_->setCurrentRow(0);
         chooseSubgroup();
     }
@@ -392,7 +407,8 @@ void VariableSelectDialog::chooseGroup() {
 
 void VariableSelectDialog::chooseSubgroup() {
     const int s = subgroups_->currentRow() + 1;
-    variablesHeading_->setText(Strings(30818).arg(session_.catalogue.DefType2Name(s)));  // Select from
+    variablesHeading_->setText(  // Select from
+        Strings(30818).arg(subgroupCaption(session_.catalogue, groups_->currentRow() + 1, s)));
     FillVariableList();
     if (variables_->count() > 0) {
         variables_->setCurrentRow(0);
