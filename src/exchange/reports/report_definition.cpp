@@ -1,5 +1,6 @@
 #include "exchange/reports/report_definition.h"
 
+#include "core/texts.h"
 #include "exchange/reports/report_variables.h"
 
 using namespace Qt::StringLiterals;
@@ -20,42 +21,37 @@ NameUse CheckMallName(const ReportDefinition& d, const QString& name, int ownEnt
 }
 
 QString splitSignMessage(QChar sign) {
-    return u"You cant use the %1 sign in this name. %1 is a the character that split strings apart (You can "
-           "change it in options)"_s.arg(sign);
+    return Strings(30922).arg(sign);  // The split sign can't be used in a name
 }
 
 QString placeOfSign(const ReportDefinition& d, QChar sign) {
     for (std::size_t i = 0; i < d.variables.size(); ++i) {
         const TemplateVariable& v = d.variables[i];
         const int n = int(i) + 1;
-        if (v.MallName.contains(sign)) return u"Name of template name nr %1"_s.arg(n);
-        if (v.CodeVariable.contains(sign)) return u"Codestring of variable nr %1"_s.arg(n);
-        if (v.Description.contains(sign)) return u"Name of variable %1"_s.arg(n);
+        if (v.MallName.contains(sign)) return Strings(30923).arg(n);      // Template name of variable n
+        if (v.CodeVariable.contains(sign)) return Strings(30924).arg(n);  // Code string of variable n
+        if (v.Description.contains(sign)) return Strings(30925).arg(n);   // Name of variable n
     }
     for (int i = 0; i < d.RefFiles.size(); ++i)
-        if (d.RefFiles[i].contains(sign)) return u"Name of file nr %1"_s.arg(i + 1);
+        if (d.RefFiles[i].contains(sign)) return Strings(30926).arg(i + 1);  // Name of file n
     for (std::size_t i = 0; i < d.diagrams.size(); ++i) {
         const ReportDiagram& diagram = d.diagrams[i];
-        if (diagram.MallNameGraph.contains(sign)) return u"Name of graph %1"_s.arg(i + 1);
+        if (diagram.MallNameGraph.contains(sign)) return Strings(30927).arg(i + 1);  // Name of diagram n
         for (int bar = 0; bar < diagram.NrOfStapesv && bar < mostBars; ++bar)
             for (int level = 0; level < diagram.NrOfLevelsv && level < mostLevels; ++level)
                 if (diagram.levels[bar][level].LevelOwnText.contains(sign))
-                    return u"Infotext in graph %1 to staple %2 level %3"_s.arg(i + 1).arg(bar + 1).arg(level +
-                                                                                                       1);
+                    return Strings(30928).arg(i + 1).arg(bar + 1).arg(level + 1);  // Info text of a level
     }
     return {};
 }
 
 QString Describe(const ReportDefinition& d) {
-    if (d.TempletFileName.isEmpty()) return u"You must add the name of the Template file"_s;
-    if (d.SaveReport != 1)
-        return u"The report will be as the word file "_s + d.TempletFileName +
-               u" The result file will not be saved. Do this manually"_s;
-    if (d.SaveArea.isEmpty()) return u"You must add data in pos Name of map where the file is stored"_s;
-    if (d.ReportName.isEmpty()) return u"You must add data in pos Name of reportfile"_s;
-    return u"The report will be as the word file "_s + d.TempletFileName +
-           u" The result file will be saved in the library "_s + d.SaveArea + u" The reportfile will be "_s +
-           d.ReportName;
+    if (d.TempletFileName.isEmpty()) return Strings(30929);               // Name the template file
+    if (d.SaveReport != 1) return Strings(30930).arg(d.TempletFileName);  // The report is not saved
+    if (d.SaveArea.isEmpty()) return Strings(30931);                      // Fill in the folder
+    if (d.ReportName.isEmpty()) return Strings(30932);                    // Fill in the report file's name
+    // Where the report is saved, and under which name
+    return Strings(30933).arg(d.TempletFileName, d.SaveArea, d.ReportName);
 }
 
 void InitNewGraph(ReportDiagram& diagram) {

@@ -37,6 +37,13 @@ namespace {
 /// building parameters.
 const int blockNames[]{32440, 24721, 4331, 14162, 32441, 32442};
 
+/// The caption of item `item` of block `block`. The texts run in the order of blockRowLabels, whose Swedish
+/// names the workbook writes beside the figures; energy need and power need share theirs.
+QString itemCaption(int block, int item) {
+    const int firstText[exportBlockCount]{30848, 30848, 30868, 30888, 30902, 30920};
+    return Strings(firstText[block] + item);
+}
+
 int lastRowOf(const Sheet& sheet) {
     int last = 0;
     for (const auto& [place, cell] : sheet.cells) last = std::max(last, place.first);
@@ -237,16 +244,15 @@ void ExportTemplateDialog::addItemTabs(Form form) {
         Form page = form.page(tabs_, Strings(blockNames[b]));
         const int group = b + 1;
         page.check("Auto", autoOrder_[group]).named(QString("OrdAuto_%1").arg(group));
-        const QStringList labels = blockRowLabels(static_cast<ExportBlock>(b));
+        const int rows = static_cast<int>(blockRowLabels(static_cast<ExportBlock>(b)).size());
         QList<Form> halves = page.columns({1, 1});
-        for (int i = 0; i < labels.size(); ++i) {
-            QCheckBox* box =
-                bindings().check(labels[i], {[this, b, i] { return draft_.items[b](i) > 0; },
-                                             [this, group, i](bool on) { clickEntry(group, i, on); }});
+        for (int i = 0; i < rows; ++i) {
+            QCheckBox* box = bindings().check(itemCaption(b, i),
+                                              {[this, b, i] { return draft_.items[b](i) > 0; },
+                                               [this, group, i](bool on) { clickEntry(group, i, on); }});
             QToolButton* order = orderButton(group, i, [this, b, i] { return int(draft_.items[b](i)); });
-            halves[i < (labels.size() + 1) / 2 ? 0 : 1].line(
-                {named(QString("Group_%1_%2").arg(group).arg(i), box),
-                 named(QString("Order_%1_%2").arg(group).arg(i), order)});
+            halves[i < (rows + 1) / 2 ? 0 : 1].line({named(QString("Group_%1_%2").arg(group).arg(i), box),
+                                                     named(QString("Order_%1_%2").arg(group).arg(i), order)});
         }
         if (b == static_cast<int>(ExportBlock::HeatBalance))
             page.group(Strings(27707))

@@ -81,6 +81,6 @@ void ImportWindow::import() {
     const auto result = importBuilding(book, importVariant(variant_).column, workspace.project());
     if (const auto* fault = std::get_if<ImportFault>(&result))
         return prompts().warn(Strings(30302) + " " + fault->cell + ": " + fault->reason);
-    workspace.commit(std::get<Project>(result), "IMPORT FROM EXCEL");
+    workspace.commit(std::get<Project>(result), Strings(30280));  // Import Excel data
     accept();
 }

@@ -57,6 +57,20 @@ void select(QButtonGroup* group, int index) {
     if (QAbstractButton* button = group->button(index)) button->setChecked(true);
 }
 
+/// The catalogue's group `g` as the lists show it. The catalogue keeps its own names, of which automatic
+/// template names are made.
+QString groupCaption(DataContainer& catalogue, int g) {
+    const int texts[]{30934, 30935, 30936, 30785, 30937};  // Input, results, economy, functions, staples
+    return g >= 1 && g <= 5 ? Strings(texts[g - 1]) : catalogue.DefType1Name(g);
+}
+
+/// Subgroup `s` of group `g` as the lists show it: the topics of the input data, or a stored run's staple.
+QString subgroupCaption(DataContainer& catalogue, int g, int s) {
+    if (g == 1 && s >= 1 && s <= 5) return Strings(30938 + s - 1);  // Information ... extra data
+    if (g == 5) return Strings(30943).arg(s);                       // Staple number s
+    return catalogue.DefType2Name(s);
+}
+
 }  // namespace
 
 // The list of template variables
@@ -182,12 +196,12 @@ void VariableListDialog::remove() {
 
 VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, QWidget* parent)
     : QDialog(parent), session_(session), edited_(edited) {
-    setWindowTitle(edited ? u"Edit a template variable"_s : u"Add a template variable"_s);
+    setWindowTitle(edited ? Strings(30782) : Strings(30783));  // Edit or add a template variable
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto* lists = new QVBoxLayout;
     auto* groupRow = new QHBoxLayout;
-    groupRow->addWidget(new QLabel(u"Type of variables"_s), 1);
+    groupRow->addWidget(new QLabel(Strings(30784)), 1);  // Type of variables
     auto* groupHelp = new QPushButton(u"?"_s);
     connect(groupHelp, &QPushButton::clicked, this, [this] { showGroupHelp(); });
     groupRow->addWidget(groupHelp);
@@ -205,9 +219,9 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     variables_ = new QListWidget;
     variables_->setMinimumWidth(300);
     lists->addWidget(variables_, 1);
-    functionsFrame_ = new QGroupBox(u"Functions"_s);
+    functionsFrame_ = new QGroupBox(Strings(30785));  // Functions
     auto* functions = new QHBoxLayout(functionsFrame_);
-    auto* editFunctions = new QPushButton(u"Edit"_s);
+    auto* editFunctions = new QPushButton(Strings(30364));  // Edit
     functions->addWidget(editFunctions);
     connect(editFunctions, &QPushButton::clicked, this,
             [this] { EquationDialog(session_, std::max(0, variables_->currentRow()) + 1, this).exec(); });
@@ -215,18 +229,24 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     layout->addLayout(lists, 0, 0, 3, 1);
 
     auto* options = new QVBoxLayout;
-    timeFrame_ =
-        optionFrame(u"Time"_s, {u"Day"_s, u"Night"_s, u"Max"_s, u"Total"_s}, time_, this, Qt::Horizontal);
-    directionFrame_ =
-        optionFrame(u"Direction"_s, {u"South"_s, u"East"_s, u"West"_s, u"North"_s, u"Sum"_s, u"Average"_s},
-                    direction_, this, Qt::Horizontal);
+    // Time: day, night, max, total
+    timeFrame_ = optionFrame(Strings(30786), {Strings(30787), Strings(30788), Strings(30789), Strings(30790)},
+                             time_, this, Qt::Horizontal);
+    // Direction: south, east, west, north, sum, average
+    directionFrame_ = optionFrame(
+        Strings(30791),
+        {Strings(30792), Strings(30793), Strings(30794), Strings(30795), Strings(30796), Strings(30797)},
+        direction_, this, Qt::Horizontal);
+    // Value per m² or the total value
     sortTypeFrame_ =
-        optionFrame(u"Sort type"_s, {u"Value per m²"_s, u"Total Value"_s}, area_, this, Qt::Horizontal);
-    kindFrame_ =
-        optionFrame(u"Type"_s, {u"Power"_s, u"Energy"_s, u"Flow"_s, u"Price"_s}, kind_, this, Qt::Horizontal);
+        optionFrame(Strings(30798), {Strings(30799), Strings(30800)}, area_, this, Qt::Horizontal);
+    // Type: power, energy, flow, price
+    kindFrame_ = optionFrame(Strings(30801), {Strings(30802), Strings(30803), Strings(30804), Strings(30805)},
+                             kind_, this, Qt::Horizontal);
     // No catalogue variable is presented as a flow or a price.
     for (int i = 2; i <= 3; ++i) kind_->button(i)->hide();
-    scaleFrame_ = optionFrame(u"Sort"_s, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this, Qt::Horizontal);
+    scaleFrame_ = optionFrame(Strings(30806) /* Unit */, {u"W"_s, u"kW"_s, u"MW"_s, u"GW"_s}, scale_, this,
+                              Qt::Horizontal);
     auto* choices = new QHBoxLayout;
     choices->addWidget(sortTypeFrame_);
     choices->addWidget(kindFrame_, 1);
@@ -235,27 +255,27 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     options->addLayout(choices);
     options->addWidget(scaleFrame_);
     auto* digits = new QHBoxLayout;
-    QWidget* digitsFrame = titledPanel(u"Nr of decimal digits"_s, digits);
+    QWidget* digitsFrame = titledPanel(Strings(30807), digits);  // Number of decimals
     decimals_ = new QComboBox;
     for (int i = 0; i <= 25; ++i) decimals_->addItem(QString::number(i));
     decimals_->setCurrentIndex(1);
     digits->addWidget(decimals_);
-    addSort_ = new QCheckBox(u"Add sort"_s);
+    addSort_ = new QCheckBox(Strings(30808));  // Add the unit
     addSort_->setChecked(true);
     digits->addWidget(addSort_);
     options->addWidget(digitsFrame);
     auto* unitRow = new QHBoxLayout;
-    unitRow->addWidget(new QLabel(u"Sort of the selected variable"_s));
+    unitRow->addWidget(new QLabel(Strings(30809)));  // Unit of the chosen variable
     sortText_ = new QLabel;
     unitRow->addWidget(sortText_, 1);
     options->addLayout(unitRow);
     auto* valueRow = new QHBoxLayout;
-    valueRow->addWidget(new QLabel(u"Present value"_s));
+    valueRow->addWidget(new QLabel(Strings(30810)));  // Present value
     presentValue_ = new QLineEdit(u"-"_s);
     presentValue_->setReadOnly(true);
     valueRow->addWidget(presentValue_, 1);
     options->addLayout(valueRow);
-    helpInfo_ = new QCheckBox(u"Show help information"_s);
+    helpInfo_ = new QCheckBox(Strings(30811));  // Show help information
     options->addWidget(helpInfo_);
     help_ = new QLabel;
     help_->setWordWrap(true);
@@ -265,28 +285,22 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
     options->addWidget(helpValue_);
     layout->addLayout(options, 0, 1);
 
-    auto* nameFrame = new QGroupBox(u"Your reference name in the word template"_s);
+    auto* nameFrame = new QGroupBox(Strings(31799));  // Your name for it in the template
     auto* names = new QGridLayout(nameFrame);
+    // Long, short or complete name
     auto* kinds =
-        optionFrame({}, {u"Long name"_s, u"Short name"_s, u"complete"_s}, nameKind_, this, Qt::Horizontal);
+        optionFrame({}, {Strings(30812), Strings(30813), Strings(30814)}, nameKind_, this, Qt::Horizontal);
     select(nameKind_, 0);
     names->addWidget(kinds, 0, 0, 1, 2);
-    autoName_ = new QCheckBox(u"set name automatic"_s);
+    autoName_ = new QCheckBox(Strings(30815));  // Set the name automatically
     names->addWidget(autoName_, 1, 0);
-    auto* create = new QPushButton(u"Create a name"_s);
+    auto* create = new QPushButton(Strings(30816));  // Create a name
     names->addWidget(create, 1, 1);
-    names->addWidget(new QLabel(u"Set your own name"_s), 2, 0);
-    name_ =
-        new QLineEdit(edited ? session_.definition.variables[edited - 1].MallName : u"Set your own name"_s);
+    names->addWidget(new QLabel(Strings(31800)), 2, 0);  // Set your own name
+    name_ = new QLineEdit(edited ? session_.definition.variables[edited - 1].MallName : Strings(31800));
     names->addWidget(name_, 2, 1);
-    auto* explanation = new QLabel(
-        u"If you have a report with more than one simulation (several files) you have to add the file number "
-        u"at "
-        "the end of the variable name when you write it in the word template (for instance if you name the "
-        "variable here QH5_x1 and have two comparison file if you want to refer to reference file you should "
-        "write in the word template QH5_x1 or if you want to refer to the second compare file you should "
-        "write "
-        "QH5_x1[2]"_s);
+    // With several simulations, the file number goes after the name in the template: QH5_x1[2]
+    auto* explanation = new QLabel(Strings(30817));
     explanation->setWordWrap(true);
     explanation->setFixedWidth(520);
     explanation->setMinimumHeight(explanation->heightForWidth(520));
@@ -352,7 +366,7 @@ VariableSelectDialog::VariableSelectDialog(ReportSession& session, int edited, Q
 void VariableSelectDialog::fillGroups() {
     groups_->clear();
     for (int g = 1; g <= session_.catalogue.DefType1Nr(); ++g)
-        groups_->addItem(session_.catalogue.DefType1Name(g));
+        groups_->addItem(groupCaption(session_.catalogue, g));
     groups_->setCurrentRow(0);
     chooseGroup();
     ok_->setEnabled(false);
@@ -372,7 +386,7 @@ void VariableSelectDialog::chooseGroup() {
         subgroupHeading_->hide();
         subgroups_->hide();
         subgroups_->clear();
-        variablesHeading_->setText(u"Select from "_s + catalogue.DefType1Name(row + 1));
+        variablesHeading_->setText(Strings(30818).arg(groupCaption(catalogue, row + 1)));  // Select from
         FillVariableList();
         if (variables_->count() > 0) {
             variables_->setCurrentRow(0);
@@ -382,8 +396,9 @@ void VariableSelectDialog::chooseGroup() {
         subgroupHeading_->show();
         subgroups_->show();
         subgroups_->clear();
-        subgroupHeading_->setText(u"Type of "_s + catalogue.DefType1Name(row + 1));
-        for (int s = 1; s <= catalogue.DefType2Nr(); ++s) subgroups_->addItem(catalogue.DefType2Name(s));
+        subgroupHeading_->setText(Strings(30819).arg(groupCaption(catalogue, row + 1)));  // Type of
+        for (int s = 1; s <= catalogue.DefType2Nr(); ++s)
+            subgroups_->addItem(subgroupCaption(catalogue, row + 1, s));
         subgroups_->setCurrentRow(0);
         chooseSubgroup();
     }
@@ -392,7 +407,8 @@ void VariableSelectDialog::chooseGroup() {
 
 void VariableSelectDialog::chooseSubgroup() {
     const int s = subgroups_->currentRow() + 1;
-    variablesHeading_->setText(u"Select from "_s + session_.catalogue.DefType2Name(s));
+    variablesHeading_->setText(  // Select from
+        Strings(30818).arg(subgroupCaption(session_.catalogue, groups_->currentRow() + 1, s)));
     FillVariableList();
     if (variables_->count() > 0) {
         variables_->setCurrentRow(0);
@@ -447,7 +463,7 @@ void VariableSelectDialog::refreshValue() {
     help_->setVisible(helpShown);
     helpValue_->setVisible(helpShown);
     if (helpShown) {
-        help_->setText(u"Present value is: "_s + catalogue.Help(n));
+        help_->setText(Strings(30820).arg(catalogue.Help(n)));  // Present value is
         DisplayParameters withUnit = shown;
         withUnit.withUnit = 1;
         helpValue_->setText(u'"' + catalogue.FormatedValue(n, withUnit) + u'"');
@@ -525,16 +541,13 @@ void VariableSelectDialog::confirm() {
     }
     const bool renamed = edited_ && d.variables[edited_ - 1].MallName != name;
     if (use == NameUse::Taken && (!edited_ || renamed)) {
-        prompts.inform(u"Name ("_s + name + u") already exist!"_s);
+        prompts.inform(Strings(31802).arg(name));  // The name is taken
         ok_->setEnabled(false);
         return;
     }
     if (use == NameUse::LevelReference && renamed) {
-        if (!Prompts(this, u"Question"_s)
-                 .askYesNo(u"You have change a variable name that is referede form a graph. Do you whant to "
-                           u"referarate "
-                           "to this variable with a new name?"_s))
-            return;
+        // A diagram refers to the old name: follow it under the new one?
+        if (!Prompts(this, Strings(30821)).askYesNo(Strings(30822))) return;
         // The diagram levels follow the variable under its new name.
         const QString old = d.variables[edited_ - 1].MallName;
         for (ReportDiagram& g : d.diagrams)
@@ -560,22 +573,18 @@ void VariableSelectDialog::confirm() {
 }
 
 void VariableSelectDialog::showGroupHelp() {
-    Prompts(this).inform(QStringList{
-        u"Here you can select type of data:"_s, u"1 : Indata"_s,
-        u"   Here you can select the figures from input data"_s, u"2 : Results"_s,
-        u"   Here you can select the figures from result of simulation"_s, u"3 : Economy"_s,
-        u"   Here you can select the figures of the economy calculation"_s, u"4 : Functions"_s,
-        u"   Here you can build your own function. Press the EDit button to go to the function edit screen"_s,
-        u"5 : Multi economy"_s, u"   Here you can select the figures from the multi economial analys"_s,
-        u"6 : From staples"_s, u"   Here you can select the figures from the staple diagram"_s}
-                             .join(u"\r\n"_s));
+    // What each type of data holds: input, results, economy, functions, multi economy and staples.
+    QStringList lines;
+    for (int n : {30823, 30824, 30825, 30826, 30827, 30828, 30829, 30830, 30831, 30832, 30834, 30835, 30836})
+        lines << Strings(n);
+    Prompts(this).inform(lines.join(u"\r\n"_s));
 }
 
 // Equations
 
 EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* parent)
     : QDialog(parent), session_(session) {
-    setWindowTitle(u"Equations"_s);
+    setWindowTitle(Strings(30376));  // Equations
     auto* layout = new QGridLayout(this);
     names_ = new QComboBox;
     names_->setMinimumWidth(260);
@@ -589,13 +598,13 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     sort_ = new QLineEdit;
     result_ = new QLineEdit;
     result_->setReadOnly(true);
-    grid->addWidget(new QLabel(u"Name"_s), 0, 0);
+    grid->addWidget(new QLabel(Strings(30837)), 0, 0);  // Name
     grid->addWidget(name_, 0, 1);
-    grid->addWidget(new QLabel(u"Expression"_s), 1, 0);
+    grid->addWidget(new QLabel(Strings(30838)), 1, 0);  // Expression
     grid->addWidget(expression_, 1, 1);
-    grid->addWidget(new QLabel(u"Sort ="_s), 2, 0);
+    grid->addWidget(new QLabel(Strings(30839)), 2, 0);  // Unit =
     grid->addWidget(sort_, 2, 1);
-    grid->addWidget(new QLabel(u"Result ="_s), 3, 0);
+    grid->addWidget(new QLabel(Strings(30840)), 3, 0);  // Result =
     grid->addWidget(result_, 3, 1);
     layout->addWidget(fields_, 1, 0, 1, 2);
     auto* row = new QHBoxLayout;
@@ -607,14 +616,14 @@ EquationDialog::EquationDialog(ReportSession& session, int shown, QWidget* paren
     empty_ = new QWidget;
     auto* emptyRow = new QHBoxLayout(empty_);
     emptyRow->setContentsMargins(0, 0, 0, 0);
-    emptyRow->addWidget(new QLabel(u"Present there are no equation"_s), 1);
-    auto* addFirst = new QPushButton(u"Add an equation"_s);
+    emptyRow->addWidget(new QLabel(Strings(30841)), 1);  // No equations yet
+    auto* addFirst = new QPushButton(Strings(30842));    // Add an equation
     connect(addFirst, &QPushButton::clicked, this, [this] { add(); });
     emptyRow->addWidget(addFirst);
     layout->addWidget(empty_, 2, 0, 1, 2);
-    button(u"Add"_s, [this] { add(); });
-    button(u"Delete"_s, [this] { remove(); });
-    button(u"Insert a parameter"_s, [this] { insertParameter(); });
+    button(Strings(4012), [this] { add(); });               // Add
+    button(Strings(30843), [this] { remove(); });           // Delete
+    button(Strings(30844), [this] { insertParameter(); });  // Insert a parameter
     layout->addLayout(row, 3, 0, 1, 2);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { confirm(); });
@@ -688,9 +697,8 @@ void EquationDialog::add() {
 void EquationDialog::remove() {
     auto& equations = session_.definition.equations;
     if (ActEquationNr < 1) return;
-    if (!Prompts(this, u"Delete"_s)
-             .askYesNo(u"Do you whant to delete equation nr %1 (%2)"_s.arg(ActEquationNr)
-                           .arg(equations[ActEquationNr - 1].Name)))
+    if (!Prompts(this, Strings(30843))  // Delete the equation?
+             .askYesNo(Strings(30845).arg(ActEquationNr).arg(equations[ActEquationNr - 1].Name)))
         return;
     equations.erase(equations.begin() + ActEquationNr - 1);
     fillNames();
@@ -704,8 +712,10 @@ void EquationDialog::insertParameter() {
         if (int(e) + 1 != ActEquationNr) names << session_.definition.equations[e].Name;
     if (names.isEmpty() || ActEquationNr < 1) return;
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, u"Insert a parameter"_s, u"Insert a parameter"_s, names,
-                                               0, false, &chosen);
+    const QString name =
+        QInputDialog::getItem(this, Strings(30844), Strings(30844), names,  // Insert a parameter
+
+                              0, false, &chosen);
     if (!chosen) return;
     QApplication::clipboard()->setText(name);
     expression_->insert(name);
@@ -721,15 +731,11 @@ void EquationDialog::confirm() {
             CheckMallName(session_.definition, equations[e].Name, 3000 + n, session_.SplitSign);
         if (use == NameUse::HasSplitSign) Prompts(this).inform(splitSignMessage(session_.SplitSign));
         if (use == NameUse::Taken) {
-            Prompts(this).inform(
-                u"you have to change the name of parameter nr %1 (%2) it is used."_s.arg(n).arg(
-                    equations[e].Name));
+            Prompts(this).inform(Strings(30846).arg(n).arg(equations[e].Name));  // The name is taken
             return;
         }
         if (equations[e].Name.trimmed().isEmpty()) {
-            Prompts(this).inform(
-                u"you have to change the name of parameter nr %1 (%2) it is to short."_s.arg(n).arg(
-                    equations[e].Name));
+            Prompts(this).inform(Strings(30847).arg(n).arg(equations[e].Name));  // The name is too short
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/texts.h"
 #include "exchange/reports/definition_file.h"
 #include "exchange/reports/report_reception.h"
 #include "exchange/reports/report_values.h"
@@ -168,14 +169,18 @@ TEST(ReportDefinition, ChecksNamesAndDescribesWhereTheReportGoes) {
     EXPECT_EQ(CheckMallName(d, u"1"_s, 0, u'¤'), NameUse::LevelReference);
     EXPECT_EQ(CheckMallName(d, u"a¤b"_s, 0, u'¤'), NameUse::HasSplitSign);
     d.variables[0].CodeVariable = u"01#"_s;
-    EXPECT_EQ(placeOfSign(d, u'#'), u"Codestring of variable nr 1"_s);
+    EXPECT_EQ(placeOfSign(d, u'#'), Strings(30924).arg(1));  // Code string of variable 1
 
-    EXPECT_EQ(Describe(d), u"You must add the name of the Template file"_s);
+    EXPECT_EQ(Describe(d), Strings(30929));  // Name the template file
     d.TempletFileName = u"t.docx"_s;
     d.SaveReport = 1;
     d.SaveArea = u"C:\\R"_s;
     d.ReportName.clear();
-    EXPECT_EQ(Describe(d), u"You must add data in pos Name of reportfile"_s);
+    EXPECT_EQ(Describe(d), Strings(30932));  // Fill in the report file's name
+    d.ReportName = u"r%1.docx"_s;            // a name that looks like a place holder is shown as it is
+    EXPECT_THAT(Describe(d).toStdString(),
+                testing::AllOf(testing::HasSubstr("t.docx"), testing::HasSubstr("C:\\R"),
+                               testing::HasSubstr("r%1.docx")));
 }
 
 TEST(ReportDefinition, NamesVariablesAutomatically) {

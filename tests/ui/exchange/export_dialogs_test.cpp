@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
+#include "exchange/configured_export.h"
 #include "exchange/spreadsheet_import.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
@@ -60,6 +63,23 @@ TEST(ExportTemplateDialog, AnOrderBoxMovesItsItemBehindTheOthersWhileAutoIsOff) 
     EXPECT_FALSE(first->isEnabled());
 }
 
+TEST(ExportTemplateDialog, EachItemIsCaptionedByTheNameTheWorkbookGivesIt) {
+    // The dialog shows the items in the chosen language, Swedish here, where its boxes must name the same
+    // rows as the workbook writes.
+    Exchange exchange;
+    ExportTemplateDialog dialog(exchange.session, nullptr);
+    dialog.show();
+    for (int b = 0; b < exportBlockCount; ++b) {
+        const QStringList labels = blockRowLabels(static_cast<ExportBlock>(b));
+        for (int i = 0; i < labels.size(); ++i) {
+            auto* box = dialog.findChild<QCheckBox*>(QString("Group_%1_%2").arg(b + 1).arg(i));
+            ASSERT_TRUE(box) << b << " " << i;
+            EXPECT_EQ(box->text(), labels[i]) << b << " " << i;
+        }
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QString("Group_%1_%2").arg(b + 1).arg(labels.size())));
+    }
+}
+
 TEST(ExchangeSession, TheResultsEntryFollowsTheLayoutSettingAndItsCheckMark) {
     Exchange exchange;
     int copies = 0;
@@ -114,7 +134,7 @@ TEST(ImportWindow, ImportsAllOrNothing) {
     window.show();
     type(window, "BokLista", fixtures + "/import_building.xlsx");
     click(window, "Import_Command");
-    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre("IMPORT FROM EXCEL"));
+    EXPECT_THAT(exchange.workspace.actions, testing::ElementsAre(Strings(30280)));
     EXPECT_EQ(exchange.workspace.project().building.Bv_Totalyta, 1500);
 }
 

@@ -68,7 +68,7 @@ const QStringList mayDoNothing{
     "Kommandotolk: Send",             // The command runs as it is typed.
     "Klimathållningssystem: Week_0",  // Shows the working day, which is in view from the start.
     // Puts in the name of a template variable or of another equation, and a new report has neither.
-    "Equations: Insert a parameter",
+    "Ekvationer: Infoga en parameter",
     "Variabler: Kopiera variabelnamnet",  // Copies the chosen variable's name; none is chosen.
     "Variabler: Ändra",                   // Edits the chosen variable; none is chosen.
     "Värmekälla: SortP",                  // The power curve's points are in order already.
@@ -148,24 +148,24 @@ const QStringList unavailable{
 /// no names, clicks in no drawing and loads no co-run.
 const QStringList greyUntilChosen{
     // The presentation options follow the kind of the catalogue variable clicked in the list.
-    "Add a template variable: Average",  // a variable per facade direction
-    "Add a template variable: Day",      // a time-dependent result, as the rest of these
-    "Add a template variable: East",     // a variable per facade direction
-    "Add a template variable: Energy",
-    "Add a template variable: GW",
-    "Add a template variable: MW",
-    "Add a template variable: Max",
-    "Add a template variable: Night",
-    "Add a template variable: North",  // a variable per facade direction
-    "Add a template variable: Power",
-    "Add a template variable: South",  // a variable per facade direction
-    "Add a template variable: Sum",    // a variable per facade direction
-    "Add a template variable: Total",
-    "Add a template variable: Total Value",   // a value per m² or whole, or a time-dependent result
-    "Add a template variable: Value per m²",  // the same
-    "Add a template variable: W",
-    "Add a template variable: West",  // a variable per facade direction
-    "Add a template variable: kW",
+    "Lägg till en mallvariabel: Dag",  // a time-dependent result, as the rest of these
+    "Lägg till en mallvariabel: Effekt",
+    "Lägg till en mallvariabel: Energi",
+    "Lägg till en mallvariabel: GW",
+    "Lägg till en mallvariabel: MW",
+    "Lägg till en mallvariabel: Max",
+    "Lägg till en mallvariabel: Medel",  // a variable per facade direction
+    "Lägg till en mallvariabel: Natt",
+    "Lägg till en mallvariabel: Norr",   // a variable per facade direction
+    "Lägg till en mallvariabel: Summa",  // a variable per facade direction
+    "Lägg till en mallvariabel: Söder",  // a variable per facade direction
+    "Lägg till en mallvariabel: Totalt",
+    "Lägg till en mallvariabel: Totalt värde",  // a value per m² or whole, or a time-dependent result
+    "Lägg till en mallvariabel: Värde per m²",  // the same
+    "Lägg till en mallvariabel: Väster",        // a variable per facade direction
+    "Lägg till en mallvariabel: W",
+    "Lägg till en mallvariabel: kW",
+    "Lägg till en mallvariabel: Öster",           // a variable per facade direction
     "BBR beräkningens inställningar: StorCheck",  // Auto unticked for a house of 50 m² or more
     "Edit fast file memory: Ta bort",             // a recent file chosen: the swept settings hold none
     "Konstruktionsbeskrivning: AddDetail",        // a layer clicked in the drawing
