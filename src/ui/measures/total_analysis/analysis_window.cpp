@@ -220,7 +220,12 @@ void MeasureStateDialog::finish(const Project& building, const QString& action) 
     accept();
 }
 
-void MeasureStateDialog::keepOriginal() { finish(states_.before, "Totalanalys Reset 2"); }
+void MeasureStateDialog::keepOriginal() {
+    // The building goes back; the package, with what the window changed in it, stays.
+    Project building = states_.before;
+    building.measurePackage = workspace_.project().measurePackage;
+    finish(building, "Totalanalys Reset 2");
+}
 
 void MeasureStateDialog::keepAnalysed() {
     Project building = workspace_.project();

@@ -147,6 +147,22 @@ TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
 }
 
+TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
+    AnalysisWindow given;
+    const Project before = given.workspace.project();
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    const TotalAnalysClass analysed = given.window->package();
+    ASSERT_FALSE(analysed == before.measurePackage);
+    User user;
+    user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
+    EXPECT_TRUE(pressOk(*given.window));
+    Project expected = before;
+    expected.measurePackage = analysed;
+    EXPECT_TRUE(given.workspace.project() == expected);
+}
+
 TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
     // Twenty measures taken step by step: the base case, 21 + 20 + ... + 2 candidates and the last year make
     // 232 year simulations.
