@@ -363,7 +363,9 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     TotalAnalysClass& package = workingPackage();
     setWindowTitle(package.SparaMall_filnamn.isEmpty() ? Strings(28870)  // Total analysis
                                                        : Strings(28577).arg(package.SparaMall_filnamn));
-    stepping_ = package.KombineraÅtgärder != 0;
+    // The package keeps the place of the chosen procedure, as older files do: 0 steps from the most
+    // profitable, which a new package does, and -1 tries all combinations.
+    stepping_ = package.KombineraÅtgärder == 0;
     stopRule_ = {package.LägstaLönsamhetInd != 0, package.LägstaLönsamhet != 0,
                  package.LägstaLönsamhetIndVärme != 0, package.LägstaLönsamhetVärme != 0};
     if (package.SolarAreaRoof == 1) package.SolarArea = workspace.project().building.Bv_Roof.area;
@@ -563,7 +565,7 @@ void TotalAnalysisWindow::analyse() {
     TotalAnalysClass& package = workingPackage();
     before_ = workspace().project();
     markResetOnOk();
-    package.KombineraÅtgärder = stepping_ ? -1 : 0;
+    package.KombineraÅtgärder = stepping_ ? 0 : -1;
     if (package.typ == AnalysisBasis::CoRun) {
         if (package.BatchRunDescriptionFile.isEmpty() ||
             !QFileInfo(package.BatchRunDescriptionFile).isFile()) {
