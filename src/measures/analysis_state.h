@@ -85,7 +85,10 @@ struct AnalysisState {
     std::vector<QString> ÅtgärdFelText = std::vector<QString>(356);                 ///< why it was not
     std::vector<std::int16_t> TotalAnalysOrdning = std::vector<std::int16_t>(356);  ///< step that took it
     std::vector<std::array<std::int16_t, 6>> FelVisat = std::vector<std::array<std::int16_t, 6>>(356);
-    std::vector<std::int16_t> ÅtgärdLåst = std::vector<std::int16_t>(356);     ///< part of the chosen package
+    std::vector<std::int16_t> ÅtgärdLåst = std::vector<std::int16_t>(356);  ///< part of the chosen package
+    /// The last step-wise trial of each measure, against the building of the step before: what the measures
+    /// left out save. A measure of a combination group has the trial of its group.
+    std::vector<SlotResults> lastTrial = std::vector<SlotResults>(356);
     std::vector<std::int16_t> PlatsAvÅtgärd = std::vector<std::int16_t>(256);  ///< fixed place of a measure
     std::vector<std::int16_t> ÅtgärdPåPlats = std::vector<std::int16_t>(256);  ///< measure at a fixed place
     std::int16_t FelAntal = 0;                                                 ///< failures reported so far

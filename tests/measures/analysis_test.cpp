@@ -161,6 +161,10 @@ TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
     EXPECT_EQ(result->state.AntalÅtgärderValda, 0);
     ASSERT_EQ(result->state.resultRows.size(), 1U);
     EXPECT_EQ(result->state.resultRows[0][0], "1 - Internränta är mindre än kravet");
+    // Each measure left out keeps what its trial saved: the stated 10 % of the heat.
+    const AnalysisState& state = result->state;
+    EXPECT_NEAR(state.lastTrial[1].EnergiBesparing(2), state.slot(0).EnergiResult(2) * 0.1, 1);
+    EXPECT_GT(state.lastTrial[2].EnergiBesparing(2), 0) << "the attic insulation";
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ struct Builder {
             // %1 cannot be combined with measure %2
             text = Strings(31635).arg(text, by != 0 ? QString::number(by) : QString());
         }
-        const SlotResults& slot = state.slot(i);
+        // The slots of a combination analysis begin with each measure alone; step-wise, they hold the steps.
+        const SlotResults& slot = state.ProcessSimulation == 1 ? state.slot(i) : state.lastTrial[i];
         std::array<QString, 8> row;
         row[0] = text;
         row[1] = GetRough(enteredInvestment(package.Åtgärd(i), building) / 1000);

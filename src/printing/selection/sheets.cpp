@@ -22,6 +22,7 @@
 #include "printing/results/result_sheets.h"
 #include "printing/results/result_table_sheet.h"
 #include "printing/supply/heat_generation_sheet.h"
+#include "printing/supply/heat_pump_sheet.h"
 #include "printing/supply/solar_sheet.h"
 #include "printing/supply/supply_unit_sheet.h"
 #include "project/library/libraries.h"
@@ -85,13 +86,14 @@ void printResultTable(PrintJob& job, const Sources& sources, const Choice& choic
         PrintResultTableSheet(job, *sources.run, power, energy, sources.project, sources.settings);
 }
 
-/// A page for each unit of the heating system. Heat pumps have a sheet of their own elsewhere.
+/// A page for each unit of the heating system.
 void printSupplyUnits(PrintJob& job, const Sources& sources, const Choice&) {
     const Project& project = sources.project;
     int place = 0;
     for (const PrimärEnergiUnits& unit : project.HeatingSystem.units) {
         ++place;
         if (unit.Heater_TypeNr == UnitKind::Boiler) PrintSupplyUnitSheet(job, unit, place);
+        if (unit.Heater_TypeNr == UnitKind::HeatPump) printHeatPump(job, Strings(3611), unit, place);
         if (unit.Heater_TypeNr == UnitKind::Solar && sources.run && sources.libraries) {
             const SolarUnitYield yield = trySolarUnit(
                 unit, supplySite(project, sources.climate, sources.run->statistics), *sources.run);

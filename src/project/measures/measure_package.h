@@ -96,7 +96,7 @@ struct TotalAnalysClass {
     QString BatchRunDescriptionFile;                   ///< that file
 
     MeasureRanking ValKod = MeasureRanking::InternalRate;  ///< what makes a measure the best
-    std::int16_t KombineraÅtgärder = 0;  ///< not 0: step from the most profitable; 0: try all combinations
+    std::int16_t KombineraÅtgärder = 0;  ///< 0: step from the most profitable; -1: try all combinations
     std::int16_t Combine = 1;            ///< not 0: a combination group goes by the group's name
     std::int16_t EfterAnnanÅtgärd = 0;   ///< only filed
     std::int16_t TaVärmeSist = 0;        ///< 1: heating measures are analysed last

@@ -58,7 +58,7 @@ QString nameOf(FigureGroup group) {
         case Cooling: return Strings(7018);          // Cooling
         case FreeHeat: return Strings(17000);        // Free heat
         case DistrictCooling: return Strings(7417);  // District cooling
-        case BoughtHeat: return Strings(17001);      // Primary energy for heat
+        case BoughtHeat: return Strings(17001);      // Bought energy for heat
         case NetNeed: break;
     }
     return Strings(7081);  // The building's net need

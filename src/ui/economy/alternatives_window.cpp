@@ -309,13 +309,15 @@ void AlternativesWindow::addRows(QGridLayout* grid) {
                     const Alternative& a = Calk_.alternatives(i);
                     if (a.EnergyCostHPrim > 0) price->setText(typedText(a.EnergyCostHPrim));
                 };
-            showers_ << [this, price, i, e = kind.energy] {
-                price->setEnabled(!(workspace_.settings().costs.CostSame && i == 0));
-                price->setVisible(price->isVisible() && Calk_.alternatives(i).*e != typedCost &&
-                                  !(e == &A::energivh && Calk_.alternatives(i).EnergyCostHPrim < 0));
-            };
+            showers_ <<
+                [this, price, i] { price->setEnabled(!(workspace_.settings().costs.CostSame && i == 0)); };
             grid->addWidget(price, line, 1 + i);
-            column(price, i, sameOption(&MultiCalkyl::EqualEnergyprice, i));
+            // Without an energy, as where the cost is typed or holds the heat plant's yearly cost, no price.
+            column(price, i,
+                   [this, i, e = kind.energy, same = sameOption(&MultiCalkyl::EqualEnergyprice, i)] {
+                       const Alternative& a = Calk_.alternatives(i);
+                       return same() && a.*e != typedCost && !(e == &A::energivh && a.EnergyCostHPrim < 0);
+                   });
         }
         QLabel* priceUnit = unit(Strings(-6));
         if (heat) {

@@ -33,7 +33,7 @@ void StudyChart::show(const QString& parameter, const QStringList& steps, const 
     x->setLabelFormat("%.6g");  // with the figures localised, a bare "%g" leaves the axis without any
     auto* y = new QValueAxis;
     y->setTitleText(unit);
-    y->setLabelFormat("%.5g");
+    y->setLabelFormat("%.9g");  // a building's yearly kilowatt-hours in full, not as powers of ten
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     double low = 0, high = 1;

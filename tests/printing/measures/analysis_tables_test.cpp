@@ -88,10 +88,17 @@ TEST(AnalysisTables, StepsTakenThenThePackage) {
 }
 
 TEST(AnalysisTables, MeasuresLeftOutSayWhy) {
-    const AnalysisTables tables = Analysed().tables(TableForm::Window);
+    Analysed analysed;
+    SlotResults& tried = analysed.state.lastTrial[1];
+    tried.EnergiBesparing(2) = 3000;
+    tried.IntRänta = 1.5f;
+    const AnalysisTables tables = analysed.tables(TableForm::Window);
     ASSERT_EQ(tables.leftOut.size(), 2);
     EXPECT_EQ(tables.leftOut[0][0], "Åtgärd nr 1 A ger för låg besparing!");
     EXPECT_EQ(tables.leftOut[0][1], "10,00");  // 10 kkr: ten itself keeps two decimals
+    // What A saved when it was last tried, not what the first step saved.
+    EXPECT_EQ(tables.leftOut[0][3], "3000");
+    EXPECT_EQ(tables.leftOut[0][7], "1,50");
     EXPECT_EQ(tables.leftOut[1][0], "Åtgärd nr 4 D kan inte kombineras med åtgärd 2");
     EXPECT_EQ(tables.leftOut[1][1], "40,0");
 }

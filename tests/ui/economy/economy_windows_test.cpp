@@ -190,6 +190,7 @@ TEST_F(AlternativesWindows, ATypedCostStandsUntilBack) {
     EXPECT_EQ(window.Calk().alternatives(1).energivE, typedCost);
     EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 70'000);
     EXPECT_FALSE(control(window, "energy715_1").isVisibleTo(&window));
+    EXPECT_FALSE(control(window, "price715_1").isVisibleTo(&window)) << "no price without an energy";
     EXPECT_TRUE(control(window, "back715_1").isVisibleTo(&window));
     enter(window, "cost715_1", "71000");
     click(window, "back715_1");
@@ -197,6 +198,21 @@ TEST_F(AlternativesWindows, ATypedCostStandsUntilBack) {
     EXPECT_EQ(window.Calk().alternatives(1).kostnadE, 75'000);
     window.reject();
     EXPECT_EQ(workspace.project().economy.MultiCalc.alternatives, heatPumpQuestion().alternatives);
+}
+
+TEST_F(AlternativesWindows, AYearlyHeatCostOfSeveralUnitsHasNeitherEnergyNorPrice) {
+    workspace.change([](Project& p) {
+        Alternative& first = p.economy.MultiCalc.alternatives(0);
+        first.energivh = 170'945;
+        first.EnergyCostH = 1;
+        first.EnergyCostHPrim = -1;
+    });
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    EXPECT_FALSE(control(window, "energy722_0").isVisibleTo(&window));
+    EXPECT_FALSE(control(window, "price722_0").isVisibleTo(&window));
+    EXPECT_TRUE(control(window, "price722_1").isVisibleTo(&window)) << "B is priced per kWh";
+    EXPECT_EQ(window.Calk().alternatives(0).kostnadh, 170'945);
 }
 
 TEST_F(AlternativesWindows, EnterDataTakesTheEnergiesOfTheLastRun) {

@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include "core/settings/program_settings.h"
+#include "project/library/libraries.h"
+#include "project/library/standard_units.h"
 #include "project/project.h"
 #include "support/common/sandbox.h"
 #include "support/common/scoped_language.h"
@@ -148,6 +150,20 @@ TEST(PrintSelection, TheStandardSetKeepsEveryBoxAndList) {
     EXPECT_EQ(loaded, choices);
     loadStandardSet(loaded, set, 2);  // a stored run that is gone becomes all of them
     EXPECT_EQ(loaded.SelectUnit, (std::array{0, 2, 0}));
+}
+
+TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
+    TestWorkspace workspace;
+    workspace.change([&](Project& project) {
+        const PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+        project.HeatingSystem.units = {standardUnit(catalogue, 1), standardUnit(catalogue, 2)};
+    });
+    PrintSelectionDialog dialog(workspace, nullptr);
+    dialog.draft().Qption(10) = true;  // Heat production, input
+    const QStringList pages = pagesOf(printedText(workspace, dialog.printout()));
+    ASSERT_EQ(pages.size(), 2) << "the ground heat pump and the electric boiler";
+    EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
+    EXPECT_TRUE(pages[1].contains(Strings(5378) + "2")) << "the boiler, unit 2";
 }
 
 TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {

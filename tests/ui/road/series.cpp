@@ -1,5 +1,6 @@
 #include "ui/road/series.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -87,7 +88,8 @@ void analyseTenMeasures(Program& program, User& user) {
             captioned(analysis, Strings(10105)).trigger();  // Standard analysis, older schools
             const TotalAnalysClass& package = analysis.package();
             ASSERT_EQ(package.AntalÅtgärder(), 10);
-            click(analysis, "Combine0");  // from the most to the least profitable
+            // The built-in package steps from the most to the least profitable by itself.
+            EXPECT_TRUE(control<QAbstractButton>(analysis, "Combine0").isChecked());
             click(analysis, "AutoAnalyse0");
             ASSERT_TRUE(waitFor([&] { return !analysis.isRunning(); })) << "the analysis never ended";
             EXPECT_FALSE(control(analysis, "Runindic").isVisible()) << "the run has ended";

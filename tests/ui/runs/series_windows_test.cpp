@@ -56,12 +56,12 @@ bool waitFor(const std::function<bool()>& done) {
 
 }  // namespace
 
-/// The figures along the axes of a study of U from 0 to 2,5 whose results run from 0,5 to 1,5.
-QStringList axisFiguresOfStudy() {
+/// The figures along the axes of a study of U from 0 to 2,5 whose results run from `first` to `last`.
+QStringList axisFiguresOfStudy(double first = 0.5, double last = 1.5) {
     StudyChart chart;
     chart.resize(600, 400);
     chart.QWidget::show();
-    chart.show("U", {"0", "2,5"}, {"A"}, {{0.5}, {1.5}}, "kWh");
+    chart.show("U", {"0", "2,5"}, {"A"}, {{first}, {last}}, "kWh");
     QCoreApplication::processEvents();
     QStringList figures;
     for (QGraphicsItem* item : chart.scene()->items())
@@ -77,6 +77,10 @@ TEST(StudyChart, TheAxesWriteTheirFiguresWithTheUsersDecimalSign) {
     EXPECT_FALSE(comma.contains("0.5")) << comma.join(" ").toStdString();
     InEnglish english;
     EXPECT_TRUE(axisFiguresOfStudy().contains("0.5"));
+    // A building's yearly kilowatt-hours are written out, not as powers of ten.
+    const QString large = axisFiguresOfStudy(20'000, 220'000).join(" ");
+    EXPECT_TRUE(large.contains("200000")) << large.toStdString();
+    EXPECT_FALSE(large.contains("e+")) << large.toStdString();
 }
 
 TEST(BuildingStudy, AnInsulationSweepRunsEveryStepAndLeavesTheProjectAsItWas) {

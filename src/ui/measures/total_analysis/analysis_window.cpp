@@ -221,7 +221,12 @@ void MeasureStateDialog::finish(const Project& building, const QString& action) 
     accept();
 }
 
-void MeasureStateDialog::keepOriginal() { finish(states_.before, "Totalanalys Reset 2"); }
+void MeasureStateDialog::keepOriginal() {
+    // The building goes back; the package, with what the window changed in it, stays.
+    Project building = states_.before;
+    building.measurePackage = workspace_.project().measurePackage;
+    finish(building, "Totalanalys Reset 2");
+}
 
 void MeasureStateDialog::keepAnalysed() {
     Project building = workspace_.project();
@@ -359,7 +364,9 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     TotalAnalysClass& package = workingPackage();
     setWindowTitle(package.SparaMall_filnamn.isEmpty() ? Strings(28870)  // Total analysis
                                                        : Strings(28577).arg(package.SparaMall_filnamn));
-    stepping_ = package.KombineraÅtgärder != 0;
+    // The package keeps the place of the chosen procedure, as older files do: 0 steps from the most
+    // profitable, which a new package does, and -1 tries all combinations.
+    stepping_ = package.KombineraÅtgärder == 0;
     stopRule_ = {package.LägstaLönsamhetInd != 0, package.LägstaLönsamhet != 0,
                  package.LägstaLönsamhetIndVärme != 0, package.LägstaLönsamhetVärme != 0};
     if (package.SolarAreaRoof == 1) package.SolarArea = workspace.project().building.Bv_Roof.area;
@@ -559,7 +566,7 @@ void TotalAnalysisWindow::analyse() {
     TotalAnalysClass& package = workingPackage();
     before_ = workspace().project();
     markResetOnOk();
-    package.KombineraÅtgärder = stepping_ ? -1 : 0;
+    package.KombineraÅtgärder = stepping_ ? 0 : -1;
     if (package.typ == AnalysisBasis::CoRun) {
         if (package.BatchRunDescriptionFile.isEmpty() ||
             !QFileInfo(package.BatchRunDescriptionFile).isFile()) {

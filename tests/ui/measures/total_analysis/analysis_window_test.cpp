@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -145,6 +146,52 @@ TEST(TotalAnalysisWindow, ListsEverySimulationOfTheCombinationsAndTakesNoStep) {
     EXPECT_EQ(given.resultsShown, 0) << "no steps to show";
     // Five measures alone, four on the best of them, and so on.
     EXPECT_EQ(control<QTableWidget>(*given.window, "Resultatlistap").rowCount(), 5 + 4 + 3 + 2 + 1);
+}
+
+TEST(TotalAnalysisWindow, TheBuildingAsItWasKeepsThePackageAsTheWindowLeftIt) {
+    AnalysisWindow given;
+    const Project before = given.workspace.project();
+    click(*given.window, "UseAllMeasures");
+    click(*given.window, "AutoAnalyse0");
+    ASSERT_TRUE(given.finished());
+    const TotalAnalysClass analysed = given.window->package();
+    ASSERT_FALSE(analysed == before.measurePackage);
+    User user;
+    user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
+    EXPECT_TRUE(pressOk(*given.window));
+    Project expected = before;
+    expected.measurePackage = analysed;
+    EXPECT_TRUE(given.workspace.project() == expected);
+}
+
+/// Whether the option of the procedure with the text `text` is chosen.
+bool isChosen(const QWidget& window, const QString& text) {
+    for (const QRadioButton* option : window.findChildren<QRadioButton*>())
+        if (option->text() == text) return option->isChecked();
+    ADD_FAILURE() << "no option " << text.toStdString();
+    return false;
+}
+
+TEST(TotalAnalysisWindow, ANewPackageStepsAndAReopenedOneShowsTheProcedureItRan) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.measurePackage = fiveMeasures(); });
+    const auto open = [&] {
+        auto window = std::make_unique<TotalAnalysisWindow>(
+            workspace, MeasurePackageWindow::Services{}, [](TotalAnalysisWindow&) {}, nullptr);
+        window->show();
+        return window;
+    };
+    for (const int procedure : {28892, 28891}) {  // Try all possible combinations; Step from the most …
+        auto window = open();
+        EXPECT_TRUE(isChosen(*window, Strings(procedure == 28892 ? 28891 : 28892)));
+        click(*window, Strings(procedure));
+        click(*window, "AutoAnalyse0");
+        ASSERT_TRUE(waitFor([&] { return !window->isRunning(); }, 240'000));
+        User user;
+        user.inDialog([](QDialog& keep) { click(keep, "ValAvByggnadDo0"); });  // the building as it was
+        EXPECT_TRUE(pressOk(*window));
+        EXPECT_TRUE(isChosen(*open(), Strings(procedure))) << procedure;
+    }
 }
 
 TEST(TotalAnalysisWindow, StaysResponsiveAndStops) {
