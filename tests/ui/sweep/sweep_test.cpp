@@ -85,16 +85,16 @@ const QStringList mayDoNothing{
     "Intern värmegenerering: WorkingDay_Weekend_0",
     "Intern värmegenerering: WorkingDay_Weekend_1",
     // Copy keeps a column in mind for Set, which puts it into another: the columns start out equal.
-    "Controlled area: Copy0",
-    "Controlled area: Copy1",
-    "Controlled area: Copy2",
-    "Controlled area: Copy3",
-    "Controlled area: Copy4",
-    "Controlled area: Set0",
-    "Controlled area: Set1",
-    "Controlled area: Set2",
-    "Controlled area: Set3",
-    "Controlled area: Set4",
+    "Angränsande utrymme: Copy0",
+    "Angränsande utrymme: Copy1",
+    "Angränsande utrymme: Copy2",
+    "Angränsande utrymme: Copy3",
+    "Angränsande utrymme: Copy4",
+    "Angränsande utrymme: Set0",
+    "Angränsande utrymme: Set1",
+    "Angränsande utrymme: Set2",
+    "Angränsande utrymme: Set3",
+    "Angränsande utrymme: Set4",
 };
 
 /// The buttons and menu entries that are grey whatever the project, as "window: control": what cannot be had
