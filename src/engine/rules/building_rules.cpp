@@ -74,25 +74,40 @@ void sumHeat(RuleCheck& check, const Run& run) {
     check.Solfångare_ÄrVärde =
         run.supply.Combined.solarCollectors(DayPart::WholeDay, All, EnergyStep::Produced) / check.TotalArea;
 
-    // The effective factors are those of what the heating system buys, before solar cells take their part.
+    // The geographic factor adjusts the heating of rooms and air to the climate; hot water is the same
+    // everywhere, so it is weighted but not divided. The effective factors are those of what the heating
+    // system buys, before solar cells take their part.
     const float geographic = check.settings.Primärenergifaktor_Ort;
+    const auto adjusted = [&](HeatConsumer consumer, double weighted) {
+        return consumer == HotWater ? weighted : weighted / geographic;
+    };
+    const double weightedAll = heat.weighted(All);
     for (HeatConsumer consumer : heatConsumersAndAll) {
         const auto use = static_cast<Värmetyp>(consumer);
         const double bought = heat.plain(consumer);
-        const float factor =
-            bought > noEnergy ? static_cast<float>(heat.weighted(consumer) / bought) : noFactor;
-        check.Primärenergifaktor_Värme_PE(use) = factor;
-        check.Primärenergifaktor_Värme_TOT(use) =
-            geographic > noEnergy ? factor / geographic : noGeographicFactor;
+        const bool buys = bought > noEnergy;
+        check.Primärenergifaktor_Värme_PE(use) =
+            buys ? static_cast<float>(heat.weighted(consumer) / bought) : noFactor;
+        const double divided = consumer == All ? adjusted(Radiators, weightedAll - heat.weighted(HotWater)) +
+                                                     heat.weighted(HotWater)
+                                               : adjusted(consumer, heat.weighted(consumer));
+        check.Primärenergifaktor_Värme_TOT(use) = !(geographic > noEnergy) ? noGeographicFactor
+                                                  : buys ? static_cast<float>(divided / bought)
+                                                         : adjusted(consumer, noFactor);
     }
 
-    // Solar cells replace electricity, whatever other fuels there are.
-    const double solar = check.Värme_FrånSolceller_ÄrVärde;
-    heat.plain(All) -= solar;
-    heat.weighted(All) -= solar * Primärenergifaktor(run.inputs->primaryEnergyFactors, electricityCarrier);
+    // Solar cells replace electricity, whatever other fuels there are: for hot water the weighted
+    // electricity of hot water, for the rest that of heating.
+    const double electricity = Primärenergifaktor(run.inputs->primaryEnergyFactors, electricityCarrier);
+    const double toHotWater = check.Värme_FrånSolceller_Varmvatten;
+    const double toHeating = check.Värme_FrånSolceller_ÄrVärde - toHotWater;
+    const double heating = weightedAll - heat.weighted(HotWater) - toHeating * electricity;
+    const double hotWater = heat.weighted(HotWater) - toHotWater * electricity;
 
-    check.Värme_ÄrVärde = heat.plain(All);
-    check.Värme_ÄrVärde_Korr = check.isPrimaryEnergy() ? heat.weighted(All) / geographic : heat.plain(All);
+    check.Värme_ÄrVärde = heat.plain(All) - check.Värme_FrånSolceller_ÄrVärde;
+    check.Värme_ÄrVärde_PE = heating + hotWater;
+    check.Värme_ÄrVärde_Korr =
+        check.isPrimaryEnergy() ? adjusted(Radiators, heating) + hotWater : check.Värme_ÄrVärde;
 }
 
 /// Lighting, equipment, fans and extra users, less the property's solar electricity.

@@ -212,6 +212,7 @@ void shareSolarElectricity(RuleCheck& check, const Run& run) {
     check.Kyla_Solceller_ÄrVärde_Komp = cooling * check.KylUppräkning;
     check.Brukarel_Solceller_ÄrVärde_Tot = tenants;
     check.Värme_FrånSolceller_ÄrVärde = heat;
+    check.Värme_FrånSolceller_Varmvatten = got(HotWater);
 
     if (run.solarCells) {  // followed hour by hour, the surplus is known exactly
         const bool sold = run.inputs->HeatingSystem.Solceller_Export();

@@ -28,20 +28,20 @@ ReportSum heatSum(const RuleCheck& check) {
                    line("-", 2538, check.Värme_FrånSolceller_ÄrVärde),  // Solar cells
                    line("=", 7415, check.Värme_ÄrVärde)}};              // Sum
     if (!check.isPrimaryEnergy()) return sum;
-    // What solar cells give replaces electricity, so the factor of the rest is that of what is still bought.
+    // What solar cells give replaces electricity, so the factors are those of what is still bought.
     const float geographic = check.settings.Primärenergifaktor_Ort;
-    const float correction =
-        check.Värme_ÄrVärde > 0 ? check.Värme_ÄrVärde_Korr / check.Värme_ÄrVärde : noFactor;
+    const bool buys = check.Värme_ÄrVärde > 0;
+    const float correction = buys ? check.Värme_ÄrVärde_Korr / check.Värme_ÄrVärde : noFactor;
+    const float weighted = buys ? check.Värme_ÄrVärde_PE / check.Värme_ÄrVärde : noFactor;
     // Combined correction; weighted PE = …; geographic factor = …
-    const QString factors =
-        QStringList{
-            Strings(19120),
-            Strings(19122).arg(factorText(correction == noFactor ? noFactor : correction * geographic)),
-            Strings(19156).arg(factorText(geographic))}
-            .join('\n');
+    const QString factors = QStringList{Strings(19120), Strings(19122).arg(factorText(weighted)),
+                                        Strings(19156).arg(factorText(geographic))}
+                                .join('\n');
     sum.lines << ReportLine{"×", factors, factorText(correction)}
               << line("=", 19121, check.Värme_ÄrVärde_Korr);                    // PE heating
     sum.notes << Strings(19123).arg(formatFixed(check.Solfångare_ÄrVärde, 2));  // Solar collectors produce %1
+    if (check.Värme_Varmvatten_ÄrVärde > 0)  // Hot water (%1 kWh/m²) is not divided by the geographic factor
+        sum.notes << Strings(32381).arg(formatFixed(check.Värme_Varmvatten_ÄrVärde, 2));
     return sum;
 }
 

@@ -42,7 +42,9 @@ struct RuleCheck : StoredRuleFigures {
     QString MyClimate_Name;   ///< the climate of the run
     bool ownFactors = false;  ///< the primary-energy factors are the project's own
 
-    float Värme_ÄrVärde_Korr = 0;  ///< bought heat, weighted and divided by the geographic factor
+    float Värme_ÄrVärde_PE = 0;  ///< bought heat less solar electricity, weighted
+    /// The same with heating, not hot water, divided by the geographic factor
+    float Värme_ÄrVärde_Korr = 0;
 
     float KylUppräkning = 1;                    ///< multiplier of the cooling machines' electricity
     float Kyla_Kylmask_Air_ÄrVärde_Komp = 0;    ///< the air-cooling machines', multiplied
@@ -67,7 +69,8 @@ struct RuleCheck : StoredRuleFigures {
     float Brukarel_Solceller_ÄrVärde_Aux = 0;        ///< the tenants' equipment
     float Brukarel_Solceller_ÄrVärde_Ext = 0;        ///< the tenants' extra users
     float Brukarel_Solceller_ÄrVärde_Tot = 0;        ///< these three
-    float Värme_FrånSolceller_ÄrVärde = 0;           ///< electric heating
+    float Värme_FrånSolceller_ÄrVärde = 0;           ///< electric heating, hot water included
+    float Värme_FrånSolceller_Varmvatten = 0;        ///< electric heating of hot water
     float Solceller_Export_ÄrVärde = 0;              ///< nothing in the building
 
     // The additions of BBR 25 for a high air flow. The older ones are among the stored figures.

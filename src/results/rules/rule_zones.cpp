@@ -10,7 +10,8 @@ using R = RuleCheck;
 // clang-format off
 constexpr float R::*combinedFigures[] = {
     &R::Värme_Radiator_ÄrVärde, &R::Värme_Ventilation_ÄrVärde, &R::Värme_Varmvatten_ÄrVärde,
-    &R::Solfångare_ÄrVärde, &R::Värme_FrånSolceller_ÄrVärde, &R::Värme_ÄrVärde, &R::Värme_ÄrVärde_Korr,
+    &R::Solfångare_ÄrVärde, &R::Värme_FrånSolceller_ÄrVärde, &R::Värme_FrånSolceller_Varmvatten, &R::Värme_ÄrVärde,
+    &R::Värme_ÄrVärde_PE, &R::Värme_ÄrVärde_Korr,
     &R::Fjärrkyla_ÄrVärde, &R::Frikyla_ÄrVärde, &R::Kyla_Kylmask_Water_ÄrVärde, &R::Kyla_Kylmask_Air_ÄrVärde,
     &R::Kyla_Kylmask_Water_ÄrVärde_Komp, &R::Kyla_Kylmask_Air_ÄrVärde_Komp, &R::Kyla_Solceller_ÄrVärde,
     &R::Kyla_Solceller_ÄrVärde_Komp, &R::Kylenergi_ÄrVärde, &R::Kylenergi_ÄrVärde_Komp,
@@ -63,7 +64,7 @@ RuleCheck Distrubute(const std::vector<RulePeriod>& periods) {
     const float heatFactor = divideOr(total.Värme_ÄrVärde_Korr, total.Värme_ÄrVärde, noFactor);
     total.Primärenergifaktor_Värme_TOT(Värmetyp::All) = heatFactor;
     total.Primärenergifaktor_Värme_PE(Värmetyp::All) =
-        heatFactor == noFactor ? noFactor : heatFactor * geographic;
+        divideOr(total.Värme_ÄrVärde_PE, total.Värme_ÄrVärde, noFactor);
     judge(total);
     return total;
 }

@@ -29,11 +29,11 @@ PrimärEnergiUnits boiler(std::int16_t fuel, float kWhPerUnit = 1) {
 /// A year of 100 m² that is put together by hand, in kWh/m².
 class HandMadeYear : public testing::Test {
 protected:
-    void buy(const PrimärEnergiUnits& unit, float energy) {
+    void buy(const PrimärEnergiUnits& unit, float energy, HeatConsumer consumer = HeatConsumer::Radiators) {
         project->HeatingSystem.units.push_back(unit);
         EnergyTable& table = run.supply.units.emplace_back().Energy;
-        for (HeatConsumer consumer : {HeatConsumer::Radiators, HeatConsumer::All})
-            table(DayPart::WholeDay, consumer, EnergyStep::Bought) = energy * 100 / unit.Energy;
+        for (HeatConsumer column : {consumer, HeatConsumer::All})
+            table(DayPart::WholeDay, column, EnergyStep::Bought) = energy * 100 / unit.Energy;
     }
     void use(Term term, float energy) {
         run.RunResult[term].Ene = {energy * 1000, energy * 600, energy * 400};
@@ -63,6 +63,25 @@ TEST_F(HandMadeYear, HeatIsDividedByTheGeographicFactorAndElectricityIsWeighted)
     electric.Fuel.Name = "Electricity";
     buy(electric, 6);
     EXPECT_FLOAT_EQ(check(25).SpecifikEnergi_ÄrVärde, 66 + 6 * 1.6f / 1.2f);
+}
+
+TEST_F(HandMadeYear, TheGeographicFactorDividesTheHeatingOfRoomsAndAirButNotHotWater) {
+    buy(boiler(districtHeat), 60);
+    buy(boiler(districtHeat), 10, HeatConsumer::Ventilation);
+    PrimärEnergiUnits electric = boiler(electricityFuel);
+    buy(electric, 20, HeatConsumer::HotWater);
+    // 70 / 1.2 + 20 × 1.6, where dividing all of it would give (70 + 32) / 1.2 = 85.
+    const RuleCheck check = this->check(25);
+    EXPECT_FLOAT_EQ(check.SpecifikEnergi_ÄrVärde, 70 / 1.2f + 32);
+    EXPECT_FLOAT_EQ(check.Värme_ÄrVärde_PE, 102);
+    using enum Värmetyp;
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_PE(HotWater), 1.6f);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_TOT(HotWater), 1.6f);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_TOT(Ventilation), 1 / 1.2f);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_PE(All), 102 / 90.0f);
+    EXPECT_FLOAT_EQ(check.Primärenergifaktor_Värme_TOT(All), (70 / 1.2f + 32) / 90);
+    // Before BBR 25 nothing is weighted or divided.
+    EXPECT_FLOAT_EQ(this->check(24).SpecifikEnergi_ÄrVärde, 90);
 }
 
 TEST_F(HandMadeYear, OwnFactorsReachEveryFuel) {
@@ -174,8 +193,12 @@ TEST(SolarSharing, EndlessSunCoversEachUseOnceAndNoOtherFuel) {
     EXPECT_NEAR(sunny.Fastighetsel_Solceller_ÄrVärde_Tot, dark.Fastighetsel_Fläktar_ÄrVärde + 4, 1e-3);
     EXPECT_NEAR(sunny.Brukarel_Solceller_ÄrVärde_Ext, 8760 / 600.0 - 4, 1e-2);
     EXPECT_NEAR(sunny.Brukarel_ÄrVärde, 0, 1e-3);
-    const float district = run.supply.units[1].yearly(EnergyStep::Bought) / 600;
-    EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, district / 0.9, 1e-2);  // Göteborg's geographic factor
+    const UnitResults& district = run.supply.units[1];
+    const float hotWater = district.yearly(EnergyStep::Bought, HeatConsumer::HotWater) / 600;
+    const float rooms = district.yearly(EnergyStep::Bought) / 600 - hotWater;
+    ASSERT_GT(hotWater, 0.1);
+    // Göteborg's geographic factor divides the heating of rooms and air, not hot water.
+    EXPECT_NEAR(sunny.SpecifikEnergi_ÄrVärde, rooms / 0.9 + hotWater, 1e-2);
     EXPECT_FLOAT_EQ(sunny.Byggnadens_primärenergital, sunny.SpecifikEnergi_ÄrVärde);
     // The effective factors are those of what the heating system buys, whatever the sun covers.
     const Värmetyp all = Värmetyp::All;

@@ -147,8 +147,12 @@ TEST_P(Road, FromTheStartMenuToTheReopenedFile) {
     EXPECT_EQ(first.settings.Primärenergifaktor_Ort, 1.3f);
     EXPECT_EQ(first.SpecifikEnergi_Max, 85);
     EXPECT_NEAR(first.UM_Ärvärde, 632.0 / 2208, 1e-3);
+    // Umeå's geographic factor divides the heat pump's electricity for the rooms, not that for hot water.
+    const float hotWater = yearly(Term::PrimEnergy_Hotwater);
+    EXPECT_GT(hotWater, 5);
     EXPECT_NEAR(first.SpecifikEnergi_ÄrVärde,
-                1.6 * (yearly(Term::PrimEnergy_Total) / 1.3 + yearly(Term::FanPart)), 0.01);
+                1.6 * ((yearly(Term::PrimEnergy_Total) - hotWater) / 1.3 + hotWater + yearly(Term::FanPart)),
+                0.01);
     EXPECT_TRUE(first.passes());
     expectLossesOfTheDegreeHours(project(), workspace().climate());
 
