@@ -64,13 +64,6 @@ float SolarPosition::cosIncidence(float altitude, float tilt, float direction) c
                               cosHeight * std::sin(slope) * std::cos(azimuth - DegToRad(direction)));
 }
 
-float AngleSum_Deg(float Angle_1, float Angle_2) {
-    const float a = DegToRad(Angle_1), b = DegToRad(Angle_2);
-    const auto x =
-        static_cast<float>(std::sin(a) * std::sin(b)) + static_cast<float>(std::cos(a) * std::cos(b));
-    return RadToDeg(ArcCosine(x));
-}
-
 float PaneAngleTransmission(float RelAng, float number_of_pane, float categori) {
     const float z = std::max(RelAng, 0.0f);
     const float b = 0.25f / categori;

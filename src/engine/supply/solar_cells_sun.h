@@ -45,10 +45,6 @@ double ArcCosine(double x);
 /// Radians; 1.5708 where the cosine is as good as 0, whatever the sign of x.
 double ArcSine(double x);
 
-/// The difference of two angles folded into 0..180°, through their sines and cosines. It is 0 where they are
-/// within about 0.08° of each other or of being opposite.
-float AngleSum_Deg(float Angle_1, float Angle_2);
-
 /// How much of the light a cover lets through at the incidence `RelAng` × 90°, relative to head-on, 0..1.
 float PaneAngleTransmission(float RelAng, float number_of_pane, float categori);
 

@@ -24,15 +24,6 @@ TEST(SolarCellSun, CoverTransmissionFollowsItsPolynomial) {
         EXPECT_NEAR(PaneAngleTransmission(c.angle / 90, 0, 1), c.expected, c.tolerance) << c.angle;
 }
 
-TEST(SolarCellSun, AnglesFoldIntoHalfATurn) {
-    struct Case {
-        float a, b, expected;
-    };
-    for (const Case& c :
-         {Case{10, 40, 30}, Case{30, 30, 0}, Case{0, 180, 0}, Case{20, 90, 70}, Case{170, 10, 160}})
-        EXPECT_NEAR(AngleSum_Deg(c.a, c.b), c.expected, 0.02) << c.a << " " << c.b;
-}
-
 TEST(SolarCellSun, DeclinationAndNoonHeight) {
     SolarPosition sun(57.7f);
     struct Case {
