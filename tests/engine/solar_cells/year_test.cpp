@@ -14,8 +14,8 @@ namespace {
 
 using namespace SolarConsumer;
 
-/// An office in Göteborg with an electric boiler for its heat and, where asked, 120 m² of solar cells: enough to
-/// sell what sunny hours make beyond its use.
+/// An office in Göteborg with an electric boiler for its heat and, where asked, 120 m² of solar cells: enough
+/// to sell what sunny hours make beyond its use.
 Project officeWithCells(bool cells, bool weekendSplit = false) {
     static const PrimEnergyData catalogue = shippedEnergyCatalogue();
     Project project = ventilatedOffice(SystemType::VariableAirVolume, weekendSplit);
