@@ -5,7 +5,7 @@
 //     template <class Filer>
 //     void fields(Filer& file, Filed<Filer, Doors> doors) {
 //         file(doors.Bv_PortArea, doors.Bv_PortUVal);
-//         if (file.version() >= 201001) file(doors.Bv_PortFlag);
+//         if (file.version() >= 201001) file(doors.Bv_PortFlag.sameArea);
 //         file.checkWord(std::int16_t{999});
 //     }
 //     void write(BinaryWriter& file, const Doors& doors) { fields(file, doors); }

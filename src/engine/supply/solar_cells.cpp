@@ -293,7 +293,8 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         unit.position = position;
         SolarPriorities levels = SetPriorytilevels(cells, system);
         unit.MaxPrioLevel = levels.MaxPrioLevel;
-        unit.COLLECTED_Pos = GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear);
+        unit.COLLECTED_Pos =
+            GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f, climate.RadCorrection);
         SolarHourTable& row = unit.delivered.hours;
         for (int month : months)
             for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The ".qh5" file, without any dialogue with the user. Every failure is a FileError that is fit to show.
+// The ".qh5" file, without any dialogue with the user: every failure is a FileError that is fit to show. The
+// one exception is GetProjectFileArea, which reports a missing file itself.
 
 #include <QByteArray>
 #include <QString>

@@ -14,14 +14,15 @@ namespace {
 
 using namespace SolarConsumer;
 
-/// An office in Göteborg with an electric boiler for its heat and, where asked, 60 m² of solar cells.
+/// An office in Göteborg with an electric boiler for its heat and, where asked, 120 m² of solar cells: enough
+/// to sell what sunny hours make beyond its use.
 Project officeWithCells(bool cells, bool weekendSplit = false) {
     static const PrimEnergyData catalogue = shippedEnergyCatalogue();
     Project project = ventilatedOffice(SystemType::VariableAirVolume, weekendSplit);
     project.HeatingSystem.units = {standardUnit(catalogue, 2)};
     if (cells) {
         PrimärEnergiUnits field = standardUnit(catalogue, solarCellHeater);
-        field.solar.SolarArea = 60;
+        field.solar.SolarArea = 120;
         field.solar.SolarDirection = 0;
         field.solar.SolarInClin = 30;
         field.solar.SolarEfficiencyDirect = field.solar.SolarEfficiencyDiffuse = 0.18f;

@@ -207,6 +207,39 @@ TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
     EXPECT_EQ(CalcHeatPumpCOP(unit, 0).BrineTemp, 6);
 }
 
+/// A ground-source pump rated at 20 kW of heat at a COP of 3, so at most 6.67 kW of compressor power, at 0 °C
+/// outdoors, worked by hand. The brine is at 1.5 °C (-3 at -20 °C, 6 at +20 °C) and the radiators at 40 °C
+/// (55 to 25 °C). The table gives 3.9 + 1.8 × 6.5/15 = 4.68 at 35 °C and 2.5 + 1.1 × 6.5/15 = 2.977 at 55 °C,
+/// so 4.254 for the radiators and the ventilation on their circuit, and 2.977 for hot water. Radiators of 30
+/// kW, ventilation of 4 kW and hot water of 1.5 kW would take 8.496 kW, so each gets 6.667 / 8.496 = 78.47 %
+/// of its need, the pump gives 27.85 kW at a COP of 4.18, and 7.65 kW are left for the boiler behind it.
+TEST_F(HeatPump, RatedHeatAtACopHoldsTheCompressorAndTheRestGoesBehind) {
+    PrimärEnergiUnits unit = limited(groundPump, 20);
+    unit.LimitedPowerType = PowerRating::HeatAtCop;
+    unit.LimitedPowerTypeData = 3;
+    unit.Connect = WorkMode::RadiatorsWithVentilation;
+    unit.DayAcc = {};
+    HeatPumpData& data = unit.heatPump;
+    data.BrineLow = -5, data.BrineHigh = 10, data.HeatCircLow = 35, data.HeatCircHigh = 55;
+    data.COPBrineLowHeatCircLow = 3.9f, data.COPBrineLowHeatCircHigh = 2.5f;
+    data.COPBrineHighHeatCircLow = 5.7f, data.COPBrineHighHeatCircHigh = 3.6f;
+    data.OutdoorTempLow = -20, data.OutdoorTempHigh = 20;
+    data.SysTempBrineLow = -3, data.SysTempBrineHigh = 6;
+    data.SysTempHeatCircLow = {55, 55, 55};
+    data.SysTempHeatCircHigh = {25, 25, 55};
+    data.BrineLowLimit = -10, data.BrineHighLimit = 20, data.HeatCircLowLimit = 20,
+    data.HeatCircHighLimit = 65;
+
+    const UnitClassResult result = CalcForTemp(unit, site, mild, allDay(30, 4, 1.5f));
+    EXPECT_NEAR(result.BrineTemp, 1.5f, 1e-4);
+    EXPECT_NEAR(result.HeatCircTemp(Radiators), 40, 1e-4);
+    const float share = (20.0f / 3) / (34 / 4.254167f + 1.5f / 2.976667f);
+    EXPECT_THAT(listOf(result.produced), powersNear(allDay(30 * share, 4 * share, 1.5f * share), 2e-3f));
+    EXPECT_NEAR(sumOf(result.bought, Day), 20.0f / 3, 1e-3);
+    EXPECT_NEAR(sumOf(result.produced, Day) / sumOf(result.bought, Day), 4.178, 2e-3);
+    EXPECT_NEAR(sumOf(result.left, Night), 35.5 - 27.854, 2e-3);
+}
+
 TEST(CarnotModel, ScalesTheRatedCop) {
     const CarnotModel model{.rating = {0, 47, 7}, .other = {-20, 57, -3}, .lowestLift = 20, .SEffi = 4};
     EXPECT_FLOAT_EQ(model.GetHeatPumpDft(), 0.5f);
