@@ -163,7 +163,7 @@ TEST(PrintSelection, EachUnitOfTheHeatingSystemHasAnInputPage) {
     const QStringList pages = pagesOf(printedText(workspace, dialog.printout()));
     ASSERT_EQ(pages.size(), 2) << "the ground heat pump and the electric boiler";
     EXPECT_TRUE(pages[0].contains(Strings(5378) + " 1")) << "the heat pump, unit 1";
-    EXPECT_TRUE(pages[1].contains(Strings(5378) + "2")) << "the boiler, unit 2";
+    EXPECT_TRUE(pages[1].contains(Strings(5378) + " 2")) << "the boiler, unit 2";
 }
 
 TEST(PrintSelection, CountsThePagesThatThePrintoutHas) {
