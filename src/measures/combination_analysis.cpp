@@ -45,7 +45,8 @@ void MeasuresAnalysis::combinationFigures(int n, const Project& building, const 
     state_.MaxTal = std::max<std::int16_t>(state_.MaxTal, static_cast<std::int16_t>(n));
 }
 
-void MeasuresAnalysis::KombinationsSteg(int m, int& s, const Simulation& simulation) {
+void MeasuresAnalysis::KombinationsSteg(int m, int& s, const Simulation& simulation,
+                                        const std::vector<int>& combined) {
     ++s;
     SlotResults& slot = state_.slot(s);
     slot.ProcessSimulationText = QString::number(m);
@@ -59,6 +60,9 @@ void MeasuresAnalysis::KombinationsSteg(int m, int& s, const Simulation& simulat
         return;
     }
     combinationFigures(s, simulation.building, *simulation.run);
+    // A stated saving changes no building: it comes off the figures of every simulation that holds it.
+    for (const int held : combined) SättManuellBesparing(s, held, simulation.building);
+    SättManuellBesparing(s, m, simulation.building);
     const SlotResults& base = state_.slot(0);
     for (int k = 0; k <= 25; ++k) slot.EnergiBesparing(k) = base.EnergiResult(k) - slot.EnergiResult(k);
     const AnalysisPrices price = prices();
@@ -130,13 +134,14 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
     state_.ProcessSimulation = 1;
 
     std::vector<int> order(Slots::size);
+    std::vector<int> combinedSoFar;
     int s = 0;
     auto level = [&](const Project& reference, const CoRunBuilding* zones, const std::vector<int>& measures) {
         const std::vector<Simulation> simulations = simulateAll(reference, measures, zones);
         for (std::size_t i = 0; i < measures.size(); ++i) {
             if (report(simulations[i]) || stopped()) return false;
             order[s + 1] = measures[i];
-            KombinationsSteg(measures[i], s, simulations[i]);
+            KombinationsSteg(measures[i], s, simulations[i], combinedSoFar);
         }
         return true;
     };
@@ -155,6 +160,7 @@ bool MeasuresAnalysis::combinations(const Project& building, std::shared_ptr<con
             if (state_.slot(slot).Lönsamhet > state_.slot(best).Lönsamhet) best = slot;
         const int chosen = order[best];
         used[chosen] = true;
+        combinedSoFar.push_back(chosen);
         Simulation added{combined, nullptr, true, {}, {}, {}};
         if (combinedZones)
             added.coRun =

@@ -150,7 +150,8 @@ private:
     // The combination analysis
     bool combinations(const Project& building, std::shared_ptr<const CoRunBuilding> coRun);
     void combinationFigures(int n, const Project& building, const Run& run);
-    void KombinationsSteg(int m, int& s, const Simulation& simulation);
+    /// `combined`: the measures that the simulated building already holds.
+    void KombinationsSteg(int m, int& s, const Simulation& simulation, const std::vector<int>& combined);
 };
 
 /// Tells that an analysis of one measure is not combined, when `Åtgärd_2` is 0.

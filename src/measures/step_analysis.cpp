@@ -213,11 +213,11 @@ bool MeasuresAnalysis::stepWise(const Project& building, std::shared_ptr<const C
             RunAndSetResultat(s, s - 1, m, simulations[c]);
             if (stopped()) return std::nullopt;
             WriteResult(package_, state_, s, m, s);
+            if (!simulations[c].applied) continue;  // a failed measure is never the best
             for (int j = 1; j <= n; ++j)
                 if (j == m || (measure(m).KombinationsIndex > 0 &&
                                measure(j).KombinationsIndex == measure(m).KombinationsIndex))
                     state_.lastTrial[j] = slot;
-            if (!simulations[c].applied) continue;  // a failed measure is never the best
             std::array<float, 6>& top = state_.BästaVärden;
             bool better = false;
             switch (package_.ValKod) {

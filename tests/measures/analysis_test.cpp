@@ -171,6 +171,25 @@ TEST(MeasuresAnalysis, ARateBelowTheLimitEndsTheAnalysis) {
 
 namespace {
 
+TEST(CombinationAnalysis, AStatedSavingCountsAloneAndInEveryCombinationThatHoldsIt) {
+    const Project office = NewProject(DefaultBuilding::Office, catalogue());
+    TotalAnalysClass package =
+        packageOf({everyType()[0],  // 10 % of the heat
+                   {measureOf("Stated electricity", 1, 1, {"0", "10", "0", "0", "0", "0", "0"}, 30), 1}});
+    AnalysisState state;
+    AnalysisEnvironment environment{.climate = &shippedClimate("Göteborg")};
+    environment.sources.catalogue = &catalogue();
+    MeasuresAnalysis analysis(package, state, environment);
+    ASSERT_TRUE(analysis.Analys(office));
+    const SlotResults& base = state.slot(0);
+    EXPECT_NEAR(state.slot(1).EnergiBesparing(2), base.EnergiResult(2) * 0.1, 1);
+    EXPECT_NEAR(state.slot(2).EnergiBesparing(1), base.EnergiResult(1) * 0.1, 1);
+    EXPECT_GT(state.slot(2).Besparing(0), 0);
+    // The one combination holds both.
+    EXPECT_NEAR(state.slot(3).EnergiResult(2), base.EnergiResult(2) * 0.9, 1);
+    EXPECT_NEAR(state.slot(3).EnergiResult(1), base.EnergiResult(1) * 0.9, 1);
+}
+
 TEST(CombinationAnalysis, LevelsTakeTheMostProfitable) {
     const Project office = NewProject(DefaultBuilding::Office, catalogue());
     std::vector<Promise> promises = everyType();
