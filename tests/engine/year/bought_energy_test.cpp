@@ -112,7 +112,7 @@ TEST(BoughtEnergy, CostsPriceAHeatPumpsHeatAsElectricity) {
                          chartScale(kind, settings));
     };
     EXPECT_NEAR(cost(FigureKind::Energy) / (2 * pumped + 1 * district), 1, 1e-3);
-    // The pump's own peak, at 1 kW of compressor power, at 2 a kW, and the district heating's at 1.
+    // The pump's peak of bought electricity costs 2 a kW, the rest of the bought peak 1.
     const float pumpPeak = run.supply.units[0].MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All);
     const float peaks = run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All);
     EXPECT_NEAR(cost(FigureKind::Power) / (2 * pumpPeak + (peaks - pumpPeak)), 1, 1e-3);
