@@ -56,6 +56,8 @@ enum class StoredQuantity {
     SolCellPart = 40,
 };
 using StoredQuantities = Range<StoredQuantity::HeatRad, StoredQuantity::SolCellPart>;
+/// The bought energy for radiators, ventilation, hot water and all of them.
+using BoughtHeatQuantities = Range<StoredQuantity::PrimEnergy_Radiator, StoredQuantity::PrimEnergy_Total>;
 
 struct StoredTerm {
     DayPartValues MaxEff;  ///< peak power, W/m²
@@ -69,6 +71,8 @@ struct StoredRun {
     QString fileName;  ///< only carried
     Array<float, StoredFigures> StoredData;
     Array<StoredTerm, StoredQuantities> StoredDataMem;  ///< not in the file
+    /// Of the bought energy for heat, what the electric units buy. Not in the file.
+    Array<StoredTerm, BoughtHeatQuantities> boughtElectricity;
     bool complete = false;  ///< it has its terms and all key figures, which a run read from a file lacks
     float floorArea = 0;    ///< heated area when it was calculated, m²; not in the file
     bool operator==(const StoredRun&) const = default;

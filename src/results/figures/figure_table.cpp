@@ -21,6 +21,13 @@ std::optional<float> storedValue(const StoredRun& run, const FigureRow& row, Day
     return run.StoredData(*key);
 }
 
+/// The part of a stored figure of bought heat that electric units buy; 0 for every other row.
+float boughtElectricity(const StoredRun& run, const FigureRow& row, DayPart part, FigureKind kind) {
+    if (!BoughtHeatQuantities::contains(row.quantity)) return 0;
+    const StoredTerm& term = run.boughtElectricity(row.quantity);
+    return kind == FigureKind::Energy ? term.Ene(part) : term.MaxEff(part);
+}
+
 }  // namespace
 
 float FigureScale::shown(float stored, Carrier carrier, float area) const {
@@ -72,7 +79,12 @@ std::optional<float> figureOf(const StoredRun& run, StoredQuantity quantity, Day
                               const FigureScale& scale) {
     const FigureRow& row = figureRow(quantity);
     const std::optional<float> stored = storedValue(run, row, part, scale.kind);
-    return stored ? std::optional(scale.shown(*stored, row.carrier(), run.floorArea)) : std::nullopt;
+    if (!stored) return std::nullopt;
+    if (!scale.prices) return scale.shown(*stored, row.carrier(), run.floorArea);
+    // A heat pump or an electric boiler buys electricity for its heat, and pays the price of electricity.
+    const float electric = boughtElectricity(run, row, part, scale.kind);
+    return scale.shown(*stored - electric, row.carrier(), run.floorArea) +
+           scale.shown(electric, Carrier::Electricity, run.floorArea);
 }
 
 QString figureText(std::optional<float> figure, const ProgramSettings& settings) {

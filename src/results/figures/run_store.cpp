@@ -15,15 +15,31 @@ void replaceFigures(StoredRun& target, StoredRun figures) {
     target = std::move(figures);
 }
 
+using enum StoredQuantity;
+constexpr Array<StoredQuantity, HeatConsumersAndAll> boughtQuantityOf{
+    PrimEnergy_Total, PrimEnergy_Radiator, PrimEnergy_Ventilation, PrimEnergy_Hotwater};
+
 /// The result set has no powers of bought heat. The supply has them, in kW.
 void setBoughtPowers(StoredRun& stored, const SupplyResults& supply) {
-    using enum StoredQuantity;
-    static constexpr Array<StoredQuantity, HeatConsumersAndAll> quantityOf{
-        PrimEnergy_Total, PrimEnergy_Radiator, PrimEnergy_Ventilation, PrimEnergy_Hotwater};
     for (HeatConsumer consumer : heatConsumersAndAll)
         for (DayPart part : dayPartsAndWhole)
-            stored.StoredDataMem(quantityOf(consumer)).MaxEff(part) =
+            stored.StoredDataMem(boughtQuantityOf(consumer)).MaxEff(part) =
                 divideOr(supply.MaxPower_Tot(part, consumer) * 1000, stored.floorArea);
+}
+
+/// What the electric units buy for heat, so that costs can price it as electricity.
+void setBoughtElectricity(StoredRun& stored, const SupplyResults& supply, const Primärenergi& system) {
+    PeakTable peaks;
+    for (std::size_t index = 0; index < system.units.size() && index < supply.units.size(); ++index)
+        if (system.units[index].isElectric())
+            addScaled(peaks, supply.units[index].MaxPower_Tot, system.units[index].kwhPerAmount());
+    for (HeatConsumer consumer : heatConsumersAndAll)
+        for (DayPart part : dayPartsAndWhole) {
+            StoredTerm& term = stored.boughtElectricity(boughtQuantityOf(consumer));
+            const float energy = supply.Combined.electricity(part, consumer, EnergyStep::Bought);
+            term.Ene(part) = divideOr(energy * 1000, stored.floorArea);
+            term.MaxEff(part) = divideOr(peaks(part, consumer) * 1000, stored.floorArea);
+        }
 }
 
 /// The shown slot whose figures from the file are those of `run`, while no slot has been stored in since.
@@ -54,6 +70,7 @@ StoredRun snapshotOf(const Run& run) {
         if (row.keyEnergy) stored.StoredData(*row.keyEnergy) = term.Ene(DayPart::WholeDay);
     }
     setBoughtPowers(stored, run.supply);
+    setBoughtElectricity(stored, run.supply, run.inputs->HeatingSystem);
     stored.StoredData(StoredFigure::CoolFactor) = run.CoolFactorUsed;
     return stored;
 }

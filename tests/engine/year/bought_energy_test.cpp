@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/settings/program_settings.h"
 #include "engine/calculate.h"
 #include "project/defaults/new_project.h"
 #include "project/library/energy_catalogue_file.h"
 #include "project/library/standard_units.h"
+#include "results/figures/figure_table.h"
+#include "results/figures/run_store.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
 
@@ -85,6 +88,34 @@ TEST(BoughtEnergy, CollectorsSaveHeatAndSolarCellsElectricity) {
     EXPECT_EQ(sunny.supply.units[0].yearly(Bought), 0);
     EXPECT_NEAR(yearlyKwh(plain, PrimEnergy_Total) - yearlyKwh(sunny, PrimEnergy_Total), heat / 0.98, 1);
     EXPECT_NEAR(yearlyKwh(plain, ElTotal) - yearlyKwh(sunny, ElTotal), yearlyKwh(sunny, SolCellPart), 1);
+}
+
+// With costs shown, what a heat pump buys for its heat is electricity and is priced as such; what the
+// district heating beside it buys is heat.
+TEST(BoughtEnergy, CostsPriceAHeatPumpsHeatAsElectricity) {
+    Project project = officeWith({GroundSourcePump, DistrictHeating});
+    project.HeatingSystem.units[0].LimitedPowerType = PowerRating::Compressor;
+    project.HeatingSystem.units[0].LimitedPower = 1;
+    const auto run = inGöteborg(project);
+    const float pumped = run.supply.units[0].yearly(Bought);
+    const float district = run.supply.units[1].yearly(Bought) * project.HeatingSystem.units[1].kwhPerAmount();
+    ASSERT_GT(pumped, 100);
+    ASSERT_GT(district, 100);
+
+    ProgramSettings settings;
+    settings.costs.UseEnergyCost = settings.costs.UsePowerCost = true;
+    settings.costs.EnergyCostHeat = settings.costs.PowerCostHeat = 1;
+    settings.costs.EnergyCostElectr = settings.costs.PowerCostElectr = 2;
+    const StoredRun stored = snapshotOf(run);
+    const auto cost = [&](FigureKind kind) {
+        return *figureOf(stored, StoredQuantity::PrimEnergy_Total, DayPart::WholeDay,
+                         chartScale(kind, settings));
+    };
+    EXPECT_NEAR(cost(FigureKind::Energy) / (2 * pumped + 1 * district), 1, 1e-3);
+    // The pump's peak of bought electricity costs 2 a kW, the rest of the bought peak 1.
+    const float pumpPeak = run.supply.units[0].MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All);
+    const float peaks = run.supply.MaxPower_Tot(DayPart::WholeDay, HeatConsumer::All);
+    EXPECT_NEAR(cost(FigureKind::Power) / (2 * pumpPeak + (peaks - pumpPeak)), 1, 1e-3);
 }
 
 }  // namespace
