@@ -5,6 +5,7 @@
 
 #include "climate/climate.h"
 #include "climate/detailed_temperatures.h"
+#include "core/calendar.h"
 #include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
@@ -16,9 +17,11 @@ constexpr int fixedEntries = 21;  ///< positions 0 to 20
 constexpr int unitEntries = 6;
 constexpr int lastSourced = 50;  ///< the positions beyond hold no values
 
-const QStringList hotWaterTexts{"Tappvarmvattenvärme", "Tappvarmvatten förluster till uppvärmd zon",
-                                "Tappvarmvatten förluster till ouppvärmd zon",
-                                "Tappvarmvattnets värming av uppvärmd zon", "Tappvarmvattnets primärkrav"};
+/// The hot water's heat, its losses to the heated and the unheated zone, its warming of the heated zone and
+/// its primary demand.
+QStringList hotWaterTexts() {
+    return {Strings(30737), Strings(30738), Strings(30739), Strings(30665), Strings(30666)};
+}
 
 int hotWaterStart(const Project& project) {
     return fixedEntries + unitEntries * static_cast<int>(project.HeatingSystem.units.size());
@@ -279,7 +282,7 @@ QStringList curveCatalogue(const Project& project, int* hotWaterFirst) {
         ++n;
     }
     if (hotWaterFirst) *hotWaterFirst = static_cast<int>(list.size());
-    return list + hotWaterTexts;
+    return list + hotWaterTexts();
 }
 
 QString curveHeading(const Project& project, int position, bool energy, int month) {
@@ -292,7 +295,7 @@ QString curveHeading(const Project& project, int position, bool energy, int mont
     else if (position <= 20)
         heading = Strings(7476 + position) + " [W/m²]";  // 7495, 7496
     else if (position >= hotWaterFirst && position < hotWaterFirst + 5)
-        heading = hotWaterTexts[position - hotWaterFirst];
+        heading = hotWaterTexts()[position - hotWaterFirst];
     else if (position <= lastSourced) {
         const int unit = (position - fixedEntries) / unitEntries + 1,
                   kind = (position - fixedEntries) % unitEntries;
@@ -387,8 +390,9 @@ CurvePreview curvePreview(const Run& run, const Project& project, const ClimateC
     both.scopes = {};
     both.scopes[scope] = true;
     CurvePreview preview;
-    preview.axis = scope == 1 ? "Vald dagnr" : "Vald temperatur";
-    preview.title = scope == 0 ? "Hela året" : scope == 1 ? "Hela året i dagar" : curveScopeCaption(scope);
+    preview.axis = Strings(scope == 1 ? 30734 : 30733);  // Chosen day no., chosen temperature
+    // The whole year, the whole year in days, or the month
+    preview.title = scope == 0 ? Strings(30735) : scope == 1 ? Strings(30736) : MonthName(scope - 1);
     const QList<CurveRecord> records = curveRecords(run, project, climate, both);
     if (records.size() < 3) return preview;
     const QString reference = curveCatalogue(project).value(choice.reference == 0 ? 1 : 2);

@@ -5,6 +5,7 @@
 #include "engine/calculate.h"
 #include "support/buildings/buildings.h"
 #include "support/climates/climates.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -22,6 +23,16 @@ CurveChoice oneColumn(int position, bool energy = false) {
     choice.dayParts = {false, true, true, false};
     choice.energy = energy;
     return choice;
+}
+
+TEST(CurveExport, PreviewAndHotWaterEntriesFollowTheLanguage) {
+    const BoxRun box;
+    const InEnglish english;
+    const CurvePreview february = curvePreview(box.run, box.project, box.climate, oneColumn(13), 3);
+    EXPECT_EQ(february.title, "February");
+    EXPECT_EQ(february.axis, "Chosen temperature");
+    EXPECT_EQ(curvePreview(box.run, box.project, box.climate, oneColumn(13), 1).axis, "Chosen day no.");
+    EXPECT_EQ(curveCatalogue(box.project).last(), "Primary demand of the hot water");
 }
 
 TEST(CurveExport, RunningHoursEndAtTheHoursOfTheDayParts) {

@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
+#include "core/texts.h"
 #include "project/measures/measure_types.h"
 
 namespace {
@@ -22,14 +23,14 @@ QString scopePhrase(const TotalAnalysÅtgärdClass& measure) {
         share = measure.ROOF;
     else
         return {};
-    if (share == 0) return "för byggnaden";
-    if (share == 1.0F) return "på hela byggnaden";
-    return "på " + formatNumber(share, u"0%") + " av byggnaden";
+    if (share == 0) return Strings(30662);                  // for the building
+    if (share == 1.0F) return Strings(30663);               // on the whole building
+    return Strings(30664).arg(formatNumber(share, u"0%"));  // on %1 of the building
 }
 
 /// The unit that a type-1 value stands in: a choice stored as a number.
 QString unitOf(const QString& choice) {
-    static const QStringList units{"%", "MWh/år", "kWh/m².år"};
+    const QStringList units{"%", "MWh/" + yearWord(), "kWh/m²." + yearWord()};
     const int place = roundToInt(TextToValue(choice));
     return place >= 0 && place < units.size() ? units[place] : QString();
 }
@@ -86,16 +87,12 @@ QString scheduleFactors(const TotalAnalysÅtgärdClass& measure) {
     return text;
 }
 
-QString envelopeRow(const QString& part, const QString& parts, const QString& w,
-                    const TotalAnalysÅtgärdClass& m, const QString& layerWord) {
-    const QString d1 = m.Data(1);
-    switch (m.UnderTyp) {
-        case 1: return parts + " u-värdet " + w + " ändras med en faktor " + d1;
-        case 2: return part + " " + w + " " + layerWord + " med ett skikt som har uvärde " + d1 + " W/m²·°C ";
-        case 3: return part + " " + w + " ändras så de får ett uvärde på " + d1 + " W/m²·°C ";
-        case 4: return parts + " u-värdet " + w + " ändras med en procentsiffra på " + d1 + "%";
-        default: return undefinedSubtype(m);
-    }
+/// An envelope measure of the part whose four wordings begin at `first`: by a factor, with an added layer, to
+/// a U-value, by a percentage.
+QString envelopeRow(int first, const QString& w, const TotalAnalysÅtgärdClass& m) {
+    if (m.UnderTyp < 1 || m.UnderTyp > 4) return undefinedSubtype(m);
+    const QString text = Strings(first + m.UnderTyp - 1).arg(w, m.Data(1));
+    return m.UnderTyp == 2 || m.UnderTyp == 3 ? text + " " : text;
 }
 
 QString rowText(const TotalAnalysÅtgärdClass& m, const QString& w) {
@@ -103,50 +100,54 @@ QString rowText(const TotalAnalysÅtgärdClass& m, const QString& w) {
     const int s = m.UnderTyp;
     switch (m.typ) {
         case 1: {
-            QString text = "Värme-Energin " + w + " ändras med " + d1 + " " + unitOf(m.Data(5)) + lf +
-                           "El-Energin " + w + " ändras med " + m.Data(2) + " " + unitOf(m.Data(6));
+            // The heating, electric and cooling energy changes by
+            QString text = Strings(30681).arg(w, d1, unitOf(m.Data(5))) + lf +
+                           Strings(30682).arg(w, m.Data(2), unitOf(m.Data(6)));
             if (parseNumber(m.Data(3)).value_or(0) != 0)
-                text += lf + "Kyl-Energin " + w + " ändras med " + m.Data(3) + " " + unitOf(m.Data(7));
+                text += lf + Strings(30683).arg(w, m.Data(3), unitOf(m.Data(7)));
             return text;
         }
-        case 2: return envelopeRow("Fasaderna", "Fasadernas", w, m, "kompletteras");
+        case 2: return envelopeRow(30667, w, m);  // the facades
         case 3:
             if (s != 1) return undefinedSubtype(m);
-            return "Fönster " + w + " byts till fönster med följande egenskaper" + lf + "Solfaktor = " + d1 +
-                   " -" + lf + "Uvärde = " + m.Data(2) + " W/m²·°C " + lf + "Glasandel = " + m.Data(3) + " %";
-        case 4: return envelopeRow("Taket", "Takets", w, m, "komletteras");
-        case 5: return envelopeRow("Bottenplattan", "Bottenplattans", w, m, "komletteras");
+            // The windows are replaced by these: solar factor, U-value, glass share
+            return Strings(30684).arg(w) + lf + Strings(30685).arg(d1) + lf + Strings(30686).arg(m.Data(2)) +
+                   " " + lf + Strings(30687).arg(m.Data(3));
+        case 4: return envelopeRow(30671, w, m);  // the roof
+        case 5: return envelopeRow(30675, w, m);  // the ground slab
         case 6:
-            if (s == 1) return "Byte av ventilationssystem. Systemet hämtas från fil:" + d1;
-            if (s == 2) return "Värmeåtervinning ändras till " + d1 + " % ";
-            if (s == 3) return "Luftflöde ändras till " + d1 + " l/s.m² ";
+            if (s == 1) return Strings(30688).arg(d1);        // New ventilation system, from the file
+            if (s == 2) return Strings(30689).arg(d1) + " ";  // Heat recovery changes to
+            if (s == 3) return Strings(30690).arg(d1) + " ";  // Air flow changes to
             return undefinedSubtype(m);
         case 8:
-            if (s == 1) return "Byte av värmeproduktion. Systemet hämtas från fil:" + d1;
+            if (s == 1) return Strings(30691).arg(d1);  // New heat production, from the file
             return undefinedSubtype(m);
         case 10:
-            if (s == 1) return "Innetemperaturen " + w + " ändras med " + d1 + "°C";
-            if (s == 2) return "Innetemperaturen " + w + " blir efter åtgärden " + d1 + "°C";
+            if (s == 1) return Strings(30692).arg(w, d1);  // The indoor temperature changes by
+            if (s == 2) return Strings(30693).arg(w, d1);  // The indoor temperature after the measure
             return undefinedSubtype(m);
         case 11:
-            if (s == 1) return "Förändring av varmvattenförbrukning ändras med en faktor på " + d1;
-            if (s == 2) return "Varmvattenförbrukning " + d1;
-            if (s == 3) return "Varmvattenförbrukning ändras till " + d1 + "kWh/m²";
-            if (s == 4) return "Varmvattenförbrukning minskas med " + d1 + "%";
+            if (s == 1) return Strings(30694).arg(d1);  // Hot water use changes by a factor
+            if (s == 2) return Strings(30695).arg(d1);  // Hot water use
+            if (s == 3) return Strings(30696).arg(d1);  // Hot water use changes to, kWh/m²
+            if (s == 4) return Strings(30697).arg(d1);  // Hot water use is reduced by, %
             return undefinedSubtype(m);
         case 12:
         case 13:
-            if (s == 1) return "Fasadernas solskydd " + w + " ändras med en faktor " + d1;
+            if (s == 1)
+                return Strings(30698).arg(w, d1);  // The sun shading of the facades changes by a factor
             return undefinedSubtype(m);
         case solarCollectorTyp:
-            if (s == 1) return "Lägg till " + d1 + " m² solfångare";
-            if (s == 2) return "Ersätt " + d1 + "% av varmvattenproduktionen med solfångarvärme.";
+            if (s == 1) return Strings(30699).arg(d1);  // Add m² of solar collectors
+            if (s == 2)
+                return Strings(30700).arg(d1);  // Replace % of the hot water production with solar heat
             return undefinedSubtype(m);
         case 16:
-            if (s == 1) return "Tätning av byggnad med faktor på " + d1;
-            if (s == 2) return "Tätning av byggnad " + d1;
-            if (s == 3) return "Nya värden på luftläckage i byggnad " + d1 + "oms/h";
-            if (s == 4) return "Tätning av byggnadens läckage med " + d1 + "%";
+            if (s == 1) return Strings(30701).arg(d1);  // Sealing of the building by a factor
+            if (s == 2) return Strings(30702).arg(d1);  // Sealing of the building
+            if (s == 3) return Strings(30703).arg(d1);  // New air leakage, air changes per hour
+            if (s == 4) return Strings(30704).arg(d1);  // Sealing of the building's leakage by %
             return undefinedSubtype(m);
         default: return undefinedSubtype(m);
     }
@@ -164,16 +165,17 @@ QString ParameterString(const TotalAnalysÅtgärdClass& measure) {
     QString text = rowText(measure, w);
     if (measure.typ == 2)
         text +=
-            lf + "Fasaderna " + w +
-            (TextToValue(measure.Data(2)) == 0 ? " har samma täthet som tidigare "
-                                               : " tätas så läckaget blir " + measure.Data(2) + " % mindre ");
+            lf +
+            (TextToValue(measure.Data(2)) == 0 ? Strings(30679).arg(w)  // The facades keep their airtightness
+                                               : Strings(30680).arg(w, measure.Data(2))) +  // are sealed by
+            " ";
     return text;
 }
 
 QString fixedPlaceText(int place, int count) {
-    QStringList places{"Ingen fix placering", "Först", "Sist"};
-    for (int p = 2; p <= count - 1; ++p) places << QString("på plats %1 från början").arg(p);
-    for (int p = 2; p <= count - 1; ++p) places << QString("på plats %1 från slutet").arg(p);
+    QStringList places{Strings(30705), Strings(30706), Strings(30707)};    // No fixed place, First, Last
+    for (int p = 2; p <= count - 1; ++p) places << Strings(30708).arg(p);  // in place %1 from the start
+    for (int p = 2; p <= count - 1; ++p) places << Strings(30709).arg(p);  // in place %1 from the end
     return place >= 0 && place < places.size() ? places[place] : QString();
 }
 
@@ -184,13 +186,13 @@ QString exclusionLine(const TotalAnalysÅtgärdClass& measure, const TotalAnalys
     for (int p = 1; p <= package.AntalÅtgärder(); ++p)
         if (p == measure.nr || package.Åtgärd(p).EjKombinationsIndex == measure.EjKombinationsIndex)
             members << QString::number(p);
-    QString list = "(Endast denna åtgärd ingår i gruppen)";
+    QString list = Strings(30715);  // (Only this measure is in the group)
     if (members.size() >= 2) {
         const QString last = members.takeLast();
-        list = "(" + members.join(",") + " och " + last + ")";
+        list = Strings(30716).arg(members.join(","), last);  // (%1 and %2)
     }
-    return "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
-           QString::number(measure.EjKombinationsIndex) + " " + list + ")";
+    // Part of a group of measures that cannot be combined
+    return Strings(30717).arg(QString::number(measure.EjKombinationsIndex), list);
 }
 
 QString roomList(const TotalAnalysÅtgärdClass& measure, const InternalLoads& loads) {
@@ -209,10 +211,10 @@ QString roomList(const TotalAnalysÅtgärdClass& measure, const InternalLoads& l
 QString NicePrint(const TotalAnalysÅtgärdClass& measure, const DescriptionScene& scene) {
     const TotalAnalysClass& package = scene.package;
     const MeasureScene& costs = scene.costs;
-    QString text = "Åtgärd nr " + QString::number(measure.nr) + " : " + measure.Namn + lf;
+    QString text = Strings(30710).arg(QString::number(measure.nr), measure.Namn) + lf;  // Measure no. : name
     const auto line = [&](const QString& content) { text += content + lf; };
 
-    line("Typ av åtgärd : " + GetÅtgärdsTypNamn(measure.typ, 0));
+    line(Strings(30711).arg(GetÅtgärdsTypNamn(measure.typ, 0)));  // Type of measure :
     if (ÅtgärdsSubTypAntal(measure.typ) != 0)
         line("              : " + GetÅtgärdsTypNamn(measure.typ, measure.UnderTyp));
     const QString help = measure.HelpLine(3);
@@ -221,68 +223,63 @@ QString NicePrint(const TotalAnalysÅtgärdClass& measure, const DescriptionScen
     const float years = measure.Brukstid >= 0 && measure.Brukstid <= 25
                             ? package.lifetimes(measure.Brukstid).BrukstidsTid
                             : 0;
-    line("Den ekonomiska livslängden på åtgärden är " + numberText(years) + " År");
+    line(Strings(30712).arg(numberText(years)));  // The economic lifetime of the measure
     if (measure.KombinationsIndex > 0)
-        line("Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp " +
-             QString::number(measure.KombinationsIndex) + ")");
-    if (measure.SkallGrupp > 0)
-        line("Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
-             QString::number(measure.SkallGrupp) + ")");
+        line(Strings(30713).arg(measure.KombinationsIndex));  // Part of a combination of measures
+    if (measure.SkallGrupp > 0) line(Strings(30714).arg(measure.SkallGrupp));  // Part of a must group
     if (measure.EjKombinationsIndex > 0) line(exclusionLine(measure, package));
     if (measure.EfterAnnanÅtgärd > 0) {
         const int other = measure.EfterAnnanÅtgärd;
         const QString name = other <= package.AntalÅtgärder() ? package.Åtgärd(other).Namn : QString();
-        line("Åtgärden kan ej utföras om inte åtgärd " + QString::number(other) + "(" + name + ") är utförd");
+        line(Strings(30718).arg(QString::number(other), name));  // Not until the other measure is carried out
     }
 
-    line("Kostnaden för åtgärden = " + numberText(measure.kostnad) + " " +
-         KostnadsLabelI(measure.KostnadSort));
+    line(Strings(30719).arg(numberText(measure.kostnad), KostnadsLabelI(measure.KostnadSort)));  // The cost
     if (measure.KostnadSort >= 3)
-        line("Totalt " + formatNumber(NormKostnadI(measure, costs, measure.KostnadSort) / 1000, u"0.0") +
-             " Kkr" + " (" + formatNumber(NormAreaI(measure, costs, measure.KostnadSort), u"0") + "m²)");
+        line(
+            Strings(30720).arg(formatNumber(NormKostnadI(measure, costs, measure.KostnadSort) / 1000, u"0.0"),
+                               formatNumber(NormAreaI(measure, costs, measure.KostnadSort), u"0")));  // Total
     const QString unit = DriftKostnadsLabelI(measure.DriftKostnadSort);
     if (measure.DriftKostnad > 0)
-        line("Åtgärden medför en ökad driftkostnad utanför energikostnaden på = " +
-             numberText(measure.DriftKostnad) + " " + unit);
+        line(Strings(30722).arg(numberText(measure.DriftKostnad), unit));  // Raises the running cost by
     else if (measure.DriftKostnad < 0) {
         line("");
-        line("Minskning av driftkostnad utanför energikostnaden pga åtgärden = " +
-             numberText(-measure.DriftKostnad) + " " + unit);
+        line(Strings(30723).arg(numberText(-measure.DriftKostnad), unit));  // Running cost saved
     } else
-        line("Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden " +
-             numberText(measure.DriftKostnad) + " " + unit);
+        line(Strings(30724).arg(numberText(measure.DriftKostnad), unit));  // No change of the running cost
     if (measure.DriftKostnad != 0 && measure.DriftKostnadSort >= 5) {
         float total = NormDriftKostnadI(measure, costs, measure.DriftKostnadSort) / 1000;
         if (measure.DriftKostnad < 0) total = -total;
         line("");
-        line("Totalt " + formatNumber(total, u"0.0") + " Kkr/år" + " (" +
-             formatNumber(NormDriftAreaI(measure, costs, measure.DriftKostnadSort), u"0") + "m²)");
+        line(
+            Strings(30721).arg(formatNumber(total, u"0.0"),  // Total a year
+                               formatNumber(NormDriftAreaI(measure, costs, measure.DriftKostnadSort), u"0")));
     }
     line("");
     for (const QString& own : scene.packageLines) line(own);
 
     if (measure.prioritet != 0)
-        line("Åtgärden ska placeras " +
-             fixedPlaceText(roundToInt(measure.prioritet), package.AntalÅtgärder()));
+        // The measure is placed
+        line(Strings(30725).arg(fixedPlaceText(roundToInt(measure.prioritet), package.AntalÅtgärder())));
     else
-        line("Åtgärden har ingen styrd plats");
+        line(Strings(30726));  // The measure has no fixed place
     if (measure.WorkDayAction == 1)
-        line("Åtgärden ska ska bara gälla på vardagar.");
+        line(Strings(30727));  // Working days only
     else if (measure.WeekEndAction == 1)
-        line("Åtgärden ska ska bara gälla på helger.");
+        line(Strings(30728));  // Weekends only
     if (measure.PartOfRoom == 1 && scene.loads.Ll_Max_rumstyper() > 1) {
         if (const QString rooms = roomList(measure, scene.loads); !rooms.isEmpty()) {
-            line("Åtgärden ska ska bara i följande rum.");
+            line(Strings(30729));  // In these rooms only
             line(rooms);
         }
     }
     if (measure.typ == solarCollectorTyp || measure.typ == solarCellTyp) {
         if (measure.UseHorisont == MeasureHorizon::None)
-            line("Ingen horisontavskärmning.");
+            line(Strings(30730));  // No horizon shading
         else if (measure.UseHorisont == MeasureHorizon::OfBuilding)
-            line("Samma horisontavskärmning som för byggnad");
+            line(Strings(30731));  // Same horizon shading as the building
         else if (measure.UseHorisont == MeasureHorizon::OwnFile)
-            line("Egen angiven horisontavskärmning (" + measure.UseHorisontFile + ")");
+            line(Strings(30732).arg(measure.UseHorisontFile));  // Own horizon shading, its file
     }
     return text;
 }

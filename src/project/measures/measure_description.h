@@ -1,7 +1,7 @@
 #pragma once
 
-// A measure in words: what it changes, what it costs and how the analysis treats it. The texts are the
-// consultant's Swedish whatever the language of the program. Lines end with a line feed.
+// A measure in words: what it changes, what it costs and how the analysis treats it, in the language of the
+// program, with the measure's data values as the user typed them. Lines end with a line feed.
 
 #include <QString>
 #include <QStringList>

@@ -304,7 +304,7 @@ AirChainWindow::AirChainWindow(Workspace& workspace, QWidget* parent)
     setObjectName("ShowDatac");
     setWindowTitle(Strings(30344));  // Show data
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("Temp [°C]"), 0, 0);
+    layout->addWidget(new QLabel(Strings(30661)), 0, 0);  // Temp [°C]
     temp_->setObjectName("Temp");
     layout->addWidget(temp_, 0, 1);
     for (int index = 0; index < 2; ++index) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "project/measures/measure_types.h"
+#include "support/common/scoped_language.h"
 
 namespace {
 
@@ -55,6 +57,16 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
         {measureOf(9, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "0"}), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParameterString(c.measure), c.text) << c.measure.typ;
+
+    {
+        const InEnglish english;
+        EXPECT_EQ(ParameterString(measureOf(4, 2, {"0.12"})),
+                  "The roof on the whole building gets an added layer with a U-value of 0.12 W/m²·°C ");
+        EXPECT_EQ(ParameterString(halfFacades),
+                  "The U-value of the facades on 50% of the building changes by a factor "
+                  "of 0.8\nThe facades on 50% of the building are sealed so that the "
+                  "leakage is 10 % less ");
+    }
 
     const QString eight =
         ParameterString(measureOf(15, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "1"}));
@@ -112,9 +124,9 @@ TEST(MeasureDescription, TellsCostsGroupsAndLimits) {
         text.contains("\n\nMinskning av driftkostnad utanför energikostnaden pga åtgärden = 500 Kr/År\n"));
     EXPECT_TRUE(text.contains("\nEgen rad\n"));
     EXPECT_TRUE(text.contains("Åtgärden ska placeras på plats 2 från början\n"));
-    EXPECT_TRUE(text.contains("Åtgärden ska ska bara gälla på vardagar.\n"));
+    EXPECT_TRUE(text.contains(Strings(30727) + "\n"));  // Working days only
     EXPECT_FALSE(text.contains("helger"));
-    EXPECT_TRUE(text.contains("Åtgärden ska ska bara i följande rum.\nKontor, Förråd(50%), \n"));
+    EXPECT_TRUE(text.contains(Strings(30729) + "\nKontor, Förråd(50%), \n"));  // In these rooms only
     EXPECT_FALSE(text.contains("horisont"));
     EXPECT_TRUE(text.endsWith('\n'));
     setDecimalSign(sign);

@@ -6,6 +6,7 @@
 #include "core/number_format.h"
 #include "printing/measures/analysis_tables.h"
 #include "printing/measures/charts/measure_charts.h"
+#include "printing/measures/measure_description_printout.h"
 #include "project/library/energy_catalogue_file.h"
 #include "support/climates/climates.h"
 #include "support/gui/gallery.h"
@@ -83,5 +84,10 @@ GALLERY_PRINTOUT(AnalysisResultPageOfOffice,
                  analysisResultPrintout(office().package, office().state, office().building,
                                         AnalysisChart::BoughtEnergy,
                                         analysisChartsOf(office().package, office().state)))
+GALLERY_PRINTOUT(MeasureDescriptionsOfOffice, [] {
+    Project described = office().building;
+    described.measurePackage = office().package;
+    return measurePackagePrintout(described);
+}())
 
 }  // namespace
