@@ -260,8 +260,8 @@ TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
 }
 
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
-    // A school has no chiller, yet its supply air is heated to the highest temperature by day. The dialog
-    // cannot show that temperature, and must keep it.
+    // A school has no chiller, yet its supply air is heated to its highest temperature. The parameters show
+    // that temperature only with a law to use it by, and must keep it.
     using enum DefaultBuilding;
     for (const QString site : {"", "Luleå"})
         for (DefaultBuilding building : {General, Office, Apartments, School}) {
@@ -272,9 +272,12 @@ TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuildi
                     [&](Project& project) { project.site.climate = svebyIdentity(findSvebySite(site)); });
             const auto figure = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
             const auto year = [&] {
-                return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh)};
+                return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh),
+                                   workspace.run()->ruleCheck->Byggnadens_primärenergital};
             };
-            if (building == Apartments || building == School)  // the marker of no highest temperature
+            // Without a highest temperature the window marks the cooling set-point as not in use too, which
+            // takes away the school's cooling need (not its bought energy).
+            if (building == Apartments || building == School)
                 workspace.change([](Project& project) {
                     ClimateControl& control = project.control(Workday);
                     control.setPoints.Lv_MaxTillatenTemp =
