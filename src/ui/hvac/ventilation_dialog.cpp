@@ -32,6 +32,12 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
                                      QWidget* parent)
     : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
     matchFlowTexts(control(), draft().size);
+    // A highest temperature that settling alone, before any change, would drop.
+    ClimateControlDraft settled = draft();
+    settleVentilation(settled, dayType_);
+    if (const float high = control().supplyAir.Bv_SupplyAirTemp_high;
+        high != notSet && !hasSupplyAirLaw(settled.control(dayType_)))
+        heatedWithoutLaw_ = high;
     settle();
     bindings().afterEdit([this] { settle(); });
 
@@ -53,6 +59,8 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
 
 void VentilationDialog::settle() {
     settleVentilation(draft(), dayType_);
+    if (heatedWithoutLaw_ && !hasSupplyAirLaw(control()))
+        control().supplyAir.Bv_SupplyAirTemp_high = *heatedWithoutLaw_;
     if (!hasFullFlow(type()) || control().flows.Bl_UserFlowSel != DesignFlowChoice::Computed) return;
     if (const std::optional<float> needed = neededFlow())
         setFlow(control(), FlowInput::Max, *needed, draft().size);

@@ -49,5 +49,8 @@ private:
     Workspace& workspace_;
     const DayType dayType_;
     std::map<float, std::optional<float>> neededFlows_;  ///< by the lowest supply-air temperature
+    /// A highest supply-air temperature that the system had without a chiller or a law to use it by. Settling
+    /// would drop it, but it still heats the supply air, so it stays while the dialog has no law.
+    std::optional<float> heatedWithoutLaw_;
     DuctTest ductTest_;
 };

@@ -27,9 +27,23 @@ QPushButton* detailsButton(Bindings& bindings, const QString& name, const bool& 
     return button;
 }
 
-void addSupplyAirLaw(Form form, SupplyAirSettings& air, DesignFlowChoice& flowChoice) {
+/// Without a law the supply air is heated to the lowest temperature, or to a highest that it kept.
+QString uncooledSupplyAir(const ClimateControl& control) {
+    const SupplyAirSettings& air = control.supplyAir;
+    const QString low = fieldText(air.Bv_SupplyAirTemp_low);
+    const QString high = fieldText(air.Bv_SupplyAirTemp_high);
+    const QString heated = air.Bv_SupplyAirTemp_high == notSet ? Strings(3271).arg(low)
+                           : control.cooling.Bl_ACnight
+                               ? Strings(3271).arg(high)
+                               : Strings(32481).arg(high, low);  // By day the supply air is heated to %1 °C …
+    return heated + " " + Strings(3273);  // When it is warmer outdoors it follows the outdoor …
+}
+
+void addSupplyAirLaw(Form form, ClimateControl& control) {
+    SupplyAirSettings& air = control.supplyAir;
+    DesignFlowChoice& flowChoice = control.flows.Bl_UserFlowSel;
     const auto byOutdoor = [&air] { return !air.Bv_DiffrentInAirTemp.DemandTemp; };
-    const auto hasHigh = [&air] { return air.Bv_SupplyAirTemp_high != notSet; };
+    const auto hasHigh = [&control] { return hasSupplyAirLaw(control); };
     // The two outdoor temperatures stay in order: the one that was typed last wins.
     NumberOptions breakPoint = airTemp;
     breakPoint.applyOnLeave = true;
@@ -69,12 +83,7 @@ void addSupplyAirLaw(Form form, SupplyAirSettings& air, DesignFlowChoice& flowCh
         .named("meanError")
         .help(Strings(14191))  // Added to the temperature that the air flow allows, for …
         .visibleIf([&air] { return air.Bv_DiffrentInAirTemp.NoSupplyCooling; });
-    const auto uncooled = [&air] {
-        const QString temp = fieldText(air.Bv_SupplyAirTemp_low);
-        return Strings(3271).arg(temp) + " " +  // Without cooling the supply air is heated to %1 °C.
-               Strings(3273);                   // When it is warmer outdoors it follows the outdoor …
-    };
-    form.note(uncooled).visibleIf([=] { return !hasHigh(); });
+    form.note([&control] { return uncooledSupplyAir(control); }).visibleIf([=] { return !hasHigh(); });
 }
 
 void addCoolingSource(Form form, CoolingSettings& cooling) {
@@ -114,8 +123,7 @@ void addWaterCooling(Form form, CoolingSettings& cooling) {
 void VentilationDialog::addSupplyAir(Form page) {
     SupplyAirSettings& air = control().supplyAir;
     QList<Form> side = page.columns({0, 1});
-    addSupplyAirLaw(side[0].group(Strings(2591)), air,
-                    control().flows.Bl_UserFlowSel);  // Supply-air temperature
+    addSupplyAirLaw(side[0].group(Strings(2591)), control());  // Supply-air temperature
 
     Form form = side[0].group(Strings(14193));  // Control
     const auto canChoose = [this] { return !isTemperatureControlled(control()); };

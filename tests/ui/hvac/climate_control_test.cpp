@@ -1,5 +1,6 @@
 #include <QStackedWidget>
 
+#include "climate/sites.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
@@ -258,28 +259,38 @@ TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
     EXPECT_FLOAT_EQ(control().supplyAir.Bv_DiffrentInAirTempValue, 0.5);
 }
 
-TEST(ClimateControl, OkMovesTheYearOfADefaultBuildingOnlyByMarkingWhatIsNotInUse) {
+TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
+    // A school has no chiller, yet its supply air is heated to its highest temperature. The parameters show
+    // that temperature only with a law to use it by, and must keep it.
     using enum DefaultBuilding;
-    for (DefaultBuilding building : {General, Office, Apartments, School}) {
-        SCOPED_TRACE(static_cast<int>(building));
-        TestWorkspace workspace(building);
-        const auto figure = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
-        const auto year = [&] {
-            return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh)};
-        };
-        if (building == Apartments || building == School)
-            workspace.change([](Project& project) {
-                ClimateControl& control = project.control(Workday);
-                control.setPoints.Lv_MaxTillatenTemp =
-                    control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
-                control.supplyAir.Bv_SupplyAirTemp_high = notSet;
-            });
-        const auto before = year();
-        User().inDialog(confirmed()), editClimateControl(nullptr, workspace);
-        EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
-        editParameters(workspace, Workday);
-        EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
-    }
+    for (const QString site : {"", "Luleå"})
+        for (DefaultBuilding building : {General, Office, Apartments, School}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(building) << " " << site.toStdString());
+            TestWorkspace workspace(building);
+            if (!site.isEmpty())
+                workspace.change(
+                    [&](Project& project) { project.site.climate = svebyIdentity(findSvebySite(site)); });
+            const auto figure = [&](Term term) { return workspace.run()->RunResult[term].Ene(WholeDay); };
+            const auto year = [&] {
+                return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh),
+                                   workspace.run()->ruleCheck->Byggnadens_primärenergital};
+            };
+            // Without a highest temperature the window marks the cooling set-point as not in use too, which
+            // takes away the school's cooling need (not its bought energy).
+            if (building == Apartments || building == School)
+                workspace.change([](Project& project) {
+                    ClimateControl& control = project.control(Workday);
+                    control.setPoints.Lv_MaxTillatenTemp =
+                        control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
+                });
+            const SupplyAirSettings supplyAir = workspace.project().control(Workday).supplyAir;
+            const auto before = year();
+            User().inDialog(confirmed()), editClimateControl(nullptr, workspace);
+            EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
+            editParameters(workspace, Workday);
+            EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
+            EXPECT_TRUE(workspace.project().control(Workday).supplyAir == supplyAir);
+        }
 }
 
 TEST(ClimateControl, ViewingTheOtherDayTypeChangesNothingAndBothAreChecked) {
@@ -418,13 +429,30 @@ TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {
                 testing::ElementsAre(25, 25));
 }
 
-TEST(ClimateControl, WithoutCoolingTheSupplyAirHasNoHighestTemperatureAndTheSiteKeepsItsCorrection) {
-    TestWorkspace workspace(DefaultBuilding::School);
+TEST(ClimateControl, SwitchingTheChillerOffDropsTheHighestSupplyTemperatureAndTheSiteKeepsItsCorrection) {
+    TestWorkspace workspace;
+    useSystem(workspace, ConstantAirVolume);
     workspace.change([](Project& project) { project.site.temperatureCorrection = 1.5; });
-    editParameters(workspace, Workday);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        EXPECT_TRUE(isShown(dialog, "supplyHigh"));
+        click(dialog, "AC");
+        EXPECT_FALSE(isShown(dialog, "supplyHigh"));
+    });
     workspace.saveAndOpen();
     EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_SupplyAirTemp_high, notSet);
     EXPECT_EQ(workspace.project().site.temperatureCorrection, 1.5);
+}
+
+TEST(ClimateControl, AHighestSupplyTemperatureWithoutAChillerIsShownWithTheLawAndKeptWithout) {
+    TestWorkspace workspace(DefaultBuilding::School);
+    editParameters(workspace, Workday, [](QDialog& dialog) {
+        EXPECT_FALSE(isShown(dialog, "supplyHigh"));
+        click(dialog, "STemp");
+        EXPECT_EQ(shownText(dialog, "supplyHigh"), "18");
+        click(dialog, "STemp");
+        EXPECT_FALSE(isShown(dialog, "supplyHigh"));
+    });
+    EXPECT_EQ(workspace.project().control(Workday).supplyAir.Bv_SupplyAirTemp_high, 18);
 }
 
 TEST(ClimateControl, WhatTheSubDialogsSetSurvivesSaveAndOpen) {

@@ -3,6 +3,7 @@
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "printing/hvac/loss_sheet.h"
+#include "project/hvac/set_point_rules.h"
 #include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "systems.h"
@@ -75,6 +76,9 @@ void aired(ClimateControlDraft& draft) {
     draft.leakage = {0.3F, 0.6F};
 }
 
+/// As in a new school: no chiller, yet a highest supply-air temperature.
+void withoutChiller(ClimateControlDraft& draft) { requireCooling(draft.control(Workday), false); }
+
 void uncooled(ClimateControlDraft& draft) {
     draft.control(Workday).supplyAir.Bv_DiffrentInAirTemp.NoSupplyCooling = true;
     draft.control(Workday).supplyAir.Bv_DiffrentInAirTempValue = 0.5F;
@@ -119,6 +123,7 @@ GALLERY_WINDOW(ClimateControlExhaustChosen, chosenByUser(workspace, ExhaustAir))
 GALLERY_WINDOW(VentilationCav, ventilation(workspace, ConstantAirVolume, twoSpeeds))
 GALLERY_WINDOW(VentilationVav, ventilation(workspace, VariableAirVolume))
 GALLERY_WINDOW(VentilationWater, ventilation(workspace, WaterBorneCooling, scheduled))
+GALLERY_WINDOW(VentilationWithoutChiller, ventilation(workspace, ConstantAirVolume, withoutChiller))
 GALLERY_WINDOW(VentilationUncooled, ventilation(workspace, WaterBorneCooling, uncooled))
 GALLERY_WINDOW(VentilationExhaust, ventilation(workspace, ExhaustAir, aired))
 GALLERY_WINDOW(VentilationNatural, ventilation(workspace, NaturalDraught, aired))
