@@ -2,6 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/number_format.h"
+#include "core/texts.h"
 #include "engine/supply/solar_cells.h"
 #include "project/project.h"
 
@@ -27,37 +28,40 @@ QStringList solarCellSummary(const SolarCellYear& year, const Project& project) 
     QStringList lines;
     for (const SolarCellUnitYear& unit : year.units) {
         const PrimärEnergiUnits& cells = system.units.at(static_cast<std::size_t>(unit.position - 1));
-        QString header = "Förbrukare\tÅr";
+        QString header = field(Strings(29732)) + '\t' + field(Strings(10024));  // Consumer, Year
         for (int month : months) header += '\t' + field(MonthName(month));
         lines << header << QString();
-        const auto line = [&](int consumer, const QString& name) {
+        const QString demand = field(Strings(31378));  // demand
+        const auto line = [&](int consumer, int text, const QString& number = {}) {
+            const QString name = number.isEmpty() ? Strings(text) : Strings(text).arg(number);
             lines << field(name) + '\t' + sums(unit.delivered, consumer) + '\t' +
                          QString::number(GetPriorityOfUnit_Org(cells, system, consumer));
-            if (consumer >= 0) lines << "behov\t" + sums(year.demand, consumer);
+            if (consumer >= 0) lines << demand + '\t' + sums(year.demand, consumer);
         };
-        line(AllCollected, "Total insamling ");
-        line(Export, "Export el");
-        line(OwnUse, "Total insamling till byggnad");
-        line(Property, "fastighets el");
-        line(PropertyBasic, "belysning,maskiner,fläktar och extrael fastighet");
-        line(Cooling, "kylel tot");
-        line(Heating, "värmeel tot");
-        line(Tenants, "brukarel");
-        line(WaterCooling, "Kylel vatten");
-        line(Fans, "Fläktar");
-        line(PropertyLighting, "Belysning Fastighet");
-        line(TenantLighting, "Belysning Brukare");
-        line(PropertyEquipment, "Maskiner Fastighet");
-        line(TenantEquipment, "Maskiner Brukare");
-        line(PropertyExtra, "Extrael Fastighet");
-        line(TenantExtra, "Extrael Brukare");
-        line(AirCooling, "Kylel luft");
-        line(WaterCooling, "Kylel vatten");
-        line(Fans, "Fläktar");
+        line(AllCollected, 31379);       // Total yield
+        line(Export, 31380);             // Exported electricity
+        line(OwnUse, 31381);             // Total yield to the building
+        line(Property, 31382);           // building electricity
+        line(PropertyBasic, 31383);      // lighting, appliances, fans and extra electricity of the building
+        line(Cooling, 31384);            // cooling electricity, total
+        line(Heating, 31385);            // heating electricity, total
+        line(Tenants, 31386);            // tenant electricity
+        line(WaterCooling, 31387);       // Cooling electricity, water
+        line(Fans, 31388);               // Fans
+        line(PropertyLighting, 31389);   // Lighting, building
+        line(TenantLighting, 31390);     // Lighting, tenants
+        line(PropertyEquipment, 31391);  // Appliances, building
+        line(TenantEquipment, 31392);    // Appliances, tenants
+        line(PropertyExtra, 31393);      // Extra electricity, building
+        line(TenantExtra, 31394);        // Extra electricity, tenants
+        line(AirCooling, 31395);         // Cooling electricity, air
+        line(WaterCooling, 31387);       // Cooling electricity, water
+        line(Fans, 31388);               // Fans
         for (int k = 1; k <= system.UnitNr(); ++k) {
-            line(RadiatorsOf + k, "Uppvärmningsenhet radiatorer " + QString::number(k));
-            line(VentilationOf + k, "Uppvärmningsenhet ventilation " + QString::number(k));
-            line(HotWaterOf + k, "Uppvärmningsenhet varmvatten " + QString::number(k));
+            const QString number = QString::number(k);
+            line(RadiatorsOf + k, 31396, number);    // Heating unit, radiators
+            line(VentilationOf + k, 31397, number);  // Heating unit, ventilation
+            line(HotWaterOf + k, 31398, number);     // Heating unit, hot water
         }
     }
     return lines;

@@ -1,5 +1,7 @@
 #include "project/measures/measure_description.h"
 
+#include <array>
+
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
@@ -50,40 +52,37 @@ QString scheduleFactors(const TotalAnalysÅtgärdClass& measure) {
     const auto value = [&](int k) { return data[k - 1]; };
     const double a = leadingNumber(value(10));
     const double b = leadingNumber(value(9));
-    const QString unit = QStringList{"", "w/m²", "w/m²", "%"}[subtype - 1];
-
-    static const QStringList eightHeadings{
-        "Olika faktorer sommar/vinter och olika vardag/helg (1 = lika .5 = halva värdet)",
-        "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-        "Olika minskningar av förbukningar sommar/vinter och olika vardag/helg [w/m²]",
-        "Olika faktorer sommar/vinter och olika vardag/helg [%]"};
-    static const QStringList weekHeadings{
-        "Olika faktorer vardag/helg (1 = lika .5 = halva värdet)", "Olika förbukningar vardag/helg [w/m²]",
-        "Olika minskningar av förbukningar vardag/helg [w/m²]", "Olika faktorer vardag/helg [%]"};
-    const QString word = QStringList{"Faktor", "Värde", "Minskning", "Faktor"}[subtype - 1];
+    const QString unit = QStringList{"", "W/m²", "W/m²", "%"}[subtype - 1];
+    // Factor, value or reduction for a part of the day, week or year = its value
+    const int line = std::array{31365, 31366, 31367, 31365}[subtype - 1];
+    const auto valueLine = [&](const QString& period, int k) {
+        return Strings(line).arg(period, value(k) + unit);
+    };
+    // Different factors, uses or reductions for summer/winter and weekdays/weekends
+    const int seasonsHeading = 31356 + subtype - 1;
+    // The same for weekdays/weekends alone
+    const int weekHeading = 31361 + subtype - 1;
+    const std::array<QString, 4> weekParts{Strings(31372), Strings(31373), Strings(31374),
+                                           Strings(31375)};  // weekday and weekend, day and night
     QString text;
     if (a == 1) {
-        text = eightHeadings[subtype - 1] + lf;
-        static const QStringList parts{"vardag dag", "vardag natt", "helg dag", "helg natt"};
+        text = Strings(seasonsHeading) + lf;
         for (int k = 1; k <= 4; ++k) {
-            // Only the winter halves of the values and reductions begin with a blank, all but the last.
-            const bool blank = subtype != 1 && !(k == 4 && subtype >= 3);
-            QString winter = (blank ? " " : "") + word + " för vinter " + parts[k - 1] + " = ";
-            if (subtype == 4 && k == 4) winter = "F aktor för vinter helg natt = ";
-            text += word + " för sommar " + parts[k - 1] + " = " + value(k) + unit + winter + value(k + 4) +
-                    unit + lf;
+            const QString& part = weekParts[k - 1];
+            // summer and winter of the same part of the week
+            text += valueLine(Strings(31376).arg(part), k) + " " +
+                    valueLine(Strings(31377).arg(part), k + 4) + lf;
         }
         return text;
     }
     if (a != 0 || (b != 0 && b != 1)) return {};
     const bool seasons = b == 0;
-    text = seasons ? (subtype == 4 ? "Olika faktorer sommar/vinter och olika vardag/helg %"
-                                   : eightHeadings[subtype - 1])
-                   : weekHeadings[subtype - 1];
-    text += lf;
-    const QStringList parts = seasons ? QStringList{"sommar dag", "sommar natt", "vinter dag", "vinter natt"}
-                                      : QStringList{"vardag dag", "vardag natt", "helg dag", "helg natt"};
-    for (int k = 1; k <= 4; ++k) text += word + " för " + parts[k - 1] + " = " + value(k) + unit + lf;
+    // The percent factors over summer and winter have a heading of their own
+    text = Strings(seasons ? (subtype == 4 ? 31360 : seasonsHeading) : weekHeading) + lf;
+    const std::array<QString, 4> parts = seasons ? std::array{Strings(31368), Strings(31369), Strings(31370),
+                                                              Strings(31371)}  // summer, winter
+                                                 : weekParts;
+    for (int k = 1; k <= 4; ++k) text += valueLine(parts[k - 1], k) + lf;
     return text;
 }
 

@@ -51,9 +51,12 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
          "%"},
         {measureOf(6, 3, {"0,3"}), "Luftflöde ändras till 0,3 l/s.m² "},
         {measureOf(6, 4, {"1"}), "Odefinierad index i TotalanalysÅtgärdClass:SetStrings 6:4"},
-        {measureOf(7, 2, {"5", "1", "4", "0,5"}),
-         "Olika förbukningar sommar/vinter och olika vardag/helg [w/m²]\nVärde för sommar dag = 5w/m²\n"
-         "Värde för sommar natt = 1w/m²\nVärde för vinter dag = 4w/m²\nVärde för vinter natt = 0,5w/m²\n"},
+        // Different uses over summer and winter, then the value for summer day, summer night, winter day, ...
+        {measureOf(7, 2, {"5", "1", "4", "0,5"}), Strings(31357) + "\n" +
+                                                      Strings(31366).arg(Strings(31368), "5W/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31369), "1W/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31370), "4W/m²") + "\n" +
+                                                      Strings(31366).arg(Strings(31371), "0,5W/m²") + "\n"},
         {measureOf(9, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "0"}), ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParameterString(c.measure), c.text) << c.measure.typ;
@@ -68,10 +71,18 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
                   "leakage is 10 % less ");
     }
 
-    const QString eight =
-        ParameterString(measureOf(15, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "1"}));
-    EXPECT_TRUE(eight.contains("Faktor för sommar vardag dag = 1Faktor för vinter vardag dag = 0.5\n"))
-        << eight.toStdString();
+    // The eight-value form: summer and winter of each part of the week on one line, a blank between them
+    const TotalAnalysÅtgärdClass eight =
+        measureOf(15, 4, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "1"});
+    const QString weekendNight = Strings(31365).arg(Strings(31376).arg(Strings(31375)), "1%") + " " +
+                                 Strings(31365).arg(Strings(31377).arg(Strings(31375)), "0.5%") + "\n";
+    EXPECT_TRUE(ParameterString(eight).startsWith(Strings(31359) + "\n"));
+    EXPECT_TRUE(ParameterString(eight).endsWith(weekendNight)) << ParameterString(eight).toStdString();
+    {
+        const InEnglish english;
+        EXPECT_TRUE(ParameterString(eight).contains(
+            "\nFactor for summer weekday day = 1% Factor for winter weekday day = 0.5%\n"));
+    }
 }
 
 TEST(MeasureDescription, TellsCostsGroupsAndLimits) {

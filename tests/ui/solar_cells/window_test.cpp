@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/settings/program_settings.h"
+#include "core/texts.h"
 #include "engine/supply/solar_cell_summary.h"
 #include "office_with_cells.h"
 #include "results/run.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/user.h"
 #include "ui/supply/solar_cell_detail_window.h"
 #include "ui/supply/solar_cells_window.h"
@@ -135,16 +137,22 @@ TEST(SolarCellSummary, TheTextHasTheLayoutOfTheSums) {
     officeWithCells(workspace);
     const QStringList lines = solarCellSummary(*workspace.run()->solarCells, workspace.project());
     ASSERT_GT(lines.size(), 40);
-    EXPECT_TRUE(lines[0].startsWith("Förbrukare\tÅr\t"));
+    EXPECT_TRUE(lines[0].startsWith(Strings(29732) + "\t" + Strings(10024) + "\t"));
     EXPECT_EQ(lines[0].count('\t'), 13);
     EXPECT_TRUE(lines[1].isEmpty());
-    EXPECT_TRUE(lines[2].startsWith("Total insamling \t"));
+    EXPECT_TRUE(lines[2].startsWith(Strings(31379) + "\t"));
     EXPECT_TRUE(lines[2].endsWith("\t-1"));
-    EXPECT_TRUE(lines[3].startsWith("behov\t"));
-    EXPECT_TRUE(lines[4].startsWith("Export el\t"));
-    EXPECT_TRUE(lines[5].startsWith("Total insamling till byggnad\t"));  // the export has no demand line
+    EXPECT_TRUE(lines[3].startsWith(Strings(31378) + "\t"));
+    EXPECT_TRUE(lines[4].startsWith(Strings(31380) + "\t"));
+    EXPECT_TRUE(lines[5].startsWith(Strings(31381) + "\t"));  // the export has no demand line
     EXPECT_EQ(lines[2].count('\t'), 14);
     EXPECT_EQ(lines[3].count('\t'), 13);
+    {
+        const InEnglish english;  // the file speaks the chosen language
+        const QStringList inEnglish = solarCellSummary(*workspace.run()->solarCells, workspace.project());
+        EXPECT_TRUE(inEnglish[5].startsWith("Total yield to the building\t"));
+        EXPECT_EQ(inEnglish[5].count('\t'), lines[5].count('\t'));
+    }
 }
 
 }  // namespace
