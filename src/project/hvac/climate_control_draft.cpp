@@ -1,7 +1,5 @@
 #include "project/hvac/climate_control_draft.h"
 
-#include <algorithm>
-
 #include "project/envelope/leakage.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/ventilation_rules.h"
@@ -88,6 +86,14 @@ void deriveFlows(ClimateControl& control, BuildingSize size) {
     matchFlowTexts(control, size);
 }
 
+/// Without a highest temperature the calculation still holds the rooms at a cooling set-point that the
+/// project has, so set-points that the user left alone stay as they are.
+bool isUnusedCoolingKept(const SetPoints& entered, const SetPoints& before) {
+    for (DayPart part : dayParts)
+        if (isCoolingRequiredIn(before, part)) return false;
+    return entered == before;
+}
+
 }  // namespace
 
 ClimateControlDraft draftOf(const Project& project) {
@@ -121,7 +127,7 @@ void commitDraft(ClimateControlDraft draft, Project& project) {
         const ClimateControl& before = project.control(dayType);
         if (control.Bv_Systemval == WaterBorneCooling && before.Bv_Systemval != WaterBorneCooling)
             control.cooling.Bl_AC = true;
-        completeSetPoints(control.setPoints);
+        if (!isUnusedCoolingKept(control.setPoints, before.setPoints)) completeSetPoints(control.setPoints);
         deriveHygieneSfp(control);
         if (control != before) deriveFlows(control, draft.size);
         naturalDraught |= control.Bv_Systemval == NaturalDraught;

@@ -260,8 +260,8 @@ TEST(Ventilation, EnteringTheMeanErrorKeepsTheFullFlowThatWasChosen) {
 }
 
 TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuilding) {
-    // A school has no chiller, yet its supply air is heated to its highest temperature. The parameters show
-    // that temperature only with a law to use it by, and must keep it.
+    // A school has no chiller, yet its supply air is heated to its highest temperature, and its rooms are
+    // held at its cooling set-point. The window shows neither without cooling, and must keep both.
     using enum DefaultBuilding;
     for (const QString site : {"", "Luleå"})
         for (DefaultBuilding building : {General, Office, Apartments, School}) {
@@ -275,21 +275,21 @@ TEST(ClimateControl, OkWithoutChangesKeepsTheSupplyAirAndTheYearOfADefaultBuildi
                 return std::vector{figure(Term::TotalHeat), figure(Term::FanPart), figure(Term::CoolCh),
                                    workspace.run()->ruleCheck->Byggnadens_primärenergital};
             };
-            // Without a highest temperature the window marks the cooling set-point as not in use too, which
-            // takes away the school's cooling need (not its bought energy).
-            if (building == Apartments || building == School)
+            // The flats' exhaust air cannot cool, so the window gives their highest temperature of 99 °C up
+            // as no limit, which moves their heat by a few kWh a year.
+            if (building == Apartments)
                 workspace.change([](Project& project) {
-                    ClimateControl& control = project.control(Workday);
-                    control.setPoints.Lv_MaxTillatenTemp =
-                        control.setPoints.Lv_BörTemp = {noUpperLimit, noUpperLimit};
+                    project.control(Workday).setPoints.Lv_MaxTillatenTemp = {noUpperLimit, noUpperLimit};
                 });
             const SupplyAirSettings supplyAir = workspace.project().control(Workday).supplyAir;
+            const SetPoints setPoints = workspace.project().control(Workday).setPoints;
             const auto before = year();
             User().inDialog(confirmed()), editClimateControl(nullptr, workspace);
             EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
             editParameters(workspace, Workday);
             EXPECT_THAT(year(), testing::Pointwise(testing::FloatNear(0.5), before));
             EXPECT_TRUE(workspace.project().control(Workday).supplyAir == supplyAir);
+            EXPECT_TRUE(workspace.project().control(Workday).setPoints == setPoints);
         }
 }
 
