@@ -1,7 +1,9 @@
 #include "ui/hvac/climate_control_2018_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -84,6 +86,13 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
         }
     for (DayType dayType : dayTypes) addRow(dayType);
     addFooter();
+    // OK stays away while the temperatures of a day part are out of order.
+    bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok),
+                      [this] { return inOrder(this->draft(), Workday) && inOrder(this->draft(), Weekend); });
+    // What another layout changed is a change here too.
+    seen_ = this->draft();
+    if (seen_ != draftOf(workspace.project())) tickChangedValues();
+    bindings().afterEdit([this] { noteChange(); });
     addButton(Strings(22400).arg(2016),
               [this] {  // Form 2016
                   switchedTo_ = ClimateControlLayout::Default;
@@ -125,12 +134,10 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
                        workspace_.settings().ShowNoClimateSystem;
             });
     // Edit the system's parameters…
+    const auto ordered = [=, this] { return inOrder(draft(), dayType); };
     QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
                               .named("Setting" + suffix)
-                              .enabledIf([=, this] {
-                                  const SystemType type = control(dayType).Bv_Systemval;
-                                  return type != None && type != Other;
-                              })
+                              .visibleIf(ordered)
                               .control();
     bindings().watch(parameters, [=, this] {
         // Edit the details of %1
@@ -143,7 +150,8 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
                     WindowAiringDialog(airing, lowest, this).editInto(airing);
                 })
         .named("SettingWindows" + suffix)
-        .help(Strings(3379));  // Sets how far the windows are opened when it gets …
+        .help(Strings(3379))  // Sets how far the windows are opened when it gets …
+        .visibleIf(ordered);
 }
 
 void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
@@ -264,6 +272,10 @@ void ClimateControl2018Dialog::addFooter() {
         .named("CopyHolodayToWorkday")
         .enabledIf([this] { return draft().HVACDAY; });
     side[0].check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Include the solar load
+    side[0]
+        .check(Strings(20700), changedValues_)  // Change the values to these new ones
+        .named("ChangedValues")
+        .visibleIf([this] { return offerChangedValues_; });
 
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
@@ -294,8 +306,17 @@ Project ClimateControl2018Dialog::withDraft() const {
 
 void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
     draft() = draftOf(project);
+    noteChange();
     refresh();
 }
+
+void ClimateControl2018Dialog::noteChange() {
+    if (draft() == seen_) return;
+    seen_ = draft();
+    tickChangedValues();
+}
+
+void ClimateControl2018Dialog::tickChangedValues() { changedValues_ = offerChangedValues_ = true; }
 
 void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
     selectSystemType(control(dayType), type);
@@ -324,7 +345,9 @@ void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on)
 }
 
 void ClimateControl2018Dialog::editParameters(DayType dayType) {
-    if (bindings().confirmFields()) VentilationDialog(workspace_, draft(), dayType, this).editInto(draft());
+    if (!bindings().confirmFields() || !hasParameters(this, control(dayType).Bv_Systemval)) return;
+    // Their OK counts as a change, whether or not it changed anything.
+    if (VentilationDialog(workspace_, draft(), dayType, this).editInto(draft())) tickChangedValues();
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {
@@ -363,6 +386,13 @@ void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     limits.Bv_PowerLimitOn(coil) = on;
 }
 
+bool inOrder(const ClimateControlDraft& draft, DayType dayType) {
+    if (dayType == Weekend && !draft.HVACDAY) return true;
+    for (DayPart part : dayParts)
+        if (disorderIn(draft.control(dayType).setPoints, part).any()) return false;
+    return true;
+}
+
 bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
     for (DayType dayType : dayTypes) {
         if (dayType == Weekend && !draft.HVACDAY) break;
@@ -376,4 +406,12 @@ bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
     return true;
 }
 
-bool ClimateControl2018Dialog::confirm() { return setPointsInOrder(prompts(), draft()); }
+bool ClimateControl2018Dialog::confirm() {
+    if (!changedValues_) {
+        // Nothing to take over: OK closes as Cancel does.
+        QApplication::beep();
+        reject();
+        return false;
+    }
+    return setPointsInOrder(prompts(), draft());
+}

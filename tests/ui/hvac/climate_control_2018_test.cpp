@@ -1,5 +1,8 @@
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "core/settings/program_settings.h"
@@ -85,20 +88,64 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
     expectBothRowsEdited(workspace.project());
 }
 
-TEST_F(Layout2018, EveryRowIsCheckedBeforeOk) {
+TEST_F(Layout2018, OkAndTheDayTypesButtonsStayAwayWhileARowIsOutOfOrder) {
     // The weekend's night is out of order while the working day's boxes are the last ones edited.
     in2018Layout(workspace, [](QDialog& dialog) {
+        const auto okShown = [&] {
+            return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible();
+        };
         type(dialog, "Temp_Lowest_Night_2", "25");
         type(dialog, "Temp_Highest_Night_2", "23");
         type(dialog, "Temp_Lowest_Day_1", "20");
         EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Night_2").styleSheet(), "background: red");
         EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_1").styleSheet(), "");
-        EXPECT_FALSE(pressOkAndAnswer(dialog));
+        EXPECT_FALSE(okShown());
+        EXPECT_FALSE(isShown(dialog, "Setting_2"));
+        EXPECT_FALSE(isShown(dialog, "SettingWindows_2"));
+        EXPECT_TRUE(isShown(dialog, "Setting_1"));
         type(dialog, "Temp_Highest_Night_2", "27");
         type(dialog, "Temp_CoolSet_Night_2", "26");
+        EXPECT_TRUE(okShown());
+        EXPECT_TRUE(isShown(dialog, "Setting_2"));
         EXPECT_TRUE(pressOk(dialog));
     });
     EXPECT_EQ(workspace.project().control(Weekend).setPoints.Lv_MaxTillatenTemp(Night), 27);
+}
+
+TEST_F(Layout2018, OkTakesOverTheValuesOnlyWhileTheBoxThatTheFirstChangeTicksIsTicked) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, [](QDialog& dialog) {
+        EXPECT_FALSE(isShown(dialog, "ChangedValues")) << "nothing changed yet";
+        type(dialog, "Temp_Lowest_Day_1", "19");
+        EXPECT_TRUE(isShown(dialog, "ChangedValues"));
+        EXPECT_TRUE(control<QCheckBox>(dialog, "ChangedValues").isChecked());
+        click(dialog, "ChangedValues");
+        EXPECT_TRUE(pressOk(dialog)) << "OK closes as Cancel does";
+    });
+    EXPECT_EQ(workspace.project(), before);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { type(dialog, "Temp_Lowest_Day_1", "19"); }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 19);
+}
+
+TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSystemOpensThem) {
+    useSystem(workspace, None);
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     User user;
+                     user.acknowledges();
+                     click(dialog, "Setting_1");
+                     EXPECT_EQ(user.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+                 }));
+    // A system of another kind cannot be calculated, so it is only ever in a draft.
+    ClimateControlDraft other = draftOf(workspace.project());
+    other.control(Workday).Bv_Systemval = Other;
+    ClimateControl2018Dialog dialog(workspace, other, nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& parameters) {
+        EXPECT_TRUE(parameters.windowTitle().startsWith(Strings(3336)));  // Climate-control system
+        pressCancel(parameters);
+    });
+    click(dialog, "Setting_1");
 }
 
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
