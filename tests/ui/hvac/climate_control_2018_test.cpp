@@ -208,6 +208,12 @@ GALLERY_WINDOW(ClimateControl2018, [&] {
     });
     return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
 }())
+GALLERY_WINDOW(ClimateControl2018Changed, [&] {
+    useSystem(workspace, ConstantAirVolume);
+    auto* dialog = new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
+    type(*dialog, "Temp_Lowest_Day_1", "20");
+    return dialog;
+}())
 GALLERY_WINDOW(ClimateControl2018Single, [&] {
     useSystem(workspace, ExhaustAir, [](ClimateControlDraft& draft) { splitDayTypes(draft, false); });
     return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);

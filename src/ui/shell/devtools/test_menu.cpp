@@ -40,6 +40,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_solar_summary.h"
+#include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/seasons/part_of_year_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/measures/charts/measure_charts_window.h"
@@ -398,6 +399,7 @@ const std::vector<Key>& keys() {
         {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
+        {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -513,7 +515,8 @@ const QStringList& extraTestKeys() {
         "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
         "Fönstervädring",               // the older table of window airing and switch-offs of the working day
         "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
-        "Konstantflödesmodell"};        // the stand-alone constant-air-volume model on the latest run
+        "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
+        "Nytt schema"};                 // the lighting schedule begun again, blank or as a copy of a template
     return keys;
 }
 
