@@ -1,6 +1,7 @@
 #include "ui/hvac/climate_control_2018_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -240,18 +241,20 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                        [=, this](bool on) { setLimit(dayType, coil, on); }})
             .named("PowerLimit_On" + suffix + item);
         // While a cap is off its box shows what the latest calculation found, so that the user sees what
-        // would be limited.
+        // would be limited. So does a weekend cap that holds no value.
         const Bound<double> value{[=, this]() -> double {
-                                      return limits().Bv_PowerLimitOn(coil)
-                                                 ? limits().Bv_PowerLimitValue(coil)
-                                                 : designPower(dayType, coil);
+                                      return hasOwnCap(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
+                                                                      : designPower(dayType, coil);
                                   },
                                   [=](double typed) { limits().Bv_PowerLimitValue(coil) = typed; }};
-        group
-            .number(Strings(30410), value,
-                    {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
-            .named("PowerLimit_Value" + suffix + item)
-            .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); });
+        QWidget* box = group
+                           .number(Strings(30410), value,
+                                   {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
+                           .named("PowerLimit_Value" + suffix + item)
+                           .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); })
+                           .control();
+        // Going into a working day's cap counts as a change.
+        if (dayType == Workday) box->installEventFilter(this);
     }
     form.note(Strings(30416)).named("PowerLimitNote" + suffix);  // The caps are saved with the project …
 }
@@ -379,6 +382,19 @@ float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {
     return std::max(power(Day), power(Night)) * draft().size.area / 1000;
 }
 
+bool ClimateControl2018Dialog::hasOwnCap(DayType dayType, Coil coil) const {
+    const PowerLimits& limits = draft().control(dayType).powerLimits;
+    return limits.Bv_PowerLimitOn(coil) && (dayType == Workday || limits.Bv_PowerLimitValue(coil) > -1);
+}
+
+bool ClimateControl2018Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !offerChangedValues_) {
+        tickChangedValues();
+        refresh();
+    }
+    return DraftDialog::eventFilter(watched, event);
+}
+
 void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     PowerLimits& limits = control(dayType).powerLimits;
     // A cap starts from the power that it limits.
@@ -407,6 +423,11 @@ bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
 }
 
 bool ClimateControl2018Dialog::confirm() {
+    // A cap takes over what its box shows.
+    for (Coil coil : Coils{})
+        if (PowerLimits& limits = control(Weekend).powerLimits;
+            limits.Bv_PowerLimitOn(coil) && !hasOwnCap(Weekend, coil))
+            limits.Bv_PowerLimitValue(coil) = designPower(Weekend, coil);
     if (!changedValues_) {
         // Nothing to take over: OK closes as Cancel does.
         QApplication::beep();

@@ -28,6 +28,7 @@ public:
 
 protected:
     bool confirm() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRow(DayType dayType);
@@ -48,6 +49,8 @@ private:
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(DayType dayType, Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);
+    /// Whether a cap is on with a value of its own; a weekend cap of −1 or less holds none.
+    bool hasOwnCap(DayType dayType, Coil coil) const;
     /// Offers and ticks "change the values" once the draft differs from what was last seen.
     void noteChange();
     void tickChangedValues();

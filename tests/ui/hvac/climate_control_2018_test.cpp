@@ -1,10 +1,13 @@
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -146,6 +149,32 @@ TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSy
         pressCancel(parameters);
     });
     click(dialog, "Setting_1");
+}
+
+TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIntoACapIsAChange) {
+    workspace.change([](Project& project) {
+        for (DayType dayType : dayTypes) {
+            PowerLimits& limits = project.control(dayType).powerLimits;
+            limits.inUse = limits.Bv_PowerLimitOn(Coil::Heating) = true;
+            limits.Bv_PowerLimitValue(Coil::Heating) = dayType == Weekend ? -1 : 12;
+        }
+    });
+    // The larger of the day's and the night's power, W/m², over the heated floor, in kW.
+    const auto& battery = workspace.run()->day(Weekend).RunResult[Term::HeatBatt].Eff;
+    const float design =
+        std::max(battery(Day), battery(Night)) * workspace.project().building.Bv_Totalyta / 1000;
+    ASSERT_GE(design, 0);  // the office's weekend may need none: the box still shows no −1
+    in2018Layout(workspace, confirmed([&](QDialog& dialog) {
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(design, 2));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), formatFixed(12, 2));
+                     EXPECT_FALSE(isShown(dialog, "ChangedValues"));
+                     QFocusEvent focus(QEvent::FocusIn);
+                     QCoreApplication::sendEvent(&control(dialog, "PowerLimit_Value_10"), &focus);
+                     EXPECT_TRUE(isShown(dialog, "ChangedValues"));
+                 }));
+    EXPECT_NEAR(workspace.project().control(Weekend).powerLimits.Bv_PowerLimitValue(Coil::Heating), design,
+                0.005);
+    EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 12);
 }
 
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {

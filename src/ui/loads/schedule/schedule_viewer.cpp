@@ -109,7 +109,8 @@ void Schema_Viewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
-    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = shown.L_Antal(key.dayType)};
+    // The count is of the schedules as the viewer found them.
+    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = opened_.L_Antal(key.dayType)};
     const bool isLoad = key.kind == ScheduleKind::Lighting || key.kind == ScheduleKind::Persons ||
                         key.kind == ScheduleKind::Machines;
     // Any other entry, a local cooling unit's too, is shown as the day type's fan schedule.
