@@ -24,6 +24,7 @@ const Term terms[] = {
     {estonianLanguage, "U-arv", "U-väärtu"},
     {estonianLanguage, "küttekalorifeer", R"(\bsoojendi|kütteregist)"},
     {estonianLanguage, "jahutuskalorifeer", R"(\bjahuti|jahutusregist)"},
+    {estonianLanguage, "jahutusmasin", "jahutussead"},
     {estonianLanguage, "sisekliimasüsteem", "sisekliima süsteem"},
     {estonianLanguage, "koondanalüüs", "koguanalüüs"},
     {estonianLanguage, "soe tarbevesi", R"(\bsoe vesi|\bsooja vee\b|soojavee)"},
