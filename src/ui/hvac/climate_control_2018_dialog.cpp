@@ -274,7 +274,6 @@ void ClimateControl2018Dialog::addFooter() {
         .button(Strings(30412), [this] { copyDayType(Weekend); })  // Copy weekend to working day
         .named("CopyHolodayToWorkday")
         .enabledIf([this] { return draft().HVACDAY; });
-    side[0].check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Include the solar load
     side[0]
         .check(Strings(20700), changedValues_)  // Change the values to these new ones
         .named("ChangedValues")
