@@ -31,9 +31,7 @@ void MeasuresAnalysis::combinationFigures(int n, const Project& building, const 
     slot.EnergiResult(1) = el * area;
     slot.EffektResult(1) = elPower * area;
     // The heat that the supply units are asked for, which is in kWh whatever they burn.
-    float need = 0;
-    for (const UnitResults& unit : run.supply.units) need += unit.yearly(EnergyStep::Need);
-    slot.EnergiResult(2) = need;
+    slot.EnergiResult(2) = GetEne_All(building.HeatingSystem.units, run.supply.units, EnergyStep::Need);
     const bool bought = coolingBought(building);
     slot.EnergiResult(3) = bought ? wholeYear(set, Term::CoolTotal) * area : 0;
     slot.EffektResult(3) = bought ? power(set, Term::CoolTotal) * area : 0;

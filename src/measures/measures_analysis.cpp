@@ -34,8 +34,16 @@ void clearFiled(SlotResults& slot) {
 
 }  // namespace
 
-float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result) {
-    return result.yearly(EnergyStep::Bought) * unit.kwhPerAmount();
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result, EnergyStep step) {
+    return step == EnergyStep::Bought ? result.yearly(step) * unit.kwhPerAmount() : result.yearly(step);
+}
+
+float GetEne_All(const std::vector<PrimärEnergiUnits>& units, const std::vector<UnitResults>& results,
+                 EnergyStep step) {
+    float sum = 0;
+    for (std::size_t u = 0; u < units.size() && u < results.size(); ++u)
+        sum += GetEne(units[u], results[u], step);
+    return sum;
 }
 
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result) {

@@ -14,6 +14,7 @@
 #include "measures/measure_application.h"
 #include "measures/prices.h"
 #include "project/project.h"
+#include "results/supply_results.h"
 
 struct ClimateClass;
 struct CoRunBuilding;
@@ -23,8 +24,12 @@ class Messages;
 struct PrimärEnergiUnits;
 struct UnitResults;
 
-/// What a supply unit bought in the year, kWh, whatever it counts its fuel in.
-float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result);
+/// A supply unit's energy of the year at `step`, kWh: what it bought, whatever it counts its fuel in, or the
+/// energy it was offered or produced, which its results hold in kWh already.
+float GetEne(const PrimärEnergiUnits& unit, const UnitResults& result, EnergyStep step = EnergyStep::Bought);
+/// The same summed over the supply units, paired with their results in order; 0 without units.
+float GetEne_All(const std::vector<PrimärEnergiUnits>& units, const std::vector<UnitResults>& results,
+                 EnergyStep step);
 /// Its highest bought power, kW; 0 for a unit without fuel.
 float GetEff(const PrimärEnergiUnits& unit, const UnitResults& result);
 

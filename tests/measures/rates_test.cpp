@@ -91,4 +91,18 @@ TEST(SupplyUnitEnergy, InKilowattHours) {
     EXPECT_EQ(GetEne(unit, result), 1000);
 }
 
+TEST(SupplyUnitEnergy, TheNeedOfAllUnitsIsSummedInKilowattHoursAsItStands) {
+    PrimärEnergiUnits pellets, oil;
+    pellets.sort = "ton", pellets.Energy = 4800;
+    oil.sort = "m³", oil.Energy = 10000;
+    std::vector<UnitResults> results(2);
+    results[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Need) = 30000;
+    results[1].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Need) = 5000;
+    results[0].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 7;
+    results[1].Energy(DayPart::WholeDay, HeatConsumer::All, EnergyStep::Bought) = 0.5F;
+    EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Need), 35000);
+    EXPECT_EQ(GetEne_All({pellets, oil}, results, EnergyStep::Bought), 7 * 4800 + 5000);
+    EXPECT_EQ(GetEne_All({}, results, EnergyStep::Need), 0) << "no unit";
+}
+
 }  // namespace

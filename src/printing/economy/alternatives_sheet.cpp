@@ -83,6 +83,25 @@ QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const Alternativ
     };
 }
 
+namespace {
+
+/// The printed page keeps the fixed units of its layout, where the window shows the currency of the settings.
+QString printedUnit(const QString& unit) {
+    if (unit == Strings(-7) + Strings(711)) return "kr/år";
+    if (unit == Strings(-6)) return "kr/kWh";
+    if (unit == Strings(-5)) return "kr";
+    if (unit == Strings(5329)) return Strings(718);  // Years
+    return unit;
+}
+
+}  // namespace
+
+Drawing alternativesChartDrawing(const MultiCalkyl& model, const AlternativeResults& results) {
+    return [chart = alternativesChart(model, results, Strings(721))](const Canvas& canvas) {  // Investment
+        drawChart(canvas, chart);
+    };
+}
+
 Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& results) {
     return [model, results](PrintJob& job) {
         const Page sheet = job.newPage({.title = Strings(740)});  // Life-cycle cost
@@ -92,11 +111,15 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
         const double column = std::min(3.0, (sheet.body().width() - labelWidth - 1.8) / count);
         const double unitX = left + labelWidth + column * count + 0.15;
         double y = sheet.body().top() + 0.4;
-        const TextStyle bold{.size = 8, .bold = true}, plain{.size = 8};
-        const TextStyle right{.size = 8, .align = Qt::AlignRight | Qt::AlignVCenter};
+        // The carriers stand out larger, the units, sums and present values in bold.
+        const TextStyle carrier{.size = 9.75, .bold = true}, bold{.size = 8.25, .bold = true},
+            plain{.size = 8.25};
+        const TextStyle right{.size = 8.25, .align = Qt::AlignRight | Qt::AlignVCenter};
+        TextStyle boldRight = right;
+        boldRight.bold = true;
         for (int i = 0; i < count; ++i)
             canvas.text({left + labelWidth + column * (i + 1) - 0.1, y}, model.alternatives(i).Descript,
-                        {.size = 8, .bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+                        boldRight);
         y += 0.5;
         const QList<AlternativeRow> rows = alternativeRows(model, results);
         const QList<QColor> bands{{255, 128, 128}, {128, 255, 128}, {0, 255, 255}, {192, 192, 192}};
@@ -112,13 +135,16 @@ Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& r
             if (r == 12) canvas.box({{left - 0.2, y - 0.2}, QSizeF(0.25, 0.85)}, {.colour = bands[3]});
             if (row.comparison)
                 canvas.box({{left, y - 0.21}, QSizeF(unitX + 1.2 - left, 0.42)}, {.colour = {255, 255, 192}});
-            canvas.text({left + 0.1, y}, row.label, (r < 12 && r % 4 == 0) || r == 13 ? bold : plain);
+            canvas.text({left + 0.1, y}, row.label, (r < 12 && r % 4 == 0) || r == 13 ? carrier : plain);
+            // the running cost, its present value, the total present value and the compared pair
+            const bool strong = r == 14 || r == 17 || r == 19 || r == 20;
             for (int i = 0; i < count; ++i)
-                canvas.text({left + labelWidth + column * (i + 1) - 0.1, y}, row.cell(i), right);
-            canvas.text({unitX, y}, row.unit, bold);
+                canvas.text({left + labelWidth + column * (i + 1) - 0.1, y}, row.cell(i),
+                            strong ? boldRight : right);
+            canvas.text({unitX, y}, printedUnit(row.unit), bold);
             y += 0.42;
         }
         const QRectF place{left, y + 1, 17.6, 7};
-        drawChart(canvas.part(place), alternativesChart(model, results, Strings(721)));  // Investment
+        alternativesChartDrawing(model, results)(canvas.part(place));
     };
 }

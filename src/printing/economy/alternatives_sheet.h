@@ -19,5 +19,9 @@ struct AlternativeRow {
 };
 QList<AlternativeRow> alternativeRows(const MultiCalkyl& model, const AlternativeResults& results);
 
-/// One page: the table of the compared alternatives, and their chart below it.
+/// The chart of the compared alternatives, as the printed page carries it.
+Drawing alternativesChartDrawing(const MultiCalkyl& model, const AlternativeResults& results);
+
+/// One page: the table of the compared alternatives, and their chart below it. Printing it leaves the chart's
+/// picture on the clipboard.
 Printout alternativesSheet(const MultiCalkyl& model, const AlternativeResults& results);

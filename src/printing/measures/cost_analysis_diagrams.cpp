@@ -274,7 +274,7 @@ void DrawBeforeAfterBars(const Canvas& surface, const CostAnalysis& analysis) {
                     {.size = style.size, .align = Qt::AlignRight | Qt::AlignTop});
     }
     const CostAnalysisTexts& t = analysis.texts;
-    canvas.text({1, 1.05 * top}, "kWh/m²," + t.YearUnit, style);
+    canvas.text({1, 1.05 * top}, "kWh/m²." + t.Year.toLower(), style);
     canvas.text({27, -0.1}, t.Före, style);
     canvas.text({67, -0.1}, t.Efter, style);
     const auto bar = [&](double left, double from, double to, const QColor& colour) {

@@ -83,7 +83,17 @@ struct SolarProtection {
     MovableShade roof;               ///< stored 0
     PerFacade<MovableShade> facade;  ///< stored 1..4
     bool Bv_ShadeSame = true;        ///< the same parameters on every surface
-    bool operator==(const SolarProtection&) const = default;
+    /// The surface that the solar-protection dialog showed last, numbered as stored (0 the roof, 1..4 the
+    /// facades). Only the session keeps it, and it is no change to the building.
+    int Bv_ShadeFacade = 0;
+
+    /// The surface stored as `surface`, 0..4; the roof for any other number.
+    const MovableShade& surface(int surface) const {
+        return surface >= 1 && surface <= 4 ? facade(static_cast<Facade>(surface - 1)) : roof;
+    }
+    bool operator==(const SolarProtection& other) const {
+        return roof == other.roof && facade == other.facade && Bv_ShadeSame == other.Bv_ShadeSame;
+    }
 };
 
 /// Doors and gates. They sit in the walls, so their area comes off the wall's.

@@ -1,6 +1,8 @@
 #include "ui/economy/alternatives_window.h"
 
+#include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "core/number_input.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
+#include "printing/canvas/canvas.h"
 #include "printing/economy/alternatives_sheet.h"
 #include "printing/economy/economy_sheet.h"
 #include "project/project.h"
@@ -110,8 +113,13 @@ AlternativesWindow::AlternativesWindow(Workspace& workspace, QWidget* parent)
     : Dialog(Strings(701), parent), workspace_(workspace) {  // Comparison of alternatives
     Calk_.SetEqual(workspace.project().economy.MultiCalc);
 
-    QMenu* file = addMenu(Strings(30));  // File
-    addEntry(file, Strings(29), [this] { print(this, workspace_, alternativesSheet(Calk_, results_)); });
+    QMenu* file = addMenu(Strings(30));                         // File
+    named("MNUFilePrint", addEntry(file, Strings(29), [this] {  // Print
+              // The printed chart stays on the clipboard, at the size that the page gives it.
+              if (print(this, workspace_, alternativesSheet(Calk_, results_)))
+                  QGuiApplication::clipboard()->setImage(
+                      renderImage(alternativesChartDrawing(Calk_, results_), {665, 265}));
+          }));
     file->addSeparator();
     addEntry(file, Strings(286), [this] { accept(); });
     addEntry(file, Strings(287), [this] { reject(); });

@@ -1,13 +1,18 @@
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "core/language.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "printing/economy/alternatives_sheet.h"
 #include "project/project.h"
 #include "results/economy/life_cycle_cost.h"
 #include "results/run.h"
+#include "support/common/sandbox.h"
 #include "support/gui/gallery.h"
 #include "support/gui/user.h"
 #include "ui/economy/alternatives_window.h"
@@ -162,6 +167,26 @@ struct AlternativesWindows : testing::Test {
         workspace.change([](Project& p) { p.economy.MultiCalc = heatPumpQuestion(); });
     }
 };
+
+TEST_F(AlternativesWindows, ThePrintedPageKeepsItsOwnUnitsAndLeavesTheChartOnTheClipboard) {
+    setCurrencySymbol("EUR");
+    AlternativesWindow window(workspace, nullptr);
+    window.show();
+    QApplication::clipboard()->clear();
+    const QString path = freshFolder() + "/alternativ.pdf";
+    {
+        User user;  // without a printer the printout becomes a PDF file
+        user.picksFile(path).cancelsTheRest();
+        window.findChild<QAction*>("MNUFilePrint")->trigger();
+    }
+    setCurrencySymbol("kr");
+    const QString printed = textOfPdf(path);
+    EXPECT_TRUE(printed.contains("kr/år")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("kr/kWh"));
+    EXPECT_FALSE(printed.contains("EUR")) << "the window's currency stays on the screen";
+    const QImage chart = QApplication::clipboard()->image();
+    EXPECT_EQ(chart.size() / chart.devicePixelRatio(), QSize(665, 265));
+}
 
 TEST_F(AlternativesWindows, AValueCountsOnEnterAndOkHandsTheComparisonBack) {
     AlternativesWindow window(workspace, nullptr);

@@ -87,6 +87,7 @@ SolarProtection SolarProtectionDialog::pending() const {
 
 void SolarProtectionDialog::showSurface(EnvelopeSurface surface) {
     current_ = surface;
+    draft().Bv_ShadeFacade = static_cast<int>(surface);
     advanced_ = shadeOf(draft(), surface);
     ticked_.fill(false);
     ticked_(surface) = true;

@@ -229,8 +229,7 @@ void MeasureEditor::buildPanel(Form panel) {
         .facadeNumbers({},
                        [this](Facade facade) -> Bound<double> {
                            return [this, facade]() -> float& { return measure().fasad(facade); };
-                       },
-                       {.min = 0, .max = 1})
+                       })
         .visibleIf([this] { return layout_.facades; })
         .named("FacadePart");
     panel
@@ -252,10 +251,10 @@ void MeasureEditor::buildPanel(Form panel) {
                  }())
         .visibleIf([this] { return layout_.doorAreas; })
         .named("Label_Info");
-    panel.number(Strings(25225), [this]() -> float& { return measure().ROOF; }, {.min = 0, .max = 1})
+    panel.number(Strings(25225), [this]() -> float& { return measure().ROOF; })
         .visibleIf([this] { return layout_.roof; })
         .named("RoofPart");
-    panel.number(Strings(25226), [this]() -> float& { return measure().Ground; }, {.min = 0, .max = 1})
+    panel.number(Strings(25226), [this]() -> float& { return measure().Ground; })
         .visibleIf([this] { return layout_.ground; })
         .named("GroundPart");
 
@@ -536,7 +535,7 @@ void MeasureEditor::chooseRooms() {
 void MeasureEditor::chooseZones() {
     ZoneChoiceDialog(measure().ZonVal, opening_.MyBv_ZonAntalTime, opening_.MyBv_ZonAntalArea,
                      opening_.zoneFiles, this)
-        .editInto(measure().ZonVal);
+        .exec();
 }
 
 void MeasureEditor::editDetails() { DetailsDialog(measure(), services_, this).editInto(measure()); }

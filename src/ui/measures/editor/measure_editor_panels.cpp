@@ -101,9 +101,9 @@ RoomChoiceDialog::RoomChoiceDialog(Array<float, Range<1, 255>> rooms, const Inte
                  bindings().button(Strings(25161), [=] { markAll(1); })});  // Mark all
 }
 
-ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice zones, int timeZones, int areaZones,
+ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice& zones, int timeZones, int areaZones,
                                    const QStringList& zoneFiles, QWidget* parent)
-    : DraftDialog(Strings(25184), std::move(zones), parent) {  // Zones
+    : Dialog(Strings(25184), parent) {  // Zones
     const int areas = std::clamp(areaZones, 0, 10);
     const int times = std::clamp(timeZones, 0, 7);
     if (areas < 1 || times < 1) {
@@ -117,9 +117,12 @@ ZoneChoiceDialog::ZoneChoiceDialog(ZoneChoice zones, int timeZones, int areaZone
     form().headings(headings);
     for (int t = 1; t <= times; ++t) {
         QList<QWidget*> cells;
-        for (int a = 1; a <= areas; ++a)
-            cells << bindings().check({}, {[this, a, t] { return draft()(a, t) >= 1; },
-                                           [this, a, t](bool on) { draft()(a, t) = on ? 1 : 0; }});
+        for (int a = 1; a <= areas; ++a) {
+            QWidget* box = bindings().check({}, {[&zones, a, t] { return zones(a, t) >= 1; },
+                                                 [&zones, a, t](bool on) { zones(a, t) = on ? 1 : 0; }});
+            box->setObjectName(QString("Check%1_%2").arg(a).arg(t - 1));
+            cells << box;
+        }
         form().cells(Strings(25163).arg(t), cells);  // Time zone
     }
 }

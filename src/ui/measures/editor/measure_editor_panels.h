@@ -39,10 +39,11 @@ public:
 
 using ZoneChoice = Array<float, Range<1, 10>, Range<1, 7>>;
 
-/// Which zones of a co-run a measure acts in: area zones across, time zones down.
-class ZoneChoiceDialog : public DraftDialog<ZoneChoice> {
+/// Which zones of a co-run a measure acts in: area zones across, time zones down. Each click reaches
+/// `zones` at once; OK and Cancel only close.
+class ZoneChoiceDialog : public Dialog {
 public:
-    ZoneChoiceDialog(ZoneChoice zones, int timeZones, int areaZones, const QStringList& zoneFiles,
+    ZoneChoiceDialog(ZoneChoice& zones, int timeZones, int areaZones, const QStringList& zoneFiles,
                      QWidget* parent);
 };
 

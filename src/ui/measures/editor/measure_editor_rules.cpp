@@ -399,7 +399,7 @@ std::vector<std::pair<int, QString>> presentValues(const TotalAnalysÅtgärdClas
         put(2, window.uValue);
         put(3, window.glassShare);
     } else if (measure.typ == 12) {
-        const MovableShade& shade = building.shading.facade(Facade::South);
+        const MovableShade& shade = building.shading.surface(building.shading.Bv_ShadeFacade);
         put(1, shade.Bv_ShadeFaktorDir.winter);
         put(2, shade.Bv_ShadeFaktorDiff.winter);
         put(3, shade.Bv_ShadeFaktorDir.summer);

@@ -373,13 +373,21 @@ TotalAnalysisWindow::TotalAnalysisWindow(Workspace& workspace, Services services
     if (package.ValKod == MeasureRanking::EnergyPerKrona) package.ValKod = MeasureRanking::InternalRate;
     ResultStepCount_ = package.lastAnalysis.AntalImplementeringar;
     addErrorMenu();
+    named("MNUOptions", addEntry(fileMenu(), Strings(21701), [this] { showOptions(); }));  // Properties
+    auto* showOptionsButton =
+        named("Option_Command", bindings().button(Strings(21700), [this] {  // Conditions
+            showOptions();
+        }));
+    form().line({showOptionsButton});
 
     pages_ = new QStackedWidget;
     auto* page = new QWidget;
     auto* columns = new QHBoxLayout(page);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addWidget(settings(), 1);
-    columns->addWidget(options(), 1);
+    options_ = options();
+    options_->hide();
+    columns->addWidget(options_, 1);
     pages_->addWidget(page);
     pages_->addWidget(runPanel());
     // On the smallest screen the settings or the run's tables scroll rather than make the window taller.
@@ -477,9 +485,16 @@ QWidget* TotalAnalysisWindow::settings() {
     return host;
 }
 
+void TotalAnalysisWindow::hideSettingFrames() { options_->hide(); }
+
+void TotalAnalysisWindow::showOptions() {
+    hideSettingFrames();
+    options_->show();
+}
+
 QWidget* TotalAnalysisWindow::options() {
     TotalAnalysClass& package = workingPackage();
-    auto* host = new QWidget;
+    auto* host = named("Options", new QWidget);
     Form form(bindings(), host);
     Form solar = form.group(Strings(28885));  // Area for solar collectors and solar cells
     solar.number(Strings(28886), package.SolarArea, {.unit = "m²", .min = 0})
@@ -526,6 +541,8 @@ QWidget* TotalAnalysisWindow::options() {
             .named(QString("LowestRent%1").arg(r))
             .visibleIf([this, r, shown] { return shown() && (r >= 2 || stopRule_[r]); });
     }
+    auto* hide = named("OptionCancel", bindings().button(Strings(21702), [host] { host->hide(); }));
+    form.line({hide});  // Hide the settings
     return host;
 }
 

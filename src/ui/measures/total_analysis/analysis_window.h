@@ -115,6 +115,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideSettingFrames() override;
 
 private:
     struct Job;
@@ -124,6 +125,7 @@ private:
     QWidget* options();
     QWidget* runPanel();
     void addErrorMenu();
+    void showOptions();
     void showProgress(const Progress& progress);
     void finishRun();
     void finishResults();
@@ -151,6 +153,7 @@ private:
     QTableWidget* chosenTable_ = nullptr;
     QTableWidget* triedTable_ = nullptr;
     QMenu* errorMenu_ = nullptr;
+    QWidget* options_ = nullptr;  ///< the analysis options, shown on request
 };
 /// Measures of a package put into the building, from the main window's menu.
 void addTemplateMeasures(QWidget* parent, Workspace& workspace);

@@ -41,10 +41,8 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
     };
     list_ = new MeasureList(package_, bindings(), std::move(actions));
     form().add(list_, 1);
-    auto* prices = bindings().button(Strings(28560), [this] {  // Prices
-        PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
-    });
-    auto* lifetimes = bindings().button(Strings(28550), [this] { LifetimeDialog::editIn(package_, this); });
+    auto* prices = bindings().button(Strings(28560), [this] { editPrices(); });  // Prices
+    auto* lifetimes = bindings().button(Strings(28550), [this] { editLifetimes(); });
     prices->setObjectName("Priser_Command");
     lifetimes->setObjectName("LifeTime_Command");
     bindings().enableIf(prices, [this] { return !list_->isSorting(); });
@@ -53,19 +51,26 @@ MeasurePackageWindow::MeasurePackageWindow(Workspace& workspace, Services servic
 }
 
 void MeasurePackageWindow::addFileMenu() {
-    QMenu* file = addMenu(Strings(28570));                                              // File
+    QMenu* file = fileMenu_ = addMenu(Strings(28570));                                  // File
     named("MNULoad", addEntry(file, Strings(28571), [this] { loadPackage(); }));        // Open package
     named("MNUSaveAs", addEntry(file, Strings(28572), [this] { savePackage(true); }));  // Save as
     named("MNUSave", addEntry(file, Strings(28573), [this] { savePackage(false); }));   // Save
     named("MNUImportText", addEntry(file, Strings(28574), [this] { importText(); }));   // Import text file
     file->addSeparator();
-    named("MNUPriser", addEntry(file, Strings(28560), [this] {  // Prices
-              PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
-          }));
-    named("MNUBrukstioder",
-          addEntry(file, Strings(28550), [this] { LifetimeDialog::editIn(package_, this); }));
+    named("MNUPriser", addEntry(file, Strings(28560), [this] { editPrices(); }));  // Prices
+    named("MNUBrukstioder", addEntry(file, Strings(28550), [this] { editLifetimes(); }));
     file->addSeparator();
     named("ToVaruz", addEntry(file, Strings(28579), [this] { exportToVaruz(); }));  // Input file for VARUZ
+}
+
+void MeasurePackageWindow::editPrices() {
+    hideSettingFrames();
+    PackagePriceDialog::editIn(package_, tariffs_, workspace_.settings().folders, this);
+}
+
+void MeasurePackageWindow::editLifetimes() {
+    hideSettingFrames();
+    LifetimeDialog::editIn(package_, this);
 }
 
 void MeasurePackageWindow::fillFavouritesMenu() {
@@ -90,6 +95,7 @@ void MeasurePackageWindow::editMeasure(int place, bool isNew) {
 }
 
 void MeasurePackageWindow::loadPackage() {
+    hideSettingFrames();
     resetOnOk_ = true;
     FileChoice(this, workspace_.settings().folders, packageFile(), Strings(28543))  // Open measure package
         .load(
@@ -101,6 +107,7 @@ void MeasurePackageWindow::loadPackage() {
 }
 
 void MeasurePackageWindow::savePackage(bool askForName) {
+    hideSettingFrames();
     const auto saveTo = [this](const QString& path) {
         saveMeasurePackage(package_, path);
         package_.SparaMall_filnamn = path;
@@ -123,6 +130,7 @@ void MeasurePackageWindow::savePackage(bool askForName) {
 }
 
 void MeasurePackageWindow::importText() {
+    hideSettingFrames();
     FileChoice(this, workspace_.settings().folders, fileType(Strings(28576), "txt"),
                Strings(28574))  // Text file
         .load([this](const QString& path) { importMeasureList(package_, readLines(path)); },
@@ -141,6 +149,7 @@ void MeasurePackageWindow::exportToVaruz() {
 }
 
 void MeasurePackageWindow::chooseFavourite(int index) {
+    hideSettingFrames();
     const AnalysisFavourite favourite = favourites_[index];
     try {
         switch (applyFavourite(favourite, package_, services_.builders)) {

@@ -34,6 +34,10 @@ public:
 
 protected:
     bool confirm() override;
+    /// Closes the setting panels, so that only the one about to open is seen, and none while the package
+    /// is replaced, read or written.
+    virtual void hideSettingFrames() {}
+    QMenu* fileMenu() const { return fileMenu_; }
     TotalAnalysClass& workingPackage() { return package_; }
     const PackageTariffs& tariffs() const { return tariffs_; }
     Workspace& workspace() { return workspace_; }
@@ -42,6 +46,8 @@ protected:
 
 private:
     void addFileMenu();
+    void editPrices();
+    void editLifetimes();
     void fillFavouritesMenu();
 
     Workspace& workspace_;
@@ -52,4 +58,5 @@ private:
     bool resetOnOk_ = false;
     MeasureList* list_;
     QMenu* favouritesMenu_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
 };

@@ -41,8 +41,7 @@ PackagePriceDialog::PackagePriceDialog(const TotalAnalysClass& package, PackageT
             group.check(Strings(28568), prices.PrisVärmeVal)
                 .named("UsePrice_OffHeat");  // Prices of the parts
         group
-            .number(Strings(28564), prices.Pris(carrier),
-                    {.unit = "kr/kWh", .min = 0})  // Price, as the tariffs write it
+            .number(Strings(28564), prices.Pris(carrier), {.unit = Strings(28565)})  // Price
             .named(QString("ManuellIndata%1").arg(index))
             .visibleIf(fixedPriceShown);
         auto* change = bindings().button(Strings(28514), [this, carrier] {  // Change

@@ -67,8 +67,10 @@ GALLERY_WINDOW(MeasureRoomChoice, [] {
     static const InternalLoads loads = threeRooms();
     return new RoomChoiceDialog({}, loads, nullptr);
 }())
-GALLERY_WINDOW(MeasureZoneChoice,
-               new ZoneChoiceDialog({}, 3, 2, {"C:\\Hus\\Norra.qh5", "C:\\Hus\\Södra.qh5"}, nullptr))
+GALLERY_WINDOW(MeasureZoneChoice, [] {
+    static ZoneChoice zones;
+    return new ZoneChoiceDialog(zones, 3, 2, {"C:\\Hus\\Norra.qh5", "C:\\Hus\\Södra.qh5"}, nullptr);
+}())
 GALLERY_WINDOW(MeasureDetails,
                new DetailsDialog(workspace.project().measurePackage.Åtgärd(1), solarDetails(), nullptr))
 GALLERY_WINDOW(MeasureInformation,

@@ -165,6 +165,25 @@ TEST(MeasureEditor, RoomsAreChosenOnlyByOk) {
     EXPECT_EQ(choose(false), (Array<float, Range<1, 255>>{}));
 }
 
+TEST(MeasureEditor, ZoneClicksReachTheMeasureAtOnce) {
+    ZoneChoice zones;
+    ZoneChoiceDialog dialog(zones, 2, 2, {"C:\\Hus\\Norra.qh5", "C:\\Hus\\Södra.qh5"}, nullptr);
+    dialog.show();
+    click(dialog, "Check2_1");  // area zone 2, the second time zone
+    EXPECT_EQ(zones(2, 2), 1) << "before OK or Cancel";
+    pressCancel(dialog);
+    EXPECT_EQ(zones(2, 2), 1) << "Cancel takes no click back";
+    EXPECT_EQ(zones(1, 1) + zones(1, 2) + zones(2, 1), 0);
+}
+
+TEST(MeasureEditor, SharesOutsideZeroToOneAreKept) {
+    Editing editing(1);  // added insulation of the facades
+    editing.typeInto("FacadePart0", "1,5");
+    editing.typeInto("RoofPart", "-0,5");
+    EXPECT_FLOAT_EQ(editing.editor->measure().fasad(Facade::South), 1.5F);
+    EXPECT_FLOAT_EQ(editing.editor->measure().ROOF, -0.5F);
+}
+
 TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {
     Editing editing(1);
     User user;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -117,6 +118,27 @@ struct AnalysisWindow {
         return waitFor([&] { return !window->isRunning(); }, ms);
     }
 };
+
+TEST(TotalAnalysisWindow, TheOptionsShowOnRequestAndCloseBeforeAnotherSetting) {
+    TestWorkspace workspace;
+    TotalAnalysisWindow window(
+        workspace, {}, [](TotalAnalysisWindow&) {}, nullptr);
+    window.show();
+    QWidget& options = control(window, "Options");
+    EXPECT_FALSE(options.isVisible());
+    click(window, "Option_Command");  // Conditions
+    EXPECT_TRUE(options.isVisible());
+    click(window, "OptionCancel");  // Hide the settings
+    EXPECT_FALSE(options.isVisible());
+    window.findChild<QAction*>("MNUOptions")->trigger();  // Properties
+    EXPECT_TRUE(options.isVisible());
+    {
+        User user;
+        user.inDialog([](QDialog& prices) { pressCancel(prices); });
+        click(window, "Priser_Command");
+    }
+    EXPECT_FALSE(options.isVisible()) << "the prices open alone";
+}
 
 TEST(TotalAnalysisWindow, RunsBesideTheWindowAndShowsItsSteps) {
     AnalysisWindow given;

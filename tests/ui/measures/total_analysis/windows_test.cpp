@@ -216,6 +216,19 @@ TEST(PriceDialog, HeatByThePartsHasNoTariffAndCancelKeepsThePrices) {
     EXPECT_FLOAT_EQ(package.PrisKyla, 1.0f);
 }
 
+TEST(PriceDialog, ANegativePriceIsKeptAsTyped) {
+    TestWorkspace workspace;
+    TotalAnalysClass package;
+    PackageTariffs tariffs;
+    User user;
+    user.inDialog([](QDialog& dialog) {
+        type(dialog, "ManuellIndata1", "-0,2");  // electricity sold back
+        EXPECT_TRUE(pressOk(dialog));
+    });
+    EXPECT_TRUE(PackagePriceDialog::editIn(package, tariffs, workspace.settings().folders, nullptr));
+    EXPECT_FLOAT_EQ(package.PrisEl, -0.2f);
+}
+
 TEST(LifetimeDialog, TheCountStaysWithinOneAndTwentyFive) {
     TotalAnalysClass package;
     User user;
