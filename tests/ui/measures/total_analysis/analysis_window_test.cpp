@@ -340,6 +340,11 @@ TEST(MeasureStateDialog, EachChoiceIsOneChangeOfTheProject) {
 }  // namespace
 
 GALLERY_WINDOW(TotalAnalysisWindow, new TotalAnalysisWindow(workspace, {}, {}, nullptr))
+GALLERY_WINDOW(TotalAnalysisOptions, [&] {
+    auto* window = new TotalAnalysisWindow(workspace, {}, {}, nullptr);
+    window->findChild<QAction*>("MNUOptions")->trigger();
+    return window;
+}())
 GALLERY_WINDOW(MeasureStateDialog, [&] {
     auto* dialog = new MeasureStateDialog(workspace, workspace.project().measurePackage,
                                           {.before = workspace.project()}, true, nullptr);
