@@ -97,15 +97,15 @@ TEST(MeasurePreview, DoorsMixTheNewUValueByShare) {
 TEST(MeasurePresentValues, SolarShadingIsReadFromTheSurfaceShownLast) {
     Project project;
     MovableShade& east = project.building.shading.facade(Facade::East);
-    east.Bv_ShadeFaktorDir = {0.3F, 0.2F};
-    east.Bv_ShadeFaktorDiff = {0.6F, 0.5F};
+    east.Bv_ShadeFaktorDir = {0.25F, 0.125F};
+    east.Bv_ShadeFaktorDiff = {0.75F, 0.5F};
     east.Bv_ShadeOnTemp = {12, 18};
     project.building.shading.Bv_ShadeFacade = 2;  // east
     const auto values = presentValues(measureOf(12, 1, {}), project);
     ASSERT_EQ(values.size(), 6U);
     QStringList texts;
     for (const auto& [data, text] : values) texts << QString("%1=%2").arg(data).arg(pointed(text));
-    EXPECT_EQ(texts.join(' '), "1=0.3 2=0.6 3=0.2 4=0.5 5=12 6=18");
+    EXPECT_EQ(texts.join(' '), "1=0.25 2=0.75 3=0.125 4=0.5 5=12 6=18");
 }
 
 TEST(MeasureType, ChoosingKeepsTheSubtypeInRangeAndSetsDetailedInput) {
