@@ -179,9 +179,9 @@ TEST(MeasureEditor, ZoneClicksReachTheMeasureAtOnce) {
 TEST(MeasureEditor, SharesOutsideZeroToOneAreKept) {
     Editing editing(1);  // added insulation of the facades
     editing.typeInto("FacadePart0", "1,5");
-    editing.typeInto("RoofPart", "-0,5");
+    editing.typeInto("FacadePart1", "-0,5");
     EXPECT_FLOAT_EQ(editing.editor->measure().fasad(Facade::South), 1.5F);
-    EXPECT_FLOAT_EQ(editing.editor->measure().ROOF, -0.5F);
+    EXPECT_FLOAT_EQ(editing.editor->measure().fasad(Facade::East), -0.5F);
 }
 
 TEST(MeasureEditor, InformationTextsStayWhenThePanelIsCancelled) {

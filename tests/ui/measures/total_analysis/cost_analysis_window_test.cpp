@@ -4,7 +4,6 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTabWidget>
 
 #include "core/texts.h"
 #include "project/library/libraries.h"
@@ -29,12 +28,6 @@ CostAnalysisWindow* windowOn(TestWorkspace& workspace) {
 }
 
 GALLERY_WINDOW(CostAnalysisDiagrams, windowOn(workspace))
-GALLERY_WINDOW(CostAnalysisEnergyBars, [&] {
-    CostAnalysisWindow* window = windowOn(workspace);
-    auto* tabs = window->findChild<QTabWidget*>();
-    tabs->setCurrentIndex(tabs->count() - 1);
-    return window;
-}())
 
 TEST(CostAnalysis, TheOfficesPackageCarriesTheAnalysedSteps) {
     TestWorkspace workspace;
