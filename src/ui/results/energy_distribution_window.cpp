@@ -355,10 +355,10 @@ QWidget* EnergyDistributionWindow::buildOptions() {
     ventilation_->setChecked(true);
     connect(ventilation_, &QCheckBox::clicked, this, [this](bool ticked) { ventilationChoice_ = ticked; });
     layout->addWidget(ventilation_);
-    // Drained hot water always counts; the box only says so.
+    // Unticked, the drained hot water leaves the totals, the bars and the pie, and keeps its own row.
     auto* drain = named("Check1", new QCheckBox(Strings(32573)));
     drain->setChecked(true);
-    drain->setEnabled(false);
+    connect(drain, &QCheckBox::clicked, this, [this](bool ticked) { drainChoice_ = ticked; });
     layout->addWidget(drain);
     auto* ok = named("Command1", new QPushButton(plainText(Strings(286))));  // OK
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -391,6 +391,7 @@ void EnergyDistributionWindow::buildMenus() {
 
 void EnergyDistributionWindow::DrawAll() {
     choice_.ventilation = ventilationChoice_;
+    choice_.drain = drainChoice_;
     const Run* run = workspace_.run();
     table_ = LossTable(run ? run->RunResult : ResultatClass{}, choice_);
     for (int row = 0; row < lossRowCount; ++row)

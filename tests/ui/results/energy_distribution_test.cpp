@@ -211,6 +211,25 @@ TEST(EnergyDistributionWindow, VentilationLeftOutCountsFromTheNextRedraw) {
     EXPECT_NEAR(pie[0] + pie[2] + pie[3], 100, 1e-9);
 }
 
+TEST(EnergyDistributionWindow, DrainedWaterLeftOutLeavesTheTotalsFromTheNextRedraw) {
+    TestWorkspace workspace;
+    const std::unique_ptr<EnergyDistributionWindow> window(opened(workspace, {}));
+    const double walls = *window->table().value(lossRow::Walls, DayPart::WholeDay);
+    window->startCopyMode();
+    window->showCopyOptions();
+    EXPECT_TRUE(control<QCheckBox>(*window, "Check1").isEnabled());
+    click(*window, "Check1");
+    click(*window, "Command1");
+    window->leaveCopyMode();
+    EXPECT_TRUE(window->choice().drain);
+    click(*window, "ABS_CH");
+    click(*window, "ABS_CH");
+    EXPECT_FALSE(window->choice().drain);
+    EXPECT_GT(*window->table().value(lossRow::Walls, DayPart::WholeDay), walls);
+    EXPECT_GT(*window->table().value(lossRow::Drain, DayPart::WholeDay), 0) << "the row stays";
+    EXPECT_EQ(window->table().pie()[3], 0);
+}
+
 TEST(EnergyDistributionExport, OneRowPerClassWithItsHours) {
     TestWorkspace workspace;
     const ::Run& run = *workspace.run();
