@@ -133,7 +133,7 @@ QList<LossPart> barParts(const DistributionChoice& choice) {
 }
 
 QStringList barNames(const DistributionChoice& choice) {
-    if (!choice.dayAndNight) return {Strings(479)};     // Total
+    if (!choice.dayAndNight) return {"Total"};          // the one bar
     return {Strings(481), Strings(480), Strings(479)};  // Day, Night, Total
 }
 

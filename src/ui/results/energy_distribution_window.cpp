@@ -61,7 +61,8 @@ private:
     std::function<void(std::optional<int>)> pressed_;
 };
 
-/// The pie, telling at which angle from the top the mouse presses.
+/// The pie, telling at which angle from the top the mouse presses on the disc. A press beside it selects no
+/// slice, and so changes nothing.
 class PieView : public ChartView {
 public:
     explicit PieView(std::function<void(double)> pressed)
@@ -69,7 +70,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
-        const QPointF offset = event->position() - QRectF(rect()).center();
+        const QRectF room = plot().area();
+        const QPointF offset = event->position() - room.center();
+        const double radius = pieShare * std::min(room.width(), room.height()) / 2;
+        if (std::hypot(offset.x(), offset.y()) > radius) return;
         pressed_(std::atan2(offset.x(), -offset.y()) * 180 / M_PI);
     }
 
