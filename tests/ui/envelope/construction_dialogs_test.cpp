@@ -99,6 +99,15 @@ TEST(ConstructSpecDialog, RefusesToRemoveAConstructionThatASurfaceUsesAndRenumbe
     ASSERT_EQ(second.draft().Construct.size(), 1u);
     EXPECT_EQ(second.draft().Construct[0].Name, "Fönster 3-glas");
     EXPECT_EQ(second.draft().surfaces[0].parts[0].ConstructRef, 1) << "still the window";
+    EXPECT_EQ(second.shown(), 1);
+
+    // Removing the last shows the first.
+    model.surfaces[0].parts = {SurfacePart{1, SurfaceMeasure::Rest, 0}};
+    model.Construct.push_back(model.Construct[0]);
+    ConstructSpecDialog third(model, 3, nullptr);
+    third.removeConstruction(messages);
+    EXPECT_EQ(third.draft().Construct.size(), 2u);
+    EXPECT_EQ(third.shown(), 1);
 }
 
 TEST(ConstructSpecDialog, AddsANumberedConstructionAndCancelLeavesTheModel) {

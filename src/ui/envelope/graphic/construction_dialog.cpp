@@ -38,7 +38,7 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                bindings().button(
                    Strings(4014),
                    [this] {
-                       Prompts asking = prompts();
+                       Prompts asking(this, Strings(4050));  // Remove
                        removeConstruction(asking);
                    },
                    [this] { return shown_ > 0; })});
@@ -57,14 +57,13 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
                  {K::Door, Strings(4063)},
                  {K::Advanced, Strings(4040)}},
                 Qt::Horizontal);
-    edit.number(Strings(4303), [this]() -> float& { return current().Uval; }, {.min = 0});
+    edit.number(Strings(4303), [this]() -> float& { return current().Uval; });
     if (workspace_) addUValueTools(edit);
-    edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }, {.min = 0})
-        .visibleIf([this] {
-            return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
-        });
+    edit.number(Strings(4304), [this]() -> float& { return current().Thickness; }).visibleIf([this] {
+        return kindIs({K::Roof, K::Wall, K::Door, K::Advanced});
+    });
     const Bound<int> heaviness([this]() -> std::int16_t& { return current().heavyness; });
-    edit.radios(Strings(4311), heaviness, {{2, Strings(1946)}, {1, Strings(1947)}, {0, Strings(1948)}})
+    edit.radios(Strings(4311), heaviness, {{0, Strings(1948)}, {1, Strings(1947)}, {2, Strings(1946)}})
         .visibleIf([this] {
             return kindIs({K::Roof, K::Wall, K::Advanced});
         });
@@ -83,10 +82,10 @@ ConstructSpecDialog::ConstructSpecDialog(const QH5ArchFile& model, int construct
         .visibleIf(leaky);
 
     const auto glazed = [this] { return kindIs({K::Window, K::Advanced}); };
-    edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; }, {.min = 0, .max = 1})
+    edit.number(Strings(4307), [this]() -> float& { return current().GlasPart; })
         .help(Strings(32592).arg(numberText(0.9)))  // If 10% of the window is frames, 0.9
         .visibleIf(glazed);
-    edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; }, {.min = 0, .max = 1})
+    edit.number(Strings(4308), [this]() -> float& { return current().SolarFactor; })
         .help(Strings(32593))  // The ratio of the sun let in to the sun on the glass
         .visibleIf(glazed);
     edit.check(Strings(3425), [this]() -> std::int16_t& { return current().InternalShades; })
@@ -134,7 +133,8 @@ void ConstructSpecDialog::removeConstruction(Messages& messages) {
     }
     if (!messages.askYesNo(Strings(4064) + current().Name + Strings(4049))) return;
     if (!::removeConstruction(draft(), shown_)) return;
-    show(std::min(shown_, static_cast<int>(draft().Construct.size())));
+    // The one that moved into its place, or the first when the last was removed.
+    show(shown_ <= static_cast<int>(draft().Construct.size()) ? shown_ : 1);
 }
 
 void ConstructSpecDialog::editLeakages() {
