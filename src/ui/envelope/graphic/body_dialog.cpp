@@ -56,6 +56,7 @@ const QColor unappliedColour(255, 192, 128);
 BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace* workspace)
     : Dialog(Strings(4070), parent), model_(model), body_(body), workspace_(workspace) {
     setModal(false);  // the editor stays usable beside it
+    setObjectName("BuildPart");
     work_ = stored();
     const auto marking = [this](QWidget* widget, const QString& name) {
         bindings().watch(widget, [this, widget, name] {

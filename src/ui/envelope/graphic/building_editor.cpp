@@ -337,7 +337,8 @@ void BuildingEditor::showMenu(int body, QPoint global) {
     menu.addAction(plain(11446), [this] { editConstructions(); });
     menu.addAction(plain(11447), [this, body] { copyBody(body); });
     menu.addAction(plain(11448), [this, body] { removeBody(body); });
-    menu.exec(global);
+    // Every command ends with no body chosen.
+    if (menu.exec(global)) choose(0);
 }
 
 void editGraphicModel(QWidget* parent, Workspace& workspace) {

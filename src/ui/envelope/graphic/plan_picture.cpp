@@ -36,9 +36,8 @@ PlanPicture::PlanPicture(const QH5ArchFile& model, QWidget* parent) : QWidget(pa
 }
 
 void PlanPicture::setSelected(int body) {
-    // Letting a body go leaves the picture waiting for a press, which first only ends the picking.
+    // Shown with its handles; only a press picks it for the mouse to change.
     selected_ = body;
-    if (body > 0) pickedMode_ = true;
     update();
 }
 
@@ -315,6 +314,7 @@ void PlanPicture::mousePressEvent(QMouseEvent* event) {
     shape_.reset();
     const auto pick = [this](int body) {
         setSelected(body);
+        if (body > 0) pickedMode_ = true;
         if (picked) picked(body);
     };
     const auto menuOf = [&](int body) {

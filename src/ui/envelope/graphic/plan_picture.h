@@ -32,7 +32,8 @@ class PlanPicture : public QWidget {
 public:
     explicit PlanPicture(const QH5ArchFile& model, QWidget* parent = nullptr);
 
-    /// The body shown with its handles, and picked for the mouse to change; 0 for none.
+    /// The body shown with its handles; 0 for none. A press on the picture picks a body for the mouse to
+    /// change; letting it go leaves the picture waiting for a press, which first only ends the picking.
     void setSelected(int body);
     int selected() const { return selected_; }
     /// The outer outline of the lowest storey band, drawn over the bodies.
