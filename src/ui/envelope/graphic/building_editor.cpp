@@ -233,7 +233,10 @@ void BuildingEditor::reshapeBody(int body, const CubeClass& changed) {
 }
 
 void BuildingEditor::editConstructions() {
-    ConstructSpecDialog(draft(), 0, this, workspace_).editInto(draft());
+    // Whatever "Save", adding and removing wrote stays, however the dialog is closed.
+    ConstructSpecDialog dialog(draft(), 0, this, workspace_, false);
+    dialog.exec();
+    draft() = dialog.draft();
     changedDrawing();
 }
 

@@ -216,8 +216,14 @@ void PlanPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolygon(arrow);
-    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-20, 2), QSizeF(40, 18)),
+    // The "N" in points twice the arrow's size in metres, under the shaft.
+    QFont letter = painter.font();
+    letter.setPointSizeF(std::clamp(2 * s, 1.0, 200.0));
+    painter.setFont(letter);
+    const QSizeF box = QFontMetricsF(letter).size(0, "N");
+    painter.drawText(QRectF(toPixel(X, Y - s / 2) + QPointF(-box.width() / 2, 2), box),
                      Qt::AlignHCenter | Qt::AlignTop, "N");
+    painter.setFont(font());
 
     for (int n = 1; n <= static_cast<int>(model_.Cube.size()); ++n) {
         drawBody(painter, model_.Cube[static_cast<std::size_t>(n - 1)], n, n == selected_);
@@ -231,8 +237,9 @@ void PlanPicture::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(Qt::black, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(outline);
+        // The centre as a red ring of 0.3 m.
         painter.setPen(QPen(Qt::red, 1));
-        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 4, 4);
+        painter.drawEllipse(toPixel(shape_->Xo, shape_->Yo), 0.3 * scale(), 0.3 * scale());
     }
     painter.setPen(QPen(Qt::black, 3));
     for (const auto& [x1, y1, x2, y2] : outline_) painter.drawLine(toPixel(x1, y1), toPixel(x2, y2));
