@@ -70,6 +70,13 @@ void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, p
 void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
 
 void showInputModeNotice(QWidget* parent, Workspace& workspace) {
+    // One notice at a time: a second choice of the entry brings the open one forward.
+    if (auto* open = parent->findChild<QDialog*>("SelectNumOrGraph", Qt::FindDirectChildrenOnly);
+        open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* notice = new InputModeNotice(workspace, parent);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->show();
