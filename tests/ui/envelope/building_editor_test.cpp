@@ -74,6 +74,13 @@ QH5ArchFile& bodiesOfTheGallery() {
     return model;
 }
 GALLERY_WINDOW(BuildingBody, new BodyDialog(bodiesOfTheGallery(), 2, nullptr))
+BodyDialog* changedBody() {
+    auto* dialog = new BodyDialog(bodiesOfTheGallery(), 1, nullptr);
+    type(*dialog, "Heights", "12");
+    choose(*dialog, "SelFasade2", 1);
+    return dialog;
+}
+GALLERY_WINDOW(BuildingBodyChanged, changedBody())
 GALLERY_WINDOW(BuildingLot, new LotDialog({}, nullptr))
 
 TEST(LotDialog, KeepsAStorageFigureOfItsOwnUntilAClassIsChosen) {

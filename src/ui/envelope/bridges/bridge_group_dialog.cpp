@@ -26,6 +26,6 @@ BridgeGroupDialog::BridgeGroupDialog(const BridgeGroup& group, BridgeKind kind,
         const int caption = kind == BridgeKind::Linear ? (d == 0 ? 4146 : first + d - 1) : first + d;
         const Row row = numbers.number(Strings(caption), draft().NumberPerDirection(surface), {.unit = unit})
                             .named(QString("number%1").arg(d));
-        if (marked(surface)) setColours(row.control(), {}, markedSurfaceColour);
+        if (marked(surface)) setFieldGround(row.control(), markedSurfaceColour);
     }
 }

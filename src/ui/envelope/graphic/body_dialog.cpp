@@ -60,7 +60,7 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     work_ = stored();
     const auto marking = [this](QWidget* widget, const QString& name) {
         bindings().watch(widget, [this, widget, name] {
-            setColours(widget, {}, marked(name) ? changedColour : QColor(Qt::white));
+            setFieldGround(widget, marked(name) ? changedColour : QColor(Qt::white));
         });
     };
 
@@ -194,9 +194,9 @@ BodyDialog::BodyDialog(QH5ArchFile& model, int body, QWidget* parent, Workspace*
     buttonBox()->button(QDialogButtonBox::Ok)->setText(plainText(Strings(286)));
     // The mark of changes not applied lies behind "Save" and OK.
     bindings().watch(save, [this, save] {
-        const QColor ground = unapplied_ ? unappliedColour : palette().color(QPalette::Button);
-        setColours(save, {}, ground);
-        setColours(buttonBox()->button(QDialogButtonBox::Ok), {}, ground);
+        const QColor ground = unapplied_ ? unappliedColour : QColor();
+        setFieldGround(save, ground);
+        setFieldGround(buttonBox()->button(QDialogButtonBox::Ok), ground);
     });
 }
 
