@@ -13,6 +13,12 @@
 
 namespace {
 
+/// A paragraph of the editor holds some hundred bytes besides its text. Past so many, a paragraph's end is
+/// read as a line break, which keeps the text and its lines in a few bytes.
+constexpr int mostParagraphs = 100'000;
+/// Bytes of text that are put into the document at a time.
+constexpr qsizetype textPiece = 1 << 20;
+
 enum class Destination {
     Text,     ///< shown
     Skipped,  ///< read past
@@ -144,7 +150,11 @@ private:
             return;
         }
         switch (state().destination) {
-            case Destination::Text: pending_ += c; break;
+            case Destination::Text:
+                pending_ += c;
+                // Long runs of text go in by pieces, so that they are never held three times over.
+                if (pending_.size() >= textPiece) flushText();
+                break;
             case Destination::Fonts:
                 if (c == ';')
                     fonts_[state().font] = fromAnsi(fontName_).trimmed(), fontName_.clear();
@@ -168,9 +178,8 @@ private:
     }
 
     void flushText() {
-        if (pending_.isEmpty()) return;
-        const QByteArray bytes = std::exchange(pending_, {});
-        insert(fromAnsi(bytes));
+        if (!pending_.isEmpty()) pendingText_ += fromAnsi(std::exchange(pending_, {}));
+        if (!pendingText_.isEmpty()) insert(std::exchange(pendingText_, {}));
     }
 
     void insert(const QString& shown) {
@@ -217,10 +226,17 @@ private:
     /// A paragraph ends with \par, but the next one begins only with what it holds, so that a file that ends
     /// in \par gets no empty paragraph after its last.
     void newParagraph() {
+        if (paragraphs_ >= mostParagraphs) {
+            pendingText_ += fromAnsi(std::exchange(pending_, {}));
+            pendingText_ += QChar::LineSeparator;
+            if (pendingText_.size() >= textPiece) flushText();
+            return;
+        }
         flushText();
         beginParagraph();
         applyParagraph(cursor_.block());
         paragraphEnded_ = true;
+        ++paragraphs_;
     }
 
     void beginParagraph() {
@@ -389,6 +405,7 @@ private:
     std::vector<GroupState> states_;
     qsizetype at_ = 0;
     QByteArray pending_;
+    QString pendingText_;  ///< text that waits to go in before `pending_`
     int skipCount_ = 0;
     bool ignorable_ = false;
     bool paragraphEnded_ = false;
@@ -399,15 +416,33 @@ private:
     QColor colour_{0, 0, 0};
     Picture picture_;
     int pictures_ = 0;
+    int paragraphs_ = 0;
 };
+
+/// Plain text, whose lines past the first `mostParagraphs` go on in the last paragraph.
+QString plainParagraphs(const QByteArray& bytes) {
+    QString text = fromAnsi(bytes);
+    text.replace("\r\n", "\n");
+    qsizetype at = -1;
+    for (int line = 0; line < mostParagraphs && at < text.size(); ++line) {
+        at = text.indexOf('\n', at + 1);
+        if (at < 0) return text;
+    }
+    while (++at < text.size())
+        if (text[at] == '\n') text[at] = QChar::LineSeparator;
+    return text;
+}
 
 }  // namespace
 
 void readRichText(const QByteArray& rtf, QTextDocument& document) {
     document.clear();
-    if (!rtf.trimmed().startsWith("{\\rtf")) {
-        document.setPlainText(fromAnsi(rtf).replace("\r\n", "\n"));
-        return;
-    }
-    Reader(rtf, document).read();
+    // What is read is no change that the user could undo, and the steps would take far more room than it.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    if (!rtf.trimmed().startsWith("{\\rtf"))
+        document.setPlainText(plainParagraphs(rtf));
+    else
+        Reader(rtf, document).read();
+    document.setUndoRedoEnabled(undo);
 }
