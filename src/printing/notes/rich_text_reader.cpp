@@ -15,9 +15,9 @@ namespace {
 
 /// A paragraph of the editor holds some hundred bytes besides its text. Past so many, a paragraph's end is
 /// read as a line break, which keeps the text and its lines in a few bytes.
-constexpr int mostParagraphs = 100'000;
-/// Bytes of text that are put into the document at a time.
-constexpr qsizetype textPiece = 1 << 20;
+constexpr int mostParagraphs = 20'000;
+/// Groups within groups.
+constexpr std::size_t mostDepth = 1000;
 
 enum class Destination {
     Text,     ///< shown
@@ -70,7 +70,7 @@ public:
         while (at_ < rtf_.size()) {
             const char c = rtf_[at_++];
             if (c == '{')
-                states_.push_back(states_.back());
+                openGroup();
             else if (c == '}')
                 closeGroup();
             else if (c == '\\')
@@ -85,7 +85,17 @@ public:
 private:
     GroupState& state() { return states_.back(); }
 
+    /// Groups deeper than any word processor writes share the deepest one's state, so that a file of
+    /// braces takes no more room than its text.
+    void openGroup() {
+        if (states_.size() < mostDepth)
+            states_.push_back(states_.back());
+        else
+            ++beyondDepth_;
+    }
+
     void closeGroup() {
+        if (beyondDepth_ > 0) return void(--beyondDepth_);
         flushText();
         const GroupState closed = state();
         if (states_.size() < 2) return;
@@ -150,11 +160,7 @@ private:
             return;
         }
         switch (state().destination) {
-            case Destination::Text:
-                pending_ += c;
-                // Long runs of text go in by pieces, so that they are never held three times over.
-                if (pending_.size() >= textPiece) flushText();
-                break;
+            case Destination::Text: pending_ += c; break;
             case Destination::Fonts:
                 if (c == ';')
                     fonts_[state().font] = fromAnsi(fontName_).trimmed(), fontName_.clear();
@@ -229,7 +235,6 @@ private:
         if (paragraphs_ >= mostParagraphs) {
             pendingText_ += fromAnsi(std::exchange(pending_, {}));
             pendingText_ += QChar::LineSeparator;
-            if (pendingText_.size() >= textPiece) flushText();
             return;
         }
         flushText();
@@ -417,6 +422,7 @@ private:
     Picture picture_;
     int pictures_ = 0;
     int paragraphs_ = 0;
+    qsizetype beyondDepth_ = 0;  ///< groups opened beyond `mostDepth` and not closed
 };
 
 /// Plain text, whose lines past the first `mostParagraphs` go on in the last paragraph.

@@ -150,8 +150,8 @@ TEST(RichText, TakesOtherFilesAsText) {
                                      "paragraph 1 left 0 right 0 first 0", "  \"rad två\" 0pt"));
 }
 
-// 200 000 empty paragraphs took a second and a half and 200 MB. Past 100 000 the paragraphs go on as lines of
-// the last one, in two bytes each, and plain text the same.
+// 200 000 empty paragraphs took a second and a half and 200 MB. Past 20 000 the paragraphs go on as lines
+// of the last one, in two bytes each, and plain text the same.
 TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
     QFile file(QStringLiteral(NOTES_FIXTURES) + "/many_paragraphs.rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -164,8 +164,8 @@ TEST(RichText, ManyParagraphsAreReadInLittleTimeAndRoom) {
         clock.start();
         readRichText(bytes, document);
         EXPECT_LT(clock.elapsed(), 1000);
-        EXPECT_EQ(document.blockCount(), 100'001);
-        EXPECT_EQ(document.lastBlock().text(), QString(100'000, QChar::LineSeparator) + "Slut");
+        EXPECT_EQ(document.blockCount(), 20'001);
+        EXPECT_EQ(document.lastBlock().text(), QString(180'000, QChar::LineSeparator) + "Slut");
         EXPECT_FALSE(document.isUndoAvailable());
         EXPECT_TRUE(document.isUndoRedoEnabled());
     }

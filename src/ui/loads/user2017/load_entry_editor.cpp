@@ -477,6 +477,7 @@ bool LoadEntryEditor::openInput(int column, int row) {
 
 bool LoadEntryEditor::acceptInput(const QString& text) {
     if (column_ == 1) {
+        if (InputValue->text() != text) InputValue->setText(text);
         if (!takeTyped(*InputValue, entry().MatrisValue[row_ + 1])) return false;
     } else if (!entry().setEndTime(row_, Cloc(text))) {
         return false;
