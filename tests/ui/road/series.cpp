@@ -285,7 +285,8 @@ void fillTheReportTemplate(Program& program, User& user, const SeriesFiles& file
     // It asks where, and offers a name in the chosen language beside the project.
     const QString proposal = reports->reportPath();
     EXPECT_EQ(QFileInfo(proposal).dir(), QFileInfo(program.workspace().projectPath()).dir());
-    EXPECT_TRUE(QFileInfo(proposal).fileName().startsWith(swedish ? "Energirapport " : "Energy report "))
+    EXPECT_TRUE(
+        QFileInfo(proposal).fileName().startsWith(Strings(20402).arg("").trimmed() + ' '))  // Energy report
         << proposal.toStdString();
     user.picksFile(proposal);
     const QString path = reports->GenerateWordReport();
