@@ -125,6 +125,11 @@ QStringList shippedWordings(int number) {
     return wordings;
 }
 
+void fillMissingText(int number, const QString& text) {
+    const std::unique_lock lock(languageMutex);
+    language().table.texts.try_emplace(number, text);
+}
+
 void setCurrencySymbol(const QString& symbol) {
     const std::unique_lock lock(languageMutex);
     language().currency = symbol;
