@@ -127,7 +127,7 @@ private:
     ProjectDocument document_;
     QString newTitle_;    ///< what a project is called until it has a file
     ProjectStart start_;  ///< of the first project that the program had
-    bool begun_ = false;  ///< there has been a first project
+    bool begun_ = false;  ///< the start's stamp has been taken from the project
     ClimateClass climate_;
     bool climateLoaded_ = false;  ///< `climate_` is the open project's
     std::optional<Run> run_;
