@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "engine/balance/combined_heat.h"
 #include "measures/measures_analysis.h"
 
+#include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/texts.h"
@@ -21,6 +23,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
@@ -93,8 +96,10 @@ struct Key {
 };
 
 const Command closePanel = [](Panel&) {};
-/// Nothing was ever made for the key: no window, no calculation.
-const Command nothing;
+/// The key's button does nothing but close the panel.
+const Command nothing = closePanel;
+/// Nothing was ever made for the key: the panel says so and stays open for the next choice.
+const Command notYet;
 
 /// Shows a window of its own beside the main window, which it outlives the panel with.
 template <class Window, class... Arguments>
@@ -183,6 +188,22 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
     };
 }
 
+/// The heat supply's part of the working day's balance done again on the latest run, once for each area zone
+/// of the co-run, or for one where no co-run is defined. Tells what the solar cells booked.
+void showCombinedHeat(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    const int zones = std::max(CoRunSession::of(panel.window, panel.workspace).layout.areaZones(), 1);
+    const CombinedHeatOfRun combined = SammanslagenVärmeberäkning(*run, panel.workspace.climate(), zones);
+    const DayPartValues& energy = combined.run->day(DayType::Workday).RunResult[Term::SolCellPart].Ene;
+    Prompts(&panel.window)
+        .inform(Strings(20600)  // Combined heat calculation for %1 area zones …
+                    .arg(zones)
+                    .arg(formatFixed(energy(DayPart::Day) / 1000, 2),
+                         formatFixed(energy(DayPart::Night) / 1000, 2),
+                         formatFixed(combined.run->supply.MaxPower_Electric(DayPart::WholeDay), 1)));
+}
+
 /// The run's class balance in the detailed day window, as the preview by outdoor temperature shows it.
 void showDetailedDay(Panel& panel) {
     const Run* run = panel.workspace.run();
@@ -246,6 +267,14 @@ void showWorkbookTemperatures(Panel& panel) {
     window->show();
 }
 
+/// The latest run in figures, beside the main window.
+void showResultFigures(Panel& panel) {
+    auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -263,13 +292,7 @@ const std::vector<Key>& keys() {
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", showReportGenerator},
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
-        {"NUMERICAL PRESENTATION",  // the latest run in figures
-         [](Panel& panel) {
-             auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->setModal(false);
-             window->show();
-         }},
+        {"NUMERICAL PRESENTATION", nothing},
         {"7101",
          [](Panel& panel) {
              Project project = panel.workspace.project();
@@ -301,15 +324,15 @@ const std::vector<Key>& keys() {
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"Sol och person värme",
          [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
-        {"103", nothing},
-        {"Parametriska studier", nothing},
-        {"Byggnaden", nothing},
-        {"Uppvärmningsenheter", nothing},
+        {"103", notYet},
+        {"Parametriska studier", notYet},
+        {"Byggnaden", notYet},
+        {"Uppvärmningsenheter", notYet},
         {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
-        {"76", nothing},
+        {"76", notYet},
         {"Importera temperaturer från EXCEL", showWorkbookTemperatures},  // no button carries the key
         {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
-        {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
+        {"Skuggmodell 5", nothing},
         {"BBR 5", nothing},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", showTariff},  // no button carries the key
@@ -396,8 +419,11 @@ const std::vector<Key>& keys() {
         {"Parameterstudie uppvärmning",
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
         {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
+        {"Sammanslagen värmeberäkning", showCombinedHeat},
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
+        {"Resultat i siffror", showResultFigures},
+        {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
     };
     return table;
 }
@@ -513,13 +539,11 @@ const QStringList& extraTestKeys() {
         "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
         "Fönstervädring",               // the older table of window airing and switch-offs of the working day
         "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
-        "Konstantflödesmodell"};        // the stand-alone constant-air-volume model on the latest run
+        "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
+        "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
+        "Resultat i siffror",           // the latest run in figures
+        "Solinstrålning en dag"};       // a day of sun on the facades
     return keys;
-}
-
-bool testKeyOffered(const QString& key) {
-    const Key* found = entryOf(key);
-    return !found || found->command;
 }
 
 TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
@@ -540,7 +564,6 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
                 const QString key = testMenuKeys()[index];
                 button->setText(shownCaption(key));
                 button->setObjectName("Meny" + QString::number(index));
-                button->setEnabled(testKeyOffered(key));
                 connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
             }
             button->setAutoDefault(false);
@@ -570,7 +593,10 @@ void TestMenu::press(const QString& key) {
     const Key* found = entryOf(key);
     if (!found) {
         prompts.inform("Can't find " + key);
-    } else if (found->command) {
+    } else if (!found->command) {
+        prompts.inform(Strings(18092));  // Not implemented yet
+        return;
+    } else {
         Panel panel{window_, workspace_};
         try {
             found->command(panel);
