@@ -237,6 +237,32 @@ const Building buildings[] = {
      [] { return officeWithBoiler(60); },
      {0x5eab74908c27ef22, 0xa4397a1d8b12400e}},
     {"office with every unit", officeWithEveryUnit, {0xc90f315f0c9b869, 0xb0fb98068c616d2}},
+    // Every kind of system, with weekends of their own in every other.
+    {"no system",
+     [] { return ventilatedOffice(SystemType::None, false); },
+     {0x6d4b6a1ffe9e29da, 0x809b43a65d612854}},
+    {"constant flow",
+     [] { return ventilatedOffice(SystemType::ConstantAirVolume, true); },
+     {0x7a3a8e35d614e714, 0x724892b891e946f8}},
+    {"variable flow",
+     [] { return ventilatedOffice(SystemType::VariableAirVolume, false); },
+     {0x7fb0d08ff4e4eff2, 0x879c019de78e9587}},
+    {"water-borne cooling",
+     [] { return ventilatedOffice(SystemType::WaterBorneCooling, true); },
+     {0x1423564bb3a729b5, 0x7b6af740e02c4a36}},
+    {"exhaust air",
+     [] { return ventilatedOffice(SystemType::ExhaustAir, false); },
+     {0x58bea4008513bed1, 0x3fcb791461024120}},
+    {"natural draught",
+     [] { return ventilatedOffice(SystemType::NaturalDraught, true); },
+     {0xe3ee57941af7d55, 0x7488e53a8730c01b}},
+    {"leaky box with a stack effect",
+     [] {
+         Project box = plainBox({.airChanges = 0.5f, .equipment = 5});
+         box.building.leakage.Bv_Leakfakt = 20;
+         return box;
+     },
+     {0xeed1597e40c71610, 0xe5bb4ad285c58738}},
 };
 
 TEST(SameFigures, EveryFigureOfTheDefaultAndBenchmarkBuildingsStaysToTheLastBit) {
