@@ -34,19 +34,26 @@ float SolarCellClassShare(const DayTypePass& pass, DayPart part, int c) {
 }
 
 void bookSolarCells(DayTypePass& pass, HeatSupply& supply, std::size_t index, int c) {
-    const double yield = supply.SolarProdFast(index, c) / pass.project.building.Bv_Totalyta *
-                         pass.statistics.Kv_ClassHours(DayPart::WholeDay, c);
     UnitClassResult& result = supply.unitResult(index, c);
+    const bool exports = pass.project.HeatingSystem.Solceller_Export();
     for (DayPart part : dayParts) {
-        const double made = yield * SolarCellClassShare(pass, part, c);
-        const double used = std::min(made, std::max(ownElectricity(pass, supply, part, c), 0.0));
-        result.SolCellEnergysVärme(part) = used;
-        result.SolCellEnergy(part) = pass.project.HeatingSystem.Solceller_Export() ? made : used;
+        const SolarCellShare share = solarCellShare(pass, supply, index, part, c);
+        result.SolCellEnergysVärme(part) = share.used;
+        result.SolCellEnergy(part) = exports ? share.made : share.used;
         pass.tables.RunResult[Term::SolCellPart].Ene(part) += result.SolCellEnergy(part);
     }
 }
 
 }  // namespace
+
+SolarCellShare solarCellShare(const DayTypePass& pass, HeatSupply& supply, std::size_t index, DayPart part,
+                              int c) {
+    const double yield = supply.SolarProdFast(index, c) / pass.project.building.Bv_Totalyta *
+                         pass.statistics.Kv_ClassHours(DayPart::WholeDay, c);
+    const double made = yield * SolarCellClassShare(pass, part, c);
+    return {static_cast<float>(made),
+            static_cast<float>(std::min(made, std::max(ownElectricity(pass, supply, part, c), 0.0)))};
+}
 
 void supplyClass(DayTypePass& pass, HeatSupply& supply, int c) {
     supply.AddEnergy(c, classNeed(pass.tables.balance, c));

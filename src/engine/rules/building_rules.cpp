@@ -170,6 +170,10 @@ RuleCheck checkBuildingRules(const Run& run, int site) {
 }
 
 void applyBuildingRules(Project& project, const ClimateClass& climate, Run& run) {
+    // The electricity and cooling that the rules read, as whole days in the run's own figures too.
+    for (Term term : {Term::CoolDistrict, Term::CoolMachWaterEl, Term::CoolMachEl, Term::FanPart,
+                      Term::LightPart, Term::AuxPart, Term::ExtraEl})
+        run.RunResult[term].SumEne();
     RuleCheck& check = run.ruleCheck.emplace(checkBuildingRules(run, ruleSite(project, climate)));
     check.MyClimate_Name = climate.Name;
     if (check.settings.Version != project.rules.Version)  // BBR %1 cannot be used; checked against BBR %2

@@ -111,10 +111,15 @@ void runHeatPump(const PrimärEnergiUnits& unit, const ClassTable& Kv_ClassTemp,
             COPResAll(part, consumer) = pump.point().COPres(consumer);
             result.sourceHeat(part, consumer) = pump.sourceHeat(consumer);
         }
-        // The class shows the night's temperatures, or the day's where the pump rests at night.
-        if (pump.point().COPres != PerConsumer<float>{}) {
-            result.BrineTemp = pump.point().BrineTemp;
-            result.HeatCircTemp = pump.point().HeatCircTemp;
+        // The class shows the night's temperatures, or the day's where the outdoor air is beyond the pump's
+        // working range at night, whether or not the pump gives heat. Where the COP follows the power alone
+        // the heat carrier's temperature plays no part and is not shown.
+        const float outdoor = Kv_ClassTemp(part, c);
+        if (outdoor >= unit.OutdoorTempMin && outdoor <= unit.OutdoorTempMax) {
+            const HeatPumpPoint temperatures = CalcHeatPumpCOPone(unit.heatPump, outdoor);
+            result.BrineTemp = temperatures.BrineTemp;
+            if (unit.heatPump.EfficencyMode != CopMode::Power)
+                result.HeatCircTemp = temperatures.HeatCircTemp;
         }
     }
     DistrubHeatPump(unit, COPResAll, compressorLimit, load);

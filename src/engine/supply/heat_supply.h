@@ -58,6 +58,10 @@ struct SupplyYear {
 /// `results.Combined`. Calling it again gives the same figures.
 void SumEnergy(SupplyResults& results, const Primärenergi& system, const SupplyYear& year);
 
+/// The highest electric power that the units draw together in any class, kW. A heat pump and the electric
+/// boiler that helps it run together, so their powers add up class by class.
+void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system, const SupplyYear& year);
+
 /// The mean of the solar cells' SolCellEnergy over the classes of a month, weighted by their hours, Wh/m².
 /// Unless the unit exports its surplus, only the month's operating share counts.
 float SolCellMonthEnergy(const SupplyResults& results, const Primärenergi& system, std::size_t index,

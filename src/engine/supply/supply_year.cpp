@@ -206,7 +206,20 @@ void sumPeaks(SupplyResults& results, const Primärenergi& system) {
                   system.units[index].kwhPerAmount());
 }
 
-/// A heat pump and the electric boiler that helps it run together, so their powers add up class by class.
+void sumUncovered(SupplyResults& results, const SupplyYear& year) {
+    results.OkCalc = true;
+    results.uncoveredEnergy = {};
+    forEachClass(results.uncovered, year, [&](const ConsumerPowers& left, int c, float share) {
+        if (isShortfall(left)) results.OkCalc = false;
+        for (DayPart part : dayParts)
+            for (HeatConsumer consumer : heatConsumers)
+                results.uncoveredEnergy(consumer) +=
+                    left(part, consumer) * year.Kv_ClassRunHours(part, c) * share;
+    });
+}
+
+}  // namespace
+
 void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system, const SupplyYear& year) {
     PerDayType<PerClass<PerDayPart<float>>> drawn;
     for (std::size_t index = 0; index < system.units.size(); ++index) {
@@ -224,20 +237,6 @@ void Set_MaxElectricalPower(SupplyResults& results, const Primärenergi& system,
     });
     highest(WholeDay) = std::max(highest(Day), highest(Night));
 }
-
-void sumUncovered(SupplyResults& results, const SupplyYear& year) {
-    results.OkCalc = true;
-    results.uncoveredEnergy = {};
-    forEachClass(results.uncovered, year, [&](const ConsumerPowers& left, int c, float share) {
-        if (isShortfall(left)) results.OkCalc = false;
-        for (DayPart part : dayParts)
-            for (HeatConsumer consumer : heatConsumers)
-                results.uncoveredEnergy(consumer) +=
-                    left(part, consumer) * year.Kv_ClassRunHours(part, c) * share;
-    });
-}
-
-}  // namespace
 
 void SumEnergy(SupplyResults& results, const Primärenergi& system, const SupplyYear& year) {
     const std::size_t count = system.units.size();

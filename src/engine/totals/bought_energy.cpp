@@ -6,14 +6,18 @@
 #include "project/project.h"
 #include "results/run.h"
 
-void sumHeatSupply(const Project& project, Run& run) {
+SupplyYear supplyYear(const Project& project, const Run& run) {
     SupplyYear year{run.statistics, run.operation.Kv_ClassRunHours, run.dayTypeShare};
     year.closesPartOfYear = closesPartOfYear(project.operatingPeriods);
     if (project.operatingPeriods.MonthDistrub_Control.inUse)
         for (int month : months)
             year.operatingShare(month) =
                 project.operatingPeriods.MonthDistrub_Factors(OperatingRow::Total, month);
-    SumEnergy(run.supply, project.HeatingSystem, year);
+    return year;
+}
+
+void sumHeatSupply(const Project& project, Run& run) {
+    SumEnergy(run.supply, project.HeatingSystem, supplyYear(project, run));
     if (!run.supply.OkCalc) run.warn(Strings(7478));  // The heating system does not cover the need
 }
 

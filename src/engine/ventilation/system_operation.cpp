@@ -39,6 +39,7 @@ PerDayPart<float> operateWithoutSystem(SystemModel& model, int c) {
     }
     model.system.highestIndoorTemp(c) = std::max(room(Day), room(Night));
     model.system.lowestIndoorTemp(c) = std::min(room(Day), room(Night));
+    model.system.Lv_ClassPattern(c).nightCooling = false;  // there are no fans to cool with
     return room;
 }
 

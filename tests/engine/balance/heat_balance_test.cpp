@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/balance/combined_heat.h"
 #include "engine/balance/energy_distribution.h"
 #include "engine/calculate.h"
 #include "engine/ventilation/design_flow.h"
@@ -502,6 +503,34 @@ TEST(SolarCells, CoverTheElectricityOfAHeatPump) {
     EXPECT_GT(dark, 0);
     EXPECT_NEAR(yearlyKwh(hourly, SolCellPart), covered * area / 1000, 1e-3 * covered * area / 1000);
     EXPECT_LT(yearlyKwh(hourly, SolCellPart), yearlyKwh(run, SolCellPart));
+}
+
+/// Done again for a building of zones, each zone books the same electricity as the balance did, and all of
+/// it where the cells need not be held to the building's own use.
+TEST(SolarCells, BookTheirElectricityOnceForEachZoneOfACombinedBuilding) {
+    Project box = plainBox();
+    PrimärEnergiUnits& panel = addSolarCells(box);
+    box.Bv_ExtraEl.push_back({.Effekt = 0.1f});
+    ClimateClass classesOnly = shippedClimate("Göteborg");
+    classesOnly.SVEBYFIL.reset();
+    const ::Run run = calculate(box, classesOnly);
+    const auto booked = [&](const ::Run& of) { return of.day(DayType::Workday).RunResult[SolCellPart].Ene; };
+    const DayPartValues balanced = booked(run);
+    ASSERT_GT(balanced(Day), 0);
+
+    for (const float zones : {0.f, 1.f, 2.f}) {
+        const CombinedHeatOfRun combined = SammanslagenVärmeberäkning(run, classesOnly, zones);
+        EXPECT_EQ(combined.booked.SolarCellsPresent, zones >= 1);
+        for (DayPart part : dayParts)
+            EXPECT_NEAR(booked(*combined.run)(part), (1 + zones) * balanced(part), 1e-3 * balanced(part));
+        double perClass = 0;
+        for (int c : tempClasses) perClass += combined.booked.ClassSolarCellEnergy(c);
+        EXPECT_NEAR(perClass, zones * (balanced(Day) + balanced(Night)), 1e-3 * balanced(Day));
+    }
+
+    panel.solarCellUse.NoLimitSolarCell = true;
+    const ::Run unlimited = calculate(box, classesOnly);
+    EXPECT_GT(booked(*SammanslagenVärmeberäkning(unlimited, classesOnly, 1).run)(Day), 10 * balanced(Day));
 }
 
 TEST_F(VentilatedBox, SolarCellsCoverTheElectricityThatTheChillerUses) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prepare/class_hours.h"
+#include "engine/prepare/derived_inputs.h"
 #include "engine/prepare/solar_load_shares.h"
 #include "engine/prepare/thermal_mass.h"
 #include "support/buildings/buildings.h"
@@ -69,6 +70,16 @@ TEST_F(LopsidedBuilding, APositiveAngleTurnsTheSouthFacadeEastWithItsProtection)
     }
     building.windows.Bl_Avskuggning(Facade::South) = true;  // shuts out all direct sun above 15 °C
     EXPECT_EQ(gain(), 0);
+}
+
+TEST(BuildingAngle, IsKeptWithinOneTurnForTheProject) {
+    for (const auto& [entered, kept] :
+         {std::pair{-30.f, 330.f}, {360.f, 0.f}, {720.f, 0.f}, {-400.f, 320.f}}) {
+        Project project = plainBox();
+        project.building.Omgivning.ByggnadsVinkel = entered;
+        deriveInputs(project, climateAt({-10, 10}));
+        EXPECT_EQ(project.building.Omgivning.ByggnadsVinkel, kept) << entered;
+    }
 }
 
 TEST(SolarLoadShares, FollowLatitudeStorageAndCurtains) {

@@ -24,6 +24,27 @@ protected:
         result.DayAcc = {};
         return result;
     }
+
+    /// A pump rated at 3 kW of heat for each kW of compressor power, with brine at 1.5 °C and radiators at 40
+    /// °C in the mild class.
+    PrimärEnergiUnits ratedPump() const {
+        PrimärEnergiUnits unit = limited(groundPump, 20);
+        unit.LimitedPowerType = PowerRating::HeatAtCop;
+        unit.LimitedPowerTypeData = 3;
+        unit.Connect = WorkMode::RadiatorsWithVentilation;
+        unit.DayAcc = {};
+        HeatPumpData& data = unit.heatPump;
+        data.BrineLow = -5, data.BrineHigh = 10, data.HeatCircLow = 35, data.HeatCircHigh = 55;
+        data.COPBrineLowHeatCircLow = 3.9f, data.COPBrineLowHeatCircHigh = 2.5f;
+        data.COPBrineHighHeatCircLow = 5.7f, data.COPBrineHighHeatCircHigh = 3.6f;
+        data.OutdoorTempLow = -20, data.OutdoorTempHigh = 20;
+        data.SysTempBrineLow = -3, data.SysTempBrineHigh = 6;
+        data.SysTempHeatCircLow = {55, 55, 55};
+        data.SysTempHeatCircHigh = {25, 25, 55};
+        data.BrineLowLimit = -10, data.BrineHighLimit = 20, data.HeatCircLowLimit = 20,
+        data.HeatCircHighLimit = 65;
+        return unit;
+    }
 };
 
 struct Sharing {
@@ -214,23 +235,7 @@ TEST_F(HeatPump, CopTableIsReadAtTheSystemsTemperatures) {
 /// kW, ventilation of 4 kW and hot water of 1.5 kW would take 8.496 kW, so each gets 6.667 / 8.496 = 78.47 %
 /// of its need, the pump gives 27.85 kW at a COP of 4.18, and 7.65 kW are left for the boiler behind it.
 TEST_F(HeatPump, RatedHeatAtACopHoldsTheCompressorAndTheRestGoesBehind) {
-    PrimärEnergiUnits unit = limited(groundPump, 20);
-    unit.LimitedPowerType = PowerRating::HeatAtCop;
-    unit.LimitedPowerTypeData = 3;
-    unit.Connect = WorkMode::RadiatorsWithVentilation;
-    unit.DayAcc = {};
-    HeatPumpData& data = unit.heatPump;
-    data.BrineLow = -5, data.BrineHigh = 10, data.HeatCircLow = 35, data.HeatCircHigh = 55;
-    data.COPBrineLowHeatCircLow = 3.9f, data.COPBrineLowHeatCircHigh = 2.5f;
-    data.COPBrineHighHeatCircLow = 5.7f, data.COPBrineHighHeatCircHigh = 3.6f;
-    data.OutdoorTempLow = -20, data.OutdoorTempHigh = 20;
-    data.SysTempBrineLow = -3, data.SysTempBrineHigh = 6;
-    data.SysTempHeatCircLow = {55, 55, 55};
-    data.SysTempHeatCircHigh = {25, 25, 55};
-    data.BrineLowLimit = -10, data.BrineHighLimit = 20, data.HeatCircLowLimit = 20,
-    data.HeatCircHighLimit = 65;
-
-    const UnitClassResult result = CalcForTemp(unit, site, mild, allDay(30, 4, 1.5f));
+    const UnitClassResult result = CalcForTemp(ratedPump(), site, mild, allDay(30, 4, 1.5f));
     EXPECT_NEAR(result.BrineTemp, 1.5f, 1e-4);
     EXPECT_NEAR(result.HeatCircTemp(Radiators), 40, 1e-4);
     const float share = (20.0f / 3) / (34 / 4.254167f + 1.5f / 2.976667f);
@@ -282,4 +287,23 @@ TEST_F(Collector, LosesHeatWhileItIsWarm) {
     PrimärEnergiUnits collector = unit(solarCollectorHeater);
     collector.OutdoorTempMin = 16;
     EXPECT_EQ(CalcForTemp(collector, site, warm, allDay(0, 0, 1)).produced, ConsumerPowers{});
+}
+
+/// The class shows the pump's temperatures wherever the outdoor air is in its working range, also where the
+/// brine is too cold for it to run; the heat carrier's only where the COP follows it.
+TEST_F(HeatPump, ShowsItsTemperaturesWhereItStandsStill) {
+    PrimärEnergiUnits unit = ratedPump();
+    unit.heatPump.BrineLowLimit = 5;
+    UnitClassResult result = CalcForTemp(unit, site, mild, allDay(30, 4, 1.5f));
+    EXPECT_EQ(sumOf(result.produced, Day), 0);
+    EXPECT_NEAR(result.BrineTemp, 1.5f, 1e-4);
+    EXPECT_NEAR(result.HeatCircTemp(Radiators), 40, 1e-4);
+
+    unit.heatPump.EfficencyMode = CopMode::Power;
+    result = CalcForTemp(unit, site, mild, allDay(30, 4, 1.5f));
+    EXPECT_NEAR(result.BrineTemp, 1.5f, 1e-4);
+    EXPECT_EQ(result.HeatCircTemp(Radiators), 0);
+
+    unit.OutdoorTempMax = mild - 1;
+    EXPECT_EQ(CalcForTemp(unit, site, mild, allDay(30, 4, 1.5f)).BrineTemp, 0);
 }

@@ -147,6 +147,20 @@ TEST(SupplyUnit, SolarUnitsHaveNoKeyValues) {
     EXPECT_EQ(ValueOf(unit, KeyValue::Price), std::nullopt);
 }
 
+/// The power limit is a power, and the energy content and the price follow the unit's fuel unit.
+TEST(SupplyUnit, KeyValuesAreLabelledWithTheirUnits) {
+    PrimärEnergiUnits oil;
+    oil.sort = "m³";
+    const std::vector<std::pair<QString, QString>> labels{
+        {"Max effekt", "kW"},   {"Kapitalkostnad", "kr"},     {"Livslängd", "år"},
+        {"Verkningsgrad", "-"}, {"Energiinnehåll", "kWh/m³"}, {"Energipris", "kr/m³"}};
+    for (const KeyValue key : KeyValues{}) {
+        const auto& [before, after] = labels.at(static_cast<std::size_t>(key) - 1);
+        EXPECT_EQ(PreText(key), before);
+        EXPECT_EQ(PostText(oil, key, "kr"), after) << before.toStdString();
+    }
+}
+
 TEST(HeatPlantFile, NeedsItsHeader) {
     const QString path = freshFolder() + "/plant.qh5heatp";
     EXPECT_FALSE(LoadLong(path));

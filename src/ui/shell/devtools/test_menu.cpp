@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "engine/balance/combined_heat.h"
 #include "measures/measures_analysis.h"
 
+#include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/rounding.h"
 #include "core/texts.h"
@@ -21,6 +23,7 @@
 #include "project/file/settings_images.h"
 #include "project/library/libraries.h"
 #include "project/project.h"
+#include "results/run.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/climate/commands.h"
 #include "ui/envelope/commands.h"
@@ -181,6 +184,22 @@ Command readImage(ImageEnd (*reader)(ProgramSettings&, const QString&)) {
         if (path.isEmpty()) return;
         if (reader(settings, path) == ImageEnd::Unknown) prompts.inform(Strings(1741));
     };
+}
+
+/// The heat supply's part of the working day's balance done again on the latest run, once for each area zone
+/// of the co-run, or for one where no co-run is defined. Tells what the solar cells booked.
+void showCombinedHeat(Panel& panel) {
+    const Run* run = panel.workspace.run();
+    if (!run) return;
+    const int zones = std::max(CoRunSession::of(panel.window, panel.workspace).layout.areaZones(), 1);
+    const CombinedHeatOfRun combined = SammanslagenVärmeberäkning(*run, panel.workspace.climate(), zones);
+    const DayPartValues& energy = combined.run->day(DayType::Workday).RunResult[Term::SolCellPart].Ene;
+    Prompts(&panel.window)
+        .inform(Strings(20600)  // Combined heat calculation for %1 area zones …
+                    .arg(zones)
+                    .arg(formatFixed(energy(DayPart::Day) / 1000, 2),
+                         formatFixed(energy(DayPart::Night) / 1000, 2),
+                         formatFixed(combined.run->supply.MaxPower_Electric(DayPart::WholeDay), 1)));
 }
 
 /// The run's class balance in the detailed day window, as the preview by outdoor temperature shows it.
@@ -396,6 +415,7 @@ const std::vector<Key>& keys() {
         {"Parameterstudie uppvärmning",
          [](Panel& panel) { showSupplyStudy(&panel.window, panel.workspace); }},
         {"Fönstervädring", [](Panel& panel) { editAiringTable(&panel.window, panel.workspace); }},
+        {"Sammanslagen värmeberäkning", showCombinedHeat},
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
     };
@@ -513,7 +533,8 @@ const QStringList& extraTestKeys() {
         "Klimatsystem 2012",            // the climate-control wizard of 2012 on the project's system
         "Fönstervädring",               // the older table of window airing and switch-offs of the working day
         "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
-        "Konstantflödesmodell"};        // the stand-alone constant-air-volume model on the latest run
+        "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
+        "Sammanslagen värmeberäkning"};  // the heat supply's part of the balance again, for the zones
     return keys;
 }
 
