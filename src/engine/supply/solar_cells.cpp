@@ -1,6 +1,7 @@
 #include "engine/supply/solar_cells.h"
 
 #include <optional>
+#include <utility>
 
 #include "climate/climate.h"
 #include "climate/hourly_year.h"
@@ -73,32 +74,37 @@ void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser
     }
 }
 
-void sumRow(SolarRow& row, int unitCount) {
-    std::vector<int> consumers;
-    for (int c = Export; c <= RadiatorsOf; ++c) consumers.push_back(c);
-    for (int k = 1; k <= unitCount; ++k)
-        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) consumers.push_back(base + k);
-    for (int c = PropertyBasic; c <= AllCollected; ++c) consumers.push_back(c);
+/// The hours of the 365-day year, with whether a row has anything in them.
+using HourMarks = PerHourOfYear<bool>;
+
+/// The day, month and year sums of every consumer that has room in the row. Hours that `filled` leaves out
+/// hold only zeros, and adding them would change no sum.
+void sumRow(SolarRow& row, const HourMarks* filled = nullptr) {
     row.DaySum = {};
     row.MonthSum = {};
     row.YearSum = {};
-    std::vector<std::size_t> places;
-    for (int c : consumers) places.push_back(static_cast<std::size_t>(row.hours.slot(c)));
-    std::vector<double> day(consumers.size());
+    std::vector<int> consumerOf;  // by slot
+    for (int c : solarConsumers)
+        if (const int at = row.hours.slot(c); at >= 0) {
+            if (consumerOf.size() <= static_cast<std::size_t>(at)) consumerOf.resize(at + 1);
+            consumerOf[static_cast<std::size_t>(at)] = c;
+        }
+    std::vector<double> day(consumerOf.size());
     for (int month : months)
         for (int d = 1; d <= SolarCalendar::NrOfDays(month, commonYear); ++d) {
             std::ranges::fill(day, 0.0);
             for (int h : hoursOfDay) {
+                if (filled && !(*filled)(month, d, h)) continue;
                 const std::span<const float> values = row.hours.hour(month, d, h);
-                for (std::size_t i = 0; i < places.size(); ++i) day[i] += values[places[i]];
+                for (std::size_t i = 0; i < day.size(); ++i) day[i] += values[i];
             }
-            for (std::size_t i = 0; i < consumers.size(); ++i) {
-                row.DaySum(month, d, consumers[i]) = static_cast<float>(day[i]);
-                row.MonthSum(month, consumers[i]) += row.DaySum(month, d, consumers[i]);
+            for (std::size_t i = 0; i < day.size(); ++i) {
+                row.DaySum(month, d, consumerOf[i]) = static_cast<float>(day[i]);
+                row.MonthSum(month, consumerOf[i]) += row.DaySum(month, d, consumerOf[i]);
             }
         }
     for (int month : months)
-        for (int c : consumers) row.YearSum(c) += row.MonthSum(month, c);
+        for (int c : consumerOf) row.YearSum(c) += row.MonthSum(month, c);
 }
 
 }  // namespace
@@ -130,25 +136,37 @@ void keepToTheRun(SolarRow& demand, const Project& project, const Run& run) {
         }
     }
 
-    for (const auto& [consumer, target] : targets) {
-        PerDayPart<double> asked;
-        for (int month : months)
-            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                for (int h : hoursOfDay)
-                    asked(SolarCalendar::HourDayPart(h)) += hours(month, day, h, consumer);
-        for (DayPart part : dayParts) {
-            if (!(asked(part) > 0)) continue;
-            const auto factor = static_cast<float>(target(part) / asked(part));
-            for (int month : months)
-                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                    for (int h : hoursOfDay)
-                        if (SolarCalendar::HourDayPart(h) == part) {
-                            float& value = hours(month, day, h, consumer);
-                            hours(month, day, h, Total) += value * (factor - 1);
-                            value *= factor;
-                        }
-        }
-    }
+    // What each consumer asks over the year. Scaling one consumer changes no other's sum, so all the sums
+    // can be taken first and the scaling done in one pass, each hour's consumers in the order of the targets.
+    std::vector<std::size_t> places;
+    for (const auto& target : targets) places.push_back(static_cast<std::size_t>(hours.slot(target.first)));
+    std::vector<PerDayPart<double>> asked(targets.size());
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int h : hoursOfDay) {
+                const std::span<const float> values = std::as_const(hours).hour(month, day, h);
+                const DayPart part = SolarCalendar::HourDayPart(h);
+                for (std::size_t i = 0; i < places.size(); ++i) asked[i](part) += values[places[i]];
+            }
+    std::vector<PerDayPart<std::optional<float>>> factors(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (DayPart part : dayParts)
+            if (asked[i](part) > 0)
+                factors[i](part) = static_cast<float>(targets[i].second(part) / asked[i](part));
+    const auto total = static_cast<std::size_t>(hours.slot(Total));
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int h : hoursOfDay) {
+                const std::span<float> values = hours.hour(month, day, h);
+                const DayPart part = SolarCalendar::HourDayPart(h);
+                for (std::size_t i = 0; i < targets.size(); ++i) {
+                    if (!factors[i](part)) continue;
+                    const float factor = *factors[i](part);
+                    float& value = values[places[i]];
+                    values[total] += value * (factor - 1);
+                    value *= factor;
+                }
+            }
 }
 
 void takeTheHourlyYear(Run& run) {
@@ -269,10 +287,6 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
 
     const int units = system.UnitNr();
     auto year = std::make_shared<SolarCellYear>(units);
-    std::vector<int> users;  // those that a field can serve
-    for (int c = PropertyLighting; c <= Fans; ++c) users.push_back(c);
-    for (int k = 1; k <= units; ++k)
-        for (int base : {RadiatorsOf, VentilationOf, HotWaterOf}) users.push_back(base + k);
     year->ThisYear = project.site.climate.SVEBY16_Generation == SvebyGeneration::NormalYear ? 2016 : 2015;
     SetOutDoorTemp(*year, hours);
     SetEnergiDemand(*year, InternalUser_Class(project, run), system);
@@ -282,10 +296,13 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     std::optional<SolarHourTable> covered;
     if (std::ranges::count_if(system.units, inUse) > 1) covered.emplace(units);
     const auto open = [&](int month, int day, int h, int c) {
-        const float asked = year->demand.hours(month, day, h, c);
-        return covered ? asked - (*covered)(month, day, h, c) : asked;
+        const float asked = std::as_const(year->demand.hours)(month, day, h, c);
+        return covered ? asked - std::as_const(*covered)(month, day, h, c) : asked;
     };
+    // The hours in which some field makes electricity, in which the demand's aggregates are formed.
+    HourMarks anyMade;
     const float area = project.building.Bv_Totalyta;
+    year->units.reserve(static_cast<std::size_t>(std::ranges::count_if(system.units, inUse)));
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
@@ -293,29 +310,60 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
         unit.position = position;
         SolarPriorities levels = SetPriorytilevels(cells, system);
         unit.MaxPrioLevel = levels.MaxPrioLevel;
-        unit.COLLECTED_Pos =
-            GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f, climate.RadCorrection);
+        // Fields alike make the same, and the sun's course is worked out once for them.
+        const auto alike = std::ranges::find_if(year->units, [&](const SolarCellUnitYear& before) {
+            return &before != &unit &&
+                   system.units[static_cast<std::size_t>(before.position - 1)].solar == cells.solar;
+        });
+        unit.COLLECTED_Pos = alike != year->units.end()
+                                 ? alike->COLLECTED_Pos
+                                 : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
+                                             climate.RadCorrection);
+        // The levels that have consumers, in their order, and those consumers: only they are handed anything.
+        SolarPriorities serving;
+        serving.PrioConsumers.resize(1);
+        std::vector<std::size_t> servedPlaces;
+        for (int L = 1; L <= levels.MaxPrioLevel; ++L) {
+            const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
+            if (consumers.empty()) continue;
+            serving.PrioConsumers.push_back(consumers);
+            for (int c : consumers)
+                servedPlaces.push_back(static_cast<std::size_t>(year->demand.hours.slot(c)));
+        }
+        serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
+        std::ranges::sort(servedPlaces);
+        servedPlaces.erase(std::ranges::unique(servedPlaces).begin(), servedPlaces.end());
         SolarHourTable& row = unit.delivered.hours;
+        HourMarks made;  // outside them the field's row holds only zeros
         for (int month : months)
             for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
                 for (int h : hoursOfDay) {
                     const float V = unit.COLLECTED_Pos(month, day, h) / area;
                     if (!(V > 0)) continue;
+                    made(month, day, h) = anyMade(month, day, h) = true;
                     const float left = DistrubHour(
-                        levels, V, [&](int c) { return open(month, day, h, c); },
+                        serving, V, [&](int c) { return open(month, day, h, c); },
                         [&](int c) -> float& { return row(month, day, h, c); });
                     row(month, day, h, Export) = left;
                     Summera(row, month, day, h, units);
-                    Summera(year->demand.hours, month, day, h, units);
                 }
         if (covered)
             for (int month : months)
                 for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                    for (int h : hoursOfDay)
-                        for (int c : users) (*covered)(month, day, h, c) += row(month, day, h, c);
-        sumRow(unit.delivered, units);
+                    for (int h : hoursOfDay) {
+                        if (!made(month, day, h)) continue;
+                        const std::span<const float> given = std::as_const(row).hour(month, day, h);
+                        const std::span<float> sum = covered->hour(month, day, h);
+                        for (std::size_t at : servedPlaces) sum[at] += given[at];
+                    }
+        sumRow(unit.delivered, &made);
         unit.PrioConsumers = std::move(levels.PrioConsumers);
     }
-    sumRow(year->demand, units);
+    // Nothing that a field hands out is an aggregate, so they are formed once, after all fields.
+    for (int month : months)
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
+            for (int h : hoursOfDay)
+                if (anyMade(month, day, h)) Summera(year->demand.hours, month, day, h, units);
+    sumRow(year->demand);
     return year;
 }
