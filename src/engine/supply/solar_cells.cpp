@@ -74,38 +74,42 @@ void SetEnergiDemand(SolarCellYear& year, const InternalUser_Class& InternalUser
     }
 }
 
-/// The hours of the 365-day year, with whether a row has anything in them.
-using HourMarks = PerHourOfYear<bool>;
+/// The day, month and year sums of a row of the hourly tables, formed as its hours are filled in.
+class RowSums {
+public:
+    explicit RowSums(SolarRow& row) : row_(row) {
+        row.DaySum = {};
+        row.MonthSum = {};
+        row.YearSum = {};
+        for (int c : solarConsumers)
+            if (const int at = row.hours.slot(c); at >= 0) {
+                if (consumerOf_.size() <= static_cast<std::size_t>(at)) consumerOf_.resize(at + 1);
+                consumerOf_[static_cast<std::size_t>(at)] = c;
+            }
+        day_.resize(consumerOf_.size());
+    }
 
-/// The day, month and year sums of every consumer that has room in the row. Hours that `filled` leaves out
-/// hold only zeros, and adding them would change no sum.
-void sumRow(SolarRow& row, const HourMarks* filled = nullptr) {
-    row.DaySum = {};
-    row.MonthSum = {};
-    row.YearSum = {};
-    std::vector<int> consumerOf;  // by slot
-    for (int c : solarConsumers)
-        if (const int at = row.hours.slot(c); at >= 0) {
-            if (consumerOf.size() <= static_cast<std::size_t>(at)) consumerOf.resize(at + 1);
-            consumerOf[static_cast<std::size_t>(at)] = c;
+    /// Adds an hour of the day. An hour that is left out must hold only zeros, which would change no sum.
+    void add(std::span<const float> values) {
+        for (std::size_t i = 0; i < day_.size(); ++i) day_[i] += values[i];
+    }
+    void endDay(int month, int d) {
+        for (std::size_t i = 0; i < day_.size(); ++i) {
+            row_.DaySum(month, d, consumerOf_[i]) = static_cast<float>(day_[i]);
+            row_.MonthSum(month, consumerOf_[i]) += row_.DaySum(month, d, consumerOf_[i]);
         }
-    std::vector<double> day(consumerOf.size());
-    for (int month : months)
-        for (int d = 1; d <= SolarCalendar::NrOfDays(month, commonYear); ++d) {
-            std::ranges::fill(day, 0.0);
-            for (int h : hoursOfDay) {
-                if (filled && !(*filled)(month, d, h)) continue;
-                const std::span<const float> values = row.hours.hour(month, d, h);
-                for (std::size_t i = 0; i < day.size(); ++i) day[i] += values[i];
-            }
-            for (std::size_t i = 0; i < day.size(); ++i) {
-                row.DaySum(month, d, consumerOf[i]) = static_cast<float>(day[i]);
-                row.MonthSum(month, consumerOf[i]) += row.DaySum(month, d, consumerOf[i]);
-            }
-        }
-    for (int month : months)
-        for (int c : consumerOf) row.YearSum(c) += row.MonthSum(month, c);
-}
+        std::ranges::fill(day_, 0.0);
+    }
+    void endYear() {
+        for (int month : months)
+            for (int c : consumerOf_) row_.YearSum(c) += row_.MonthSum(month, c);
+    }
+
+private:
+    SolarRow& row_;
+    std::vector<int> consumerOf_;  // by slot
+    std::vector<double> day_;
+};
 
 }  // namespace
 
@@ -292,17 +296,17 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
     SetEnergiDemand(*year, InternalUser_Class(project, run), system);
     keepToTheRun(year->demand, project, run);
 
-    // What the fields before have not covered. Each field serves only that.
-    std::optional<SolarHourTable> covered;
-    if (std::ranges::count_if(system.units, inUse) > 1) covered.emplace(units);
-    const auto open = [&](int month, int day, int h, int c) {
-        const float asked = std::as_const(year->demand.hours)(month, day, h, c);
-        return covered ? asked - std::as_const(*covered)(month, day, h, c) : asked;
+    struct Field {
+        SolarCellUnitYear& unit;
+        /// The levels that have consumers, in their order: only those consumers are handed anything.
+        SolarPriorities serving;
+        std::vector<std::size_t> served;  // their places in an hour
+        RowSums sums;
     };
-    // The hours in which some field makes electricity, in which the demand's aggregates are formed.
-    HourMarks anyMade;
-    const float area = project.building.Bv_Totalyta;
-    year->units.reserve(static_cast<std::size_t>(std::ranges::count_if(system.units, inUse)));
+    const auto fieldCount = static_cast<std::size_t>(std::ranges::count_if(system.units, inUse));
+    year->units.reserve(fieldCount);
+    std::vector<Field> fields;
+    fields.reserve(fieldCount);
     for (int position = 1; position <= system.UnitNr(); ++position) {
         const PrimärEnergiUnits& cells = system.units[static_cast<std::size_t>(position - 1)];
         if (!inUse(cells)) continue;
@@ -319,51 +323,61 @@ std::shared_ptr<const SolarCellYear> solarCellYear(const Project& project, const
                                  ? alike->COLLECTED_Pos
                                  : GetEnergy(cells.solar, climate.Latitude, hours, year->ThisYear, 1.0f,
                                              climate.RadCorrection);
-        // The levels that have consumers, in their order, and those consumers: only they are handed anything.
-        SolarPriorities serving;
-        serving.PrioConsumers.resize(1);
-        std::vector<std::size_t> servedPlaces;
+        Field& field = fields.emplace_back(Field{unit, {}, {}, RowSums(unit.delivered)});
+        field.serving.PrioConsumers.resize(1);
         for (int L = 1; L <= levels.MaxPrioLevel; ++L) {
             const std::vector<int>& consumers = levels.PrioConsumers[static_cast<std::size_t>(L)];
             if (consumers.empty()) continue;
-            serving.PrioConsumers.push_back(consumers);
+            field.serving.PrioConsumers.push_back(consumers);
             for (int c : consumers)
-                servedPlaces.push_back(static_cast<std::size_t>(year->demand.hours.slot(c)));
+                field.served.push_back(static_cast<std::size_t>(year->demand.hours.slot(c)));
         }
-        serving.MaxPrioLevel = static_cast<int>(serving.PrioConsumers.size()) - 1;
-        std::ranges::sort(servedPlaces);
-        servedPlaces.erase(std::ranges::unique(servedPlaces).begin(), servedPlaces.end());
-        SolarHourTable& row = unit.delivered.hours;
-        HourMarks made;  // outside them the field's row holds only zeros
-        for (int month : months)
-            for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                for (int h : hoursOfDay) {
-                    const float V = unit.COLLECTED_Pos(month, day, h) / area;
+        field.serving.MaxPrioLevel = static_cast<int>(field.serving.PrioConsumers.size()) - 1;
+        std::ranges::sort(field.served);
+        field.served.erase(std::ranges::unique(field.served).begin(), field.served.end());
+        unit.PrioConsumers = std::move(levels.PrioConsumers);
+    }
+
+    // Hour by hour, each field serves in list order what those before it have not covered in that hour. The
+    // demand's aggregates are formed in the hours that some field makes electricity; nothing that a field is
+    // handed is an aggregate.
+    SolarHourTable& demand = year->demand.hours;
+    RowSums demandSums(year->demand);
+    std::vector<float> covered(std::as_const(demand).hour(1, 1, 0).size());
+    const float area = project.building.Bv_Totalyta;
+    for (int month : months) {
+        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day) {
+            for (int h : hoursOfDay) {
+                bool made = false;
+                std::ranges::fill(covered, 0.f);
+                for (Field& field : fields) {
+                    const float V = field.unit.COLLECTED_Pos(month, day, h) / area;
                     if (!(V > 0)) continue;
-                    made(month, day, h) = anyMade(month, day, h) = true;
+                    made = true;
+                    SolarHourTable& row = field.unit.delivered.hours;
                     const float left = DistrubHour(
-                        serving, V, [&](int c) { return open(month, day, h, c); },
+                        field.serving, V,
+                        [&](int c) {
+                            const float asked = std::as_const(demand)(month, day, h, c);
+                            return fields.size() > 1
+                                       ? asked - covered[static_cast<std::size_t>(demand.slot(c))]
+                                       : asked;
+                        },
                         [&](int c) -> float& { return row(month, day, h, c); });
                     row(month, day, h, Export) = left;
                     Summera(row, month, day, h, units);
+                    const std::span<const float> given = std::as_const(row).hour(month, day, h);
+                    for (std::size_t at : field.served) covered[at] += given[at];
+                    field.sums.add(given);
                 }
-        if (covered)
-            for (int month : months)
-                for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-                    for (int h : hoursOfDay) {
-                        if (!made(month, day, h)) continue;
-                        const std::span<const float> given = std::as_const(row).hour(month, day, h);
-                        const std::span<float> sum = covered->hour(month, day, h);
-                        for (std::size_t at : servedPlaces) sum[at] += given[at];
-                    }
-        sumRow(unit.delivered, &made);
-        unit.PrioConsumers = std::move(levels.PrioConsumers);
+                if (made) Summera(demand, month, day, h, units);
+                demandSums.add(std::as_const(demand).hour(month, day, h));
+            }
+            for (Field& field : fields) field.sums.endDay(month, day);
+            demandSums.endDay(month, day);
+        }
     }
-    // Nothing that a field hands out is an aggregate, so they are formed once, after all fields.
-    for (int month : months)
-        for (int day = 1; day <= SolarCalendar::NrOfDays(month, commonYear); ++day)
-            for (int h : hoursOfDay)
-                if (anyMade(month, day, h)) Summera(year->demand.hours, month, day, h, units);
-    sumRow(year->demand);
+    for (Field& field : fields) field.sums.endYear();
+    demandSums.endYear();
     return year;
 }
