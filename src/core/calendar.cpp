@@ -9,13 +9,7 @@ QString MonthName(int month) {
 }
 
 QString shortMonthName(int month) {
-    const QString name = MonthName(month);
-    if (!Months::contains(month)) return name;
-    // Three letters, or as many more as tell it from another month that begins alike (Estonian juuni, juuli).
-    qsizetype length = 3;
-    for (int other : months)
-        while (other != month && length < name.size() &&
-               MonthName(other).startsWith(name.left(length), Qt::CaseInsensitive))
-            ++length;
-    return name.left(length);
+    if (!Months::contains(month)) return MonthName(month);
+    // Each language shortens the months its own way (Estonian "veebr", "juuni", "sept"), so they are texts.
+    return Strings(22000 + month);  // Jan to Dec
 }

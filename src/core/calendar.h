@@ -19,5 +19,5 @@ constexpr int DaysInMonth(int month) {
 /// "Januari" to "December" in the chosen language.
 QString MonthName(int month);
 
-/// "Jan" to "Dec".
+/// "Jan" to "Dec", as the language shortens them.
 QString shortMonthName(int month);

@@ -35,6 +35,10 @@ QString currentLanguage();
 /// Text `number` as the language file has it, without terminology and currency.
 QString tableText(int number);
 
+/// Puts `text` into the table as text `number` when the language file lacks it, until another language is
+/// set.
+void fillMissingText(int number, const QString& text);
+
 void setCurrencySymbol(const QString& symbol);
 
 /// From now on Strings follows `terminology`, when that is switched on.

@@ -107,6 +107,11 @@ QString tableText(int number) {
     return language().table.text(number);
 }
 
+void fillMissingText(int number, const QString& text) {
+    const std::unique_lock lock(languageMutex);
+    language().table.texts.try_emplace(number, text);
+}
+
 void setCurrencySymbol(const QString& symbol) {
     const std::unique_lock lock(languageMutex);
     language().currency = symbol;

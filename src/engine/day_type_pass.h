@@ -22,8 +22,10 @@ struct DayTypePass {
     /// The room temperatures that a class's losses are reckoned with, °C. They start at the heating
     /// set-points.
     PerDayPart<float> Lv_HeatSetPointRef{};
-    float Lv_SupplyTempRatioNum = 0;  ///< the surplus heat of the class balanced last, W/m²
-    float Lv_SupplyTempRatioDen = 0;  ///< the largest surplus of any class, W/m²
+    /// The heat that the envelope of the class balanced last gains by conduction, W/m²; 0 where it loses
+    /// heat.
+    float Lv_ConductionGain = 0;
+    float Lv_ConductionGainMax = 0;  ///< the largest Lv_ConductionGain of the day type so far, W/m²
 
     void warn(const QString& text) const { run.warn(text); }
 };

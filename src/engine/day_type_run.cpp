@@ -24,7 +24,6 @@ void prepareCycle(DayTypePass& pass, RunStep& step) {
     step = RunStep::SetUp;
     ClimateControl& control = pass.project.control(pass.dayType);
     DayTypeTables& tables = pass.tables;
-    pass.Lv_SupplyTempRatioNum = 0;
     pass.Lv_FanHeatShare = fanHeatShare(control);
     for (DayPart part : dayParts) pass.Lv_HeatSetPointRef(part) = tables.setPoints.Lv_InDoorTemp_Min(part, 0);
     ResetRunClassTables(pass);
@@ -46,6 +45,7 @@ void prepareCycle(DayTypePass& pass, RunStep& step) {
 
 void runPass(DayTypePass& pass, RunStep& step) {
     if (pass.options.cancelled && pass.options.cancelled()) throw RunCancelled(Strings(12504));  // Cancelled
+    pass.Lv_ConductionGain = 0;  // the coldest class follows no other
 
     step = RunStep::DesignFlow;
     const auto& warmest = pass.statistics.Kl_HighClass;

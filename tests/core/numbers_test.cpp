@@ -126,13 +126,13 @@ TEST(NumberFormat, ResultFormats) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
 
-TEST(Calendar, ShortMonthNamesAreThreeLettersUnlessTwoMonthsShareThem) {
-    EXPECT_EQ(shortMonthName(6), "Jun");
-    EXPECT_EQ(shortMonthName(12), "Dec");
+TEST(Calendar, ShortMonthNamesAreTheLanguagesOwn) {
+    EXPECT_EQ(shortMonthName(3) + shortMonthName(5) + shortMonthName(12), "MarMajDec");
     const InLanguage estonian(estonianLanguage, ',');
-    EXPECT_EQ(shortMonthName(1), "Jaa");
-    EXPECT_EQ(shortMonthName(6), "Juun");  // juuni and juuli
-    EXPECT_EQ(shortMonthName(7), "Juul");
+    EXPECT_EQ(shortMonthName(2) + shortMonthName(6) + shortMonthName(7) + shortMonthName(9),
+              "VeebrJuuniJuuliSept");
+    const InLanguage german(germanLanguage, ',');
+    EXPECT_EQ(shortMonthName(3) + shortMonthName(12), "MärDez");
 }
 
 TEST(Arithmetic, Rounding) {

@@ -71,8 +71,8 @@ void noteCoolingLoad(PartBalance& balance) {
     DayTypePass& pass = balance.day.pass;
     float& peak = balance.day.year[Term::CoolCh].Eff(balance.part);
     if (!balance.warmsFreely()) peak = std::min(peak, balance.buildingNeed());
-    pass.Lv_SupplyTempRatioNum = std::max(-balance.buildingNeed(), 0.f);
-    pass.Lv_SupplyTempRatioDen = std::max(pass.Lv_SupplyTempRatioDen, pass.Lv_SupplyTempRatioNum);
+    pass.Lv_ConductionGain = std::max(-balance.buildingNeed(), 0.f);
+    pass.Lv_ConductionGainMax = std::max(pass.Lv_ConductionGainMax, pass.Lv_ConductionGain);
 }
 
 void noteAirCoolingPeaks(PartBalance& balance) {

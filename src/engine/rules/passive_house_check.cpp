@@ -36,10 +36,11 @@ PassiveHouseSite passiveHouseSite(const ClimateIdentity& climate, const Swedish_
         const SvebySite& site = svebySite(climate.SVEBY16);
         // The station table counts longitudes east as negative.
         return {.station = static_cast<std::int16_t>(GetIndex(site.name, site.Latitude, -site.Longitud)),
-                .zone = static_cast<std::int16_t>(std::min(site.BBR, 3))};
+                .zone = static_cast<std::int16_t>(std::min(site.BBR, 3)),
+                .linked = true};
     }
     if (const FileLink_Class* link = links.find(climate.Kl_SiteNr))
-        return {.station = link->FEBY_Index, .zone = link->BBR19Zon};
+        return {.station = link->FEBY_Index, .zone = link->BBR19Zon, .linked = true};
     return {};
 }
 
@@ -83,7 +84,7 @@ void PassiveHouseCheck::setKlimatzon(std::int16_t zone) {
 }
 
 float PassiveHouseCheck::DVUT_12() {
-    if (r_.DVUT_12_Auto) r_.DVUT_12_ = s_.site.station ? DUT_DUT(s_.site.station, 12) : 0;
+    if (r_.DVUT_12_Auto) r_.DVUT_12_ = s_.site.linked ? DUT_DUT(s_.site.station, 12) : 0;
     return r_.DVUT_12_;
 }
 

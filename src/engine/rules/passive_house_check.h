@@ -20,6 +20,9 @@ struct Swedish_Roules_Class;
 struct PassiveHouseSite {
     std::int16_t station = 0;  ///< FEBY12 station 1..26; 0 for none
     std::int16_t zone = 0;     ///< climate zone 1 north to 3 south, as from BBR 19; 0 for none
+    /// Whether the site has a link at all. A link without a station has no design temperature to give, and
+    /// says so with -9999; a site without a link gives 0.
+    bool linked = false;
 };
 
 /// A Sveby site has the station nearest to it, or of its name, and its own zone; a climate file has those of

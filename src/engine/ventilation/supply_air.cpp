@@ -34,10 +34,10 @@ float wantedSupplyTemp(SystemModel& model, DayPart part, int c) {
 float supplyTempByCoolingLoad(const SystemModel& model, DayPart part, int c) {
     const DayTypePass& pass = model.pass;
     const SupplyAirSettings& supply = model.control.supplyAir;
-    if (!pass.Pl_SecondCycle || pass.Lv_SupplyTempRatioDen <= 0 || !hasSupplyTempRange(supply))
+    if (!pass.Pl_SecondCycle || pass.Lv_ConductionGainMax <= 0 || !hasSupplyTempRange(supply))
         return model.system.InAirTemp_Room(part, c);
     const double range = supply.Bv_SupplyAirTemp_high - supply.Bv_SupplyAirTemp_low;
-    return supply.Bv_SupplyAirTemp_high - pass.Lv_SupplyTempRatioNum * range / pass.Lv_SupplyTempRatioDen;
+    return supply.Bv_SupplyAirTemp_high - pass.Lv_ConductionGain * range / pass.Lv_ConductionGainMax;
 }
 
 /// Raises the supply temperature in ever finer steps until the room passes its set-point or the air

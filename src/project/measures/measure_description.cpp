@@ -94,6 +94,19 @@ QString envelopeRow(int first, const QString& w, const TotalAnalysÅtgärdClass&
     return m.UnderTyp == 2 || m.UnderTyp == 3 ? text + " " : text;
 }
 
+/// Extra losses: the radiator heat that the measure adds, absolute and relative, by day and by night where
+/// the two differ, as the measure editor shows them.
+QString lossesText(const TotalAnalysÅtgärdClass& m) {
+    const bool dayAndNight = roundToInt(TextToValue(m.Data(17))) == 1;
+    const auto line = [&](int caption, int k, const QString& unit) {
+        const QString values = dayAndNight ? Strings(25319) + " " + m.Data(k) + ", " + Strings(25320) + " " +
+                                                 m.Data(k + 1)  // Day, Night
+                                           : m.Data(k);
+        return Strings(caption) + ": " + values + " " + unit;
+    };
+    return line(25317, 1, Strings(25326)) + lf + line(25318, 3, "[%]");  // absolute, relative radiator heat
+}
+
 QString rowText(const TotalAnalysÅtgärdClass& m, const QString& w) {
     const QString d1 = m.Data(1);
     const int s = m.UnderTyp;
@@ -137,6 +150,7 @@ QString rowText(const TotalAnalysÅtgärdClass& m, const QString& w) {
             if (s == 1)
                 return Strings(30698).arg(w, d1);  // The sun shading of the facades changes by a factor
             return undefinedSubtype(m);
+        case 14: return lossesText(m);
         case solarCollectorTyp:
             if (s == 1) return Strings(30699).arg(d1);  // Add m² of solar collectors
             if (s == 2)

@@ -17,4 +17,4 @@ void editRuleSettings(QWidget* parent, Workspace& workspace) {
     workspace.commit(project, dialog.windowTitle());
 }
 
-void showRulesWebPage(QWidget* parent) { openWithDesktop(parent, "https://www.boverket.se/bbr"); }
+void showRulesWebPage(QWidget* parent) { openWithDesktop(parent, rulesWebPage); }

@@ -43,10 +43,21 @@ TEST(PassiveHouseStations, ASvebySiteHasTheNearestStationAndItsOwnZone) {
     EXPECT_EQ(passiveHouseSite({.Kl_SiteNr = 99999}, noLinks).station, 0) << "a file without a link";
 }
 
+TEST(PassiveHouseStations, ALinkWithoutAStationHasNoDesignTemperatureAndNoLinkHasZero) {
+    Swedish_Roules_Class links;
+    links.FileLink.push_back({.IdNr = 4711, .FEBY_Index = 0, .BBR19Zon = 2});
+    const Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
+    for (auto [siteNr, design] : {std::pair{4711, -9999.0f}, {99999, 0.0f}}) {
+        FEBY12_PAM_Class record;
+        PassiveHouseCheck check{record, {project, nullptr, passiveHouseSite({.Kl_SiteNr = siteNr}, links)}};
+        EXPECT_EQ(check.DVUT_12(), design) << siteNr;
+    }
+}
+
 struct Check : testing::Test {
     Project project = NewProject(DefaultBuilding::Apartments, shippedEnergyCatalogue());
     FEBY12_PAM_Class record;
-    PassiveHouseSources sources{project, nullptr, {.station = 5, .zone = 2}};
+    PassiveHouseSources sources{project, nullptr, {.station = 5, .zone = 2, .linked = true}};
     PassiveHouseCheck check{record, sources};
 };
 

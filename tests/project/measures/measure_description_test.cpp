@@ -58,6 +58,14 @@ TEST(ParameterText, SaysWhatTheMeasureChanges) {
                                                       Strings(31366).arg(Strings(31370), "4W/m²") + "\n" +
                                                       Strings(31366).arg(Strings(31371), "0,5W/m²") + "\n"},
         {measureOf(9, 1, {"1", "1", "1", "1", "0.5", "0.5", "0.5", "0.5", "2", "0"}), ""},
+        // Extra losses, whatever the subtype, by day and night only where they differ
+        {measureOf(14, 1,
+                   {"5", "0", "10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}),
+         "Absolut mängd extra radiatorvärme: 5 [kWh/m²,år]\nRelativ mängd extra radiatorvärme: 10 [%]"},
+        {measureOf(14, 3,
+                   {"5", "2", "-9999", "4", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}),
+         "Absolut mängd extra radiatorvärme: Dag 5, Natt 2 [kWh/m²,år]\n"
+         "Relativ mängd extra radiatorvärme: Dag -9999, Natt 4 [%]"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParameterString(c.measure), c.text) << c.measure.typ;
 

@@ -82,11 +82,29 @@ TEST_F(TestPanel, ShowsEveryButtonByItsKeyAndNumberedKeysAsTheirTexts) {
     // Captions that only end in a number keep their text.
     EXPECT_EQ(button(panel, 43).text(), "SOLARCELLS 2");
     EXPECT_EQ(button(panel, 31).text(), "BBR 5");
-    // A window that is still to be built leaves its button disabled.
     for (int index = 0; index < testMenuKeys().size(); ++index)
-        EXPECT_EQ(button(panel, index).isEnabled(), testKeyOffered(testMenuKeys()[index])) << index;
-    EXPECT_TRUE(button(panel, 9).isEnabled());
-    EXPECT_FALSE(button(panel, 27).isEnabled());
+        EXPECT_TRUE(button(panel, index).isEnabled()) << index;
+}
+
+TEST_F(TestPanel, SaysWhatIsNotYetMadeAndStaysOpenButClosesOnKeysWithoutAction) {
+    startWith("new1");
+    TestMenu& panel = openPanel();
+    for (const QString key : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"}) {
+        user.messages.clear();
+        user.acknowledges();
+        panel.press(key);
+        EXPECT_EQ(user.messages, QStringList{Strings(18092)}) << key.toStdString();
+        EXPECT_TRUE(panelOpen()) << key.toStdString();
+    }
+    panel.close();
+    panelOpen();
+    for (const QString key :
+         {"Sankey", "BBR 5", "Skuggmodell 5", "NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)"}) {
+        user.messages.clear();
+        openPanel().press(key);
+        EXPECT_TRUE(user.messages.isEmpty()) << key.toStdString();
+        EXPECT_FALSE(panelOpen()) << key.toStdString();
+    }
 }
 
 TEST_F(TestPanel, OpensTheMeasureEditorOnTheFirstMeasureAndItsOkChangesTheProject) {
@@ -132,12 +150,9 @@ TEST_F(TestPanel, DrawsTheProfitabilityDiagramsOfAnAnalysisOfTheProjectsMeasures
     window->close();
 }
 
-TEST_F(TestPanel, DisablesTheButtonsThatLeadNowhereAndExitClosesThePanel) {
+TEST_F(TestPanel, ExitClosesThePanelAndChangesNothing) {
     startWith("new1");
     TestMenu& panel = openPanel();
-    // No window or calculation was ever made for them.
-    for (const int nowhere : {14, 22, 23, 24, 25, 27, 28, 31, 36})
-        EXPECT_FALSE(button(panel, nowhere).isEnabled()) << nowhere;
     const Project before = project();
     click(panel, "Meny16");  // Exit
     EXPECT_FALSE(panelOpen());

@@ -8,6 +8,7 @@
 #include "platform/text_files.h"
 #include "project/file/project_file.h"
 #include "support/common/sandbox.h"
+#include "support/gui/user.h"
 #include "ui/shell/devtools/command_window.h"
 #include "ui/shell/devtools/debug_window.h"
 #include "ui/shell/devtools/test_menu.h"
@@ -57,6 +58,12 @@ QWidget* editing(QWidget* quickStart) {
     return quickStart;
 }
 
+/// On the row of the energy catalogue, which can be read again.
+QWidget* onCatalogueRow(QWidget* options) {
+    chooseRow(*options, "kinds", static_cast<int>(FileKind::HeatPlant));
+    return options;
+}
+
 /// As a user left it at a size that suits the smallest screen: never placed, it would fill this one.
 MainWindow* placedMainWindow(ProgramWorkspace& workspace) {
     constexpr int twips = WindowPlacement::twipsPerPixel;
@@ -86,6 +93,7 @@ GALLERY_WINDOW(ShellWelcome, welcomed(newOffice(workspace)))
 GALLERY_WINDOW(ShellQuickStart, new QuickStartDialog(withLibrary(workspace), nullptr))
 GALLERY_WINDOW(ShellQuickStartEditing, editing(new QuickStartDialog(withLibrary(workspace), nullptr)))
 GALLERY_WINDOW(ShellOptions, new OptionsDialog(optionsOf(workspace), nullptr))
+GALLERY_WINDOW(ShellOptionsCatalogue, onCatalogueRow(new OptionsDialog(optionsOf(workspace), nullptr)))
 GALLERY_WINDOW(ShellTerminology, new TerminologyDialog({}, nullptr))
 GALLERY_WINDOW(ShellRecentFiles, new RecentFilesDialog(someFiles(), nullptr))
 GALLERY_WINDOW(ShellAbout, new AboutDialog(workspace.settings(), nullptr))

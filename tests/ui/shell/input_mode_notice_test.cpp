@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QTemporaryDir>
+
+#include "platform/files.h"
 #include "project/project.h"
+#include "support/common/scoped_language.h"
 #include "support/gui/test_workspace.h"
 #include "support/gui/user.h"
 #include "ui/shell/tools/input_mode_notice.h"
@@ -21,4 +25,20 @@ TEST(InputModeNotice, TellsWhatTheChangeMeansInTheModeThatHolds) {
     EXPECT_EQ(shownText(graphic, "Cancel"), "Fortsätt använda grafiskt läge");
     click(graphic, "Convert");
     EXPECT_FALSE(workspace.project().BL_ArchFileUsed) << "the drawing becomes figures";
+}
+
+TEST(InputModeNotice, FallsBackOnItsOwnSwedishWhereTheLanguageFileLacksItsTexts) {
+    QTemporaryDir folder;
+    writeFile(folder.filePath("Egen.cod"), "1\tEtt\r\n5253\tTill siffror\r\n");
+    SetLanguage("Egen", folder.path());
+    TestWorkspace workspace;
+    workspace.change([](Project& project) { project.BL_ArchFileUsed = true; });
+    {
+        InputModeNotice notice(workspace, nullptr);
+        EXPECT_THAT(shownText(notice, "Label").toStdString(), testing::StartsWith("OBS! Du kan göra om"));
+        EXPECT_EQ(shownText(notice, "Convert"), "Till siffror") << "the file's own text stands";
+        EXPECT_EQ(shownText(notice, "Cancel"), "Fortsätt använda grafiskt läge");
+    }
+    EXPECT_EQ(Strings(5257), "Fortsätt använda numeriskt läge") << "kept in the table for later uses";
+    useSwedish();
 }

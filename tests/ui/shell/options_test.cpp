@@ -1,6 +1,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 
+#include "platform/paths.h"
+#include "platform/text_files.h"
+#include "project/library/libraries.h"
 #include "running_program.h"
 #include "support/gui/steps.h"
 
@@ -59,6 +62,39 @@ TEST_F(RunningProgram, OnlyFilesThatTheUserMayNameShowTheirStandardFile) {
         pressCancel(dialog);
     });
     entry(options).trigger();
+}
+
+/// "Läs fil" reads the catalogue of the folder shown, in the program's language, and keeps it also when the
+/// dialog is cancelled. Its button is there from the catalogue's row on, and acts on that row alone.
+TEST_F(RunningProgram, TheEnergyCatalogueIsReadAgainFromTheFolderShown) {
+    startWith("new1");
+    const QString name = "Data [Svenska].QH5HPData";
+    QStringList lines = readLines(resolvePath(programFolder(), "HeatPlants/" + name));
+    lines.replaceInStrings("\"Gasol\"", "\"Gasol från förrådet\"");
+    const QString folder = freshFolder();
+    writeLines(folder + '/' + name, lines);
+    const QString empty = freshFolder();
+    const QString catalogueFolder = workspace().settings().folders(FileKind::HeatPlant).Dir;
+
+    user.inDialog([&](QDialog& dialog) {
+            chooseRow(dialog, "kinds", static_cast<int>(FileKind::Climate));
+            EXPECT_TRUE(control(dialog, "readFile").isHidden());
+            for (FileKind kind : {FileKind::TypeStart3, FileKind::HeatPlant}) {
+                chooseRow(dialog, "kinds", static_cast<int>(kind));
+                EXPECT_FALSE(control(dialog, "readFile").isHidden());
+            }
+            type(dialog, "folder", empty);
+            click(dialog, "readFile");
+            type(dialog, "folder", folder);
+            click(dialog, "readFile");
+            pressCancel(dialog);
+        })
+        .acknowledges();
+    entry(options).trigger();
+    ASSERT_EQ(user.messages.size(), 1);
+    EXPECT_EQ(user.messages[0], "Filen " + QDir::toNativeSeparators(empty + '/' + name) + " finns ej!");
+    EXPECT_EQ(workspace().libraries().EnergyCatalogue.Fuels.Unit(4).Name, "Gasol från förrådet");
+    EXPECT_EQ(workspace().settings().folders(FileKind::HeatPlant).Dir, catalogueFolder);
 }
 
 TEST_F(RunningProgram, TheSecondExportLayoutLeavesNoClipboardChoice) {

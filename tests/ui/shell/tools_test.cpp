@@ -50,8 +50,8 @@ TEST(AuthorityTexts, ListsTheRowsBeforeTheFirstSectionMark) {
     }
 }
 
-TEST(AuthorityTexts, OffersTheHomePageOnlyWhenOneIsSet) {
+TEST(AuthorityTexts, AlwaysOffersTheHomePage) {
     AuthorityTexts window({"Energi", "-*-", "§"}, "Krav", {}, nullptr);
     EXPECT_EQ(window.findChild<QListWidget*>("rows")->count(), 2);
-    EXPECT_FALSE(window.findChild<QPushButton*>("homePage")->isEnabled());
+    EXPECT_TRUE(window.findChild<QPushButton*>("homePage")->isEnabled());
 }

@@ -101,8 +101,6 @@ const QStringList mayDoNothing{
 /// on this system, as README.md's "What it doesn't do" names it.
 const QStringList unavailable{
     "Hjälp > Program-uppdateringar…",  // until an update server is named
-    "Myndighetskrav: homePage",        // until the authority's home page is named
-    "Resultat > Känslighet (INTERN)",  // no sensitivity analysis
     "Verktyg > Miniräknare",           // no calculator program: the sweep empties the search path
     "Totalanalys: Välj denna.",        // no use is made of a chosen alternative
     // The internal-load editor's buttons that were never given an action.
@@ -123,16 +121,6 @@ const QStringList unavailable{
     "Visa reg: ändra till detta",                 // no icon of project files to change on this system
     "Val av ort: Sveby test klimat för år 2015",  // until their hourly files are put in the climate folder
     "Val av ort: Sveby test klimat för år 2016",  // until their hourly files are put in the climate folder
-    // The developer panel's buttons that were never given a window or a calculation.
-    "Test av nya menyer: Meny14",
-    "Test av nya menyer: Meny22",
-    "Test av nya menyer: Meny23",
-    "Test av nya menyer: Meny24",
-    "Test av nya menyer: Meny25",
-    "Test av nya menyer: Meny27",
-    "Test av nya menyer: Meny28",
-    "Test av nya menyer: Meny31",
-    "Test av nya menyer: Meny36",
     // The lowest temperatures of the air handlers, which were never given a calculation.
     "Ventilationsaggregat: Dagschema för mintemp",
     "Ventilationsaggregat: Ändra",

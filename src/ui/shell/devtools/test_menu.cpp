@@ -96,8 +96,10 @@ struct Key {
 };
 
 const Command closePanel = [](Panel&) {};
-/// Nothing was ever made for the key: no window, no calculation.
-const Command nothing;
+/// The key's button does nothing but close the panel.
+const Command nothing = closePanel;
+/// Nothing was ever made for the key: the panel says so and stays open for the next choice.
+const Command notYet;
 
 /// Shows a window of its own beside the main window, which it outlives the panel with.
 template <class Window, class... Arguments>
@@ -265,6 +267,14 @@ void showWorkbookTemperatures(Panel& panel) {
     window->show();
 }
 
+/// The latest run in figures, beside the main window.
+void showResultFigures(Panel& panel) {
+    auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->show();
+}
+
 Command restore(int generation) {
     return [generation](Panel& panel) { panel.workspace.restoreBackup(generation); };
 }
@@ -282,13 +292,7 @@ const std::vector<Key>& keys() {
         {"Manuell Lagra / Spara", [](Panel& panel) { saveOrRestoreByHand(&panel.window, panel.workspace); }},
         {"5103", showReportGenerator},
         {"3541", [](Panel& panel) { panel.window.results().printTables(); }},
-        {"NUMERICAL PRESENTATION",  // the latest run in figures
-         [](Panel& panel) {
-             auto* window = new ResultFiguresWindow(panel.workspace, &panel.window);
-             window->setAttribute(Qt::WA_DeleteOnClose);
-             window->setModal(false);
-             window->show();
-         }},
+        {"NUMERICAL PRESENTATION", nothing},
         {"7101",
          [](Panel& panel) {
              Project project = panel.workspace.project();
@@ -320,15 +324,15 @@ const std::vector<Key>& keys() {
         {"3545", [](Panel& panel) { editHeatPlant(&panel.window, panel.workspace); }},
         {"Sol och person värme",
          [](Panel& panel) { PersonSolarSummary(panel.workspace.run(), &panel.window).exec(); }},
-        {"103", nothing},
-        {"Parametriska studier", nothing},
-        {"Byggnaden", nothing},
-        {"Uppvärmningsenheter", nothing},
+        {"103", notYet},
+        {"Parametriska studier", notYet},
+        {"Byggnaden", notYet},
+        {"Uppvärmningsenheter", notYet},
         {"Varmvatten version 2017", [](Panel& panel) { editHotWaterBen(&panel.window, panel.workspace); }},
-        {"76", nothing},
+        {"76", notYet},
         {"Importera temperaturer från EXCEL", showWorkbookTemperatures},  // no button carries the key
         {"Egen klimatfil", [](Panel& panel) { chooseAddedClimateFiles(&panel.window, panel.workspace); }},
-        {"Skuggmodell 5", [](Panel& panel) { showDayRadiation(&panel.window); }},  // a day of sun
+        {"Skuggmodell 5", nothing},
         {"BBR 5", nothing},
         {"Benämningar", [](Panel& panel) { editTerminology(&panel.window, panel.workspace); }},
         {"TAXA", showTariff},  // no button carries the key
@@ -418,6 +422,8 @@ const std::vector<Key>& keys() {
         {"Sammanslagen värmeberäkning", showCombinedHeat},
         {"Konstantflödesmodell",
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
+        {"Resultat i siffror", showResultFigures},
+        {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
     };
     return table;
 }
@@ -534,13 +540,10 @@ const QStringList& extraTestKeys() {
         "Fönstervädring",               // the older table of window airing and switch-offs of the working day
         "Grafisk byggnadsindata",       // the building drawn as bodies on the lot
         "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
-        "Sammanslagen värmeberäkning"};  // the heat supply's part of the balance again, for the zones
+        "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
+        "Resultat i siffror",           // the latest run in figures
+        "Solinstrålning en dag"};       // a day of sun on the facades
     return keys;
-}
-
-bool testKeyOffered(const QString& key) {
-    const Key* found = entryOf(key);
-    return !found || found->command;
 }
 
 TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
@@ -561,7 +564,6 @@ TestMenu::TestMenu(MainWindow& window, ProgramWorkspace& workspace)
                 const QString key = testMenuKeys()[index];
                 button->setText(shownCaption(key));
                 button->setObjectName("Meny" + QString::number(index));
-                button->setEnabled(testKeyOffered(key));
                 connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
             }
             button->setAutoDefault(false);
@@ -591,7 +593,10 @@ void TestMenu::press(const QString& key) {
     const Key* found = entryOf(key);
     if (!found) {
         prompts.inform("Can't find " + key);
-    } else if (found->command) {
+    } else if (!found->command) {
+        prompts.inform(Strings(18092));  // Not implemented yet
+        return;
+    } else {
         Panel panel{window_, workspace_};
         try {
             found->command(panel);

@@ -13,9 +13,6 @@ const QStringList& testMenuKeys();
 /// Keys of the windows that nothing but the panel opens, on buttons of their own after the others.
 const QStringList& extraTestKeys();
 
-/// Whether the window or action behind `key` is there to be used; a button whose key is not stays disabled.
-bool testKeyOffered(const QString& key);
-
 /// A panel of buttons to windows and actions that the ordinary menus do not reach, or reach in another way:
 /// newer and older versions of dialogs, developer tools and one-off actions. Almost every action closes it.
 class TestMenu : public QDialog {

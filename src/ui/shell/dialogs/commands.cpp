@@ -4,6 +4,8 @@
 #include <QUrl>
 
 #include "platform/registry.h"
+#include "project/library/energy_catalogue_file.h"
+#include "project/library/libraries.h"
 #include "ui/shell/dialogs/about_dialog.h"
 #include "ui/shell/dialogs/energy_concepts.h"
 #include "ui/shell/dialogs/manual_save_dialog.h"
@@ -39,7 +41,12 @@ void applySettings(ProgramWorkspace& workspace, const ProgramOptions& options) {
 }  // namespace
 
 void editOptions(QWidget* parent, ProgramWorkspace& workspace) {
-    const auto options = OptionsDialog(optionsOf(workspace), parent).edit();
+    // The blocks that the file names are read anew; the others keep what they hold.
+    const auto readCatalogue = [&workspace](const QString& path) {
+        PrimEnergyData& catalogue = workspace.libraries().EnergyCatalogue;
+        catalogue = loadEnergyCatalogue(path, catalogue);
+    };
+    const auto options = OptionsDialog(optionsOf(workspace), parent, readCatalogue).edit();
     if (!options) return;
     const bool climateMoved =
         options->settings.folders(FileKind::Climate) != workspace.settings().folders(FileKind::Climate);
@@ -63,6 +70,13 @@ void showHeatConcept(QWidget* parent, Workspace&) { showConcept(Concept::Heat, p
 void showBuildingConcept(QWidget* parent, Workspace&) { showConcept(Concept::Building, parent); }
 
 void showInputModeNotice(QWidget* parent, Workspace& workspace) {
+    // One notice at a time: a second choice of the entry brings the open one forward.
+    if (auto* open = parent->findChild<QDialog*>("SelectNumOrGraph", Qt::FindDirectChildrenOnly);
+        open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     auto* notice = new InputModeNotice(workspace, parent);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->show();

@@ -1,10 +1,14 @@
 #include "ui/shell/dialogs/folder_page.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTreeWidget>
 
+#include "core/language.h"
 #include "core/settings/folder_table.h"
 #include "core/texts.h"
+#include "platform/error.h"
+#include "platform/paths.h"
 #include "ui/kit/list_view.h"
 #include "ui/kit/prompts.h"
 
@@ -19,7 +23,7 @@ QString explanationOf(FileKind kind) { return Strings(3800 + textOffset(kind)); 
 
 }  // namespace
 
-void addFolderPage(Form page, Adress& folders) {
+void addFolderPage(Form page, Adress& folders, const CatalogueReading& readCatalogue) {
     const auto kind = std::make_shared<FileKind>(Project);
     const auto entry = [&folders, kind]() -> AdressSpec& { return folders(*kind); };
     const auto rows = [] {
@@ -53,6 +57,31 @@ void addFolderPage(Form page, Adress& folders) {
         .check(Strings(3430),
                [entry]() -> bool& { return entry().Update; })  // Follow the folder last visited
         .enabledIf([kind] { return *kind > Language; });
+    const auto readFile = [entry, kind, list, readCatalogue] {
+        if (*kind != HeatPlant || !readCatalogue) return;
+        QString name = entry().FileName;
+        name.replace("Selected language", currentLanguage());
+        const QString path = resolvePath(entry().Dir, name);
+        if (!fileExists(path)) {  // The file %1 is missing!
+            Prompts(list).inform(Strings(20601).arg(QDir::toNativeSeparators(entry().Dir + '/' + name)));
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto failure = [&]() -> QString {
+            try {
+                readCatalogue(path);
+            } catch (const Error& error) {
+                return error.message();
+            }
+            return {};
+        }();
+        QApplication::restoreOverrideCursor();
+        if (!failure.isEmpty()) Prompts(list).inform(failure);
+    };
+    details
+        .add(page.bindings().button(Strings(20602), readFile))  // Read file
+        .named("readFile")
+        .visibleIf([kind] { return *kind >= HeatPlant && *kind <= TypeStart3; });
     details.note([&folders, kind] {  // Full name: %1
         const QString name = *kind == Program ? QString() : folders.FileName(*kind);
         return Strings(18362).arg(QDir::toNativeSeparators(folders.DirName(*kind) + '/' + name));

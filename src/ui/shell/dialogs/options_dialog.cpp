@@ -33,9 +33,10 @@ Row addNameChoice(Form form, const QString& label, QString& name, QStringList na
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent)
+OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue)
     : DraftDialog(Strings(314), std::move(options), parent),  // Settings
-      settingsFolder_(settings().folders(FileKind::Ini).Dir) {
+      settingsFolder_(settings().folders(FileKind::Ini).Dir),
+      readCatalogue_(std::move(readCatalogue)) {
     QTabWidget* tabs = form().tabs();
     QList<Form> side = form().page(tabs, Strings(18310)).columns({1, 1});  // General
     addProjectInputs(side[0].group(Strings(18311)));                       // The open project
@@ -44,8 +45,8 @@ OptionsDialog::OptionsDialog(ProgramOptions options, QWidget* parent)
     addPowerAxis(side[1].group(Strings(18314), 1));                        // Power axis
     addPrintingPage(form().page(tabs, Strings(2130)));                     // Page and printing
     addTemperaturePage(form().page(tabs, Strings(2131)));                  // Indoor-temperature diagram
-    addFolderPage(form().page(tabs, Strings(2132)), settings().folders);   // Files and folders
-    addNationalPage(form().page(tabs, Strings(4996)));                     // Language and region
+    addFolderPage(form().page(tabs, Strings(2132)), settings().folders, readCatalogue_);  // Files and folders
+    addNationalPage(form().page(tabs, Strings(4996)));  // Language and region
     tabs->setCurrentIndex(settings().OptionTap);
     connect(tabs, &QTabWidget::currentChanged, this,
             [this](int page) { settings().OptionTap = static_cast<std::int16_t>(page); });

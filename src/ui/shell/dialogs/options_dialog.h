@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ui/kit/dialog.h"
+#include "ui/shell/dialogs/folder_page.h"
 #include "ui/shell/dialogs/program_options.h"
 
 class OptionsDialog : public DraftDialog<ProgramOptions> {
 public:
-    OptionsDialog(ProgramOptions options, QWidget* parent);
+    /// `readCatalogue` reads the energy catalogue at once, whether the dialog ends with OK or not.
+    OptionsDialog(ProgramOptions options, QWidget* parent, CatalogueReading readCatalogue = {});
 
 private:
     bool confirm() override;
@@ -21,4 +23,5 @@ private:
     QWidget* colourButton(int curve);
 
     QString settingsFolder_;  ///< when the dialog opened
+    CatalogueReading readCatalogue_;
 };

@@ -320,8 +320,9 @@ void MainMenu::addBuildingMenu(Menu building) {
 void MainMenu::addResultsMenu(Menu results) {
     addPresentationMenu(results.submenu(90).visibleIf(showAll_));  // Presentation
     results.add(18090, showSunData);                               // Sun data
-    results.add(18091);                                            // Sensitivity (internal)
-    results.add(5244, showRuleReport).enabledIf(calculated_);      // Specific energy use
+    results.add(18091,
+                [this] { Prompts(&window_).inform(Strings(18092)); });  // Sensitivity (internal): not yet
+    results.add(5244, showRuleReport).enabledIf(calculated_);           // Specific energy use
     results.separator();
     results.add(3544, showEnergyDistribution).enabledIf(calculated_);  // Energy distribution
     results.add(18060, showMonthlyTable).visibleIf(monthly_);          // Monthly values

@@ -13,13 +13,18 @@
 #include "ui/kit/prompts.h"
 #include "ui/kit/widgets.h"
 #include "ui/kit/workspace.h"
+#include "ui/rules/commands.h"
 
 namespace {
 
 constexpr int longestList = 300;
 
-/// The energy authority's home page, a setting that is empty until somebody gives it.
-QString authorityPage() { return RegReadString("AuthorityPage").trimmed(); }
+/// The authority's home page: the setting, or else the authority's page on the building rules that the rule
+/// windows open.
+QString authorityPage() {
+    const QString page = RegReadString("AuthorityPage").trimmed();
+    return page.isEmpty() ? QString(rulesWebPage) : page;
+}
 
 }  // namespace
 
@@ -64,7 +69,6 @@ AuthorityTexts::AuthorityTexts(const QStringList& section, const QString& headin
     buttons->addButton(plainText(Strings(286)), QDialogButtonBox::AcceptRole);  // OK
     auto* page = new QPushButton(Strings(3007));                                // Go to home page
     page->setObjectName("homePage");
-    page->setEnabled(!authorityPage().isEmpty());
     connect(page, &QPushButton::clicked, this,
             [this] { openWithDesktop(this, QUrl::fromUserInput(authorityPage()).toString()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

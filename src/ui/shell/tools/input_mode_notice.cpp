@@ -5,11 +5,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/language.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/kit/workspace.h"
 
+namespace {
+
+/// The notice's own Swedish, for a language file that lacks its texts.
+void fillMissingNoticeTexts() {
+    const QString notice = QString::fromUtf8(
+        "OBS! Du kan göra om den ritade byggnadskroppen i grafiskt läge till en kub i numeriskt läge. Du kan "
+        "inte gå tillbaka till ritningen efter denna konvertering. Om du går från numeriskt läge till "
+        "grafiskt "
+        "får du bara en kub i den grafiska indatan.");
+    const std::pair<int, QString> builtIn[] = {
+        {5252, notice},
+        {5253, QString::fromUtf8("Ändra till numeriskt läge")},
+        {5254, QString::fromUtf8("Fortsätt använda grafiskt läge")},
+        {5255, notice},
+        {5256, QString::fromUtf8("Ändra till grafiskt läge")},
+        {5257, QString::fromUtf8("Fortsätt använda numeriskt läge")},
+    };
+    for (const auto& [number, text] : builtIn) fillMissingText(number, text);
+}
+
+}  // namespace
+
 InputModeNotice::InputModeNotice(Workspace& workspace, QWidget* parent) : QDialog(parent) {
+    fillMissingNoticeTexts();
+    setObjectName("SelectNumOrGraph");
     const bool graphic = workspace.project().BL_ArchFileUsed;
     auto* notice = new QLabel(Strings(graphic ? 5252 : 5255));  // Note! You can turn the drawn building …
     notice->setObjectName("Label");

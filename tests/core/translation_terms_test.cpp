@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include <QRegularExpression>
+
+#include "core/language.h"
+#include "core/language_file.h"
+#include "core/texts.h"
+
+namespace {
+
+/// One word for one thing in a translation: no text of `language` may use the words that `rejected` matches.
+/// Where `swedish` is given, only the texts whose Swedish wording it matches are held to the term.
+struct Term {
+    const char* language;
+    const char* settled;
+    const char* rejected;
+    const char* swedish = nullptr;
+};
+
+const Term terms[] = {
+    {estonianLanguage, "veeahel", R"(\bveering)"},
+    {estonianLanguage, "soojusläbikanne", "soojusläbivus|soojusjuhtivus", "transmission"},
+    {estonianLanguage, "kütteenergia", "küttenergia"},
+    {estonianLanguage, "U-arv", "U-väärtu"},
+    {estonianLanguage, "küttekalorifeer", R"(\bsoojendi|kütteregist)"},
+    {estonianLanguage, "jahutuskalorifeer", R"(\bjahuti|jahutusregist)"},
+    {estonianLanguage, "jahutusmasin", "jahutussead"},
+    {estonianLanguage, "sisekliimasüsteem", "sisekliima süsteem"},
+    {estonianLanguage, "koondanalüüs", "koguanalüüs"},
+    {estonianLanguage, "soe tarbevesi", R"(\bsoe vesi|\bsooja vee\b|soojavee)"},
+    {estonianLanguage, "tüüpväärtused", "standardväärtus", "schablon"},
+    {estonianLanguage, "arvutuslik välistemperatuur", "DVUT"},
+    {englishLanguage, "design outdoor temperature", "DVUT"},
+    {germanLanguage, "Norm-Außentemperatur", "DVUT"},
+    {germanLanguage, "Leistungszahl", "Kältezahl"},
+    {germanLanguage, "Heizgrenztemperatur", "Bilanztemperatur"},
+    {germanLanguage, "Wärmegewinne", "kostenlos|freie Wärme|gratis"},
+    {germanLanguage, "Solarstrahlung",
+     R"(Sonneneinstrahlung|solare Einstrahlung|solarer? Gewinne|Solargewinn)", "solinstrålning"},
+    {germanLanguage, "Wochenendtag", "Feiertag"},
+    {germanLanguage, "Raumklimasystem", R"(\bKlimasystem)"},
+    {germanLanguage, "Betriebsstrom", "Allgemeinstrom"},
+};
+
+TextTable shipped(const char* language) {
+    return readLanguageFile(shippedLanguageFolder() + '/' + language + ".cod");
+}
+
+QRegularExpression anyCase(const char* pattern) {
+    return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::CaseInsensitiveOption |
+                                                              QRegularExpression::UseUnicodePropertiesOption);
+}
+
+}  // namespace
+
+// Every text of every table is read, so a text added later keeps to the same words.
+TEST(TranslationTerms, EachThingHasOneWordInEachLanguage) {
+    const TextTable swedish = shipped(swedishLanguage);
+    for (const Term& term : terms) {
+        const QRegularExpression rejected = anyCase(term.rejected);
+        const QRegularExpression context = anyCase(term.swedish ? term.swedish : "");
+        ASSERT_TRUE(rejected.isValid() && context.isValid()) << term.rejected;
+        int texts = 0;
+        for (const auto& [number, wording] : shipped(term.language).texts) {
+            ++texts;
+            if (term.swedish && !context.match(swedish.text(number)).hasMatch()) continue;
+            const QString text = plainText(wording);
+            const QRegularExpressionMatch found = rejected.match(text);
+            EXPECT_FALSE(found.hasMatch())
+                << term.language << " text " << number << " says \"" << found.captured().toStdString()
+                << "\" where the term is \"" << term.settled << "\": " << text.toStdString();
+        }
+        EXPECT_GT(texts, 1000) << term.language;
+    }
+}
