@@ -113,7 +113,8 @@ private:
     bool loadClimate(const ClimateIdentity& identity);
     void activateNewProject(const QString& action);
     void calculateYear();
-    void calculateAndShow(Change change);
+    /// With `backup`, the change is backed up under that note once its results are painted.
+    void calculateAndShow(Change change, const std::optional<QString>& backup = std::nullopt);
     void finishSaving();
     void announce(Change change) const;
     SavePathChooser pathChooser(int filterText, const QString& suffix);
