@@ -154,6 +154,7 @@ void ProgramWorkspace::calculateAndShow(Change change, const std::optional<QStri
     if (backup) {
         if (window_) window_->repaint();
         document_.backUp(*backup);
+        if (onBackedUp) onBackedUp();
     }
     if (climateLoaded_ && !run_) prompts_.warn(failure_);
 }

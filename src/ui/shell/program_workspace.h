@@ -61,6 +61,8 @@ public:
     std::function<void(Change)> onChange;
     /// Called with a few lines on a project file that has just been opened, to be shown for a moment.
     std::function<void(const QString&)> onFileOpened;
+    /// Told when a confirmed change has been backed up, after its results were shown: Undo may now be there.
+    std::function<void()> onBackedUp;
 
     QString title() const;
     bool isChanged() const { return document_.isChanged(); }
