@@ -13,6 +13,8 @@ float ownOperatingShare(const OperatingPeriods& periods, Term term, int month) {
         case Term::PersonPart: return periods.MonthDistrub_Factors(OperatingRow::Persons, month);
         case Term::AuxPart: return periods.MonthDistrub_Factors(OperatingRow::Machines, month);
         case Term::SolarPart: return periods.MonthDistrub_Factors(OperatingRow::Sun, month);
+        case Term::HotWater: return periods.MonthDistrub_Factors(OperatingRow::HotWater, month);
+        case Term::ExtraEl: return periods.MonthDistrub_Factors(OperatingRow::ExtraElectricity, month);
         default: return 1;
     }
 }

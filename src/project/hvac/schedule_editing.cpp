@@ -215,6 +215,19 @@ void takePoints(Shema& schedule, const Shema& source) {
     for (SchedulePoint& point : schedule.Mat) point.level = allowedLevel(schedule, point.level);
 }
 
+QString uniqueName(QString name, const std::vector<Shema>& taken) {
+    while (std::ranges::find(taken, name, &Shema::Namn) != taken.end()) name += "*";
+    return name;
+}
+
+void startAfresh(Shema& schedule, const QString& name, const Shema* from) {
+    schedule.Namn = name;
+    if (from)
+        takePoints(schedule, *from);
+    else
+        schedule.Mat = {{0, 0}, {minutesPerDay, 0}};
+}
+
 LevelRange levelRange(const Shema& schedule) {
     const auto [lowest, highest] =
         std::ranges::minmax(std::span(schedule.Mat).first(schedule.Ntal() + 1), {}, &SchedulePoint::level);

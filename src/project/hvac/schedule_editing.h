@@ -60,6 +60,12 @@ bool acceptSchedule(Shema& schedule, Messages& messages);
 /// Takes over the points of another schedule. Whether it is a fan's, and with which flows, stays.
 void takePoints(Shema& schedule, const Shema& source);
 
+/// `name`, with a "*" added for as long as one of `taken` has it.
+QString uniqueName(QString name, const std::vector<Shema>& taken);
+/// Begins the schedule again under `name`: a day at level 0, or with the points of `from`. Its other
+/// settings stay.
+void startAfresh(Shema& schedule, const QString& name, const Shema* from);
+
 struct LevelRange {
     float lowest = 0;
     float highest = 0;

@@ -138,6 +138,21 @@ void InternalLoad_OneClass::addInterval() {
     Klockslag[pointCount()] = 24;
 }
 
+bool InternalLoad_OneClass::removeInterval(int row) {
+    const int last = pointCount() - 1;  // the point at 24:00
+    if (row < 0 || row + 1 > last || last < 2) return false;
+    const float end = Klockslag[last];
+    // Point row + 1 ends the interval; taking it away hands its time to the next one.
+    for (int i = row + 1; i < last; ++i) {
+        Klockslag[i] = Klockslag[i + 1];
+        MatrisValue[i] = MatrisValue[i + 1];
+    }
+    Klockslag[last] = MatrisValue[last] = 0;
+    NrOfTimes -= 1;
+    Klockslag[last - 1] = end;
+    return true;
+}
+
 namespace {
 
 /// The whole part of a number below 100, cut after its first two characters as the time texts have it.

@@ -83,6 +83,9 @@ struct InternalLoad_OneClass {
     bool setEndTime(int row, float hours);
     /// Adds an interval from 24 to 24 at the end; there are at most 255 points.
     void addInterval();
+    /// Removes interval `row` + 1 with its value: the next interval begins where it began, or, for the last,
+    /// the one before runs to 24:00. The only interval stays; false where nothing is removed.
+    bool removeInterval(int row);
     /// Entries do not record whether they exist.
     bool Exist() const { return false; }
 

@@ -1,7 +1,10 @@
 #include "ui/hvac/climate_control_2018_dialog.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/index_names.h"
 #include "core/number_format.h"
@@ -84,6 +87,13 @@ ClimateControl2018Dialog::ClimateControl2018Dialog(Workspace& workspace, Climate
         }
     for (DayType dayType : dayTypes) addRow(dayType);
     addFooter();
+    // OK stays away while the temperatures of a day part are out of order.
+    bindings().showIf(buttonBox()->button(QDialogButtonBox::Ok),
+                      [this] { return inOrder(this->draft(), Workday) && inOrder(this->draft(), Weekend); });
+    // What another layout changed is a change here too.
+    seen_ = this->draft();
+    if (seen_ != draftOf(workspace.project())) tickChangedValues();
+    bindings().afterEdit([this] { noteChange(); });
     addButton(Strings(22400).arg(2016),
               [this] {  // Form 2016
                   switchedTo_ = ClimateControlLayout::Default;
@@ -125,12 +135,10 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
                        workspace_.settings().ShowNoClimateSystem;
             });
     // Edit the system's parameters…
+    const auto ordered = [=, this] { return inOrder(draft(), dayType); };
     QWidget* parameters = form.button(keyed(Strings(3351), dayType), [=, this] { editParameters(dayType); })
                               .named("Setting" + suffix)
-                              .enabledIf([=, this] {
-                                  const SystemType type = control(dayType).Bv_Systemval;
-                                  return type != None && type != Other;
-                              })
+                              .visibleIf(ordered)
                               .control();
     bindings().watch(parameters, [=, this] {
         // Edit the details of %1
@@ -143,7 +151,8 @@ void ClimateControl2018Dialog::addSystemTypes(Form form, DayType dayType) {
                     WindowAiringDialog(airing, lowest, this).editInto(airing);
                 })
         .named("SettingWindows" + suffix)
-        .help(Strings(3379));  // Sets how far the windows are opened when it gets …
+        .help(Strings(3379))  // Sets how far the windows are opened when it gets …
+        .visibleIf(ordered);
 }
 
 void ClimateControl2018Dialog::addTemperatures(Form form, DayType dayType) {
@@ -232,18 +241,20 @@ void ClimateControl2018Dialog::addPowerLimits(Form form, DayType dayType) {
                                        [=, this](bool on) { setLimit(dayType, coil, on); }})
             .named("PowerLimit_On" + suffix + item);
         // While a cap is off its box shows what the latest calculation found, so that the user sees what
-        // would be limited.
+        // would be limited. So does a weekend cap that holds no value.
         const Bound<double> value{[=, this]() -> double {
-                                      return limits().Bv_PowerLimitOn(coil)
-                                                 ? limits().Bv_PowerLimitValue(coil)
-                                                 : designPower(dayType, coil);
+                                      return hasOwnCap(dayType, coil) ? limits().Bv_PowerLimitValue(coil)
+                                                                      : designPower(dayType, coil);
                                   },
                                   [=](double typed) { limits().Bv_PowerLimitValue(coil) = typed; }};
-        group
-            .number(Strings(30410), value,
-                    {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
-            .named("PowerLimit_Value" + suffix + item)
-            .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); });
+        QWidget* box = group
+                           .number(Strings(30410), value,
+                                   {.unit = "kW", .decimals = 2, .keepZeros = true})  // The design value is
+                           .named("PowerLimit_Value" + suffix + item)
+                           .enabledIf([=] { return limits().Bv_PowerLimitOn(coil); })
+                           .control();
+        // Going into a working day's cap counts as a change.
+        if (dayType == Workday) box->installEventFilter(this);
     }
     form.note(Strings(30416)).named("PowerLimitNote" + suffix);  // The caps are saved with the project …
 }
@@ -263,7 +274,10 @@ void ClimateControl2018Dialog::addFooter() {
         .button(Strings(30412), [this] { copyDayType(Weekend); })  // Copy weekend to working day
         .named("CopyHolodayToWorkday")
         .enabledIf([this] { return draft().HVACDAY; });
-    side[0].check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Include the solar load
+    side[0]
+        .check(Strings(20700), changedValues_)  // Change the values to these new ones
+        .named("ChangedValues")
+        .visibleIf([this] { return offerChangedValues_; });
 
     auto* files = new QListWidget;
     files->setObjectName("SystemFromFile");
@@ -294,8 +308,17 @@ Project ClimateControl2018Dialog::withDraft() const {
 
 void ClimateControl2018Dialog::takeSystemOf(const Project& project) {
     draft() = draftOf(project);
+    noteChange();
     refresh();
 }
+
+void ClimateControl2018Dialog::noteChange() {
+    if (draft() == seen_) return;
+    seen_ = draft();
+    tickChangedValues();
+}
+
+void ClimateControl2018Dialog::tickChangedValues() { changedValues_ = offerChangedValues_ = true; }
 
 void ClimateControl2018Dialog::chooseType(DayType dayType, SystemType type) {
     selectSystemType(control(dayType), type);
@@ -324,7 +347,9 @@ void ClimateControl2018Dialog::setDemand(DayType dayType, DayPart part, bool on)
 }
 
 void ClimateControl2018Dialog::editParameters(DayType dayType) {
-    if (bindings().confirmFields()) VentilationDialog(workspace_, draft(), dayType, this).editInto(draft());
+    if (!bindings().confirmFields() || !hasParameters(this, control(dayType).Bv_Systemval)) return;
+    // Their OK counts as a change, whether or not it changed anything.
+    if (VentilationDialog(workspace_, draft(), dayType, this).editInto(draft())) tickChangedValues();
 }
 
 void ClimateControl2018Dialog::copyDayType(DayType from) {
@@ -356,11 +381,31 @@ float ClimateControl2018Dialog::designPower(DayType dayType, Coil coil) const {
     return std::max(power(Day), power(Night)) * draft().size.area / 1000;
 }
 
+bool ClimateControl2018Dialog::hasOwnCap(DayType dayType, Coil coil) const {
+    const PowerLimits& limits = draft().control(dayType).powerLimits;
+    return limits.Bv_PowerLimitOn(coil) && (dayType == Workday || limits.Bv_PowerLimitValue(coil) > -1);
+}
+
+bool ClimateControl2018Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !offerChangedValues_) {
+        tickChangedValues();
+        refresh();
+    }
+    return DraftDialog::eventFilter(watched, event);
+}
+
 void ClimateControl2018Dialog::setLimit(DayType dayType, Coil coil, bool on) {
     PowerLimits& limits = control(dayType).powerLimits;
     // A cap starts from the power that it limits.
     if (on && !limits.Bv_PowerLimitOn(coil)) limits.Bv_PowerLimitValue(coil) = designPower(dayType, coil);
     limits.Bv_PowerLimitOn(coil) = on;
+}
+
+bool inOrder(const ClimateControlDraft& draft, DayType dayType) {
+    if (dayType == Weekend && !draft.HVACDAY) return true;
+    for (DayPart part : dayParts)
+        if (disorderIn(draft.control(dayType).setPoints, part).any()) return false;
+    return true;
 }
 
 bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
@@ -376,4 +421,17 @@ bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft) {
     return true;
 }
 
-bool ClimateControl2018Dialog::confirm() { return setPointsInOrder(prompts(), draft()); }
+bool ClimateControl2018Dialog::confirm() {
+    // A cap takes over what its box shows.
+    for (Coil coil : Coils{})
+        if (PowerLimits& limits = control(Weekend).powerLimits;
+            limits.Bv_PowerLimitOn(coil) && !hasOwnCap(Weekend, coil))
+            limits.Bv_PowerLimitValue(coil) = designPower(Weekend, coil);
+    if (!changedValues_) {
+        // Nothing to take over: OK closes as Cancel does.
+        QApplication::beep();
+        reject();
+        return false;
+    }
+    return setPointsInOrder(prompts(), draft());
+}

@@ -11,6 +11,8 @@ class Workspace;
 /// Whether the lowest, the set-point and the highest temperature are in order in every day part of every day
 /// type of the draft; the user is told of the first that is not.
 bool setPointsInOrder(Prompts prompts, const ClimateControlDraft& draft);
+/// Whether every day part of a day type has its temperatures in order; a weekend that is not separate is.
+bool inOrder(const ClimateControlDraft& draft, DayType dayType);
 
 /// The layouts of the climate-control dialog. Each edits the same draft, and the user may go between them.
 enum class ClimateControlLayout { Default, Year2018 };
@@ -26,6 +28,7 @@ public:
 
 protected:
     bool confirm() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addRow(DayType dayType);
@@ -46,9 +49,18 @@ private:
     /// The design power that the latest calculation found for a coil, kW.
     float designPower(DayType dayType, Coil coil) const;
     void setLimit(DayType dayType, Coil coil, bool on);
+    /// Whether a cap is on with a value of its own; a weekend cap of −1 or less holds none.
+    bool hasOwnCap(DayType dayType, Coil coil) const;
+    /// Offers and ticks "change the values" once the draft differs from what was last seen.
+    void noteChange();
+    void tickChangedValues();
 
     Workspace& workspace_;
     /// The highest temperature and the cooling set-point that a demand brings when it is ticked again.
     PerDayType<PerDayPart<std::pair<float, float>>> remembered_;
     std::optional<ClimateControlLayout> switchedTo_;
+    /// OK commits the draft only while this is ticked; it is offered by the first change.
+    bool changedValues_ = false;
+    bool offerChangedValues_ = false;
+    ClimateControlDraft seen_;
 };

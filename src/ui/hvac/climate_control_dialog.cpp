@@ -1,16 +1,12 @@
 #include "ui/hvac/climate_control_dialog.h"
 
-#include <QTabWidget>
-
 #include "core/index_names.h"
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
-#include "engine/ventilation/air.h"
 #include "project/hvac/set_point_rules.h"
 #include "project/hvac/typed_flows.h"
 #include "project/project.h"
-#include "results/run.h"
 #include "ui/hvac/climate_control_2018_dialog.h"
 #include "ui/hvac/shared_fields.h"
 #include "ui/hvac/temperature_check.h"
@@ -48,6 +44,14 @@ QString helpOf(SystemType type) {
     }
 }
 
+bool hasParameters(QWidget* parent, SystemType type) {
+    if (type != None) return true;
+    // No climate-control system is chosen. Error %1; No climate-control system
+    Prompts(parent, Strings(3384))
+        .inform(Strings(3383) + "\n" + Strings(587) + " " + QString::number(static_cast<int>(type)));
+    return false;
+}
+
 ClimateControlDialog::ClimateControlDialog(Workspace& workspace, QWidget* parent)
     : ClimateControlDialog(workspace, draftOf(workspace.project()), parent) {}
 
@@ -56,11 +60,10 @@ ClimateControlDialog::ClimateControlDialog(Workspace& workspace, ClimateControlD
     : DraftDialog(Strings(3336), std::move(draft), parent), workspace_(workspace) {
     if (type() == None) workspace.settings().ShowNoClimateSystem = true;
     addDayTypes();
-    QTabWidget* tabs = form().tabs();
-    Form system = form().page(tabs, Strings(14150));  // System and temperatures
-    addSystemTypes(system.group(Strings(3350)));      // Type of system
-    addTemperatures(system.group(Strings(1046)));     // Indoor temperature
-    addPowers(form().page(tabs, Strings(14151)));     // Powers
+    // The design powers of the latest run and the solar load are not offered in this layout; the project
+    // keeps its own values of them.
+    addSystemTypes(form().group(Strings(3350)));   // Type of system
+    addTemperatures(form().group(Strings(1046)));  // Indoor temperature
     form()
         .note(Strings(14154))  // The system's parameters have changed! …
         .visibleIf([this] { return typeChanged_; });
@@ -119,8 +122,7 @@ void ClimateControlDialog::addSystemTypes(Form form) {
 
     side[1]
         .button(Strings(3351), [this] { editParameters(); })  // Edit the system's parameters…
-        .named("WorkMode")
-        .enabledIf([this] { return type() != None && type() != Other; });
+        .named("WorkMode");
     const auto airingCaption = [this] {
         if (isAiring(draft().Fönsteröppningar)) return Strings(3264);  // Window airing (in use)…
         return Strings(3253);                                          // Window airing…
@@ -179,48 +181,6 @@ void ClimateControlDialog::addTemperatures(Form form) {
         .named("setPoint")
         .help(Strings(3380))  // Cooling starts at this temperature. It must lie …
         .visibleIf([=] { return cooled() && bySetPoint(); });
-}
-
-void ClimateControlDialog::addPowers(Form form) {
-    const auto factor = [this] { return inKilowatts_ ? draft().size.area / 1000.0 : 1.0; };
-    const auto unit = [this] { return QString(inKilowatts_ ? "kW" : "W/m²"); };
-    const auto shown = [=](double power) { return formatFixed(std::max(power, 0.0) * factor(), 1); };
-    const auto peak = [=, this](Term term, int sign) {
-        return [=, this] {
-            if (!workspace_.run()) return QString("–");
-            const auto& power = workspace_.run()->day(dayType_).RunResult[term].Eff;
-            return shown(std::max(sign * power(Day), sign * power(Night)));
-        };
-    };
-    const auto byVentilation = [=, this] {
-        const ClimateControl& now = control();
-        if (!hasSupplyAir(type()) || !isCoolingRequired(now.setPoints)) return shown(0);
-        const float flow = hasFullFlow(type()) ? now.flows.Bv_SupplyAirFlow_Dim : fullFlow(now);
-        return shown(
-            airPower(flow, now.setPoints.Lv_MaxTillatenTemp(Day) - now.supplyAir.Bv_SupplyAirTemp_low));
-    };
-
-    // Unit of power
-    form.radios(Strings(3347), inKilowatts_, {{false, "W/m²"}, {true, "kW"}}, Qt::Horizontal).named("sort");
-    Form powers = form.group(Strings(14155));  // Latest calculation
-    powers.figure(Strings(3343), peak(Term::BuildingHeat, 1), unit)
-        .named("dimheat");                                                        // Design power for heating
-    powers.figure(Strings(3341), peak(Term::CoolCh, -1), unit).named("dimcool");  // Design power for cooling
-    // Cooling that the ventilation provides
-    powers.figure(Strings(3345), byVentilation, unit).named("ventcool");
-
-    Form limits = form.group(Strings(3340));  // Limits of the design powers
-    // Largest cooling power
-    limits
-        .number(Strings(3349), scaled([this]() -> float& { return control().cooling.Bv_KomCool; }, factor),
-                {.unit = unit, .min = 0})
-        .named("komcool")
-        .help(Strings(14236));  // The value goes with the system file but does not …
-    // Limited heating system: the heating system is always taken to be large enough, and a tick says so
-    // and is taken back.
-    limits.check(Strings(3490), {[] { return false; }, [this](bool) { prompts().inform(Strings(3373)); }})
-        .named("HeatLimit");
-    form.check(Strings(3467), draft().SOLBELASTNING).named("Sollast");  // Count the solar load
 }
 
 void ClimateControlDialog::chooseType(SystemType chosen) {
@@ -283,8 +243,10 @@ bool ClimateControlDialog::checkTemperatures(DayType dayType) {
 }
 
 void ClimateControlDialog::editParameters() {
-    if (bindings().confirmFields() && checkTemperatures(dayType_))
-        VentilationDialog(workspace_, draft(), dayType_, this).editInto(draft());
+    if (!bindings().confirmFields() || !checkTemperatures(dayType_)) return;
+    // A system of another kind has no parameters in this layout.
+    if (!hasParameters(this, type()) || type() == Other) return;
+    VentilationDialog(workspace_, draft(), dayType_, this).editInto(draft());
 }
 
 bool ClimateControlDialog::confirm() {

@@ -12,6 +12,9 @@ enum class ClimateControlLayout;
 QString captionOf(SystemType type);
 QString helpOf(SystemType type);
 
+/// Whether a day type's system has parameters to open. Without a system the user is told so, with the code.
+bool hasParameters(QWidget* parent, SystemType type);
+
 /// The system type and the indoor temperatures of each day type, and the way to the system's parameters.
 class ClimateControlDialog : public DraftDialog<ClimateControlDraft> {
 public:
@@ -29,7 +32,6 @@ private:
     void addDayTypes();
     void addSystemTypes(Form form);
     void addTemperatures(Form form);
-    void addPowers(Form form);
 
     ClimateControl& control() { return draft().control(dayType_); }
     SystemType type() { return control().Bv_Systemval; }
@@ -44,6 +46,5 @@ private:
     bool typeChanged_ = false;
     /// The day type whose system the user chose last, as the choice left it.
     std::optional<std::pair<DayType, ClimateControl>> chosen_;
-    bool inKilowatts_ = false;
     std::optional<ClimateControlLayout> switchedTo_;
 };

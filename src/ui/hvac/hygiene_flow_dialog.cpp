@@ -6,7 +6,8 @@
 #include "core/texts.h"
 
 HygieneFlowDialog::HygieneFlowDialog(const Project& project, QWidget* parent)
-    : Dialog(Strings(30498), parent) {                             // Calculate hygiene flows
+    : Dialog(Strings(30498), parent) {  // Calculate hygiene flows
+    setModal(false);
     Options rules{{HygieneRule::AreaAndPersons, Strings(30495)}};  // Work environment authority (…)
     for (const HygieneRule rule :
          {HygieneRule::Persons8, HygieneRule::Persons10, HygieneRule::Persons12, HygieneRule::Persons15})

@@ -17,7 +17,8 @@ QString titleOf(SystemType type) {
         case SystemType::VariableAirVolume: return Strings(3386);  // VAV system
         case SystemType::WaterBorneCooling: return Strings(2460);  // System with water-borne cooling
         case SystemType::ExhaustAir: return Strings(2436);         // Exhaust-air system
-        default: return Strings(3991);                             // Natural draught
+        case SystemType::NaturalDraught: return Strings(3991);     // Natural draught
+        default: return Strings(3336);                             // Climate-control system
     }
 }
 
@@ -32,6 +33,7 @@ VentilationDialog::VentilationDialog(Workspace& workspace, ClimateControlDraft e
                                      QWidget* parent)
     : DraftDialog(titleOf(edited, dayType), edited, parent), workspace_(workspace), dayType_(dayType) {
     matchFlowTexts(control(), draft().size);
+    nightCoolingOffered_ = control().fans.Bv_NightFan;
     // A highest temperature that settling alone, before any change, would drop.
     ClimateControlDraft settled = draft();
     settleVentilation(settled, dayType_);

@@ -53,4 +53,7 @@ private:
     /// would drop it, but it still heats the supply air, so it stays while the dialog has no law.
     std::optional<float> heatedWithoutLaw_;
     DuctTest ductTest_;
+    /// Active night cooling is on offer once the fans have run at night in this dialog; taking night
+    /// operation away again leaves it on offer.
+    bool nightCoolingOffered_ = false;
 };

@@ -129,14 +129,21 @@ void VentilationDialog::addHygieneFlows(Form form) {
             .help(hygieneHelp(type(), part))
             .visibleIf([=, this] { return offersHygieneFlow(draft(), dayType_, part); });
     // From the persons of the internal loads; the flows are then typed in l/s·m².
+    // The calculator stays open beside this dialog; its OK types its flows in here.
     const auto calculate = [this] {
-        HygieneFlowDialog calculator(workspace_.project(), this);
-        if (calculator.exec() != QDialog::Accepted) return;
-        for (DayPart part : dayParts) {
-            const FlowInput input = hygieneInput(control(), part);
-            changeFlowUnit(control(), input, AirFlowUnit::l_s_m2, draft().size);
-            typeFlow(control(), input, std::round(calculator.flow(part) * 100.0) / 100, draft().size);
-        }
+        auto* calculator = new HygieneFlowDialog(workspace_.project(), this);
+        calculator->setAttribute(Qt::WA_DeleteOnClose);
+        calculator->setModal(false);
+        connect(calculator, &QDialog::accepted, this, [this, calculator] {
+            for (DayPart part : dayParts) {
+                const FlowInput input = hygieneInput(control(), part);
+                changeFlowUnit(control(), input, AirFlowUnit::l_s_m2, draft().size);
+                typeFlow(control(), input, std::round(calculator->flow(part) * 100.0) / 100, draft().size);
+            }
+            settle();
+            refresh();
+        });
+        calculator->show();
     };
     form.button(Strings(30499), calculate)  // Calculate hygiene flow…
         .named("CalcHygFlow")
@@ -203,7 +210,14 @@ void VentilationDialog::addNightOperation(Form form) {
                              ? Strings(3304) + "\n" +  // The fans run at night too. Otherwise the flow …
                                    Strings(14075)      // This is disabled once a schedule is chosen!
                              : Strings(3305);          // The system cools at night too. Otherwise it then …
-    form.check(caption, fans.Bv_NightFan).named("nightfan").help(help).enabledIf(isFree);
+    const auto setNightFan = [this, &fans](bool on) {
+        fans.Bv_NightFan = on;
+        if (on) nightCoolingOffered_ = true;
+    };
+    form.check(caption, {[&fans] { return fans.Bv_NightFan; }, setNightFan})
+        .named("nightfan")
+        .help(help)
+        .enabledIf(isFree);
     if (type() != ConstantAirVolume) return;
     form.check(Strings(3484), control().flows.Bv_NightOnlyLowFlow)  // Only the low flow at night
         .named("FFnatt")

@@ -180,7 +180,14 @@ void VentilationDialog::addRecovery(Form form) {
         .named("CoolReGen")
         .help(Strings(3301));  // The heat exchanger cools the outdoor air with the …
     // Unbalanced flow through the heat recovery…
-    form.button(Strings(14200), [this] { UnbalancedFlowDialog(this).exec(); }).named("unbalanced");
+    form.button(Strings(14200),
+                [this] {
+                    // A calculator beside this dialog, which it changes nothing in.
+                    auto* calculator = new UnbalancedFlowDialog(this);
+                    calculator->setAttribute(Qt::WA_DeleteOnClose);
+                    calculator->show();
+                })
+        .named("unbalanced");
 }
 
 void VentilationDialog::addFans(Form form) {
@@ -230,11 +237,16 @@ void VentilationDialog::addCooling(Form page) {
     if (type() == WaterBorneCooling) return addWaterCooling(side[1].group(Strings(2883)), cooling);
 
     Form night = side[1].group(Strings(14203), 1);  // Night cooling
-    night
-        .check(Strings(3483), cooling.Bl_ForcedNightCool)  // Active night cooling
-        .named("ANK")
+    // Outside a CAV system active night cooling needs the fans at night: ticking it ticks night operation,
+    // which then stays ticked while it lasts.
+    const auto setNightCooling = [this, &cooling](bool on) {
+        cooling.Bl_ForcedNightCool = on;
+        if (on && type() != ConstantAirVolume) control().fans.Bv_NightFan = true;
+    };
+    night.check(Strings(3483), {[&cooling] { return cooling.Bl_ForcedNightCool; }, setNightCooling})
+        .named("ANK")         // Active night cooling
         .help(Strings(3306))  // The fans run at night and cool the structure with …
-        .enabledIf([this] { return type() == ConstantAirVolume || control().fans.Bv_NightFan; });
+        .enabledIf([this] { return type() == ConstantAirVolume || nightCoolingOffered_; });
     const auto editParameters = [this] {
         NightCoolingDialog(draft().AktivNattKyla, control(), this).editInto(draft().AktivNattKyla);
     };

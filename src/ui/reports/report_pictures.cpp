@@ -90,7 +90,8 @@ QByteArray builtInDiagramPng(const QString& type, QSizeF points, int fontSize, c
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
-    WordDrawing drawing(painter, QRectF(QPointF(0, 0), points).adjusted(30, 10, -10, -20), true);
+    const QRectF picture(QPointF(0, 0), points);
+    WordDrawing drawing(painter, picture.adjusted(30, 10, -10, -20), picture);
     drawing.LabelFontSize = fontSize;
     drawing.LabelFontName = fontName;
     if (type == builtInGraphTypes().value(0)) drawing.ComparEkonomi_2();

@@ -11,7 +11,10 @@ using namespace Qt::StringLiterals;
 QStringList builtInGraphTypes() { return {u"ComparEkonomi_2"_s}; }
 
 WordDrawing::WordDrawing(QPainter& painter, QRectF frame, bool documentMode)
-    : WORDACC(documentMode), painter_(painter), frame_(frame) {}
+    : WORDACC(documentMode), painter_(painter), frame_(frame), page_(frame) {}
+
+WordDrawing::WordDrawing(QPainter& painter, QRectF frame, QRectF page)
+    : WORDACC(true), painter_(painter), frame_(frame), page_(page) {}
 
 QColor WordDrawing::colourOf(int value) const {
     return {value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff};
@@ -72,23 +75,23 @@ int WordDrawing::Prinw(const QString& text, double x, double y, int orient) {
     return PrinwLow(text, at.x(), at.y(), orient);
 }
 
+QRectF WordDrawing::textBox(double across, double down, int orient) const {
+    // A text box of 600 points less the place across, 10 points high; the page ends where the picture does.
+    constexpr double boxEnd = 600, boxHeight = 10;
+    QRectF box(across, down, std::max(1.0, std::min(boxEnd, page_.right()) - across), boxHeight);
+    if (orient == 0) box.moveTop(page_.top());
+    if (orient == 2 || orient == 3) box.moveTop(page_.center().y() - boxHeight / 2);
+    return box;
+}
+
 int WordDrawing::PrinwLow(const QString& text, double across, double down, int orient) {
     QFont font = labelFont();
     if (WORDACC) {
         font.setBold(true);
         painter_.setFont(font);
         painter_.setPen(Qt::black);
-        const double height = std::max(10.0, QFontMetricsF(font).height());
-        QRectF box(across, down, std::max(1.0, frame_.right() - across), height);
-        int flags = Qt::AlignLeft;
-        if (orient == 0) box.moveTop(frame_.top());
-        // Centred in the room to the right; a text wider than that room starts at the given place.
-        const bool fits = QFontMetricsF(font).horizontalAdvance(text) <= box.width();
-        if ((orient == 1 || orient == 3) && fits) flags = Qt::AlignHCenter;
-        if (orient == 2 || orient == 3) box.moveTop(frame_.center().y() - height / 2);
-        if (orient == 1 || orient == 3)
-            box = QRectF(across - box.width() / 2, box.top(), box.width(), height);
-        painter_.drawText(box, flags | Qt::AlignTop | Qt::TextDontClip, text);
+        const int flags = orient == 1 || orient == 3 ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter_.drawText(textBox(across, down, orient), flags | Qt::AlignTop | Qt::TextDontClip, text);
     } else {
         painter_.setFont(font);
         painter_.setPen(Qt::black);
@@ -96,6 +99,24 @@ int WordDrawing::PrinwLow(const QString& text, double across, double down, int o
         painter_.drawText(QRectF(at, QSizeF(1000, 1000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           text);
     }
+    return 1;
+}
+
+int WordDrawing::LineMeta(double x1, double x2, double y1, double y2, std::optional<int> colour,
+                          std::optional<double> width, std::optional<Qt::PenStyle> style) {
+    if (colour) lineColour_ = *colour;
+    if (width) lineWidth_ = *width;
+    if (style) lineStyle_ = *style;
+    painter_.setPen(QPen(colourOf(lineColour_), lineWidth_, lineStyle_));
+    const QPointF from = mapped(x1, y1), to = mapped(x2, y2);
+    painter_.drawLine(QPointF(roundToInt(from.x()), roundToInt(from.y())),
+                      QPointF(roundToInt(to.x()), roundToInt(to.y())));
+    return 1;
+}
+
+int WordDrawing::GraphInitialize() {
+    painter_.setPen(QPen(QColor(0, 128, 0), 0));
+    painter_.drawLine(frame_.topLeft(), frame_.bottomRight());
     return 1;
 }
 

@@ -14,6 +14,9 @@ public:
     /// `frame` is the drawing area in the painter's units. In document mode it is a placeholder's rectangle
     /// in points; in picture mode the preview's square, in which the area is always 0..1000.
     WordDrawing(QPainter& painter, QRectF frame, bool documentMode);
+    /// In document mode, `page` is what stands for the page: the whole picture that the placeholder's
+    /// rectangle lies in, in points. Texts are placed against it.
+    WordDrawing(QPainter& painter, QRectF frame, QRectF page);
 
     bool WORDACC;                                          ///< document mode
     int LabelFontSize = 0;                                 ///< of axis labels and texts, points
@@ -27,6 +30,10 @@ public:
     int MLinw(const std::vector<float>& x, const std::vector<float>& y, int count);
     int Prinw(const QString& text, double x, double y, int orient);
     int PrinwLow(const QString& text, double across, double down, int orient);
+    /// In document mode, the box that a text at (across, down) is set in, in points: from the given place to
+    /// 600 points across the page (no further than the picture reaches), at the given top, at the page's top
+    /// (alignment 0) or centred on it (2 and 3). Alignments 1 and 3 centre the text in the box.
+    QRectF textBox(double across, double down, int orient) const;
     int YAxw(double x, double y1, double y2, double minValue, double maxValue, double labelStart,
              double labelMeas, int labelDecimals, double smallStep, double ticLength);
     /// A stacked bar: each level from the top of the one below to its own value, up to the first missing.
@@ -41,12 +48,23 @@ public:
 
     QPointF mapped(double x, double y) const;
 
+    /// A line in data units with a pen of its own, which the next lines keep until they are given another:
+    /// colour (red in the low byte), width in points and Qt's pen style.
+    int LineMeta(double x1, double x2, double y1, double y2, std::optional<int> colour = {},
+                 std::optional<double> width = {}, std::optional<Qt::PenStyle> style = {});
+    /// The frame's green diagonal, from its top left to its bottom right: a check of where the frame lies.
+    int GraphInitialize();
+
 private:
     QColor colourOf(int value) const;
     QFont labelFont() const;
 
     QPainter& painter_;
     QRectF frame_;
+    QRectF page_;
+    int lineColour_ = 0;
+    double lineWidth_ = 0;
+    Qt::PenStyle lineStyle_ = Qt::SolidLine;
     double XMin = 0, YMin = 0, XScale = 0, YScale = 0;
 };
 

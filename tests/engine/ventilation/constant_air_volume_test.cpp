@@ -280,6 +280,33 @@ TEST(CavDayTemperature, PeriodicMorningOfADayThatRepeatsItself) {
     }
 }
 
+TEST(CavDayTemperature, TheDayLedChainLeavesTheMarksOfTheNightLedOne) {
+    // Rows 181 (which chain), 192 (the site's highest class) and 193 (the morning at its floor) belong to the
+    // night-led calculation; the day-led one reaches the same tests and marks none of them.
+    const auto chain = [](bool nightLed) {
+        Model m = prepared(1e6);
+        Building& b = m.b;
+        m.run.Kl_HighClass = 0;
+        b.CurvFactorForMinFlowDay = b.CurvFactorForMinFlowNight = 0.1f;
+        b.StaticTempDay = 26;
+        b.StaticTempNight = 18;
+        b.IndoorTempWithMaxCoolDay = b.IndoorTempWithMaxCoolNight = 19;
+        b.LimitTemp_Set(Day) = b.LimitTemp_Min(Day) = 20;
+        b.LimitTemp_Min(Night) = 24;  // above the periodic morning, so that the floor holds it
+        if (nightLed)
+            GetIndoorTempWarmNight(m, 0);
+        else
+            GetIndoorTempWarnDay(m, 0);
+        return m.tables;
+    };
+    const auto day = chain(false);
+    for (const int row : {181, 192, 193}) EXPECT_EQ(day.Dl_ClassTrace(0, row), 0) << row;
+    EXPECT_EQ(day.Dl_ClassTrace(0, 194), 1) << "the full flow holds the set-point";
+    const auto night = chain(true);
+    EXPECT_EQ(night.Dl_ClassTrace(0, 181), 3);
+    EXPECT_EQ(night.Dl_ClassTrace(0, 192), 1);
+}
+
 TEST(CavDayTemperature, NightFallsFromTheSetPointAndHoldsAtItsLimit) {
     Model m = prepared(1e6);
     Building& b = m.b;

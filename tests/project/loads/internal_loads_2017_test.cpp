@@ -158,6 +158,21 @@ TEST(InternalLoads2017, AnEndTimePutsThePointsInOrder) {
     EXPECT_EQ(entry.Klockslag[3], 24);
 }
 
+TEST(InternalLoads2017, ARemovedIntervalHandsItsTimeToTheNextOrTheLastToTheOneBefore) {
+    using Rows = std::vector<std::pair<float, float>>;
+    InternalLoad_OneClass entry;  // 00-08 1, 08-18 2, 18-24 1
+    EXPECT_TRUE(entry.removeInterval(0));
+    EXPECT_EQ(intervals(entry), (Rows{{18, 2}, {24, 1}}));
+    EXPECT_EQ(entry.NrOfTimes, 3);
+    entry = {};
+    EXPECT_TRUE(entry.removeInterval(2));
+    EXPECT_EQ(intervals(entry), (Rows{{8, 1}, {24, 2}}));
+    EXPECT_TRUE(entry.removeInterval(0));
+    EXPECT_EQ(intervals(entry), (Rows{{24, 2}}));
+    for (int row : {0, -1, 1}) EXPECT_FALSE(entry.removeInterval(row)) << "the only interval stays";
+    EXPECT_EQ(entry.NrOfTimes, 2);
+}
+
 TEST(InternalLoads2017, AnAddedIntervalRunsFrom24To24) {
     InternalLoad_OneClass entry;
     entry.addInterval();

@@ -1,7 +1,13 @@
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "core/number_format.h"
 #include "core/settings/program_settings.h"
 #include "core/texts.h"
 #include "platform/files.h"
@@ -85,20 +91,90 @@ TEST_F(Layout2018, GoingToTheFirstLayoutAndBackKeepsEveryEdit) {
     expectBothRowsEdited(workspace.project());
 }
 
-TEST_F(Layout2018, EveryRowIsCheckedBeforeOk) {
+TEST_F(Layout2018, OkAndTheDayTypesButtonsStayAwayWhileARowIsOutOfOrder) {
     // The weekend's night is out of order while the working day's boxes are the last ones edited.
     in2018Layout(workspace, [](QDialog& dialog) {
+        const auto okShown = [&] {
+            return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible();
+        };
         type(dialog, "Temp_Lowest_Night_2", "25");
         type(dialog, "Temp_Highest_Night_2", "23");
         type(dialog, "Temp_Lowest_Day_1", "20");
         EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Night_2").styleSheet(), "background: red");
         EXPECT_EQ(control<QLineEdit>(dialog, "Temp_Lowest_Day_1").styleSheet(), "");
-        EXPECT_FALSE(pressOkAndAnswer(dialog));
+        EXPECT_FALSE(okShown());
+        EXPECT_FALSE(isShown(dialog, "Setting_2"));
+        EXPECT_FALSE(isShown(dialog, "SettingWindows_2"));
+        EXPECT_TRUE(isShown(dialog, "Setting_1"));
         type(dialog, "Temp_Highest_Night_2", "27");
         type(dialog, "Temp_CoolSet_Night_2", "26");
+        EXPECT_TRUE(okShown());
+        EXPECT_TRUE(isShown(dialog, "Setting_2"));
         EXPECT_TRUE(pressOk(dialog));
     });
     EXPECT_EQ(workspace.project().control(Weekend).setPoints.Lv_MaxTillatenTemp(Night), 27);
+}
+
+TEST_F(Layout2018, OkTakesOverTheValuesOnlyWhileTheBoxThatTheFirstChangeTicksIsTicked) {
+    const Project before = workspace.project();
+    in2018Layout(workspace, [](QDialog& dialog) {
+        EXPECT_FALSE(isShown(dialog, "ChangedValues")) << "nothing changed yet";
+        type(dialog, "Temp_Lowest_Day_1", "19");
+        EXPECT_TRUE(isShown(dialog, "ChangedValues"));
+        EXPECT_TRUE(control<QCheckBox>(dialog, "ChangedValues").isChecked());
+        click(dialog, "ChangedValues");
+        EXPECT_TRUE(pressOk(dialog)) << "OK closes as Cancel does";
+    });
+    EXPECT_EQ(workspace.project(), before);
+    in2018Layout(workspace, confirmed([](QDialog& dialog) { type(dialog, "Temp_Lowest_Day_1", "19"); }));
+    EXPECT_EQ(workspace.project().control(Workday).setPoints.Lv_MinTillatenTemp(Day), 19);
+}
+
+TEST_F(Layout2018, WithoutASystemTheParametersAreRefusedWithTheCodeAndAnyOtherSystemOpensThem) {
+    useSystem(workspace, None);
+    in2018Layout(workspace, cancelled([](QDialog& dialog) {
+                     User user;
+                     user.acknowledges();
+                     click(dialog, "Setting_1");
+                     EXPECT_EQ(user.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+                 }));
+    // A system of another kind cannot be calculated, so it is only ever in a draft.
+    ClimateControlDraft other = draftOf(workspace.project());
+    other.control(Workday).Bv_Systemval = Other;
+    ClimateControl2018Dialog dialog(workspace, other, nullptr);
+    dialog.show();
+    User user;
+    user.inDialog([](QDialog& parameters) {
+        EXPECT_TRUE(parameters.windowTitle().startsWith(Strings(3336)));  // Climate-control system
+        pressCancel(parameters);
+    });
+    click(dialog, "Setting_1");
+}
+
+TEST_F(Layout2018, AWeekendCapWithoutAValueShowsAndTakesTheDesignPowerAndGoingIntoACapIsAChange) {
+    workspace.change([](Project& project) {
+        for (DayType dayType : dayTypes) {
+            PowerLimits& limits = project.control(dayType).powerLimits;
+            limits.inUse = limits.Bv_PowerLimitOn(Coil::Heating) = true;
+            limits.Bv_PowerLimitValue(Coil::Heating) = dayType == Weekend ? -1 : 12;
+        }
+    });
+    // The larger of the day's and the night's power, W/m², over the heated floor, in kW.
+    const auto& battery = workspace.run()->day(Weekend).RunResult[Term::HeatBatt].Eff;
+    const float design =
+        std::max(battery(Day), battery(Night)) * workspace.project().building.Bv_Totalyta / 1000;
+    ASSERT_GE(design, 0);  // the office's weekend may need none: the box still shows no −1
+    in2018Layout(workspace, confirmed([&](QDialog& dialog) {
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_20"), formatFixed(design, 2));
+                     EXPECT_EQ(shownText(dialog, "PowerLimit_Value_10"), formatFixed(12, 2));
+                     EXPECT_FALSE(isShown(dialog, "ChangedValues"));
+                     QFocusEvent focus(QEvent::FocusIn);
+                     QCoreApplication::sendEvent(&control(dialog, "PowerLimit_Value_10"), &focus);
+                     EXPECT_TRUE(isShown(dialog, "ChangedValues"));
+                 }));
+    EXPECT_NEAR(workspace.project().control(Weekend).powerLimits.Bv_PowerLimitValue(Coil::Heating), design,
+                0.005);
+    EXPECT_EQ(workspace.project().control(Workday).powerLimits.Bv_PowerLimitValue(Coil::Heating), 12);
 }
 
 TEST_F(Layout2018, ACoolingDemandTickedAgainBringsBackItsTemperatures) {
@@ -160,6 +236,12 @@ GALLERY_WINDOW(ClimateControl2018, [&] {
         draft.control(Weekend).powerLimits.Bv_PowerLimitValue(Coil::Cooling) = 12.5F;
     });
     return new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
+}())
+GALLERY_WINDOW(ClimateControl2018Changed, [&] {
+    useSystem(workspace, ConstantAirVolume);
+    auto* dialog = new ClimateControl2018Dialog(workspace, draftOf(workspace.project()), nullptr);
+    type(*dialog, "Temp_Lowest_Day_1", "20");
+    return dialog;
 }())
 GALLERY_WINDOW(ClimateControl2018Single, [&] {
     useSystem(workspace, ExhaustAir, [](ClimateControlDraft& draft) { splitDayTypes(draft, false); });

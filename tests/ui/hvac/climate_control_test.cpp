@@ -185,15 +185,6 @@ TEST(Ventilation, ANumberBeyondItsRangeIsTakenAtTheNearestLimit) {
     }
 }
 
-/// Whether the control is there and not hidden, on whichever page of the dialog it is.
-bool isShown(const QDialog& dialog, const QString& name) {
-    const auto* widget = dialog.findChild<QWidget*>(name);
-    if (!widget) return false;
-    for (; widget != &dialog; widget = widget->parentWidget())
-        if (widget->isHidden() && !qobject_cast<QStackedWidget*>(widget->parentWidget())) return false;
-    return true;
-}
-
 TEST(Ventilation, ShowsTheCoolingAndFanChoicesThatTheSystemHas) {
     using Edit = std::function<void(ClimateControlDraft&)>;
     const Edit noCooling = [](ClimateControlDraft& draft) { requireCooling(draft.control(Workday), false); };
@@ -380,33 +371,50 @@ TEST(ClimateControl, ASystemTypeChosenForFlatsBringsItsCoolingAndTheDialogSaysSo
     }
 }
 
-TEST(ClimateControl, TheVentilationCoolsByTheHeatCapacityOfAirInEitherUnit) {
-    // 1 l/s·m² from 16 °C supply air up to 22 °C takes 1 × 1.2156 × 6 = 7.29 W/m², 0.73 kW on 100 m².
+TEST(ClimateControl, WithoutASystemTheParametersAreRefusedWithTheCode) {
     TestWorkspace workspace;
-    workspace.change([](Project& project) { project.building.Bv_Totalyta = 100; });
-    useSystem(workspace, VariableAirVolume, [](ClimateControlDraft& draft) {
-        ClimateControl& control = draft.control(Workday);
-        control.setPoints.Lv_MaxTillatenTemp = {22, 22};
-        control.supplyAir.Bv_SupplyAirTemp_low = 16;
-        control.flows.Bl_UserFlowSel = DesignFlowChoice::Max;
-        control.flows.Bv_SupplyAirFlow_Max = 1;
-    });
-    ClimateControlDialog dialog(workspace, nullptr);
-    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1));
-    click(dialog, "sort1");
-    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(0.7, 1));
-    click(dialog, "sort0");
-    EXPECT_EQ(shownText(dialog, "ventcool"), formatFixed(7.3, 1)) << "a figure does not creep";
+    useSystem(workspace, None);
+    User user;
+    user.inDialog(cancelled([](QDialog& dialog) {
+        User told;
+        told.acknowledges();
+        click(dialog, "WorkMode");
+        EXPECT_EQ(told.messages, QStringList{Strings(3383) + "\n" + Strings(587) + " 0"});
+    }));
+    editClimateControl(nullptr, workspace);
 }
 
-TEST(ClimateControl, ALimitedHeatingSystemIsRefusedWithTheReason) {
+TEST(Ventilation, ActiveNightCoolingOfAVariableFlowTicksNightOperationAndHoldsIt) {
     TestWorkspace workspace;
-    ClimateControlDialog dialog(workspace, nullptr);
-    User user;
-    user.acknowledges();
-    click(dialog, "HeatLimit");
-    EXPECT_EQ(user.messages, QStringList{Strings(3373)});
-    EXPECT_FALSE(control<QCheckBox>(dialog, "HeatLimit").isChecked());
+    useSystem(workspace, VariableAirVolume,
+              [](ClimateControlDraft& draft) { draft.control(Workday).fans.Bv_NightFan = false; });
+    VentilationDialog dialog(workspace, draftOf(workspace.project()), Workday, nullptr);
+    dialog.show();
+    auto& nightCooling = control<QCheckBox>(dialog, "ANK");
+    auto& nightOperation = control<QCheckBox>(dialog, "nightfan");
+    EXPECT_FALSE(nightCooling.isEnabled()) << "no fans at night when the dialog opened";
+    click(dialog, "nightfan");
+    click(dialog, "ANK");
+    EXPECT_TRUE(nightOperation.isChecked());
+    EXPECT_FALSE(nightOperation.isEnabled());
+    EXPECT_EQ(nightOperation.text(), Strings(3275));
+    click(dialog, "ANK");
+    EXPECT_TRUE(nightOperation.isEnabled());
+    EXPECT_TRUE(nightOperation.isChecked()) << "the tick stays";
+    EXPECT_EQ(nightOperation.text(), Strings(3276));
+    click(dialog, "nightfan");
+    ASSERT_TRUE(nightCooling.isEnabled()) << "taking night operation away leaves night cooling on offer";
+    click(dialog, "ANK");
+    EXPECT_TRUE(nightOperation.isChecked());
+    EXPECT_TRUE(dialog.draft().control(Workday).fans.Bv_NightFan);
+
+    // In a CAV system night cooling leaves night operation alone.
+    useSystem(workspace, ConstantAirVolume,
+              [](ClimateControlDraft& draft) { draft.control(Workday).fans.Bv_NightFan = false; });
+    VentilationDialog cav(workspace, draftOf(workspace.project()), Workday, nullptr);
+    cav.show();
+    click(cav, "ANK");
+    EXPECT_FALSE(control<QCheckBox>(cav, "nightfan").isChecked());
 }
 
 TEST(ClimateControl, OnlyWhatTheUserChangedAndConfirmedReachesTheProject) {

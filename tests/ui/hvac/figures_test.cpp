@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "printing/hvac/loss_figures.h"
+#include "support/gui/user.h"
 #include "ui/hvac/heat_exchanger_dialog.h"
 #include "ui/hvac/temperature_rise_dialog.h"
 #include "ui/hvac/unbalanced_flow_dialog.h"
@@ -69,6 +70,18 @@ TEST(FanLosses, TheSharesMakeRoomForWhatGoesToTheSurroundings) {
     details = Bv_DetailsDefault(SystemType::None);
     setShareToSurroundings(details, SystemType::ConstantAirVolume, 40);
     EXPECT_FLOAT_EQ(details.supplyDuct.inExchanger, 10);
+}
+
+TEST(Calculators, TheUnbalancedFlowIsShownBesideTheOtherWindowsWithTheSideOfTheLargerFlow) {
+    // Supply 10, extract 5 at 80 %: R = 2, C = 0.5, N = 4, Z = e^-2, Q = (1 - Z) / (1 - Z / 2) = 92.7 %.
+    UnbalancedFlowDialog dialog(nullptr);
+    dialog.show();
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 80,0% när det största flödet är Tilluft");
+    type(dialog, "SF", "10");
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 92,7% när det största flödet är Tilluft");
+    type(dialog, "EF", "20");
+    EXPECT_EQ(shownText(dialog, "reslab"), "Verkningsgraden blir 92,7% när det största flödet är Frånluft");
 }
 
 TEST(Calculators, GiveTheirHandCalculatedFigures) {

@@ -53,16 +53,19 @@ TEST(HygieneFlows, TheCalculatorTypesTheSummerWorkingDayIntoTheVentilation) {
     workspace.change(withPersons);
     VentilationDialog ventilation(workspace, draftOf(workspace.project()), DayType::Workday, nullptr);
     ventilation.show();
-    User user;
-    user.inDialog(confirmed([](QDialog& calculator) {
-        // Summer is the first season: the captions name it so.
-        EXPECT_THAT(shownText(calculator, "ResText0_").toStdString(), testing::HasSubstr("0,50"));
-        EXPECT_THAT(shownText(calculator, "ResText0_").toStdString(), testing::HasSubstr("sommartid"));
-        EXPECT_THAT(shownText(calculator, "ResText2_").toStdString(), testing::HasSubstr("1,00"));
-        click(calculator, "SelOption4");  // 15 l/s per person
-        EXPECT_THAT(shownText(calculator, "ResText1_").toStdString(), testing::HasSubstr("0,15"));
-    }));
     click(ventilation, "CalcHygFlow");
+    // The calculator stays open beside the ventilation, which can still be used.
+    auto* calculator = ventilation.findChild<HygieneFlowDialog*>();
+    ASSERT_TRUE(calculator);
+    EXPECT_FALSE(calculator->isModal());
+    EXPECT_TRUE(control(ventilation, "HygDay").isEnabled());
+    // Summer is the first season: the captions name it so.
+    EXPECT_THAT(shownText(*calculator, "ResText0_").toStdString(), testing::HasSubstr("0,50"));
+    EXPECT_THAT(shownText(*calculator, "ResText0_").toStdString(), testing::HasSubstr("sommartid"));
+    EXPECT_THAT(shownText(*calculator, "ResText2_").toStdString(), testing::HasSubstr("1,00"));
+    click(*calculator, "SelOption4");  // 15 l/s per person
+    EXPECT_THAT(shownText(*calculator, "ResText1_").toStdString(), testing::HasSubstr("0,15"));
+    EXPECT_TRUE(pressOk(*calculator));
     const AirFlowSettings& flows = ventilation.draft().control(DayType::Workday).flows;
     EXPECT_FLOAT_EQ(flows.Bv_HygienFlow(Day), 0.75);
     EXPECT_FLOAT_EQ(flows.Bv_HygienFlow(Night), 0.15);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDialog>
+#include <QStackedWidget>
+
 #include "project/hvac/climate_control_draft.h"
 #include "project/project.h"
 #include "support/gui/test_workspace.h"
@@ -14,4 +17,13 @@ inline void useSystem(TestWorkspace& workspace, SystemType type,
         if (edit) edit(draft);
         commitDraft(draft, project);
     });
+}
+
+/// Whether the control is there and not hidden, on whichever page of the dialog it is.
+inline bool isShown(const QDialog& dialog, const QString& name) {
+    const auto* widget = dialog.findChild<QWidget*>(name);
+    if (!widget) return false;
+    for (; widget != &dialog; widget = widget->parentWidget())
+        if (widget->isHidden() && !qobject_cast<QStackedWidget*>(widget->parentWidget())) return false;
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "support/gui/gallery.h"
+#include "support/gui/user.h"
 
 #include <QAction>
 
@@ -17,6 +18,7 @@
 #include "ui/loads/internal/schedule_list_dialog.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
+#include "ui/loads/schedule/new_schedule_dialog.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/remove_change_dialog.h"
 #include "ui/loads/schedule/scale_dialog.h"
@@ -105,6 +107,12 @@ GALLERY_WINDOW(ScheduleScale, new ScaleDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleOptions, new ScheduleOptionsDialog(officeDay(), power(), nullptr))
 GALLERY_WINDOW(ScheduleTemplates, new TemplateDialog(ScheduleTemplates::standard(), TemplateAction::StoreNew,
                                                      officeDay(), nullptr))
+GALLERY_WINDOW(ScheduleNew, new NewScheduleDialog(ScheduleTemplates::standard().GShema, nullptr))
+GALLERY_WINDOW(ScheduleNewName, [] {
+    auto* dialog = new NewScheduleDialog(ScheduleTemplates::standard().GShema, nullptr);
+    click(*dialog, "New_sced_frame_new");
+    return dialog;
+}())
 GALLERY_WINDOW(ScheduleCopy,
                new CopyScheduleDialog(detailedLoads(workspace).schedules, DayType::Workday, nullptr))
 

@@ -61,6 +61,18 @@ TEST(LoadEntryEditor, TypedEndTimesKeepTheProfileInOrder) {
     EXPECT_FLOAT_EQ(set.TempHeat().MatrisValue[2], 3.5F);
 }
 
+TEST(LoadEntryEditor, RemoveTakesAwayTheChosenTime) {
+    InternalLoad_All_Class& set = workingList();
+    LoadEntryEditor editor(set, {}, nullptr);
+    editor.show();
+    auto* remove = editor.findChild<QPushButton*>("Del");
+    ASSERT_TRUE(remove->isEnabled());
+    editor.findChild<QListWidget*>("Value_List")->setCurrentRow(1);
+    remove->click();
+    EXPECT_EQ(rows(editor), QStringList({"00:00-08:00 1", "08:00-24:00 1"}));
+    EXPECT_EQ(set.TempHeat().NrOfTimes, 3);
+}
+
 TEST(LoadEntryEditor, OkOnAnUnchangedEntryKeepsItsProfile) {
     InternalLoad_All_Class set;
     set.SetTempHeats(1, 1, 1, 0);

@@ -1,7 +1,9 @@
 #include "ui/loads/schedule/schedule_editor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <tuple>
 
 #include "core/settings/program_settings.h"
@@ -165,4 +167,51 @@ TEST(LoadSchedule, TheEditorSaysWhichLoadSeasonAndDayTypeItHolds) {
         EXPECT_EQ(shownTitle, title);
         EXPECT_TRUE(labels.contains(description)) << labels.join(" | ").toStdString();
     }
+}
+
+TEST(NewSchedule, ANameThatATemplateHasGetsAStarUntilNoneHasIt) {
+    std::vector<Shema> templates(2);
+    templates[0].Namn = "Day";
+    templates[1].Namn = "Day*";
+    EXPECT_EQ(uniqueName("Day", templates), "Day**");
+    EXPECT_EQ(uniqueName("Night", templates), "Night");
+}
+
+TEST(NewSchedule, BeginsBlankOrAsACopyOfATemplateUnderAUniqueName) {
+    ProgramSettings settings;
+    ScheduleTemplates templates;
+    templates.GShema = {dayAndNightLevels(3, 1), dayAndNightLevels(2, 0)};
+    templates.GShema[0].Namn = "Day";
+    templates.GShema[1].Namn = "Day*";
+    for (int hour = 1; templates.GShema[1].Ntal() < 12; ++hour)
+        insertChange(templates.GShema[1], {static_cast<float>(60 * hour), static_cast<float>(hour)});
+    storeScheduleTemplates(settings, templates);
+    const auto startAfresh = [&](const std::function<void(QDialog&)>& choose) {
+        PowerSche editor(dayAndNightLevels(4, 1), {.quantity = {"Effekt", "W/m²"}}, {}, settings, nullptr,
+                         {.startsAfresh = true});
+        User user;
+        user.inDialog(choose);
+        editor.show();
+        QCoreApplication::processEvents();
+        return editor.draft();
+    };
+    const Shema blank = startAfresh([](QDialog& panel) {
+        click(panel, "New_sced_frame_new");
+        EXPECT_EQ(shownText(panel, "New_sced_newname_in"), Strings(2304));  // New name for new schedule
+        type(panel, "New_sced_newname_in", "Day");
+        click(panel, "New_sced_newname_ok");
+    });
+    EXPECT_EQ(blank.Namn, "Day**");
+    EXPECT_EQ(blank.Mat, (Points{{0, 0}, {1440, 0}})) << "a day at level 0";
+    const Shema copy = startAfresh([](QDialog& panel) {
+        auto& list = control<QListWidget>(panel, "New_sced_frame_lista");
+        emit list.itemClicked(list.item(1));
+        EXPECT_EQ(shownText(panel, "New_sced_newname_in"), "Day*");
+        click(panel, "New_sced_newname_ok");
+    });
+    EXPECT_EQ(copy.Namn, "Day**");
+    EXPECT_EQ(copy.Ntal(), 12);
+    EXPECT_EQ(copy.Mat, templates.GShema[1].Mat);
+    const Shema kept = startAfresh([](QDialog& panel) { click(panel, "New_sced_frame_cancel"); });
+    EXPECT_EQ(kept, dayAndNightLevels(4, 1));
 }

@@ -1,6 +1,9 @@
 #include "ui/loads/schedule/schedule_viewer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/settings/program_settings.h"
@@ -60,6 +63,15 @@ void giveSchedules(TestWorkspace& workspace) {
     });
 }
 
+/// The viewer that the menu entry leaves open beside the main window.
+Schema_Viewer& openViewer(TestWorkspace& workspace) {
+    viewSchedules(nullptr, workspace);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* viewer = dynamic_cast<Schema_Viewer*>(window); viewer && viewer->isVisible())
+            return *viewer;
+    throw std::runtime_error("the viewer did not open");
+}
+
 void pickFromMenu(QDialog& editor, int caption) {
     editor.show();
     for (QAction* entry : editor.findChildren<QAction*>())
@@ -79,33 +91,35 @@ TEST(Schema_Viewer, LinesGoByRoomSeasonKindAndDayType) {
     EXPECT_EQ(lines[1].text, "Belysning Vardag ");
     EXPECT_EQ(lines[2].text, "Belysning Helg ");
     EXPECT_EQ(lines[0].text, "Fläkt") << "the ventilation has no weekends of its own";
-    EXPECT_FLOAT_EQ(lines[1].mean(DayPart::Day), 6);
-    EXPECT_FLOAT_EQ(lines[1].mean(DayPart::Night), 3);
 }
 
-TEST(Schema_Viewer, EveryScheduleOfTheDefaultBuildingsIsListedWithTheMeansThatTheRunUses) {
+TEST(Schema_Viewer, EveryScheduleOfTheDefaultBuildingsIsListed) {
     for (DefaultBuilding building :
          {DefaultBuilding::Office, DefaultBuilding::Apartments, DefaultBuilding::School}) {
         TestWorkspace workspace(building);
         giveSchedules(workspace);
-        const Project& project = *workspace.run()->inputs;
-        const std::vector<ScheduleLine> lines =
-            scheduleLines(project.schedules, {project.loads, project.HVACDAY});
-        EXPECT_EQ(lines.size(), project.schedules.all().size());
-        int compared = 0;
-        for (const ScheduleLine& line : lines) {
-            if (line.key.kind == ScheduleKind::Fan) continue;
-            const auto kind = static_cast<LoadKind>(line.key.kind);
-            if (kind == LoadKind::Persons && project.loads.Lv_PersonAntal) continue;
-            const RoomLoad& load = project.loads.roomType(line.key.roomType).load(line.key.dayType, kind);
-            for (DayPart part : dayParts)
-                EXPECT_FLOAT_EQ(line.mean(part), load.Lv_Load(part, line.key.season))
-                    << line.text.toStdString();
-            ++compared;
-        }
-        EXPECT_EQ(compared, 3 * project.loads.Ll_Max_rumstyper() * (project.loads.USERDAY ? 2 : 1))
+        const Project& project = workspace.project();
+        EXPECT_EQ(scheduleLines(project.schedules, {project.loads, project.HVACDAY}).size(),
+                  project.schedules.all().size())
             << static_cast<int>(building);
     }
+}
+
+TEST(Schema_Viewer, StaysBesideTheMainWindowAndOffersShowAndRemoveOnceALineIsClicked) {
+    TestWorkspace workspace;
+    giveSchedules(workspace);
+    Schema_Viewer& viewer = openViewer(workspace);
+    EXPECT_FALSE(viewer.isModal());
+    EXPECT_EQ(control<QTreeWidget>(viewer, "SchemaLista").columnCount(), 1) << "one line per schedule";
+    EXPECT_TRUE(control(viewer, "View_").isHidden());
+    EXPECT_TRUE(control(viewer, "Delete_").isHidden());
+    chooseRow(viewer, "SchemaLista", 0);
+    EXPECT_FALSE(control(viewer, "View_").isHidden());
+    User user;
+    user.answers("Ja");
+    click(viewer, "Delete_");
+    EXPECT_FALSE(control(viewer, "Delete_").isHidden()) << "until the list is clicked again";
+    pressCancel(viewer);
 }
 
 TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
@@ -113,37 +127,37 @@ TEST(Schema_Viewer, RemovalsAreKeptByOkAndDroppedByCancel) {
     giveSchedules(workspace);
     const ShemaGrupp before = workspace.project().schedules;
     ASSERT_GE(before.all().size(), 2u);
-    const auto removeFirst = [](QDialog& viewer, User& user) {
+    const auto removeFirst = [](QDialog& viewer) {
         chooseRow(viewer, "SchemaLista", 0);
+        User user;
         user.answers("Ja");
         click(viewer, "Delete_");
     };
     {
-        User user;
-        user.inDialog([&](QDialog& viewer) {
-            removeFirst(viewer, user);
-            pressCancel(viewer);
-        });
-        viewSchedules(nullptr, workspace);
+        Schema_Viewer& viewer = openViewer(workspace);
+        removeFirst(viewer);
+        pressCancel(viewer);
         EXPECT_EQ(workspace.project().schedules, before);
     }
     {
-        User user;
-        user.inDialog([&](QDialog& viewer) {
-            removeFirst(viewer, user);
-            EXPECT_TRUE(pressOk(viewer));
-        });
-        viewSchedules(nullptr, workspace);
-        EXPECT_EQ(workspace.project().schedules.all().size(), before.all().size() - 1);
-    }
-    User user;
-    user.inDialog([&](QDialog& viewer) {
-        user.answers("Ja");
-        click(viewer, "Command3");
-        EXPECT_EQ(control<QTreeWidget>(viewer, "SchemaLista").topLevelItemCount(), 0);
+        Schema_Viewer& viewer = openViewer(workspace);
+        const ScheduleKey removed = before.all().begin()->first;
+        removeFirst(viewer);
+        // The main window is still in use: a schedule given meanwhile stays.
+        const ScheduleKey added{DayType::Weekend, ScheduleKind::Fan};
+        workspace.change(
+            [&](Project& project) { project.schedules.Tilldela_PShema(added, dayAndNightLevels(1, 0)); });
         EXPECT_TRUE(pressOk(viewer));
-    });
-    viewSchedules(nullptr, workspace);
+        EXPECT_EQ(workspace.project().schedules.all().size(), before.all().size());
+        EXPECT_TRUE(workspace.project().schedules.ExistShema(added));
+        EXPECT_FALSE(workspace.project().schedules.ExistShema(removed));
+    }
+    Schema_Viewer& viewer = openViewer(workspace);
+    User user;
+    user.answers("Ja");
+    click(viewer, "Command3");
+    EXPECT_EQ(control<QTreeWidget>(viewer, "SchemaLista").topLevelItemCount(), 0);
+    EXPECT_TRUE(pressOk(viewer));
     EXPECT_TRUE(workspace.project().schedules.all().empty());
 }
 
@@ -151,22 +165,37 @@ TEST(Schema_Viewer, AScheduleIsShownInTheEditorWithoutItsOk) {
     TestWorkspace workspace;
     giveSchedules(workspace);
     const ShemaGrupp before = workspace.project().schedules;
+    Schema_Viewer& viewer = openViewer(workspace);
     User user;
-    user.inDialog([&](QDialog& viewer) {
-        user.inDialog([](QDialog& editor) {
-            EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
-            EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
-            EXPECT_EQ(shownText(editor, "Nrl"), "Scheman för dagtypen: 4");
-            click(editor, "+");
-            EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
-            pressCancel(editor);
-        });
-        chooseRow(viewer, "SchemaLista", 1);
-        click(viewer, "View_");
-        EXPECT_TRUE(pressOk(viewer));
+    user.inDialog([](QDialog& editor) {
+        EXPECT_FALSE(editor.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isVisible());
+        EXPECT_FALSE(control(editor, "Mode").isVisible()) << "the graph only shows";
+        EXPECT_EQ(shownText(editor, "Nrl"), "Scheman för dagtypen: 4");
+        click(editor, "+");
+        EXPECT_FALSE(pressOk(editor)) << "nothing can be kept";
+        pressCancel(editor);
     });
-    viewSchedules(nullptr, workspace);
+    chooseRow(viewer, "SchemaLista", 1);
+    click(viewer, "View_");
+    EXPECT_TRUE(pressOk(viewer));
     EXPECT_EQ(workspace.project().schedules, before);
+}
+
+TEST(Schema_Viewer, ALocalCoolingUnitsEntryIsShownAsTheFanSchedule) {
+    TestWorkspace workspace;
+    workspace.change([](Project& project) {
+        project.schedules.Tilldela_PShema({DayType::Workday, ScheduleKind::ExtraLoad, Season::Summer, 1},
+                                          dayAndNightLevels(1, 0));
+    });
+    Schema_Viewer& viewer = openViewer(workspace);
+    User user;
+    user.inDialog([](QDialog& editor) {
+        EXPECT_EQ(editor.windowTitle(), Strings(2297));  // Schedule for the fan
+        pressCancel(editor);
+    });
+    chooseRow(viewer, "SchemaLista", 0);
+    click(viewer, "View_");
+    pressCancel(viewer);
 }
 
 TEST(Schema_Viewer, TheEditorGivesTheSameScheduleForTheSameEditsWhicheverWayItIsOpened) {

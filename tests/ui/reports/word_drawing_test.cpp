@@ -89,7 +89,47 @@ TEST(ReportDrawing, DrawsTheComparisonWithItsAxisAndLegend) {
     EXPECT_EQ(picture.size(), QSize(850, 510));
     // Beside the gallery's pictures, to be looked at.
     picture.save(QCoreApplication::applicationDirPath() + u"/../gallery/ReportComparison.png"_s);
-    EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), 0u);
+    // "test av test" hangs from the foot of the value axis (62 points across: 30 + 10 of the 120 units over
+    // 385 points; 216 points down: 235 less 10 of the 120 units over 225 points), centred between there and
+    // the picture's right edge, so that it is wholly right of the axis.
+    int left = picture.width(), right = -1;
+    for (int y = 2 * 221; y < 2 * 228; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 96) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, 0) << "the text is drawn";
+    EXPECT_GT(left, 2 * 62 + 40) << "not over the axis";
+    EXPECT_NEAR((left + right) / 2.0, 2 * (62 + 425) / 2.0, 2 * 4.0) << "centred in its box";
+}
+
+TEST(ReportDrawing, SetsATextInABoxFromItsPlaceToSixHundredPoints) {
+    QImage image(800, 500, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const QRectF page(0, 0, 800, 500);
+    WordDrawing wide(painter, page.adjusted(30, 10, -10, -20), page);
+    EXPECT_EQ(wide.textBox(100, 50, 1), QRectF(100, 50, 500, 10));
+    EXPECT_EQ(wide.textBox(100, 50, 0), QRectF(100, 0, 500, 10)) << "at the top of the page";
+    EXPECT_EQ(wide.textBox(100, 50, 3), QRectF(100, 245, 500, 10)) << "centred on the page";
+    EXPECT_EQ(wide.textBox(100, 50, 4), QRectF(100, 50, 500, 10));
+    const QRectF narrow(0, 0, 425, 255);
+    EXPECT_EQ(WordDrawing(painter, narrow, narrow).textBox(372, 20, 1).right(), 425)
+        << "no further than the picture";
+}
+
+TEST(ReportDrawing, KeepsTheLinePenUntilAnotherIsGiven) {
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    WordDrawing drawing(painter, {0, 0, 100, 100}, QRectF(0, 0, 100, 100));
+    drawing.Scalw(0, 100, 0, 100);
+    drawing.LineMeta(0, 100, 90, 90, 255, 3);  // red, 3 points: y 90 up lies at row 10
+    drawing.LineMeta(0, 100, 50, 50);          // the same pen
+    painter.end();
+    EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(50, 52), QColor(Qt::white)) << "3 points wide, not more";
 }
 
 TEST(ReportDrawing, DrawsADiagramFromItsChartDefinition) {

@@ -168,16 +168,16 @@ TEST_F(TestPanel, WorksOutTheEfficiencyOfTheLargerFlowBesideTheMainWindow) {
             calculator = found;
     ASSERT_TRUE(calculator);
     EXPECT_FALSE(calculator->isModal());
-    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("80[.,]0 %"));
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("80[.,]0%"));
     type(*calculator, "SF", "10");
     // Through the transfer units of the rating, 4 for 80 %, the larger flow gets 49.5 %.
     EXPECT_THAT(shownText(*calculator, "reslab").toStdString(),
-                testing::AllOf(testing::ContainsRegex("49[.,]5 %"), testing::EndsWith("tilluft")));
+                testing::AllOf(testing::ContainsRegex("49[.,]5%"), testing::EndsWith("Tilluft")));
     // The note names the flow that the exchanger is dimensioned for; the efficiency stays.
     EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 10 "));
     click(*calculator, "Flowselect_Option1");
     EXPECT_THAT(shownText(*calculator, "Label3").toStdString(), testing::HasSubstr(" 5 "));
-    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("49[.,]5 %"));
+    EXPECT_THAT(shownText(*calculator, "reslab").toStdString(), testing::ContainsRegex("49[.,]5%"));
     calculator->close();
 }
 

@@ -433,7 +433,8 @@ void endOfCycle(Cycle& y) {
 /// The day-night chain of a building of middle storage.
 void followDay(Cycle& y, float dayTarget) {
     Building& b = y.b();
-    y.trace(181, 3);
+    // The day-led calculation keeps no marks of its own for choosing the chain and its morning.
+    if (y.nightLed) y.trace(181, 3);
     StoreSystemState(
         y, 100, partNumber(y.dayPeriod), 0, y.dayHours, 1,
         {0, 99, b.StaticTempDay, b.StaticTempDay, 0, b.StaticTempDay, y.dayHours, b.StaticTempDay});
@@ -442,7 +443,7 @@ void followDay(Cycle& y, float dayTarget) {
         {0, 99, b.StaticTempNight, b.StaticTempNight, 0, b.StaticTempNight, y.nightHours, b.StaticTempNight});
     const double dayDecay = -std::expm1(-y.dayHours * static_cast<double>(b.CurvFactorForMinFlowDay));
     const double nightDecay = -std::expm1(-y.nightHours * static_cast<double>(b.CurvFactorForMinFlowNight));
-    if (y.c == y.model.run.Kl_HighClass) y.trace(192, 1);
+    if (y.nightLed && y.c == y.model.run.Kl_HighClass) y.trace(192, 1);
     const double together = nightDecay + dayDecay - nightDecay * dayDecay;
     if (!(std::abs(together) > 0) || !std::isfinite(together))
         throw Error(Strings(449) + "\n" + Strings(31564));  // day and night have no rate
@@ -450,7 +451,7 @@ void followDay(Cycle& y, float dayTarget) {
     y.morning = static_cast<float>(
         (b.StaticTempDay * (1 - nightDecay) * dayDecay + b.StaticTempNight * nightDecay) / together);
     if (y.morning < y.morningFloor) {
-        y.trace(193, 1);
+        if (y.nightLed) y.trace(193, 1);
         y.morning = y.morningFloor;
     }
     y.evening = static_cast<float>(y.morning + (dayTarget - y.morning) * dayDecay);

@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "project/hvac/schedule_editing.h"
 #include "project/loads/load_input.h"
+#include "project/project.h"
 #include "ui/kit/workspace.h"
 #include "ui/loads/schedule/schedule_editor.h"
 
@@ -106,4 +107,12 @@ bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedul
     schedule.Vag = false;
     schedule.MaxEVärdeAuto = true;
     return edit(parent, workspace, schedules, key, schedule, loadSubject(key, loads), look);
+}
+
+void startLightingScheduleAfresh(QWidget* parent, Workspace& workspace) {
+    Project project = workspace.project();
+    const ScheduleKey key{DayType::Workday, ScheduleKind::Lighting, Season::Summer, 1};
+    if (!editLoadSchedule(parent, workspace, project.schedules, key, project.loads, {.startsAfresh = true}))
+        return;
+    workspace.commit(project, Strings(2259));  // New schedule
 }

@@ -25,3 +25,7 @@ bool editFanSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedule
 /// A schedule that is not there yet starts from the values in `loads`.
 bool editLoadSchedule(QWidget* parent, Workspace& workspace, ShemaGrupp& schedules, const ScheduleKey& key,
                       const InternalLoads& loads, EditorLook look = {});
+
+/// The working day's lighting schedule of the first room type, begun again blank or as a copy of a template;
+/// OK commits it.
+void startLightingScheduleAfresh(QWidget* parent, Workspace& workspace);

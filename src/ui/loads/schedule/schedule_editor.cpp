@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "core/number_format.h"
 #include "core/settings/program_settings.h"
@@ -9,6 +10,7 @@
 #include "project/loads/load_names.h"
 #include "ui/loads/schedule/change_dialog.h"
 #include "ui/loads/schedule/copy_schedule_dialog.h"
+#include "ui/loads/schedule/new_schedule_dialog.h"
 #include "ui/loads/schedule/pattern_dialog.h"
 #include "ui/loads/schedule/remove_change_dialog.h"
 #include "ui/loads/schedule/scale_dialog.h"
@@ -188,6 +190,20 @@ void PowerSche::storeTemplateFile() {
         writeTemplateFile(path, stored);
     };
     templateFile(Strings(2358)).save(save);  // Save the schedule
+}
+
+void PowerSche::startAfresh() {
+    NewScheduleDialog dialog(templates_.GShema, this);
+    if (dialog.exec() != Accepted) return;
+    ::startAfresh(draft(), dialog.name(), dialog.source());
+    refresh();
+}
+
+void PowerSche::showEvent(QShowEvent* event) {
+    DraftDialog::showEvent(event);
+    if (!look_.startsAfresh) return;
+    look_.startsAfresh = false;
+    QTimer::singleShot(0, this, [this] { startAfresh(); });
 }
 
 bool PowerSche::confirm() {

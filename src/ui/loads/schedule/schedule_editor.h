@@ -24,6 +24,7 @@ struct EditorLook {
     bool Show_Ok = true;
     bool mouseEdits = true;  ///< the graph can be drawn on; otherwise the schedule is edited through numbers
     std::optional<int> ScheNr;  ///< of the day type, to be shown
+    bool startsAfresh = false;  ///< it opens by asking how the schedule is to begin again
 };
 
 /// The schedule editor. Templates belong to the settings, and are stored there as soon as they change.
@@ -32,6 +33,12 @@ public:
     /// `others` are the schedules that can be copied.
     PowerSche(const Shema& schedule, const ScheduleSubject& subject, ShemaGrupp others,
               ProgramSettings& settings, QWidget* parent, EditorLook look = {});
+
+    /// Begins the schedule again, blank or as a copy of a template, under a name that no template has.
+    void startAfresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool confirm() override;

@@ -3,7 +3,6 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "core/number_format.h"
 #include "core/texts.h"
 #include "project/project.h"
 #include "ui/kit/list_view.h"
@@ -57,9 +56,8 @@ FanScheduleFlows viewedFanFlows(SystemType systemType) {
 
 std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const ScheduleListing& listing) {
     std::vector<ScheduleLine> lines;
-    for (const auto& [key, schedule] : schedules.all())
-        lines.push_back(
-            {key, lineText(key, listing), schedule.Vag ? schedule.meanFlows() : schedule.meanLevels()});
+    // Every key of the set holds its schedule, so no line is marked as an error.
+    for (const auto& entry : schedules.all()) lines.push_back({entry.first, lineText(entry.first, listing)});
     std::ranges::stable_sort(lines, {}, [](const ScheduleLine& line) {
         return std::tuple(line.key.roomType, line.key.season, line.key.kind, line.key.dayType);
     });
@@ -68,32 +66,41 @@ std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const Sched
 
 Schema_Viewer::Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
                              QWidget* parent)
-    : DraftDialog(Strings(32331), schedules, parent), listing_(std::move(listing)), workspace_(workspace) {
-    // Schedule, Mean by day, Mean by night
-    const QList<ListColumn> columns{{Strings(32332)}, {Strings(32333), true}, {Strings(32334), true}};
+    : DraftDialog(Strings(32331), schedules, parent),
+      opened_(schedules),
+      listing_(std::move(listing)),
+      workspace_(workspace) {
+    setModal(false);
     const auto rows = [this] {
         QList<QStringList> rows;
-        for (const ScheduleLine& line : scheduleLines(draft(), listing_))
-            rows.append({line.text, formatFixed(line.mean(DayPart::Day), 2),
-                         formatFixed(line.mean(DayPart::Night), 2)});
+        for (const ScheduleLine& line : scheduleLines(draft(), listing_)) rows.append({line.text});
         return rows;
     };
-    QTreeWidget* list = boundList(bindings(), columns, rows, current_, [this] { view(); });
-    list->setMinimumSize(520, 300);
+    const Bound<int> current{[this] { return current_; },
+                             [this](int row) {
+                                 current_ = row;
+                                 offered_ = row >= 0;
+                             }};
+    QTreeWidget* list = boundList(bindings(), {{}}, rows, current, [this] { view(); });
+    list->setMinimumSize(360, 300);
     form().heading(Strings(32335));  // Schedules in use
     form().add(list, 1).named("SchemaLista");
-    const Condition chosen = [this] {
-        return current_ >= 0 && current_ < std::ssize(scheduleLines(draft(), listing_));
-    };
-    QPushButton* show = bindings().button(
-        Strings(32336), [this] { view(); }, chosen);  // Show
-    QPushButton* remove = bindings().button(
-        Strings(32337), [this] { this->remove(); }, chosen);                        // Remove
-    QPushButton* all = bindings().button(Strings(32338), [this] { removeAll(); });  // Remove all
+    QPushButton* show = bindings().button(Strings(32336), [this] { view(); });            // Show
+    QPushButton* remove = bindings().button(Strings(32337), [this] { this->remove(); });  // Remove
+    QPushButton* all = bindings().button(Strings(32338), [this] { removeAll(); });        // Remove all
     show->setObjectName("View_");
     remove->setObjectName("Delete_");
     all->setObjectName("Command3");
+    for (QPushButton* button : {show, remove}) bindings().showIf(button, [this] { return offered_; });
     form().line({show, remove, all});
+}
+
+ShemaGrupp Schema_Viewer::removedFrom(const ShemaGrupp& schedules) const {
+    if (removedAll_) return draft();
+    ShemaGrupp kept = schedules;
+    for (const auto& entry : opened_.all())
+        if (!draft().ExistShema(entry.first)) kept.RemoveShema(entry.first);
+    return kept;
 }
 
 void Schema_Viewer::view() {
@@ -102,8 +109,12 @@ void Schema_Viewer::view() {
     const ScheduleKey key = lines[current_].key;
     // The editor opens to be looked at: without its OK, nothing that is done in it is kept.
     ShemaGrupp shown = draft();
-    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = shown.L_Antal(key.dayType)};
-    if (key.kind == ScheduleKind::Fan)
+    // The count is of the schedules as the viewer found them.
+    const EditorLook look{.Show_Ok = false, .mouseEdits = false, .ScheNr = opened_.L_Antal(key.dayType)};
+    const bool isLoad = key.kind == ScheduleKind::Lighting || key.kind == ScheduleKind::Persons ||
+                        key.kind == ScheduleKind::Machines;
+    // Any other entry, a local cooling unit's too, is shown as the day type's fan schedule.
+    if (!isLoad)
         editFanSchedule(this, workspace_, shown, key.dayType, viewedFanFlows(listing_.systemType), look);
     else if (key.roomType >= 1 && key.roomType <= listing_.loads.Ll_Max_rumstyper())
         editLoadSchedule(this, workspace_, shown, key, listing_.loads, look);
@@ -114,22 +125,27 @@ void Schema_Viewer::remove() {
     if (current_ < 0 || current_ >= std::ssize(lines)) return;
     if (!prompts().askYesNo(Strings(3136))) return;  // Do you want to remove the schedule?
     draft().RemoveShema(lines[current_].key);
+    current_ = -1;
 }
 
 void Schema_Viewer::removeAll() {
     if (!prompts().askYesNo(Strings(32339))) return;  // Do you want to remove all schedules?
     draft() = ShemaGrupp();
+    current_ = -1;
+    removedAll_ = true;
 }
 
 void viewSchedules(QWidget* parent, Workspace& workspace) {
     const Project& project = workspace.project();
-    const std::optional<ShemaGrupp> kept =
-        Schema_Viewer(project.schedules,
-                      {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
-                      workspace, parent)
-            .edit();
-    if (!kept || *kept == project.schedules) return;
-    Project edited = project;
-    edited.schedules = *kept;
-    workspace.commit(edited, Strings(32331));  // Schedules
+    auto* viewer = new Schema_Viewer(
+        project.schedules, {project.loads, project.HVACDAY, project.control(DayType::Workday).Bv_Systemval},
+        workspace, parent);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(viewer, &QDialog::accepted, viewer, [viewer, &workspace] {
+        Project edited = workspace.project();
+        edited.schedules = viewer->removedFrom(edited.schedules);
+        if (edited.schedules != workspace.project().schedules)
+            workspace.commit(edited, Strings(32331));  // Schedules
+    });
+    viewer->show();
 }

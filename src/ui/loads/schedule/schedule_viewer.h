@@ -22,29 +22,34 @@ FanScheduleFlows viewedFanFlows(SystemType systemType);
 
 struct ScheduleLine {
     ScheduleKey key;
-    QString text;            ///< "Belysning Vardag ,Sommar ,Rum 2 "
-    PerDayPart<float> mean;  ///< level, or flow of a fan
+    QString text;  ///< "Belysning Vardag ,Sommar ,Rum 2 "
 };
 
 /// Every schedule of the set, by room type, season, kind and day type in that order.
 std::vector<ScheduleLine> scheduleLines(const ShemaGrupp& schedules, const ScheduleListing& listing);
 
-/// Lists the project's schedules, removes some or all of them, and shows one in the editor. OK keeps the
-/// removals.
+/// Lists the project's schedules, removes some or all of them, and shows one in the editor. It stays open
+/// beside the main window; OK keeps the removals.
 class Schema_Viewer : public DraftDialog<ShemaGrupp> {
 public:
     Schema_Viewer(const ShemaGrupp& schedules, ScheduleListing listing, Workspace& workspace,
                   QWidget* parent);
+
+    /// The schedules as they are now with the removals made here; the project may have changed meanwhile.
+    ShemaGrupp removedFrom(const ShemaGrupp& schedules) const;
 
 private:
     void view();
     void remove();
     void removeAll();
 
+    ShemaGrupp opened_;
     ScheduleListing listing_;
     Workspace& workspace_;
     int current_ = -1;
+    bool offered_ = false;  ///< Show and Remove are offered from a click on a line until a click beside them
+    bool removedAll_ = false;  ///< the templates go too
 };
 
-/// Opens the viewer on the project's schedules, and commits what it removed.
+/// Opens the viewer on the project's schedules beside the main window; its OK commits what it removed.
 void viewSchedules(QWidget* parent, Workspace& workspace);

@@ -324,7 +324,7 @@ void LoadEntryEditor::addInputs(QWidget* page) {
     connect(add, &QPushButton::clicked, this, &LoadEntryEditor::addInterval);
     auto* del = new QPushButton(Strings(4014));  // Remove
     del->setObjectName("Del");
-    del->setEnabled(false);  // never given an action
+    connect(del, &QPushButton::clicked, this, [this] { removeInterval(Value_List->currentRow()); });
     lists->addWidget(add, 2, 0, 1, 2);
     lists->addWidget(del, 2, 2);
     profile->addWidget(clockLists);
@@ -494,6 +494,14 @@ void LoadEntryEditor::addInterval() {
     fillClock();
     row_ = entry().pointCount() - 2;
     for (QListWidget* list : {Kl_List[0], Kl_List[1], Value_List}) list->setCurrentRow(row_);
+}
+
+void LoadEntryEditor::removeInterval(int row) {
+    if (!entry().removeInterval(row)) return;
+    fillClock();
+    redraw();
+    row = std::min(row, entry().pointCount() - 2);
+    for (QListWidget* list : {Kl_List[0], Kl_List[1], Value_List}) list->setCurrentRow(row);
 }
 
 void LoadEntryEditor::fillEntries() {

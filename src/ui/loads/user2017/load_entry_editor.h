@@ -52,6 +52,8 @@ public:
     /// Takes the typed input; false, with the input kept open, for a time outside 0..24 h.
     bool acceptInput(const QString& text);
     void addInterval();
+    /// Removes the interval of a row with its value; nothing happens without a row or to the only interval.
+    void removeInterval(int row);
     void addEntry();
     void removeEntry(int index);
     void chooseEntry(int index);

@@ -43,6 +43,7 @@
 #include "ui/kit/widgets.h"
 #include "ui/loads/commands.h"
 #include "ui/loads/person_solar_summary.h"
+#include "ui/loads/schedule/edit_schedule.h"
 #include "ui/loads/seasons/part_of_year_dialog.h"
 #include "ui/loads/seasons/summer_season_dialog.h"
 #include "ui/measures/charts/measure_charts_window.h"
@@ -424,6 +425,7 @@ const std::vector<Key>& keys() {
          [](Panel& panel) { showConstantVolumeModel(&panel.window, panel.workspace); }},
         {"Resultat i siffror", showResultFigures},
         {"Solinstrålning en dag", [](Panel& panel) { showDayRadiation(&panel.window); }},
+        {"Nytt schema", [](Panel& panel) { startLightingScheduleAfresh(&panel.window, panel.workspace); }},
     };
     return table;
 }
@@ -542,7 +544,8 @@ const QStringList& extraTestKeys() {
         "Konstantflödesmodell",         // the stand-alone constant-air-volume model on the latest run
         "Sammanslagen värmeberäkning",  // the heat supply's part of the balance again, for the zones
         "Resultat i siffror",           // the latest run in figures
-        "Solinstrålning en dag"};       // a day of sun on the facades
+        "Solinstrålning en dag",        // a day of sun on the facades
+        "Nytt schema"};                 // the lighting schedule begun again, blank or as a copy of a template
     return keys;
 }
 
